@@ -1,0 +1,74 @@
+#pragma once
+// Every conversion between numbers and texts that the program shows, reads or
+// stores. Nothing else converts numbers to or from text, and nothing here
+// depends on the user's locale: "." is always the decimal symbol.
+
+#include <cstdint>
+#include <optional>
+#include <string>
+#include <string_view>
+
+namespace ovix {
+
+// The number a text begins with: blanks, tabs and line breaks anywhere in the
+// text are ignored, then an optional sign, digits with "." as decimal symbol
+// and an optional exponent ("E" or "e", sign, digits) are taken up to the
+// first character that cannot continue the number. Empty or non-numeric text
+// gives 0; so does a number too large to hold.
+double leadingNumber(std::string_view text);
+
+// True when the whole text (blanks aside) is one number in the sense above.
+bool isWholeTextNumber(std::string_view text);
+
+// Rounds to `decimals` places, a value exactly half-way going to the even
+// neighbour (2.5 -> 2, 3.5 -> 4, 0.125 -> 0.12 at 2 places). The half-way
+// test is made on the value's 15-digit decimal text, so 2.675 counts as the
+// half it is written as, whatever its binary neighbour. Non-finite values are
+// returned unchanged.
+double roundHalfEven(double x, int decimals = 0);
+
+// As roundHalfEven, but the half-way test is made on the decimal text of the
+// value at `significantDigits` (7 for a 4-byte real), so a 4-byte 0.285 whose
+// binary value lies just below the half still counts as the half.
+double roundHalfEvenDecimal(double x, int decimals, int significantDigits = 7);
+
+// Whole-number conversions: half to even; NaN, infinity and values outside
+// the target's range are refused.
+std::optional<std::int32_t> toInt32(double x);
+std::optional<std::int16_t> toInt16(double x);
+
+// The ordinary number-to-text form: no leading blank, "." decimal symbol, no
+// grouping, trailing zeros dropped, up to 7 significant digits for a 4-byte
+// real and 15 for an 8-byte real, scientific form ("2E+07", "1.5E-06") when
+// the magnitude needs it. Non-finite values give an empty text.
+std::string ordinaryText(float x);
+std::string ordinaryText(double x);
+std::string ordinaryText(int x);
+std::string ordinaryText(long long x);
+
+// The number-to-text form used in messages and generated texts: as above, but
+// a non-negative number is preceded by one blank (" 85", "-3.5").
+std::string signedText(float x);
+std::string signedText(double x);
+std::string signedText(int x);
+std::string signedText(long long x);
+
+// Significant-digit form behind both of the above.
+std::string significantText(double x, int significantDigits);
+
+// The scientific display formats of the screens.
+enum class SciFormat {
+    HashHash,  // "#.##E+##": up to 2 decimals, trailing zeros dropped, exponent of 2 digits at least
+    HashZero,  // "#.#0E+##": always 2 decimals, exponent of 2 digits at least
+    ZeroZero,  // "0.00E+0": always 2 decimals, exponent of 1 digit at least
+};
+std::string formatScientific(double x, SciFormat format);
+
+// Texts in files are Latin-1 bytes; in the program they are UTF-8.
+std::string latin1ToUtf8(std::string_view bytes);
+// Characters outside Latin-1 become "?"; callers refuse such text first.
+std::string utf8ToLatin1(std::string_view text);
+// True when every character of the UTF-8 text lies in Latin-1.
+bool isLatin1(std::string_view utf8);
+
+}  // namespace ovix

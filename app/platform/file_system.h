@@ -1,0 +1,29 @@
+#pragma once
+// File-system service: the few operations the program needs, on paths given
+// as UTF-8 texts. Listings are sorted by name.
+
+#include <optional>
+#include <string>
+#include <vector>
+
+namespace ovix::fs {
+
+bool fileExists(const std::string& path);
+bool folderExists(const std::string& path);
+// Creates the folder and any missing parents; true when it exists afterwards.
+bool createFolder(const std::string& path);
+std::vector<std::string> listSubFolders(const std::string& path);  // names, sorted
+std::vector<std::string> listFiles(const std::string& path);       // names, sorted
+
+// The whole content of a file as bytes, or nothing when it cannot be read.
+std::optional<std::string> readFileBytes(const std::string& path);
+
+// Writes the bytes to a temporary file in the target's folder and renames it
+// over the target, so a failed write never destroys the previous file. On
+// failure returns false, leaves no temporary file and puts a reason in *error.
+bool writeFileAtomic(const std::string& path, const std::string& bytes, std::string* error = nullptr);
+
+// Joins a folder and a relative part with "/".
+std::string join(const std::string& folder, const std::string& name);
+
+}  // namespace ovix::fs
