@@ -1,0 +1,40 @@
+#pragma once
+// Program-wide state that is not case data: modes, the current facility of
+// the detail screens, help context, library names and run bookkeeping.
+
+#include <array>
+#include <cstdint>
+#include <string>
+
+#include "model/facility.h"
+
+namespace ovix {
+
+struct AppState {
+    std::string programFolder;  // folder of the executable; data paths are relative to it
+
+    bool NewCaseMode = false;
+    int ReadCaseMode = 0;
+    bool MainPageVisited = false;
+    FacilityCode CurFacility = FacilityCode::NPP;
+    std::string CurFacilityTag = "NPP";
+    int HelpContextId = 0;
+
+    // Current library entry of each kind, and the "Use library utility" boxes.
+    std::array<std::string, 4> LibName;  // indexed by Facility
+    std::array<int, 4> UseLib{};         // 1 ticked
+
+    // Run and store bookkeeping.
+    bool NotStoredAbort = false;
+    int StoreNowAnswer = 0;  // -1 after Yes in the store prompt
+    int GridsValid = 0;      // -1 when the last grid validation passed
+
+    // Results view.
+    int PieViewMode = 0;
+    int PieFacility = 0;
+
+    std::string& libName(Facility f) { return LibName[static_cast<std::size_t>(f)]; }
+    const std::string& libName(Facility f) const { return LibName[static_cast<std::size_t>(f)]; }
+};
+
+}  // namespace ovix
