@@ -1,0 +1,150 @@
+#include "platform/qt/cell_editor.h"
+
+#include <QKeyEvent>
+#include <QLineEdit>
+#include <QPushButton>
+
+#include "platform/qt/cell_grid.h"
+#include "platform/qt/controls.h"
+#include "platform/twips.h"
+
+namespace ovix {
+
+CellEditor::CellEditor(QWidget* home, const CellEditorNames& names) : QObject(home), home_(home), names_(names) {
+    ensureControls();
+}
+
+CellEditor::~CellEditor() {
+    delete box_.data();
+    delete ok_.data();
+    delete cross_.data();
+}
+
+void CellEditor::ensureControls() {
+    // The controls live in whatever frame they last served; if that frame is
+    // gone, so are they, and they are made again.
+    if (box_ && ok_ && cross_) return;
+    delete box_.data();
+    delete ok_.data();
+    delete cross_.data();
+    box_ = new QLineEdit(home_);
+    box_->setObjectName(names_.textBox);
+    box_->hide();
+    box_->installEventFilter(this);
+
+    ok_ = new QPushButton(QString(QChar(0x2714)), home_);
+    ok_->setObjectName(names_.okButton);
+    QFont okFont = ok_->font();
+    okFont.setPointSizeF(12);
+    ok_->setFont(okFont);
+    ok_->hide();
+    ok_->installEventFilter(this);
+    connect(ok_, &QPushButton::clicked, this, &CellEditor::accept);
+
+    cross_ = new QPushButton(QStringLiteral("X"), home_);
+    cross_->setObjectName(names_.crossButton);
+    QFont crossFont = cross_->font();
+    crossFont.setPointSizeF(9.75);
+    crossFont.setBold(true);
+    cross_->setFont(crossFont);
+    cross_->hide();
+    connect(cross_, &QPushButton::clicked, this, &CellEditor::cancel);
+
+    for (QPushButton* b : {ok_.data(), cross_.data()}) {
+        b->setFixedSize(tw(kButtonWidthTw), tw(kButtonHeightTw));
+        b->setContentsMargins(0, 0, 0, 0);
+        b->setStyleSheet(QStringLiteral("padding: 0px;"));
+    }
+}
+
+void CellEditor::open(QWidget* frame, int leftTw, int topTw, int widthTw, int heightTw, const QString& text,
+                      double fontPoints, EditorButtons buttons) {
+    ensureControls();
+    grid_ = nullptr;
+    row_ = col_ = -1;
+    for (QWidget* w : {static_cast<QWidget*>(box_.data()), static_cast<QWidget*>(ok_.data()),
+                       static_cast<QWidget*>(cross_.data())})
+        if (frame && w->parentWidget() != frame) w->setParent(frame);
+
+    if (fontPoints > 0) {
+        QFont f = box_->font();
+        f.setPointSizeF(fontPoints);
+        box_->setFont(f);
+    }
+    placeTw(box_, leftTw, topTw, widthTw, heightTw);
+    const int okLeft = buttons == EditorButtons::Above ? leftTw : leftTw - 2 * kButtonWidthTw;
+    const int crossLeft = buttons == EditorButtons::Above ? leftTw + kButtonWidthTw : leftTw - kButtonWidthTw;
+    const int buttonTop = buttons == EditorButtons::Above ? topTw - kButtonHeightTw : topTw;
+    ok_->move(tw(okLeft), tw(buttonTop));
+    cross_->move(tw(crossLeft), tw(buttonTop));
+
+    box_->setText(text);  // also clears the "typed" mark
+    ++openings_;
+    for (QWidget* w : {static_cast<QWidget*>(box_.data()), static_cast<QWidget*>(ok_.data()),
+                       static_cast<QWidget*>(cross_.data())}) {
+        w->show();
+        w->raise();
+    }
+}
+
+void CellEditor::openOverCell(QWidget* frame, CellGrid* grid, int row, int col, EditorButtons buttons,
+                              int extraWidthTw) {
+    if (!grid || !grid->hasCell(row, col)) return;
+    const QRect r = grid->cellRectIn(frame, row, col);
+    open(frame, pixelsToTwips(r.x()), pixelsToTwips(r.y()), pixelsToTwips(r.width()) + extraWidthTw,
+         pixelsToTwips(r.height()), grid->cellText(row, col), grid->cellFontSize(row, col), buttons);
+    grid_ = grid;
+    row_ = row;
+    col_ = col;
+}
+
+bool CellEditor::isOpen() const { return box_ && !box_->isHidden(); }
+
+QWidget* CellEditor::frame() const { return box_ ? box_->parentWidget() : nullptr; }
+
+QString CellEditor::text() const { return box_ ? box_->text() : QString(); }
+
+void CellEditor::takeFocus() {
+    if (isOpen()) box_->setFocus(Qt::OtherFocusReason);
+}
+
+void CellEditor::accept() {
+    if (!isOpen()) return;
+    const QString text = box_->text();
+    const bool typed = box_->isModified();
+    const unsigned opening = openings_;
+    QPointer<CellEditor> alive(this);
+    emit accepted(text, typed);
+    if (alive && openings_ == opening) close();
+}
+
+void CellEditor::cancel() {
+    if (!isOpen()) return;
+    close();
+    emit cancelled();
+}
+
+void CellEditor::close() {
+    if (box_) {
+        box_->clear();
+        box_->hide();
+    }
+    if (ok_) ok_->hide();
+    if (cross_) cross_->hide();
+}
+
+bool CellEditor::eventFilter(QObject* watched, QEvent* event) {
+    if (event->type() != QEvent::KeyPress || !isOpen() || (watched != box_ && watched != ok_)) return false;
+    const int key = static_cast<QKeyEvent*>(event)->key();
+    if (key == Qt::Key_Return || key == Qt::Key_Enter) {
+        accept();
+        return true;
+    }
+    if (key == Qt::Key_Escape) {
+        cancel();
+        return true;
+    }
+    return false;
+}
+
+}  // namespace ovix

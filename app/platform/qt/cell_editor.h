@@ -1,0 +1,97 @@
+#pragma once
+// The one floating editor of a screen: a text box laid over a grid cell (or
+// over any place of a frame) with a check-mark button that accepts and an
+// "X" button that cancels. Enter in the text box (or on the check mark)
+// accepts, Esc cancels. Each opening moves the three controls into the frame
+// being served, so "the frame that holds the editor" tells a screen which
+// grid an accept belongs to.
+//
+// The editor writes nothing itself: `accepted` hands the text to the screen,
+// which decides what accepting does; afterwards the editor empties its text
+// and hides, unless the screen opened it again meanwhile. Cancelling empties
+// and hides it and changes nothing else. While hidden it takes no keys.
+
+#include <QLineEdit>
+#include <QObject>
+#include <QPointer>
+#include <QPushButton>
+#include <QString>
+
+namespace ovix {
+
+class CellGrid;
+
+// Where the two buttons stand: above the text box's left end (check mark
+// first), or side by side just left of the box (check mark outermost).
+enum class EditorButtons { Above, Left };
+
+// The controls' object names, as the screen calls them.
+struct CellEditorNames {
+    QString textBox = QStringLiteral("TxtEditCost");
+    QString okButton = QStringLiteral("CmdTxtEditOK");
+    QString crossButton = QStringLiteral("CmdTxtEditCross");
+};
+
+class CellEditor : public QObject {
+    Q_OBJECT
+public:
+    static constexpr int kButtonWidthTw = 255;
+    static constexpr int kButtonHeightTw = 275;
+
+    // The controls start hidden inside `home` (normally the screen).
+    explicit CellEditor(QWidget* home, const CellEditorNames& names = {});
+    ~CellEditor() override;
+
+    // Opens the editor inside `frame` at a place given in twips relative to
+    // the frame, showing `text`; a font size of 0 keeps the box's font. The
+    // box does not take the focus (see takeFocus).
+    void open(QWidget* frame, int leftTw, int topTw, int widthTw, int heightTw, const QString& text,
+              double fontPoints = 0, EditorButtons buttons = EditorButtons::Above);
+    // Opens it over a cell of `grid`, inside `frame`: the cell's place, size
+    // (plus `extraWidthTw`), font size and text.
+    void openOverCell(QWidget* frame, CellGrid* grid, int row, int col,
+                      EditorButtons buttons = EditorButtons::Above, int extraWidthTw = 0);
+
+    bool isOpen() const;
+    // The frame that holds the controls (the last one served).
+    QWidget* frame() const;
+    // The grid and cell of the last openOverCell; no grid after open().
+    CellGrid* grid() const { return grid_; }
+    int row() const { return row_; }
+    int col() const { return col_; }
+    QString text() const;
+    // Gives the text box the focus when the editor is open.
+    void takeFocus();
+
+    // What the check mark and the "X" do.
+    void accept();
+    void cancel();
+
+    QLineEdit* textBox() const { return box_; }
+    QPushButton* okButton() const { return ok_; }
+    QPushButton* crossButton() const { return cross_; }
+
+signals:
+    // `typed` is true when the user changed the text after it was opened.
+    void accepted(const QString& text, bool typed);
+    void cancelled();
+
+protected:
+    bool eventFilter(QObject* watched, QEvent* event) override;
+
+private:
+    void ensureControls();
+    void close();
+
+    QPointer<QWidget> home_;
+    CellEditorNames names_;
+    QPointer<QLineEdit> box_;
+    QPointer<QPushButton> ok_;
+    QPointer<QPushButton> cross_;
+    QPointer<CellGrid> grid_;
+    int row_ = -1;
+    int col_ = -1;
+    unsigned openings_ = 0;
+};
+
+}  // namespace ovix

@@ -1,0 +1,140 @@
+#pragma once
+// The grid of every screen: a table of text cells addressed by row and column
+// numbers as the screens count them (fixed rows and columns are real rows
+// and columns styled as headers, so the first fixed row is row 0), with sizes
+// in twips, cell colours, fonts and alignment, and a current cell.
+//
+// The grid edits nothing itself: a click or Enter is reported, and the screen
+// opens the floating CellEditor where it allows an edit. A click on a fixed
+// cell does not move the current cell; Enter reports the current cell.
+//
+// A value shown rounded keeps its exact value behind the text: setCellValue
+// stores both, and cellValue returns the exact value for as long as the cell
+// shows that same text; once other text is written into the cell it reads
+// the number the new text begins with.
+//
+// Reads outside the grid give an empty text (or 0) and writes outside it do
+// nothing, so no screen can reach past a grid's cells.
+
+#include <string>
+#include <vector>
+
+#include <QColor>
+#include <QTableWidget>
+
+namespace ovix {
+
+class CellGrid : public QTableWidget {
+    Q_OBJECT
+public:
+    static constexpr int kDefaultColWidthTw = 960;
+    static constexpr int kDefaultRowHeightTw = 240;
+
+    // A new grid has 2 rows and 2 columns, one of each fixed.
+    explicit CellGrid(QWidget* parent = nullptr);
+    explicit CellGrid(const QString& name, QWidget* parent = nullptr);
+
+    // Shape. Cells added by growing the grid are empty and take the default
+    // width, height and the column's alignment.
+    void setRows(int rows);
+    int rows() const { return rowCount(); }
+    void setCols(int cols);
+    int cols() const { return columnCount(); }
+    void setFixedRows(int n);
+    int fixedRows() const { return fixedRows_; }
+    void setFixedCols(int n);
+    int fixedCols() const { return fixedCols_; }
+    bool hasCell(int row, int col) const;
+    bool isFixedCell(int row, int col) const;
+
+    // Text.
+    QString cellText(int row, int col) const;
+    std::string cellString(int row, int col) const;  // UTF-8
+    void setCellText(int row, int col, const QString& text);
+    void setCellText(int row, int col, const std::string& text);
+    void setCellText(int row, int col, const char* text);
+    // Empties the text of every cell, fixed ones included; the layout stays.
+    void clearText();
+
+    // The exact value behind a rounded shown text.
+    void setCellValue(int row, int col, double exactValue, const QString& shownText);
+    void setCellValue(int row, int col, double exactValue, const std::string& shownText);
+    double cellValue(int row, int col) const;
+
+    // Sizes in twips. A row height or column width of 0 hides the row or
+    // column. Positions are the cell's offset inside the grid as it is shown,
+    // scrolling included.
+    void setColWidthTw(int col, int twips);
+    int colWidthTw(int col) const;
+    void setRowHeightTw(int row, int twips);
+    int rowHeightTw(int row) const;
+    int colPosTw(int col) const;
+    int rowPosTw(int row) const;
+    int sumColWidthsTw() const;
+    int sumRowHeightsTw() const;
+    // The cell's rectangle in pixels, in the coordinates of `frame` (an
+    // ancestor of the grid or any other widget of the same window).
+    QRect cellRectIn(const QWidget* frame, int row, int col) const;
+
+    // Look.
+    void setCellBackColor(int row, int col, const QColor& color);
+    QColor cellBackColor(int row, int col) const;  // invalid when the cell keeps the grid's own
+    void setCellForeColor(int row, int col, const QColor& color);
+    QColor cellForeColor(int row, int col) const;
+    void setCellAlignment(int row, int col, Qt::Alignment alignment);
+    Qt::Alignment cellAlignment(int row, int col) const;
+    // The alignment of every cell of the column below the fixed rows, also
+    // of rows added later.
+    void setColAlignment(int col, Qt::Alignment alignment);
+    void setCellFontSize(int row, int col, double points);
+    double cellFontSize(int row, int col) const;
+    void setCellFontBold(int row, int col, bool bold);
+    bool cellFontBold(int row, int col) const;
+    // Whole row or column at once, as the screens paint them.
+    void setRowBackColor(int row, const QColor& color);
+
+    // Colours the screens name: the system's button face (fixed cells,
+    // locked values) and button shadow ("Edit" cells), and the light grey of
+    // derived cells.
+    static QColor buttonFaceColor();
+    static QColor buttonShadowColor();
+    static QColor derivedColor() { return QColor(224, 224, 224); }
+
+    // The current cell. Code may make any cell current, fixed ones included.
+    using QTableWidget::row;
+    int row() const;
+    int col() const;
+    void setRow(int row);
+    void setCol(int col);
+    void setCurrent(int row, int col);
+
+signals:
+    // A left click on a cell, reported with the current cell after the click.
+    void gridClicked(int row, int col);
+    // Enter or Return while the grid has the focus, with the current cell.
+    void enterPressed(int row, int col);
+
+protected:
+    void mousePressEvent(QMouseEvent* event) override;
+    void mouseReleaseEvent(QMouseEvent* event) override;
+    void mouseDoubleClickEvent(QMouseEvent* event) override;
+    void keyPressEvent(QKeyEvent* event) override;
+    QModelIndex moveCursor(CursorAction action, Qt::KeyboardModifiers modifiers) override;
+
+private:
+    QTableWidgetItem* cell(int row, int col) const;
+    void fillCells();
+    void styleFixedCells();
+    void keepCurrentInside();
+    QFont cellFont(const QTableWidgetItem* item) const;
+
+    int fixedRows_ = 1;
+    int fixedCols_ = 1;
+    std::vector<int> colTw_;
+    std::vector<int> rowTw_;
+    std::vector<Qt::Alignment> colAlign_;
+    int pressedRow_ = -1;
+    int pressedCol_ = -1;
+};
+
+}  // namespace ovix

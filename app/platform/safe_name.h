@@ -1,0 +1,30 @@
+#pragma once
+// Names that the user types and that become folder or file names (library
+// type names, case names typed into an input box) must be one harmless path
+// component, and the path built from them must stay inside its folder.
+
+#include <string>
+#include <string_view>
+
+namespace ovix {
+
+enum class NameFault {
+    None,
+    Empty,
+    Separator,         // holds "/" or "\"
+    DotName,           // "." or ".."
+    ControlCharacter,  // a control character, or text that is not valid UTF-8
+    Comma,
+    TooLong,           // more than kMaxNameLength characters
+};
+
+inline constexpr int kMaxNameLength = 64;
+
+// The first fault of a typed name (UTF-8), or None when it may be used.
+NameFault checkNameComponent(std::string_view name);
+
+// True when `path`, once "." and ".." parts and links are resolved, lies
+// strictly inside `folder`.
+bool isInsideFolder(const std::string& folder, const std::string& path);
+
+}  // namespace ovix

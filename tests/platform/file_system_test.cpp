@@ -1,0 +1,112 @@
+#include <algorithm>
+#include <filesystem>
+#include <string>
+#include <vector>
+
+#include <gtest/gtest.h>
+#include <unistd.h>
+
+#include "common/temp_dir.h"
+#include "platform/file_system.h"
+
+namespace ovix {
+namespace {
+
+using test::readBytes;
+using test::TempDir;
+using test::writeBytes;
+
+std::vector<std::string> entriesOf(const std::string& folder) {
+    std::vector<std::string> names;
+    for (const auto& e : std::filesystem::directory_iterator(folder)) names.push_back(e.path().filename().string());
+    std::sort(names.begin(), names.end());
+    return names;
+}
+
+TEST(FileSystem, ListsFilesAndFoldersApartSortedByName) {
+    TempDir dir;
+    for (const char* f : {"b.dbf", "A.dbf", "a.dbf", "10.cas", "9.cas"}) writeBytes(dir.file(f), "x");
+    for (const char* d : {"Z2IZ", "H2S", "NPP"}) ASSERT_TRUE(fs::createFolder(dir.file(d)));
+    EXPECT_EQ(fs::listFiles(dir.path()), (std::vector<std::string>{"10.cas", "9.cas", "A.dbf", "a.dbf", "b.dbf"}));
+    EXPECT_EQ(fs::listSubFolders(dir.path()), (std::vector<std::string>{"H2S", "NPP", "Z2IZ"}));
+    EXPECT_TRUE(fs::listFiles(dir.file("missing")).empty());
+    EXPECT_TRUE(fs::listSubFolders(dir.file("missing")).empty());
+}
+
+TEST(FileSystem, ExistenceTellsFilesFromFolders) {
+    TempDir dir;
+    writeBytes(dir.file("CurList.dbf"), "1");
+    ASSERT_TRUE(fs::createFolder(dir.file("DataBase/NPP/Type A")));
+    EXPECT_TRUE(fs::fileExists(dir.file("CurList.dbf")));
+    EXPECT_FALSE(fs::folderExists(dir.file("CurList.dbf")));
+    EXPECT_TRUE(fs::folderExists(dir.file("DataBase/NPP/Type A")));
+    EXPECT_FALSE(fs::fileExists(dir.file("DataBase")));
+    EXPECT_FALSE(fs::fileExists(""));
+    EXPECT_FALSE(fs::folderExists(""));
+}
+
+TEST(FileSystem, ReadsBytesUnchanged) {
+    TempDir dir;
+    const std::string bytes("a,b\r\n\xE9\0z\n", 9);
+    writeBytes(dir.file("f.cas"), bytes);
+    EXPECT_EQ(fs::readFileBytes(dir.file("f.cas")), bytes);
+    EXPECT_FALSE(fs::readFileBytes(dir.file("none.cas")));
+}
+
+TEST(FileSystem, AtomicWriteReplacesTheFileAndLeavesNothingElse) {
+    TempDir dir;
+    writeBytes(dir.file("case.cas"), "old");
+    std::string error;
+    ASSERT_TRUE(fs::writeFileAtomic(dir.file("case.cas"), "new\r\n", &error)) << error;
+    EXPECT_EQ(readBytes(dir.file("case.cas")), "new\r\n");
+    ASSERT_TRUE(fs::writeFileAtomic(dir.file("fresh.cas"), ""));
+    EXPECT_TRUE(fs::fileExists(dir.file("fresh.cas")));
+    EXPECT_EQ(entriesOf(dir.path()), (std::vector<std::string>{"case.cas", "fresh.cas"}));
+}
+
+// A failed write says why, keeps the previous file as it was and leaves no
+// temporary file behind.
+TEST(FileSystem, FailedAtomicWriteKeepsTheOldFile) {
+    TempDir dir;
+    writeBytes(dir.file("keep.cas"), "old");
+    ASSERT_TRUE(fs::createFolder(dir.file("Folder.cas")));
+    const std::string targets[] = {
+        dir.file("missing/x.cas"),   // parent folder missing
+        dir.file("keep.cas/x.cas"),  // parent is a file
+        dir.file("Folder.cas"),      // a folder stands where the file would go
+    };
+    for (const auto& target : targets) {
+        std::string error;
+        EXPECT_FALSE(fs::writeFileAtomic(target, "new", &error)) << target;
+        EXPECT_FALSE(error.empty()) << target;
+    }
+    EXPECT_EQ(readBytes(dir.file("keep.cas")), "old");
+    EXPECT_EQ(entriesOf(dir.path()), (std::vector<std::string>{"Folder.cas", "keep.cas"}));
+    EXPECT_TRUE(entriesOf(dir.file("Folder.cas")).empty());
+}
+
+TEST(FileSystem, FailedAtomicWriteIntoReadOnlyFolderKeepsTheOldFile) {
+    TempDir dir;
+    ASSERT_TRUE(fs::createFolder(dir.file("ro")));
+    writeBytes(dir.file("ro/keep.cas"), "old");
+    std::filesystem::permissions(dir.file("ro"), std::filesystem::perms::owner_read | std::filesystem::perms::owner_exec);
+    if (::access(dir.file("ro").c_str(), W_OK) == 0) {
+        std::filesystem::permissions(dir.file("ro"), std::filesystem::perms::owner_all);
+        GTEST_SKIP() << "this user may write into read-only folders";
+    }
+    std::string error;
+    EXPECT_FALSE(fs::writeFileAtomic(dir.file("ro/keep.cas"), "new", &error));
+    EXPECT_FALSE(error.empty());
+    std::filesystem::permissions(dir.file("ro"), std::filesystem::perms::owner_all);
+    EXPECT_EQ(readBytes(dir.file("ro/keep.cas")), "old");
+    EXPECT_EQ(entriesOf(dir.file("ro")), (std::vector<std::string>{"keep.cas"}));
+}
+
+TEST(FileSystem, JoinPutsOneSeparator) {
+    EXPECT_EQ(fs::join("/p", "DataBase"), "/p/DataBase");
+    EXPECT_EQ(fs::join("/p/", "DataBase"), "/p/DataBase");
+    EXPECT_EQ(fs::join("", "DataBase"), "DataBase");
+}
+
+}  // namespace
+}  // namespace ovix
