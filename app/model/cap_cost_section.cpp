@@ -77,11 +77,32 @@ void readFields(SectionReader& in, Eq& eq, std::span<const EquipmentField<Eq>> f
     for (const auto& f : fields) eq.*f.field = f.money ? in.money(rate) : in.single();
 }
 
-// Passes over the equipment lines of a method or type that is not the
-// current one: they were written for other technical details.
 template <class Eq>
-void skipFields(SectionReader& in, std::span<const EquipmentField<Eq>> fields) {
-    for (std::size_t i = 0; i < fields.size(); ++i) in.real8();
+using FieldsOf = std::span<const EquipmentField<Eq>> (*)(int);
+
+// The storage method (transport type) the lines were written for, then its
+// lines.
+template <class Eq>
+void writeEquipment(SectionWriter& out, const Eq& eq, std::int32_t current, FieldsOf<Eq> fieldsOf, double rate) {
+    out.integer(current);
+    out.endLine();
+    writeFields(out, eq, fieldsOf(current), rate);
+}
+
+// Reads the equipment lines when they were written for the current storage
+// method (transport type) and says so; lines written for another one belong
+// to other technical details and are passed over, exactly as many as that
+// method or type writes, so the fields after them are read from their own
+// lines.
+template <class Eq>
+bool readEquipment(SectionReader& in, Eq& eq, std::int32_t current, FieldsOf<Eq> fieldsOf, double rate) {
+    const std::int32_t filed = in.int32();
+    if (filed == current) {
+        readFields(in, eq, fieldsOf(filed), rate);
+        return true;
+    }
+    for (std::size_t i = 0; i < fieldsOf(filed).size(); ++i) in.real8();
+    return false;
 }
 
 void copyCaseFinance(CaseModel& m, Facility f) {
@@ -143,15 +164,9 @@ void writeBuiltUp(SectionWriter& out, const CaseModel& m, Facility f) {
             out.money(cap.SpCapCost, rate);
             out.endLine();
             break;
-        case Facility::H2S:
-            out.integer(m.techH2S.StorageMethod);
-            out.endLine();
-            writeFields(out, m.storageEq, storageFields(m.techH2S.StorageMethod), rate);
-            break;
+        case Facility::H2S: writeEquipment(out, m.storageEq, m.techH2S.StorageMethod, storageFields, rate); break;
         case Facility::H2T:
-            out.integer(m.techH2T.TransportType);
-            out.endLine();
-            writeFields(out, m.transportEq, transportFields(m.techH2T.TransportType), rate);
+            writeEquipment(out, m.transportEq, m.techH2T.TransportType, transportFields, rate);
             break;
     }
 }
@@ -201,26 +216,16 @@ void readSpecificOrEquipment(SectionReader& in, CaseModel& m, Facility f, Prompt
             cap.SpCapCost = in.money(rate);
             cap.TotCapCost = m.techZ2IZ.RatedAnnualProd * cap.SpCapCost;
             break;
-        case Facility::H2S: {
-            const std::int32_t method = in.int32();
-            if (method != m.techH2S.StorageMethod) {
-                skipFields(in, storageFields(method));
-                break;
-            }
-            readFields(in, m.storageEq, storageFields(method), rate);
-            CalcStorageEquipmentCosts(m, p);
+        // Equipment of another method or type leaves the equipment and the
+        // total as they were.
+        case Facility::H2S:
+            if (readEquipment(in, m.storageEq, m.techH2S.StorageMethod, storageFields, rate))
+                CalcStorageEquipmentCosts(m, p);
             break;
-        }
-        case Facility::H2T: {
-            const std::int32_t type = in.int32();
-            if (type != m.techH2T.TransportType) {
-                skipFields(in, transportFields(type));
-                break;
-            }
-            readFields(in, m.transportEq, transportFields(type), rate);
-            CalcTransportEquipmentCosts(m, p);
+        case Facility::H2T:
+            if (readEquipment(in, m.transportEq, m.techH2T.TransportType, transportFields, rate))
+                CalcTransportEquipmentCosts(m, p);
             break;
-        }
     }
 }
 
