@@ -1,0 +1,37 @@
+#include "capital/cash_flow.h"
+
+#include "model/numtext.h"
+
+namespace ovix {
+
+double evenSpreadPercent(int years) {
+    if (years <= 0) return 0.0;
+    return roundHalfEven(100.0 / years, 0);
+}
+
+void NormaliseBCCashFlow(CaseModel& m, Facility f) {
+    CapCostData& cap = m[f].cap;
+    const int n = m[f].ts.ConstPeriod;
+    if (n < 1 || n > kMaxConstYears) return;
+
+    // The test for 100 is exact on the double sum of the held 4-byte values:
+    // per cents that only look like 100 on screen are spread again.
+    double sum = 0.0;
+    for (int i = 1; i <= n; ++i) {
+        sum += static_cast<double>(cap.CostPctByYear[i]);
+        cap.CostFracByYear[i] = static_cast<float>(static_cast<double>(cap.CostPctByYear[i]) / 100.0);
+        if (f == Facility::NPP)
+            cap.CostFracByYearElec[i] =
+                static_cast<float>(static_cast<double>(cap.CostPctByYearUtil[kElec][i]) / 100.0);
+    }
+    if (sum == 100.0) return;
+
+    const double e = evenSpreadPercent(n);
+    for (int i = 1; i <= n; ++i) {
+        const double pct = i < n ? e : 100.0 - (n - 1) * e;
+        cap.CostFracByYear[i] = static_cast<float>(pct / 100.0);
+        cap.CostPctByYear[i] = static_cast<float>(static_cast<double>(cap.CostFracByYear[i]) * 100.0);
+    }
+}
+
+}  // namespace ovix

@@ -1,0 +1,27 @@
+#pragma once
+// Shares of a facility's capital cost spent in each construction year: the
+// per cents the screens and files hold, and the fractions the engines take.
+
+#include "model/case_model.h"
+
+namespace ovix {
+
+// The per cent an even spread over `years` construction years gives each of
+// the years before the last: 100 / years rounded to a whole number, a half
+// going to the even neighbour (12.5 -> 12). The last year takes the rest.
+double evenSpreadPercent(int years);
+
+// Turns the facility's per cents into fractions over its own construction
+// period. When the per cents of those years do not add up to exactly 100 they
+// are replaced by the even spread, and the per cents are rewritten to match.
+// The NPP also gets its electricity fractions, which are never spread.
+// A construction period outside 1..10 changes nothing (periods above 10 are
+// refused where they are entered or read).
+void NormaliseBCCashFlow(CaseModel& m, Facility f);
+
+inline void NormaliseBCCashFlowNPP(CaseModel& m) { NormaliseBCCashFlow(m, Facility::NPP); }
+inline void NormaliseBCCashFlowZ2IZ(CaseModel& m) { NormaliseBCCashFlow(m, Facility::Z2IZ); }
+inline void NormaliseBCCashFlowH2S(CaseModel& m) { NormaliseBCCashFlow(m, Facility::H2S); }
+inline void NormaliseBCCashFlowH2T(CaseModel& m) { NormaliseBCCashFlow(m, Facility::H2T); }
+
+}  // namespace ovix

@@ -1,0 +1,290 @@
+#include "capital/equipment_cost.h"
+
+#include <cmath>
+#include <limits>
+#include <optional>
+#include <string>
+
+#include "capital/vehicle_fleet.h"
+#include "model/numtext.h"
+
+namespace ovix {
+
+namespace {
+
+constexpr double kPaPerMPa = 1000000.0;
+const char* const kInvalidTitle = "Invalid parameters";
+
+// base ^ exponent where it is a real number: nothing for a negative base, a
+// zero base under a negative exponent, or a result too large to hold.
+std::optional<double> realPower(double base, double exponent) {
+    if (!std::isfinite(base) || !std::isfinite(exponent)) return std::nullopt;
+    if (base < 0.0) return std::nullopt;
+    if (base == 0.0 && exponent < 0.0) return std::nullopt;
+    const double v = std::pow(base, exponent);
+    if (!std::isfinite(v)) return std::nullopt;
+    return v;
+}
+
+// The value as a 4-byte real rounded to `decimals`, or nothing when it is not
+// a finite number a 4-byte real can hold.
+std::optional<float> heldCost(double value, int decimals) {
+    if (!std::isfinite(value) || std::fabs(value) > std::numeric_limits<float>::max()) return std::nullopt;
+    const float held = static_cast<float>(value);
+    if (decimals < 0) return held;
+    return static_cast<float>(roundHalfEven(held, decimals));
+}
+
+void warnZeroReference(Prompter& p, const std::string& what, const std::string& equipment) {
+    p.message(what + "\rfor calculating capital cost of\r" + equipment + " should be non-zero.\rEnter valid parameters",
+              MsgButtons::Ok, MsgIcon::Information, kInvalidTitle);
+}
+
+void warnNoValidCost(Prompter& p, const std::string& equipment) {
+    p.message("The parameters entered\rfor calculating capital cost of\r" + equipment +
+                  " give no valid cost.\rSizes, powers, pressures and flows should not be negative,\r"
+                  "nor zero under a negative exponent.\rEnter valid parameters",
+              MsgButtons::Ok, MsgIcon::Information, kInvalidTitle);
+}
+
+// Stores a computed cost and sets its flag, or refuses it with a message.
+void storeCost(Prompter& p, std::optional<double> value, int decimals, float& cost, bool& done,
+               const std::string& equipment) {
+    const std::optional<float> held = value ? heldCost(*value, decimals) : std::nullopt;
+    if (!held) {
+        warnNoValidCost(p, equipment);
+        return;
+    }
+    cost = *held;
+    done = true;
+}
+
+struct CompressorInputs {
+    float refSize, refPrice, refPress, sizeExp, pressExp, power, pressurePa;
+};
+
+// Price of the reference compressor scaled by power and by pressure (MPa on
+// both sides of the ratio; the operating pressure is held in Pa).
+std::optional<double> compressorCost(const CompressorInputs& c) {
+    const float base = c.refPrice * c.refSize;
+    const auto size = realPower(static_cast<double>(c.power) / c.refSize, c.sizeExp);
+    const auto press = realPower(c.pressurePa / kPaPerMPa / c.refPress, c.pressExp);
+    if (!size || !press) return std::nullopt;
+    return *press * (*size * base);
+}
+
+bool refuseZeroCompressor(Prompter& p, float refSize, float refPress, const std::string& equipment) {
+    if (refSize == 0.0f) {
+        warnZeroReference(p, "Capacity of reference compressor", equipment);
+        return true;
+    }
+    if (refPress == 0.0f) {
+        warnZeroReference(p, "Pressure of reference compressor", equipment);
+        return true;
+    }
+    return false;
+}
+
+}  // namespace
+
+void CalcStorageCompressorCost(CaseModel& m, Prompter& p) {
+    StorageEquipmentH2S& eq = m.storageEq;
+    eq.CalcDoneCompressor = false;
+    if (refuseZeroCompressor(p, eq.RefCompressorSize, eq.RefCompressorPress, "storage compressor")) return;
+    const auto cost = compressorCost({eq.RefCompressorSize, eq.RefCompressorPrice, eq.RefCompressorPress,
+                                      eq.CompressorSizeExp, eq.CompressorPressExp, m.techH2S.CompPower,
+                                      m.techH2S.CompPressure});
+    storeCost(p, cost, 2, eq.CompressorCost, eq.CalcDoneCompressor, "storage compressor");
+}
+
+void CalcStorageTankCost(CaseModel& m, Prompter& p) {
+    StorageEquipmentH2S& eq = m.storageEq;
+    eq.CalcDoneTank = false;
+    if (eq.RefTankSize == 0.0f) {
+        warnZeroReference(p, "Capacity of reference tank", "storage tank");
+        return;
+    }
+    if (eq.RefTankPress == 0.0f) {
+        warnZeroReference(p, "Pressure of reference tank", "storage tank");
+        return;
+    }
+    // The tank is scaled by volume: the mass the volume needed at the storage
+    // pressure would hold at the reference pressure.
+    const float base = eq.RefTankPrice * eq.RefTankSize;
+    const double pressure = m.techH2S.CompPressure / kPaPerMPa;
+    const double refPress = eq.RefTankPress;
+    std::optional<double> size = 0.0;
+    if (pressure != 0.0)
+        size = realPower(refPress / pressure * m.techH2S.StorageCapacity / eq.RefTankSize, eq.TankSizeExp);
+    const auto press = realPower(pressure / refPress, eq.TankPressExp);
+    std::optional<double> cost;
+    if (size && press) cost = (*size * base) * *press;
+    storeCost(p, cost, 2, eq.TankCost, eq.CalcDoneTank, "storage tank");
+}
+
+void CalcLiquefierCost(CaseModel& m, Prompter& p) {
+    StorageEquipmentH2S& eq = m.storageEq;
+    eq.CalcDoneLiquefier = false;
+    if (eq.RefLiquefierSize == 0.0f) {
+        warnZeroReference(p, "Capacity of reference liquifier", "liquifier");
+        return;
+    }
+    const double x = static_cast<double>(m.techH2S.BoilOffRate) * m.techH2S.StoragePeriod;
+    const double flow = m.techZ2IZ.RatedAnnualProd * ((1.0 - std::exp(-x)) + 1.0) / kHoursPerYear;
+    const float base = eq.RefLiquefierPrice * eq.RefLiquefierSize;
+    const auto size = realPower(flow / eq.RefLiquefierSize, eq.LiquefierSizeExp);
+    std::optional<double> cost;
+    if (size) cost = base * *size;
+    storeCost(p, cost, 2, eq.LiquefierCost, eq.CalcDoneLiquefier, "liquifier");
+}
+
+void CalcDewarCost(CaseModel& m, Prompter& p) {
+    StorageEquipmentH2S& eq = m.storageEq;
+    eq.CalcDoneDewar = false;
+    if (eq.RefDewarSize == 0.0f) {
+        warnZeroReference(p, "Capacity of reference Dewar", "Dewar");
+        return;
+    }
+    const float base = eq.RefDewarPrice * eq.RefDewarSize;
+    const auto size =
+        realPower(static_cast<double>(m.techH2S.StorageCapacity) / eq.RefDewarSize, eq.DewarSizeExp);
+    std::optional<double> cost;
+    if (size) cost = base * *size;
+    storeCost(p, cost, 2, eq.DewarCost, eq.CalcDoneDewar, "Dewar");
+}
+
+void CalcHydrideStorageCost(CaseModel& m, Prompter& p) {
+    StorageEquipmentH2S& eq = m.storageEq;
+    eq.CalcDoneHydride = false;
+    // The stored mass follows from the flow and the storage period.
+    const double mass = m.techH2S.StoragePeriod * (m.techZ2IZ.RatedAnnualProd / kHoursPerYear);
+    storeCost(p, eq.HydrideSpCost * mass, 2, eq.HydrideStoreCost, eq.CalcDoneHydride, "hydride storage");
+}
+
+void SumStorageComponentCost(CaseModel& m) {
+    const StorageEquipmentH2S& eq = m.storageEq;
+    float& total = m[Facility::H2S].cap.TotCapCost;
+    switch (m.techH2S.StorageMethod) {
+        case kCompressedGas: total = eq.TankCost + eq.CompressorCost; break;
+        case kLiquefaction: total = eq.DewarCost + eq.LiquefierCost; break;
+        case kMetalHydrides: total = eq.HydrideStoreCost; break;
+        default: break;
+    }
+}
+
+void CalcTransportCompressorCost(CaseModel& m, Prompter& p) {
+    TransportEquipmentH2T& eq = m.transportEq;
+    eq.CalcDoneCompressor = false;
+    if (refuseZeroCompressor(p, eq.RefCompressorSize, eq.RefCompressorPress, "transport compressor")) return;
+    const auto cost = compressorCost({eq.RefCompressorSize, eq.RefCompressorPrice, eq.RefCompressorPress,
+                                      eq.CompressorSizeExp, eq.CompressorPressExp, m.techH2T.CompPower,
+                                      m.techH2T.InletPressure});
+    storeCost(p, cost, 2, eq.CompressorCost, eq.CalcDoneCompressor, "transport compressor");
+}
+
+void CalcPipelineCost(CaseModel& m, Prompter& p) {
+    TransportEquipmentH2T& eq = m.transportEq;
+    eq.CalcDonePipeline = false;
+    const double cost = static_cast<double>(m.techH2T.Distance) * eq.PipelineSpCost;
+    storeCost(p, cost, -1, eq.PipelineCost, eq.CalcDonePipeline, "pipeline");
+}
+
+void CalcVehicleFleetCost(CaseModel& m, Prompter& p) {
+    TransportEquipmentH2T& eq = m.transportEq;
+    const TechDetH2T& td = m.techH2T;
+    eq.CalcDoneVehicles = false;
+    if (td.VehicleCapacity == 0.0f || td.VehicleSpeed == 0.0f) {
+        p.message("You have either not entered capacity and/or speed of transport vehicle\r"
+                  "or entered zero values\r"
+                  "Capacity and speed of transport vehicle should be non-zero!",
+                  MsgButtons::Ok, MsgIcon::Information, "Invalid parameters entered");
+        return;
+    }
+    const float trips = m.techZ2IZ.RatedAnnualProd / td.VehicleCapacity;
+    const double roundTripHours = (static_cast<double>(td.Distance) + td.Distance) * 0.001 / td.VehicleSpeed;
+    const double hours = roundTripHours * trips + static_cast<double>(td.LoadTime) * trips;
+    // Whole vehicles that cover the hours: a part-used vehicle is still bought.
+    const std::optional<std::int32_t> vehicles = vehiclesForHours(hours);
+    const std::optional<float> cost =
+        vehicles ? heldCost(static_cast<double>(*vehicles) * eq.VehicleUnitCost, 0) : std::nullopt;
+    if (!cost) {
+        p.message("The capacity, speed, distance and loading time of transport vehicles entered\r"
+                  "give no valid number of vehicles.\rEnter valid parameters",
+                  MsgButtons::Ok, MsgIcon::Information, "Invalid parameters entered");
+        return;
+    }
+    eq.VehiclesCost = *cost;
+    eq.CalcDoneVehicles = true;
+}
+
+void SumTransportComponentCost(CaseModel& m) {
+    const TransportEquipmentH2T& eq = m.transportEq;
+    float& total = m[Facility::H2T].cap.TotCapCost;
+    switch (m.techH2T.TransportType) {
+        case kPipeline: total = eq.PipelineCost + eq.CompressorCost; break;
+        case kVehicle: total = eq.VehiclesCost; break;
+        default: break;
+    }
+}
+
+void CalcStorageEquipmentCosts(CaseModel& m, Prompter& p) {
+    switch (m.techH2S.StorageMethod) {
+        case kCompressedGas:
+            CalcStorageCompressorCost(m, p);
+            CalcStorageTankCost(m, p);
+            break;
+        case kLiquefaction:
+            CalcLiquefierCost(m, p);
+            CalcDewarCost(m, p);
+            break;
+        case kMetalHydrides: CalcHydrideStorageCost(m, p); break;
+        default: break;
+    }
+    SumStorageComponentCost(m);
+}
+
+void CalcTransportEquipmentCosts(CaseModel& m, Prompter& p) {
+    switch (m.techH2T.TransportType) {
+        case kPipeline:
+            CalcTransportCompressorCost(m, p);
+            CalcPipelineCost(m, p);
+            break;
+        case kVehicle: CalcVehicleFleetCost(m, p); break;
+        default: break;
+    }
+    SumTransportComponentCost(m);
+}
+
+void SetDefaultStorageParams(StorageEquipmentH2S& eq, int method, double exchangeRate) {
+    auto money = [exchangeRate](double usd) { return static_cast<float>(usd * exchangeRate); };
+    switch (method) {
+        case kCompressedGas:
+            eq.RefCompressorSize = 4000;
+            eq.RefCompressorPrice = money(1000);
+            eq.RefCompressorPress = 20;
+            eq.CompressorSizeExp = 0.8f;
+            eq.CompressorPressExp = 0.18f;
+            eq.RefTankSize = 227;
+            eq.RefTankPrice = money(1323);
+            eq.RefTankPress = 20;
+            eq.TankSizeExp = 0.75f;
+            eq.TankPressExp = 0.44f;
+            break;
+        case kLiquefaction:
+            eq.RefLiquefierSize = 454;
+            eq.RefLiquefierPrice = money(44100);
+            eq.LiquefierSizeExp = 0.65f;
+            eq.RefDewarSize = 45;
+            eq.RefDewarPrice = money(441);
+            eq.DewarSizeExp = 0.7f;
+            break;
+        case kMetalHydrides: eq.HydrideSpCost = money(2200); break;
+        default: break;
+    }
+}
+
+void SetDefaultStorageCostParams(CaseModel& m) {
+    SetDefaultStorageParams(m.storageEq, m.techH2S.StorageMethod, m.exchangeRate());
+}
+
+}  // namespace ovix

@@ -1,0 +1,39 @@
+#pragma once
+// Front end of the NPP fuel cycle per kilogram of finished fuel: the feed
+// factor and separative work of enrichment from the three assays, and the
+// costs of purchase, conversion, enrichment and fabrication that the NPP
+// engine takes.
+
+#include <optional>
+
+#include "model/case_model.h"
+#include "platform/prompter.h"
+
+namespace ovix {
+
+// True when 0 < tail < feed < product < 1, the only assays for which the
+// feed factor and the separative work are real numbers.
+bool validAssays(float product, float feed, float tail);
+
+// Kilograms of feed per kilogram of enriched product, as a 4-byte real;
+// nothing when the assays are not valid or the factor is too large to hold.
+std::optional<float> feedFactorOf(float product, float feed, float tail);
+
+// Feed factor and separative work per kg (2 decimals) of fuel type `type`
+// from its assays. Assays that are not valid are refused with a message and
+// nothing is stored. True when both were stored.
+bool CalcSWUFuelType(CaseModel& m, int type, Prompter& p);
+
+// The four per-kg costs of fuel type `type`, copied into the cost column of
+// its four process heads. A process loss of 100 % or more is refused with a
+// message and nothing is stored. True when the costs were stored.
+bool CalcFrontEndCostPerKg(CaseModel& m, int type, Prompter& p);
+
+// After the fuel front end of a case or library entry has been read: each
+// type's per-kg costs are taken from the cost column of its process heads,
+// and its feed factor is recomputed from the assays read (0 when they are
+// not valid), so that a run uses the fuel costs of the case just read and
+// nothing of an earlier one. The separative work read stays as read.
+void RefreshFuelCostsAfterRead(CaseModel& m);
+
+}  // namespace ovix

@@ -1,0 +1,128 @@
+#include <memory>
+#include <vector>
+
+#include <gtest/gtest.h>
+
+#include "capital/cash_flow.h"
+
+namespace ovix {
+namespace {
+
+struct Spread {
+    int years;
+    std::vector<float> pct;       // per cents held before, years 1..n
+    std::vector<float> pctAfter;  // per cents held after
+    std::vector<float> frac;      // fractions for the engines
+};
+
+void hold(CapCostData& cap, const std::vector<float>& pct) {
+    for (std::size_t i = 0; i < pct.size(); ++i) cap.CostPctByYear[static_cast<int>(i) + 1] = pct[i];
+}
+
+// Worked cases of the normalisation: per cents that add up to exactly 100 (in
+// the double sum of the held 4-byte values) stay; any others become the even
+// spread, a half going to the even neighbour.
+TEST(NormaliseBCCashFlow, KeepsExactHundredElseSpreadsEvenly) {
+    const Spread cases[] = {
+        {4, {25, 25, 25, 25}, {25, 25, 25, 25}, {0.25f, 0.25f, 0.25f, 0.25f}},
+        // 4-byte 33.33 + 33.33 + 33.34 = 100.0000038: spread again.
+        {3, {33.33f, 33.33f, 33.34f}, {33, 33, 34}, {0.33f, 0.33f, 0.34f}},
+        // 4-byte 33.3 + 33.3 + 33.4 = 100 exactly: kept.
+        {3, {33.3f, 33.3f, 33.4f}, {33.3f, 33.3f, 33.4f}, {0.333f, 0.333f, 0.334f}},
+        // 100.0000019: spread.
+        {4, {10.1f, 20.2f, 35, 34.7f}, {25, 25, 25, 25}, {0.25f, 0.25f, 0.25f, 0.25f}},
+        {3, {40, 40, 0}, {33, 33, 34}, {0.33f, 0.33f, 0.34f}},
+        // 100 / 8 = 12.5 goes to the even 12; the last year takes 16.
+        {8, {1, 1, 1, 1, 1, 1, 1, 1}, {12, 12, 12, 12, 12, 12, 12, 16},
+         {0.12f, 0.12f, 0.12f, 0.12f, 0.12f, 0.12f, 0.12f, 0.16f}},
+        {1, {50}, {100}, {1.0f}},
+    };
+    for (const auto& c : cases) {
+        auto m = std::make_unique<CaseModel>();
+        CapCostData& cap = m->facilities[1].cap;
+        m->facilities[1].ts.ConstPeriod = c.years;
+        hold(cap, c.pct);
+        NormaliseBCCashFlowZ2IZ(*m);
+        for (int i = 1; i <= c.years; ++i) {
+            EXPECT_FLOAT_EQ(cap.CostPctByYear[i], c.pctAfter[i - 1]) << c.years << " years, year " << i;
+            EXPECT_FLOAT_EQ(cap.CostFracByYear[i], c.frac[i - 1]) << c.years << " years, year " << i;
+        }
+    }
+}
+
+// The even spread for every construction period the tables allow.
+TEST(NormaliseBCCashFlow, EvenSpreadForEveryPeriod) {
+    struct C { int years; float each; float last; } cases[] = {
+        {1, 0, 100}, {2, 50, 50}, {3, 33, 34}, {4, 25, 25}, {5, 20, 20},
+        {6, 17, 15}, {7, 14, 16}, {8, 12, 16}, {9, 11, 12}, {10, 10, 10},
+    };
+    for (const auto& c : cases) {
+        auto m = std::make_unique<CaseModel>();
+        m->facilities[3].ts.ConstPeriod = c.years;
+        NormaliseBCCashFlowH2T(*m);  // all per cents 0: sum 0
+        const CapCostData& cap = m->facilities[3].cap;
+        for (int i = 1; i < c.years; ++i) EXPECT_NEAR(cap.CostPctByYear[i], c.each, 1e-5) << c.years;
+        EXPECT_NEAR(cap.CostPctByYear[c.years], c.last, 1e-5) << c.years;
+        EXPECT_FLOAT_EQ(cap.CostFracByYear[c.years], c.last / 100) << c.years;
+    }
+}
+
+// Six years: the 4-byte fraction nearest 0.15 times 100 is held as
+// 15.000001, so the per cents never add up to 100 exactly and every call
+// spreads again, to the same values.
+TEST(NormaliseBCCashFlow, SixYearsSpreadsAgainToTheSameValues) {
+    auto m = std::make_unique<CaseModel>();
+    m->facilities[2].ts.ConstPeriod = 6;
+    CapCostData& cap = m->facilities[2].cap;
+    NormaliseBCCashFlowH2S(*m);
+    const float last = static_cast<float>(static_cast<double>(0.15f) * 100.0);
+    EXPECT_EQ(last, 15.000001f);
+    EXPECT_EQ(cap.CostPctByYear[6], last);
+    const auto before = cap.CostPctByYear;
+    const auto fracBefore = cap.CostFracByYear;
+    NormaliseBCCashFlowH2S(*m);
+    EXPECT_EQ(cap.CostPctByYear, before);
+    EXPECT_EQ(cap.CostFracByYear, fracBefore);
+}
+
+// The NPP's electricity column gets fractions but is never spread.
+TEST(NormaliseBCCashFlow, NppElectricityColumnIsOnlyDivided) {
+    auto m = std::make_unique<CaseModel>();
+    m->facilities[0].ts.ConstPeriod = 3;
+    CapCostData& cap = m->facilities[0].cap;
+    hold(cap, {40, 40, 0});
+    for (int y = 1; y <= 3; ++y) cap.CostPctByYearUtil[kElec][y] = 10;
+    NormaliseBCCashFlowNPP(*m);
+    EXPECT_FLOAT_EQ(cap.CostPctByYear[1], 33);
+    EXPECT_FLOAT_EQ(cap.CostPctByYear[3], 34);
+    for (int y = 1; y <= 3; ++y) {
+        EXPECT_FLOAT_EQ(cap.CostFracByYearElec[y], 0.1f);
+        EXPECT_FLOAT_EQ(cap.CostPctByYearUtil[kElec][y], 10);
+    }
+}
+
+// Each facility is normalised over its own construction period; years beyond
+// it are neither summed nor changed, and a period of 0 changes nothing.
+TEST(NormaliseBCCashFlow, UsesTheFacilitysOwnPeriodOnly) {
+    auto m = std::make_unique<CaseModel>();
+    m->facilities[0].ts.ConstPeriod = 3;
+    m->facilities[1].ts.ConstPeriod = 2;
+    CapCostData& cap = m->facilities[1].cap;
+    hold(cap, {60, 40, 77});
+    cap.CostFracByYear[3] = 0.5f;
+    NormaliseBCCashFlowZ2IZ(*m);
+    EXPECT_FLOAT_EQ(cap.CostFracByYear[1], 0.6f);
+    EXPECT_FLOAT_EQ(cap.CostFracByYear[2], 0.4f);
+    EXPECT_FLOAT_EQ(cap.CostPctByYear[3], 77);
+    EXPECT_FLOAT_EQ(cap.CostFracByYear[3], 0.5f);
+
+    m->facilities[1].ts.ConstPeriod = 0;
+    const auto pct = cap.CostPctByYear;
+    const auto frac = cap.CostFracByYear;
+    NormaliseBCCashFlowZ2IZ(*m);
+    EXPECT_EQ(cap.CostPctByYear, pct);
+    EXPECT_EQ(cap.CostFracByYear, frac);
+}
+
+}  // namespace
+}  // namespace ovix

@@ -1,0 +1,185 @@
+#include <memory>
+
+#include <gtest/gtest.h>
+
+#include "common/scripted_prompter.h"
+#include "fuel/front_end_cost.h"
+
+namespace ovix {
+namespace {
+
+using test::ScriptedPrompter;
+
+// Product 4 %, feed 0.711 %, tails 0.25 %.
+void setAssays(FuelCostFEData& fe, int t, float product, float feed, float tail) {
+    fe.EnrichAssay[t] = product;
+    fe.FeedAssay[t] = feed;
+    fe.TailAssay[t] = tail;
+}
+
+// Hand calculation: F = (0.04 - 0.0025) / (0.00711 - 0.0025) = 8.1344902;
+// V(x) = (1 - 2x) ln((1 - x) / x) gives V(xp) + (F - 1) V(xt) - F V(xf)
+// = 5.8325 SWU per kg, 5.83 at 2 decimals.
+TEST(CalcSWUFuelType, FeedFactorAndSeparativeWork) {
+    auto m = std::make_unique<CaseModel>();
+    setAssays(m->fuelFE, 2, 0.04f, 0.00711f, 0.0025f);
+    ScriptedPrompter p;
+    EXPECT_TRUE(CalcSWUFuelType(*m, 2, p));
+    EXPECT_NEAR(m->fuelFE.FeedFactor[2], 8.134490, 5e-6);
+    EXPECT_FLOAT_EQ(m->fuelFE.SWUperKg[2], 5.83f);
+    EXPECT_EQ(m->fuelFE.FeedFactor[1], 0.0f);  // other types untouched
+    EXPECT_TRUE(p.messages.empty());
+}
+
+// Assays outside 0 < tail < feed < product < 1 have no feed factor: refused
+// with a message, and the type keeps the figures it had.
+TEST(CalcSWUFuelType, AssaysOutsideTheirOrderAreRefused) {
+    struct C { float product, feed, tail; } cases[] = {
+        {0.04f, 0.0025f, 0.00711f},  // tails above feed
+        {0.04f, 0.00711f, 0.00711f}, // feed equal to tails
+        {0.04f, 0.04f, 0.0025f},     // feed equal to product
+        {0.04f, 0.00711f, 0.0f},     // no tails assay
+        {0.04f, 0.00711f, -0.001f},
+        {1.0f, 0.00711f, 0.0025f},   // product of 100 %
+        {0.0f, 0.0f, 0.0f},
+    };
+    for (const auto& c : cases) {
+        auto m = std::make_unique<CaseModel>();
+        setAssays(m->fuelFE, 1, c.product, c.feed, c.tail);
+        m->fuelFE.FeedFactor[1] = 3;
+        m->fuelFE.SWUperKg[1] = 4;
+        ScriptedPrompter p;
+        EXPECT_FALSE(CalcSWUFuelType(*m, 1, p));
+        ASSERT_EQ(p.messages.size(), 1u);
+        EXPECT_EQ(p.messages[0].title, "Invalid parameters");
+        EXPECT_EQ(p.messages[0].icon, MsgIcon::Information);
+        EXPECT_EQ(p.messages[0].text,
+                  "The assays of fuel type 1 give no feed factor.\r"
+                  "Assays should be 0 < tail assay < feed assay < product assay < 100 %.\r"
+                  "Enter valid assays");
+        EXPECT_EQ(m->fuelFE.FeedFactor[1], 3.0f);
+        EXPECT_EQ(m->fuelFE.SWUperKg[1], 4.0f);
+    }
+}
+
+// Natural uranium only, bought at 100 per kg, 1 % fabrication and 0.5 %
+// conversion loss, no enrichment loss.
+std::unique_ptr<CaseModel> purchaseCase(float feedFactor) {
+    auto m = std::make_unique<CaseModel>();
+    FuelCostFEData& fe = m->fuelFE;
+    fe.FreshComp[1][kNatOrLEU] = 1;
+    fe.PurchRate[1][kNatOrLEU] = 100;
+    fe.LossFab[1] = 0.01f;
+    fe.LossConv[1] = 0.005f;
+    fe.LossEnr[1] = 0;
+    fe.FeedFactor[1] = feedFactor;
+    return m;
+}
+
+// Worked figures: with the feed factor of 4 % / 0.711 % / 0.25 % the purchase
+// is 100 x 8.1344902 / 0.99 / 0.995 = 825.79 per kg; before any feed factor
+// is known (0) the enrichment factor is left out: 100 / 0.99 / 0.995 = 101.52.
+TEST(CalcFrontEndCostPerKg, PurchaseWithAndWithoutFeedFactor) {
+    ScriptedPrompter p;
+    auto m = purchaseCase(0);
+    setAssays(m->fuelFE, 1, 0.04f, 0.00711f, 0.0025f);
+    ASSERT_TRUE(CalcSWUFuelType(*m, 1, p));
+    ASSERT_TRUE(CalcFrontEndCostPerKg(*m, 1, p));
+    EXPECT_FLOAT_EQ(m->fuelFE.CostPurchKg[1], 825.79f);
+    EXPECT_FLOAT_EQ(m->fuelFE.FuelMHCost(1, 1), 825.79f);
+
+    auto m0 = purchaseCase(0);
+    ASSERT_TRUE(CalcFrontEndCostPerKg(*m0, 1, p));
+    EXPECT_FLOAT_EQ(m0->fuelFE.CostPurchKg[1], 101.52f);
+    EXPECT_TRUE(p.messages.empty());
+}
+
+// Enrichment: 5.83 SWU per kg at 120 per SWU with 2 % fabrication loss is
+// 5.83 x 120 / 0.98 = 713.88. Fabrication is the rate itself, unrounded.
+// Conversion with no losses and F = 1 is the plain sum of rate x fraction,
+// 12.345 x 0.6 + 100 x 0.4 = 47.407, 47.41 at 2 decimals.
+TEST(CalcFrontEndCostPerKg, EnrichmentFabricationAndConversion) {
+    auto m = std::make_unique<CaseModel>();
+    FuelCostFEData& fe = m->fuelFE;
+    fe.LossFab[3] = 0.02f;
+    fe.SWUperKg[3] = 5.83f;
+    fe.SWURate[3] = 120;
+    fe.FabRate[3] = 123.456789f;
+    ScriptedPrompter p;
+    ASSERT_TRUE(CalcFrontEndCostPerKg(*m, 3, p));
+    EXPECT_FLOAT_EQ(fe.CostEnrKg[3], 713.88f);
+    EXPECT_FLOAT_EQ(fe.FuelMHCost(3, 3), 713.88f);
+    EXPECT_EQ(fe.CostFabKg[3], 123.456789f);
+    EXPECT_EQ(fe.FuelMHCost(3, 4), 123.456789f);
+
+    auto m2 = std::make_unique<CaseModel>();
+    FuelCostFEData& f2 = m2->fuelFE;
+    f2.FeedFactor[1] = 1;
+    f2.FreshComp[1][kNatOrLEU] = 0.6f;
+    f2.FreshComp[1][kPu] = 0.4f;
+    f2.ConvRate[1][kNatOrLEU] = 12.345f;
+    f2.ConvRate[1][kPu] = 100;
+    f2.FuelProcessSelected(1, 1) = 0;  // not ticked: still computed from its rates
+    ASSERT_TRUE(CalcFrontEndCostPerKg(*m2, 1, p));
+    EXPECT_FLOAT_EQ(f2.CostConvKg[1], 47.41f);
+    EXPECT_FLOAT_EQ(f2.FuelMHCost(1, 2), 47.41f);
+    EXPECT_EQ(f2.CostPurchKg[1], 0.0f);
+}
+
+// A loss of 100 % or more leaves no finished fuel: refused, nothing stored.
+TEST(CalcFrontEndCostPerKg, LossOfAHundredPerCentIsRefused) {
+    struct C { float fab, conv, enr; } cases[] = {{1, 0, 0}, {0, 1, 0}, {0, 0, 1}, {0, 1.5f, 0}};
+    for (const auto& c : cases) {
+        auto m = purchaseCase(2);
+        FuelCostFEData& fe = m->fuelFE;
+        fe.LossFab[1] = c.fab;
+        fe.LossConv[1] = c.conv;
+        fe.LossEnr[1] = c.enr;
+        fe.CostPurchKg[1] = fe.CostConvKg[1] = fe.CostEnrKg[1] = fe.CostFabKg[1] = 9;
+        for (int j = 1; j <= 4; ++j) fe.FuelMHCost(1, j) = 9;
+        ScriptedPrompter p;
+        EXPECT_FALSE(CalcFrontEndCostPerKg(*m, 1, p));
+        ASSERT_EQ(p.messages.size(), 1u);
+        EXPECT_EQ(p.messages[0].title, "Invalid parameters");
+        EXPECT_EQ(p.messages[0].text,
+                  "A process loss of fuel type 1 is 100 % or more.\r"
+                  "Losses of conversion, enrichment and fabrication should be less than 100 %.\r"
+                  "Enter valid losses");
+        EXPECT_EQ(fe.CostPurchKg[1], 9.0f);
+        EXPECT_EQ(fe.CostConvKg[1], 9.0f);
+        EXPECT_EQ(fe.CostEnrKg[1], 9.0f);
+        EXPECT_EQ(fe.CostFabKg[1], 9.0f);
+        for (int j = 1; j <= 4; ++j) EXPECT_EQ(fe.FuelMHCost(1, j), 9.0f);
+    }
+}
+
+// After a read the per-kg costs are those of the process heads, and the feed
+// factor follows the assays read: 8.134490 for valid ones, 0 otherwise,
+// whatever an earlier case left. The separative work stays as read.
+TEST(RefreshFuelCostsAfterRead, TakesHeadCostsAndRecomputesFeedFactor) {
+    auto m = std::make_unique<CaseModel>();
+    FuelCostFEData& fe = m->fuelFE;
+    fe.NFuelTypes = 2;
+    for (int t = 1; t <= 2; ++t) {
+        for (int j = 1; j <= 4; ++j) fe.FuelMHCost(t, j) = static_cast<float>(10 * t + j);
+        fe.FeedFactor[t] = 99;
+        fe.SWUperKg[t] = 7.5f;
+    }
+    setAssays(fe, 1, 0.04f, 0.00711f, 0.0025f);
+    setAssays(fe, 2, 0.7f, 0.7f, 0.2f);  // the defaults' assays: feed equals product
+    fe.CostPurchKg[3] = 55;             // beyond the types read
+    RefreshFuelCostsAfterRead(*m);
+    for (int t = 1; t <= 2; ++t) {
+        EXPECT_EQ(fe.CostPurchKg[t], 10.0f * t + 1);
+        EXPECT_EQ(fe.CostConvKg[t], 10.0f * t + 2);
+        EXPECT_EQ(fe.CostEnrKg[t], 10.0f * t + 3);
+        EXPECT_EQ(fe.CostFabKg[t], 10.0f * t + 4);
+        EXPECT_EQ(fe.SWUperKg[t], 7.5f);
+    }
+    EXPECT_NEAR(fe.FeedFactor[1], 8.134490, 5e-6);
+    EXPECT_EQ(fe.FeedFactor[2], 0.0f);
+    EXPECT_EQ(fe.CostPurchKg[3], 55.0f);
+}
+
+}  // namespace
+}  // namespace ovix
