@@ -36,7 +36,10 @@ void writeEventYears(SectionWriter& out, const TimeSchedule& ts) {
     out.endLine();
 }
 
-void writeFinanceLines(SectionWriter& out, const CaseModel& m, Facility f) {
+// Currency, case-wide rates and the facility's own finance, then its
+// capital-cost option and total (the total as held, in the chosen currency).
+// The H2T's summary holds its option as a 4-byte real.
+void writeFinanceAndCapital(SectionWriter& out, const CaseModel& m, Facility f) {
     const FinanceData& fin = m[f].fin;
     out.line(m.currency.SelectedCurrency);
     out.single(m.gen.InflRate);
@@ -49,9 +52,14 @@ void writeFinanceLines(SectionWriter& out, const CaseModel& m, Facility f) {
     out.single(fin.BorrowInt);
     out.integer(fin.BorrowRepayYrs);
     out.endLine();
+    if (f == Facility::H2T) out.single(static_cast<float>(m[f].cap.CapCostOption));
+    else out.integer(m[f].cap.CapCostOption);
+    out.endLine();
+    out.single(m[f].cap.TotCapCost);
+    out.endLine();
 }
 
-void writeOne(SectionWriter& out, long long v) {
+void writeOne(SectionWriter& out, std::int32_t v) {
     out.integer(v);
     out.endLine();
 }
@@ -59,6 +67,13 @@ void writeOne(SectionWriter& out, long long v) {
 void writeOne(SectionWriter& out, float v) {
     out.single(v);
     out.endLine();
+}
+
+// The hydrogen facilities' lines from the event years to the refurbishment count.
+void writeScheduleSummary(SectionWriter& out, const TimeSchedule& ts) {
+    writeEventYears(out, ts);
+    writeOne(out, ts.RefurbPeriod);
+    writeOne(out, ts.NRefurb);
 }
 
 }  // namespace
@@ -216,7 +231,7 @@ void WriteFacilityDataSection(SectionWriter& out, const CaseModel& m, Facility f
             out.single(t.CapacityFactor);
             out.single(t.AvailFactor);
             out.endLine();
-            long long utilities = 0;
+            std::int32_t utilities = 0;
             for (Utility u : kAllUtilities)
                 if (t.Applications[u] == 1) ++utilities;
             writeOne(out, utilities);
@@ -227,19 +242,15 @@ void WriteFacilityDataSection(SectionWriter& out, const CaseModel& m, Facility f
             out.integer(ts.Reserved1);
             out.integer(ts.Reserved2);
             out.endLine();
-            writeOne(out, static_cast<long long>(ts.NRefurb));
-            writeFinanceLines(out, m, f);
-            writeOne(out, static_cast<long long>(r.cap.CapCostOption));
-            writeOne(out, r.cap.TotCapCost);
-            writeOne(out, static_cast<long long>(m.fuelFE.NFuelTypes));
-            writeOne(out, static_cast<long long>(m.fuelBE.BackEndOption));
-            writeOne(out, static_cast<long long>(r.om.OMOption));
-            writeOne(out, static_cast<long long>(r.decom.DecomOption));
+            writeOne(out, ts.NRefurb);
+            writeFinanceAndCapital(out, m, f);
+            writeOne(out, m.fuelFE.NFuelTypes);
+            writeOne(out, m.fuelBE.BackEndOption);
             break;
         }
         case Facility::Z2IZ: {
             const TechDetZ2IZ& t = m.techZ2IZ;
-            writeOne(out, static_cast<long long>(t.Location));
+            writeOne(out, t.Location);
             out.single(t.ProcessHeat);
             out.single(t.ProcessElec);
             out.single(t.CapacityFactor);
@@ -247,36 +258,23 @@ void WriteFacilityDataSection(SectionWriter& out, const CaseModel& m, Facility f
             out.single(t.AvailFactor);
             out.endLine();
             writeOne(out, t.AnnualProd);
-            writeOne(out, static_cast<long long>(m.techH2S.StorageMethod));
+            writeOne(out, m.techH2S.StorageMethod);
             writeOne(out, m.techH2S.StoragePeriod);
-            writeEventYears(out, ts);
-            writeOne(out, static_cast<long long>(ts.RefurbPeriod));
-            writeOne(out, static_cast<long long>(ts.NRefurb));
-            writeFinanceLines(out, m, f);
-            writeOne(out, static_cast<long long>(r.cap.CapCostOption));
-            writeOne(out, r.cap.TotCapCost);
-            writeOne(out, static_cast<long long>(r.om.OMOption));
-            writeOne(out, static_cast<long long>(r.decom.DecomOption));
+            writeScheduleSummary(out, ts);
+            writeFinanceAndCapital(out, m, f);
             break;
         }
-        case Facility::H2T: {
-            const TechDetH2T& t = m.techH2T;
-            writeOne(out, static_cast<long long>(t.TransportType));
-            writeOne(out, t.Distance);
-            writeEventYears(out, ts);
-            writeOne(out, static_cast<long long>(ts.RefurbPeriod));
-            writeOne(out, static_cast<long long>(ts.NRefurb));
-            writeFinanceLines(out, m, f);
-            // This one summary holds the option as a 4-byte real.
-            writeOne(out, static_cast<float>(r.cap.CapCostOption));
-            writeOne(out, r.cap.TotCapCost);
-            writeOne(out, static_cast<long long>(r.om.OMOption));
-            writeOne(out, static_cast<long long>(r.decom.DecomOption));
+        case Facility::H2T:
+            writeOne(out, m.techH2T.TransportType);
+            writeOne(out, m.techH2T.Distance);
+            writeScheduleSummary(out, ts);
+            writeFinanceAndCapital(out, m, f);
             break;
-        }
         case Facility::H2S:
-            break;
+            return;
     }
+    writeOne(out, r.om.OMOption);
+    writeOne(out, r.decom.DecomOption);
 }
 
 }  // namespace ovix

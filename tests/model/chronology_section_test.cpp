@@ -20,6 +20,18 @@ void setPeriods(TimeSchedule& ts, int cons, int oper, int cool, int decom, int s
     ts.StartConstYr = start;
 }
 
+// 5/40/5/10 years from 2020, back-end cooling 7 and 30, refurbishment
+// period 2, refurbishments in 2040 and 2050.
+void setWorkedExample(TimeSchedule& ts) {
+    setPeriods(ts, 5, 40, 5, 10, 2020);
+    ts.SpentFuelCoolPeriod = 7;
+    ts.WasteCoolPeriod = 30;
+    ts.RefurbPeriod = 2;
+    ts.NRefurb = 2;
+    ts.RefurbYears[1] = 2040;
+    ts.RefurbYears[2] = 2050;
+}
+
 std::string chronologyBytes(const CaseModel& m) {
     SectionWriter w;
     WriteChronologySection(w, m);
@@ -30,13 +42,7 @@ std::string chronologyBytes(const CaseModel& m) {
 // operation 2025..2064, decommissioning from 2070, site closure 2079.
 TEST(ChronologySection, WorkedExampleYearsInEverySchedule) {
     auto src = std::make_unique<CaseModel>();
-    setPeriods(src->schedule, 5, 40, 5, 10, 2020);
-    src->schedule.SpentFuelCoolPeriod = 7;
-    src->schedule.WasteCoolPeriod = 30;
-    src->schedule.RefurbPeriod = 2;
-    src->schedule.NRefurb = 2;
-    src->schedule.RefurbYears[1] = 2040;
-    src->schedule.RefurbYears[2] = 2050;
+    setWorkedExample(src->schedule);
 
     auto m = std::make_unique<CaseModel>();
     SectionReader r(chronologyBytes(*src));
@@ -69,13 +75,7 @@ TEST(ChronologySection, WorkedExampleYearsInEverySchedule) {
 // next item starts 14 columns after the previous one's sign place.
 TEST(ChronologySection, Layout) {
     auto m = std::make_unique<CaseModel>();
-    setPeriods(m->schedule, 5, 40, 5, 10, 2020);
-    m->schedule.SpentFuelCoolPeriod = 7;
-    m->schedule.WasteCoolPeriod = 30;
-    m->schedule.RefurbPeriod = 2;
-    m->schedule.NRefurb = 2;
-    m->schedule.RefurbYears[1] = 2040;
-    m->schedule.RefurbYears[2] = 2050;
+    setWorkedExample(m->schedule);
     EXPECT_EQ(chronologyBytes(*m), " 5" + blanks(13) + "40" + blanks(12) + "5" + blanks(13) + "10 \r\n" +
                                        " 7" + blanks(13) + "30 \r\n" +
                                        " 2" + blanks(13) + "2 \r\n" +

@@ -83,6 +83,21 @@ TEST(CostGenSection, CutAfterLineThreeKeepsTheLaterRatesAndTheFlag) {
     EXPECT_FALSE(m->stored.CostGen);
 }
 
+TEST(CostGenSection, TruncatedAnywhereStopsWithoutTheFlag) {
+    auto src = std::make_unique<CaseModel>();
+    setRates(*src);
+    SectionWriter w;
+    WriteCostGenSection(w, *src);
+    const std::string& bytes = w.bytes();
+    const std::size_t lastLine = bytes.rfind("\r\n", bytes.size() - 3) + 2;
+    for (std::size_t cut = 0; cut <= lastLine; ++cut) {
+        auto m = std::make_unique<CaseModel>();
+        SectionReader r(bytes.substr(0, cut));
+        EXPECT_FALSE(ReadCostGenSection(r, *m)) << cut;
+        EXPECT_FALSE(m->stored.CostGen);
+    }
+}
+
 TEST(CostGenDefaultFile, ReadWhenPresentSkippedWhenMissing) {
     test::TempDir program;
     auto m = std::make_unique<CaseModel>();
