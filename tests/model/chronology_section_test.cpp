@@ -4,6 +4,7 @@
 #include <gtest/gtest.h>
 
 #include "common/temp_dir.h"
+#include "model/section_test_util.h"
 #include "model/chronology_section.h"
 #include "model/cost_gen_section.h"
 
@@ -177,9 +178,7 @@ TEST(ChronologySection, TruncatedAnywhereStopsWithoutTheFlag) {
     setPeriods(src->schedule, 5, 40, 5, 10, 2020);
     src->schedule.NRefurb = 3;
     const std::string bytes = chronologyBytes(*src);
-    // Up to the start of the last line: a cut inside the start year itself
-    // still reads as a (shorter) year.
-    const std::size_t lastLine = bytes.rfind("\r\n", bytes.size() - 3) + 2;
+    const std::size_t lastLine = test::lastLineStart(bytes);
     for (std::size_t cut = 0; cut <= lastLine; ++cut) {
         auto m = std::make_unique<CaseModel>();
         SectionReader r(bytes.substr(0, cut));
@@ -331,8 +330,7 @@ protected:
     SectionReader written(Facility f) {
         SectionWriter w;
         WriteFacilityDataSection(w, *m, f);
-        lines = 0;
-        for (std::size_t p = 0; (p = w.bytes().find("\r\n", p)) != std::string::npos; p += 2) ++lines;
+        lines = test::lineCount(w.bytes());
         return SectionReader(w.bytes());
     }
     void expectYears(SectionReader& r) {

@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include "common/temp_dir.h"
+#include "model/section_test_util.h"
 #include "model/chronology_section.h"
 #include "model/cost_gen_section.h"
 
@@ -89,7 +90,7 @@ TEST(CostGenSection, TruncatedAnywhereStopsWithoutTheFlag) {
     SectionWriter w;
     WriteCostGenSection(w, *src);
     const std::string& bytes = w.bytes();
-    const std::size_t lastLine = bytes.rfind("\r\n", bytes.size() - 3) + 2;
+    const std::size_t lastLine = test::lastLineStart(bytes);
     for (std::size_t cut = 0; cut <= lastLine; ++cut) {
         auto m = std::make_unique<CaseModel>();
         SectionReader r(bytes.substr(0, cut));

@@ -4,6 +4,7 @@
 #include <gtest/gtest.h>
 
 #include "model/cost_gen_section.h"
+#include "model/section_test_util.h"
 #include "model/tech_details_section.h"
 
 namespace ovix {
@@ -13,12 +14,6 @@ std::string written(const CaseModel& m, Facility f) {
     SectionWriter w;
     WriteTechDetSection(w, m, f);
     return w.bytes();
-}
-
-int lineCount(const std::string& bytes) {
-    int n = 0;
-    for (std::size_t p = 0; (p = bytes.find("\r\n", p)) != std::string::npos; p += 2) ++n;
-    return n;
 }
 
 void fillNPP(CaseModel& m) {
@@ -60,7 +55,7 @@ TEST(TechDetSection, NPPLayoutAndDerivedGeneration) {
     auto src = std::make_unique<CaseModel>();
     fillNPP(*src);
     const std::string bytes = written(*src, Facility::NPP);
-    EXPECT_EQ(lineCount(bytes), 6);
+    EXPECT_EQ(test::lineCount(bytes), 6);
     EXPECT_NE(bytes.find("PWR\r\nLarge\r\n 2 \r\n"), std::string::npos);
     // Each flag is a number (sign place, digit, blank); five blanks join it to the next.
     const std::string flags = "\r\n 1 " "     " " 1 " "     " " 0 " "     " " 0 \r\n";
@@ -84,7 +79,7 @@ TEST(TechDetSection, Z2IZDerivesProductionDemandAndTheStorageLocation) {
     fillZ2IZ(*src);
     const std::string bytes = written(*src, Facility::Z2IZ);
     EXPECT_EQ(bytes.substr(0, 14), " 3 \r\n 1 \r\n 50 ");
-    EXPECT_EQ(lineCount(bytes), 5);
+    EXPECT_EQ(test::lineCount(bytes), 5);
 
     auto m = std::make_unique<CaseModel>();
     SectionReader r(bytes);
@@ -169,7 +164,7 @@ TEST(TechDetSection, UnknownStorageMethodOrOptionEndsAfterTwoLines) {
         src->gen.TaxRate = 0.3f;
         SectionWriter w;
         WriteTechDetSection(w, *src, Facility::H2S);
-        EXPECT_EQ(lineCount(w.bytes()), 2);
+        EXPECT_EQ(test::lineCount(w.bytes()), 2);
         WriteCostGenSection(w, *src);
         auto m = std::make_unique<CaseModel>();
         m->techH2S.StorageCapacity = 5;
@@ -253,7 +248,7 @@ TEST(TechDetSection, TruncatedStopsWithoutFlagOrDerivations) {
     SetDefaultTechDet(*src, Facility::H2T);
     for (Facility f : kAllFacilities) {
         const std::string bytes = written(*src, f);
-        const std::size_t lastLine = bytes.rfind("\r\n", bytes.size() - 3) + 2;
+        const std::size_t lastLine = test::lastLineStart(bytes);
         for (std::size_t cut = 0; cut <= lastLine; ++cut) {
             auto m = std::make_unique<CaseModel>();
             m->techNPP.MaxElecGen = -1;
