@@ -28,6 +28,16 @@ struct StoredFlags {
 
     FacilityStoredFlags& operator[](Facility f) { return facility[static_cast<std::size_t>(f)]; }
     const FacilityStoredFlags& operator[](Facility f) const { return facility[static_cast<std::size_t>(f)]; }
+
+    // Marks every group of one facility not stored, as loading it from the
+    // library does first: the NPP's fuel groups and the Z2IZ's by-products
+    // with it. The general-cost flags are not touched.
+    void reset(Facility f) {
+        FacilityStoredFlags& g = (*this)[f];
+        g.TechDet = g.TimeSch = g.CapCost = g.ConsumCost = g.OMCost = g.DecomCost = false;
+        if (f == Facility::NPP) FuelCostFE = FuelCostBE = false;
+        if (f == Facility::Z2IZ) BPCostZ2IZ = false;
+    }
 };
 
 }  // namespace ovix

@@ -23,6 +23,8 @@ struct TechDetNPP {                 // per unit; factors are fractions
     std::string ReactorType;
     std::string ReactorClass;
     Table<std::int32_t, 5> Applications;  // 1 elec, 2 desal, 3 district heat, 4 industrial heat, 5 hydrogen
+
+    bool operator==(const TechDetNPP&) const = default;
 };
 
 struct TechDetZ2IZ {                // per unit; the two factors in per cent
@@ -41,6 +43,8 @@ struct TechDetZ2IZ {                // per unit; the two factors in per cent
     std::int32_t Units = 0;
     std::int32_t Location = 0;      // 0 co-located, 1 away
     std::int32_t Reserved = 0;
+
+    bool operator==(const TechDetZ2IZ&) const = default;
 };
 
 struct TechDetH2S {
@@ -64,6 +68,8 @@ struct TechDetH2S {
     float ElecDemand = 0;           // MWe
     float HeatFromNPP = 0;          // kWh per year, set for a run
     float ElecFromNPP = 0;
+
+    bool operator==(const TechDetH2S&) const = default;
 };
 
 struct TechDetH2T {
@@ -84,6 +90,8 @@ struct TechDetH2T {
     float LoadTime = 0;             // hours per trip
     float HeatFromNPP = 0;          // kWh per year, set for a run
     float ElecFromNPP = 0;
+
+    bool operator==(const TechDetH2T&) const = default;
 };
 
 }  // namespace ovix

@@ -28,6 +28,8 @@ struct TimeSchedule {
     std::int32_t Reserved2 = 0;
     std::int32_t RefurbPeriod = 0;
     std::int32_t NRefurb = 0;
+
+    bool operator==(const TimeSchedule&) const = default;
 };
 
 }  // namespace ovix

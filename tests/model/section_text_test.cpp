@@ -122,6 +122,54 @@ TEST(ReadSection, StopsAtTheErrorKeepingWhatWasTaken) {
     EXPECT_FALSE(readSection([&] { t[counts.int32()] = 1; }));
 }
 
+// Readers accept every number form, whatever a writer chose; blanks, one
+// comma or the line end close a number field.
+TEST(SectionReader, FieldRulesTable) {
+    struct C { const char* bytes; double expected; } numbers[] = {
+        {".5\r\n", 0.5}, {"0.5\r\n", 0.5}, {"5E-1\r\n", 0.5}, {"5e-01\r\n", 0.5}, {"5.\r\n", 5},
+        {"+5\r\n", 5}, {"-.25\r\n", -0.25}, {"   7   \r\n", 7}, {"7,", 7}, {"\r\n", 0},
+        {"   \r\n", 0}, {"12abc\r\n", 12}, {"abc\r\n", 0}, {" 2E+07 \n", 2e7}, {"1.5E+300\r\n", 1.5e300},
+    };
+    for (const auto& c : numbers) {
+        SectionReader r(c.bytes);
+        EXPECT_DOUBLE_EQ(r.real8(), c.expected) << c.bytes;
+        EXPECT_TRUE(r.atEnd()) << c.bytes;
+    }
+    // Several fields of one line, commas, empty fields and a text among numbers.
+    SectionReader r("1,,3 ,  4\r\n 5   six ,seven\r\n");
+    EXPECT_EQ(r.int32(), 1);
+    EXPECT_EQ(r.int32(), 0);
+    EXPECT_EQ(r.int32(), 3);
+    EXPECT_EQ(r.int32(), 4);
+    EXPECT_EQ(r.int32(), 5);
+    EXPECT_EQ(r.text(), "six");
+    EXPECT_EQ(r.text(), "seven");
+    EXPECT_TRUE(r.atEnd());
+    // Whole-number targets round half to even and refuse what they cannot hold.
+    struct I { const char* bytes; bool fits16, fits32; int expected; } ints[] = {
+        {"2.5", true, true, 2}, {"3.5", true, true, 4}, {"-2.5", true, true, -2}, {"32767", true, true, 32767},
+        {"32768", false, true, 32768}, {"-32769", false, true, -32769}, {"2147483648", false, false, 0},
+    };
+    for (const auto& c : ints) {
+        SectionReader r16(c.bytes), r32(c.bytes);
+        if (c.fits16) EXPECT_EQ(r16.int16(), c.expected) << c.bytes;
+        else EXPECT_THROW(r16.int16(), SectionReadError) << c.bytes;
+        if (c.fits32) EXPECT_EQ(r32.int32(), c.expected) << c.bytes;
+        else EXPECT_THROW(r32.int32(), SectionReadError) << c.bytes;
+    }
+}
+
+// What a writer puts on a line reads back to the value it held.
+TEST(SectionRoundTrip, EdgeValuesReadBackUnchanged) {
+    const float singles[] = {20000000.0f, -3.5f, 0.0f, 1e-10f, -1e-10f, 3.4e38f, 0.1f, 123456.7f, 1e7f, 9999999.0f};
+    SectionWriter w;
+    for (float v : singles) w.single(v);
+    w.endLine();
+    SectionReader r(w.bytes());
+    for (float v : singles) EXPECT_EQ(r.single(), v) << w.bytes();
+    EXPECT_TRUE(r.atEnd());
+}
+
 // Random values written and read back agree within the format's digits; money
 // written at one rate and read at another scales by their ratio.
 TEST(SectionRoundTrip, RandomValues) {

@@ -1,0 +1,54 @@
+#include "technical/energy_demand.h"
+
+#include "technical/storable.h"
+
+namespace ovix {
+
+namespace {
+
+// Stores the values only when every one of them fits.
+template <std::size_t N>
+bool storeAll(float* const (&targets)[N], const double (&values)[N]) {
+    for (double v : values)
+        if (!storableAsFloat(v)) return false;
+    for (std::size_t i = 0; i < N; ++i) *targets[i] = static_cast<float>(values[i]);
+    return true;
+}
+
+}  // namespace
+
+bool CalcMaxElecGenNPP(TechDetNPP& t) {
+    const double v = (static_cast<double>(t.ThermalPower) - t.HeatForH2) * t.ThermalEff;
+    return storeAll({&t.MaxElecGen}, {v});
+}
+
+bool CalcAnnualProdZ2IZ(TechDetZ2IZ& t) {
+    const double v = static_cast<double>(t.CapacityFactor) * t.RatedAnnualProd * t.AvailFactor * 0.01 * 0.01;
+    return storeAll({&t.AnnualProd}, {v});
+}
+
+bool CalcEnergyDemandZ2IZ(CaseModel& m) {
+    TechDetZ2IZ& t = m.techZ2IZ;
+    return storeAll({&t.HeatDemand, &t.ElecDemand},
+                    {static_cast<double>(t.ProcessHeat), static_cast<double>(t.AddElec) + t.ProcessElec});
+}
+
+bool CalcEnergyDemandH2S(CaseModel& m) {
+    TechDetH2S& t = m.techH2S;
+    double heat = 0, elec = 0;
+    switch (t.StorageMethod) {
+        case kCompressedGas: elec = t.CompPower / 1000.0; break;
+        case kLiquefaction: elec = t.LiqPower / 1000.0; break;
+        case kMetalHydrides: heat = t.HydrideHeatPower / 1000.0; break;
+        default: break;
+    }
+    return storeAll({&t.HeatDemand, &t.ElecDemand}, {heat, elec});
+}
+
+bool CalcEnergyDemandH2T(CaseModel& m) {
+    TechDetH2T& t = m.techH2T;
+    const double elec = t.TransportType == kPipeline ? t.CompPower / 1000.0 : 0.0;
+    return storeAll({&t.HeatDemand, &t.ElecDemand}, {0.0, elec});
+}
+
+}  // namespace ovix

@@ -1,0 +1,107 @@
+#include "technical/storage_calc.h"
+
+#include <cmath>
+
+#include "model/numtext.h"
+#include "technical/storable.h"
+
+namespace ovix {
+
+namespace {
+
+constexpr double kHoursPerYear = 8760;
+constexpr double kSecondsPerHour = 3600;
+constexpr double kGasTemp = 290;          // K
+constexpr double kGasConstant = 4124;     // J per kg and K
+constexpr double kGamma = 1.4;
+constexpr double kSuctionPressure = 100000;  // Pa
+constexpr double kCoolingPerKWe = 50 / 2.2;  // litres per hour per kWe
+
+int compressionStages(double pressurePa) {
+    const double mpa = pressurePa / 1000000;
+    if (mpa > 5) return 3;
+    if (mpa > 0.5) return 2;
+    return 1;
+}
+
+double round2(double x) { return roundHalfEven(x, 2); }
+
+}  // namespace
+
+StorageResults ComputeStorage(const StorageInputs& in) {
+    StorageResults r;
+    const double hourly = in.hydrogenFlow / kHoursPerYear;   // kg per hour
+    const double perSecond = hourly / kSecondsPerHour;       // kg per second
+    const double t = in.storagePeriod;
+    switch (in.method) {
+        case kCompressedGas: {
+            r.stages = compressionStages(in.compPressure);
+            r.compPressure = in.compPressure / kSuctionPressure <= 1 ? kSuctionPressure : in.compPressure;
+            const double n = r.stages;
+            const double watts = kGasTemp * kGasConstant * (kGamma / (kGamma - 1)) * n * perSecond *
+                                 (std::pow(r.compPressure / kSuctionPressure, (kGamma - 1) / (kGamma * n)) - 1);
+            r.compPower = round2(watts / 1000);
+            r.storageCapacity = round2(t * hourly);
+            r.coolWaterFlow = round2(r.compPower * kCoolingPerKWe);
+            break;
+        }
+        case kLiquefaction:
+            r.liqFactor = 1 + (1 - std::exp(-in.boilOffPerHour * t));
+            r.storageCapacity = round2(r.liqFactor * t * hourly);
+            r.liqPower = round2(r.liqFactor * hourly * in.liqEnergy);
+            r.coolWaterFlow = round2(r.liqFactor * hourly * in.coolWaterPerKg);
+            break;
+        case kMetalHydrides:
+            r.storageCapacity = round2(t * hourly);
+            r.coolWaterFlow = round2(hourly * in.coolWaterPerKg);
+            r.hydrideHeatPower = round2(perSecond * in.hydrideHeat);
+            break;
+        default:
+            return r;
+    }
+    for (double v : {r.compPressure, r.storageCapacity, r.compPower, r.coolWaterFlow, r.liqPower,
+                     r.hydrideHeatPower})
+        if (!storableAsFloat(v)) {
+            r.status = StorageStatus::OutOfRange;
+            return r;
+        }
+    r.status = StorageStatus::Computed;
+    return r;
+}
+
+bool CalcStorageParams(CaseModel& m, int method) {
+    TechDetH2S& s = m.techH2S;
+    if (s.CoolWaterPerKg == 0 && method == kLiquefaction) s.CoolWaterPerKg = s.CoolWaterLiqDef;
+    if (s.CoolWaterPerKg == 0 && method == kMetalHydrides) s.CoolWaterPerKg = s.CoolWaterHydDef;
+    // The storage draws its energy where the Z2IZ stands, whichever way the
+    // Z2IZ's location last changed.
+    s.Location = m.techZ2IZ.Location;
+
+    StorageInputs in;
+    in.method = method;
+    in.hydrogenFlow = m.techZ2IZ.RatedAnnualProd;
+    in.storagePeriod = s.StoragePeriod;
+    in.compPressure = s.CompPressure;
+    in.liqEnergy = s.LiqEnergy;
+    in.coolWaterPerKg = s.CoolWaterPerKg;
+    in.boilOffPerHour = s.BoilOffRate / 24.0;
+    in.hydrideHeat = s.HydrideHeat;
+    const StorageResults r = ComputeStorage(in);
+    if (r.status == StorageStatus::OutOfRange) return false;
+    if (r.status == StorageStatus::UnknownMethod) return true;
+
+    s.StorageCapacity = static_cast<float>(r.storageCapacity);
+    s.CoolWaterFlow = static_cast<float>(r.coolWaterFlow);
+    switch (method) {
+        case kCompressedGas:
+            s.CompPressure = static_cast<float>(r.compPressure);
+            s.CompPower = static_cast<float>(r.compPower);
+            break;
+        case kLiquefaction: s.LiqPower = static_cast<float>(r.liqPower); break;
+        case kMetalHydrides: s.HydrideHeatPower = static_cast<float>(r.hydrideHeatPower); break;
+        default: break;
+    }
+    return true;
+}
+
+}  // namespace ovix

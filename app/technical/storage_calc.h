@@ -1,0 +1,52 @@
+#pragma once
+// The built-in sizing of hydrogen storage: capacity, compressor or liquefier
+// power, cooling water and hydride heating, from the hydrogen flow of one
+// Z2IZ unit and a few inputs. One core serves the case model and the
+// technical-details screen, which differ only in where inputs come from.
+
+#include "model/case_model.h"
+
+namespace ovix {
+
+struct StorageInputs {
+    int method = kCompressedGas;  // 0 compressed gas, 1 liquefaction, 2 metal hydrides
+    double hydrogenFlow = 0;      // kg per year: the rated generation of one Z2IZ unit
+    double storagePeriod = 0;     // hours
+    double compPressure = 0;      // Pa (compressed gas)
+    double liqEnergy = 0;         // kWh per kg (liquefaction)
+    double coolWaterPerKg = 0;    // litres per kg (liquefaction, metal hydrides)
+    double boilOffPerHour = 0;    // fraction per hour (liquefaction)
+    double hydrideHeat = 0;       // kJ per kg (metal hydrides)
+};
+
+enum class StorageStatus {
+    Computed,
+    UnknownMethod,  // nothing computed
+    OutOfRange,     // a result would not fit a 4-byte real: nothing to store
+};
+
+// Each result rounded to 2 decimals (half to even); only those of the method
+// are set.
+struct StorageResults {
+    StorageStatus status = StorageStatus::UnknownMethod;
+    int stages = 0;               // compressed gas: 1 up to 0.5 MPa, 2 up to 5 MPa, 3 above
+    double compPressure = 0;      // compressed gas: the pressure used, raised to 100,000 Pa when lower
+    double liqFactor = 0;         // liquefaction: 1 + (1 - e^(-k t))
+    double storageCapacity = 0;   // kg
+    double compPower = 0;         // kWe
+    double coolWaterFlow = 0;     // litres per hour
+    double liqPower = 0;          // kWe
+    double hydrideHeatPower = 0;  // kWth
+};
+
+StorageResults ComputeStorage(const StorageInputs& in);
+
+// The case-model variant, for a storage whose values come from the built-in
+// formulation: a zero cooling water per kg takes the method's default
+// (liquefaction, metal hydrides), the storage's location follows the Z2IZ's,
+// then the method's results replace the stored ones (compressed gas also
+// keeps the raised pressure). No message. False, with no result stored, when
+// a result would not fit a 4-byte real.
+bool CalcStorageParams(CaseModel& m, int method);
+
+}  // namespace ovix
