@@ -1,6 +1,7 @@
 #include "om/energy_cost.h"
 
 #include <array>
+#include <cmath>
 #include <optional>
 #include <string>
 
@@ -52,6 +53,10 @@ double coLocatedElecCharge(double supply, double before, double demand, double r
     if (supply >= all) return 0.0;
     if (supply >= before) return (all - supply) * kKWhPerMWYear * rate;
     return demand * kKWhPerMWYear * rate;
+}
+
+bool anyVehicleValueZero(const TechDetH2T& t) {
+    return t.VehicleCapacity == 0.0f || t.VehicleSpeed == 0.0f || t.VehicleMileage == 0.0f;
 }
 
 }  // namespace
@@ -140,7 +145,7 @@ bool CalcEnergyCostH2T(CaseModel& m, Prompter& p) {
     if (t.TransportType != kVehicle) return true;
 
     om.CalcDoneVehicleOM = false;
-    if (t.VehicleCapacity == 0.0f || t.VehicleSpeed == 0.0f || t.VehicleMileage == 0.0f) {
+    if (anyVehicleValueZero(t)) {
         p.message(
             "You have either not entered vehicle capacity and/or\r"
             "vehicle speed and/or vehicle mileage\r"
@@ -150,17 +155,10 @@ bool CalcEnergyCostH2T(CaseModel& m, Prompter& p) {
             MsgButtons::Ok, MsgIcon::Information, kInvalidTitle);
         return false;
     }
-    // Trips are not rounded to whole trips; they are held as a 4-byte real.
-    const float trips = static_cast<float>(static_cast<double>(m.techZ2IZ.RatedAnnualProd) / t.VehicleCapacity);
-    const double km = 0.001 * t.Distance * 2.0 * trips;  // there and back
-    const double hoursPerTrip = 2.0 * t.Distance * 0.001 / t.VehicleSpeed;
-    const double hours = hoursPerTrip * trips + static_cast<double>(t.LoadTime) * trips;
-    const std::optional<std::int32_t> vehicles = vehiclesForHours(hours);
-    if (!vehicles) return refuseNotFinite(p, Facility::H2T);
-    const double litres = km / t.VehicleMileage;
-    const double drivers = 3.0 * *vehicles;
-    auto c = finiteCharges<2>({roundHalfEven(static_cast<double>(om.VehicleFuelPrice) * litres, 0),
-                               roundHalfEven(static_cast<double>(om.DriverWage) * drivers, 0)});
+    const std::optional<VehicleFleetUse> fleet = vehicleFleetUse(m);
+    if (!fleet) return refuseNotFinite(p, Facility::H2T);
+    auto c = finiteCharges<2>({roundHalfEven(static_cast<double>(om.VehicleFuelPrice) * fleet->litres, 0),
+                               roundHalfEven(static_cast<double>(om.DriverWage) * fleet->drivers, 0)});
     if (!c) return refuseNotFinite(p, Facility::H2T);
     auto sum = asFiniteFloat(static_cast<double>((*c)[1]) + (*c)[0]);
     if (!sum) return refuseNotFinite(p, Facility::H2T);
@@ -169,6 +167,24 @@ bool CalcEnergyCostH2T(CaseModel& m, Prompter& p) {
     om.CalcDoneVehicleOM = true;
     om.OMEnergyCost = *sum;
     return true;
+}
+
+std::optional<VehicleFleetUse> vehicleFleetUse(const CaseModel& m) {
+    const TechDetH2T& t = m.techH2T;
+    if (anyVehicleValueZero(t)) return std::nullopt;
+    VehicleFleetUse u;
+    // Trips are held as a 4-byte real, not rounded to whole trips.
+    u.trips = static_cast<float>(static_cast<double>(m.techZ2IZ.RatedAnnualProd) / t.VehicleCapacity);
+    u.km = 0.001 * t.Distance * 2.0 * u.trips;  // there and back
+    const double hoursPerTrip = 2.0 * t.Distance * 0.001 / t.VehicleSpeed;
+    u.hours = hoursPerTrip * u.trips + static_cast<double>(t.LoadTime) * u.trips;
+    const std::optional<std::int32_t> vehicles = vehiclesForHours(u.hours);
+    if (!vehicles) return std::nullopt;
+    u.vehicles = *vehicles;
+    u.litres = u.km / t.VehicleMileage;
+    u.drivers = 3.0 * u.vehicles;
+    if (!std::isfinite(u.km) || !std::isfinite(u.litres)) return std::nullopt;
+    return u;
 }
 
 bool CalcEnergyCost(CaseModel& m, Facility f, Prompter& p) {

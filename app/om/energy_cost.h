@@ -9,6 +9,9 @@
 // why through the Prompter and changes nothing when a vehicle value is zero
 // or a charge would not be a finite 4-byte value.
 
+#include <cstdint>
+#include <optional>
+
 #include "model/case_model.h"
 #include "platform/prompter.h"
 
@@ -29,6 +32,21 @@ bool CalcEnergyCostH2S(CaseModel& m, Prompter& p);
 // vehicle). Sets CalcDoneVehicleOM of the H2T when the vehicle charges were
 // worked out.
 bool CalcEnergyCostH2T(CaseModel& m, Prompter& p);
+
+// What a vehicle fleet does in a year, from the hydrogen output, the
+// distance and the vehicle values: trips (not rounded to whole trips), km
+// driven there and back, hours driving and loading, whole vehicles covering
+// those hours, litres of fuel and drivers (three a vehicle). Nothing when the
+// capacity, speed or mileage is zero or the figures are not finite.
+struct VehicleFleetUse {
+    float trips = 0;
+    double km = 0;
+    double hours = 0;
+    std::int32_t vehicles = 0;
+    double litres = 0;
+    double drivers = 0;
+};
+std::optional<VehicleFleetUse> vehicleFleetUse(const CaseModel& m);
 
 // The routine of a hydrogen facility; the NPP has no energy-use cost (false).
 bool CalcEnergyCost(CaseModel& m, Facility f, Prompter& p);

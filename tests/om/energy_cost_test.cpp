@@ -176,6 +176,25 @@ void setVehicles(CaseModel& m, float annualKg, float distanceM) {
     m.techZ2IZ.RatedAnnualProd = annualKg;
 }
 
+TEST(EnergyCostH2T, VehicleFleetOfTheDefaults) {
+    // Capacity 181 kg, 40 km/h, 4 km a litre, 2 h loading, 200,000 m, and
+    // 1,810,000 kg a year: 10,000 trips; 2 x 200 km x 10,000 = 4,000,000 km;
+    // 10 h driving + 2 h loading a trip = 120,000 h; 120,000 / 8760 = 13.7,
+    // so 14 whole vehicles and 42 drivers; 4,000,000 / 4 = 1,000,000 litres.
+    auto m = std::make_unique<CaseModel>();
+    setVehicles(*m, 1810000, 200000);
+    const auto fleet = vehicleFleetUse(*m);
+    ASSERT_TRUE(fleet);
+    EXPECT_EQ(fleet->trips, 10000.0f);
+    EXPECT_DOUBLE_EQ(fleet->km, 4000000.0);
+    EXPECT_DOUBLE_EQ(fleet->hours, 120000.0);
+    EXPECT_EQ(fleet->vehicles, 14);
+    EXPECT_DOUBLE_EQ(fleet->drivers, 42.0);
+    EXPECT_DOUBLE_EQ(fleet->litres, 1000000.0);
+    m->techH2T.VehicleMileage = 0;
+    EXPECT_FALSE(vehicleFleetUse(*m));
+}
+
 TEST(EnergyCostH2T, VehicleFleet) {
     struct C {
         const char* name;
