@@ -3,6 +3,7 @@
 #include <cmath>
 #include <string>
 
+#include "model/numtext.h"
 #include "om/year_span.h"
 
 namespace ovix {
@@ -22,6 +23,10 @@ bool CalcLevelisedByProductCredit(CaseModel& m, Prompter& p) {
     if (bp.NByProd > kMaxItems)
         return refuse(p, "there are more by-products than the list holds.");
     const int years = m[Facility::Z2IZ].ts.OperPeriod;
+    // Periods are kept within the year tables where they are entered; a longer
+    // one is no operation this program can hold.
+    if (years > kMaxYears)
+        return refuse(p, "the operating period of Z2IZ is longer than" + signedText(kMaxYears) + " years.");
     const double base = 1.0 + static_cast<double>(m.gen.DiscRate);
     const TechDetZ2IZ& t = m.techZ2IZ;
 

@@ -202,6 +202,11 @@ void SetDefaultOMCost(CaseModel& m, Facility f) {
             for (Utility u : kAllUtilities) om.OMYearCostUtil[u][y] = 0;
     }
     om.NOMYears = 0;
+    if (f != Facility::NPP) {
+        om.OMEnergyCalc = 1;
+        om.OMEnergyInputMode = 0;
+        om.OMEnergyCost = 0;
+    }
 
     switch (f) {
         case Facility::NPP:
@@ -211,9 +216,6 @@ void SetDefaultOMCost(CaseModel& m, Facility f) {
             }
             break;
         case Facility::Z2IZ:
-            om.OMEnergyCalc = 1;
-            om.OMEnergyInputMode = 0;
-            om.OMEnergyCost = 0;
             om.ElecRate = usd(0.06);
             // A new plant starts without the heat rate and charges of an
             // earlier case, as storage and transport do.
@@ -222,9 +224,6 @@ void SetDefaultOMCost(CaseModel& m, Facility f) {
             om.ElecCharge = 0;
             break;
         case Facility::H2S:
-            om.OMEnergyCalc = 1;
-            om.OMEnergyInputMode = 0;
-            om.OMEnergyCost = 0;
             om.ThermalRate = 0;
             om.ElecRate = usd(0.06);
             om.CoolingWaterRate = usd(0.0002);
@@ -237,11 +236,8 @@ void SetDefaultOMCost(CaseModel& m, Facility f) {
             om.HydrideCoolCharge = 0;
             break;
         case Facility::H2T:
-            om.OMEnergyCalc = 1;
             om.OMEnergyCalcPipe = 1;
             om.OMEnergyCalcVehicle = 0;
-            om.OMEnergyInputMode = 0;
-            om.OMEnergyCost = 0;
             om.PumpElecRate = usd(0.06);
             om.PumpElecCharge = 0;
             om.DriverWage = 0;

@@ -87,6 +87,17 @@ TEST(ByProductCredit, ZeroHydrogenOutputGivesZeroCreditWithoutDividing) {
     }
 }
 
+TEST(ByProductCredit, OperatingPeriodBeyondTheYearTablesIsRefused) {
+    auto m = exampleCase(0.1f, 101);
+    test::ScriptedPrompter p;
+    EXPECT_FALSE(CalcLevelisedByProductCredit(*m, p));
+    ASSERT_EQ(p.messages.size(), 1u);
+    EXPECT_EQ(p.messages[0].text,
+              "The by-product credit cannot be worked out:\r"
+              "the operating period of Z2IZ is longer than 100 years.");
+    EXPECT_EQ(m->bp.ByProductCredit, 0.0f);
+}
+
 TEST(ByProductCredit, RateOfMinusOneHundredPercentIsRefused) {
     // (1 + r)^(1 - y) with r = -1 has no value from the second year on.
     auto m = exampleCase(-1.0f, 3);
