@@ -17,6 +17,7 @@ struct ConsumCostData {
     Table<float, kMaxItems> ConsumRate;  // money per unit
     Table<float, kMaxItems> ConsumAdvPeriod;
     Table<float, kMaxItems> EngConsumInitQty, EngConsumAnnualFeed;
+    bool operator==(const ConsumCostData&) const = default;
 };
 
 struct BPCostData {

@@ -27,6 +27,8 @@ struct DecomCostData {
     Table<YearTable, 4> DecomYearCostUtil;
     Table<YearHeadTable, 4> DecomHeadCostUtil;
     YearTable EngDecomElecCost;
+
+    bool operator==(const DecomCostData&) const = default;
 };
 
 }  // namespace ovix

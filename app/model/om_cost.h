@@ -49,6 +49,8 @@ struct OMCostData {
     float DriverWage = 0, VehicleFuelPrice = 0, DriverWagesCost = 0, VehicleFuelCost = 0;
     std::int32_t OMEnergyCalcPipe = 1, OMEnergyCalcVehicle = 0;
     bool CalcDoneVehicleOM = false;
+
+    bool operator==(const OMCostData&) const = default;
 };
 
 }  // namespace ovix
