@@ -1,0 +1,17 @@
+#pragma once
+// The hydrogen engines behind the exported levgen, levsto and levtrn routines.
+// One core computes all three; they differ only in their trace file: its name,
+// its head records, the layout of the period and rate records, the output
+// record and the result labels.
+
+#include "engine_abi.h"
+
+namespace ovix::hydrogen {
+
+enum class H2Engine { Generation = 0, Storage = 1, Transport = 2 };  // levgen, levsto, levtrn
+
+const char* traceFileName(H2Engine engine);
+
+void runH2Engine(H2Engine engine, const engine::H2EngineArgs& args);
+
+}  // namespace ovix::hydrogen

@@ -1,0 +1,14 @@
+#pragma once
+// The NPP engine behind the exported levnuc routine: traces every input, runs
+// the levelised-cost core and hands back (and traces) its 16 results.
+
+#include "engine_abi.h"
+
+namespace ovix::nuclear {
+
+inline constexpr const char* kNppTraceFile = "FromKalkyon_withTax.txt";
+inline constexpr const char* kReprocessingFile = "Reprocessing Cost.txt";
+
+void runLevnuc(const engine::NppEngineArgs& args);
+
+}  // namespace ovix::nuclear

@@ -1,0 +1,46 @@
+#pragma once
+// The engines' trace file: a text file in the current folder, rewritten by every
+// call, one record per line. Numbers are written in a plain decimal form
+// (integers as integers, reals always with a decimal point or an exponent).
+// A trace that cannot be opened or written is skipped silently: the results
+// never depend on it.
+
+#include <cstdint>
+#include <fstream>
+#include <span>
+#include <string>
+#include <string_view>
+
+namespace ovix::engine {
+
+std::string formatReal(float value);
+std::string formatInt(int32_t value);
+// The local time of day as hh:mm:ss.
+std::string timeOfDay();
+
+class EngineTrace {
+public:
+    explicit EngineTrace(const std::string& fileName);
+
+    // "From Kalkyon DLL" directly followed by the time of day.
+    void head();
+    void text(std::string_view line);
+    void empty();
+    void value(float v);
+    void value(int32_t v);
+    void labelled(std::string_view label, float v);
+    void labelled(std::string_view label, int32_t v);
+    void labelledTwice(std::string_view label, float v);
+    void twice(float v);
+    // One record per element; nothing when the count is 0 or less, or beyond
+    // the limit (the caller's array is then not trusted to hold that many).
+    void series(const float* first, int64_t count, int64_t limit);
+    void series(const int32_t* first, int64_t count, int64_t limit);
+    void series(std::span<const float> values);
+
+private:
+    void line(std::string_view s);
+    std::ofstream out_;
+};
+
+}  // namespace ovix::engine

@@ -1,0 +1,323 @@
+// The engines' trace files, record by record: labels, separators, the number of
+// records of each block and their order, with every number masked as "#".
+#include <cctype>
+#include <cstdlib>
+#include <filesystem>
+#include <fstream>
+#include <sstream>
+#include <string>
+#include <vector>
+
+#include <gtest/gtest.h>
+
+#include "engine_abi.h"
+#include "engine_cases.h"
+#include "in_temp_folder.h"
+#include "near.h"
+
+namespace ovix::test {
+namespace {
+
+using Lines = std::vector<std::string>;
+
+bool isNumber(const std::string& token) {
+    if (token.empty()) return false;
+    char* end = nullptr;
+    std::strtod(token.c_str(), &end);
+    return end == token.c_str() + token.size();
+}
+
+// "From Kalkyon DLL" directly followed by a time of day hh:mm:ss.
+bool isHead(const std::string& line) {
+    const std::string prefix = "From Kalkyon DLL";
+    if (line.size() != prefix.size() + 8 || line.rfind(prefix, 0) != 0) return false;
+    const std::string time = line.substr(prefix.size());
+    for (std::size_t k = 0; k < time.size(); ++k) {
+        const bool colon = k == 2 || k == 5;
+        if (colon ? time[k] != ':' : !std::isdigit(static_cast<unsigned char>(time[k]))) return false;
+    }
+    return std::stoi(time.substr(0, 2)) < 24 && std::stoi(time.substr(3, 2)) < 60 && std::stoi(time.substr(6, 2)) < 60;
+}
+
+// The file's lines with every number replaced by "#" and the time of day by "hh:mm:ss".
+Lines maskedLines(const std::string& path) {
+    std::ifstream in(path);
+    Lines lines;
+    for (std::string line; std::getline(in, line);) {
+        if (isHead(line)) {
+            lines.push_back("From Kalkyon DLLhh:mm:ss");
+            continue;
+        }
+        std::istringstream tokens(line);
+        std::string masked;
+        for (std::string t; tokens >> t;) masked += (masked.empty() ? "" : " ") + (isNumber(t) ? "#" : t);
+        lines.push_back(masked);
+    }
+    return lines;
+}
+
+Lines rawLines(const std::string& path) {
+    std::ifstream in(path);
+    Lines lines;
+    for (std::string line; std::getline(in, line);) lines.push_back(line);
+    return lines;
+}
+
+// The line `offset` lines after the n-th (1-based) line equal to marker, or "".
+std::string lineAfter(const Lines& lines, const std::string& marker, int n, std::size_t offset) {
+    for (std::size_t k = 0; k < lines.size(); ++k) {
+        if (lines[k] == marker && --n == 0) return k + offset < lines.size() ? lines[k + offset] : "";
+    }
+    return "";
+}
+
+void add(Lines& l, const std::string& line, int64_t times = 1) {
+    for (int64_t k = 0; k < times; ++k) l.push_back(line);
+}
+
+struct NppCounts {
+    int N1, N2, series, NC, NF;
+};
+
+// The NPP engine's records in order, for the given counts.
+Lines nppLayout(const NppCounts& n) {
+    Lines l{"From Kalkyon DLLhh:mm:ss"};
+    add(l, "#", 4);   // fields 1-4
+    add(l, "#", 6);   // periods 1-6
+    add(l, "Depreciation period #");
+    add(l, "Currency not Printed neither transferred");
+    add(l, "#", 2);
+    add(l, "Tax rate #");
+    add(l, "#", 2);
+    add(l, "#");      // repayment years
+    add(l, "TotalCC_NPP = TotalCC_NPP * NU_NPP");
+    add(l, "#");      // capital cost
+    add(l, "*************");
+    add(l, "#", n.N1);
+    add(l, "*************");
+    add(l, "#", n.N1);
+    add(l, "*************");
+    add(l, "#", 2);   // IDC method, number of consumables
+    add(l, "#", 4 * n.NC);
+    for (const char* head : {"************* OM Cost", "************* Refur Cost", "************* OM_ele Cost",
+                             "************* Refur_ele Cost"}) {
+        add(l, head);
+        add(l, "#", n.N2);
+    }
+    for (const char* head : {"************* DC Cost", "************* DC_ele Cost"}) {
+        add(l, head);
+        add(l, "#", n.series);
+    }
+    add(l, "#");              // number of fuel types
+    add(l, "#", 12 * n.NF);   // fields 24-35
+    add(l, "#", 7);           // back-end code and fields 37-42
+    add(l, "#", 6 * n.NF);    // fields 43-48
+    return l;
+}
+
+Lines nppOutput() {
+    Lines l{"", "*****************Output*******"};
+    for (const char* label : {"LUEC_E_1", "LUEC_E_2", "LUEC_E_3", "LUEC_E_4", "LUEC_E_5", "LUEC_E_6", "LUEC_E_7",
+                              "OLD_LTEC_1", "OLD_LTEC_2", "OLD_LTEC_3", "OLD_LTEC_4", "OLD_LTEC_5", "OLD_LTEC_6",
+                              "OLD_LTEC_7", "LUEC_E"}) {
+        add(l, std::string(label) + " #");
+        add(l, "");
+    }
+    add(l, "OLD_LTEC #");
+    add(l, "************* End");
+    return l;
+}
+
+Lines joined(Lines a, const Lines& b) {
+    a.insert(a.end(), b.begin(), b.end());
+    return a;
+}
+
+class EngineTrace : public ::testing::Test {
+protected:
+    std::string file(const char* name) const { return folder_.dir().file(name); }
+    InTempFolder folder_;
+};
+
+TEST_F(EngineTrace, NppRecords) {
+    const auto levnuc = loadEngine<LevnucFn>(OVIX_TEST_PROGRAM_DIR, engine::kLevnucLibrary, engine::kLevnucSymbol);
+    NppCase full = fullNppCase();
+    full.idcMethod = 3;
+    engine::callLevnuc(levnuc, full.args());
+    EXPECT_EQ(maskedLines(file("FromKalkyon_withTax.txt")),
+              joined(nppLayout({.N1 = 3, .N2 = 40, .series = 47, .NC = 5, .NF = 3}), nppOutput()));
+    // The IDC method as passed; the results as returned.
+    const Lines raw = rawLines(file("FromKalkyon_withTax.txt"));
+    EXPECT_EQ(lineAfter(raw, "*************", 3, 1), "3");
+    EXPECT_REL(std::strtod(raw[raw.size() - 2].c_str() + std::string("OLD_LTEC ").size(), nullptr),
+               full.results[15]);
+    // The same call again writes the same records, the time of day aside (the engine
+    // stored 1 into the IDC method, so it is passed as before).
+    full.idcMethod = 3;
+    engine::callLevnuc(levnuc, full.args());
+    const Lines again = rawLines(file("FromKalkyon_withTax.txt"));
+    EXPECT_EQ(Lines(again.begin() + 1, again.end()), Lines(raw.begin() + 1, raw.end()));
+
+    // No consumables, no fuel, no cooling or decommissioning: the element blocks are empty,
+    // the decommissioning blocks hold N2 records; a second call replaces the first one's trace.
+    NppCase bare = consumablesOnlyNppCase();
+    bare.nConsum = 0;
+    engine::callLevnuc(levnuc, bare.args());
+    EXPECT_EQ(maskedLines(file("FromKalkyon_withTax.txt")),
+              joined(nppLayout({.N1 = 1, .N2 = 2, .series = 2, .NC = 0, .NF = 0}), nppOutput()));
+}
+
+TEST_F(EngineTrace, RefusedNppCallSaysWhyBeforeItsZeroOutput) {
+    const auto levnuc = loadEngine<LevnucFn>(OVIX_TEST_PROGRAM_DIR, engine::kLevnucLibrary, engine::kLevnucSymbol);
+    NppCase c = fullNppCase();
+    c.periodYears[1] = 100000;  // arrays far shorter: their records are not written
+    engine::callLevnuc(levnuc, c.args());
+    Lines expected = nppLayout({.N1 = 3, .N2 = 0, .series = 0, .NC = 5, .NF = 3});
+    expected.push_back("Not computed: Operating period # is beyond the engine's limit of #");
+    EXPECT_EQ(maskedLines(file("FromKalkyon_withTax.txt")), joined(expected, nppOutput()));
+    EXPECT_NE(rawLines(file("FromKalkyon_withTax.txt")).back().find("End"), std::string::npos);
+}
+
+TEST_F(EngineTrace, ReprocessingLeavesItsSideFile) {
+    const auto levnuc = loadEngine<LevnucFn>(OVIX_TEST_PROGRAM_DIR, engine::kLevnucLibrary, engine::kLevnucSymbol);
+    NppCase c = fullNppCase();
+    engine::callLevnuc(levnuc, c.args());
+    EXPECT_FALSE(std::filesystem::exists(file("Reprocessing Cost.txt")));
+    c.backEndCode = 1;
+    engine::callLevnuc(levnuc, c.args());
+    ASSERT_TRUE(std::filesystem::exists(file("Reprocessing Cost.txt")));
+    EXPECT_EQ(std::filesystem::file_size(file("Reprocessing Cost.txt")), 0u);
+    // An existing file keeps what it holds.
+    writeBytes(file("Reprocessing Cost.txt"), "kept\n");
+    engine::callLevnuc(levnuc, c.args());
+    EXPECT_EQ(readBytes(file("Reprocessing Cost.txt")), "kept\n");
+}
+
+enum class Kind { Generation, Storage, Transport };
+
+struct H2Counts {
+    int N1, N2, series, NC;
+};
+
+// A hydrogen engine's records in order, for the given counts.
+Lines h2Layout(Kind kind, const H2Counts& n) {
+    Lines l{"From Kalkyon DLLhh:mm:ss"};
+    if (kind == Kind::Storage) add(l, "Cost array elements");
+    if (kind == Kind::Transport) add(l, "Cost array");
+    add(l, "#", 14);  // NPP energy costs
+    add(l, "#", 2);   // location, hydrogen output
+    switch (kind) {
+    case Kind::Generation:
+        add(l, "#", 4);
+        add(l, "#", 5);
+        break;
+    case Kind::Storage:
+        add(l, "Integer array elements");
+        add(l, "#", 4);
+        add(l, "Depreciation period #");
+        add(l, "------Rate array elements");
+        add(l, "# #", 4);
+        add(l, "Tax_rate # #");
+        add(l, "--------------");
+        break;
+    case Kind::Transport:
+        add(l, "Integer array");
+        add(l, "#", 4);
+        add(l, "Depre #");
+        add(l, "Rate array");
+        add(l, "#", 5);
+        add(l, "-----");
+        break;
+    }
+    add(l, "#", 2);  // repayment years, capital cost
+    add(l, "*************");
+    add(l, "#", n.N1);
+    add(l, "*************");
+    add(l, "#", 4);  // IDC method, heat, electricity, number of consumables
+    add(l, "********");
+    add(l, "#", 3 * n.NC);
+    add(l, "************* OM Cost");
+    add(l, "#", n.N2);
+    add(l, "************* Refur Cost");
+    add(l, "#", n.N2);
+    add(l, "************* DC Cost");
+    add(l, "#", n.series);
+    return l;
+}
+
+Lines h2Output(Kind kind) {
+    const std::string own = kind == Kind::Generation ? "OLD_LTEC_H" : kind == Kind::Storage ? "OLD_LTEC_HS" : "OLD_LTEC_HT";
+    const std::string n = kind == Kind::Generation ? "1" : kind == Kind::Storage ? "2" : "3";
+    Lines l;
+    if (kind == Kind::Transport) {
+        add(l, "Output");
+    } else {
+        add(l, "");
+        add(l, "*****************Output*******");
+    }
+    Lines labels;
+    for (int k = 1; k <= 6; ++k) labels.push_back(own + "_" + std::to_string(k));
+    for (const char* part : {"fuel_NPP", "o_m_NPP", "DC_NPP", "EQ_NPP", "DB_NPP", "RF_NPP", "CNS_NPP", "NPP_Comp"})
+        labels.push_back(part + n);
+    for (const auto& label : labels) {
+        add(l, label + " #");
+        add(l, "");
+    }
+    add(l, own + " #");
+    add(l, "************* End");
+    return l;
+}
+
+struct H2Engine {
+    Kind kind;
+    const char* library;
+    const char* symbol;
+    const char* trace;
+};
+const H2Engine kH2Engines[] = {
+    {Kind::Generation, engine::kLevgenLibrary, engine::kLevgenSymbol, "FromKalkyonZ2IZ.txt"},
+    {Kind::Storage, engine::kLevstoLibrary, engine::kLevstoSymbol, "FromKalkyonH2S.txt"},
+    {Kind::Transport, engine::kLevtrnLibrary, engine::kLevtrnSymbol, "FromKalkyonH2T.txt"},
+};
+
+TEST_F(EngineTrace, HydrogenRecords) {
+    for (const auto& e : kH2Engines) {
+        const auto fn = loadEngine<LevH2Fn>(OVIX_TEST_PROGRAM_DIR, e.library, e.symbol);
+        H2Case full = fullH2Case();
+        full.idcMethod = 2;
+        engine::callH2Engine(fn, full.args());
+        EXPECT_EQ(maskedLines(file(e.trace)),
+                  joined(h2Layout(e.kind, {.N1 = 2, .N2 = 40, .series = 45, .NC = 5}), h2Output(e.kind)))
+            << e.symbol;
+        // The IDC method is written as a real; the total as returned.
+        const Lines raw = rawLines(file(e.trace));
+        EXPECT_EQ(lineAfter(raw, "*************", 2, 1), "2.0") << e.symbol;
+        const std::string& total = raw[raw.size() - 2];
+        EXPECT_REL(std::strtod(total.c_str() + total.find(' '), nullptr), full.results[14]) << e.symbol;
+
+        // No consumables and no cooling period: the consumables block is empty and the
+        // decommissioning block holds N2 + N4 records; the file holds the second call only.
+        H2Case bare;
+        bare.periodYears[3] = 2;
+        bare.sizeYears();
+        engine::callH2Engine(fn, bare.args());
+        EXPECT_EQ(maskedLines(file(e.trace)),
+                  joined(h2Layout(e.kind, {.N1 = 1, .N2 = 10, .series = 12, .NC = 0}), h2Output(e.kind)))
+            << e.symbol;
+    }
+}
+
+TEST_F(EngineTrace, RefusedHydrogenCallSaysWhyBeforeItsZeroOutput) {
+    for (const auto& e : kH2Engines) {
+        const auto fn = loadEngine<LevH2Fn>(OVIX_TEST_PROGRAM_DIR, e.library, e.symbol);
+        H2Case c = fullH2Case();
+        c.financeRates[4] = 1.0f;
+        engine::callH2Engine(fn, c.args());
+        Lines expected = h2Layout(e.kind, {.N1 = 2, .N2 = 40, .series = 45, .NC = 5});
+        expected.push_back("Not computed: the tax rate is # % or more");
+        EXPECT_EQ(maskedLines(file(e.trace)), joined(expected, h2Output(e.kind))) << e.symbol;
+    }
+}
+
+}  // namespace
+}  // namespace ovix::test
