@@ -250,13 +250,17 @@ int QtPdfLayer::AddChart(int chart, int doc) {
     return 1;
 }
 
+void QtPdfLayer::dropPartsOf(int doc) {
+    std::erase_if(tables_, [doc](const auto& t) { return t.second->document == doc; });
+    std::erase_if(charts_, [doc](const auto& c) { return c.second->document == doc; });
+}
+
 int QtPdfLayer::ClosePdf(int doc) {
     auto it = documents_.find(doc);
     if (it == documents_.end()) return 0;
     std::unique_ptr<Document> d = std::move(it->second);
     documents_.erase(it);
-    std::erase_if(tables_, [doc](const auto& t) { return t.second->document == doc; });
-    std::erase_if(charts_, [doc](const auto& c) { return c.second->document == doc; });
+    dropPartsOf(doc);
     const bool painted = d->painter->end();
     d->writer.reset();
     return painted && d->file.commit() ? 1 : 0;
@@ -264,8 +268,7 @@ int QtPdfLayer::ClosePdf(int doc) {
 
 void QtPdfLayer::DiscardPdf(int doc) {
     documents_.erase(doc);
-    std::erase_if(tables_, [doc](const auto& t) { return t.second->document == doc; });
-    std::erase_if(charts_, [doc](const auto& c) { return c.second->document == doc; });
+    dropPartsOf(doc);
 }
 
 }  // namespace ovix

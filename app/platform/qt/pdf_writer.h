@@ -39,6 +39,8 @@ private:
     struct Table;
     struct Chart;
     Document* document(int handle);
+    // Tables and charts of a document that were never laid out.
+    void dropPartsOf(int doc);
     int newHandle() { return next_++; }
 
     int next_ = 1;
