@@ -1,0 +1,49 @@
+#include "calc/ui/results_grid.h"
+
+#include <algorithm>
+
+#include "platform/twips.h"
+
+namespace ovix {
+namespace {
+
+constexpr int kCaptionRowHeightTw = 480;
+constexpr int kRowHeightTw = 310;
+constexpr int kCaptionColWidthTw = 2400;
+constexpr int kColWidthTw = 1080;
+constexpr int kGridFrameTw = 110;
+constexpr int kTabMarginTw = 360;
+
+}  // namespace
+
+int facilityCostGridWidthTw(const CellGrid& grid) { return kGridFrameTw + grid.sumColWidthsTw(); }
+
+void SetupFacilityCostGrid(CellGrid& grid, ResultView view, QWidget* resultsTab) {
+    const int rows = resultsTableRows(view);
+    grid.setRows(rows);
+    grid.setCols(kResultsTableCols);
+    grid.setFixedRows(1);
+    grid.setFixedCols(1);
+    for (int r = 0; r < rows; ++r) grid.setRowHeightTw(r, r == 0 ? kCaptionRowHeightTw : kRowHeightTw);
+    for (int c = 0; c < kResultsTableCols; ++c) grid.setColWidthTw(c, c == 0 ? kCaptionColWidthTw : kColWidthTw);
+
+    const int widthTw = facilityCostGridWidthTw(grid);
+    grid.resize(tw(widthTw), grid.height());
+    if (resultsTab) resultsTab->resize(tw(widthTw + kTabMarginTw), resultsTab->height());
+
+    const auto texts = resultsTableCaptions(view);
+    for (int c = 1; c < kResultsTableCols; ++c) grid.setCellText(0, c, texts[0][static_cast<std::size_t>(c)]);
+    for (int r = 1; r < rows; ++r) grid.setCellText(r, 0, texts[static_cast<std::size_t>(r)][0]);
+
+    for (int r = 0; r < rows; ++r)
+        for (int c = 0; c < kResultsTableCols; ++c) grid.setCellAlignment(r, c, Qt::AlignCenter);
+}
+
+void FillFacilityCostGrid(CellGrid& grid, ResultView view, const CostBreakupState& s) {
+    const auto texts = resultsTableTexts(s, view);
+    const int rows = std::min(grid.rows(), static_cast<int>(texts.size()));
+    for (int r = 1; r < rows; ++r)
+        for (int c = 1; c < kResultsTableCols; ++c) grid.setCellText(r, c, texts[static_cast<std::size_t>(r)][static_cast<std::size_t>(c)]);
+}
+
+}  // namespace ovix

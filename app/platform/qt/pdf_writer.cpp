@@ -1,0 +1,274 @@
+#include "platform/qt/pdf_writer.h"
+
+#include <algorithm>
+#include <vector>
+
+#include <QFont>
+#include <QImage>
+#include <QPageLayout>
+#include <QPageSize>
+#include <QPainter>
+#include <QPdfWriter>
+#include <QSaveFile>
+
+namespace ovix {
+namespace {
+
+constexpr int kResolution = 300;  // device units per inch
+constexpr double kMarginMm = 20;
+constexpr double kChartWidthMm = 70;
+constexpr double kGapMm = 6;
+constexpr double kPadMm = 1.5;
+
+double mm(double v) { return v * kResolution / 25.4; }
+
+QString text(const std::string& s) {
+    QString t = QString::fromStdString(s);
+    t.replace(QLatin1String("\r\n"), QLatin1String("\n"));
+    t.replace(QLatin1Char('\r'), QLatin1Char('\n'));
+    return t;
+}
+
+QFont bodyFont() {
+    QFont f(QStringLiteral("DejaVu Sans"));
+    f.setStyleHint(QFont::SansSerif);
+    f.setPointSizeF(10);
+    // No ligatures ("fl", "fi"), so the words read back and search as typed.
+    f.setStyleStrategy(QFont::PreferNoShaping);
+    return f;
+}
+
+QFont titleFont() {
+    QFont f = bodyFont();
+    f.setPointSizeF(12);
+    f.setBold(true);
+    return f;
+}
+
+}  // namespace
+
+struct QtPdfLayer::Document {
+    explicit Document(const QString& name) : file(name) {}
+    ~Document() {
+        painter.reset();
+        writer.reset();
+        file.cancelWriting();
+    }
+
+    double width() const { return writer->width(); }
+    double height() const { return writer->height(); }
+
+    // Starts a new page unless `needed` fits below y (or the page is empty).
+    void reserve(double needed) {
+        if (y > 0 && y + needed > height()) {
+            writer->newPage();
+            y = 0;
+        }
+    }
+
+    double textHeight(const QFont& font, double w, const QString& s) {
+        painter->setFont(font);
+        return painter->boundingRect(QRectF(0, 0, w, 1e7), Qt::TextWordWrap, s).height();
+    }
+
+    double drawText(const QFont& font, double x, double w, const QString& s) {
+        const double h = textHeight(font, w, s);
+        painter->drawText(QRectF(x, y, w, h), Qt::TextWordWrap, s);
+        return h;
+    }
+
+    QSaveFile file;
+    std::unique_ptr<QPdfWriter> writer;
+    std::unique_ptr<QPainter> painter;
+    double y = 0;  // top of the free space on the current page
+};
+
+struct QtPdfLayer::Table {
+    int document = 0;
+    int announced = 0;
+    QString title;
+    int number = 0;
+    std::vector<std::pair<QString, QString>> rows;
+};
+
+struct QtPdfLayer::Chart {
+    int document = 0;
+    QImage image;
+    QString title;
+    int number = 0;
+    std::vector<QString> labels;
+};
+
+QtPdfLayer::QtPdfLayer() = default;
+QtPdfLayer::~QtPdfLayer() = default;
+
+QtPdfLayer::Document* QtPdfLayer::document(int handle) {
+    auto it = documents_.find(handle);
+    return it == documents_.end() ? nullptr : it->second.get();
+}
+
+int QtPdfLayer::StartNewPDF(const std::string& fileName) {
+    if (fileName.empty()) return 0;
+    auto d = std::make_unique<Document>(QString::fromStdString(fileName));
+    if (!d->file.open(QIODevice::WriteOnly)) return 0;
+    d->writer = std::make_unique<QPdfWriter>(&d->file);
+    d->writer->setResolution(kResolution);
+    d->writer->setPageLayout(QPageLayout(QPageSize(QPageSize::A4), QPageLayout::Portrait,
+                                         QMarginsF(kMarginMm, kMarginMm, kMarginMm, kMarginMm),
+                                         QPageLayout::Millimeter));
+    d->writer->setCreator(QStringLiteral("OVIX"));
+    d->writer->setTitle(QStringLiteral("OVIX report"));
+    d->painter = std::make_unique<QPainter>();
+    if (!d->painter->begin(d->writer.get())) return 0;
+    const int h = newHandle();
+    documents_[h] = std::move(d);
+    return h;
+}
+
+int QtPdfLayer::InitiateTable(int doc, int rowCount) {
+    if (!document(doc) || rowCount < 0) return 0;
+    auto t = std::make_unique<Table>();
+    t->document = doc;
+    t->announced = rowCount;
+    const int h = newHandle();
+    tables_[h] = std::move(t);
+    return h;
+}
+
+int QtPdfLayer::AddRowTable(int table, const std::string& label, const std::string& value) {
+    auto it = tables_.find(table);
+    if (it == tables_.end()) return 0;
+    it->second->rows.emplace_back(text(label), text(value));
+    return 1;
+}
+
+int QtPdfLayer::AddTitleTable(int table, const std::string& title, int tableNumber) {
+    auto it = tables_.find(table);
+    if (it == tables_.end()) return 0;
+    it->second->title = text(title);
+    it->second->number = tableNumber;
+    return 1;
+}
+
+int QtPdfLayer::CreateTable(int table, int doc) {
+    auto it = tables_.find(table);
+    Document* d = document(doc);
+    if (it == tables_.end() || !d || it->second->document != doc) return 0;
+    const Table& t = *it->second;
+    const double w = d->width();
+    const double pad = mm(kPadMm);
+    const double labelW = w * 0.45;
+    const double valueW = w - labelW;
+
+    auto rowHeight = [&](const std::pair<QString, QString>& r) {
+        return std::max(d->textHeight(bodyFont(), labelW - 2 * pad, r.first),
+                        d->textHeight(bodyFont(), valueW - 2 * pad, r.second)) +
+               2 * pad;
+    };
+
+    const QString title = t.title.isEmpty() ? QString() : QString("Table %1: %2").arg(t.number).arg(t.title);
+    const double titleH = title.isEmpty() ? 0 : d->textHeight(titleFont(), w, title) + pad;
+    d->reserve(titleH + (t.rows.empty() ? 0 : rowHeight(t.rows.front())));
+    if (!title.isEmpty()) d->y += d->drawText(titleFont(), 0, w, title) + pad;
+
+    d->painter->setPen(QPen(Qt::black, mm(0.2)));
+    for (const auto& r : t.rows) {
+        const double h = rowHeight(r);
+        d->reserve(h);
+        d->painter->drawRect(QRectF(0, d->y, labelW, h));
+        d->painter->drawRect(QRectF(labelW, d->y, valueW, h));
+        const double top = d->y;
+        d->y += pad;
+        d->drawText(bodyFont(), pad, labelW - 2 * pad, r.first);
+        d->drawText(bodyFont(), labelW + pad, valueW - 2 * pad, r.second);
+        d->y = top + h;
+    }
+    d->y += mm(kGapMm);
+    tables_.erase(it);
+    return 1;
+}
+
+int QtPdfLayer::InitChart(int doc, const std::uint8_t* pixels, int width, int height, int labelCount) {
+    constexpr int kMaxSide = 10000;
+    if (!document(doc) || !pixels || width <= 0 || height <= 0 || width > kMaxSide || height > kMaxSide ||
+        labelCount < 0 || labelCount > 100)
+        return 0;
+    auto c = std::make_unique<Chart>();
+    c->document = doc;
+    c->image = QImage(width, height, QImage::Format_RGB32);
+    const std::uint8_t* p = pixels;
+    for (int y = 0; y < height; ++y)
+        for (int x = 0; x < width; ++x, p += 4) c->image.setPixel(x, y, qRgb(p[2], p[1], p[0]));
+    c->labels.resize(static_cast<std::size_t>(labelCount));
+    const int h = newHandle();
+    charts_[h] = std::move(c);
+    return h;
+}
+
+int QtPdfLayer::AddTitleChart(int chart, const std::string& title, int chartNumber) {
+    auto it = charts_.find(chart);
+    if (it == charts_.end()) return 0;
+    it->second->title = text(title);
+    it->second->number = chartNumber;
+    return 1;
+}
+
+int QtPdfLayer::AddLblChart(int chart, const std::string& label, int number, int index) {
+    auto it = charts_.find(chart);
+    if (it == charts_.end() || index < 0 || index >= static_cast<int>(it->second->labels.size()) ||
+        number != index + 1)
+        return 0;
+    it->second->labels[static_cast<std::size_t>(index)] = text(label);
+    return 1;
+}
+
+int QtPdfLayer::AddChart(int chart, int doc) {
+    auto it = charts_.find(chart);
+    Document* d = document(doc);
+    if (it == charts_.end() || !d || it->second->document != doc) return 0;
+    const Chart& c = *it->second;
+    const double w = d->width();
+    const double pad = mm(kPadMm);
+    const double imageW = std::min(mm(kChartWidthMm), w / 2);
+    const double imageH = imageW * c.image.height() / c.image.width();
+    const double labelsX = imageW + mm(kGapMm);
+    const double labelsW = w - labelsX;
+
+    double labelsH = 0;
+    for (const QString& l : c.labels) labelsH += d->textHeight(bodyFont(), labelsW, l) + pad;
+    const QString title = c.title.isEmpty() ? QString() : QString("Chart %1: %2").arg(c.number).arg(c.title);
+    const double titleH = title.isEmpty() ? 0 : d->textHeight(titleFont(), w, title) + pad;
+    d->reserve(titleH + std::max(imageH, labelsH));
+
+    if (!title.isEmpty()) d->y += d->drawText(titleFont(), 0, w, title) + pad;
+    const double top = d->y;
+    d->painter->setRenderHint(QPainter::SmoothPixmapTransform);
+    d->painter->drawImage(QRectF(0, top, imageW, imageH), c.image);
+    for (const QString& l : c.labels) d->y += d->drawText(bodyFont(), labelsX, labelsW, l) + pad;
+    d->y = top + std::max(imageH, labelsH) + mm(kGapMm);
+    charts_.erase(it);
+    return 1;
+}
+
+void QtPdfLayer::dropPartsOf(int doc) {
+    std::erase_if(tables_, [doc](const auto& t) { return t.second->document == doc; });
+    std::erase_if(charts_, [doc](const auto& c) { return c.second->document == doc; });
+}
+
+int QtPdfLayer::ClosePdf(int doc) {
+    auto it = documents_.find(doc);
+    if (it == documents_.end()) return 0;
+    std::unique_ptr<Document> d = std::move(it->second);
+    documents_.erase(it);
+    dropPartsOf(doc);
+    const bool painted = d->painter->end();
+    d->writer.reset();
+    return painted && d->file.commit() ? 1 : 0;
+}
+
+void QtPdfLayer::DiscardPdf(int doc) {
+    documents_.erase(doc);
+    dropPartsOf(doc);
+}
+
+}  // namespace ovix
