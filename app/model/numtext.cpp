@@ -105,8 +105,13 @@ double roundHalfEvenDecimal(double x, int decimals, int significantDigits) {
     decimalDigits(x, significantDigits, digits, e);
     // Position of the first dropped digit relative to the digit string.
     const int keep = e + 1 + decimals;  // digits kept before rounding
-    if (keep >= static_cast<int>(digits.size())) return x;  // nothing dropped
     const bool negative = x < 0;
+    if (keep >= static_cast<int>(digits.size())) {
+        // Nothing to drop: the value is the one its decimal text shows (a
+        // 4-byte 4.17 is 4.17, not its binary neighbour).
+        const double v = parseNumber("0." + digits + "e" + std::to_string(e + 1));
+        return negative ? -v : v;
+    }
     if (keep < 0) return negative ? -0.0 : 0.0;
     std::string kept = digits.substr(0, static_cast<std::size_t>(keep));
     const char first = digits[static_cast<std::size_t>(keep)];

@@ -48,6 +48,7 @@ TEST(RoundHalfEven, DecimalTextDecidesTheHalf) {
     EXPECT_DOUBLE_EQ(roundHalfEvenDecimal(-1.005f, 2), -1.0);
     EXPECT_DOUBLE_EQ(roundHalfEvenDecimal(0.004f, 2), 0.0);
     EXPECT_DOUBLE_EQ(roundHalfEvenDecimal(12.0f, 2), 12.0);
+    EXPECT_DOUBLE_EQ(roundHalfEvenDecimal(4.17f, 2), 4.17);  // nothing dropped: the shown value
 }
 
 TEST(WholeNumber, ConvertsHalfToEvenAndRefusesTheUnholdable) {
