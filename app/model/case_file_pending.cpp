@@ -10,6 +10,7 @@ namespace ovix {
 
 CaseFileReadResult ReadCaseFile(const std::string& path, CaseModel& m, Prompter& p) {
     CaseFileReadResult r;
+    if (!fs::fileExists(path)) return r;
     auto bytes = fs::readFileBytes(path);
     if (!bytes) return r;
     r.opened = true;

@@ -94,7 +94,10 @@ struct ShellSetup {
 
 class ShellTest : public ::testing::Test {
 protected:
-    void SetUp() override { start(ShellSetup{}); }
+    void SetUp() override {
+        start(ShellSetup{});
+        clearRecords();
+    }
 
     // Builds the application objects (dropping earlier ones) without starting.
     void build(const ShellSetup& setup) {
