@@ -14,7 +14,10 @@ const std::string kNotice =
     "Programme will reset both of them after you exit.";
 const std::string kRestoring = "message: Programme is restoring all settings";
 
-using StartTest = ShellTest;
+class StartTest : public ShellTest {
+protected:
+    void checkBackAtTheStartUpScreen();
+};
 
 TEST_F(StartTest, SmallScreenIsToldBeforeTheLocaleNotice) {
     struct Case {
@@ -107,6 +110,20 @@ TEST_F(StartTest, StartUpScreenFromTheMenuRestoresNothingUntilTheProgramEnds) {
     openNewCase({1, 0, 0, 0});
     state().UseLib = {1, 1, 0, 1};
     menu("mnuStarScreen");
+    checkBackAtTheStartUpScreen();
+}
+
+// The main page's "Go Back" does the same.
+TEST_F(StartTest, GoBackFromTheMainPageRestoresNothingUntilTheProgramEnds) {
+    start({1024, 768, ",", "."});
+    openNewCase({1, 0, 0, 0});
+    state().UseLib = {1, 1, 0, 1};
+    mdi()->goBackToStart();
+    settle();
+    checkBackAtTheStartUpScreen();
+}
+
+void StartTest::checkBackAtTheStartUpScreen() {
     // The page is left without being captured; nothing is restored or said.
     EXPECT_EQ(log, (EventLog{"page unload"}));
     EXPECT_EQ(mdi(), nullptr);

@@ -160,6 +160,26 @@ TEST_F(SwitchTest, MainPageEntryActsOnlyAwayFromTheMainPage) {
     EXPECT_EQ(state().MainPageLoaded, -1);
 }
 
+// The main page's "Edit" cells load and prepare the detail screen while the
+// page is still loaded, and leave the page only then.
+TEST_F(SwitchTest, ScreenCanBePreparedBeforeThePageIsLeft) {
+    openNewCase({1, 0, 0, 0});
+    model().stored[Facility::NPP].CapCost = true;
+    QWidget* opened = mdi()->openScreen(
+        "frmCapCost",
+        [this](QWidget* screen) {
+            log.push_back("prepare " + screen->objectName().toStdString());
+            EXPECT_EQ(state().MainPageLoaded, -1);
+        },
+        false);
+    ASSERT_NE(opened, nullptr);
+    EXPECT_EQ(log, (EventLog{"prepare frmCapCost", "page unload"}));
+    EXPECT_EQ(currentForm(), "frmCapCost");
+    EXPECT_EQ(mdi()->mdiArea()->subWindowList().size(), 1);
+    EXPECT_EQ(mdi()->openScreen("frmNoSuchScreen"), nullptr);
+    EXPECT_EQ(currentForm(), "frmCapCost") << "an unknown screen leaves nothing";
+}
+
 TEST_F(SwitchTest, HelpShowsTheActiveScreensContext) {
     openNewCase({1, 0, 0, 0});
     model().stored[Facility::NPP].CapCost = true;
