@@ -1,5 +1,8 @@
 #include "shell/frm_splash.h"
 
+#include <algorithm>
+
+#include <QCloseEvent>
 #include <QComboBox>
 #include <QEvent>
 #include <QGroupBox>
@@ -215,6 +218,12 @@ void FrmSplashOVIX::layOut() {
     connect(help, &QPushButton::clicked, this, [this] { app_.services().help.show(kHelpContext); });
 }
 
+void FrmSplashOVIX::closeEvent(QCloseEvent* event) {
+    // The screen has no close box; closing it some other way is taken as Quit.
+    event->ignore();
+    app_.Quit();
+}
+
 bool FrmSplashOVIX::eventFilter(QObject* watched, QEvent* event) {
     if (watched == lstCur_->viewport() && event->type() == QEvent::MouseButtonPress) changedSincePress_ = false;
     return QWidget::eventFilter(watched, event);
@@ -265,7 +274,7 @@ void FrmSplashOVIX::currencyListClick() {
         selectRowQuietly(shownRow_);
         {
             const QSignalBlocker block(lstCurExR_);
-            lstCurExR_->setCurrentRow(shownRow_ - 1);
+            lstCurExR_->setCurrentRow(std::max(shownRow_ - 1, -1));
         }
         setRateText(shownRate_);
         lblCur_->setText(shownCurrency_);

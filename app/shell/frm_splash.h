@@ -41,6 +41,7 @@ public:
     QLineEdit* rateBox() const { return txtExRate_; }
 
 protected:
+    void closeEvent(QCloseEvent* event) override;
     bool eventFilter(QObject* watched, QEvent* event) override;
 
 private:

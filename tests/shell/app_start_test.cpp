@@ -86,6 +86,16 @@ TEST_F(StartTest, LocaleSymbolsAreSavedForcedAndRestoredOnceAtQuit) {
     }
 }
 
+TEST_F(StartTest, ClosingTheStartUpScreenOtherwiseIsQuit) {
+    start({1024, 768, ",", "."});
+    clearRecords();
+    splash()->close();
+    settle();
+    EXPECT_EQ(log, (EventLog{"restore decimal ','", "restore grouping '.'", kRestoring}));
+    EXPECT_EQ(splash(), nullptr);
+    EXPECT_EQ(programEnds, 1);
+}
+
 TEST_F(StartTest, ClosingTheMainWindowLeavesItsScreenThenSaysThenRestores) {
     start({1024, 768, ",", "."});
     openNewCase();
