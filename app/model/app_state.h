@@ -15,7 +15,9 @@ struct AppState {
 
     bool NewCaseMode = false;
     int ReadCaseMode = 0;
-    bool MainPageVisited = false;
+    bool MainPageVisited = false;  // true once the main page has been closed in this run
+    int MainPageLoaded = 0;        // -1 while the main page is loaded
+    int ReturnToStart = 0;         // -1 while the main window is left for the start-up screen
     FacilityCode CurFacility = FacilityCode::NPP;
     std::string CurFacilityTag = "NPP";
     int HelpContextId = 0;

@@ -1,0 +1,195 @@
+#include "shell/app_start.h"
+
+#include <QApplication>
+#include <QDir>
+#include <QGuiApplication>
+#include <QScreen>
+
+#include "platform/locale_settings.h"
+#include "platform/prompter.h"
+#include "platform/qt/qt_help.h"
+#include "platform/qt/qt_prompter.h"
+#include "platform/qt/qt_services.h"
+#include "platform/screen_info.h"
+#include "shell/case_commands.h"
+#include "shell/frm_splash.h"
+#include "shell/mdi_main.h"
+#include "shell/screen_table.h"
+
+namespace ovix {
+
+namespace {
+
+constexpr const char* kDecimalTarget = ".";
+constexpr const char* kGroupingTarget = ",";
+
+void showMaximizedOnScreen(QWidget* w) {
+    if (const QScreen* screen = QGuiApplication::primaryScreen()) w->setGeometry(screen->availableGeometry());
+    w->showMaximized();
+}
+
+int pixels(int twips, int twipsPerPixel) { return twips / (twipsPerPixel > 0 ? twipsPerPixel : kTwipsPerPixel); }
+
+}  // namespace
+
+OvixApp::OvixApp(std::string programFolder, ShellServices services, ScreenTable screens, ShellHooks hooks)
+    : programFolder_(std::move(programFolder)),
+      services_(services),
+      screens_(std::move(screens)),
+      hooks_(std::move(hooks)),
+      model_(std::make_unique<CaseModel>()) {
+    state_.programFolder = programFolder_;
+}
+
+OvixApp::~OvixApp() {
+    // The program's end: windows go without their unload behaviour.
+    delete mdi_.data();
+    delete splash_.data();
+    for (const QPointer<QObject>& w : retired_) delete w.data();
+}
+
+FrmSplashOVIX* OvixApp::startUpScreen() const { return splash_; }
+MDIMainOVIX* OvixApp::mainWindow() const { return mdi_; }
+
+void OvixApp::Main() {
+    showStartUpScreen();
+
+    const ScreenInfo& screen = services_.screen;
+    screenWidthPx_ = pixels(screen.widthTwips(), screen.twipsPerPixelX());
+    screenHeightPx_ = pixels(screen.heightTwips(), screen.twipsPerPixelY());
+    Prompter& p = services_.prompter;
+    if (screenWidthPx_ < 1024 || screenHeightPx_ < 768)
+        p.message("Screen resolution is less than " + std::to_string(screenWidthPx_) + "x" +
+                  std::to_string(screenHeightPx_) +
+                  "\r\rTo get better display, please change resolution to 1024 x 768.");
+    p.message("Programme is going to make following changes:\r\r"
+              "Decimal symbol will be set to '.' and\r"
+              "Digit grouping symbol to ','\r\r"
+              "Programme will reset both of them after you exit.",
+              MsgButtons::Ok, MsgIcon::Information, kLocaleNoticeTitle);
+    ForceLocaleSeparators();
+    state_.MainPageVisited = false;
+}
+
+void OvixApp::ForceLocaleSeparators() {
+    LocaleSettings& locale = services_.locale;
+    auto force = [&](LocaleItem item, const std::string& target, std::string& saved) {
+        const std::string current = locale.read(item);
+        if (current == target) return;
+        saved = current;
+        locale.set(item, target);
+    };
+    force(LocaleItem::DecimalSymbol, kDecimalTarget, savedDecimal_);
+    force(LocaleItem::GroupingSymbol, kGroupingTarget, savedGrouping_);
+}
+
+void OvixApp::RestoreLocaleSeparators() {
+    // The saved symbols are kept: a second restore writes them again.
+    if (!savedDecimal_.empty()) services_.locale.restore(LocaleItem::DecimalSymbol, savedDecimal_);
+    if (!savedGrouping_.empty()) services_.locale.restore(LocaleItem::GroupingSymbol, savedGrouping_);
+}
+
+FrmSplashOVIX* OvixApp::showStartUpScreen() {
+    if (!splash_) {
+        splash_ = new FrmSplashOVIX(*this);
+        showMaximizedOnScreen(splash_);
+        dialogParentChanged();
+    }
+    return splash_;
+}
+
+void OvixApp::unloadStartUpScreen() {
+    FrmSplashOVIX* s = splash_;
+    splash_ = nullptr;
+    if (s) {
+        s->hide();
+        retire(s);
+    }
+    dialogParentChanged();
+}
+
+void OvixApp::Quit() {
+    RestoreLocaleSeparators();
+    services_.prompter.message("Programme is restoring all settings", MsgButtons::Ok, MsgIcon::Information,
+                               kLocaleNoticeTitle);
+    unloadStartUpScreen();
+    endIfNoScreenLeft();
+}
+
+void OvixApp::BuildNewCase() {
+    StartNewCase(*model_, state_, services_.prompter, programFolder_);
+    ensureMainWindow()->showMainPage();
+    unloadStartUpScreen();
+}
+
+void OvixApp::ReadExistingCase() {
+    const std::optional<std::string> path =
+        ovix::ReadExistingCase(*model_, state_, services_.prompter, programFolder_);
+    if (!path) return;
+    MDIMainOVIX* mdi = ensureMainWindow();
+    mdi->setWindowTitle(QString::fromStdString(workingFileCaption(*path)));
+    mdi->showMainPage();
+    unloadStartUpScreen();
+}
+
+MDIMainOVIX* OvixApp::ensureMainWindow() {
+    if (!mdi_) {
+        mdi_ = new MDIMainOVIX(*this);
+        showMaximizedOnScreen(mdi_);
+        dialogParentChanged();
+    }
+    return mdi_;
+}
+
+void OvixApp::mainWindowClosed() {
+    if (state_.ReturnToStart == 0) {
+        services_.prompter.message("Programme is restoring all settings", MsgButtons::Ok, MsgIcon::Information,
+                                   kLocaleNoticeTitle);
+        RestoreLocaleSeparators();
+    }
+    if (hooks_.unloadResultsScreen) hooks_.unloadResultsScreen();
+    MDIMainOVIX* w = mdi_;
+    mdi_ = nullptr;
+    if (w) retire(w);
+    dialogParentChanged();
+    endIfNoScreenLeft();
+}
+
+void OvixApp::retire(QObject* window) {
+    retired_.emplace_back(window);
+    window->deleteLater();
+}
+
+void OvixApp::dialogParentChanged() {
+    if (!hooks_.dialogParentChanged) return;
+    QWidget* parent = mdi_ ? static_cast<QWidget*>(mdi_.data()) : static_cast<QWidget*>(splash_.data());
+    hooks_.dialogParentChanged(parent);
+}
+
+void OvixApp::endIfNoScreenLeft() {
+    if (splash_ || mdi_ || ended_) return;
+    ended_ = true;
+    emit programEnded();
+}
+
+int runOvix(QApplication& app) {
+    const ProgramFolder folder = executableFolder();
+    // Trace files of the engines land beside the program's own.
+    QDir::setCurrent(QString::fromStdString(folder.path()));
+    // The program ends when its last screen is left, not when a window closes.
+    app.setQuitOnLastWindowClosed(false);
+
+    QtPrompter prompter;
+    QtHelp help(folder.path());
+    QtScreenInfo screen;
+    QtLocaleSettings locale;
+    QtClock clock;
+    ShellHooks hooks;
+    hooks.dialogParentChanged = [&prompter](QWidget* parent) { prompter.setParentWidget(parent); };
+    OvixApp ovix(folder.path(), {prompter, help, screen, locale, clock}, defaultScreenTable(), hooks);
+    QObject::connect(&ovix, &OvixApp::programEnded, &app, &QCoreApplication::quit, Qt::QueuedConnection);
+    ovix.Main();
+    return app.exec();
+}
+
+}  // namespace ovix

@@ -1,0 +1,16 @@
+#include "shell/screen_table.h"
+
+#include "shell/main_page_hooks.h"
+#include "shell/placeholder_screen.h"
+
+namespace ovix {
+
+ScreenTable defaultScreenTable() {
+    ScreenTable table;
+    for (const std::string& form : placeholderForms())
+        table[form] = [form](ScreenContext& ctx) { return makePlaceholderScreen(ctx, form); };
+    table[kMainPageForm] = make<PlaceholderMainPage>;
+    return table;
+}
+
+}  // namespace ovix

@@ -1,0 +1,20 @@
+#pragma once
+// The screens of the program by form name. This is the one place where a
+// screen is made reachable: a screen that is built replaces its stand-in
+// here with one line, `table["frmCapCost"] = make<FrmCapCost>;`, and every
+// road to it (menu entries, main-page cells, the detail screens' buttons)
+// then opens the real screen.
+
+#include "shell/child_screen.h"
+
+namespace ovix {
+
+// Builds a screen class whose constructor takes the ScreenContext.
+template <class Screen>
+QWidget* make(ScreenContext& ctx) {
+    return new Screen(ctx);
+}
+
+ScreenTable defaultScreenTable();
+
+}  // namespace ovix

@@ -1,0 +1,182 @@
+#include <QMdiArea>
+#include <QMdiSubWindow>
+
+#include "shell/store_prompts.h"
+#include "shell_fixture.h"
+
+namespace ovix::test {
+namespace {
+
+const std::string kNotice =
+    "message: Programme is going to make following changes:\r\r"
+    "Decimal symbol will be set to '.' and\r"
+    "Digit grouping symbol to ','\r\r"
+    "Programme will reset both of them after you exit.";
+const std::string kRestoring = "message: Programme is restoring all settings";
+
+class StartTest : public ShellTest {
+protected:
+    void checkBackAtTheStartUpScreen();
+};
+
+TEST_F(StartTest, SmallScreenIsToldBeforeTheLocaleNotice) {
+    struct Case {
+        int width, height;
+        bool warned;
+    } cases[] = {
+        {1024, 768, false}, {1280, 1024, false}, {800, 600, true}, {1024, 600, true}, {800, 768, true},
+        {1023, 768, true},
+    };
+    for (const Case& c : cases) {
+        start({c.width, c.height, ".", ","});
+        EventLog expected;
+        if (c.warned)
+            expected.push_back("message: Screen resolution is less than " + std::to_string(c.width) + "x" +
+                               std::to_string(c.height) +
+                               "\r\rTo get better display, please change resolution to 1024 x 768.");
+        expected.push_back(kNotice);
+        EXPECT_EQ(log, expected) << c.width << "x" << c.height;
+        ASSERT_EQ(prompter->messages.size(), expected.size());
+        if (c.warned) {
+            EXPECT_EQ(prompter->messages[0].title, "OVIX");
+            EXPECT_EQ(prompter->messages[0].icon, MsgIcon::None);
+        }
+        EXPECT_EQ(prompter->messages.back().title, "Information on changes made by the programme");
+        EXPECT_EQ(prompter->messages.back().icon, MsgIcon::Information);
+        EXPECT_EQ(app->screenWidthPx(), c.width);
+        EXPECT_EQ(app->screenHeightPx(), c.height);
+        ASSERT_NE(splash(), nullptr);
+        EXPECT_TRUE(splash()->isVisible());
+    }
+}
+
+// Each symbol is saved and set only when it differs from its target, and
+// only saved symbols are written back; a symbol that cannot be read counts
+// as different, and its empty text writes nothing back.
+TEST_F(StartTest, LocaleSymbolsAreSavedForcedAndRestoredOnceAtQuit) {
+    struct Case {
+        const char* decimal;
+        const char* grouping;
+        EventLog forced;
+        EventLog restored;
+        const char* decimalAtEnd;
+    } cases[] = {
+        {".", ",", {}, {}, "."},
+        {",", ".", {"set decimal '.'", "set grouping ','"}, {"restore decimal ','", "restore grouping '.'"}, ","},
+        {".", " ", {"set grouping ','"}, {"restore grouping ' '"}, "."},
+        {"", ",", {"set decimal '.'"}, {}, "."},
+    };
+    for (const Case& c : cases) {
+        start({1024, 768, c.decimal, c.grouping});
+        EventLog expected{kNotice};
+        expected.insert(expected.end(), c.forced.begin(), c.forced.end());
+        EXPECT_EQ(log, expected) << c.decimal << c.grouping;
+        EXPECT_EQ(app->savedDecimalSymbol(), c.decimal == std::string(".") ? "" : c.decimal);
+
+        clearRecords();
+        click("cmdQuit");
+        // Quit restores first, then says so.
+        expected = c.restored;
+        expected.push_back(kRestoring);
+        EXPECT_EQ(log, expected) << c.decimal << c.grouping;
+        EXPECT_EQ(splash(), nullptr);
+        EXPECT_EQ(programEnds, 1);
+        EXPECT_EQ(locale->decimal, c.decimalAtEnd);
+        EXPECT_EQ(locale->grouping, c.grouping);
+    }
+}
+
+TEST_F(StartTest, ClosingTheStartUpScreenOtherwiseIsQuit) {
+    start({1024, 768, ",", "."});
+    clearRecords();
+    splash()->close();
+    settle();
+    EXPECT_EQ(log, (EventLog{"restore decimal ','", "restore grouping '.'", kRestoring}));
+    EXPECT_EQ(splash(), nullptr);
+    EXPECT_EQ(programEnds, 1);
+}
+
+TEST_F(StartTest, ClosingTheMainWindowLeavesItsScreenThenSaysThenRestores) {
+    start({1024, 768, ",", "."});
+    openNewCase();
+    ASSERT_NE(mdi(), nullptr);
+    EXPECT_EQ(splash(), nullptr);
+    menu("mnuExit");
+    EXPECT_EQ(log, (EventLog{"page unload", kRestoring, "restore decimal ','", "restore grouping '.'"}));
+    EXPECT_EQ(mdi(), nullptr);
+    EXPECT_EQ(programEnds, 1);
+
+    // The window's own close box does the same.
+    start({1024, 768, ",", "."});
+    openNewCase();
+    mdi()->close();
+    settle();
+    EXPECT_EQ(log, (EventLog{"page unload", kRestoring, "restore decimal ','", "restore grouping '.'"}));
+    EXPECT_EQ(programEnds, 1);
+}
+
+TEST_F(StartTest, StartUpScreenFromTheMenuRestoresNothingUntilTheProgramEnds) {
+    start({1024, 768, ",", "."});
+    openNewCase({1, 0, 0, 0});
+    state().UseLib = {1, 1, 0, 1};
+    menu("mnuStarScreen");
+    checkBackAtTheStartUpScreen();
+}
+
+// The main page's "Go Back" does the same.
+TEST_F(StartTest, GoBackFromTheMainPageRestoresNothingUntilTheProgramEnds) {
+    start({1024, 768, ",", "."});
+    openNewCase({1, 0, 0, 0});
+    state().UseLib = {1, 1, 0, 1};
+    mdi()->goBackToStart();
+    settle();
+    checkBackAtTheStartUpScreen();
+}
+
+void StartTest::checkBackAtTheStartUpScreen() {
+    // The page is left without being captured; nothing is restored or said.
+    EXPECT_EQ(log, (EventLog{"page unload"}));
+    EXPECT_EQ(mdi(), nullptr);
+    ASSERT_NE(splash(), nullptr);
+    EXPECT_EQ(state().ReturnToStart, -1);
+    EXPECT_EQ(state().UseLib, (std::array<int, 4>{0, 0, 0, 0}));
+    EXPECT_FALSE(state().NewCaseMode);
+    EXPECT_EQ(programEnds, 0);
+
+    clearRecords();
+    click("cmdQuit");
+    EXPECT_EQ(log, (EventLog{"restore decimal ','", "restore grouping '.'", kRestoring}));
+    EXPECT_EQ(programEnds, 1);
+}
+
+TEST_F(StartTest, BackAtTheStartUpScreenANewCaseRestoresWhenItsWindowCloses) {
+    start({1024, 768, ",", "."});
+    openNewCase();
+    menu("mnuStarScreen");
+    openNewCase();
+    EXPECT_EQ(state().ReturnToStart, 0) << "the main page's activation";
+    EXPECT_TRUE(state().MainPageVisited);
+    menu("mnuExit");
+    EXPECT_EQ(log, (EventLog{"page unload", kRestoring, "restore decimal ','", "restore grouping '.'"}));
+    EXPECT_EQ(programEnds, 1);
+}
+
+TEST_F(StartTest, StartUpScreenHelpShowsContextTwo) {
+    click("cmdHelp");
+    EXPECT_EQ(help.shown, (std::vector<int>{2}));
+}
+
+TEST_F(StartTest, MainWindowHoldsOneFramelessMaximisedScreen) {
+    openNewCase({1, 0, 0, 0});
+    ASSERT_NE(mdi(), nullptr);
+    EXPECT_EQ(mdi()->windowTitle(), "OVIX");
+    menu("mnuCCNPP");
+    const auto subs = mdi()->mdiArea()->subWindowList();
+    ASSERT_EQ(subs.size(), 1);
+    EXPECT_TRUE(subs[0]->isMaximized());
+    EXPECT_TRUE(subs[0]->windowFlags() & Qt::FramelessWindowHint);
+    EXPECT_EQ(subs[0]->widget()->objectName(), "frmCapCost");
+}
+
+}  // namespace
+}  // namespace ovix::test

@@ -1,0 +1,158 @@
+#include <filesystem>
+
+#include "model/case_file.h"
+#include "model/chronology_section.h"
+#include "model/cost_gen_section.h"
+#include "shell/case_commands.h"
+#include "shell_fixture.h"
+
+namespace ovix::test {
+namespace {
+
+using CaseTest = ShellTest;
+
+// A case file as the case writer writes it.
+std::string writeCase(const std::string& path, std::array<int, 4> selected) {
+    std::filesystem::create_directories(std::filesystem::path(path).parent_path());
+    auto m = std::make_unique<CaseModel>();
+    for (int i = 0; i < 4; ++i) m->FacilitySelected[i] = static_cast<std::int16_t>(selected[i]);
+    ScriptedPrompter p;
+    EXPECT_TRUE(WriteCaseFile(path, *m, p));
+    return path;
+}
+
+TEST_F(CaseTest, NewCaseTakesTheDefaultFilesAndOpensThePlainMainWindow) {
+    auto defaults = std::make_unique<CaseModel>();
+    defaults->gen.InflRate = 0.03f;
+    defaults->gen.DiscRate = 0.05f;
+    defaults->schedule.ConstPeriod = 5;
+    defaults->schedule.OperPeriod = 40;
+    SectionWriter gc, ts;
+    WriteCostGenSection(gc, *defaults);
+    WriteChronologySection(ts, *defaults);
+    writeBytes(costGenDefaultPath(program.path()), gc.bytes());
+    writeBytes(chronologyDefaultPath(program.path()), ts.bytes());
+
+    click("cmdNewCase");
+    EXPECT_FLOAT_EQ(model().gen.InflRate, 0.03f);
+    EXPECT_FLOAT_EQ(model().gen.DiscRate, 0.05f);
+    EXPECT_EQ(model().schedule.ConstPeriod, 5);
+    EXPECT_EQ(model().schedule.OperPeriod, 40);
+    EXPECT_TRUE(state().NewCaseMode);
+    EXPECT_EQ(state().ReadCaseMode, 0);
+    ASSERT_NE(mdi(), nullptr);
+    EXPECT_EQ(mdi()->windowTitle(), "OVIX");
+    EXPECT_EQ(currentForm(), "frmMainPage");
+    EXPECT_EQ(splash(), nullptr);
+    EXPECT_EQ(log, (EventLog{"page load", "page activate"}));
+}
+
+TEST_F(CaseTest, NewCaseWithoutDefaultFilesSaysNothingAndADamagedOneIsReported) {
+    click("cmdNewCase");
+    EXPECT_TRUE(prompter->messages.empty());
+
+    start({});
+    clearRecords();
+    writeBytes(costGenDefaultPath(program.path()), "USD\r\n 0.03 , x\r\n");
+    click("cmdNewCase");
+    ASSERT_EQ(prompter->messages.size(), 1u);
+    EXPECT_NE(prompter->messages[0].text.find("GC_Default.dbf"), std::string::npos);
+    EXPECT_EQ(currentForm(), "frmMainPage") << "the case still opens";
+}
+
+TEST_F(CaseTest, ChosenCaseIsReadAndNamedInTheCaption) {
+    const std::string path = writeCase(program.file("CaseFile/two.cas"), {1, 1, 0, 0});
+    prompter->queuePath(path);
+    click("cmdReadCase");
+    ASSERT_EQ(prompter->dialogs.size(), 1u);
+    const RecordedDialog& d = prompter->dialogs[0];
+    EXPECT_FALSE(d.save);
+    EXPECT_EQ(d.request.startFolder, program.file("CaseFile"));
+    EXPECT_EQ(d.request.filter, "Case Files (*.cas)|*.cas|");
+    EXPECT_EQ(d.request.filterIndex, 2);
+
+    for (int i = 0; i < 4; ++i) EXPECT_EQ(model().FacilitySelected[i], i < 2 ? 1 : 0) << i;
+    EXPECT_FALSE(state().NewCaseMode);
+    EXPECT_EQ(state().ReadCaseMode, -1);
+    ASSERT_NE(mdi(), nullptr);
+    EXPECT_EQ(mdi()->windowTitle().toStdString(), "OVIX [Working file:" + path + "]");
+    EXPECT_EQ(currentForm(), "frmMainPage");
+    EXPECT_EQ(splash(), nullptr);
+
+    // A new case later gets a new main window, with the plain caption.
+    menu("mnuStarScreen");
+    click("cmdNewCase");
+    EXPECT_EQ(mdi()->windowTitle(), "OVIX");
+}
+
+TEST_F(CaseTest, CancelledOpenDialogKeepsTheStartUpScreen) {
+    state().NewCaseMode = true;
+    prompter->queuePath(std::nullopt);
+    click("cmdReadCase");
+    EXPECT_NE(splash(), nullptr);
+    EXPECT_EQ(mdi(), nullptr);
+    EXPECT_FALSE(state().NewCaseMode);
+    EXPECT_EQ(state().ReadCaseMode, -1);
+    EXPECT_TRUE(prompter->messages.empty());
+}
+
+TEST_F(CaseTest, CaseThatCannotBeOpenedIsReportedAndTheStartUpScreenStays) {
+    prompter->queuePath(program.file("CaseFile/gone.cas"));
+    click("cmdReadCase");
+    EXPECT_FALSE(prompter->messages.empty());
+    EXPECT_NE(splash(), nullptr);
+    EXPECT_EQ(mdi(), nullptr);
+}
+
+TEST_F(CaseTest, StoreCapturesValidEntriesThenWritesTheChosenFile) {
+    openNewCase({1, 1, 0, 0});
+    auto* page = dynamic_cast<MainPageHooks*>(mdi()->currentScreen());
+    ASSERT_NE(page, nullptr);
+    const std::string path = program.file("CaseFile/stored.cas");
+    std::filesystem::create_directories(program.file("CaseFile"));
+    prompter->queuePath(path);
+    mdi()->storeCase(*page);
+    EXPECT_EQ(log, (EventLog{"ValidateFacilityGrids", "StoreMainPageData"}));
+    ASSERT_EQ(prompter->dialogs.size(), 1u);
+    const RecordedDialog& d = prompter->dialogs[0];
+    EXPECT_TRUE(d.save);
+    EXPECT_TRUE(d.request.overwritePrompt);
+    EXPECT_EQ(d.request.startFolder, program.file("CaseFile"));
+    EXPECT_EQ(d.request.filter, "All Files (*.*)|*.*|Case Files (*.cas)|*.cas|");
+    EXPECT_EQ(d.request.filterIndex, 2);
+    EXPECT_TRUE(prompter->messages.empty());
+    EXPECT_EQ(mdi()->windowTitle(), "OVIX") << "storing leaves the caption";
+
+    // What was written reads back.
+    auto back = std::make_unique<CaseModel>();
+    ScriptedPrompter p;
+    EXPECT_TRUE(ReadCaseFile(path, *back, p).opened);
+    for (int i = 0; i < 4; ++i) EXPECT_EQ(back->FacilitySelected[i], i < 2 ? 1 : 0) << i;
+}
+
+TEST_F(CaseTest, StoreWithInvalidGridsSaysSoAndStillOffersTheDialog) {
+    openNewCase({1, 0, 0, 0});
+    gridsValid = false;
+    auto* page = dynamic_cast<MainPageHooks*>(mdi()->currentScreen());
+    ASSERT_NE(page, nullptr);
+    prompter->queuePath(std::nullopt);
+    mdi()->storeCase(*page);
+    EXPECT_EQ(log, (EventLog{"ValidateFacilityGrids", "message: Please check the data"}));
+    ASSERT_EQ(prompter->messages.size(), 1u);
+    EXPECT_EQ(prompter->messages[0].title, "OVIX");
+    EXPECT_EQ(prompter->messages[0].icon, MsgIcon::Critical);
+    EXPECT_EQ(prompter->dialogs.size(), 1u);
+    EXPECT_FALSE(std::filesystem::exists(program.file("CaseFile")));
+}
+
+TEST_F(CaseTest, FailedStoreIsReported) {
+    openNewCase({1, 0, 0, 0});
+    auto* page = dynamic_cast<MainPageHooks*>(mdi()->currentScreen());
+    prompter->queuePath(program.file("no such folder/x.cas"));
+    mdi()->storeCase(*page);
+    EXPECT_FALSE(prompter->messages.empty());
+    EXPECT_FALSE(std::filesystem::exists(program.file("no such folder/x.cas")));
+}
+
+}  // namespace
+}  // namespace ovix::test

@@ -1,0 +1,251 @@
+#include <QLabel>
+#include <QLineEdit>
+#include <QListWidget>
+#include <QTest>
+
+#include "shell_fixture.h"
+
+namespace ovix::test {
+namespace {
+
+const std::string kThree = " 3 \r\nUSD\r\nINR\r\nJPY\r\n1\r\n83.5\r\n150\r\n";
+
+class CurrencyTest : public ShellTest {
+protected:
+    void SetUp() override {}  // each test writes its list first
+
+    void startWithList(const std::string& bytes) {
+        writeBytes(currencyListPath(program.path()), bytes);
+        start({});
+        clearRecords();
+    }
+    QStringList rows(QListWidget* list) const {
+        QStringList out;
+        for (int i = 0; i < list->count(); ++i) out << list->item(i)->text();
+        return out;
+    }
+    QListWidget* names() const { return splash()->currencyList(); }
+    QListWidget* rates() const { return splash()->rateList(); }
+    QLineEdit* rateBox() const { return splash()->rateBox(); }
+    QString shownCurrency() const { return splash()->findChild<QLabel*>("lblCur")->text(); }
+    void typeRate(const QString& text) {
+        rateBox()->selectAll();
+        if (text.isEmpty())
+            QTest::keyClick(rateBox(), Qt::Key_Backspace);
+        else
+            QTest::keyClicks(rateBox(), text);
+        QTest::keyClick(rateBox(), Qt::Key_Return);
+    }
+    std::string listFile() const { return readBytes(currencyListPath(program.path())); }
+    const CurrencyList& currency() { return model().currency; }
+};
+
+TEST_F(CurrencyTest, ListedCurrencyInForceIsSelectedAndAppliedAtLoad) {
+    startWithList(kThree);
+    EXPECT_EQ(rows(names()), (QStringList{"SELECT Currency", "USD", "INR", "JPY", "ADD NEW Currency"}));
+    EXPECT_EQ(rows(rates()), (QStringList{"1", "83.5", "150"}));
+    EXPECT_EQ(names()->currentRow(), 1);
+    EXPECT_EQ(rateBox()->text(), "1");
+    EXPECT_EQ(shownCurrency(), "USD");
+    EXPECT_TRUE(currency().CurrencyChosen);
+    EXPECT_TRUE(prompter->messages.empty());
+
+    names()->setCurrentRow(2);
+    EXPECT_EQ(currency().SelectedCurrency, "INR");
+    EXPECT_DOUBLE_EQ(currency().ExchangeRate, 83.5);
+    EXPECT_EQ(rateBox()->text(), "83.5");
+    EXPECT_EQ(shownCurrency(), "INR");
+    EXPECT_EQ(rates()->currentRow(), 1);
+}
+
+TEST_F(CurrencyTest, WithoutTheCurrencyInForceNothingIsApplied) {
+    startWithList(" 1 \r\nEUR\r\n0.9\r\n");
+    EXPECT_EQ(names()->currentRow(), -1);
+    EXPECT_EQ(rateBox()->text(), "1");
+    EXPECT_EQ(shownCurrency(), "Cur");
+    EXPECT_EQ(currency().SelectedCurrency, "USD");
+    EXPECT_DOUBLE_EQ(currency().ExchangeRate, 1.0);
+}
+
+TEST_F(CurrencyTest, NewCurrencyIsAppliedAndReachesTheFileOnlyThroughTheUpdate) {
+    startWithList(kThree);
+    prompter->queueInput("EUR");
+    prompter->queueInput("0.9");
+    names()->setCurrentRow(4);  // "ADD NEW Currency"
+    ASSERT_EQ(prompter->inputsShown.size(), 2u);
+    EXPECT_EQ(prompter->inputsShown[0].prompt, "Enter New Currency");
+    EXPECT_EQ(prompter->inputsShown[0].title, "OVIX");
+    EXPECT_NE(prompter->inputsShown[1].prompt.find("EUR"), std::string::npos) << "names the new currency";
+    EXPECT_EQ(rows(names()), (QStringList{"SELECT Currency", "USD", "INR", "JPY", "EUR", "ADD NEW Currency"}));
+    EXPECT_EQ(names()->currentRow(), 4);
+    EXPECT_EQ(shownCurrency(), "EUR");
+    EXPECT_EQ(rateBox()->text(), "0.9");
+    EXPECT_EQ(currency().SelectedCurrency, "EUR");
+    EXPECT_DOUBLE_EQ(currency().ExchangeRate, 0.9);
+    EXPECT_TRUE(currency().CurrencyChosen);
+    EXPECT_EQ(listFile(), kThree);
+
+    // Declining to overwrite leaves the file as it was.
+    auto* update = splash()->findChild<QPushButton*>("CmdUpCurList");
+    prompter->queueAnswer(MsgAnswer::No);
+    update->click();
+    ASSERT_EQ(prompter->messages.size(), 1u);
+    EXPECT_EQ(prompter->messages[0].text, "Data file already exists.\r\nDo you want to overwrite?");
+    EXPECT_EQ(prompter->messages[0].title, "OVIX");
+    EXPECT_EQ(prompter->messages[0].icon, MsgIcon::Warning);
+    EXPECT_EQ(prompter->messages[0].buttons, MsgButtons::YesNo);
+    EXPECT_EQ(listFile(), kThree);
+
+    prompter->queueAnswer(MsgAnswer::Yes);
+    update->click();
+    // Count line with its sign place and trailing blank, the names, the rates.
+    EXPECT_EQ(listFile(), " 4 \r\nUSD\r\nINR\r\nJPY\r\nEUR\r\n1\r\n83.5\r\n150\r\n0.9\r\n");
+    EXPECT_EQ(prompter->messages.size(), 2u) << "success is not announced";
+}
+
+TEST_F(CurrencyTest, UpdateWritesANewListWithoutAsking) {
+    start({});  // no list file, no DataBase folder yet
+    clearRecords();
+    prompter->queueInput("GBP");
+    prompter->queueInput("0.8");
+    names()->setCurrentRow(1);
+    splash()->findChild<QPushButton*>("CmdUpCurList")->click();
+    EXPECT_TRUE(prompter->messages.empty());
+    EXPECT_EQ(listFile(), " 1 \r\nGBP\r\n0.8\r\n");
+}
+
+TEST_F(CurrencyTest, TypedRateIsTheSelectedCurrencysRate) {
+    startWithList(kThree);
+    names()->setCurrentRow(2);
+    typeRate("75");
+    EXPECT_DOUBLE_EQ(currency().ExchangeRate, 75.0);
+    EXPECT_EQ(currency().SelectedCurrency, "INR");
+    EXPECT_EQ(rows(rates()), (QStringList{"1", "75", "150"}));
+    EXPECT_TRUE(prompter->messages.empty());
+
+    // Another currency and back: the typed rate stays with INR.
+    names()->setCurrentRow(3);
+    EXPECT_DOUBLE_EQ(currency().ExchangeRate, 150.0);
+    names()->setCurrentRow(2);
+    EXPECT_DOUBLE_EQ(currency().ExchangeRate, 75.0);
+
+    prompter->queueAnswer(MsgAnswer::Yes);
+    splash()->findChild<QPushButton*>("CmdUpCurList")->click();
+    EXPECT_EQ(listFile(), " 3 \r\nUSD\r\nINR\r\nJPY\r\n1\r\n75\r\n150\r\n");
+}
+
+TEST_F(CurrencyTest, ZeroNegativeOrTextRateIsRefusedWhereverItComesFrom) {
+    for (const char* bad : {"0", "-2", "abc", "", "1e999"}) {
+        SCOPED_TRACE(bad);
+        // Typed into the rate box.
+        startWithList(kThree);
+        names()->setCurrentRow(2);
+        clearRecords();
+        typeRate(bad);
+        ASSERT_EQ(prompter->messages.size(), 1u);
+        EXPECT_EQ(prompter->messages[0].title, "Invalid parameters entered");
+        EXPECT_DOUBLE_EQ(currency().ExchangeRate, 83.5);
+        EXPECT_EQ(rateBox()->text(), "83.5");
+        EXPECT_EQ(rows(rates()), (QStringList{"1", "83.5", "150"}));
+
+        // Given for a new currency: it is not added.
+        clearRecords();
+        prompter->queueInput("EUR");
+        prompter->queueInput(bad);
+        names()->setCurrentRow(4);
+        ASSERT_EQ(prompter->messages.size(), 1u);
+        EXPECT_EQ(prompter->messages[0].title, "Invalid parameters entered");
+        EXPECT_EQ(rows(names()), (QStringList{"SELECT Currency", "USD", "INR", "JPY", "ADD NEW Currency"}));
+        EXPECT_EQ(currency().CurrencyCount, 3);
+        EXPECT_EQ(names()->currentRow(), 2);
+        EXPECT_EQ(shownCurrency(), "INR");
+        EXPECT_EQ(currency().SelectedCurrency, "INR");
+        EXPECT_DOUBLE_EQ(currency().ExchangeRate, 83.5);
+
+        // Read from the list file: the currency is not applied.
+        startWithList(" 2 \r\nUSD\r\nXYZ\r\n1\r\n" + std::string(*bad ? bad : "\"\"") + "\r\n");
+        names()->setCurrentRow(2);
+        ASSERT_EQ(prompter->messages.size(), 1u);
+        EXPECT_EQ(prompter->messages[0].title, "Invalid parameters entered");
+        EXPECT_EQ(names()->currentRow(), 1);
+        EXPECT_EQ(currency().SelectedCurrency, "USD");
+        EXPECT_DOUBLE_EQ(currency().ExchangeRate, 1.0);
+        EXPECT_EQ(rateBox()->text(), "1");
+    }
+}
+
+TEST_F(CurrencyTest, RefusedRateOfTheCurrencyInForceAtLoadKeepsTheDollar) {
+    writeBytes(currencyListPath(program.path()), " 2 \r\nUSD\r\nINR\r\n0\r\n83.5\r\n");
+    start({});
+    ASSERT_GE(prompter->messages.size(), 2u);
+    EXPECT_EQ(prompter->messages[0].title, "Invalid parameters entered") << "the load comes before the notice";
+    EXPECT_EQ(names()->currentRow(), -1);
+    EXPECT_DOUBLE_EQ(currency().ExchangeRate, 1.0);
+}
+
+TEST_F(CurrencyTest, NoCurrencyChosenIsWarnedAndTheOneInForceStays) {
+    startWithList(kThree);
+    names()->setCurrentRow(2);
+    clearRecords();
+    prompter->queueInput("");  // no name for a new currency
+    names()->setCurrentRow(4);
+    EXPECT_EQ(prompter->texts(),
+              (std::vector<std::string>{"You have to selecte option for \"currency\".\r\rPlease select your option."}));
+    EXPECT_FALSE(currency().CurrencyChosen);
+    EXPECT_EQ(currency().SelectedCurrency, "INR");
+    EXPECT_DOUBLE_EQ(currency().ExchangeRate, 83.5);
+    EXPECT_EQ(shownCurrency(), "");
+
+    // Clicking the row again asks again.
+    prompter->queueInput("");
+    QTest::mouseClick(names()->viewport(), Qt::LeftButton, {}, names()->visualItemRect(names()->item(4)).center());
+    EXPECT_EQ(prompter->inputsShown.size(), 2u);
+
+    // A rate typed with no currency selected has no currency to go to.
+    clearRecords();
+    typeRate("5");
+    EXPECT_EQ(prompter->texts(),
+              (std::vector<std::string>{"You have to selecte option for \"currency\".\r\rPlease select your option."}));
+    EXPECT_DOUBLE_EQ(currency().ExchangeRate, 83.5);
+}
+
+TEST_F(CurrencyTest, NamesTheListFileCannotHoldAreRefused) {
+    startWithList(kThree);
+    for (const char* name : {"EU,R", "E\"R"}) {
+        clearRecords();
+        prompter->queueInput(name);
+        names()->setCurrentRow(1);
+        names()->setCurrentRow(4);
+        EXPECT_EQ(prompter->inputsShown.size(), 1u) << "no rate asked for";
+        EXPECT_EQ(currency().CurrencyCount, 3);
+        EXPECT_EQ(names()->currentRow(), 1);
+    }
+}
+
+TEST_F(CurrencyTest, ThirtyCurrenciesAreTheMost) {
+    std::string bytes = " 30 \r\n";
+    for (int i = 1; i <= 30; ++i) bytes += "C" + std::to_string(i) + "\r\n";
+    for (int i = 1; i <= 30; ++i) bytes += std::to_string(i) + "\r\n";
+    startWithList(bytes);
+    names()->setCurrentRow(31);
+    EXPECT_TRUE(prompter->inputsShown.empty());
+    ASSERT_EQ(prompter->messages.size(), 1u);
+    EXPECT_EQ(currency().CurrencyCount, 30);
+}
+
+TEST_F(CurrencyTest, ComingBackFromTheMainWindowReadsTheListAgain) {
+    startWithList(kThree);
+    prompter->queueInput("EUR");
+    prompter->queueInput("0.9");
+    names()->setCurrentRow(4);
+    click("cmdNewCase");
+    menu("mnuStarScreen");
+    // EUR was never written: it is gone from the list, yet stays in force.
+    EXPECT_EQ(rows(names()), (QStringList{"SELECT Currency", "USD", "INR", "JPY", "ADD NEW Currency"}));
+    EXPECT_EQ(names()->currentRow(), -1);
+    EXPECT_EQ(currency().SelectedCurrency, "EUR");
+    EXPECT_DOUBLE_EQ(currency().ExchangeRate, 0.9);
+}
+
+}  // namespace
+}  // namespace ovix::test
