@@ -51,11 +51,18 @@ std::vector<std::string> listSubFolders(const std::string& path) { return list(p
 std::vector<std::string> listFiles(const std::string& path) { return list(path, false); }
 
 std::optional<std::string> readFileBytes(const std::string& path) {
-    std::ifstream in(stdfs::path(path), std::ios::binary);
-    if (!in) return std::nullopt;
-    std::string bytes((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
-    if (in.bad()) return std::nullopt;
-    return bytes;
+    // A folder opens like a file here but fails on the first read, which the
+    // stream library reports by throwing; only regular files are read.
+    if (!fileExists(path)) return std::nullopt;
+    try {
+        std::ifstream in(stdfs::path(path), std::ios::binary);
+        if (!in) return std::nullopt;
+        std::string bytes((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+        if (in.bad()) return std::nullopt;
+        return bytes;
+    } catch (const std::exception&) {
+        return std::nullopt;
+    }
 }
 
 bool writeFileAtomic(const std::string& path, const std::string& bytes, std::string* error) {

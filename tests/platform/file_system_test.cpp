@@ -51,6 +51,7 @@ TEST(FileSystem, ReadsBytesUnchanged) {
     writeBytes(dir.file("f.cas"), bytes);
     EXPECT_EQ(fs::readFileBytes(dir.file("f.cas")), bytes);
     EXPECT_FALSE(fs::readFileBytes(dir.file("none.cas")));
+    EXPECT_FALSE(fs::readFileBytes(dir.path()));  // a folder is not a file to read
 }
 
 TEST(FileSystem, AtomicWriteReplacesTheFileAndLeavesNothingElse) {
