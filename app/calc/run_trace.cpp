@@ -12,7 +12,9 @@ namespace {
 
 constexpr const char* kStars = "*************";
 
-// Every line of a trace holds one item.
+// Every line of a trace holds one item. Products of 4-byte case values are
+// formed in 4-byte reals, as the engines' arguments are, and written as
+// 8-byte reals.
 class TraceLines {
 public:
     void text(std::string_view t) { w_.line(t); }
@@ -65,7 +67,7 @@ std::string nppTrace(const CaseModel& m) {
     const long long constYears = static_cast<long long>(ts.StartOpYr) - ts.StartConstYr;
     const long long opYears = yearSpan(ts.StartOpYr, ts.EndOpYr);
 
-    out.d(static_cast<double>(t.CapacityFactor) * t.ThermalPower * t.Units);
+    out.d(t.CapacityFactor * t.ThermalPower * static_cast<float>(t.Units));
     out.r(t.HeatForH2 / t.ThermalPower);
     out.r(t.ThermalEff);
     out.r(t.AvailFactor);
@@ -83,7 +85,7 @@ std::string nppTrace(const CaseModel& m) {
     out.i(r.fin.BorrowRepayYrs);
     out.r(r.fin.TaxRate);
     out.i(r.fin.DepPeriod);
-    out.d(static_cast<double>(r.cap.TotCapCost) * t.Units);
+    out.d(r.cap.TotCapCost * static_cast<float>(t.Units));
     out.text(kStars);
     out.series(r.cap.CostPctByYear, constYears);
     out.text(kStars);
@@ -112,8 +114,8 @@ std::string nppTrace(const CaseModel& m) {
     out.i(nf);
     for (int k = 1; k <= nf; ++k) out.i(fe.FuelStartYr[k]);
     for (int k = 1; k <= nf; ++k) out.i(fe.FuelEndYr[k]);
-    for (int k = 1; k <= nf; ++k) out.d(static_cast<double>(fe.FuelInitialLoad[k]) * t.Units);
-    for (int k = 1; k <= nf; ++k) out.d(static_cast<double>(fe.FuelAnnualFeed[k]) * t.Units);
+    for (int k = 1; k <= nf; ++k) out.d(fe.FuelInitialLoad[k] * static_cast<float>(t.Units));
+    for (int k = 1; k <= nf; ++k) out.d(fe.FuelAnnualFeed[k] * static_cast<float>(t.Units));
     for (const auto* perType : {&fe.CostPurchKg, &fe.CostConvKg, &fe.CostEnrKg, &fe.CostFabKg,
                                 &fe.FuelLeadTimePurch, &fe.FuelLeadTimeConv, &fe.FuelLeadTimeEnr,
                                 &fe.FuelLeadTimeFab})
@@ -193,7 +195,7 @@ std::string hydrogenTrace(const CaseModel& m, Facility f) {
     out.r(r.fin.ReturnOnEquity);
     out.i(r.fin.BorrowRepayYrs);
     if (f == Facility::Z2IZ)
-        out.d(static_cast<double>(r.cap.TotCapCost) * gen.Units);
+        out.d(r.cap.TotCapCost * static_cast<float>(gen.Units));
     else
         out.r(r.cap.TotCapCost);
     out.series(r.cap.CostPctByYear, static_cast<long long>(ts.StartOpYr) - ts.StartConstYr);

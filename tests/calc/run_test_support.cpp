@@ -158,6 +158,7 @@ void RecordingView::setViewChosen(ResultView view, bool c) {
 MsgAnswer LoggingPrompter::showMessage(const std::string& title, const std::string& text, MsgButtons buttons,
                                        MsgIcon icon) {
     if (log_) log_->events.push_back("message " + text);
+    if (onMessage) onMessage(text);
     return ScriptedPrompter::showMessage(title, text, buttons, icon);
 }
 

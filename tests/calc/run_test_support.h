@@ -6,6 +6,7 @@
 // that runs a case through the real engines.
 
 #include <array>
+#include <functional>
 #include <map>
 #include <memory>
 #include <set>
@@ -107,6 +108,8 @@ private:
 class LoggingPrompter : public ScriptedPrompter {
 public:
     explicit LoggingPrompter(RunLog* log) : log_(log) {}
+    // Called with each message's text as it is shown, to look at the case then.
+    std::function<void(const std::string&)> onMessage;
 
 protected:
     MsgAnswer showMessage(const std::string& title, const std::string& text, MsgButtons buttons,
