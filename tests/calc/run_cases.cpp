@@ -252,8 +252,9 @@ void plantNpp(CaseModel& m, Prompter& p) {
     CalcMaxElecGenNPP(npp);
     CapCostData& cap = m[Facility::NPP].cap;
     evenCashFlow(cap, 4.0e9f);
+    // The electricity-generating components: 1.5e9 of the 4e9, spent evenly.
     cap.CapCostUtil[kElec] = 1.5e9f;
-    for (int k = 1; k <= 5; ++k) cap.CostPctByYearUtil[kElec][k] = 20;
+    for (int k = 1; k <= 5; ++k) cap.CostPctByYearUtil[kElec][k] = 7.5f;
     FuelCostFEData& fe = m.fuelFE;
     fe.NFuelTypes = 1;
     fe.FuelStartYr[1] = 1;
