@@ -213,6 +213,21 @@ std::string nonFinite(Facility f, const std::string& what) {
            " is not a finite number.\r\rPlease check the entries of " + t + ".";
 }
 
+// The arguments both argument blocks take from the facility's records.
+template <class Args>
+void pointToFacility(Args& a, FacilityRecords& r) {
+    a.LoanRepayYears = &r.fin.BorrowRepayYrs;
+    a.CostFracByYear = &r.cap.CostFracByYear[1];
+    a.NConsum = &r.consum.NConsum;
+    a.ConsumInitQty = &r.consum.EngConsumInitQty[1];
+    a.ConsumAdvPeriod = &r.consum.ConsumAdvPeriod[1];
+    a.ConsumRate = &r.consum.ConsumRate[1];
+    a.ConsumAnnualFeed = &r.consum.EngConsumAnnualFeed[1];
+    a.OMCost = &r.om.EngOMCost[1];
+    a.RefurbCost = &r.om.EngRefurbCost[1];
+    a.DecomCost = &r.decom.EngDecomCost[1];
+}
+
 }  // namespace
 
 float EngineRate(float rate, const GeneralFinance& gen) {
@@ -417,21 +432,12 @@ engine::NppEngineArgs NppEngineArgsOf(CaseModel& m, NppEngineInput& in) {
     a.AvailFactor = &t.AvailFactor;
     a.PeriodYears = &in.years[1];
     a.FinanceRates = &in.rates[1];
-    a.LoanRepayYears = &r.fin.BorrowRepayYrs;
+    pointToFacility(a, r);
     a.TotalCC_NPP = &in.totalCapCost;
-    a.CostFracByYear = &r.cap.CostFracByYear[1];
     a.CostFracByYearElec = &r.cap.CostFracByYearElec[1];
     a.IDCMethod = &in.idcMethod;
-    a.NConsum = &r.consum.NConsum;
-    a.ConsumInitQty = &r.consum.EngConsumInitQty[1];
-    a.ConsumAdvPeriod = &r.consum.ConsumAdvPeriod[1];
-    a.ConsumRate = &r.consum.ConsumRate[1];
-    a.ConsumAnnualFeed = &r.consum.EngConsumAnnualFeed[1];
-    a.OMCost = &r.om.EngOMCost[1];
-    a.RefurbCost = &r.om.EngRefurbCost[1];
     a.OMElecCost = &r.om.EngOMElecCost[1];
     a.RefurbElecCost = &r.om.EngRefurbElecCost[1];
-    a.DecomCost = &r.decom.EngDecomCost[1];
     a.DecomElecCost = &r.decom.EngDecomElecCost[1];
     a.NFuelTypes = &fe.NFuelTypes;
     a.FuelStartYr = &fe.FuelStartYr[1];
@@ -471,20 +477,11 @@ engine::H2EngineArgs H2EngineArgsOf(CaseModel& m, H2EngineInput& in) {
     a.H2AnnualOutput = &in.h2Output;
     a.H2PeriodYears = &in.years[1];
     a.H2FinanceRates = &in.rates[1];
-    a.LoanRepayYears = &r.fin.BorrowRepayYrs;
+    pointToFacility(a, r);
     a.CapitalCost = &in.capitalCost;
-    a.CostFracByYear = &r.cap.CostFracByYear[1];
     a.IDCMethod = &in.idcMethod;
     a.HeatFromNpp = &heatFromNPP(m, in.facility);
     a.ElecFromNpp = &elecFromNPP(m, in.facility);
-    a.NConsum = &r.consum.NConsum;
-    a.ConsumInitQty = &r.consum.EngConsumInitQty[1];
-    a.ConsumAdvPeriod = &r.consum.ConsumAdvPeriod[1];
-    a.ConsumRate = &r.consum.ConsumRate[1];
-    a.ConsumAnnualFeed = &r.consum.EngConsumAnnualFeed[1];
-    a.OMCost = &r.om.EngOMCost[1];
-    a.RefurbCost = &r.om.EngRefurbCost[1];
-    a.DecomCost = &r.decom.EngDecomCost[1];
     Table<float, 15>& results = in.facility == Facility::H2S   ? m.results.EngResultsH2S
                                 : in.facility == Facility::H2T ? m.results.EngResultsH2T
                                                                : m.results.EngResultsZ2IZ;

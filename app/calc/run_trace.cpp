@@ -43,6 +43,15 @@ void consumables(TraceLines& out, const ConsumCostData& c) {
     out.series(c.ConsumAnnualFeed, c.NConsum);
 }
 
+// The rates as entered (not converted to real rates) and the repayment period.
+void financeAsEntered(TraceLines& out, const CaseModel& m, const FacilityRecords& r) {
+    out.r(m.gen.DiscRate);
+    out.r(r.fin.BorrowInt);
+    out.r(r.fin.EquityShare);
+    out.r(r.fin.ReturnOnEquity);
+    out.i(r.fin.BorrowRepayYrs);
+}
+
 // The sixteen energy costs in the NPP engine's result order: electricity
 // fuel .. consumables, heat fuel .. consumables, then the two totals.
 void energyCosts(TraceLines& out, const EnergyCostParts& elec, const EnergyCostParts& heat) {
@@ -78,11 +87,7 @@ std::string nppTrace(const CaseModel& m) {
     out.i(ts.SpentFuelCoolPeriod);
     out.i(ts.WasteCoolPeriod);
     out.text(m.currency.SelectedCurrency);
-    out.r(m.gen.DiscRate);
-    out.r(r.fin.BorrowInt);
-    out.r(r.fin.EquityShare);
-    out.r(r.fin.ReturnOnEquity);
-    out.i(r.fin.BorrowRepayYrs);
+    financeAsEntered(out, m, r);
     out.r(r.fin.TaxRate);
     out.i(r.fin.DepPeriod);
     out.d(r.cap.TotCapCost * static_cast<float>(t.Units));
@@ -189,11 +194,7 @@ std::string hydrogenTrace(const CaseModel& m, Facility f) {
     out.i(ts.OperPeriod);
     out.i(ts.CoolBeforeDecomPeriod);
     out.i(ts.DecomPeriod);
-    out.r(m.gen.DiscRate);
-    out.r(r.fin.BorrowInt);
-    out.r(r.fin.EquityShare);
-    out.r(r.fin.ReturnOnEquity);
-    out.i(r.fin.BorrowRepayYrs);
+    financeAsEntered(out, m, r);
     if (f == Facility::Z2IZ)
         out.d(r.cap.TotCapCost * static_cast<float>(gen.Units));
     else

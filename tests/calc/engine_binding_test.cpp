@@ -23,6 +23,18 @@ void copyLibrary(const char* built, const std::string& to) {
     std::filesystem::copy_file(std::filesystem::path(OVIX_TEST_PROGRAM_DIR) / built, to);
 }
 
+// The message of an NPP engine call that cannot be bound in `folder`.
+std::string levnucError(const std::string& folder) {
+    LibraryEngineBinding b(folder);
+    auto m = test::smallFourFacilityCase();
+    NppEngineInput in;
+    BuildEngineInputNPP(*m, in);
+    std::string error;
+    EXPECT_FALSE(b.callLevnuc(NppEngineArgsOf(*m, in), error));
+    EXPECT_FALSE(b.isBound(EngineKind::Levnuc));
+    return error;
+}
+
 TEST(EngineBinding, EachLibraryIsLoadedFromTheProgramFolderAtItsFirstCall) {
     test::InTempFolder engineTraces;
     LibraryEngineBinding b(OVIX_TEST_PROGRAM_DIR);
@@ -49,32 +61,19 @@ TEST(EngineBinding, EachLibraryIsLoadedFromTheProgramFolderAtItsFirstCall) {
 
 TEST(EngineBinding, AMissingLibraryIsNamed) {
     test::TempDir folder;
-    LibraryEngineBinding b(folder.path());
-    auto m = test::smallFourFacilityCase();
-    NppEngineInput in;
-    BuildEngineInputNPP(*m, in);
-    std::string error;
-    EXPECT_FALSE(b.callLevnuc(NppEngineArgsOf(*m, in), error));
+    const std::string error = levnucError(folder.path());
     const std::string head = "The calculation library \"liblevnuc.so\" could not be loaded from\r" + folder.path() + "\r";
     EXPECT_EQ(error.substr(0, head.size()), head);
     const std::string tail = "\r\rThe calculation is stopped.";
     ASSERT_GT(error.size(), head.size() + tail.size());  // the loader's reason between them
     EXPECT_EQ(error.substr(error.size() - tail.size()), tail);
-    EXPECT_FALSE(b.isBound(EngineKind::Levnuc));
 }
 
 TEST(EngineBinding, ALibraryWithoutItsRoutineIsNamed) {
     test::TempDir folder;
     copyLibrary("liblevgen.so", folder.file("liblevnuc.so"));
-    LibraryEngineBinding b(folder.path());
-    auto m = test::smallFourFacilityCase();
-    NppEngineInput in;
-    BuildEngineInputNPP(*m, in);
-    std::string error;
-    EXPECT_FALSE(b.callLevnuc(NppEngineArgsOf(*m, in), error));
-    EXPECT_EQ(error, "The calculation library \"liblevnuc.so\" in\r" + folder.path() +
-                         "\rhas no routine \"levnuc\".\r\rThe calculation is stopped.");
-    EXPECT_FALSE(b.isBound(EngineKind::Levnuc));
+    EXPECT_EQ(levnucError(folder.path()), "The calculation library \"liblevnuc.so\" in\r" + folder.path() +
+                                              "\rhas no routine \"levnuc\".\r\rThe calculation is stopped.");
 }
 
 TEST(EngineBinding, ALibraryPutInPlaceLaterIsFoundAtTheNextCall) {

@@ -16,6 +16,17 @@
 namespace ovix {
 namespace {
 
+// Runs the builder of any facility.
+void buildFor(CaseModel& m, Facility f) {
+    if (f == Facility::NPP) {
+        NppEngineInput in;
+        BuildEngineInputNPP(m, in);
+    } else {
+        H2EngineInput in;
+        BuildEngineInputH2(m, f, in);
+    }
+}
+
 TEST(EngineRate, NominalRatesBecomeRealOnesAndRealRatesPass) {
     struct C {
         int useReal;
@@ -109,13 +120,7 @@ TEST(EngineInput, DecommissioningStartsAfterOperationAndCooling) {
         ASSERT_TRUE(DeriveEventYears(ts));
         DecomCostData& d = (*m)[c.f].decom;
         for (int y = 1; y <= 5; ++y) d.DecomYearCost[y] = d.DecomYearCostUtil[kElec][y] = static_cast<float>(y);
-        if (c.f == Facility::NPP) {
-            NppEngineInput in;
-            BuildEngineInputNPP(*m, in);
-        } else {
-            H2EngineInput in;
-            BuildEngineInputH2(*m, c.f, in);
-        }
+        buildFor(*m, c.f);
         for (int i = 1; i <= 32; ++i) EXPECT_EQ(d.EngDecomCost[i], 0.0f) << tag(c.f) << " " << i;
         for (int y = 1; y <= 5; ++y) EXPECT_FLOAT_EQ(d.EngDecomCost[32 + y], y * c.units) << tag(c.f) << " " << y;
         EXPECT_EQ(d.EngDecomCost[38], 0.0f);
@@ -240,13 +245,7 @@ TEST(EngineInput, ConsumablesAreForAllUnitsOfThePlants) {
         cs.NConsum = 1;
         cs.ConsumInitQty[1] = 10;
         cs.ConsumAnnualFeed[1] = 10;
-        if (c.f == Facility::NPP) {
-            NppEngineInput in;
-            BuildEngineInputNPP(*m, in);
-        } else {
-            H2EngineInput in;
-            BuildEngineInputH2(*m, c.f, in);
-        }
+        buildFor(*m, c.f);
         EXPECT_FLOAT_EQ(cs.EngConsumInitQty[1], c.expected) << tag(c.f);
         EXPECT_FLOAT_EQ(cs.EngConsumAnnualFeed[1], c.expected) << tag(c.f);
     }

@@ -16,6 +16,19 @@ std::vector<T> copyOf(const T* first, int32_t count) {
     return count > 0 ? std::vector<T>(first, first + count) : std::vector<T>();
 }
 
+// The consumables and yearly series both engine kinds take.
+template <class Call, class Args>
+void copyFacilitySeries(Call& c, const Args& a, int32_t operatingYears, int32_t seriesYears) {
+    c.nConsum = *a.NConsum;
+    c.consumQty = copyOf(a.ConsumInitQty, c.nConsum);
+    c.consumAdv = copyOf(a.ConsumAdvPeriod, c.nConsum);
+    c.consumRate = copyOf(a.ConsumRate, c.nConsum);
+    c.consumFeed = copyOf(a.ConsumAnnualFeed, c.nConsum);
+    c.om = copyOf(a.OMCost, operatingYears);
+    c.refurb = copyOf(a.RefurbCost, operatingYears);
+    c.decom = copyOf(a.DecomCost, seriesYears);
+}
+
 const char* engineName(EngineKind e) {
     switch (e) {
         case EngineKind::Levnuc: return "levnuc";
@@ -59,16 +72,9 @@ bool RecordingEngines::callLevnuc(const engine::NppEngineArgs& a, std::string& e
     c.costFracElec = copyOf(a.CostFracByYearElec, n1);
     c.idcMethod = *a.IDCMethod;
     *a.IDCMethod = 1;  // as the engine does
-    c.nConsum = *a.NConsum;
-    c.consumQty = copyOf(a.ConsumInitQty, c.nConsum);
-    c.consumAdv = copyOf(a.ConsumAdvPeriod, c.nConsum);
-    c.consumRate = copyOf(a.ConsumRate, c.nConsum);
-    c.consumFeed = copyOf(a.ConsumAnnualFeed, c.nConsum);
-    c.om = copyOf(a.OMCost, n2);
-    c.refurb = copyOf(a.RefurbCost, n2);
+    copyFacilitySeries(c, a, n2, series);
     c.omElec = copyOf(a.OMElecCost, n2);
     c.refurbElec = copyOf(a.RefurbElecCost, n2);
-    c.decom = copyOf(a.DecomCost, series);
     c.decomElec = copyOf(a.DecomElecCost, series);
     c.nFuel = *a.NFuelTypes;
     c.fuelStart = copyOf(a.FuelStartYr, c.nFuel);
@@ -120,14 +126,7 @@ bool RecordingEngines::callH2Engine(EngineKind e, const engine::H2EngineArgs& a,
     c.idcMethod = *a.IDCMethod;
     c.heatFromNpp = *a.HeatFromNpp;
     c.elecFromNpp = *a.ElecFromNpp;
-    c.nConsum = *a.NConsum;
-    c.consumQty = copyOf(a.ConsumInitQty, c.nConsum);
-    c.consumAdv = copyOf(a.ConsumAdvPeriod, c.nConsum);
-    c.consumRate = copyOf(a.ConsumRate, c.nConsum);
-    c.consumFeed = copyOf(a.ConsumAnnualFeed, c.nConsum);
-    c.om = copyOf(a.OMCost, n2);
-    c.refurb = copyOf(a.RefurbCost, n2);
-    c.decom = copyOf(a.DecomCost, series);
+    copyFacilitySeries(c, a, n2, series);
     h2Calls.push_back(std::move(c));
 
     const std::array<float, 15>& r = h2Results.at(e);
