@@ -1,0 +1,99 @@
+#include "calc/engine_binding.h"
+
+#include <dlfcn.h>
+
+#include <filesystem>
+#include <system_error>
+
+#include "platform/file_system.h"
+
+namespace ovix {
+
+std::string_view engineRoutineName(EngineKind e) {
+    switch (e) {
+        case EngineKind::Levnuc: return engine::kLevnucSymbol;
+        case EngineKind::Levgen: return engine::kLevgenSymbol;
+        case EngineKind::Levsto: return engine::kLevstoSymbol;
+        case EngineKind::Levtrn: return engine::kLevtrnSymbol;
+    }
+    return engine::kLevnucSymbol;
+}
+
+std::string_view engineLibraryFileName(EngineKind e) {
+    switch (e) {
+        case EngineKind::Levnuc: return engine::kLevnucLibrary;
+        case EngineKind::Levgen: return engine::kLevgenLibrary;
+        case EngineKind::Levsto: return engine::kLevstoLibrary;
+        case EngineKind::Levtrn: return engine::kLevtrnLibrary;
+    }
+    return engine::kLevnucLibrary;
+}
+
+namespace {
+
+// The library's path made absolute, so that dlopen never searches for it.
+std::string libraryPath(const std::string& folder, EngineKind e) {
+    const std::string path = fs::join(folder, std::string(engineLibraryFileName(e)));
+    std::error_code ec;
+    const std::filesystem::path absolute = std::filesystem::absolute(path, ec);
+    return ec ? path : absolute.string();
+}
+
+std::string lastLoaderError() {
+    const char* why = dlerror();
+    return why ? std::string(why) : std::string();
+}
+
+}  // namespace
+
+LibraryEngineBinding::LibraryEngineBinding(std::string programFolder) : folder_(std::move(programFolder)) {}
+
+bool LibraryEngineBinding::isBound(EngineKind e) const { return routines_[static_cast<int>(e)] != nullptr; }
+
+void* LibraryEngineBinding::bind(EngineKind e, std::string& error) {
+    void*& routine = routines_[static_cast<int>(e)];
+    if (routine) return routine;
+
+    const std::string library(engineLibraryFileName(e));
+    const std::string name(engineRoutineName(e));
+    const std::string path = libraryPath(folder_, e);
+    dlerror();
+    // Opening an already open library only raises its count; the handle is
+    // kept for the life of the process either way.
+    void* handle = dlopen(path.c_str(), RTLD_NOW | RTLD_LOCAL);
+    if (!handle) {
+        const std::string why = lastLoaderError();
+        error = "The calculation library \"" + library + "\" could not be loaded from" + "\r" + folder_ +
+                (why.empty() ? std::string() : "\r" + why) + "\r\rThe calculation is stopped.";
+        return nullptr;
+    }
+    dlerror();
+    void* symbol = dlsym(handle, name.c_str());
+    if (!symbol) {
+        error = "The calculation library \"" + library + "\" in" + "\r" + folder_ + "\rhas no routine \"" + name +
+                "\".\r\rThe calculation is stopped.";
+        return nullptr;
+    }
+    routine = symbol;
+    return routine;
+}
+
+bool LibraryEngineBinding::callLevnuc(const engine::NppEngineArgs& args, std::string& error) {
+    void* routine = bind(EngineKind::Levnuc, error);
+    if (!routine) return false;
+    engine::callLevnuc(reinterpret_cast<LevnucFn>(routine), args);
+    return true;
+}
+
+bool LibraryEngineBinding::callH2Engine(EngineKind e, const engine::H2EngineArgs& args, std::string& error) {
+    if (e == EngineKind::Levnuc) {
+        error = "The routine \"levnuc\" does not take the arguments of a hydrogen facility.";
+        return false;
+    }
+    void* routine = bind(e, error);
+    if (!routine) return false;
+    engine::callH2Engine(reinterpret_cast<LevH2Fn>(routine), args);
+    return true;
+}
+
+}  // namespace ovix

@@ -1,0 +1,67 @@
+#pragma once
+// How the run reaches the four levelised-cost engines. The run talks to an
+// EngineBinding; the program's binding loads each engine library from the
+// program folder the first time its routine is called and keeps it for the
+// rest of the process, so a case that never reaches an engine never needs
+// its library. Tests put stand-ins in its place.
+
+#include <string>
+#include <string_view>
+
+#include "engine_abi.h"
+#include "model/facility.h"
+
+namespace ovix {
+
+enum class EngineKind { Levnuc, Levgen, Levsto, Levtrn };
+
+// The engine that computes a facility's costs.
+constexpr EngineKind engineFor(Facility f) {
+    switch (f) {
+        case Facility::NPP: return EngineKind::Levnuc;
+        case Facility::Z2IZ: return EngineKind::Levgen;
+        case Facility::H2S: return EngineKind::Levsto;
+        case Facility::H2T: return EngineKind::Levtrn;
+    }
+    return EngineKind::Levnuc;
+}
+
+// "levnuc" ...: the routine's name, which is also the library's.
+std::string_view engineRoutineName(EngineKind e);
+// "liblevnuc.so" ...
+std::string_view engineLibraryFileName(EngineKind e);
+
+class EngineBinding {
+public:
+    virtual ~EngineBinding() = default;
+
+    // Each call binds the routine first if it is not bound yet. When it
+    // cannot be bound nothing is called, the result is false and `error`
+    // holds a message for the user naming the library or routine.
+    virtual bool callLevnuc(const engine::NppEngineArgs& args, std::string& error) = 0;
+    // `e` is one of the three hydrogen engines.
+    virtual bool callH2Engine(EngineKind e, const engine::H2EngineArgs& args, std::string& error) = 0;
+};
+
+// The program's binding: <program folder>/lib<name>.so, opened by absolute
+// path. A library stays loaded once opened (it is never closed); a library
+// or routine that could not be bound is tried again at the next call, so a
+// user who puts the missing file in place need not restart.
+class LibraryEngineBinding : public EngineBinding {
+public:
+    explicit LibraryEngineBinding(std::string programFolder);
+
+    bool callLevnuc(const engine::NppEngineArgs& args, std::string& error) override;
+    bool callH2Engine(EngineKind e, const engine::H2EngineArgs& args, std::string& error) override;
+
+    // True once the engine's routine has been bound.
+    bool isBound(EngineKind e) const;
+
+private:
+    void* bind(EngineKind e, std::string& error);
+
+    std::string folder_;
+    void* routines_[4] = {nullptr, nullptr, nullptr, nullptr};
+};
+
+}  // namespace ovix

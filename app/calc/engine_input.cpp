@@ -1,0 +1,492 @@
+#include "calc/engine_input.h"
+
+#include <algorithm>
+#include <climits>
+#include <cmath>
+
+#include "capital/cash_flow.h"
+#include "model/chronology_section.h"
+#include "om/year_span.h"
+
+namespace ovix {
+
+namespace {
+
+constexpr double kHoursPerYear = 8760.0;
+constexpr double kKwPerMw = 1000.0;
+
+// The hydrogen generation plant's two factors are held in per cent.
+double z2izLoadFraction(const CaseModel& m) {
+    return static_cast<double>(m.techZ2IZ.CapacityFactor) * m.techZ2IZ.AvailFactor * 0.01 * 0.01;
+}
+
+// Engine arguments that are products of case values, as the engines get them.
+float nppThermalOutput(const CaseModel& m) {
+    const TechDetNPP& t = m.techNPP;
+    return static_cast<float>(static_cast<double>(t.CapacityFactor) * t.ThermalPower * t.Units);
+}
+
+float z2izHydrogenOutput(const CaseModel& m) {
+    const TechDetZ2IZ& t = m.techZ2IZ;
+    return static_cast<float>(static_cast<double>(t.CapacityFactor) * t.RatedAnnualProd * t.AvailFactor * t.Units *
+                              0.01 * 0.01);
+}
+
+// An option + 1 as the engines take it. The engines only print it; an option
+// so large that + 1 would overflow keeps its value rather than wrapping.
+std::int32_t optionPlusOne(std::int32_t option) { return option < INT32_MAX ? option + 1 : option; }
+
+// Consumables, O&M, refurbishment and decommissioning are entered per unit for
+// the NPP and the generation plant, and for the whole facility otherwise.
+std::int32_t unitsOf(const CaseModel& m, Facility f) {
+    switch (f) {
+        case Facility::NPP: return m.techNPP.Units;
+        case Facility::Z2IZ: return m.techZ2IZ.Units;
+        case Facility::H2S:
+        case Facility::H2T: break;
+    }
+    return 1;
+}
+
+float& heatFromNPP(CaseModel& m, Facility f) {
+    switch (f) {
+        case Facility::H2S: return m.techH2S.HeatFromNPP;
+        case Facility::H2T: return m.techH2T.HeatFromNPP;
+        case Facility::NPP:
+        case Facility::Z2IZ: break;
+    }
+    return m.techZ2IZ.HeatFromNPP;
+}
+
+float& elecFromNPP(CaseModel& m, Facility f) {
+    switch (f) {
+        case Facility::H2S: return m.techH2S.ElecFromNPP;
+        case Facility::H2T: return m.techH2T.ElecFromNPP;
+        case Facility::NPP:
+        case Facility::Z2IZ: break;
+    }
+    return m.techZ2IZ.ElecFromNPP;
+}
+
+// Heat and electricity (kWh a year) a hydrogen facility takes from a
+// co-located NPP. The NPP's electricity goes to the generation plant first,
+// then to storage, then to transport; each gets at most what is left.
+struct EnergyTaken {
+    double heat = 0;
+    double elec = 0;
+};
+
+EnergyTaken energyFromNPP(const CaseModel& m, Facility f) {
+    if (m.techZ2IZ.Location != kCoLocated) return {};
+    const double load = z2izLoadFraction(m);
+    const TechDetNPP& npp = m.techNPP;
+    // MWe the NPP can deliver (its factors are fractions).
+    const double supply = static_cast<double>(npp.MaxElecGen) * npp.Units * npp.CapacityFactor * npp.AvailFactor;
+    const double perYear = kKwPerMw * kHoursPerYear;
+    const double genDemand = static_cast<double>(m.techZ2IZ.ElecDemand) * m.techZ2IZ.Units;
+    const double d1 = genDemand * load;
+    const double d2 = (genDemand + m.techH2S.ElecDemand) * load;
+    const double d3 = (genDemand + m.techH2S.ElecDemand + m.techH2T.ElecDemand) * load;
+
+    EnergyTaken e;
+    switch (f) {
+        case Facility::Z2IZ:
+            e.heat = static_cast<double>(m.techZ2IZ.HeatDemand) * m.techZ2IZ.Units * perYear * load;
+            e.elec = supply > d1 ? d1 * perYear : supply * perYear;
+            break;
+        case Facility::H2S:
+            e.heat = static_cast<double>(m.techH2S.HeatDemand) * perYear * load;
+            e.elec = supply > d2   ? static_cast<double>(m.techH2S.ElecDemand) * perYear * load
+                     : supply > d1 ? (supply - d1) * perYear
+                                   : 0.0;
+            break;
+        case Facility::H2T:
+            // Transport draws no heat; its demand is not scaled by the plant's load.
+            e.heat = static_cast<double>(m.techH2T.HeatDemand) * perYear;
+            e.elec = supply > d3   ? static_cast<double>(m.techH2T.ElecDemand) * perYear * load
+                     : supply > d2 ? (supply - d2) * perYear
+                                   : 0.0;
+            break;
+        case Facility::NPP: break;
+    }
+    return e;
+}
+
+void buildConsumables(CaseModel& m, Facility f) {
+    ConsumCostData& c = m[f].consum;
+    // The engines are always given at least one consumable.
+    if (c.NConsum == 0) {
+        c.NConsum = 1;
+        c.ConsumInitQty[1] = c.ConsumAdvPeriod[1] = c.ConsumRate[1] = c.ConsumAnnualFeed[1] = 0;
+    }
+    c.EngConsumInitQty.fill(0);
+    c.EngConsumAnnualFeed.fill(0);
+    const float units = static_cast<float>(unitsOf(m, f));
+    for (int i = 1; i <= c.NConsum; ++i) {
+        c.EngConsumInitQty[i] = c.ConsumInitQty[i] * units;
+        c.EngConsumAnnualFeed[i] = c.ConsumAnnualFeed[i] * units;
+    }
+}
+
+// Decommissioning year 1 lands on the engine year of the start of
+// decommissioning; the years before it hold 0.
+void spreadDecom(const TimeSchedule& ts, const YearTable& yearCost, float units, YearTable& eng) {
+    eng.fill(0);
+    const long long k = static_cast<long long>(ts.StartDecomYr) - ts.StartOpYr;
+    const long long n = yearSpan(ts.StartOpYr, ts.SiteClosureYr);
+    for (long long i = std::max(k + 1, 1LL); i <= n; ++i) {
+        eng[static_cast<int>(i)] = yearCost[static_cast<int>(i - k)] * units;
+    }
+}
+
+std::string refusal(Facility f, const std::string& problem) {
+    const std::string t(tag(f));
+    return t + ": " + problem + "\r\rNo cost of " + t + " can be calculated with it.\rPlease correct the entry and run again.";
+}
+
+std::string yearsText(long long v) { return std::to_string(v); }
+
+// Schedule years, heads, consumables and fuel types within the model's
+// tables and the engines' limits.
+std::optional<std::string> tableProblem(const CaseModel& m, Facility f) {
+    const FacilityRecords& r = m[f];
+    const TimeSchedule& ts = r.ts;
+    if (!PeriodsFitTheYearTables(ts.ConstPeriod, ts.OperPeriod, ts.CoolBeforeDecomPeriod, ts.DecomPeriod))
+        return "the construction period (" + yearsText(ts.ConstPeriod) +
+               " years) must be 0 to 10 years, and the operating, cooling and decommissioning periods (" +
+               yearsText(ts.OperPeriod) + ", " + yearsText(ts.CoolBeforeDecomPeriod) + " and " +
+               yearsText(ts.DecomPeriod) + " years) none negative and together at most 100 years.";
+    const long long constYears = static_cast<long long>(ts.StartOpYr) - ts.StartConstYr;
+    if (constYears > kMaxConstYears)
+        return "the time schedule has " + yearsText(constYears) +
+               " years from the start of construction to the start of operation; at most 10 are possible.";
+    const long long opYears = yearSpan(ts.StartOpYr, ts.EndOpYr);
+    const long long seriesYears = yearSpan(ts.StartOpYr, ts.SiteClosureYr);
+    const long long decomYears = yearSpan(ts.StartDecomYr, ts.SiteClosureYr);
+    if (opYears > kMaxYears || seriesYears > kMaxYears || decomYears > kMaxYears)
+        return "the time schedule has " + yearsText(std::max({opYears, seriesYears, decomYears})) +
+               " years from the start of operation or decommissioning to the site closure; at most 100 are possible.";
+    if (f != Facility::NPP) {
+        for (int i = 1; i <= opYears; ++i) {
+            if (r.om.NOMHeads[i] > kMaxYearHeads)
+                return "O&M year " + yearsText(i) + " has " + yearsText(r.om.NOMHeads[i]) +
+                       " heads; at most 10 are possible.";
+        }
+    }
+    const std::int32_t dep = f == Facility::NPP ? m.gen.DepPeriod : r.fin.DepPeriod;
+    if (dep > engine::kMaxYears)
+        return "the depreciation period (" + yearsText(dep) + " years) is more than 200 years.";
+    if (r.fin.BorrowRepayYrs > engine::kMaxYears)
+        return "the repayment period of the borrowing (" + yearsText(r.fin.BorrowRepayYrs) +
+               " years) is more than 200 years.";
+    if (r.consum.NConsum < 0 || r.consum.NConsum > kMaxItems)
+        return "the number of consumables (" + yearsText(r.consum.NConsum) + ") must be 0 to 5.";
+    if (f == Facility::NPP) {
+        const FuelCostFEData& fe = m.fuelFE;
+        if (fe.NFuelTypes < 0 || fe.NFuelTypes > kMaxFuelTypes)
+            return "the number of fuel types (" + yearsText(fe.NFuelTypes) + ") must be 0 to 5.";
+        for (int t = 1; t <= fe.NFuelTypes; ++t) {
+            const std::int32_t first = fe.FuelStartYr[t], last = fe.FuelEndYr[t];
+            if (first <= last && (first < 0 || last > engine::kMaxYears))
+                return "the years of fuel type " + yearsText(t) + " (" + yearsText(first) + " to " +
+                       yearsText(last) + ") must lie within 0 to 200.";
+        }
+    }
+    return std::nullopt;
+}
+
+// A set of engine values checked for finiteness, named for the user.
+struct Finite {
+    std::optional<std::string> problem;
+    void scalar(const char* what, double v) {
+        if (!problem && !std::isfinite(v)) problem = what;
+    }
+    template <class T>
+    void table(const char* what, const T& values) {
+        for (float v : values) scalar(what, v);
+    }
+};
+
+std::string nonFinite(Facility f, const std::string& what) {
+    const std::string t(tag(f));
+    return "The input of the calculation of " + t + " cannot be formed:\r" + what +
+           " is not a finite number.\r\rPlease check the entries of " + t + ".";
+}
+
+// The arguments both argument blocks take from the facility's records.
+template <class Args>
+void pointToFacility(Args& a, FacilityRecords& r) {
+    a.LoanRepayYears = &r.fin.BorrowRepayYrs;
+    a.CostFracByYear = &r.cap.CostFracByYear[1];
+    a.NConsum = &r.consum.NConsum;
+    a.ConsumInitQty = &r.consum.EngConsumInitQty[1];
+    a.ConsumAdvPeriod = &r.consum.ConsumAdvPeriod[1];
+    a.ConsumRate = &r.consum.ConsumRate[1];
+    a.ConsumAnnualFeed = &r.consum.EngConsumAnnualFeed[1];
+    a.OMCost = &r.om.EngOMCost[1];
+    a.RefurbCost = &r.om.EngRefurbCost[1];
+    a.DecomCost = &r.decom.EngDecomCost[1];
+}
+
+}  // namespace
+
+float EngineRate(float rate, const GeneralFinance& gen) {
+    if (gen.UseRealRates == 1) return rate;
+    const float infl = gen.InflRate;
+    return rate > infl ? (rate - infl) / (1.0f + infl) : 0.0f;
+}
+
+std::optional<std::string> EngineInputRefusal(const CaseModel& m, Facility f) {
+    const FacilityRecords& r = m[f];
+    if (f == Facility::NPP) {
+        if (!(nppThermalOutput(m) > 0.0f))
+            return refusal(f, "the thermal output (capacity factor x thermal power x number of units) is zero or "
+                              "negative.");
+        if (!(m.techNPP.AvailFactor > 0.0f)) return refusal(f, "the availability factor is zero or negative.");
+    } else if (!(z2izHydrogenOutput(m) > 0.0f)) {
+        return refusal(f, "the hydrogen output of Z2IZ (capacity factor x rated annual production x availability "
+                          "factor x number of units) is zero or negative.");
+    }
+    if (r.ts.OperPeriod <= 0) return refusal(f, "the operating period is zero or negative.");
+    if (!(r.fin.TaxRate < 1.0f)) return refusal(f, "the tax rate is 100 % or more.");
+    if (!(EngineRate(r.fin.TaxRate, m.gen) < 1.0f))
+        return refusal(f, "the tax rate converted to a real rate with the inflation rate is 100 % or more.");
+    if (auto problem = tableProblem(m, f)) return refusal(f, *problem);
+    return std::nullopt;
+}
+
+void BuildEngineInputNPP(CaseModel& m, NppEngineInput& in) {
+    FacilityRecords& r = m[Facility::NPP];
+    const TimeSchedule& ts = r.ts;
+    in.years.fill(0);
+    in.years[1] = ts.ConstPeriod;
+    in.years[2] = ts.OperPeriod;
+    in.years[3] = ts.CoolBeforeDecomPeriod;
+    in.years[4] = ts.DecomPeriod;
+    in.years[5] = ts.SpentFuelCoolPeriod;
+    in.years[6] = ts.WasteCoolPeriod;
+    in.years[7] = m.gen.DepPeriod;
+
+    // The NPP's order of rates differs from the hydrogen engines'.
+    in.rates.fill(0);
+    in.rates[1] = EngineRate(m.gen.DiscRate, m.gen);
+    in.rates[2] = EngineRate(r.fin.BorrowInt, m.gen);
+    in.rates[3] = EngineRate(r.fin.TaxRate, m.gen);
+    in.rates[4] = r.fin.EquityShare;
+    in.rates[5] = EngineRate(r.fin.ReturnOnEquity, m.gen);
+
+    NormaliseBCCashFlowNPP(m);
+    buildConsumables(m, Facility::NPP);
+
+    const float units = static_cast<float>(m.techNPP.Units);
+    OMCostData& om = r.om;
+    om.EngOMCost.fill(0);
+    om.EngRefurbCost.fill(0);
+    om.EngOMElecCost.fill(0);
+    om.EngRefurbElecCost.fill(0);
+    const long long opYears = yearSpan(ts.StartOpYr, ts.EndOpYr);
+    for (int i = 1; i <= opYears; ++i) {
+        om.EngOMCost[i] = (om.OMYearCost[i] - om.OMHeadCost(i, 1)) * units;
+        om.EngRefurbCost[i] = om.OMHeadCost(i, 1) * units;
+        om.EngOMElecCost[i] = (om.OMYearCostUtil[kElec][i] - om.OMHeadCostUtil[kElec](i, 1)) * units;
+        om.EngRefurbElecCost[i] = om.OMHeadCostUtil[kElec](i, 1) * units;
+    }
+    spreadDecom(ts, r.decom.DecomYearCost, units, r.decom.EngDecomCost);
+    spreadDecom(ts, r.decom.DecomYearCostUtil[kElec], units, r.decom.EngDecomElecCost);
+
+    m.fuelBE.EngBackEndOption = m.fuelBE.BackEndOption == 1 ? 1 : 2;  // 1 reprocessing, 2 direct disposal
+
+    // Both the initial core and the reloads follow the plant's capacity and availability.
+    FuelCostFEData& fe = m.fuelFE;
+    fe.EngFuelInitialLoad.fill(0);
+    fe.EngFuelAnnualFeed.fill(0);
+    const float scale = units * m.techNPP.CapacityFactor * m.techNPP.AvailFactor;
+    for (int t = 1; t <= fe.NFuelTypes; ++t) {
+        fe.EngFuelInitialLoad[t] = fe.FuelInitialLoad[t] * scale;
+        fe.EngFuelAnnualFeed[t] = fe.FuelAnnualFeed[t] * scale;
+    }
+
+    const TechDetNPP& t = m.techNPP;
+    in.thermalOutput = nppThermalOutput(m);
+    in.heatShareH2 = static_cast<float>(static_cast<double>(t.HeatForH2) / t.ThermalPower);
+    in.totalCapCost = static_cast<float>(static_cast<double>(r.cap.TotCapCost) * t.Units);
+    in.idcMethod = optionPlusOne(r.cap.IDCOption);
+}
+
+void BuildEngineInputH2(CaseModel& m, Facility f, H2EngineInput& in) {
+    FacilityRecords& r = m[f];
+    const TimeSchedule& ts = r.ts;
+    in.facility = f;
+    in.years.fill(0);
+    in.years[1] = ts.ConstPeriod;
+    in.years[2] = ts.OperPeriod;
+    in.years[3] = ts.CoolBeforeDecomPeriod;
+    in.years[4] = ts.DecomPeriod;
+    in.years[5] = r.fin.DepPeriod;
+
+    // The equity share is a share, not a rate: it is never converted.
+    in.rates.fill(0);
+    in.rates[1] = EngineRate(m.gen.DiscRate, m.gen);
+    in.rates[2] = EngineRate(r.fin.BorrowInt, m.gen);
+    in.rates[3] = r.fin.EquityShare;
+    in.rates[4] = EngineRate(r.fin.ReturnOnEquity, m.gen);
+    in.rates[5] = EngineRate(r.fin.TaxRate, m.gen);
+
+    if (f == Facility::Z2IZ && r.cap.TotCapCost == 0.0f) r.cap.TotCapCost = 0.001f;
+
+    const EnergyTaken e = energyFromNPP(m, f);
+    heatFromNPP(m, f) = static_cast<float>(e.heat);
+    elecFromNPP(m, f) = static_cast<float>(e.elec);
+
+    NormaliseBCCashFlow(m, f);
+    buildConsumables(m, f);
+
+    // Head 1 is the refurbishment, head 2 the other O&M of each unit (of the
+    // whole facility for storage and transport), heads 3 and up the energy
+    // use, which follows the generation plant's capacity and availability.
+    const float units = static_cast<float>(unitsOf(m, f));
+    const double load = z2izLoadFraction(m);
+    OMCostData& om = r.om;
+    om.EngOMCost.fill(0);
+    om.EngRefurbCost.fill(0);
+    const long long opYears = yearSpan(ts.StartOpYr, ts.EndOpYr);
+    for (int i = 1; i <= opYears; ++i) {
+        float sum = 0;
+        for (int j = 2; j <= om.NOMHeads[i]; ++j) {
+            const double head = om.OMHeadCost(i, j);
+            sum = static_cast<float>(sum + (j == 2 ? head * units : head * load));
+        }
+        om.EngOMCost[i] = sum;
+        om.EngRefurbCost[i] = om.OMHeadCost(i, 1) * units;
+    }
+    spreadDecom(ts, r.decom.DecomYearCost, units, r.decom.EngDecomCost);
+
+    const TechDetZ2IZ& gen = m.techZ2IZ;
+    in.locationCode = static_cast<float>(gen.Location) + 1.0f;
+    in.h2Output = z2izHydrogenOutput(m);
+    in.capitalCost = f == Facility::Z2IZ ? static_cast<float>(static_cast<double>(r.cap.TotCapCost) * gen.Units)
+                                         : r.cap.TotCapCost;
+    in.idcMethod = optionPlusOne(r.cap.IDCOption);
+}
+
+std::optional<std::string> NonFiniteEngineInput(const CaseModel& m, const NppEngineInput& in) {
+    const FacilityRecords& r = m[Facility::NPP];
+    Finite c;
+    c.scalar("the thermal output", in.thermalOutput);
+    c.scalar("the share of heat for hydrogen", in.heatShareH2);
+    c.scalar("the capital cost of all units", in.totalCapCost);
+    c.table("a rate converted to a real rate", in.rates);
+    c.table("the consumables of all units", r.consum.EngConsumInitQty);
+    c.table("the consumables of all units", r.consum.EngConsumAnnualFeed);
+    c.table("the O&M cost of all units", r.om.EngOMCost);
+    c.table("the refurbishment cost of all units", r.om.EngRefurbCost);
+    c.table("the O&M cost of electricity generation of all units", r.om.EngOMElecCost);
+    c.table("the refurbishment cost of electricity generation of all units", r.om.EngRefurbElecCost);
+    c.table("the decommissioning cost of all units", r.decom.EngDecomCost);
+    c.table("the decommissioning cost of electricity generation of all units", r.decom.EngDecomElecCost);
+    c.table("the fuel loads of all units", m.fuelFE.EngFuelInitialLoad);
+    c.table("the fuel loads of all units", m.fuelFE.EngFuelAnnualFeed);
+    if (c.problem) return nonFinite(Facility::NPP, *c.problem);
+    return std::nullopt;
+}
+
+std::optional<std::string> NonFiniteEngineInput(const CaseModel& m, const H2EngineInput& in) {
+    const FacilityRecords& r = m[in.facility];
+    Finite c;
+    c.scalar("the hydrogen output", in.h2Output);
+    c.scalar("the capital cost", in.capitalCost);
+    c.table("a rate converted to a real rate", in.rates);
+    switch (in.facility) {
+        case Facility::Z2IZ:
+            c.scalar("the energy taken from the NPP", m.techZ2IZ.HeatFromNPP);
+            c.scalar("the energy taken from the NPP", m.techZ2IZ.ElecFromNPP);
+            break;
+        case Facility::H2S:
+            c.scalar("the energy taken from the NPP", m.techH2S.HeatFromNPP);
+            c.scalar("the energy taken from the NPP", m.techH2S.ElecFromNPP);
+            break;
+        case Facility::H2T:
+            c.scalar("the energy taken from the NPP", m.techH2T.HeatFromNPP);
+            c.scalar("the energy taken from the NPP", m.techH2T.ElecFromNPP);
+            break;
+        case Facility::NPP: break;
+    }
+    c.table("the consumables", r.consum.EngConsumInitQty);
+    c.table("the consumables", r.consum.EngConsumAnnualFeed);
+    c.table("the O&M cost", r.om.EngOMCost);
+    c.table("the refurbishment cost", r.om.EngRefurbCost);
+    c.table("the decommissioning cost", r.decom.EngDecomCost);
+    if (c.problem) return nonFinite(in.facility, *c.problem);
+    return std::nullopt;
+}
+
+engine::NppEngineArgs NppEngineArgsOf(CaseModel& m, NppEngineInput& in) {
+    FacilityRecords& r = m[Facility::NPP];
+    TechDetNPP& t = m.techNPP;
+    FuelCostFEData& fe = m.fuelFE;
+    FuelCostBEData& be = m.fuelBE;
+    engine::NppEngineArgs a{};
+    a.ThermalOutput = &in.thermalOutput;
+    a.HeatShareH2 = &in.heatShareH2;
+    a.ThermalEff = &t.ThermalEff;
+    a.AvailFactor = &t.AvailFactor;
+    a.PeriodYears = &in.years[1];
+    a.FinanceRates = &in.rates[1];
+    pointToFacility(a, r);
+    a.TotalCC_NPP = &in.totalCapCost;
+    a.CostFracByYearElec = &r.cap.CostFracByYearElec[1];
+    a.IDCMethod = &in.idcMethod;
+    a.OMElecCost = &r.om.EngOMElecCost[1];
+    a.RefurbElecCost = &r.om.EngRefurbElecCost[1];
+    a.DecomElecCost = &r.decom.EngDecomElecCost[1];
+    a.NFuelTypes = &fe.NFuelTypes;
+    a.FuelStartYr = &fe.FuelStartYr[1];
+    a.FuelEndYr = &fe.FuelEndYr[1];
+    a.TotalInitialLoad = &fe.EngFuelInitialLoad[1];
+    a.TotalAnnualFeed = &fe.EngFuelAnnualFeed[1];
+    a.CostPurchKg = &fe.CostPurchKg[1];
+    a.CostConvKg = &fe.CostConvKg[1];
+    a.CostEnrKg = &fe.CostEnrKg[1];
+    a.CostFabKg = &fe.CostFabKg[1];
+    a.FuelLeadTimePurch = &fe.FuelLeadTimePurch[1];
+    a.FuelLeadTimeConv = &fe.FuelLeadTimeConv[1];
+    a.FuelLeadTimeEnr = &fe.FuelLeadTimeEnr[1];
+    a.FuelLeadTimeFab = &fe.FuelLeadTimeFab[1];
+    a.BackEndCode = &be.EngBackEndOption;
+    a.SpentFuelTransCharge = &be.SpentFuelTransCharge;
+    a.WasteDisposalCharge = &be.WasteDisposalCharge;
+    a.ReprocessCharge = &be.ReprocessCharge;
+    a.RecoveredUValue = &be.RecoveredUValue;
+    a.RecoveredPuValue = &be.RecoveredPuValue;
+    a.RecoveredThValue = &be.RecoveredThValue;
+    a.BackEndMaterial1 = &be.BackEndMaterial[1][1];
+    a.BackEndMaterial2 = &be.BackEndMaterial[2][1];
+    a.BackEndMaterial3 = &be.BackEndMaterial[3][1];
+    a.BackEndMaterial4 = &be.BackEndMaterial[4][1];
+    a.BackEndMaterial5 = &be.BackEndMaterial[5][1];
+    a.BackEndMaterial6 = &be.BackEndMaterial[6][1];
+    a.CostResults = &m.results.EngResultsNPP[1];
+    return a;
+}
+
+engine::H2EngineArgs H2EngineArgsOf(CaseModel& m, H2EngineInput& in) {
+    FacilityRecords& r = m[in.facility];
+    engine::H2EngineArgs a{};
+    a.NppCostPerKwh = &m.results.NPPEnergyCosts[1];
+    a.Z2IZLocationCode = &in.locationCode;
+    a.H2AnnualOutput = &in.h2Output;
+    a.H2PeriodYears = &in.years[1];
+    a.H2FinanceRates = &in.rates[1];
+    pointToFacility(a, r);
+    a.CapitalCost = &in.capitalCost;
+    a.IDCMethod = &in.idcMethod;
+    a.HeatFromNpp = &heatFromNPP(m, in.facility);
+    a.ElecFromNpp = &elecFromNPP(m, in.facility);
+    Table<float, 15>& results = in.facility == Facility::H2S   ? m.results.EngResultsH2S
+                                : in.facility == Facility::H2T ? m.results.EngResultsH2T
+                                                               : m.results.EngResultsZ2IZ;
+    a.H2CostResults = &results[1];
+    return a;
+}
+
+}  // namespace ovix

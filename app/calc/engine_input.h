@@ -1,0 +1,86 @@
+#pragma once
+// Turns the case model into the arguments of each engine call.
+//
+// The yearly engine arrays, the consumable and fuel quantities of all units
+// and the energy a facility takes from the NPP live in the case model beside
+// the data they come from (EngOMCost, EngConsumInitQty, HeatFromNPP, ...);
+// the periods, rates and the few products of case values that the engines
+// take as single numbers are kept in the input records below. A builder also
+// writes back into the case model, and these values stay there for the next
+// store of the case: the construction-year fractions, a zero capital cost of
+// the hydrogen generation plant raised to 0.001 and, for a facility without
+// consumables, one consumable of zero quantity, advance period and rate.
+//
+// A builder trusts its counts: run EngineInputRefusal first, which refuses
+// every case whose counts would reach beyond the model's tables or the
+// engines' limits, and every case in which an engine could compute nothing.
+
+#include <cstdint>
+#include <optional>
+#include <string>
+
+#include "engine_abi.h"
+#include "model/case_model.h"
+#include "model/table.h"
+
+namespace ovix {
+
+// A rate as the engines take it. With real rates (UseRealRates 1) the rate as
+// it stands; with nominal rates (x - InflRate) / (1 + InflRate) when x is
+// above the inflation rate, else 0, in 4-byte reals.
+float EngineRate(float rate, const GeneralFinance& gen);
+
+struct NppEngineInput {
+    // Construction, operating, cooling, decommissioning, spent-fuel cooling
+    // and waste cooling periods, then the depreciation period.
+    Table<std::int32_t, 7> years;
+    // Discount rate, borrowing interest, tax rate, equity share, return on equity.
+    Table<float, 5> rates;
+    float thermalOutput = 0;  // capacity factor x thermal power x units, MWth
+    float heatShareH2 = 0;    // heat for hydrogen / thermal power
+    float totalCapCost = 0;   // capital cost of all units
+    // The option + 1. The engine stores 1 into it, so it is passed as this
+    // copy and the case model keeps its own value.
+    std::int32_t idcMethod = 0;
+};
+
+struct H2EngineInput {
+    Facility facility = Facility::Z2IZ;
+    // Construction, operating, cooling, decommissioning and depreciation periods.
+    Table<std::int32_t, 5> years;
+    // Discount rate, borrowing interest, equity share, return on equity, tax rate.
+    Table<float, 5> rates;
+    float locationCode = 0;  // 1 co-located, 2 away (the generation plant's)
+    float h2Output = 0;      // kg a year of the generation plant, all units
+    float capitalCost = 0;   // the generation plant's for all its units
+    std::int32_t idcMethod = 0;
+};
+
+// The refusal of a facility's engine call before any engine runs, as a
+// message naming the facility and the entry, or nothing when the call can
+// be made: a tax rate of 100 % or more (as entered or as a real rate); an NPP
+// without thermal output, availability or operating years; a hydrogen
+// facility without hydrogen output (the generation plant's) or operating
+// years; periods, schedule years, heads, consumables and fuel types beyond
+// the model's tables or the engines' limits.
+std::optional<std::string> EngineInputRefusal(const CaseModel& m, Facility f);
+
+// Builders: fill the input record and the facility's engine arrays.
+void BuildEngineInputNPP(CaseModel& m, NppEngineInput& in);
+void BuildEngineInputH2(CaseModel& m, Facility f, H2EngineInput& in);
+inline void BuildEngineInputZ2IZ(CaseModel& m, H2EngineInput& in) { BuildEngineInputH2(m, Facility::Z2IZ, in); }
+inline void BuildEngineInputH2S(CaseModel& m, H2EngineInput& in) { BuildEngineInputH2(m, Facility::H2S, in); }
+inline void BuildEngineInputH2T(CaseModel& m, H2EngineInput& in) { BuildEngineInputH2(m, Facility::H2T, in); }
+
+// After a builder: the first value that is not a finite number (a product of
+// large entries), named for the user, or nothing when all are finite.
+std::optional<std::string> NonFiniteEngineInput(const CaseModel& m, const NppEngineInput& in);
+std::optional<std::string> NonFiniteEngineInput(const CaseModel& m, const H2EngineInput& in);
+
+// The argument blocks, pointing into the case model and the input record
+// (both must outlive the call). The results go to the model's EngResults
+// arrays; the hydrogen engines get the model's NPPEnergyCosts.
+engine::NppEngineArgs NppEngineArgsOf(CaseModel& m, NppEngineInput& in);
+engine::H2EngineArgs H2EngineArgsOf(CaseModel& m, H2EngineInput& in);
+
+}  // namespace ovix

@@ -1,0 +1,43 @@
+#pragma once
+// The run traces: after each engine call, a text record of what the program
+// held for that engine and of the results it kept, one file per facility in
+// the program folder ("out_NPP.txt", "out_Z2IZ.txt", "out_H2S.txt",
+// "out_H2T.txt"), replaced by every run that calls that engine. Nothing reads
+// them back; they let a user check a run by hand beside the engines' own
+// traces. Values are those held when the trace is written: rates as entered,
+// per-unit quantities where the case keeps them per unit, the engine arrays
+// as the builder filled them.
+
+#include <string>
+
+#include "model/case_model.h"
+
+namespace ovix {
+
+// "out_NPP.txt" ...
+std::string runTraceFileName(Facility f);
+
+// The trace's text (section text format, CR LF line ends). The schedule
+// years must lie within the model's tables, as the run checks before it
+// calls any engine.
+std::string RunTraceText(const CaseModel& m, Facility f);
+
+// Writes the trace into the program folder, replacing an earlier one. False
+// with a reason in `error` when it cannot be written; an earlier trace then
+// stays as it was.
+bool WriteRunTrace(const CaseModel& m, Facility f, const std::string& programFolder, std::string& error);
+
+inline bool WriteTraceNPP(const CaseModel& m, const std::string& folder, std::string& error) {
+    return WriteRunTrace(m, Facility::NPP, folder, error);
+}
+inline bool WriteTraceZ2IZ(const CaseModel& m, const std::string& folder, std::string& error) {
+    return WriteRunTrace(m, Facility::Z2IZ, folder, error);
+}
+inline bool WriteTraceH2S(const CaseModel& m, const std::string& folder, std::string& error) {
+    return WriteRunTrace(m, Facility::H2S, folder, error);
+}
+inline bool WriteTraceH2T(const CaseModel& m, const std::string& folder, std::string& error) {
+    return WriteRunTrace(m, Facility::H2T, folder, error);
+}
+
+}  // namespace ovix

@@ -1,0 +1,29 @@
+#pragma once
+// The checks a run makes before anything else: every group of data of a
+// selected facility must have been stored since its last edit. Each group
+// not stored gets its own warning; the run then stops.
+
+#include <string_view>
+
+#include "model/app_state.h"
+#include "model/case_model.h"
+#include "platform/prompter.h"
+
+namespace ovix {
+
+// The warning for one group not stored (information icon, OK, "Warning
+// message"); it raises NotStoredAbort so the run stops after its checks.
+void WarnDetailsNotStored(Prompter& p, AppState& state, std::string_view facilityTag, std::string_view group);
+
+// Warns for each group of the facility that is not stored, in a fixed order:
+// technical details, capital cost, (NPP: the case's currency and rates, the
+// fuel front end), O&M, decommissioning. The time schedule, the fuel back
+// end, the consumables and the by-products are not checked.
+void CheckStored(const CaseModel& m, Facility f, Prompter& p, AppState& state);
+
+inline void CheckStoredNPP(const CaseModel& m, Prompter& p, AppState& s) { CheckStored(m, Facility::NPP, p, s); }
+inline void CheckStoredZ2IZ(const CaseModel& m, Prompter& p, AppState& s) { CheckStored(m, Facility::Z2IZ, p, s); }
+inline void CheckStoredH2S(const CaseModel& m, Prompter& p, AppState& s) { CheckStored(m, Facility::H2S, p, s); }
+inline void CheckStoredH2T(const CaseModel& m, Prompter& p, AppState& s) { CheckStored(m, Facility::H2T, p, s); }
+
+}  // namespace ovix

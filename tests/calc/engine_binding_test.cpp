@@ -1,0 +1,142 @@
+// The program's binding of the engine libraries: loaded from the program
+// folder by absolute path at the first call and kept; a missing library or
+// routine named in the message that stops the run.
+
+#include <filesystem>
+#include <string>
+
+#include <gtest/gtest.h>
+
+#include "calc/calculation_run.h"
+#include "calc/engine_binding.h"
+#include "calc/engine_input.h"
+#include "calc/run_cases.h"
+#include "calc/run_test_support.h"
+#include "common/temp_dir.h"
+#include "engines/in_temp_folder.h"
+
+namespace ovix {
+namespace {
+
+// A copy of a built engine library under a name of the test's choosing.
+void copyLibrary(const char* built, const std::string& to) {
+    std::filesystem::copy_file(std::filesystem::path(OVIX_TEST_PROGRAM_DIR) / built, to);
+}
+
+// The message of an NPP engine call that cannot be bound in `folder`.
+std::string levnucError(const std::string& folder) {
+    LibraryEngineBinding b(folder);
+    auto m = test::smallFourFacilityCase();
+    NppEngineInput in;
+    BuildEngineInputNPP(*m, in);
+    std::string error;
+    EXPECT_FALSE(b.callLevnuc(NppEngineArgsOf(*m, in), error));
+    EXPECT_FALSE(b.isBound(EngineKind::Levnuc));
+    return error;
+}
+
+TEST(EngineBinding, EachLibraryIsLoadedFromTheProgramFolderAtItsFirstCall) {
+    test::InTempFolder engineTraces;
+    LibraryEngineBinding b(OVIX_TEST_PROGRAM_DIR);
+    for (EngineKind e : {EngineKind::Levnuc, EngineKind::Levgen, EngineKind::Levsto, EngineKind::Levtrn})
+        EXPECT_FALSE(b.isBound(e));
+
+    auto m = test::smallFourFacilityCase();
+    H2EngineInput in;
+    BuildEngineInputZ2IZ(*m, in);
+    std::string error;
+    ASSERT_TRUE(b.callH2Engine(EngineKind::Levgen, H2EngineArgsOf(*m, in), error)) << error;
+    EXPECT_TRUE(b.isBound(EngineKind::Levgen));
+    EXPECT_FALSE(b.isBound(EngineKind::Levnuc));
+    EXPECT_FALSE(b.isBound(EngineKind::Levsto));
+    EXPECT_GT(m->results.EngResultsZ2IZ[15], 0.0f);
+    EXPECT_TRUE(std::filesystem::exists("FromKalkyonZ2IZ.txt"));  // the engine's own trace, in the current folder
+
+    NppEngineInput nin;
+    BuildEngineInputNPP(*m, nin);
+    ASSERT_TRUE(b.callLevnuc(NppEngineArgsOf(*m, nin), error)) << error;
+    EXPECT_TRUE(b.isBound(EngineKind::Levnuc));
+    EXPECT_NE(m->results.EngResultsNPP[16], 0.0f);
+}
+
+TEST(EngineBinding, AMissingLibraryIsNamed) {
+    test::TempDir folder;
+    const std::string error = levnucError(folder.path());
+    const std::string head = "The calculation library \"liblevnuc.so\" could not be loaded from\r" + folder.path() + "\r";
+    EXPECT_EQ(error.substr(0, head.size()), head);
+    const std::string tail = "\r\rThe calculation is stopped.";
+    ASSERT_GT(error.size(), head.size() + tail.size());  // the loader's reason between them
+    EXPECT_EQ(error.substr(error.size() - tail.size()), tail);
+}
+
+TEST(EngineBinding, ALibraryWithoutItsRoutineIsNamed) {
+    test::TempDir folder;
+    copyLibrary("liblevgen.so", folder.file("liblevnuc.so"));
+    EXPECT_EQ(levnucError(folder.path()), "The calculation library \"liblevnuc.so\" in\r" + folder.path() +
+                                              "\rhas no routine \"levnuc\".\r\rThe calculation is stopped.");
+}
+
+TEST(EngineBinding, ALibraryPutInPlaceLaterIsFoundAtTheNextCall) {
+    test::InTempFolder engineTraces;
+    test::TempDir folder;
+    LibraryEngineBinding b(folder.path());
+    auto m = test::smallFourFacilityCase();
+    H2EngineInput in;
+    BuildEngineInputH2S(*m, in);
+    std::string error;
+    EXPECT_FALSE(b.callH2Engine(EngineKind::Levsto, H2EngineArgsOf(*m, in), error));
+    copyLibrary("liblevsto.so", folder.file("liblevsto.so"));
+    error.clear();
+    EXPECT_TRUE(b.callH2Engine(EngineKind::Levsto, H2EngineArgsOf(*m, in), error)) << error;
+    EXPECT_TRUE(b.isBound(EngineKind::Levsto));
+}
+
+TEST(EngineBinding, TheNppRoutineTakesNoHydrogenArguments) {
+    LibraryEngineBinding b(OVIX_TEST_PROGRAM_DIR);
+    auto m = test::smallFourFacilityCase();
+    H2EngineInput in;
+    BuildEngineInputZ2IZ(*m, in);
+    std::string error;
+    EXPECT_FALSE(b.callH2Engine(EngineKind::Levnuc, H2EngineArgsOf(*m, in), error));
+    EXPECT_FALSE(error.empty());
+    EXPECT_FALSE(b.isBound(EngineKind::Levnuc));
+}
+
+TEST(EngineBinding, ARunNeedsOnlyTheLibrariesOfTheEnginesItCalls) {
+    // A generation plant alone, away from any NPP, in a program folder that
+    // holds levgen only.
+    test::InTempFolder engineTraces;
+    test::TempDir folder;
+    copyLibrary("liblevgen.so", folder.file("liblevgen.so"));
+    auto m = test::smallFourFacilityCase();
+    m->techZ2IZ.Location = kAwayFromNPP;
+    test::selectAndStore(*m, false, true, false, false);
+    AppState state;
+    state.programFolder = folder.path();
+    LibraryEngineBinding b(folder.path());
+    test::ScriptedPrompter p;
+    test::RecordingView view;
+    EXPECT_EQ(CalculateHydrogenCost(*m, state, p, b, view), RunOutcome::Completed);
+    EXPECT_EQ(p.texts().back(), "Z2IZ seamless completed");
+    EXPECT_GT(test::hydrogenCostOf(*m, Facility::Z2IZ), 0.0f);
+}
+
+TEST(EngineBinding, AMissingLibraryStopsTheRunWithItsName) {
+    test::InTempFolder engineTraces;
+    test::TempDir folder;
+    auto m = test::smallFourFacilityCase();
+    AppState state;
+    state.programFolder = folder.path();
+    LibraryEngineBinding b(folder.path());
+    test::ScriptedPrompter p;
+    test::RecordingView view;
+    view.visible = true;
+    EXPECT_EQ(CalculateHydrogenCost(*m, state, p, b, view), RunOutcome::Stopped);
+    ASSERT_EQ(p.messages.size(), 1u);
+    EXPECT_NE(p.messages[0].text.find("\"liblevnuc.so\""), std::string::npos);
+    EXPECT_EQ(p.messages[0].icon, MsgIcon::Critical);
+    EXPECT_FALSE(view.visible);
+}
+
+}  // namespace
+}  // namespace ovix

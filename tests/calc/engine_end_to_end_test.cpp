@@ -1,0 +1,147 @@
+// Whole runs through the real engine libraries, without a screen: cases
+// built through the case model, run, and their results checked for sense,
+// and one case small enough to work out by hand.
+
+#include <memory>
+
+#include <gmock/gmock.h>
+#include <gtest/gtest.h>
+
+#include "calc/run_cases.h"
+#include "calc/run_test_support.h"
+#include "model/chronology_section.h"
+#include "platform/file_system.h"
+
+namespace ovix {
+namespace {
+
+using ::testing::ElementsAre;
+
+TEST(EndToEnd, FourFacilitiesOfAPlant) {
+    test::ScriptedPrompter setup;
+    auto m = test::plantFourFacilityCase(setup);
+    ASSERT_TRUE(setup.messages.empty());
+
+    test::EndToEndRun run = test::runEndToEnd(*m);
+    ASSERT_EQ(run.outcome, RunOutcome::Completed);
+    EXPECT_THAT(run.messages, ElementsAre("Nuclear Power Plant seamless completed", "Z2IZ seamless completed",
+                                          "H2S seamless completed", "H2T seamless completed"));
+    test::expectSoundResults(*m);
+    // Co-located: every hydrogen facility carries part of the NPP's cost.
+    EXPECT_GT(m->results.NPPShareZ2IZ.Total, 0.0f);
+    EXPECT_GT(m->results.NPPShareH2S.Total, 0.0f);
+    EXPECT_GT(m->results.NPPShareH2T.Total, 0.0f);
+    // By-products: 4e8 x 0.05 a year over 0.9 x 5e7 kg a year.
+    EXPECT_NEAR(m->bp.ByProductCredit, 0.4444444f, 1e-6f);
+    EXPECT_THAT(run.view.actions, ElementsAre("show", "choose 0"));
+    for (const char* name : {"out_NPP.txt", "out_Z2IZ.txt", "out_H2S.txt", "out_H2T.txt"})
+        EXPECT_TRUE(fs::fileExists(run.programFolder->file(name))) << name;
+}
+
+TEST(EndToEnd, AnNppAlone) {
+    test::ScriptedPrompter setup;
+    auto m = test::plantNppOnlyCase(setup);
+    test::EndToEndRun run = test::runEndToEnd(*m);
+    ASSERT_EQ(run.outcome, RunOutcome::Completed);
+    ASSERT_EQ(run.messages.size(), 2u);
+    EXPECT_EQ(run.messages[0], "Nuclear Power Plant seamless completed");
+    test::expectSoundResults(*m);
+    EXPECT_FALSE(m->results.H2CostZ2IZ.Debt);
+    EXPECT_THAT(run.view.actions, ElementsAre("show", "choose 1"));
+}
+
+TEST(EndToEnd, TheSamePlantTwiceGivesTheSameCosts) {
+    test::ScriptedPrompter setup;
+    auto m = test::plantFourFacilityCase(setup);
+    ASSERT_EQ(test::runEndToEnd(*m).outcome, RunOutcome::Completed);
+    const RunResults first = m->results;
+    ASSERT_EQ(test::runEndToEnd(*m).outcome, RunOutcome::Completed);
+    EXPECT_EQ(m->results.EngResultsNPP, first.EngResultsNPP);
+    EXPECT_EQ(m->results.EngResultsZ2IZ, first.EngResultsZ2IZ);
+    EXPECT_EQ(m->results.EngResultsH2S, first.EngResultsH2S);
+    EXPECT_EQ(m->results.EngResultsH2T, first.EngResultsH2T);
+}
+
+// A generation plant alone, away from any NPP: 1 unit of 1,000,000 kg a
+// year rated output at capacity 90 % and availability 100 % gives
+// H = 900,000 kg a year. Capital 9,000,000 spent in one construction year,
+// all of it equity (no loan, so no principal or interest); no tax; O&M
+// 450,000 every operating year; no refurbishment; one decommissioning year
+// of 900,000 right after operation; no consumables. With the real discount
+// rate r, N operating years and d = 1 / (1 + r):
+//   hydrogen:        PV_H = H x (1 + d + ... + d^(N-1))
+//   equity:          9,000,000 x (1 + r) / PV_H  (spent a year before operation)
+//   O&M:             450,000 x (1 + ... + d^(N-1)) / PV_H = 0.5
+//   decommissioning: 900,000 x d^N / PV_H
+std::unique_ptr<CaseModel> plantAwayByHand(float discRate, float inflRate, int useRealRates, int years) {
+    auto m = std::make_unique<CaseModel>();
+    m->currency.SelectedCurrency = "USD";
+    m->gen.UseRealRates = useRealRates;
+    m->gen.DiscRate = discRate;
+    m->gen.InflRate = inflRate;
+    TechDetZ2IZ& t = m->techZ2IZ;
+    t.Units = 1;
+    t.Location = kAwayFromNPP;
+    t.CapacityFactor = 90;
+    t.AvailFactor = 100;
+    t.RatedAnnualProd = 1.0e6f;
+    FacilityRecords& r = (*m)[Facility::Z2IZ];
+    r.ts.StartConstYr = 2030;
+    r.ts.ConstPeriod = 1;
+    r.ts.OperPeriod = years;
+    r.ts.CoolBeforeDecomPeriod = 0;
+    r.ts.DecomPeriod = 1;
+    DeriveEventYears(r.ts);
+    r.fin.EquityShare = 1;
+    r.fin.DebtShare = 0;
+    r.fin.TaxRate = 0;
+    r.fin.DepPeriod = years;
+    r.fin.BorrowInt = 0.06f;
+    r.fin.BorrowRepayYrs = 10;
+    r.cap.TotCapCost = 9.0e6f;
+    r.cap.CostPctByYear[1] = 100;
+    for (int y = 1; y <= years; ++y) {
+        r.om.NOMHeads[y] = 2;
+        r.om.OMHeadCost(y, 2) = 450000;
+        r.om.OMYearCost[y] = 450000;
+    }
+    r.decom.DecomYearCost[1] = 900000;
+    test::selectAndStore(*m, false, true, false, false);
+    return m;
+}
+
+TEST(EndToEnd, AHydrogenCostWorkedOutByHand) {
+    struct C {
+        const char* name;
+        float discRate, inflRate;
+        int useReal, years;
+        float equity, om, decom;
+    } cases[] = {
+        // r = 0, N = 10: PV_H = 9,000,000; equity 9e6 / 9e6 = 1; decommissioning 900,000 / 9e6 = 0.1.
+        {"no discounting", 0.0f, 0.03f, 1, 10, 1.0f, 0.5f, 0.1f},
+        // Nominal 13.3 % with 3 % inflation is r = 0.103 / 1.03 = 0.1; N = 2: PV_H = 900,000 x 21/11;
+        // equity 9.9e6 / PV_H = 121/21 = 5.7619048; decommissioning 900,000 / 1.21 / PV_H = 1/2.31 = 0.4329004.
+        {"nominal rates", 0.133f, 0.03f, 0, 2, 5.7619048f, 0.5f, 0.4329004f},
+    };
+    for (const C& c : cases) {
+        auto m = plantAwayByHand(c.discRate, c.inflRate, c.useReal, c.years);
+        test::EndToEndRun run = test::runEndToEnd(*m);
+        ASSERT_EQ(run.outcome, RunOutcome::Completed) << c.name;
+        const H2CostParts& h = m->results.H2CostZ2IZ;
+        const float tol = 2e-5f;
+        EXPECT_NEAR(*h.Equity, c.equity, tol * c.equity) << c.name;
+        EXPECT_NEAR(*h.OM, c.om, tol) << c.name;
+        EXPECT_NEAR(*h.Decom, c.decom, tol * c.decom) << c.name;
+        EXPECT_NEAR(*h.Debt, 0.0f, 1e-7f) << c.name;
+        EXPECT_NEAR(*h.Refurb, 0.0f, 1e-7f) << c.name;
+        EXPECT_NEAR(*h.Consum, 0.0f, 1e-7f) << c.name;
+        EXPECT_EQ(m->results.NPPShareZ2IZ.Total, 0.0f) << c.name;
+        const float total = c.equity + c.om + c.decom;
+        EXPECT_NEAR(test::hydrogenCostOf(*m, Facility::Z2IZ), total, tol * total) << c.name;
+        EXPECT_NEAR(m->results.EngResultsZ2IZ[15], total, tol * total) << c.name;
+        test::expectSoundResults(*m);
+    }
+}
+
+}  // namespace
+}  // namespace ovix

@@ -1,0 +1,408 @@
+// Engine input preparation: rates, O&M, refurbishment and decommissioning
+// series, the NPP's electricity shared out, the write-backs into the case,
+// and the cases refused before any engine runs. Expected numbers are worked
+// out by hand beside each case.
+
+#include <memory>
+#include <string>
+
+#include <gtest/gtest.h>
+
+#include "calc/engine_input.h"
+#include "calc/run_cases.h"
+#include "model/case_model.h"
+#include "model/chronology_section.h"
+
+namespace ovix {
+namespace {
+
+// Runs the builder of any facility.
+void buildFor(CaseModel& m, Facility f) {
+    if (f == Facility::NPP) {
+        NppEngineInput in;
+        BuildEngineInputNPP(m, in);
+    } else {
+        H2EngineInput in;
+        BuildEngineInputH2(m, f, in);
+    }
+}
+
+TEST(EngineRate, NominalRatesBecomeRealOnesAndRealRatesPass) {
+    struct C {
+        int useReal;
+        float rate, infl, expected;
+        const char* why;
+    } cases[] = {
+        {0, 0.08f, 0.03f, 0.0485437f, "(0.08 - 0.03) / 1.03"},
+        {0, 0.02f, 0.03f, 0.0f, "below inflation"},
+        {0, 0.03f, 0.03f, 0.0f, "equal to inflation"},
+        {0, 0.30f, 0.03f, 0.2621359f, "a tax rate: (0.30 - 0.03) / 1.03"},
+        {1, 0.08f, 0.03f, 0.08f, "real rates pass unchanged"},
+        {1, 0.30f, 0.03f, 0.30f, "a real tax rate passes unchanged"},
+    };
+    for (const C& c : cases) {
+        GeneralFinance g;
+        g.UseRealRates = c.useReal;
+        g.InflRate = c.infl;
+        EXPECT_NEAR(EngineRate(c.rate, g), c.expected, 1e-7f) << c.why;
+    }
+}
+
+TEST(EngineInput, TheTaxRateIsConvertedAndTheEquityShareIsNot) {
+    // Small case: nominal, discount 8 %, inflation 3 %. Z2IZ borrowing 9 %,
+    // equity 40 %, return 11 %, tax 25 %; NPP borrowing 10 %, equity 30 %,
+    // return 12 %, tax 30 %.
+    auto m = test::smallFourFacilityCase();
+    H2EngineInput z;
+    BuildEngineInputZ2IZ(*m, z);
+    const float zExpected[] = {0.0485437f /*(0.08-0.03)/1.03*/, 0.0582524f /*0.06/1.03*/, 0.4f,
+                               0.0776699f /*0.08/1.03*/, 0.2135922f /*0.22/1.03*/};
+    for (int k = 1; k <= 5; ++k) EXPECT_NEAR(z.rates[k], zExpected[k - 1], 1e-6f) << k;
+
+    NppEngineInput n;
+    BuildEngineInputNPP(*m, n);
+    // The NPP's order: discount, borrowing, tax, equity share, return on equity.
+    const float nExpected[] = {0.0485437f, 0.0679612f /*0.07/1.03*/, 0.2621359f /*0.27/1.03*/, 0.3f,
+                               0.0873786f /*0.09/1.03*/};
+    for (int k = 1; k <= 5; ++k) EXPECT_NEAR(n.rates[k], nExpected[k - 1], 1e-6f) << k;
+}
+
+TEST(EngineInput, OMYearSplitsRefurbishmentAndScalesEnergyHeadsByTheLoad) {
+    // Heads: refurbishment 5, other O&M 100, thermal energy 40, electricity
+    // 60; generation plant of 2 units at capacity 90 %, availability 100 %.
+    //   Z2IZ: O&M = 100 x 2 + (40 + 60) x 0.9 = 290, refurbishment = 5 x 2 = 10.
+    //   H2S:  O&M = 100 + (40 + 60) x 0.9 = 190, refurbishment = 5 (no units).
+    struct C {
+        Facility f;
+        float om, refurb;
+    } cases[] = {{Facility::Z2IZ, 290, 10}, {Facility::H2S, 190, 5}, {Facility::H2T, 190, 5}};
+    for (const C& c : cases) {
+        auto m = test::smallFourFacilityCase();
+        OMCostData& om = (*m)[c.f].om;
+        om.NOMHeads[1] = 4;
+        om.OMHeadCost(1, 1) = 5;
+        om.OMHeadCost(1, 2) = 100;
+        om.OMHeadCost(1, 3) = 40;
+        om.OMHeadCost(1, 4) = 60;
+        H2EngineInput in;
+        BuildEngineInputH2(*m, c.f, in);
+        EXPECT_FLOAT_EQ(om.EngOMCost[1], c.om) << tag(c.f);
+        EXPECT_FLOAT_EQ(om.EngRefurbCost[1], c.refurb) << tag(c.f);
+    }
+}
+
+TEST(EngineInput, AYearWithFewerThanTwoHeadsHasNoOM) {
+    auto m = test::smallFourFacilityCase();
+    OMCostData& om = (*m)[Facility::Z2IZ].om;
+    om.NOMHeads[2] = 1;
+    H2EngineInput in;
+    BuildEngineInputZ2IZ(*m, in);
+    EXPECT_EQ(om.EngOMCost[2], 0.0f);
+}
+
+TEST(EngineInput, DecommissioningStartsAfterOperationAndCooling) {
+    // Operating 30 years, cooling 2, decommissioning 5: the start of
+    // decommissioning is 32 years after the start of operation, so positions
+    // 1-32 hold 0 and 33-37 the decommissioning years 1-5 (here 1, 2, ..., 5
+    // per unit: x 2 for the 2-unit plants, as entered for storage).
+    struct C {
+        Facility f;
+        float units;
+    } cases[] = {{Facility::NPP, 2}, {Facility::Z2IZ, 2}, {Facility::H2S, 1}, {Facility::H2T, 1}};
+    for (const C& c : cases) {
+        auto m = test::smallFourFacilityCase();
+        TimeSchedule& ts = (*m)[c.f].ts;
+        ts.StartConstYr = 2030;
+        ts.ConstPeriod = 2;
+        ts.OperPeriod = 30;
+        ts.CoolBeforeDecomPeriod = 2;
+        ts.DecomPeriod = 5;
+        ASSERT_TRUE(DeriveEventYears(ts));
+        DecomCostData& d = (*m)[c.f].decom;
+        for (int y = 1; y <= 5; ++y) d.DecomYearCost[y] = d.DecomYearCostUtil[kElec][y] = static_cast<float>(y);
+        buildFor(*m, c.f);
+        for (int i = 1; i <= 32; ++i) EXPECT_EQ(d.EngDecomCost[i], 0.0f) << tag(c.f) << " " << i;
+        for (int y = 1; y <= 5; ++y) EXPECT_FLOAT_EQ(d.EngDecomCost[32 + y], y * c.units) << tag(c.f) << " " << y;
+        EXPECT_EQ(d.EngDecomCost[38], 0.0f);
+        if (c.f == Facility::NPP) {
+            for (int y = 1; y <= 5; ++y) EXPECT_FLOAT_EQ(d.EngDecomElecCost[32 + y], y * c.units);
+        }
+    }
+}
+
+TEST(EngineInput, NppElectricityGoesToGenerationThenStorageThenTransport) {
+    // The NPP delivers S MWe (one unit, both factors 1); the generation plant
+    // needs 100 MWe at a load of 1 (capacity and availability 100 %), storage
+    // 10 and transport 5. kWh a year = MW x 1000 x 8760. A facility gets its
+    // demand only when S is greater than the demand of it and those before
+    // it; equality leaves the later ones what is left.
+    struct C {
+        float supply;
+        double z2iz, h2s, h2t;
+    } cases[] = {
+        {100, 876.0e6, 0, 0},            // supply equals the plant's demand: it takes all, storage 0
+        {105, 876.0e6, 43.8e6, 0},       // storage gets the 5 MWe left
+        {110, 876.0e6, 87.6e6, 0},       // storage's demand exactly met, nothing left for transport
+        {112, 876.0e6, 87.6e6, 17.52e6}, // transport gets the 2 MWe left
+        {150, 876.0e6, 87.6e6, 43.8e6},  // everyone fully served
+        {60, 525.6e6, 0, 0},             // short: the plant takes the NPP's whole 60 MWe
+    };
+    for (const C& c : cases) {
+        auto m = test::smallFourFacilityCase();
+        m->techNPP.Units = 1;
+        m->techNPP.CapacityFactor = m->techNPP.AvailFactor = 1;
+        m->techNPP.MaxElecGen = c.supply;
+        m->techZ2IZ.Units = 1;
+        m->techZ2IZ.CapacityFactor = m->techZ2IZ.AvailFactor = 100;
+        m->techZ2IZ.ElecDemand = 100;
+        m->techH2S.ElecDemand = 10;
+        m->techH2T.ElecDemand = 5;
+        for (Facility f : {Facility::Z2IZ, Facility::H2S, Facility::H2T}) {
+            H2EngineInput in;
+            BuildEngineInputH2(*m, f, in);
+        }
+        EXPECT_NEAR(m->techZ2IZ.ElecFromNPP, c.z2iz, c.z2iz * 1e-7) << c.supply;
+        EXPECT_NEAR(m->techH2S.ElecFromNPP, c.h2s, c.h2s * 1e-7 + 1) << c.supply;
+        EXPECT_NEAR(m->techH2T.ElecFromNPP, c.h2t, c.h2t * 1e-7 + 1) << c.supply;
+    }
+}
+
+TEST(EngineInput, HeatFromTheNppFollowsThePlantsLoadExceptForTransport) {
+    // Load 0.9 (capacity 90 %, availability 100 %). Plant: 50 MWth x 2 units x
+    // 8,760,000 x 0.9 = 788,400,000 kWh; storage 4 MWth x 8,760,000 x 0.9 =
+    // 31,536,000; transport 3 MWth x 8,760,000 = 26,280,000 (not scaled).
+    auto m = test::smallFourFacilityCase();
+    m->techH2S.HeatDemand = 4;
+    m->techH2T.HeatDemand = 3;
+    for (Facility f : {Facility::Z2IZ, Facility::H2S, Facility::H2T}) {
+        H2EngineInput in;
+        BuildEngineInputH2(*m, f, in);
+    }
+    EXPECT_FLOAT_EQ(m->techZ2IZ.HeatFromNPP, 788400000.0f);
+    EXPECT_FLOAT_EQ(m->techH2S.HeatFromNPP, 31536000.0f);
+    EXPECT_FLOAT_EQ(m->techH2T.HeatFromNPP, 26280000.0f);
+}
+
+TEST(EngineInput, AwayFromTheNppNoFacilityTakesItsEnergy) {
+    auto m = test::smallFourFacilityCase();
+    m->techZ2IZ.Location = kAwayFromNPP;
+    m->techH2S.HeatDemand = 4;
+    m->techH2T.HeatDemand = 3;
+    for (Facility f : {Facility::Z2IZ, Facility::H2S, Facility::H2T}) {
+        H2EngineInput in;
+        BuildEngineInputH2(*m, f, in);
+        EXPECT_EQ(in.locationCode, 2.0f);
+    }
+    for (float v : {m->techZ2IZ.HeatFromNPP, m->techZ2IZ.ElecFromNPP, m->techH2S.HeatFromNPP,
+                    m->techH2S.ElecFromNPP, m->techH2T.HeatFromNPP, m->techH2T.ElecFromNPP})
+        EXPECT_EQ(v, 0.0f);
+}
+
+TEST(EngineInput, AZeroCapitalCostOfThePlantIsRaisedAndKept) {
+    // 0.001 per unit x 2 units reaches the engine; storage passes its 0.
+    auto m = test::smallFourFacilityCase();
+    (*m)[Facility::Z2IZ].cap.TotCapCost = 0;
+    (*m)[Facility::H2S].cap.TotCapCost = 0;
+    H2EngineInput z, s;
+    BuildEngineInputZ2IZ(*m, z);
+    BuildEngineInputH2S(*m, s);
+    EXPECT_FLOAT_EQ(z.capitalCost, 0.002f);
+    EXPECT_FLOAT_EQ((*m)[Facility::Z2IZ].cap.TotCapCost, 0.001f);
+    EXPECT_EQ(s.capitalCost, 0.0f);
+    EXPECT_EQ((*m)[Facility::H2S].cap.TotCapCost, 0.0f);
+}
+
+TEST(EngineInput, AFacilityWithoutConsumablesGetsOneZeroConsumable) {
+    auto m = test::smallFourFacilityCase();
+    ConsumCostData& c = (*m)[Facility::H2S].consum;
+    c.NConsum = 0;
+    c.ConsumDesc[1] = "Left over";
+    c.ConsumInitQty[1] = 7;
+    c.ConsumAdvPeriod[1] = 2;
+    c.ConsumRate[1] = 3;
+    c.ConsumAnnualFeed[1] = 9;
+    H2EngineInput in;
+    BuildEngineInputH2S(*m, in);
+    EXPECT_EQ(c.NConsum, 1);
+    EXPECT_EQ(c.ConsumInitQty[1], 0.0f);
+    EXPECT_EQ(c.ConsumAdvPeriod[1], 0.0f);
+    EXPECT_EQ(c.ConsumRate[1], 0.0f);
+    EXPECT_EQ(c.ConsumAnnualFeed[1], 0.0f);
+    EXPECT_EQ(c.EngConsumInitQty[1], 0.0f);
+    EXPECT_EQ(c.EngConsumAnnualFeed[1], 0.0f);
+    EXPECT_EQ(c.ConsumDesc[1], "Left over");
+}
+
+TEST(EngineInput, ConsumablesAreForAllUnitsOfThePlants) {
+    // 10 per unit, 2 units -> 20; storage and transport as entered.
+    struct C {
+        Facility f;
+        float expected;
+    } cases[] = {{Facility::NPP, 20}, {Facility::Z2IZ, 20}, {Facility::H2S, 10}, {Facility::H2T, 10}};
+    for (const C& c : cases) {
+        auto m = test::smallFourFacilityCase();
+        ConsumCostData& cs = (*m)[c.f].consum;
+        cs.NConsum = 1;
+        cs.ConsumInitQty[1] = 10;
+        cs.ConsumAnnualFeed[1] = 10;
+        buildFor(*m, c.f);
+        EXPECT_FLOAT_EQ(cs.EngConsumInitQty[1], c.expected) << tag(c.f);
+        EXPECT_FLOAT_EQ(cs.EngConsumAnnualFeed[1], c.expected) << tag(c.f);
+    }
+}
+
+TEST(EngineInput, BackEndCodeOfTheNppEngine) {
+    // Direct disposal (0) is the engine's code 2, reprocessing (1) its code 1.
+    for (auto [option, code] : {std::pair{0, 2}, std::pair{1, 1}}) {
+        auto m = test::smallFourFacilityCase();
+        m->fuelBE.BackEndOption = option;
+        NppEngineInput in;
+        BuildEngineInputNPP(*m, in);
+        EXPECT_EQ(m->fuelBE.EngBackEndOption, code);
+        EXPECT_EQ(m->fuelBE.BackEndOption, option);
+    }
+}
+
+TEST(EngineInput, NppFuelLoadsFollowUnitsCapacityAndAvailability) {
+    // 1000 kg initial core and 400 kg a year; 2 units, capacity 0.9,
+    // availability 0.95: x 1.71 -> 1710 and 684.
+    auto m = test::smallFourFacilityCase();
+    NppEngineInput in;
+    BuildEngineInputNPP(*m, in);
+    EXPECT_FLOAT_EQ(m->fuelFE.EngFuelInitialLoad[1], 1710.0f);
+    EXPECT_FLOAT_EQ(m->fuelFE.EngFuelAnnualFeed[1], 684.0f);
+}
+
+TEST(EngineInput, ArraysBeyondTheYearsOfThisRunHoldNothingOfAnEarlierOne) {
+    auto m = test::smallFourFacilityCase();
+    OMCostData& om = (*m)[Facility::Z2IZ].om;
+    om.EngOMCost[50] = 123;
+    (*m)[Facility::Z2IZ].decom.EngDecomCost[60] = 456;
+    H2EngineInput in;
+    BuildEngineInputZ2IZ(*m, in);
+    EXPECT_EQ(om.EngOMCost[50], 0.0f);
+    EXPECT_EQ((*m)[Facility::Z2IZ].decom.EngDecomCost[60], 0.0f);
+}
+
+// ---- refusals before any engine runs ----------------------------------------
+
+struct Refusal {
+    const char* name;
+    Facility f;
+    void (*change)(CaseModel&);
+    const char* firstLine;
+};
+
+const Refusal kRefusals[] = {
+    {"tax of 100 %", Facility::Z2IZ, [](CaseModel& m) { m[Facility::Z2IZ].fin.TaxRate = 1.0f; },
+     "Z2IZ: the tax rate is 100 % or more."},
+    {"NPP tax above 100 %", Facility::NPP, [](CaseModel& m) { m[Facility::NPP].fin.TaxRate = 1.5f; },
+     "NPP: the tax rate is 100 % or more."},
+    {"tax of 99 % with 2 % deflation: (0.99 + 0.02) / 0.98 > 1", Facility::H2T,
+     [](CaseModel& m) {
+         m.gen.InflRate = -0.02f;
+         m[Facility::H2T].fin.TaxRate = 0.99f;
+     },
+     "H2T: the tax rate converted to a real rate with the inflation rate is 100 % or more."},
+    {"no capacity factor", Facility::NPP, [](CaseModel& m) { m.techNPP.CapacityFactor = 0; },
+     "NPP: the thermal output (capacity factor x thermal power x number of units) is zero or negative."},
+    {"no thermal power", Facility::NPP, [](CaseModel& m) { m.techNPP.ThermalPower = 0; },
+     "NPP: the thermal output (capacity factor x thermal power x number of units) is zero or negative."},
+    {"no units", Facility::NPP, [](CaseModel& m) { m.techNPP.Units = 0; },
+     "NPP: the thermal output (capacity factor x thermal power x number of units) is zero or negative."},
+    {"no availability", Facility::NPP, [](CaseModel& m) { m.techNPP.AvailFactor = 0; },
+     "NPP: the availability factor is zero or negative."},
+    {"NPP not operating", Facility::NPP, [](CaseModel& m) { m[Facility::NPP].ts.OperPeriod = 0; },
+     "NPP: the operating period is zero or negative."},
+    {"no rated output", Facility::Z2IZ, [](CaseModel& m) { m.techZ2IZ.RatedAnnualProd = 0; },
+     "Z2IZ: the hydrogen output of Z2IZ (capacity factor x rated annual production x availability factor x "
+     "number of units) is zero or negative."},
+    {"storage of a plant without output", Facility::H2S, [](CaseModel& m) { m.techZ2IZ.AvailFactor = 0; },
+     "H2S: the hydrogen output of Z2IZ (capacity factor x rated annual production x availability factor x "
+     "number of units) is zero or negative."},
+    {"storage not operating", Facility::H2S, [](CaseModel& m) { m[Facility::H2S].ts.OperPeriod = -1; },
+     "H2S: the operating period is zero or negative."},
+    {"11 construction years", Facility::Z2IZ, [](CaseModel& m) { m[Facility::Z2IZ].ts.ConstPeriod = 11; },
+     "Z2IZ: the construction period (11 years) must be 0 to 10 years, and the operating, cooling and "
+     "decommissioning periods (3, 0 and 1 years) none negative and together at most 100 years."},
+    {"101 years of operation to closure", Facility::H2T,
+     [](CaseModel& m) { m[Facility::H2T].ts.DecomPeriod = 99; },
+     "H2T: the construction period (1 years) must be 0 to 10 years, and the operating, cooling and "
+     "decommissioning periods (2, 0 and 99 years) none negative and together at most 100 years."},
+    {"schedule years beyond the tables", Facility::Z2IZ,
+     [](CaseModel& m) { m[Facility::Z2IZ].ts.SiteClosureYr = 2032 + 100; },
+     "Z2IZ: the time schedule has 101 years from the start of operation or decommissioning to the site closure; "
+     "at most 100 are possible."},
+    {"construction years of the schedule", Facility::NPP,
+     [](CaseModel& m) { m[Facility::NPP].ts.StartConstYr = 2020; },
+     "NPP: the time schedule has 12 years from the start of construction to the start of operation; at most 10 are "
+     "possible."},
+    {"11 O&M heads", Facility::H2S, [](CaseModel& m) { m[Facility::H2S].om.NOMHeads[2] = 11; },
+     "H2S: O&M year 2 has 11 heads; at most 10 are possible."},
+    {"6 consumables", Facility::Z2IZ, [](CaseModel& m) { m[Facility::Z2IZ].consum.NConsum = 6; },
+     "Z2IZ: the number of consumables (6) must be 0 to 5."},
+    {"6 fuel types", Facility::NPP, [](CaseModel& m) { m.fuelFE.NFuelTypes = 6; },
+     "NPP: the number of fuel types (6) must be 0 to 5."},
+    {"fuel years beyond the engine's", Facility::NPP, [](CaseModel& m) { m.fuelFE.FuelEndYr[1] = 201; },
+     "NPP: the years of fuel type 1 (1 to 201) must lie within 0 to 200."},
+    {"201 depreciation years", Facility::NPP, [](CaseModel& m) { m.gen.DepPeriod = 201; },
+     "NPP: the depreciation period (201 years) is more than 200 years."},
+    {"201 repayment years", Facility::H2T, [](CaseModel& m) { m[Facility::H2T].fin.BorrowRepayYrs = 201; },
+     "H2T: the repayment period of the borrowing (201 years) is more than 200 years."},
+};
+
+TEST(EngineInputRefusal, NamesTheFacilityAndTheEntry) {
+    for (const Refusal& r : kRefusals) {
+        auto m = test::smallFourFacilityCase();
+        ASSERT_FALSE(EngineInputRefusal(*m, r.f)) << r.name;
+        r.change(*m);
+        const auto why = EngineInputRefusal(*m, r.f);
+        ASSERT_TRUE(why) << r.name;
+        const std::string tagText(tag(r.f));
+        EXPECT_EQ(*why, std::string(r.firstLine) + "\r\rNo cost of " + tagText +
+                            " can be calculated with it.\rPlease correct the entry and run again.")
+            << r.name;
+    }
+}
+
+TEST(EngineInputRefusal, LimitsThemselvesPass) {
+    // 10 construction years, 100 years from operation to closure, 5
+    // consumables and fuel types, 200 years of depreciation and repayment.
+    auto m = test::smallFourFacilityCase();
+    TimeSchedule& ts = (*m)[Facility::NPP].ts;
+    ts.StartConstYr = 2030;
+    ts.ConstPeriod = 10;
+    ts.OperPeriod = 90;
+    ts.CoolBeforeDecomPeriod = 5;
+    ts.DecomPeriod = 5;
+    ASSERT_TRUE(DeriveEventYears(ts));
+    (*m)[Facility::NPP].consum.NConsum = 5;
+    m->fuelFE.NFuelTypes = 5;
+    m->gen.DepPeriod = 200;
+    (*m)[Facility::NPP].fin.BorrowRepayYrs = 200;
+    (*m)[Facility::NPP].fin.TaxRate = 0.999f;
+    EXPECT_FALSE(EngineInputRefusal(*m, Facility::NPP));
+}
+
+TEST(EngineInput, NonFiniteProductsAreNamed) {
+    // 3e38 per unit x 2 units is beyond a 4-byte real.
+    auto m = test::smallFourFacilityCase();
+    (*m)[Facility::NPP].cap.TotCapCost = 3e38f;
+    NppEngineInput in;
+    BuildEngineInputNPP(*m, in);
+    const auto why = NonFiniteEngineInput(*m, in);
+    ASSERT_TRUE(why);
+    EXPECT_EQ(*why,
+              "The input of the calculation of NPP cannot be formed:\rthe capital cost of all units is not a finite "
+              "number.\r\rPlease check the entries of NPP.");
+
+    auto z = test::smallFourFacilityCase();
+    (*z)[Facility::Z2IZ].om.OMHeadCost(1, 2) = 3e38f;
+    H2EngineInput zin;
+    BuildEngineInputZ2IZ(*z, zin);
+    ASSERT_TRUE(NonFiniteEngineInput(*z, zin));
+    EXPECT_NE(NonFiniteEngineInput(*z, zin)->find("the O&M cost is not a finite number"), std::string::npos);
+}
+
+}  // namespace
+}  // namespace ovix

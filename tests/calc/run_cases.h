@@ -1,0 +1,49 @@
+#pragma once
+// Cases for the run's tests and benchmark, built through the case model.
+// No test framework here, so the benchmark can share them.
+
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "model/case_model.h"
+#include "platform/prompter.h"
+
+namespace ovix::test {
+
+// Answers every box with its first button and keeps the texts.
+class SilentPrompter : public Prompter {
+public:
+    std::optional<std::string> openFile(const FileDialogRequest&) override { return std::nullopt; }
+    std::optional<std::string> saveFile(const FileDialogRequest&) override { return std::nullopt; }
+    std::vector<std::string> texts;
+
+protected:
+    MsgAnswer showMessage(const std::string&, const std::string& text, MsgButtons buttons, MsgIcon) override {
+        texts.push_back(text);
+        return buttons == MsgButtons::Ok || buttons == MsgButtons::OkCancel ? MsgAnswer::Ok : MsgAnswer::Yes;
+    }
+    std::string showInput(const std::string&, const std::string&, const std::string&) override { return {}; }
+};
+
+// Selects the facilities and marks every group of data stored.
+void selectAndStore(CaseModel& m, bool npp, bool z2iz, bool h2s, bool h2t);
+
+// A small four-facility case whose every engine argument is worked out by
+// hand in the argument test (see the values there). Nominal rates: discount
+// 8 %, inflation 3 %. Co-located generation plant; compressed-gas storage;
+// pipeline transport. The year tables are set directly.
+std::unique_ptr<CaseModel> smallFourFacilityCase();
+
+// A plant-sized four-facility case built as the screens would build it:
+// block estimates of O&M and decommissioning set out year by year by the
+// model's own routines, energy demands from the technical details. Real
+// rates, 5 years of construction, 40 of operation, 5 of cooling, 10 of
+// decommissioning, one refurbishment. `p` receives any message of those
+// routines (none is expected).
+std::unique_ptr<CaseModel> plantFourFacilityCase(Prompter& p);
+
+// The NPP of the plant case alone.
+std::unique_ptr<CaseModel> plantNppOnlyCase(Prompter& p);
+
+}  // namespace ovix::test
