@@ -174,8 +174,11 @@ bool setFuel(CaseModel& m, Prompter& p) {
     return true;
 }
 
-// The hydrogen facilities are built in the last three construction years.
-void setHydrogenSpread(CapCostData& cap) {
+// Built up by the program from the specific cost or the built-in equipment;
+// the hydrogen facilities are built in the last three construction years.
+void setHydrogenCapital(CapCostData& cap) {
+    cap.CapCostBuiltIn = 1;
+    cap.CapCostOption = 0;
     const float pct[] = {0, 0, 30, 40, 30};
     for (int y = 1; y <= 5; ++y) cap.CostPctByYear[y] = pct[y - 1];
 }
@@ -216,11 +219,8 @@ void setZ2IZ(CaseModel& m) {
     t.AvailFactor = 95;
     t.RatedAnnualProd = 50000000;
 
-    CapCostData& cap = m[Facility::Z2IZ].cap;
-    cap.CapCostBuiltIn = 1;
-    cap.CapCostOption = 0;
-    cap.SpCapCost = 8;  // per kg a year of rated production
-    setHydrogenSpread(cap);
+    setHydrogenCapital(m[Facility::Z2IZ].cap);
+    m[Facility::Z2IZ].cap.SpCapCost = 8;  // per kg a year of rated production
 
     setOneItem(m[Facility::Z2IZ].consum, "Demineralised water", "m3", 1000, 900000, 2);
 
@@ -249,10 +249,7 @@ void setH2S(CaseModel& m) {
     t.StoragePeriod = 24;
     t.CompPressure = 20000000;
 
-    CapCostData& cap = m[Facility::H2S].cap;
-    cap.CapCostBuiltIn = 1;
-    cap.CapCostOption = 0;
-    setHydrogenSpread(cap);
+    setHydrogenCapital(m[Facility::H2S].cap);
 
     setOneItem(m[Facility::H2S].consum, "Compressor lubricant", "l", 500, 2000, 5);
 
@@ -277,10 +274,7 @@ bool setH2T(CaseModel& m, Prompter& p) {
     t.DeliveryPressure = 3000000;
     if (!CalcPipelineParamsOfCase(m, p)) return false;
 
-    CapCostData& cap = m[Facility::H2T].cap;
-    cap.CapCostBuiltIn = 1;
-    cap.CapCostOption = 0;
-    setHydrogenSpread(cap);
+    setHydrogenCapital(m[Facility::H2T].cap);
     m.transportEq.PipelineSpCost = 1000;  // per metre
 
     setOneItem(m[Facility::H2T].consum, "Nitrogen for purging", "m3", 10000, 20000, 0.5f);

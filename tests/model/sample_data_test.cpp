@@ -53,14 +53,21 @@ void expectStored(CaseModel& m, Facility f) {
     for (LibrarySection s : facilitySections(f)) EXPECT_TRUE(storedFlag(m.stored, f, s)) << sectionName(f, s);
 }
 
-TEST(SampleData, TheFourFacilityCaseLoadsWithEveryGroupStored) {
+// A shipped case read at rate 1: complete, silent, with the general cost
+// and the time schedule stored.
+std::unique_ptr<CaseModel> readShippedCase(const std::string& name) {
     auto m = std::make_unique<CaseModel>();
     test::ScriptedPrompter p;
-    const CaseFileReadResult r = ReadCaseFile(kShipped + "/CaseFile/" + sample::kFourFacilitiesCase, *m, p);
-    ASSERT_TRUE(r.ok) << r.failedSection;
+    const CaseFileReadResult r = ReadCaseFile(kShipped + "/CaseFile/" + name, *m, p);
+    EXPECT_TRUE(r.ok) << r.failedSection;
     EXPECT_TRUE(p.messages.empty());
     EXPECT_TRUE(m->stored.CostGen);
     EXPECT_TRUE(m->stored.Chronology);
+    return m;
+}
+
+TEST(SampleData, TheFourFacilityCaseLoadsWithEveryGroupStored) {
+    auto m = readShippedCase(sample::kFourFacilitiesCase);
     for (Facility f : kAllFacilities) {
         EXPECT_TRUE(m->selected(f));
         expectStored(*m, f);
@@ -93,13 +100,7 @@ TEST(SampleData, TheFourFacilityCaseLoadsWithEveryGroupStored) {
 }
 
 TEST(SampleData, TheNPPOnlyCaseLoadsWithEveryNPPGroupStored) {
-    auto m = std::make_unique<CaseModel>();
-    test::ScriptedPrompter p;
-    const CaseFileReadResult r = ReadCaseFile(kShipped + "/CaseFile/" + sample::kNPPOnlyCase, *m, p);
-    ASSERT_TRUE(r.ok) << r.failedSection;
-    EXPECT_TRUE(p.messages.empty());
-    EXPECT_TRUE(m->stored.CostGen);
-    EXPECT_TRUE(m->stored.Chronology);
+    auto m = readShippedCase(sample::kNPPOnlyCase);
     EXPECT_TRUE(m->selected(Facility::NPP));
     EXPECT_FALSE(m->selected(Facility::Z2IZ));
     expectStored(*m, Facility::NPP);
