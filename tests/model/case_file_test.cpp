@@ -427,6 +427,29 @@ INSTANTIATE_TEST_SUITE_P(
         return n;
     });
 
+// A failed NPP section ends the reading, but the facilities the case leaves
+// out still get their defaults: the model holds no facility of an earlier
+// case beside the one partly read.
+TEST(CaseFile, AbsentFacilitiesGetDefaultsAfterAFailure) {
+    auto src = richCase(1.0);
+    src->FacilitySelected[1] = src->FacilitySelected[2] = src->FacilitySelected[3] = 0;
+    std::string bytes = WriteCaseBytes(*src);
+    bytes.resize(bytes.find("Water treatment chemicals"));
+
+    test::ScriptedPrompter p;
+    auto m = modelAtRate(1.0);
+    ASSERT_TRUE(ReadCaseBytes(WriteCaseBytes(*richCase(1.0)), *m, p).ok);
+    const CaseFileReadResult r = ReadCaseBytes(bytes, *m, p);
+    EXPECT_EQ(r.failedSection, "NPP consumables");
+    EXPECT_TRUE(m->stored.FuelCostBE);
+    EXPECT_FALSE(m->stored[Facility::NPP].ConsumCost);
+    EXPECT_FALSE(m->stored[Facility::NPP].DecomCost);
+    EXPECT_EQ(m->techZ2IZ.Units, 1);
+    EXPECT_FLOAT_EQ(m->techH2S.StoragePeriod, 168.0f);
+    EXPECT_FLOAT_EQ(m->techH2T.Distance, 200000.0f);
+    EXPECT_EQ(m->bp.NByProd, 0);
+}
+
 // Facility flags that cannot be read: nothing of the case is taken, every
 // group is marked not stored and the selection stays as it was.
 TEST(CaseFile, UnreadableFlagsTakeNothing) {
