@@ -25,4 +25,10 @@ CaseFileReadResult ReadCaseFile(const std::string& path, CaseModel& m, Prompter&
 // failed write is reported to the user and leaves the previous file intact.
 bool WriteCaseFile(const std::string& path, const CaseModel& m, Prompter& p);
 
+// The two halves of the above without the file: the case's text as written,
+// and the reading of a case's text (the message on a failed section
+// included).
+std::string WriteCaseBytes(const CaseModel& m);
+CaseFileReadResult ReadCaseBytes(std::string bytes, CaseModel& m, Prompter& p);
+
 }  // namespace ovix

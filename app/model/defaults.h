@@ -1,0 +1,22 @@
+#pragma once
+// The default values of a whole facility: what a new case starts from, what
+// a library load starts from, and what a case without that facility gets.
+
+#include "model/case_model.h"
+
+namespace ovix {
+
+// Every group of the facility at its defaults, in the order technical
+// details, capital cost, (NPP: fuel front end and back end), consumables, O&M,
+// decommissioning: later defaults read what earlier ones set (the capital
+// cost's construction spread, the O&M table's facility). The Z2IZ's
+// by-products are left alone; SetDefaultBPCost covers them. No stored flag is
+// touched.
+void SetDefaults(CaseModel& m, Facility f);
+
+inline void SetDefaultsNPP(CaseModel& m) { SetDefaults(m, Facility::NPP); }
+inline void SetDefaultsZ2IZ(CaseModel& m) { SetDefaults(m, Facility::Z2IZ); }
+inline void SetDefaultsH2S(CaseModel& m) { SetDefaults(m, Facility::H2S); }
+inline void SetDefaultsH2T(CaseModel& m) { SetDefaults(m, Facility::H2T); }
+
+}  // namespace ovix
