@@ -14,6 +14,8 @@
 #include "calc/calculation_run.h"
 #include "calc/engine_binding.h"
 #include "calc/run_cases.h"
+#include "model/case_file.h"
+#include "model/finance_capture.h"
 
 namespace {
 
@@ -49,10 +51,20 @@ void runCase(benchmark::State& state, std::unique_ptr<CaseModel> (*build)(Prompt
                                                   benchmark::Counter::kIsRate);
 }
 
+// The shipped four-facility sample case, read from its file as a user opens it.
+std::unique_ptr<CaseModel> sampleFourFacilityCase(Prompter& p) {
+    auto m = std::make_unique<CaseModel>();
+    ReadCaseFile(std::string(OVIX_BENCH_PROGRAM_DIR) + "/CaseFile/Sample_FourFacilities.cas", *m, p);
+    CopyGeneralFinanceToFacilities(*m);
+    return m;
+}
+
+void SampleFourFacilities(benchmark::State& state) { runCase(state, sampleFourFacilityCase); }
 void FourFacilities(benchmark::State& state) { runCase(state, test::plantFourFacilityCase); }
 void NppAlone(benchmark::State& state) { runCase(state, test::plantNppOnlyCase); }
 
 // Wall-clock time: much of a run is writing its trace files.
+BENCHMARK(SampleFourFacilities)->UseRealTime();
 BENCHMARK(FourFacilities)->UseRealTime();
 BENCHMARK(NppAlone)->UseRealTime();
 
