@@ -101,28 +101,32 @@ std::unique_ptr<CaseModel> caseCooling5Decom10() {
     return m;
 }
 
-TEST(Estimate, InvalidGridsStopBeforeThePeriodsAreLookedAt) {
+// A grid check that does not pass stops before either period is looked at:
+// with its message when the grids are invalid, silently without a verdict.
+TEST(Estimate, GridCheckThatDoesNotPassStopsFirst) {
+    struct {
+        int verdict;
+        EstimateOutcome outcome;
+        std::vector<std::string> messages;
+    } cases[] = {
+        {0, EstimateOutcome::GridsInvalid, {"Please check data entered in the tables"}},
+        {1, EstimateOutcome::NotRun, {}},
+    };
     auto m = caseCooling5Decom10();
-    AppState state;
-    StandInPage page(state, 0);
-    test::ScriptedPrompter p;
-    EXPECT_EQ(RunEstimate(page.steps, *m, state, p), EstimateOutcome::GridsInvalid);
-    EXPECT_THAT(page.log, ElementsAre("validate"));
-    ASSERT_EQ(p.messages.size(), 1u);
-    EXPECT_EQ(p.messages[0].text, "Please check data entered in the tables");
-    EXPECT_EQ(p.messages[0].icon, MsgIcon::Critical);
-    EXPECT_EQ(p.messages[0].buttons, MsgButtons::Ok);
-    EXPECT_EQ(p.messages[0].title, "OVIX");
-}
-
-TEST(Estimate, GridCheckWithoutVerdictStopsSilently) {
-    auto m = caseCooling5Decom10();
-    AppState state;
-    StandInPage page(state, 1);
-    test::ScriptedPrompter p;
-    EXPECT_EQ(RunEstimate(page.steps, *m, state, p), EstimateOutcome::NotRun);
-    EXPECT_THAT(page.log, ElementsAre("validate"));
-    EXPECT_TRUE(p.messages.empty());
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.verdict);
+        AppState state;
+        StandInPage page(state, c.verdict);
+        test::ScriptedPrompter p;
+        EXPECT_EQ(RunEstimate(page.steps, *m, state, p), c.outcome);
+        EXPECT_THAT(page.log, ElementsAre("validate"));
+        EXPECT_EQ(p.texts(), c.messages);
+        for (const auto& msg : p.messages) {
+            EXPECT_EQ(msg.icon, MsgIcon::Critical);
+            EXPECT_EQ(msg.buttons, MsgButtons::Ok);
+            EXPECT_EQ(msg.title, "OVIX");
+        }
+    }
 }
 
 TEST(Estimate, ValidGridsLimitThePeriodsOfTheCaseThenCaptureAndRun) {

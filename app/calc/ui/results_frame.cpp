@@ -33,6 +33,7 @@ constexpr std::array<const char*, 6> kLblL2Captions{"Debt", "Equity", "O&&M", "C
 
 // Inside a legend frame: a colour square left of each text.
 constexpr int kShapeSizeTw = 135;
+constexpr int kShapeDropTw = 45;  // beside the first line of its text
 constexpr int kShapeLeftTw = 120;
 constexpr int kLabelLeftTw = 360;
 constexpr int kLabelWidthTw = 3060;
@@ -155,6 +156,24 @@ void ResultsFrame::buildControls() {
     connect(tabs_, &QTabWidget::currentChanged, this, [this](int index) { tabChanged(index); });
 }
 
+namespace {
+
+// The colour squares and texts of a legend, one entry under the other.
+template <std::size_t N>
+void legendEntries(QGroupBox* frame, const char* shapeName, const char* labelName,
+                   const std::array<const char*, N>& captions, int firstTopTw, int stepTw,
+                   std::array<QWidget*, N>& shapes, std::array<QLabel*, N>& labels) {
+    for (std::size_t i = 0; i < N; ++i) {
+        const int index = static_cast<int>(i);
+        const int top = firstTopTw + index * stepTw;
+        shapes[i] = legendShape(frame, arrayName(shapeName, index), top + kShapeDropTw);
+        labels[i] = legendLabel(frame, arrayName(labelName, index), captions[i]);
+        placeTw(labels[i], kLabelLeftTw, top, kLabelWidthTw, stepTw - 15);
+    }
+}
+
+}  // namespace
+
 // FrameL1Legend (the facilities) or FrameL2Legend (the parts), both where the
 // part legend stands; the pies move them.
 QWidget* ResultsFrame::buildLegend(QWidget* canvas, bool facilities) {
@@ -163,26 +182,16 @@ QWidget* ResultsFrame::buildLegend(QWidget* canvas, bool facilities) {
     placeTw(frame, kFrameL2LegendPos.leftTw, kFrameL2LegendPos.topTw, kLegendFrameWidthTw, kLegendFrameHeightTw);
     if (facilities) {
         legend_.frameL1 = frame;
-        for (int i = 0; i < 4; ++i) {
-            const int top = kL1FirstTopTw + i * kL1StepTw;
-            legend_.shapeL1[static_cast<std::size_t>(i)] = legendShape(frame, arrayName("ShapeL1", i), top + 60);
-            QLabel* label = legendLabel(frame, arrayName("lblL1", i), kLblL1Captions[static_cast<std::size_t>(i)]);
-            placeTw(label, kLabelLeftTw, top, kLabelWidthTw, kL1StepTw - 15);
-            legend_.lblL1[static_cast<std::size_t>(i)] = label;
-        }
+        legendEntries(frame, "ShapeL1", "lblL1", kLblL1Captions, kL1FirstTopTw, kL1StepTw, legend_.shapeL1,
+                      legend_.lblL1);
         legend_.lblH2Cost = legendLabel(frame, "lblH2Cost", "Total hydrogen cost:");
         place(legend_.lblH2Cost, kLblH2CostTw);
         legend_.lblBP = legendLabel(frame, "lblBP", "Reduction in H2 Cost due to By-products:");
         place(legend_.lblBP, kLblBPTw);
     } else {
         legend_.frameL2 = frame;
-        for (int i = 0; i < 6; ++i) {
-            const int top = kL2FirstTopTw + i * kL2StepTw;
-            legend_.shapeL2[static_cast<std::size_t>(i)] = legendShape(frame, arrayName("ShapeL2", i), top + 45);
-            QLabel* label = legendLabel(frame, arrayName("lblL2", i), kLblL2Captions[static_cast<std::size_t>(i)]);
-            placeTw(label, kLabelLeftTw, top, kLabelWidthTw, kL2StepTw - 15);
-            legend_.lblL2[static_cast<std::size_t>(i)] = label;
-        }
+        legendEntries(frame, "ShapeL2", "lblL2", kLblL2Captions, kL2FirstTopTw, kL2StepTw, legend_.shapeL2,
+                      legend_.lblL2);
     }
     return frame;
 }
