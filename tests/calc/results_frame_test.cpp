@@ -39,7 +39,7 @@ using test::energyParts;
 using test::h2Parts;
 
 const QColor kBlue(0, 0, 128), kGreen(0, 128, 0), kCyan(0, 128, 128), kRed(128, 0, 0), kMagenta(128, 0, 128),
-    kYellow(128, 128, 0), kWhite(255, 255, 255);
+    kYellow(128, 128, 0);
 
 // The pie picture is 2400 twips square: 160 x 160 pixels, the centre at
 // 80, 80 and the radius 0.9 x 1200 twips = 72 pixels.
