@@ -274,7 +274,7 @@ RunOutcome CalculateHydrogenCost(CaseModel& m, AppState& state, Prompter& p, Eng
 
     // Un-choosing the view first makes the choice at the end a new one.
     if (view.resultsVisible()) {
-        view.setViewChosen(z2iz ? ResultView::HydrogenCost : ResultView::ThermalCost, false);
+        view.setViewChosen(z2iz ? ResultView::Hydrogen : ResultView::Thermal, false);
         view.setResultsVisible(false);
     }
 
@@ -313,7 +313,7 @@ RunOutcome CalculateHydrogenCost(CaseModel& m, AppState& state, Prompter& p, Eng
 
     SumNPPShareOfH2Cost(m.results);
     view.setResultsVisible(true);
-    view.setViewChosen(z2iz ? ResultView::HydrogenCost : ResultView::ThermalCost, true);
+    view.setViewChosen(z2iz ? ResultView::Hydrogen : ResultView::Thermal, true);
     return RunOutcome::Completed;
 }
 

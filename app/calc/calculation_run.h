@@ -5,15 +5,13 @@
 // shows the results on the main page.
 
 #include "calc/engine_binding.h"
+#include "calc/result_view.h"
 #include "model/app_state.h"
 #include "model/case_model.h"
 #include "model/results.h"
 #include "platform/prompter.h"
 
 namespace ovix {
-
-// The result views of the main page (its option buttons OptRes 0, 1, 2).
-enum class ResultView { HydrogenCost = 0, ThermalCost = 1, ElectricityCost = 2 };
 
 // What the run needs of the main page: the results frame and the choice of
 // the result view.

@@ -6,11 +6,9 @@
 #include <vector>
 
 #include "calc/cost_breakup.h"
+#include "calc/result_view.h"
 
 namespace ovix {
-
-// The result views, numbered as the main page's option buttons OptRes.
-enum class ResultView { Hydrogen = 0, Thermal = 1, Electricity = 2 };
 
 inline constexpr int kResultsTableCols = 8;
 
