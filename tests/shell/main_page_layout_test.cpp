@@ -95,5 +95,94 @@ TEST_F(MainPageLayoutTest, TheControlsOfTheFramesCarryTheirNamesAndCaptions) {
     EXPECT_FALSE(facilityBox(Facility::H2T)->isEnabled());
 }
 
+// A screen of 1024 x 600 pixels is as wide as designed but not as high.
+TEST_F(MainPageLayoutTest, ALowScreenGetsOnlyTheVerticalBarWhichShiftsEveryPartUpByHalfThePageWidth) {
+    start({1024, 600});
+    newCase();
+    auto* h = find<QScrollBar>("HScroll1");
+    auto* v = find<QScrollBar>("VScroll1");
+    EXPECT_TRUE(h->isHidden());
+    ASSERT_FALSE(v->isHidden());
+    EXPECT_EQ(v->minimum(), 0);
+    EXPECT_EQ(v->maximum(), 1);
+
+    const int halfWidthTw = pixelsToTwips(page()->width()) / 2;
+    v->setValue(1);
+    for (const PlacedPart& p : kParts) {
+        QWidget* w = find(QString::fromLatin1(p.name));
+        EXPECT_EQ(w->y(), tw(p.top - halfWidthTw)) << p.name;
+        EXPECT_EQ(w->x(), tw(p.left)) << p.name;
+    }
+    v->setValue(0);
+    for (const PlacedPart& p : kParts) EXPECT_EQ(find(QString::fromLatin1(p.name))->pos(), twRect(p.left, p.top, 1, 1).topLeft()) << p.name;
+}
+
+TEST_F(MainPageLayoutTest, ANarrowScreenGetsTheHorizontalBarAndALargeOneNone) {
+    start({800, 800});
+    newCase();
+    EXPECT_FALSE(find("HScroll1")->isHidden());
+    EXPECT_TRUE(find("VScroll1")->isHidden());
+    const int halfWidthTw = pixelsToTwips(page()->width()) / 2;
+    find<QScrollBar>("HScroll1")->setValue(1);
+    EXPECT_EQ(find("FrameTPs")->x(), tw(7080 - halfWidthTw));
+
+    start({1280, 1024});
+    newCase();
+    EXPECT_TRUE(find("HScroll1")->isHidden());
+    EXPECT_TRUE(find("VScroll1")->isHidden());
+}
+
+// Each help button shows its own context and gives the page's back.
+TEST_F(MainPageLayoutTest, HelpButtonsShowTheirContextAndGiveThePagesBack) {
+    newCase();
+    const std::pair<const char*, int> buttons[] = {{"cmdHlpNPP", 311}, {"cmdHlpH2G", 312}, {"cmdHlpH2S", 313},
+                                                   {"cmdHlpH2T", 314}, {"cmdHlpTP", 315},  {"cmdHlpFin", 316},
+                                                   {"cmdHlpRes", 9}};
+    for (const auto& [name, context] : buttons) {
+        help.shown.clear();
+        find<QPushButton>(name)->click();
+        EXPECT_EQ(help.shown, std::vector<int>{context}) << name;
+        EXPECT_EQ(state().HelpContextId, 3) << name;
+    }
+    // A page that cannot be shown leaves the button's context in force.
+    help.pages = {3};
+    find<QPushButton>("cmdHlpTP")->click();
+    EXPECT_EQ(state().HelpContextId, 315);
+}
+
+TEST_F(MainPageLayoutTest, GoBackLeavesWithoutAPromptAndWithoutCapturing) {
+    newCase();
+    tick(Facility::NPP);
+    typeInto("TxtInflR", "7");
+    find<QPushButton>("CmdGoPrevious")->click();
+    settle();
+    EXPECT_NE(splash(), nullptr);
+    EXPECT_EQ(mdi(), nullptr);
+    EXPECT_TRUE(prompter->messages.empty());
+    EXPECT_NE(model().gen.InflRate, 0.07f);
+}
+
+TEST_F(MainPageLayoutTest, AdditionalInputsCapturesThePeriodsBeforeTheTimeScheduleOpens) {
+    newCase();
+    typeInto("TxtTPConst", "6");
+    typeInto("TxtTPOp", "30");
+    find<QPushButton>("CmdAdvIP_TP")->click();
+    settle();
+    EXPECT_EQ(currentForm(), "frmTimeSchOVIX");
+    EXPECT_EQ(model().schedule.ConstPeriod, 6);
+    EXPECT_EQ(model().schedule.OperPeriod, 30);
+}
+
+TEST_F(MainPageLayoutTest, EstimateButtonRunsWhatIsWiredAndNothingOtherwise) {
+    newCase();
+    find<QPushButton>("CmdQuickEst")->click();  // nothing wired: nothing happens
+    EXPECT_TRUE(prompter->messages.empty());
+    int runs = 0;
+    page()->onEstimate = [&runs] { ++runs; };
+    find<QPushButton>("CmdQuickEst")->click();
+    EXPECT_EQ(runs, 1);
+    EXPECT_EQ(page()->resultsFrame()->objectName(), "FrameResults");
+}
+
 }  // namespace
 }  // namespace ovix::test
