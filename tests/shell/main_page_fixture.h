@@ -74,10 +74,7 @@ protected:
         QLineEdit* box = page()->cellEditor().textBox();
         ASSERT_TRUE(page()->cellEditor().isOpen()) << "row " << row;
         box->selectAll();
-        if (text.isEmpty())
-            QTest::keyClick(box, Qt::Key_Backspace);
-        else
-            QTest::keyClicks(box, text);
+        typeText(box, text);
         QTest::keyClick(box, Qt::Key_Return);
         settle();
     }
@@ -87,10 +84,19 @@ protected:
         QFocusEvent in(QEvent::FocusIn, Qt::MouseFocusReason);
         QCoreApplication::sendEvent(box, &in);
         box->selectAll();
+        typeText(box, text);
+    }
+    // Replaces the selection with the text as typing does (keys beyond ASCII
+    // are put in as a paste would).
+    static void typeText(QLineEdit* box, const QString& text) {
+        bool ascii = true;
+        for (QChar c : text) ascii = ascii && c.unicode() < 0x80;
         if (text.isEmpty())
             QTest::keyClick(box, Qt::Key_Backspace);
-        else
+        else if (ascii)
             QTest::keyClicks(box, text);
+        else
+            box->insert(text);
     }
 };
 
