@@ -45,6 +45,10 @@ class CellEditor;
 class CellGrid;
 struct CaseModel;
 struct AppState;
+struct GeneralFinance;
+namespace mainpage {
+struct CostRows;
+}
 
 class FrmMainPage : public QWidget, public ScreenLifecycle, public MainPageHooks {
     Q_OBJECT
@@ -153,6 +157,11 @@ private:
     int selectedOption(const std::vector<QRadioButton*>& options) const;
 
     // ---- finance and periods (main_page_finance.cpp) ----
+    struct RateBox {
+        QLineEdit* box;
+        float GeneralFinance::*field;
+    };
+    std::array<RateBox, 7> rateBoxes() const;
     void equityOrDebtChanged(bool equity);
     void fillRateBox(QLineEdit* box, float fraction);
     double rateOf(const QLineEdit* box) const;
@@ -180,6 +189,14 @@ private:
     void openDetailZ2IZ(int row);
     void openDetailH2S(int row);
     void openDetailH2T(int row);
+
+    // ---- what the three hydrogen grids share (main_page_capture.cpp): the
+    // rows of the energy-use, other O&M and decommissioning costs ----
+    using CostRows = mainpage::CostRows;
+    void fillCostRows(Facility f, const CostRows& rows, bool energyRounded);
+    bool costRowLocked(Facility f, const CostRows& rows, int row) const;
+    void storeCostRows(Facility f, const CostRows& rows, bool decomStoredWhenYearWise);
+    void openDetailH2(Facility f, int row, int capRow, const CostRows& rows);
 
     // ---- editing, capture and validation (main_page_capture.cpp) ----
     void gridClicked(Facility f, int row, int col);

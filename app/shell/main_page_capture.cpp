@@ -10,7 +10,9 @@
 
 #include "model/app_state.h"
 #include "model/case_model.h"
+#include "decom/yearwise_decom.h"
 #include "model/numtext.h"
+#include "om/yearwise_om.h"
 #include "platform/prompter.h"
 #include "platform/qt/cell_editor.h"
 #include "platform/qt/cell_grid.h"
@@ -48,6 +50,9 @@ bool keyRow(Facility f, int row) {
     }
     return false;
 }
+
+constexpr const char* kAddInp = "Add.Inp.";
+constexpr const char* kAddInpNoPoint = "Add.Inp";
 
 // The NPP's editor is a little wider than its value column.
 constexpr int kNppEditorExtraTw = 60;
@@ -112,6 +117,89 @@ void FrmMainPage::layOutGridFrame(CellGrid* g, int rows, const std::array<int, 3
         g->setCellBackColor(r, 2, CellGrid::buttonShadowColor());
         g->setCellAlignment(r, 2, Qt::AlignCenter);
     }
+}
+
+// ---- the cost rows of the hydrogen grids ----
+
+void FrmMainPage::fillCostRows(Facility f, const CostRows& rows, bool energyRounded) {
+    CellGrid* g = grid_[idx(f)];
+    const OMCostData& om = m_[f].om;
+    if (om.OMEnergyCalc == 0) {
+        if (energyRounded)
+            showRounded2(g, rows.energy, om.OMEnergyCost);
+        else
+            showSci(g, rows.energy, om.OMEnergyCost);
+        paintWhite(g, rows.energy);
+    } else if (om.OMEnergyCalc == 1) {
+        // Computed on the O&M screen: shown, or marked when set out year by year.
+        if (om.OMOption == 0)
+            showSci(g, rows.energy, om.OMEnergyCost);
+        else if (om.OMOption == 1)
+            g->setCellText(rows.energy, kValueCol, kAddInp);
+        paintFace(g, rows.energy);
+    }
+    if (om.OMOption != 0) {
+        showMarker(g, rows.otherOM, kAddInp);
+    } else {
+        showPercent2(g, rows.otherOM, om.OMSpCost);
+        paintWhite(g, rows.otherOM);
+    }
+    const DecomCostData& dc = m_[f].decom;
+    if (dc.DecomOption != 0) {
+        showMarker(g, rows.decom, kAddInpNoPoint);
+    } else {
+        showPercent2(g, rows.decom, dc.DecomSpCost);
+        paintWhite(g, rows.decom);
+    }
+}
+
+bool FrmMainPage::costRowLocked(Facility f, const CostRows& rows, int row) const {
+    if (row == rows.energy) return m_[f].om.OMEnergyCalc == 1;
+    if (row == rows.otherOM) return m_[f].om.OMOption == 1;
+    if (row == rows.decom) return m_[f].decom.DecomOption == 1;
+    return false;
+}
+
+void FrmMainPage::storeCostRows(Facility f, const CostRows& rows, bool decomStoredWhenYearWise) {
+    Prompter& p = ctx_.prompter;
+    CellGrid* g = grid_[idx(f)];
+    OMCostData& om = m_[f].om;
+    if (om.OMEnergyCalc == 0 || (om.OMEnergyCalc == 1 && om.OMOption == 0))
+        takeFloat(g, rows.energy, om.OMEnergyCost, p);
+    if (om.OMOption == 0) {
+        takeFloat(g, rows.otherOM, om.OMSpCost, p, 0.01);
+        CalcYearwiseOMH2(m_, f, p, om.OMSpCost, om.RefurbSpCost, om.OMEnergyCost);
+    }
+    m_.stored[f].OMCost = true;
+
+    DecomCostData& dc = m_[f].decom;
+    if (dc.DecomOption == 0) {
+        takeFloat(g, rows.decom, dc.DecomSpCost, p, 0.01);
+        CalcYearwiseDecom(m_, f, p, dc.DecomSpCost);
+    }
+    if (dc.DecomOption == 0 || decomStoredWhenYearWise) m_.stored[f].DecomCost = true;
+}
+
+void FrmMainPage::openDetailH2(Facility f, int row, int capRow, const CostRows& rows) {
+    CaseModel& m = m_;
+    Prompter& p = ctx_.prompter;
+    std::function<void(QWidget*)> prepare;
+    const char* form = "frmTechDetOVIX";
+    if (row == capRow) {
+        form = "frmCapCost";
+        prepare = [&m, f](QWidget* s) {
+            if (m[f].cap.CapCostOption == 1) prepareMajorHeads(s);
+        };
+    } else if (row == rows.energy || row == rows.otherOM) {
+        form = "frmOMCost";
+        prepare = [&m, &p, f](QWidget* s) { prepareOMScreen(s, m, f, p); };
+    } else if (row == rows.decom) {
+        form = "frmDecomCost";
+        prepare = [&m, f](QWidget* s) {
+            if (m[f].decom.DecomOption == 1) prepareYearwiseDecom(s);
+        };
+    }
+    openDetailScreen(toCode(f), form, prepare);
 }
 
 // ---- clicks, Enter and the editor ----

@@ -106,15 +106,20 @@ void FrmMainPage::fillRateBox(QLineEdit* box, float fraction) {
     box->setText(shown);
 }
 
+std::array<FrmMainPage::RateBox, 7> FrmMainPage::rateBoxes() const {
+    // In the order the boxes are filled: equity before debt.
+    return {{{txtInflR_, &GeneralFinance::InflRate},
+             {txtRealDiscR_, &GeneralFinance::DiscRate},
+             {txtEqt_, &GeneralFinance::EquityShare},
+             {txtDbt_, &GeneralFinance::DebtShare},
+             {txtROE_, &GeneralFinance::ReturnOnEquity},
+             {txtTaxRate_, &GeneralFinance::TaxRate},
+             {txtBorrowInt_, &GeneralFinance::BorrowInt}}};
+}
+
 void FrmMainPage::FillMainPageFinance() {
     const GeneralFinance& g = m_.gen;
-    fillRateBox(txtInflR_, g.InflRate);
-    fillRateBox(txtRealDiscR_, g.DiscRate);
-    fillRateBox(txtEqt_, g.EquityShare);
-    fillRateBox(txtDbt_, g.DebtShare);
-    fillRateBox(txtROE_, g.ReturnOnEquity);
-    fillRateBox(txtTaxRate_, g.TaxRate);
-    fillRateBox(txtBorrowInt_, g.BorrowInt);
+    for (const RateBox& r : rateBoxes()) fillRateBox(r.box, g.*r.field);
     txtDepPeriod_->setText(QString::fromStdString(ordinaryText(g.DepPeriod)));
     // The box shows the choice the case holds, so a visit to another screen
     // does not turn real rates back into nominal ones.
@@ -217,18 +222,11 @@ void FrmMainPage::TakeChronologicalDetails() {
 void FrmMainPage::StoreMainPageFinance() {
     Prompter& p = ctx_.prompter;
     GeneralFinance& g = m_.gen;
-    auto take = [&](QLineEdit* box, float& field) {
-        const double v = rateOf(box);
+    for (const RateBox& r : rateBoxes()) {
+        const double v = rateOf(r.box);
         // A rate too large for the case's 4-byte fields keeps the one held.
-        if (std::isfinite(v) && std::fabs(v) <= std::numeric_limits<float>::max()) field = static_cast<float>(v);
-    };
-    take(txtRealDiscR_, g.DiscRate);
-    take(txtInflR_, g.InflRate);
-    take(txtEqt_, g.EquityShare);
-    take(txtDbt_, g.DebtShare);
-    take(txtROE_, g.ReturnOnEquity);
-    take(txtBorrowInt_, g.BorrowInt);
-    take(txtTaxRate_, g.TaxRate);
+        if (std::isfinite(v) && std::fabs(v) <= std::numeric_limits<float>::max()) g.*r.field = static_cast<float>(v);
+    }
     if (const auto dep = toInt32(leadingNumber(txtDepPeriod_->text().toStdString())))
         g.DepPeriod = *dep;
     else

@@ -4,12 +4,10 @@
 
 #include <QWidget>
 
-#include "decom/yearwise_decom.h"
 #include "model/app_state.h"
 #include "model/case_model.h"
 #include "model/warnings.h"
 #include "om/energy_cost.h"
-#include "om/yearwise_om.h"
 #include "platform/prompter.h"
 #include "platform/qt/cell_grid.h"
 #include "platform/qt/controls.h"
@@ -34,8 +32,7 @@ enum H2sRow : int {
     kH2sRows = 8,
 };
 
-constexpr const char* kAddInp = "Add.Inp.";
-constexpr const char* kAddInpNoPoint = "Add.Inp";
+constexpr CostRows kCostRows{kEnergyCost, kOtherOM, kDecom};
 
 // The fields behind rows 2 and 3 for the storage method; none for a method
 // the grid does not know.
@@ -105,27 +102,7 @@ void FrmMainPage::fillGridH2S() {
     showSci(g, kCapCost, r.cap.TotCapCost);
     paintLocked(g, kCapCost, r.cap.CapCostBuiltIn != 0);
 
-    const OMCostData& om = r.om;
-    if (om.OMEnergyCalc == 0) {
-        showRounded2(g, kEnergyCost, om.OMEnergyCost);
-        paintWhite(g, kEnergyCost);
-    } else if (om.OMEnergyCalc == 1) {
-        if (om.OMOption == 0) showSci(g, kEnergyCost, om.OMEnergyCost);
-        else if (om.OMOption == 1) g->setCellText(kEnergyCost, kValueCol, kAddInp);
-        paintFace(g, kEnergyCost);
-    }
-    if (om.OMOption != 0) {
-        showMarker(g, kOtherOM, kAddInp);
-    } else {
-        showPercent2(g, kOtherOM, om.OMSpCost);
-        paintWhite(g, kOtherOM);
-    }
-    if (r.decom.DecomOption != 0) {
-        showMarker(g, kDecom, kAddInpNoPoint);
-    } else {
-        showPercent2(g, kDecom, r.decom.DecomSpCost);
-        paintWhite(g, kDecom);
-    }
+    fillCostRows(Facility::H2S, kCostRows, true);
 }
 
 bool FrmMainPage::rowLockedH2S(int row) const {
@@ -135,10 +112,7 @@ bool FrmMainPage::rowLockedH2S(int row) const {
         case kSecond:
         case kThird: return m_.techH2S.ParamOption == 0;
         case kCapCost: return r.cap.CapCostBuiltIn == 1;
-        case kEnergyCost: return r.om.OMEnergyCalc == 1;
-        case kOtherOM: return r.om.OMOption == 1;
-        case kDecom: return r.decom.DecomOption == 1;
-        default: return false;
+        default: return costRowLocked(Facility::H2S, kCostRows, row);
     }
 }
 
@@ -163,21 +137,7 @@ void FrmMainPage::StoreMainPageH2S() {
     takeFloat(g, kCapCost, r.cap.TotCapCost, p);
     m_.stored[Facility::H2S].CapCost = true;
 
-    OMCostData& om = r.om;
-    if (om.OMEnergyCalc == 0 || (om.OMEnergyCalc == 1 && om.OMOption == 0))
-        takeFloat(g, kEnergyCost, om.OMEnergyCost, p);
-    if (om.OMOption == 0) {
-        takeFloat(g, kOtherOM, om.OMSpCost, p, 0.01);
-        CalcYearwiseOMH2S(m_, p, om.OMSpCost, om.RefurbSpCost, om.OMEnergyCost);
-    }
-    m_.stored[Facility::H2S].OMCost = true;
-
-    // With year-wise decommissioning the grid shows no figure to capture.
-    if (r.decom.DecomOption == 0) {
-        takeFloat(g, kDecom, r.decom.DecomSpCost, p, 0.01);
-        CalcYearwiseDecomH2S(m_, p, r.decom.DecomSpCost);
-        m_.stored[Facility::H2S].DecomCost = true;
-    }
+    storeCostRows(Facility::H2S, kCostRows, false);
 }
 
 void FrmMainPage::recomputeAfterEditH2S(int row) {
@@ -188,31 +148,7 @@ void FrmMainPage::recomputeAfterEditH2S(int row) {
 }
 
 void FrmMainPage::openDetailH2S(int row) {
-    CaseModel& m = m_;
-    Prompter& p = ctx_.prompter;
-    std::function<void(QWidget*)> prepare;
-    const char* form = "frmTechDetOVIX";
-    switch (row) {
-        case kCapCost:
-            form = "frmCapCost";
-            prepare = [&m](QWidget* s) {
-                if (m[Facility::H2S].cap.CapCostOption == 1) prepareMajorHeads(s);
-            };
-            break;
-        case kEnergyCost:
-        case kOtherOM:
-            form = "frmOMCost";
-            prepare = [&m, &p](QWidget* s) { prepareOMScreen(s, m, Facility::H2S, p); };
-            break;
-        case kDecom:
-            form = "frmDecomCost";
-            prepare = [&m](QWidget* s) {
-                if (m[Facility::H2S].decom.DecomOption == 1) prepareYearwiseDecom(s);
-            };
-            break;
-        default: break;
-    }
-    openDetailScreen(FacilityCode::H2S, form, prepare);
+    openDetailH2(Facility::H2S, row, kCapCost, kCostRows);
 }
 
 }  // namespace ovix

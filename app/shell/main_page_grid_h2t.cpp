@@ -6,12 +6,10 @@
 #include <QWidget>
 
 #include "capital/equipment_cost.h"
-#include "decom/yearwise_decom.h"
 #include "model/app_state.h"
 #include "model/case_model.h"
 #include "model/warnings.h"
 #include "om/energy_cost.h"
-#include "om/yearwise_om.h"
 #include "platform/prompter.h"
 #include "platform/qt/cell_grid.h"
 #include "platform/qt/controls.h"
@@ -35,8 +33,7 @@ enum H2tRow : int {
     kH2tRows = 6,
 };
 
-constexpr const char* kAddInp = "Add.Inp.";
-constexpr const char* kAddInpNoPoint = "Add.Inp";
+constexpr CostRows kCostRows{kEnergyCost, kOtherOM, kDecom};
 constexpr double kMetresPerKm = 1000;
 
 }  // namespace
@@ -67,37 +64,14 @@ void FrmMainPage::fillGridH2T() {
     showSci(g, kCapCost, r.cap.TotCapCost);
     paintLocked(g, kCapCost, r.cap.CapCostBuiltIn != 0);
 
-    const OMCostData& om = r.om;
-    if (om.OMEnergyCalc == 0) {
-        showSci(g, kEnergyCost, om.OMEnergyCost);
-        paintWhite(g, kEnergyCost);
-    } else if (om.OMEnergyCalc == 1) {
-        if (om.OMOption == 0) showSci(g, kEnergyCost, om.OMEnergyCost);
-        else if (om.OMOption == 1) g->setCellText(kEnergyCost, kValueCol, kAddInp);
-        paintFace(g, kEnergyCost);
-    }
-    if (om.OMOption != 0) {
-        showMarker(g, kOtherOM, kAddInp);
-    } else {
-        showPercent2(g, kOtherOM, om.OMSpCost);
-        paintWhite(g, kOtherOM);
-    }
-    if (r.decom.DecomOption != 0) {
-        showMarker(g, kDecom, kAddInpNoPoint);
-    } else {
-        showPercent2(g, kDecom, r.decom.DecomSpCost);
-        paintWhite(g, kDecom);
-    }
+    fillCostRows(Facility::H2T, kCostRows, false);
 }
 
 bool FrmMainPage::rowLockedH2T(int row) const {
     const FacilityRecords& r = m_[Facility::H2T];
     switch (row) {
         case kCapCost: return r.cap.CapCostBuiltIn == 1;
-        case kEnergyCost: return r.om.OMEnergyCalc == 1;
-        case kOtherOM: return r.om.OMOption == 1;
-        case kDecom: return r.decom.DecomOption == 1;
-        default: return false;
+        default: return costRowLocked(Facility::H2T, kCostRows, row);
     }
 }
 
@@ -121,20 +95,7 @@ void FrmMainPage::StoreMainPageH2T() {
     takeFloat(g, kCapCost, r.cap.TotCapCost, p);
     m_.stored[Facility::H2T].CapCost = true;
 
-    OMCostData& om = r.om;
-    if (om.OMEnergyCalc == 0 || (om.OMEnergyCalc == 1 && om.OMOption == 0))
-        takeFloat(g, kEnergyCost, om.OMEnergyCost, p);
-    if (om.OMOption == 0) {
-        takeFloat(g, kOtherOM, om.OMSpCost, p, 0.01);
-        CalcYearwiseOMH2T(m_, p, om.OMSpCost, om.RefurbSpCost, om.OMEnergyCost);
-    }
-    m_.stored[Facility::H2T].OMCost = true;
-
-    if (r.decom.DecomOption == 0) {
-        takeFloat(g, kDecom, r.decom.DecomSpCost, p, 0.01);
-        CalcYearwiseDecomH2T(m_, p, r.decom.DecomSpCost);
-        m_.stored[Facility::H2T].DecomCost = true;
-    }
+    storeCostRows(Facility::H2T, kCostRows, false);
 }
 
 void FrmMainPage::recomputeAfterEditH2T(int row) {
@@ -151,31 +112,7 @@ void FrmMainPage::recomputeAfterEditH2T(int row) {
 }
 
 void FrmMainPage::openDetailH2T(int row) {
-    CaseModel& m = m_;
-    Prompter& p = ctx_.prompter;
-    std::function<void(QWidget*)> prepare;
-    const char* form = "frmTechDetOVIX";
-    switch (row) {
-        case kCapCost:
-            form = "frmCapCost";
-            prepare = [&m](QWidget* s) {
-                if (m[Facility::H2T].cap.CapCostOption == 1) prepareMajorHeads(s);
-            };
-            break;
-        case kEnergyCost:
-        case kOtherOM:
-            form = "frmOMCost";
-            prepare = [&m, &p](QWidget* s) { prepareOMScreen(s, m, Facility::H2T, p); };
-            break;
-        case kDecom:
-            form = "frmDecomCost";
-            prepare = [&m](QWidget* s) {
-                if (m[Facility::H2T].decom.DecomOption == 1) prepareYearwiseDecom(s);
-            };
-            break;
-        default: break;
-    }
-    openDetailScreen(FacilityCode::H2T, form, prepare);
+    openDetailH2(Facility::H2T, row, kCapCost, kCostRows);
 }
 
 }  // namespace ovix

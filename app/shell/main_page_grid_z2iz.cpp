@@ -6,12 +6,10 @@
 #include <QRadioButton>
 #include <QWidget>
 
-#include "decom/yearwise_decom.h"
 #include "model/app_state.h"
 #include "model/case_model.h"
 #include "model/warnings.h"
 #include "om/energy_cost.h"
-#include "om/yearwise_om.h"
 #include "platform/prompter.h"
 #include "platform/qt/cell_grid.h"
 #include "platform/qt/controls.h"
@@ -38,8 +36,7 @@ enum Z2izRow : int {
     kZ2izRows = 9,
 };
 
-constexpr const char* kAddInp = "Add.Inp.";
-constexpr const char* kAddInpNoPoint = "Add.Inp";
+constexpr CostRows kCostRows{kEnergyCost, kOtherOM, kDecom};
 
 }  // namespace
 
@@ -84,27 +81,7 @@ void FrmMainPage::fillGridZ2IZ() {
     showSci(g, kCapCost, r.cap.TotCapCost);
     paintLocked(g, kCapCost, r.cap.CapCostBuiltIn != 0);
 
-    const OMCostData& om = r.om;
-    if (om.OMEnergyCalc == 0) {
-        showSci(g, kEnergyCost, om.OMEnergyCost);
-        paintWhite(g, kEnergyCost);
-    } else if (om.OMEnergyCalc == 1) {
-        if (om.OMOption == 0) showSci(g, kEnergyCost, om.OMEnergyCost);
-        else if (om.OMOption == 1) g->setCellText(kEnergyCost, kValueCol, kAddInp);
-        paintFace(g, kEnergyCost);
-    }
-    if (om.OMOption != 0) {
-        showMarker(g, kOtherOM, kAddInp);
-    } else {
-        showPercent2(g, kOtherOM, om.OMSpCost);
-        paintWhite(g, kOtherOM);
-    }
-    if (r.decom.DecomOption != 0) {
-        showMarker(g, kDecom, kAddInpNoPoint);
-    } else {
-        showPercent2(g, kDecom, r.decom.DecomSpCost);
-        paintWhite(g, kDecom);
-    }
+    fillCostRows(Facility::Z2IZ, kCostRows, false);
 }
 
 bool FrmMainPage::rowLockedZ2IZ(int row) const {
@@ -112,10 +89,7 @@ bool FrmMainPage::rowLockedZ2IZ(int row) const {
     switch (row) {
         case kElecReq: return m_.techZ2IZ.AddElec != 0;
         case kCapCost: return r.cap.CapCostBuiltIn == 1;
-        case kEnergyCost: return r.om.OMEnergyCalc == 1;
-        case kOtherOM: return r.om.OMOption == 1;
-        case kDecom: return r.decom.DecomOption == 1;
-        default: return false;
+        default: return costRowLocked(Facility::Z2IZ, kCostRows, row);
     }
 }
 
@@ -150,20 +124,7 @@ void FrmMainPage::StoreMainPageZ2IZ() {
     takeFloat(g, kCapCost, r.cap.TotCapCost, p);
     m_.stored[Facility::Z2IZ].CapCost = true;
 
-    OMCostData& om = r.om;
-    if (om.OMEnergyCalc == 0 || (om.OMEnergyCalc == 1 && om.OMOption == 0))
-        takeFloat(g, kEnergyCost, om.OMEnergyCost, p);
-    if (om.OMOption == 0) {
-        takeFloat(g, kOtherOM, om.OMSpCost, p, 0.01);
-        CalcYearwiseOMH2GP(m_, p, om.OMSpCost, om.RefurbSpCost, om.OMEnergyCost);
-    }
-    m_.stored[Facility::Z2IZ].OMCost = true;
-
-    if (r.decom.DecomOption == 0) {
-        takeFloat(g, kDecom, r.decom.DecomSpCost, p, 0.01);
-        CalcYearwiseDecomZ2IZ(m_, p, r.decom.DecomSpCost);
-    }
-    m_.stored[Facility::Z2IZ].DecomCost = true;
+    storeCostRows(Facility::Z2IZ, kCostRows, true);
 }
 
 void FrmMainPage::recomputeAfterEditZ2IZ(int row) {
@@ -182,31 +143,7 @@ void FrmMainPage::recomputeAfterEditZ2IZ(int row) {
 }
 
 void FrmMainPage::openDetailZ2IZ(int row) {
-    CaseModel& m = m_;
-    Prompter& p = ctx_.prompter;
-    std::function<void(QWidget*)> prepare;
-    const char* form = "frmTechDetOVIX";
-    switch (row) {
-        case kCapCost:
-            form = "frmCapCost";
-            prepare = [&m](QWidget* s) {
-                if (m[Facility::Z2IZ].cap.CapCostOption == 1) prepareMajorHeads(s);
-            };
-            break;
-        case kEnergyCost:
-        case kOtherOM:
-            form = "frmOMCost";
-            prepare = [&m, &p](QWidget* s) { prepareOMScreen(s, m, Facility::Z2IZ, p); };
-            break;
-        case kDecom:
-            form = "frmDecomCost";
-            prepare = [&m](QWidget* s) {
-                if (m[Facility::Z2IZ].decom.DecomOption == 1) prepareYearwiseDecom(s);
-            };
-            break;
-        default: break;
-    }
-    openDetailScreen(FacilityCode::Z2IZ, form, prepare);
+    openDetailH2(Facility::Z2IZ, row, kCapCost, kCostRows);
 }
 
 }  // namespace ovix

@@ -152,12 +152,9 @@ void FrmMainPage::layOutLibraryPanel(Facility f) {
     frameList_[idx(f)] = listFrame;
     lstLibrary_[idx(f)] = list;
     // The user's choice loads an entry: a click, or Enter on the current row.
-    connect(list, &QListWidget::itemClicked, this, [this, f, list](QListWidgetItem* it) {
-        libraryListClicked(f, list->row(it));
-    });
-    connect(list, &QListWidget::itemActivated, this, [this, f, list](QListWidgetItem* it) {
-        libraryListClicked(f, list->row(it));
-    });
+    const auto chosen = [this, f, list](QListWidgetItem* it) { libraryListClicked(f, list->row(it)); };
+    connect(list, &QListWidget::itemClicked, this, chosen);
+    connect(list, &QListWidget::itemActivated, this, chosen);
 
     QGroupBox* newFrame =
         frame(fr, qs(t.newFrame), QStringLiteral("Descriptive name of new database"), 120, 780, 2340, 885);

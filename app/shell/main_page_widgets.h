@@ -33,6 +33,14 @@ QCheckBox* checkBox(QWidget* parent, const QString& name, const QString& caption
 QRadioButton* option(QWidget* parent, const QString& name, const QString& caption, int l, int t, int w, int h);
 QLineEdit* textBox(QWidget* parent, const QString& name, int l, int t, int w, int h);
 
+// The rows of a hydrogen facility's grid that hold its energy-use, other
+// O&M and decommissioning costs.
+struct CostRows {
+    int energy;
+    int otherOM;
+    int decom;
+};
+
 // Value cells of a facility grid (column 1). Each keeps the exact value
 // behind what it shows, so an untouched cell is captured as it was filled.
 inline constexpr int kValueCol = 1;
