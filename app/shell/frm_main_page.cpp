@@ -43,7 +43,6 @@ constexpr int kHelpNewCase = 3, kHelpReadCase = 4;
 FrmMainPage::FrmMainPage(ScreenContext& ctx) : ctx_(ctx), m_(ctx.model), st_(ctx.state) {
     setObjectName(QString::fromLatin1(kMainPageForm));
     setWindowTitle(QStringLiteral("Main page for data entry"));
-    setMinimumSize(tw(13485) / 4, tw(10695) / 4);
     layOut();
 }
 
