@@ -25,6 +25,7 @@ struct AppState {
     // Current library entry of each kind, and the "Use library utility" boxes.
     std::array<std::string, 4> LibName;  // indexed by Facility
     std::array<int, 4> UseLib{};         // 1 ticked
+    std::array<int, 4> LibMode{};        // library option chosen: 0 read from the library, 1 create new data
 
     // Run and store bookkeeping.
     bool NotStoredAbort = false;

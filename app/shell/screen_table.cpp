@@ -1,5 +1,6 @@
 #include "shell/screen_table.h"
 
+#include "shell/frm_main_page.h"
 #include "shell/main_page_hooks.h"
 #include "shell/placeholder_screen.h"
 
@@ -9,7 +10,7 @@ ScreenTable defaultScreenTable() {
     ScreenTable table;
     for (const std::string& form : placeholderForms())
         table[form] = [form](ScreenContext& ctx) { return makePlaceholderScreen(ctx, form); };
-    table[kMainPageForm] = make<PlaceholderMainPage>;
+    table[kMainPageForm] = make<FrmMainPage>;
     return table;
 }
 

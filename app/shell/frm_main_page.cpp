@@ -1,0 +1,248 @@
+#include "shell/frm_main_page.h"
+
+#include <QCheckBox>
+#include <QGroupBox>
+#include <QLabel>
+#include <QLineEdit>
+#include <QListWidget>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QResizeEvent>
+#include <QScrollBar>
+
+#include "model/app_state.h"
+#include "model/case_model.h"
+#include "model/defaults.h"
+#include "model/library.h"
+#include "model/warnings.h"
+#include "platform/file_system.h"
+#include "platform/help.h"
+#include "platform/qt/cell_editor.h"
+#include "platform/qt/cell_grid.h"
+#include "platform/qt/controls.h"
+#include "platform/screen_info.h"
+#include "shell/main_page_widgets.h"
+#include "shell/screen_switch.h"
+
+namespace ovix {
+
+using namespace mainpage;
+
+namespace {
+
+// Screens smaller than the design display get scroll bars.
+constexpr int kDesignScreenWidthTw = 15360;
+constexpr int kDesignScreenHeightTw = 11520;
+constexpr int kScrollBarThicknessTw = 255;
+constexpr int kScrollBarMargin = 120;
+
+constexpr int kHelpNewCase = 3, kHelpReadCase = 4;
+
+}  // namespace
+
+FrmMainPage::FrmMainPage(ScreenContext& ctx) : ctx_(ctx), m_(ctx.model), st_(ctx.state) {
+    setObjectName(QString::fromLatin1(kMainPageForm));
+    setWindowTitle(QStringLiteral("Main page for data entry"));
+    layOut();
+}
+
+FrmMainPage::~FrmMainPage() = default;
+
+// ---- layout ----
+
+void FrmMainPage::layOut() {
+    layOutFinance();
+    layOutPeriods();
+    layOutButtons();
+    layOutFacilitySelection();
+    for (Facility f : kAllFacilities) layOutFacilityFrame(f);
+    frameResults_ = createResultsFrame();
+    parts_.push_back({frameResults_, 0, 7200});
+
+    editor_ = new CellEditor(this);
+    connect(editor_, &CellEditor::accepted, this, [this](const QString& text, bool typed) { editAccepted(text, typed); });
+
+    hScroll_ = new QScrollBar(Qt::Horizontal, this);
+    hScroll_->setObjectName(QStringLiteral("HScroll1"));
+    placeTw(hScroll_, 480, 5880, 1215, kScrollBarThicknessTw);
+    vScroll_ = new QScrollBar(Qt::Vertical, this);
+    vScroll_->setObjectName(QStringLiteral("VScroll1"));
+    placeTw(vScroll_, 2760, 4800, kScrollBarThicknessTw, 975);
+    for (QScrollBar* bar : {hScroll_, vScroll_}) {
+        bar->setRange(0, 1);
+        bar->setPageStep(1);
+        bar->hide();
+    }
+    connect(hScroll_, &QScrollBar::valueChanged, this, [this](int v) { scrollParts(true, v); });
+    connect(vScroll_, &QScrollBar::valueChanged, this, [this](int v) { scrollParts(false, v); });
+}
+
+void FrmMainPage::layOutButtons() {
+    QPushButton* back = button(this, QStringLiteral("CmdGoPrevious"), QStringLiteral("Go Back"), 11400, 120, 1815, 495);
+    QPushButton* store =
+        button(this, QStringLiteral("CmdStoreCase"), QStringLiteral("Update and store Case"), 11400, 600, 1815, 615);
+    QPushButton* estimate = button(this, QStringLiteral("CmdQuickEst"), QStringLiteral("Estimate hydrogen cost"),
+                                   13320, 360, 1575, 615);
+    QFont f = estimate->font();
+    f.setPointSizeF(9.75);
+    f.setBold(true);
+    estimate->setFont(f);
+    parts_.push_back({back, 11400, 120});
+    parts_.push_back({store, 11400, 600});
+    parts_.push_back({estimate, 13320, 360});
+
+    connect(back, &QPushButton::clicked, this, [this] { ctx_.shell.goBackToStart(); });
+    connect(store, &QPushButton::clicked, this, [this] { ctx_.shell.storeCase(*this); });
+    connect(estimate, &QPushButton::clicked, this, [this] {
+        if (onEstimate) onEstimate();
+    });
+}
+
+// The results frame is built by the results' own widget and put in here by
+// replacing this function's body; until then a hidden stand-in keeps its
+// place, its name and its part in the scrolling.
+QWidget* FrmMainPage::createResultsFrame() {
+    auto* results = new QWidget(this);
+    results->setObjectName(QStringLiteral("FrameResults"));
+    placeTw(results, 0, 7200, 15120, 3015);
+    QPushButton* help = button(results, QStringLiteral("cmdHlpRes"), QStringLiteral("Help (?)"), 13920, 180, 1095, 315);
+    connect(help, &QPushButton::clicked, this, [this] { showHelp(kHelpResults); });
+    results->hide();
+    return results;
+}
+
+// ---- activation ----
+
+void FrmMainPage::placeScrollBars() {
+    hScroll_->hide();
+    vScroll_->hide();
+    const int pageW = pixelsToTwips(width());
+    const int pageH = pixelsToTwips(height());
+    const int hH = pixelsToTwips(hScroll_->height());
+    const int vW = pixelsToTwips(vScroll_->width());
+    if (ctx_.screen.widthTwips() < kDesignScreenWidthTw) {
+        placeTw(hScroll_, 0, pageH - hH - kScrollBarMargin, pageW - vW - kScrollBarMargin, hH);
+        hScroll_->show();
+        hScroll_->raise();
+    }
+    if (ctx_.screen.heightTwips() < kDesignScreenHeightTw) {
+        placeTw(vScroll_, pageW - vW - kScrollBarMargin, 0, vW, pageH - hH - kScrollBarMargin);
+        vScroll_->show();
+        vScroll_->raise();
+    }
+}
+
+void FrmMainPage::activate() {
+    // The page fills the main window's working area; the scroll bars stand
+    // at its right and bottom edges.
+    placeScrollBars();
+    st_.ReturnToStart = 0;
+    if (st_.NewCaseMode) st_.HelpContextId = kHelpNewCase;
+    if (st_.ReadCaseMode == -1) st_.HelpContextId = kHelpReadCase;
+
+    if (st_.NewCaseMode) {
+        if (!st_.MainPageVisited) {
+            for (Facility f : kAllFacilities) m_.stored.reset(f);
+            for (Facility f : kAllFacilities) m_.stored[f].ConsumCost = true;
+            m_.stored.BPCostZ2IZ = true;
+            for (Facility f : kAllFacilities) SetDefaults(m_, f);
+        }
+        FillMainPage();
+        fillLibraryLists();
+        for (Facility f : kAllFacilities) {
+            if (!optDb_[idx(f)][0]->isChecked()) continue;
+            QListWidget* list = lstLibrary_[idx(f)];
+            for (int r = 0; r < list->count(); ++r)
+                if (list->item(r)->text().toStdString() == st_.libName(f)) list->setCurrentRow(r);
+        }
+    } else if (st_.ReadCaseMode == -1) {
+        FillMainPage();
+    }
+}
+
+void FrmMainPage::resizeEvent(QResizeEvent* event) {
+    QWidget::resizeEvent(event);
+    if (hScroll_->isVisible() || vScroll_->isVisible()) placeScrollBars();
+}
+
+void FrmMainPage::FillMainPage() {
+    for (Facility f : kAllFacilities) chkFacilities_[idx(f)]->setChecked(m_.FacilitySelected[selectionIndex(f)] == 1);
+    for (Facility f : kAllFacilities)
+        for (QRadioButton* o : optDb_[idx(f)]) o->hide();
+    for (Facility f : kAllFacilities) frameList_[idx(f)]->hide();
+    for (Facility f : kAllFacilities) frameNew_[idx(f)]->hide();
+    if (st_.NewCaseMode) {
+        for (Facility f : kAllFacilities) {
+            chkDBUtil_[idx(f)]->setChecked(st_.UseLib[idx(f)] == 1);
+            chkDBUtil_[idx(f)]->show();
+        }
+    } else if (st_.ReadCaseMode == -1) {
+        for (Facility f : kAllFacilities) chkDBUtil_[idx(f)]->hide();
+    }
+    for (Facility f : kAllFacilities)
+        if (st_.UseLib[idx(f)] == 1) selectOption({optDb_[idx(f)][0], optDb_[idx(f)][1]}, st_.LibMode[idx(f)]);
+
+    FillMainPageFinance();
+    FillMainPagePeriods();
+    for (Facility f : kAllFacilities) LayoutGrid(f);
+
+    const bool fillValues = (st_.NewCaseMode && st_.MainPageVisited) || (!st_.NewCaseMode && st_.ReadCaseMode == -1);
+    if (fillValues)
+        for (Facility f : kAllFacilities)
+            if (m_.selected(f)) FillGridValues(f);
+}
+
+void FrmMainPage::unload() {
+    // A library name typed on the page names its folder from now on; with no
+    // name, the kind's folder itself is what must exist.
+    for (Facility f : {Facility::Z2IZ, Facility::H2S, Facility::H2T, Facility::NPP}) {
+        const std::string& name = st_.libName(f);
+        if (name.empty()) {
+            const std::string kindFolder = libraryKindFolder(ctx_.programFolder, f);
+            if (!CheckFolderExists(kindFolder)) fs::createFolder(kindFolder);
+        } else {
+            CreateLibraryEntryFolder(ctx_.programFolder, f, name, ctx_.prompter);
+        }
+    }
+}
+
+// ---- scrolling ----
+
+void FrmMainPage::scrollParts(bool horizontal, int value) {
+    const QScrollBar* bar = horizontal ? hScroll_ : vScroll_;
+    const int max = bar->maximum() > 0 ? bar->maximum() : 1;
+    // Both bars shift by half the page's width, the vertical one too.
+    const int d = static_cast<int>(static_cast<long long>(value) * pixelsToTwips(width()) / 2 / max);
+    for (const Part& p : parts_) {
+        if (horizontal)
+            p.widget->move(tw(p.leftTw - d), p.widget->y());
+        else
+            p.widget->move(p.widget->x(), tw(p.topTw - d));
+    }
+}
+
+// ---- help and the two ways off the page ----
+
+void FrmMainPage::showHelp(int context) {
+    st_.HelpContextId = context;
+    // A page that cannot be shown ends the click; the context stays the button's.
+    if (!ctx_.help.show(context)) return;
+    if (st_.NewCaseMode) st_.HelpContextId = kHelpNewCase;
+    if (st_.ReadCaseMode == -1) st_.HelpContextId = kHelpReadCase;
+}
+
+void FrmMainPage::timeSchedule() {
+    StoreMainPageData();
+    ctx_.shell.openScreen(kTimeScheduleForm);
+}
+
+// ---- what others read of the page ----
+
+std::vector<FrmMainPage::GridRowText> FrmMainPage::facilityGridRows(Facility f) const {
+    std::vector<GridRowText> rows;
+    const CellGrid* g = grid_[idx(f)];
+    for (int r = 1; r < g->rows(); ++r) rows.push_back({g->cellString(r, 0), g->cellString(r, 1)});
+    return rows;
+}
+
+}  // namespace ovix

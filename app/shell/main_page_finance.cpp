@@ -1,0 +1,252 @@
+// The main page's finance rates and periods: the boxes, how equity and debt
+// make 100 % together, their filling, and their capture into the case model.
+
+#include <cmath>
+#include <limits>
+
+#include <QCheckBox>
+#include <QEvent>
+#include <QGroupBox>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+
+#include "model/app_state.h"
+#include "model/case_model.h"
+#include "model/chronology_section.h"
+#include "model/finance_capture.h"
+#include "model/numtext.h"
+#include "platform/prompter.h"
+#include "shell/frm_main_page.h"
+#include "shell/main_page_widgets.h"
+
+namespace ovix {
+
+using namespace mainpage;
+
+namespace {
+
+// What a rate box was filled with: its text and the exact fraction behind
+// it, so a box left alone gives back the fraction it showed.
+constexpr const char* kShownText = "ovixShownText";
+constexpr const char* kExactFraction = "ovixExactFraction";
+
+constexpr const char* kLimitTitle = "Warning message .....";
+
+const char* const kOperLimitText = "Operating period should be less than or equal to ";
+
+}  // namespace
+
+// ---- layout ----
+
+void FrmMainPage::layOutFinance() {
+    QGroupBox* fin = frame(this, QStringLiteral("FrameFinDetails"), QStringLiteral("Finance Details"), 0, 0, 6780, 1215);
+    parts_.push_back({fin, 0, 0});
+    chkRealRates_ = checkBox(fin, QStringLiteral("ChkRealRates"), QStringLiteral("Use \"Real\" rates"), 120, 240,
+                             2040, 255);
+    label(fin, QStringLiteral("lblRealDiscR"), QStringLiteral("Discount rate:                    %"), 120, 570, 2040,
+          255);
+    txtRealDiscR_ = textBox(fin, QStringLiteral("TxtRealDiscR"), 1080, 540, 615, 285);
+    label(fin, QStringLiteral("lblInflR"), QStringLiteral("Inflation rate:                      %"), 120, 900, 2040,
+          255);
+    txtInflR_ = textBox(fin, QStringLiteral("TxtInflR"), 1080, 870, 615, 285);
+
+    QGroupBox* dbtEqt = frame(fin, QStringLiteral("FrameDbtEqt"), QStringLiteral("Equity : Debt"), 2280, 180, 1575, 975);
+    label(dbtEqt, QStringLiteral("lblDbtEqt"), QStringLiteral("  (%)     (%)             :"), 60, 660, 1455, 255);
+    txtEqt_ = textBox(dbtEqt, QStringLiteral("TxtEqt"), 120, 300, 555, 285);
+    txtDbt_ = textBox(dbtEqt, QStringLiteral("TxtDbt"), 855, 300, 555, 285);
+
+    label(fin, QStringLiteral("lblBorrowInt"), QStringLiteral("Borrowing interest (%)"), 3960, 240, 1815, 255);
+    txtBorrowInt_ = textBox(fin, QStringLiteral("TxtBorrowInt"), 5760, 210, 495, 285);
+    label(fin, QStringLiteral("lblTaxRate"), QStringLiteral("Tax Rate (%)"), 3960, 570, 1815, 255);
+    txtTaxRate_ = textBox(fin, QStringLiteral("TxtTaxRate"), 5760, 540, 495, 285);
+    label(fin, QStringLiteral("lblDepPeriod"), QStringLiteral("Depreciation period (yrs)"), 3960, 900, 1815, 255);
+    txtDepPeriod_ = textBox(fin, QStringLiteral("TxtDepPeriod"), 5760, 870, 495, 285);
+
+    // The return on equity is kept with the case but not offered here.
+    QGroupBox* roe = frame(fin, QStringLiteral("FrameROE"), QString(), 3960, 0, 2295, 255);
+    QLabel* lblROE = label(roe, QStringLiteral("lblROE"), QStringLiteral("Return on Equity (%)"), 0, 0, 1695, 255);
+    txtROE_ = textBox(roe, QStringLiteral("TxtROE"), 1740, 0, 495, 255);
+    roe->hide();
+    lblROE->hide();
+    txtROE_->hide();
+
+    QPushButton* help = button(fin, QStringLiteral("cmdHlpFin"), QStringLiteral("Help (?)"), 6300, 210, 435, 945);
+    connect(help, &QPushButton::clicked, this, [this] { showHelp(kHelpFinance); });
+
+    for (QLineEdit* box : {txtEqt_, txtDbt_}) box->installEventFilter(this);
+    connect(txtEqt_, &QLineEdit::textChanged, this, [this] { equityOrDebtChanged(true); });
+    connect(txtDbt_, &QLineEdit::textChanged, this, [this] { equityOrDebtChanged(false); });
+}
+
+void FrmMainPage::layOutPeriods() {
+    QGroupBox* tps = frame(this, QStringLiteral("FrameTPs"), QStringLiteral("Chronological details (Years)"), 7080, 0,
+                           4095, 1215);
+    parts_.push_back({tps, 7080, 0});
+    label(tps, QStringLiteral("lblTPConst"), QStringLiteral("Construction"), 120, 300, 1095, 255);
+    txtTPConst_ = textBox(tps, QStringLiteral("TxtTPConst"), 1200, 270, 615, 285);
+    label(tps, QStringLiteral("lblTPOp"), QStringLiteral("Operating"), 120, 660, 1095, 255);
+    txtTPOp_ = textBox(tps, QStringLiteral("TxtTPOp"), 1200, 630, 615, 285);
+    QLabel* pict = label(tps, QStringLiteral("PictTime"), QString(), 1920, 240, 480, 480);
+    pict->setText(QString(QChar(0x231A)));  // a watch: the periods' emblem
+    pict->setAlignment(Qt::AlignCenter);
+    QPushButton* help = button(tps, QStringLiteral("cmdHlpTP"), QStringLiteral("Help (?)"), 2520, 240, 1455, 315);
+    QPushButton* more = button(tps, QStringLiteral("CmdAdvIP_TP"), QStringLiteral("View/Edit Additional Inputs"), 1920,
+                               780, 2055, 375);
+    connect(help, &QPushButton::clicked, this, [this] { showHelp(kHelpPeriods); });
+    connect(more, &QPushButton::clicked, this, [this] { timeSchedule(); });
+}
+
+// ---- filling ----
+
+void FrmMainPage::fillRateBox(QLineEdit* box, float fraction) {
+    const QString shown = QString::fromStdString(ordinaryText(fraction * 100.0f));
+    box->setProperty(kShownText, shown);
+    box->setProperty(kExactFraction, static_cast<double>(fraction));
+    box->setText(shown);
+}
+
+std::array<FrmMainPage::RateBox, 7> FrmMainPage::rateBoxes() const {
+    // In the order the boxes are filled: equity before debt.
+    return {{{txtInflR_, &GeneralFinance::InflRate},
+             {txtRealDiscR_, &GeneralFinance::DiscRate},
+             {txtEqt_, &GeneralFinance::EquityShare},
+             {txtDbt_, &GeneralFinance::DebtShare},
+             {txtROE_, &GeneralFinance::ReturnOnEquity},
+             {txtTaxRate_, &GeneralFinance::TaxRate},
+             {txtBorrowInt_, &GeneralFinance::BorrowInt}}};
+}
+
+void FrmMainPage::FillMainPageFinance() {
+    const GeneralFinance& g = m_.gen;
+    for (const RateBox& r : rateBoxes()) fillRateBox(r.box, g.*r.field);
+    txtDepPeriod_->setText(QString::fromStdString(ordinaryText(g.DepPeriod)));
+    // The box shows the choice the case holds, so a visit to another screen
+    // does not turn real rates back into nominal ones.
+    chkRealRates_->setChecked(g.UseRealRates == 1);
+}
+
+void FrmMainPage::FillMainPagePeriods() {
+    txtTPConst_->setText(QString::fromStdString(ordinaryText(m_.schedule.ConstPeriod)));
+    txtTPOp_->setText(QString::fromStdString(ordinaryText(m_.schedule.OperPeriod)));
+}
+
+// ---- equity and debt ----
+
+bool FrmMainPage::eventFilter(QObject* watched, QEvent* event) {
+    if (event->type() == QEvent::FocusIn) {
+        if (watched == txtEqt_) {
+            equityFocus_ = true;
+            debtFocus_ = false;
+        } else if (watched == txtDbt_) {
+            equityFocus_ = false;
+            debtFocus_ = true;
+        }
+    }
+    return QWidget::eventFilter(watched, event);
+}
+
+void FrmMainPage::equityOrDebtChanged(bool equity) {
+    // Only the box that last had the focus drives its partner, so setting
+    // the partner does not drive back.
+    if (equity ? !equityFocus_ : !debtFocus_) return;
+    QLineEdit* own = equity ? txtEqt_ : txtDbt_;
+    QLineEdit* partner = equity ? txtDbt_ : txtEqt_;
+    const double share = leadingNumber(own->text().toStdString());
+    if (share > 100) {
+        own->setText(QStringLiteral("100"));
+        partner->setText(QStringLiteral("0"));
+    } else {
+        partner->setText(QString::fromStdString(ordinaryText(100 - share)));
+    }
+}
+
+// ---- capture ----
+
+double FrmMainPage::rateOf(const QLineEdit* box) const {
+    const QVariant shown = box->property(kShownText);
+    if (shown.isValid() && shown.toString() == box->text()) return box->property(kExactFraction).toDouble();
+    return leadingNumber(box->text().toStdString()) / 100;
+}
+
+void FrmMainPage::TakeChronologicalDetails() {
+    Prompter& p = ctx_.prompter;
+    TimeSchedule& cw = m_.schedule;
+    m_[Facility::NPP].ts.SpentFuelCoolPeriod = cw.SpentFuelCoolPeriod;
+    m_[Facility::NPP].ts.WasteCoolPeriod = cw.WasteCoolPeriod;
+
+    // Periods that would run past the year tables are refused here, with the
+    // estimate's words for its limits, and the case keeps its periods.
+    const double c = roundHalfEven(leadingNumber(txtTPConst_->text().toStdString()));
+    const double op = roundHalfEven(leadingNumber(txtTPOp_->text().toStdString()));
+    const long long operLimit = static_cast<long long>(kMaxYears) - cw.CoolBeforeDecomPeriod - cw.DecomPeriod;
+    bool refused = false;
+    auto refuse = [&](const std::string& text) {
+        p.message(text, MsgButtons::Ok, MsgIcon::None, kLimitTitle);
+        refused = true;
+    };
+    if (c > kMaxConstYears)
+        refuse("Construction period should be less than or equal to 10.");
+    else if (c < 0)
+        refuse("Construction period should not be less than 0.");
+    if (op > static_cast<double>(operLimit))
+        refuse(kOperLimitText + signedText(operLimit));
+    else if (op < 0)
+        refuse("Operating period should not be less than 0.");
+
+    TimeSchedule next = cw;
+    if (!refused) {
+        next.ConstPeriod = static_cast<std::int32_t>(c);
+        next.OperPeriod = static_cast<std::int32_t>(op);
+        if (!DeriveEventYears(next))
+            refuse("The years of the time schedule would lie beyond the calendar the case can hold.\r"
+                   "The periods are kept.");
+    }
+    if (refused) {
+        FillMainPagePeriods();
+        return;
+    }
+    cw = next;
+    for (Facility f : kAllFacilities) {
+        TimeSchedule& ts = m_[f].ts;
+        ts.StartConstYr = cw.StartConstYr;
+        ts.ConstPeriod = cw.ConstPeriod;
+        ts.StartOpYr = cw.StartOpYr;
+        ts.EndOpYr = cw.EndOpYr;
+        ts.OperPeriod = cw.OperPeriod;
+        ts.StartDecomYr = cw.StartDecomYr;
+        ts.SiteClosureYr = cw.SiteClosureYr;
+    }
+}
+
+void FrmMainPage::StoreMainPageFinance() {
+    Prompter& p = ctx_.prompter;
+    GeneralFinance& g = m_.gen;
+    for (const RateBox& r : rateBoxes()) {
+        const double v = rateOf(r.box);
+        // A rate too large for the case's 4-byte fields keeps the one held.
+        if (std::isfinite(v) && std::fabs(v) <= std::numeric_limits<float>::max()) g.*r.field = static_cast<float>(v);
+    }
+    if (const auto dep = toInt32(leadingNumber(txtDepPeriod_->text().toStdString())))
+        g.DepPeriod = *dep;
+    else
+        p.message("The depreciation period \"" + txtDepPeriod_->text().toStdString() +
+                      "\" is too large.\rThe previous value is kept.",
+                  MsgButtons::Ok, MsgIcon::Warning, "Invalid entry");
+    g.UseRealRates = chkRealRates_->isChecked() ? 1 : 0;
+
+    auto warnBelowInflation = [&](float rate, const char* text) {
+        if (rate != 0 && rate < g.InflRate) p.message(text, MsgButtons::Ok, MsgIcon::Information);
+    };
+    warnBelowInflation(g.DiscRate, "Inflation rate should be less than discount rate\rDiscount Rate will be made '0'");
+    warnBelowInflation(g.BorrowInt,
+                       "Inflation rate should be less than Borrowing interest\rBorrowing interest will be made '0'");
+    warnBelowInflation(g.TaxRate, "Inflation rate should be less than tax rate\rTax Rate will be made '0'");
+
+    CopyGeneralFinanceToFacilities(m_);
+    // The page's borrowing interest is every facility's.
+    m_[Facility::H2S].fin.BorrowInt = g.BorrowInt;
+    m_[Facility::H2T].fin.BorrowInt = g.BorrowInt;
+}
+
+}  // namespace ovix

@@ -1,0 +1,334 @@
+// The main page's NPP grid: eleven key values of the nuclear power plant,
+// the detail screen behind each, and their capture with the checks and the
+// knock-on calculations that go with it.
+
+#include <QWidget>
+
+#include "decom/yearwise_decom.h"
+#include "fuel/front_end_cost.h"
+#include "model/app_state.h"
+#include "model/case_model.h"
+#include "model/numtext.h"
+#include "om/energy_cost.h"
+#include "om/yearwise_om.h"
+#include "platform/prompter.h"
+#include "platform/qt/cell_grid.h"
+#include "platform/qt/controls.h"
+#include "shell/frm_main_page.h"
+#include "shell/main_page_widgets.h"
+#include "technical/thermal_split.h"
+
+namespace ovix {
+
+using namespace mainpage;
+
+namespace {
+
+enum NppRow : int {
+    kThermal = 1,
+    kHeatForH2 = 2,
+    kElecRating = 3,
+    kUnits = 4,
+    kInitialLoad = 5,
+    kAnnualFeed = 6,
+    kCapCost = 7,
+    kElecShare = 8,
+    kFuelCost = 9,
+    kOM = 10,
+    kDecom = 11,
+    kNppRows = 12,
+};
+
+constexpr const char* kAddInp = "Add.Inp.";
+constexpr const char* kAdInp = "Ad.Inp.";
+constexpr const char* kAddInpNoPoint = "Add.Inp";
+
+// Default share of the capital cost taken by electricity generation when
+// the NPP makes electricity and no share is given.
+constexpr float kDefaultElecShare = 25;
+
+bool usesProcessing(const FuelCostFEData& fe, bool anyAboveZero) {
+    for (int process = 1; process <= 3; ++process) {
+        const std::int32_t v = fe.FuelProcessSelected(1, process);
+        if (anyAboveZero ? v > 0 : v == 1) return true;
+    }
+    return false;
+}
+
+}  // namespace
+
+void FrmMainPage::layoutGridNPP() {
+    CellGrid* g = grid_[idx(Facility::NPP)];
+    layOutGridFrame(g, kNppRows, {2430, 780, 510});
+    const std::string cur = m_.currency.SelectedCurrency;
+    const std::array<std::string, kNppRows> captions{
+        "",
+        "Thermal rating (MWth/unit)",
+        "Heat for H2 plant (MWth/unit)",
+        "Electricity rating (MWe/unit)",
+        "Number of units",
+        "Initial fuel load (kg/unit)",
+        "Annual fuel feed (kg/unit)",
+        "Overnight Capital cost(" + cur + "/unit)",
+        "Capital cost fraction for electricity generating infrastructure (%)",
+        "Fuel cost (" + cur + "/kg)",
+        "O&M cost (% of capital cost)",
+        "Decommissioning cost (% of capital cost)*",
+    };
+    for (int r = 1; r < kNppRows; ++r) g->setCellText(r, 0, captions[static_cast<std::size_t>(r)]);
+    g->setRowHeightTw(kElecShare, 480);
+    g->setRowHeightTw(kDecom, 480);
+    placeTw(g, 0, 1680, 100 + g->sumColWidthsTw(), 110 + g->sumRowHeightsTw());
+}
+
+void FrmMainPage::fillGridNPP() {
+    CellGrid* g = grid_[idx(Facility::NPP)];
+    const TechDetNPP& td = m_.techNPP;
+    const FuelCostFEData& fe = m_.fuelFE;
+    const FacilityRecords& r = m_[Facility::NPP];
+    showRounded2(g, kThermal, td.ThermalPower);
+    showRounded2(g, kHeatForH2, td.HeatForH2);
+    showRounded2(g, kElecRating, td.MaxElecGen);
+    showWhole(g, kUnits, td.Units);
+
+    if (fe.NFuelTypes == 1) {
+        showPlain(g, kInitialLoad, fe.FuelInitialLoad[1]);
+        paintWhite(g, kInitialLoad);
+        showRounded2(g, kAnnualFeed, fe.FuelAnnualFeed[1]);
+        paintWhite(g, kAnnualFeed);
+    } else if (fe.NFuelTypes > 1) {
+        showMarker(g, kInitialLoad, kAddInp);
+        showMarker(g, kAnnualFeed, kAddInp);
+    }
+    if (fe.NFuelTypes == 1 && !usesProcessing(fe, true)) {
+        showPlain(g, kFuelCost, fe.FuelSHValue[1](1, 1));
+        paintWhite(g, kFuelCost);
+    } else if (fe.NFuelTypes > 1 || usesProcessing(fe, true)) {
+        showMarker(g, kFuelCost, kAdInp);
+    }
+
+    showSci(g, kCapCost, r.cap.TotCapCost);
+    paintLocked(g, kCapCost, r.cap.CapCostBuiltIn != 0);
+    showRounded2(g, kElecShare, r.cap.CapCostPctUtil[kElec]);
+
+    if (r.om.OMOption != 0) {
+        showMarker(g, kOM, kAddInp);
+    } else {
+        showPercent2(g, kOM, r.om.OMSpCost);
+        paintWhite(g, kOM);
+    }
+    if (r.decom.DecomOption != 0) {
+        showMarker(g, kDecom, kAddInpNoPoint);
+    } else {
+        showPercent2(g, kDecom, r.decom.DecomSpCost);
+        paintWhite(g, kDecom);
+    }
+}
+
+bool FrmMainPage::rowLockedNPP(int row) const {
+    const FuelCostFEData& fe = m_.fuelFE;
+    const FacilityRecords& r = m_[Facility::NPP];
+    switch (row) {
+        case kInitialLoad:
+        case kAnnualFeed: return fe.NFuelTypes > 1;
+        case kCapCost: return r.cap.CapCostBuiltIn == 1;
+        case kFuelCost: return fe.NFuelTypes > 1 || usesProcessing(fe, false);
+        case kOM: return r.om.OMOption == 1;
+        case kDecom: return r.decom.DecomOption == 1;
+        default: return false;
+    }
+}
+
+void FrmMainPage::StoreMainPageNPP() {
+    Prompter& p = ctx_.prompter;
+    CellGrid* g = grid_[idx(Facility::NPP)];
+    TechDetNPP& td = m_.techNPP;
+    FuelCostFEData& fe = m_.fuelFE;
+    FacilityRecords& r = m_[Facility::NPP];
+
+    takeFloat(g, kThermal, td.ThermalPower, p);
+    takeFloat(g, kHeatForH2, td.HeatForH2, p);
+    if (td.ThermalPower < td.HeatForH2) {
+        p.message("Heat for H2 plant is more than\rtotal thermal rating of the plant.\r\r\r"
+                  "Heat for H2 plant will be reset to\rtotal thermal rating of the plant",
+                  MsgButtons::Ok, MsgIcon::Information);
+        td.HeatForH2 = td.ThermalPower;
+        if (!g->cellText(kHeatForH2, kValueCol).isEmpty()) showPlain(g, kHeatForH2, td.HeatForH2);
+    }
+
+    float elec = td.MaxElecGen;
+    takeFloat(g, kElecRating, elec, p);
+    SplitReactorThermalPower(td.ThermalPower, td.HeatForH2, elec, td.ThermalEff, p);
+    td.MaxElecGen = elec;
+    if (!g->cellText(kElecRating, kValueCol).isEmpty()) showPlain(g, kElecRating, td.MaxElecGen);
+
+    // Without electricity the plant has no electricity infrastructure to pay for.
+    float& elecShare = r.cap.CapCostPctUtil[kElec];
+    if (td.MaxElecGen == 0) {
+        td.Applications[kElec] = 0;
+        if (elecShare > 0) {
+            g->setCellText(kElecShare, kValueCol, "0");
+            elecShare = 0;
+        }
+    } else if (td.MaxElecGen > 0) {
+        td.Applications[kElec] = 1;
+    }
+
+    takeWhole(g, kUnits, td.Units, p);
+    m_.stored[Facility::NPP].TechDet = true;
+
+    if (fe.NFuelTypes == 1) {
+        takeFloat(g, kInitialLoad, fe.FuelInitialLoad[1], p);
+        takeFloat(g, kAnnualFeed, fe.FuelAnnualFeed[1], p);
+        if (!usesProcessing(fe, false)) {
+            float rate = fe.FuelSHValue[1](1, 1);
+            if (takeFloat(g, kFuelCost, rate, p)) {
+                fe.FuelSHValue[1](1, 1) = rate;
+                fe.PurchRate[1][kNatOrLEU] = rate;
+            }
+            CalcFrontEndCostPerKg(m_, 1, p);
+        }
+    }
+    m_.stored.FuelCostFE = true;
+    m_.stored.FuelCostBE = true;
+
+    takeFloat(g, kCapCost, r.cap.TotCapCost, p);
+    takeFloat(g, kElecShare, elecShare, p);
+    if (td.MaxElecGen != 0 && elecShare == 0) {
+        p.message("Share of cost of electricity generating utility needs to be provided.\r\r"
+                  "Default value (25% of totalc capital cost) will be considered.",
+                  MsgButtons::Ok, MsgIcon::Warning, "Missing data");
+        g->setCellText(kElecShare, kValueCol, "25");
+        elecShare = kDefaultElecShare;
+    }
+    const double elecCapital = static_cast<double>(r.cap.TotCapCost) * elecShare / 100;
+    if (std::isfinite(static_cast<float>(elecCapital))) r.cap.CapCostUtil[kElec] = static_cast<float>(elecCapital);
+
+    // The electricity share is spread over the construction years again when
+    // the years do not carry it as it now stands.
+    const std::int32_t years = m_.schedule.ConstPeriod;
+    if (years >= 1 && years <= kMaxConstYears) {
+        Table<float, kMaxConstYears>& byYear = r.cap.CostPctByYearUtil[kElec];
+        float sum = 0;
+        bool anyZero = false;
+        for (int y = 1; y <= years; ++y) {
+            sum += byYear[y];
+            anyZero = anyZero || byYear[y] == 0;
+        }
+        if (anyZero || sum != elecShare) {
+            const float each = static_cast<float>(roundHalfEven(static_cast<double>(elecShare) / years));
+            for (int y = 1; y < years; ++y) byYear[y] = each;
+            byYear[years] = static_cast<float>(roundHalfEven(static_cast<double>(elecShare) - each * (years - 1)));
+        }
+    }
+    m_.stored[Facility::NPP].CapCost = true;
+
+    OMCostData& om = r.om;
+    if (om.OMOption == 0) {
+        takeFloat(g, kOM, om.OMSpCost, p, 0.01);
+        if (td.MaxElecGen != 0 && om.OMSpCostUtil[kElec] == 0 && om.OMSpCost != 0) {
+            const MsgAnswer a = p.message(
+                "Routine O&M cost for electricity generating utility is '0'\r"
+                "Do you want to change the O&M cost of electricity generating utility to" +
+                    signedText(om.OMSpCost * 100.0f) +
+                    "%?\r\r"
+                    "Press 'OK' to change.\rPress 'Cancel' to retain O&M cost as '0'.",
+                MsgButtons::OkCancel, MsgIcon::Question, "O&M cost clarification");
+            if (a == MsgAnswer::Ok) om.OMSpCostUtil[kElec] = om.OMSpCost;
+        }
+        CalcYearwiseOMNPP(m_, p, om.OMSpCost, om.RefurbSpCost, om.OMSpCostUtil[kElec], om.OMSpCostUtil[kDesal],
+                          om.OMSpCostUtil[kDistHeat], om.OMSpCostUtil[kIndHeat], om.RefurbSpCostUtil[kElec],
+                          om.RefurbSpCostUtil[kDesal], om.RefurbSpCostUtil[kDistHeat], om.RefurbSpCostUtil[kIndHeat]);
+    }
+    m_.stored[Facility::NPP].OMCost = true;
+
+    DecomCostData& dc = r.decom;
+    if (dc.DecomOption == 0) {
+        takeFloat(g, kDecom, dc.DecomSpCost, p, 0.01);
+        CalcYearwiseDecomNPP(m_, p, dc.DecomSpCost, dc.DecomSpCostUtil[kElec], dc.DecomSpCostUtil[kDesal],
+                             dc.DecomSpCostUtil[kDistHeat], dc.DecomSpCostUtil[kIndHeat]);
+    }
+    m_.stored[Facility::NPP].DecomCost = true;
+}
+
+void FrmMainPage::recomputeAfterEditNPP(int row) {
+    const CapCostData& cap = m_[Facility::NPP].cap;
+    if (row == kThermal && cap.CapCostBuiltIn == 1 && cap.CapCostOption == 0) {
+        const float total = m_.techNPP.ThermalPower * cap.SpCapCost;
+        if (std::isfinite(total)) {
+            m_[Facility::NPP].cap.TotCapCost = total;
+            writeDerived(Facility::NPP, kCapCost, total);
+        }
+    }
+    const OMCostData& om = m_[Facility::Z2IZ].om;
+    if ((row == kElecRating || row == kUnits) && m_.selected(Facility::Z2IZ) && om.OMEnergyInputMode == 0 &&
+        om.OMOption == 0) {
+        if (CalcEnergyCostZ2IZ(m_, ctx_.prompter))
+            writeDerived(Facility::Z2IZ, 6, m_[Facility::Z2IZ].om.OMEnergyCost);
+    }
+}
+
+void FrmMainPage::openDetailNPP(int row) {
+    CaseModel& m = m_;
+    std::function<void(QWidget*)> prepare;
+    const char* form = "frmTechDetOVIX";
+    switch (row) {
+        case kInitialLoad:
+        case kAnnualFeed:
+            form = "frmFuelCost";
+            prepare = [](QWidget* s) { selectChild(s, QStringLiteral("OptFEBE_0")); };
+            break;
+        case kFuelCost:
+            form = "frmFuelCost";
+            prepare = [](QWidget* s) {
+                selectChild(s, QStringLiteral("OptFEBE_0"));
+                setScreenProperty(s, "FTRow", 0);
+                invokeOn(s, "FillFuelMainHeadGrid", 0);
+                invokeOn(s, "SetupFuelMainHeadGrid", 0);
+                showChild(s, "FrameFMH");
+                setScreenProperty(s, "FMHRow", 1);
+                invokeOn(s, "FillFuelSubHeadGrid", 1, 0);
+                invokeOn(s, "SetupFuelSubHeadGrid", 1, 0);
+                showChild(s, "FrameFSH");
+            };
+            break;
+        case kCapCost:
+            form = "frmCapCost";
+            prepare = [&m](QWidget* s) {
+                if (m[Facility::NPP].cap.CapCostOption != 1) return;
+                invokeOn(s, "SetupCapCostMajorHeadGrid");
+                invokeOn(s, "FillCapCostMajorHeadGrid");
+                showChild(s, "FrameCCMH");
+                setCaption(s, "cmdBCComp", QStringLiteral("Hide Base Cost Components"));
+            };
+            break;
+        case kElecShare:
+            form = "frmCapCost";
+            prepare = [](QWidget* s) {
+                showChild(s, "FrameCCMH", false);
+                showChild(s, "FrameCCSH", false);
+                showChild(s, "FrameBCCF");
+                invokeOn(s, "SetupBCCashFlowGrid");
+                invokeOn(s, "FillBCCashFlowGrid");
+                setCaption(s, "cmdBCCF", QStringLiteral("Hide Base cost Cash flow"));
+                setCaption(s, "cmdBCComp", QStringLiteral("View/Edit Base Cost Components"));
+            };
+            break;
+        case kOM:
+            form = "frmOMCost";
+            prepare = [&m](QWidget* s) {
+                if (m[Facility::NPP].om.OMOption == 1) prepareYearwiseOM(s);
+            };
+            break;
+        case kDecom:
+            form = "frmDecomCost";
+            prepare = [&m](QWidget* s) {
+                if (m[Facility::NPP].decom.DecomOption == 1) prepareYearwiseDecom(s);
+            };
+            break;
+        default: break;
+    }
+    openDetailScreen(FacilityCode::NPP, form, prepare);
+}
+
+}  // namespace ovix

@@ -1,0 +1,149 @@
+// The main page's grid of the hydrogen generation plant with its location:
+// eight key values, the detail screen behind each, and their capture.
+
+#include <QGroupBox>
+#include <QLabel>
+#include <QRadioButton>
+#include <QWidget>
+
+#include "model/app_state.h"
+#include "model/case_model.h"
+#include "model/warnings.h"
+#include "om/energy_cost.h"
+#include "platform/prompter.h"
+#include "platform/qt/cell_grid.h"
+#include "platform/qt/controls.h"
+#include "platform/twips.h"
+#include "shell/frm_main_page.h"
+#include "shell/main_page_widgets.h"
+#include "technical/energy_demand.h"
+
+namespace ovix {
+
+using namespace mainpage;
+
+namespace {
+
+enum Z2izRow : int {
+    kProduction = 1,
+    kHeat = 2,
+    kElecReq = 3,
+    kUnits = 4,
+    kCapCost = 5,
+    kEnergyCost = 6,
+    kOtherOM = 7,
+    kDecom = 8,
+    kZ2izRows = 9,
+};
+
+constexpr CostRows kCostRows{kEnergyCost, kOtherOM, kDecom};
+
+}  // namespace
+
+void FrmMainPage::layoutGridZ2IZ() {
+    CellGrid* g = grid_[idx(Facility::Z2IZ)];
+    layOutGridFrame(g, kZ2izRows, {2430, 780, 490});
+    const std::string cur = m_.currency.SelectedCurrency;
+    const std::array<std::string, kZ2izRows> captions{
+        "",
+        "H2 generation per unit (kg/yr)",
+        "Heat consumption (MWth/unit)",
+        "Electricity required (MWe/unit)",
+        "Number of units",
+        "Overnight Capital cost(" + cur + "/unit)",
+        "Energy usage cost# (" + cur + ")",
+        "Other O&M cost(% of capital cost)",
+        "Decommissioning cost (% of capital cost)",
+    };
+    for (int r = 1; r < kZ2izRows; ++r) g->setCellText(r, 0, captions[static_cast<std::size_t>(r)]);
+    g->setRowHeightTw(kDecom, 480);
+    const int topTw = pixelsToTwips(frameZ2IZLoc_->y() + frameZ2IZLoc_->height());
+    placeTw(g, 0, topTw, 100 + g->sumColWidthsTw(), 110 + g->sumRowHeightsTw());
+    lblNote_->move(lblNote_->x(), g->y() + g->height());
+}
+
+void FrmMainPage::fillGridZ2IZ() {
+    CellGrid* g = grid_[idx(Facility::Z2IZ)];
+    TechDetZ2IZ& td = m_.techZ2IZ;
+    const FacilityRecords& r = m_[Facility::Z2IZ];
+    // A plant without an NPP cannot stand next to one.
+    if (!m_.selected(Facility::NPP)) {
+        td.Location = kAwayFromNPP;
+        m_.techH2S.Location = kAwayFromNPP;
+    }
+    selectOption(optZ2IZLoc_, td.Location);
+
+    showRounded2(g, kProduction, td.RatedAnnualProd);
+    showRounded2(g, kHeat, td.ProcessHeat);
+    showRounded2(g, kElecReq, td.ProcessElec);
+    paintLocked(g, kElecReq, td.AddElec != 0);
+    showWhole(g, kUnits, td.Units);
+    showSci(g, kCapCost, r.cap.TotCapCost);
+    paintLocked(g, kCapCost, r.cap.CapCostBuiltIn != 0);
+
+    fillCostRows(Facility::Z2IZ, kCostRows, false);
+}
+
+bool FrmMainPage::rowLockedZ2IZ(int row) const {
+    const FacilityRecords& r = m_[Facility::Z2IZ];
+    switch (row) {
+        case kElecReq: return m_.techZ2IZ.AddElec != 0;
+        case kCapCost: return r.cap.CapCostBuiltIn == 1;
+        default: return costRowLocked(Facility::Z2IZ, kCostRows, row);
+    }
+}
+
+void FrmMainPage::StoreMainPageZ2IZ() {
+    Prompter& p = ctx_.prompter;
+    CellGrid* g = grid_[idx(Facility::Z2IZ)];
+    TechDetZ2IZ& td = m_.techZ2IZ;
+    FacilityRecords& r = m_[Facility::Z2IZ];
+
+    const int location = selectedOption(optZ2IZLoc_);
+    if (location < 0) {
+        WarnMissingOption(p, "Z2IZ location");
+    } else {
+        td.Location = location;
+        m_.techH2S.Location = location;
+    }
+
+    // Storage and transport are sized from the hydrogen output, so a new
+    // output sizes them again.
+    float production = td.RatedAnnualProd;
+    if (takeFloat(g, kProduction, production, p) && production != td.RatedAnnualProd) {
+        td.RatedAnnualProd = production;
+        if (m_.selected(Facility::H2S)) ChangeStorageMethod();
+        if (m_.selected(Facility::H2T)) ChangeTransportType();
+    }
+    takeFloat(g, kHeat, td.ProcessHeat, p);
+    takeFloat(g, kElecReq, td.ProcessElec, p);
+    takeWhole(g, kUnits, td.Units, p);
+    CalcEnergyDemandZ2IZ(m_);
+    m_.stored[Facility::Z2IZ].TechDet = true;
+
+    takeFloat(g, kCapCost, r.cap.TotCapCost, p);
+    m_.stored[Facility::Z2IZ].CapCost = true;
+
+    storeCostRows(Facility::Z2IZ, kCostRows, true);
+}
+
+void FrmMainPage::recomputeAfterEditZ2IZ(int row) {
+    const FacilityRecords& r = m_[Facility::Z2IZ];
+    if ((row == kElecReq || row == kUnits) && r.om.OMEnergyInputMode == 0 && r.om.OMOption == 0 &&
+        r.om.OMEnergyCalc == 1) {
+        if (CalcEnergyCostZ2IZ(m_, ctx_.prompter)) writeDerived(Facility::Z2IZ, kEnergyCost, r.om.OMEnergyCost);
+    }
+    if (row == kProduction && r.cap.CapCostBuiltIn == 1 && r.cap.CapCostOption == 0) {
+        const float total = m_.techZ2IZ.RatedAnnualProd * r.cap.SpCapCost;
+        if (std::isfinite(total)) {
+            m_[Facility::Z2IZ].cap.TotCapCost = total;
+            writeDerived(Facility::Z2IZ, kCapCost, total);
+        }
+    }
+}
+
+void FrmMainPage::openDetailZ2IZ(int row) {
+    openDetailH2(Facility::Z2IZ, row, kCapCost, kCostRows);
+}
+
+}  // namespace ovix

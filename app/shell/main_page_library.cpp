@@ -1,0 +1,427 @@
+// The main page's facility selection, each facility's frame with its
+// library panel (read an entry from the library, or name a new one and
+// write the facility into it), and the three facility options: the Z2IZ's
+// location, the storage method and the transport type, with what they
+// recompute.
+
+#include <QCheckBox>
+#include <QGroupBox>
+#include <QLabel>
+#include <QLineEdit>
+#include <QListWidget>
+#include <QPushButton>
+#include <QRadioButton>
+
+#include "capital/equipment_cost.h"
+#include "model/app_state.h"
+#include "model/case_model.h"
+#include "model/defaults.h"
+#include "model/library.h"
+#include "om/energy_cost.h"
+#include "platform/prompter.h"
+#include "platform/qt/cell_grid.h"
+#include "platform/qt/controls.h"
+#include "platform/safe_name.h"
+#include "shell/frm_main_page.h"
+#include "shell/main_page_widgets.h"
+#include "technical/energy_demand.h"
+#include "technical/pipeline_calc.h"
+#include "technical/storage_calc.h"
+
+namespace ovix {
+
+using namespace mainpage;
+
+namespace {
+
+struct FacilityFrameText {
+    const char* frameCaption;
+    int leftTw;
+    const char* suffix;        // of the check box and the options: "chkDBUtil_NPP"
+    const char* readCaption;   // option 0
+    const char* listFrame;
+    const char* listCaption;
+    const char* list;
+    const char* newFrame;
+    const char* newBox;
+    const char* update;
+    const char* updateCaption;
+    const char* help;
+    const char* grid;
+};
+
+// Indexed by Facility.
+constexpr std::array<FacilityFrameText, 4> kFrames{{
+    {"Nuclear Power Plant Details", 20, "NPP", "Read from library", "FrameNPPList",
+     "List of nuclear plant files in the library", "LstNPPList", "FrameNPPNew", "TxtNPPNew", "CmdUPNPP",
+     "Update NPP Database", "cmdHlpNPP", "FGDetNPP"},
+    {"Hydrogen Genearation Plant Details", 3800, "Z2IZ", "Read from library", "FrameH2GList",
+     "List of Hydrogen plant files in the library", "LstZ2IZList", "FrameZ2IZNew", "TxtZ2IZNew", "CmdUPH2GP",
+     "Update Z2IZ Database", "cmdHlpH2G", "FGDetH2G"},
+    {"Hydrogen Storage Details", 7580, "H2S", "Read from library", "FrameH2SList",
+     "List of H2 storage files in the library", "LstH2SList", "FrameH2SNew", "TxtH2SNew", "CmdUPH2S",
+     "Update H2S Database", "cmdHlpH2S", "FGDetH2S"},
+    {"Hydrogen Transportation Details", 11360, "H2T", "Read from existing", "FrameH2TList",
+     "List of H2 transportation files in the library", "LstH2TList", "FrameH2TNew", "TxtH2TNew", "CmdUPH2T",
+     "Update H2T Database", "cmdHlpH2T", "FGDetH2T"},
+}};
+
+constexpr int kFrameTopTw = 1800;
+constexpr int kFrameWidthTw = 3780;
+constexpr int kFrameHeightTw = 5400;
+constexpr int kOptionFrameTopTw = 1680;
+
+QString qs(const char* s) { return QString::fromLatin1(s); }
+
+std::string storageText(int method) {
+    return method == kLiquefaction ? "Selected storage type is 'liquid storage'."
+                                   : "Selected storage type is 'metal hydride storage'.";
+}
+
+}  // namespace
+
+// ---- layout ----
+
+void FrmMainPage::layOutFacilitySelection() {
+    QGroupBox* sel = frame(this, QStringLiteral("FrameFacilitySelection"),
+                           QStringLiteral("Facilities to be considered for evaluation"), 0, 1200, 15135, 615);
+    parts_.push_back({sel, 0, 1200});
+    const std::array<const char*, 4> captions{"Nuclear Power Plant", "Hydrogen generation", "Hydrogen storage",
+                                             "Hydrogen transportation"};
+    for (int k = 0; k < 4; ++k) {
+        QCheckBox* box = checkBox(sel, arrayName(QStringLiteral("ChkFacilities"), k), qs(captions[k]), 240 + k * 3780,
+                                  270, 3300, 255);
+        chkFacilities_[static_cast<std::size_t>(k)] = box;
+        onClick(box, [this, k] { facilityTicked(k); });
+    }
+    chkFacilities_[idx(Facility::H2S)]->setEnabled(false);
+    chkFacilities_[idx(Facility::H2T)]->setEnabled(false);
+}
+
+void FrmMainPage::layOutFacilityFrame(Facility f) {
+    const FacilityFrameText& t = kFrames[idx(f)];
+    QGroupBox* fr = frame(this, arrayName(QStringLiteral("FrameDetails"), selectionIndex(f)), qs(t.frameCaption),
+                          t.leftTw, kFrameTopTw, kFrameWidthTw, kFrameHeightTw);
+    fr->hide();
+    frameDetails_[idx(f)] = fr;
+    parts_.push_back({fr, t.leftTw, kFrameTopTw});
+
+    QPushButton* help = button(fr, qs(t.help), QStringLiteral("Help (?)"), 2700, 240, 960, 285);
+    const int context = kHelpFacility[idx(f)];
+    connect(help, &QPushButton::clicked, this, [this, context] { showHelp(context); });
+
+    layOutLibraryPanel(f);
+    layOutFacilityOption(f);
+
+    auto* grid = new CellGrid(qs(t.grid), fr);
+    grid->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    grid->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    grid_[idx(f)] = grid;
+    connect(grid, &CellGrid::gridClicked, this, [this, f](int r, int c) { gridClicked(f, r, c); });
+    connect(grid, &CellGrid::enterPressed, this, [this, f](int r, int c) { gridEnter(f, r, c); });
+    if (f == Facility::Z2IZ) {
+        lblNote_ = label(fr, QStringLiteral("LblNote"),
+                         QStringLiteral("#: Cost to be entered, if energy is drawn from grid @ market rate"), 120,
+                         4980, 3615, 375);
+    }
+}
+
+void FrmMainPage::layOutLibraryPanel(Facility f) {
+    const FacilityFrameText& t = kFrames[idx(f)];
+    QGroupBox* fr = frameDetails_[idx(f)];
+    const QString suffix = qs(t.suffix);
+    QCheckBox* use =
+        checkBox(fr, QStringLiteral("chkDBUtil_") + suffix, QStringLiteral("Use library utility"), 120, 240, 2460, 255);
+    chkDBUtil_[idx(f)] = use;
+    onClick(use, [this, f] { libraryUtilityClicked(f); });
+
+    const QString optBase = QStringLiteral("OptDb_") + suffix;
+    QRadioButton* read = option(fr, arrayName(optBase, 0), qs(t.readCaption), 120, 510, 1755, 255);
+    QRadioButton* create = option(fr, arrayName(optBase, 1), QStringLiteral("Create new data"), 1920, 510, 1755, 255);
+    optDb_[idx(f)] = {read, create};
+    for (int i = 0; i < 2; ++i) {
+        optDb_[idx(f)][static_cast<std::size_t>(i)]->hide();
+        onClick(optDb_[idx(f)][static_cast<std::size_t>(i)], [this, f, i] { libraryOptionClicked(f, i); });
+    }
+
+    QGroupBox* listFrame = frame(fr, qs(t.listFrame), qs(t.listCaption), 120, 780, 2340, 885);
+    auto* list = new QListWidget(listFrame);
+    list->setObjectName(qs(t.list));
+    placeTw(list, 60, 225, 2220, 600);
+    listFrame->hide();
+    frameList_[idx(f)] = listFrame;
+    lstLibrary_[idx(f)] = list;
+    // The user's choice loads an entry: a click, or Enter on the current row.
+    const auto chosen = [this, f, list](QListWidgetItem* it) { libraryListClicked(f, list->row(it)); };
+    connect(list, &QListWidget::itemClicked, this, chosen);
+    connect(list, &QListWidget::itemActivated, this, chosen);
+
+    QGroupBox* newFrame =
+        frame(fr, qs(t.newFrame), QStringLiteral("Descriptive name of new database"), 120, 780, 2340, 885);
+    QLineEdit* box = textBox(newFrame, qs(t.newBox), 60, 225, 2220, 285);
+    box->setAlignment(Qt::AlignLeft);
+    QLabel* hint = label(newFrame, QStringLiteral("lbl") + suffix + QStringLiteral("New"),
+                         QStringLiteral("Descriptive name is prefix of the library of files"), 60, 525, 2220, 330);
+    QFont small = hint->font();
+    small.setPointSizeF(7);
+    hint->setFont(small);
+    newFrame->hide();
+    frameNew_[idx(f)] = newFrame;
+    txtNew_[idx(f)] = box;
+    connect(box, &QLineEdit::textChanged, this, [this, f] { newNameChanged(f); });
+    connect(box, &QLineEdit::editingFinished, this, [this, f] { newNameFinished(f); });
+
+    QPushButton* update = button(fr, qs(t.update), qs(t.updateCaption), 2520, 840, 1200, 615);
+    update->setFont(small);
+    update->hide();
+    cmdUpdate_[idx(f)] = update;
+    connect(update, &QPushButton::clicked, this, [this, f] { updateDatabaseClicked(f); });
+}
+
+void FrmMainPage::layOutFacilityOption(Facility f) {
+    QGroupBox* fr = frameDetails_[idx(f)];
+    auto options = [&](QGroupBox* box, const char* base, std::vector<const char*> captions,
+                       std::vector<QRadioButton*>& into, void (FrmMainPage::*click)(int)) {
+        for (int i = 0; i < static_cast<int>(captions.size()); ++i) {
+            const int col = i % 2, line = i / 2;
+            QRadioButton* o = option(box, arrayName(qs(base), i), qs(captions[static_cast<std::size_t>(i)]),
+                                     120 + col * 1740, 240 + line * 255, 1695, 255);
+            into.push_back(o);
+            onClick(o, [this, click, i] { (this->*click)(i); });
+        }
+    };
+    switch (f) {
+        case Facility::NPP: break;
+        case Facility::Z2IZ:
+            frameZ2IZLoc_ = frame(fr, QStringLiteral("FrameZ2IZLoc"), QStringLiteral("Location of H2 Generation Plant"),
+                                  120, kOptionFrameTopTw, 3615, 540);
+            options(frameZ2IZLoc_, "OptZ2IZLoc", {"Co-located", "Away from NPP"}, optZ2IZLoc_,
+                    &FrmMainPage::z2izLocationClicked);
+            break;
+        case Facility::H2S: {
+            QGroupBox* box = frame(fr, QStringLiteral("FrameH2StoreMethod"), QStringLiteral("H2 Storage Method"), 120,
+                                   kOptionFrameTopTw, 3555, 780);
+            options(box, "OptH2StoreMethod", {"Compressed Gas", "Liquefaction", "Metal Hydrides"}, optH2StoreMethod_,
+                    &FrmMainPage::storageMethodClicked);
+            break;
+        }
+        case Facility::H2T: {
+            QGroupBox* box = frame(fr, QStringLiteral("FrameH2TransType"), QStringLiteral("Type of H2 Transportation"),
+                                   120, kOptionFrameTopTw, 3555, 780);
+            options(box, "OptH2TTy", {"Pipe", "Vehicle"}, optH2TTy_, &FrmMainPage::transportTypeClicked);
+            break;
+        }
+    }
+}
+
+// ---- option helpers ----
+
+void FrmMainPage::selectOption(const std::vector<QRadioButton*>& options, int index) {
+    if (index >= 0 && index < static_cast<int>(options.size())) options[static_cast<std::size_t>(index)]->setChecked(true);
+}
+
+int FrmMainPage::selectedOption(const std::vector<QRadioButton*>& options) const {
+    for (std::size_t i = 0; i < options.size(); ++i)
+        if (options[i]->isChecked()) return static_cast<int>(i);
+    return -1;
+}
+
+// ---- facility selection ----
+
+void FrmMainPage::facilityTicked(int k) {
+    const bool on = chkFacilities_[static_cast<std::size_t>(k)]->isChecked();
+    m_.FacilitySelected[k] = on ? 1 : 0;
+    frameDetails_[static_cast<std::size_t>(k)]->setVisible(on);
+
+    // Storage and transport exist only with hydrogen generation.
+    QCheckBox* storage = chkFacilities_[idx(Facility::H2S)];
+    QCheckBox* transport = chkFacilities_[idx(Facility::H2T)];
+    if (chkFacilities_[idx(Facility::Z2IZ)]->isChecked()) {
+        storage->setEnabled(true);
+        transport->setEnabled(true);
+    } else {
+        storage->setEnabled(false);
+        transport->setEnabled(false);
+        storage->setChecked(false);
+        transport->setChecked(false);
+    }
+
+    // On the first visit the grids are not filled yet: choosing the method
+    // (type) lays out and fills the facility's grid.
+    if (!st_.MainPageVisited) {
+        if (k == selectionIndex(Facility::H2S)) selectOption(optH2StoreMethod_, m_.techH2S.StorageMethod);
+        if (k == selectionIndex(Facility::H2T)) selectOption(optH2TTy_, m_.techH2T.TransportType);
+    }
+}
+
+// ---- library panel ----
+
+void FrmMainPage::libraryUtilityClicked(Facility f) {
+    const std::size_t i = idx(f);
+    const bool on = chkDBUtil_[i]->isChecked();
+    st_.UseLib[i] = on ? 1 : 0;
+    if (on) {
+        for (QRadioButton* o : optDb_[i]) o->show();
+        const bool read = optDb_[i][0]->isChecked();
+        const bool create = optDb_[i][1]->isChecked();
+        if (read) frameList_[i]->show();
+        if (create) frameNew_[i]->show();
+        if (read || create) cmdUpdate_[i]->show();
+    } else {
+        for (QRadioButton* o : optDb_[i]) o->hide();
+        frameNew_[i]->hide();
+        frameList_[i]->hide();
+        cmdUpdate_[i]->hide();
+    }
+}
+
+void FrmMainPage::libraryOptionClicked(Facility f, int option) {
+    const std::size_t i = idx(f);
+    st_.LibMode[i] = option;
+    frameList_[i]->setVisible(option == 0);
+    if (option == 1) {
+        frameNew_[i]->show();
+        txtNew_[i]->setText(QString::fromStdString(st_.libName(f)));
+    } else {
+        frameNew_[i]->hide();
+    }
+    cmdUpdate_[i]->show();
+}
+
+void FrmMainPage::newNameChanged(Facility f) { st_.libName(f) = txtNew_[idx(f)]->text().toStdString(); }
+
+void FrmMainPage::newNameFinished(Facility f) {
+    // A name that cannot name a folder inside the library is refused as soon
+    // as it is typed, and the box goes back to no name.
+    const std::string name = txtNew_[idx(f)]->text().toStdString();
+    if (name.empty() || !libraryNameProblem(name)) return;
+    CheckLibraryName(name, ctx_.prompter);
+    txtNew_[idx(f)]->clear();
+}
+
+void FrmMainPage::fillLibraryLists() {
+    const std::array<LibraryList, 4> lists = ListLibraryFolders(ctx_.programFolder);
+    for (Facility f : kAllFacilities) {
+        QListWidget* list = lstLibrary_[idx(f)];
+        list->clear();
+        for (const std::string& name : lists[idx(f)].names) list->addItem(QString::fromStdString(name));
+    }
+}
+
+void FrmMainPage::libraryListClicked(Facility f, int row) {
+    QListWidgetItem* item = lstLibrary_[idx(f)]->item(row);
+    if (!item) return;
+    const std::string name = item->text().toStdString();
+    if (name == st_.libName(f)) return;
+    // The entry replaces the facility's data only when it can be read at all.
+    if (!CheckLibraryName(name, ctx_.prompter)) return;
+    if (!isInsideFolder(libraryKindFolder(ctx_.programFolder, f), libraryEntryFolder(ctx_.programFolder, f, name))) {
+        ctx_.prompter.message("The library entry \"" + name + "\" lies outside the " + std::string(tag(f)) +
+                                  " library and cannot be read.",
+                              MsgButtons::Ok, MsgIcon::Warning, "Invalid name");
+        return;
+    }
+    SetDefaults(m_, f);
+    LoadLibrary(m_, st_, f, name, ctx_.prompter);
+    FillGridValues(f);
+    if (f != Facility::Z2IZ) return;
+    // Storage and transport are sized from the hydrogen output just loaded.
+    if (m_.selected(Facility::H2S) && selectedOption(optH2StoreMethod_) == m_.techH2S.StorageMethod)
+        storageMethodClicked(m_.techH2S.StorageMethod);
+    if (m_.selected(Facility::H2T) && selectedOption(optH2TTy_) == m_.techH2T.TransportType)
+        transportTypeClicked(m_.techH2T.TransportType);
+}
+
+void FrmMainPage::updateDatabaseClicked(Facility f) {
+    StoreMainPageFacility(f);
+    UpdateDatabase(m_, st_, f, ctx_.prompter);
+}
+
+// ---- facility options ----
+
+void FrmMainPage::z2izLocationClicked(int i) {
+    m_.techZ2IZ.Location = i;
+    // The storage draws its energy where the generation plant stands.
+    m_.techH2S.Location = i;
+    m_.stored[Facility::Z2IZ].TechDet = false;
+}
+
+void FrmMainPage::storageMethodClicked(int i) {
+    m_.techH2S.StorageMethod = i;
+    ChangeStorageMethod();
+}
+
+void FrmMainPage::transportTypeClicked(int i) {
+    m_.techH2T.TransportType = i;
+    ChangeTransportType();
+}
+
+void FrmMainPage::warnLiquidStorageWithPipeline(int storageMethod) {
+    ctx_.prompter.message("         ----- WARNING------\r" + storageText(storageMethod) +
+                              "\rTransportation methos is 'pipeline transportation'.",
+                          MsgButtons::Ok, MsgIcon::Warning);
+}
+
+void FrmMainPage::ChangeStorageMethod() {
+    Prompter& p = ctx_.prompter;
+    const int method = m_.techH2S.StorageMethod;
+    if (m_.techH2S.ParamOption == 0) {
+        CalcStorageParams(m_, method);
+        CalcEnergyDemandH2S(m_);
+    }
+    const CapCostData& cap = m_[Facility::H2S].cap;
+    if (cap.CapCostBuiltIn == 1 && cap.CapCostOption == 0) {
+        switch (method) {
+            case kCompressedGas:
+                CalcStorageCompressorCost(m_, p);
+                CalcStorageTankCost(m_, p);
+                break;
+            case kLiquefaction:
+                CalcDewarCost(m_, p);
+                CalcLiquefierCost(m_, p);
+                break;
+            case kMetalHydrides: CalcHydrideStorageCost(m_, p); break;
+            default: break;
+        }
+        if ((method == kLiquefaction || method == kMetalHydrides) && m_.selected(Facility::H2T) &&
+            m_.techH2T.TransportType == kPipeline)
+            warnLiquidStorageWithPipeline(method);
+        SumStorageComponentCost(m_);
+    }
+    if (m_[Facility::H2S].om.OMEnergyCalc == 1) CalcEnergyCostH2S(m_, p);
+    LayoutGrid(Facility::H2S);
+    FillGridValues(Facility::H2S);
+}
+
+void FrmMainPage::ChangeTransportType() {
+    Prompter& p = ctx_.prompter;
+    CapCostData& cap = m_[Facility::H2T].cap;
+    OMCostData& om = m_[Facility::H2T].om;
+    TechDetH2T& td = m_.techH2T;
+    if (td.TransportType == kPipeline) {
+        const int method = m_.techH2S.StorageMethod;
+        if (m_.selected(Facility::H2S) && (method == kLiquefaction || method == kMetalHydrides))
+            warnLiquidStorageWithPipeline(method);
+        cap.CapCostBuiltIn = cap.CapCostBuiltInPipe;
+        om.OMEnergyCalc = om.OMEnergyCalcPipe;
+    } else if (td.TransportType == kVehicle) {
+        if (cap.CapCostBuiltInVehicle == 0) {
+            cap.CapCostBuiltIn = 0;
+            cap.TotCapCost = 0;
+        }
+        if (om.OMEnergyCalcVehicle == 0) {
+            om.OMEnergyCalc = 0;
+            om.OMEnergyCost = 0;
+        }
+    }
+    if (td.TransportType == kPipeline && td.ParamOption == 0) {
+        CalcPipelineParamsOfCase(m_, p);
+        CalcEnergyDemandH2T(m_);
+    }
+    if (cap.CapCostOption == 0 && cap.CapCostBuiltIn == 1) CalcTransportEquipmentCosts(m_, p);
+    if (om.OMEnergyCalc == 1 && om.OMEnergyInputMode == 0) CalcEnergyCostH2T(m_, p);
+    LayoutGrid(Facility::H2T);
+    FillGridValues(Facility::H2T);
+}
+
+}  // namespace ovix

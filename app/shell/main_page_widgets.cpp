@@ -1,0 +1,206 @@
+#include "shell/main_page_widgets.h"
+
+#include <cmath>
+#include <limits>
+
+#include <QAbstractButton>
+#include <QCheckBox>
+#include <QGroupBox>
+#include <QLabel>
+#include <QLineEdit>
+#include <QMetaMethod>
+#include <QPushButton>
+#include <QRadioButton>
+
+#include "model/numtext.h"
+#include "platform/prompter.h"
+#include "platform/qt/controls.h"
+#include "platform/twips.h"
+
+namespace ovix::mainpage {
+
+namespace {
+
+template <class W>
+W* place(W* w, const QString& name, int l, int t, int width, int h) {
+    w->setObjectName(name);
+    placeTw(w, l, t, width, h);
+    return w;
+}
+
+std::string rowCaption(const CellGrid* g, int row) { return g->cellString(row, 0); }
+
+void refuseTooLarge(const CellGrid* g, int row, Prompter& p) {
+    p.message("The value \"" + g->cellString(row, kValueCol) + "\" of \"" + rowCaption(g, row) +
+                  "\" is too large.\rThe previous value is kept.",
+              MsgButtons::Ok, MsgIcon::Warning, "Invalid entry");
+}
+
+}  // namespace
+
+QPushButton* button(QWidget* parent, const QString& name, const QString& caption, int l, int t, int w, int h) {
+    return place(new QPushButton(caption, parent), name, l, t, w, h);
+}
+
+QLabel* label(QWidget* parent, const QString& name, const QString& caption, int l, int t, int w, int h) {
+    auto* lb = place(new QLabel(labelCaption(caption), parent), name, l, t, w, h);
+    lb->setWordWrap(true);
+    return lb;
+}
+
+QGroupBox* frame(QWidget* parent, const QString& name, const QString& caption, int l, int t, int w, int h) {
+    return place(new QGroupBox(caption, parent), name, l, t, w, h);
+}
+
+QCheckBox* checkBox(QWidget* parent, const QString& name, const QString& caption, int l, int t, int w, int h) {
+    return place(new QCheckBox(caption, parent), name, l, t, w, h);
+}
+
+QRadioButton* option(QWidget* parent, const QString& name, const QString& caption, int l, int t, int w, int h) {
+    return place(new QRadioButton(caption, parent), name, l, t, w, h);
+}
+
+QLineEdit* textBox(QWidget* parent, const QString& name, int l, int t, int w, int h) {
+    auto* box = place(new QLineEdit(parent), name, l, t, w, h);
+    box->setAlignment(Qt::AlignCenter);
+    return box;
+}
+
+// ---- grid values ----
+
+void showRounded2(CellGrid* g, int row, double value) {
+    const float shown = static_cast<float>(roundHalfEvenDecimal(value, 2));
+    g->setCellValue(row, kValueCol, value, ordinaryText(shown));
+}
+
+void showPercent2(CellGrid* g, int row, float fraction) {
+    // Shown as the 4-byte product; the exact value behind it is the fraction
+    // times 100, which divides back into the very same fraction.
+    const float product = fraction * 100.0f;
+    const float shown = static_cast<float>(roundHalfEvenDecimal(product, 2));
+    g->setCellValue(row, kValueCol, static_cast<double>(fraction) * 100.0, ordinaryText(shown));
+}
+
+void showPlain(CellGrid* g, int row, float value) { g->setCellValue(row, kValueCol, value, ordinaryText(value)); }
+
+void showWhole(CellGrid* g, int row, int value) { g->setCellValue(row, kValueCol, value, ordinaryText(value)); }
+
+void showSci(CellGrid* g, int row, double value) {
+    g->setCellValue(row, kValueCol, value, formatScientific(value, SciFormat::HashZero));
+}
+
+void showMarker(CellGrid* g, int row, const char* marker) {
+    g->setCellText(row, kValueCol, marker);
+    paintFace(g, row);
+}
+
+void paintWhite(CellGrid* g, int row) { g->setCellBackColor(row, kValueCol, QColor(255, 255, 255)); }
+
+void paintFace(CellGrid* g, int row) { g->setCellBackColor(row, kValueCol, CellGrid::buttonFaceColor()); }
+
+void paintLocked(CellGrid* g, int row, bool locked) { locked ? paintFace(g, row) : paintWhite(g, row); }
+
+bool takeFloat(const CellGrid* g, int row, float& field, Prompter& p, double scale) {
+    const double v = g->cellValue(row, kValueCol) * scale;
+    if (!std::isfinite(v) || std::fabs(v) > std::numeric_limits<float>::max()) {
+        refuseTooLarge(g, row, p);
+        return false;
+    }
+    field = static_cast<float>(v);
+    return true;
+}
+
+bool takeWhole(const CellGrid* g, int row, std::int32_t& field, Prompter& p) {
+    const auto v = toInt32(g->cellValue(row, kValueCol));
+    if (!v) {
+        refuseTooLarge(g, row, p);
+        return false;
+    }
+    field = *v;
+    return true;
+}
+
+bool fitsADataFile(const QString& text) {
+    for (QChar c : text)
+        if (c == QLatin1Char(',') || c == QLatin1Char('"') || c == QLatin1Char('\r') || c == QLatin1Char('\n') ||
+            c.unicode() > 0xFF)
+            return false;
+    return true;
+}
+
+// ---- detail-screen preparation ----
+
+namespace {
+
+bool hasMethod(QWidget* screen, const char* signature) {
+    return screen && screen->metaObject()->indexOfMethod(QMetaObject::normalizedSignature(signature)) >= 0;
+}
+
+template <class W = QWidget>
+W* child(QWidget* screen, const QString& name) {
+    return screen ? screen->findChild<W*>(name) : nullptr;
+}
+
+}  // namespace
+
+void invokeOn(QWidget* screen, const char* method) {
+    if (hasMethod(screen, (std::string(method) + "()").c_str())) QMetaObject::invokeMethod(screen, method);
+}
+
+void invokeOn(QWidget* screen, const char* method, int a) {
+    if (hasMethod(screen, (std::string(method) + "(int)").c_str()))
+        QMetaObject::invokeMethod(screen, method, Q_ARG(int, a));
+}
+
+void invokeOn(QWidget* screen, const char* method, int a, int b) {
+    if (hasMethod(screen, (std::string(method) + "(int,int)").c_str()))
+        QMetaObject::invokeMethod(screen, method, Q_ARG(int, a), Q_ARG(int, b));
+}
+
+void showChild(QWidget* screen, const char* name, bool visible) {
+    if (auto* w = child(screen, QLatin1String(name))) w->setVisible(visible);
+}
+
+void setCaption(QWidget* screen, const char* name, const QString& text) {
+    if (auto* b = child<QAbstractButton>(screen, QLatin1String(name))) b->setText(text);
+}
+
+void selectChild(QWidget* screen, const QString& name) {
+    if (auto* b = child<QAbstractButton>(screen, name)) b->setChecked(true);
+}
+
+void checkChild(QWidget* screen, const char* name, bool on) {
+    if (auto* b = child<QAbstractButton>(screen, QLatin1String(name))) b->setChecked(on);
+}
+
+void setChildText(QWidget* screen, const char* name, const QString& value) {
+    if (auto* box = child<QLineEdit>(screen, QLatin1String(name))) box->setText(value);
+}
+
+void setScreenProperty(QWidget* screen, const char* name, int value) {
+    if (screen) screen->setProperty(name, value);
+}
+
+int heightTw(QWidget* screen, const char* name) {
+    auto* w = child(screen, QLatin1String(name));
+    return w ? pixelsToTwips(w->height()) : 0;
+}
+
+int topTw(QWidget* screen, const char* name) {
+    auto* w = child(screen, QLatin1String(name));
+    return w ? pixelsToTwips(w->y()) : 0;
+}
+
+void setHeightTw(QWidget* screen, const char* name, int twips) {
+    if (auto* w = child(screen, QLatin1String(name))) w->resize(w->width(), tw(twips));
+}
+
+void setTopTw(QWidget* screen, const char* name, int twips) {
+    if (auto* w = child(screen, QLatin1String(name))) w->move(w->x(), tw(twips));
+}
+
+void placeAtTw(QWidget* screen, const char* name, int leftTw, int topTwips) {
+    if (auto* w = child(screen, QLatin1String(name))) w->move(tw(leftTw), tw(topTwips));
+}
+
+}  // namespace ovix::mainpage

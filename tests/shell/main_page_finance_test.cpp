@@ -1,0 +1,195 @@
+// The main page's finance rates and periods: equity and debt, the capture of
+// rates, real rates and periods, and the periods refused at capture.
+
+#include "main_page_fixture.h"
+
+namespace ovix::test {
+namespace {
+
+using MainPageFinanceTest = MainPageTest;
+
+std::string text(QLineEdit* box) { return box->text().toStdString(); }
+
+TEST_F(MainPageFinanceTest, EquityAndDebtMakeAHundredTogether) {
+    newCase();
+    struct Case {
+        const char* typedBox;
+        const char* typed;
+        const char* equity;
+        const char* debt;
+    };
+    const Case cases[] = {
+        {"TxtEqt", "60", "60", "40"},
+        {"TxtEqt", "150", "100", "0"},
+        {"TxtEqt", "33.3", "33.3", "66.7"},
+        {"TxtDbt", "25", "75", "25"},
+        {"TxtEqt", "-10", "-10", "110"},  // negative shares are not limited
+    };
+    for (const Case& c : cases) {
+        typeInto(c.typedBox, c.typed);
+        EXPECT_EQ(text(page()->txtEqt()), c.equity) << c.typedBox << " " << c.typed;
+        EXPECT_EQ(text(page()->txtDbt()), c.debt) << c.typedBox << " " << c.typed;
+    }
+    // Only the box that last had the focus drives the other.
+    typeInto("TxtEqt", "70");
+    page()->txtDbt()->setText("12");
+    EXPECT_EQ(text(page()->txtEqt()), "70");
+}
+
+TEST_F(MainPageFinanceTest, EveryFacilityScheduleFollowsTheStartYearAndThePeriods) {
+    newCase();
+    model().schedule.StartConstYr = 2020;
+    model().schedule.CoolBeforeDecomPeriod = 10;
+    model().schedule.DecomPeriod = 10;
+    typeInto("TxtTPConst", "5");
+    typeInto("TxtTPOp", "40");
+    page()->StoreMainPageData();
+    // 2020 + 5 = 2025; 2025 + 40 - 1 = 2064; 2064 + 10 + 1 = 2075; 2075 + 10 - 1 = 2084.
+    for (const TimeSchedule* ts : {&model().schedule, &model()[Facility::NPP].ts, &model()[Facility::Z2IZ].ts,
+                                   &model()[Facility::H2S].ts, &model()[Facility::H2T].ts}) {
+        EXPECT_EQ(ts->ConstPeriod, 5);
+        EXPECT_EQ(ts->OperPeriod, 40);
+        EXPECT_EQ(ts->StartOpYr, 2025);
+        EXPECT_EQ(ts->EndOpYr, 2064);
+        EXPECT_EQ(ts->StartDecomYr, 2075);
+        EXPECT_EQ(ts->SiteClosureYr, 2084);
+    }
+    EXPECT_EQ(model()[Facility::H2S].ts.StartConstYr, 2020);
+}
+
+TEST_F(MainPageFinanceTest, PeriodsAreTakenToTheEvenNeighbourOfAHalf) {
+    newCase();
+    const std::pair<const char*, int> cases[] = {{"4.5", 4}, {"5.5", 6}, {"", 0}, {"7 years", 7}};
+    for (const auto& [typed, period] : cases) {
+        typeInto("TxtTPConst", typed);
+        page()->TakeChronologicalDetails();
+        EXPECT_EQ(model().schedule.ConstPeriod, period) << typed;
+    }
+}
+
+// Periods that would overrun the year tables are refused where they are
+// captured, with the estimate's words, and the case keeps its periods.
+TEST_F(MainPageFinanceTest, PeriodsBeyondTheYearTablesAreRefusedAtCapture) {
+    newCase();
+    tick(Facility::NPP);
+    model().schedule.StartConstYr = 2020;
+    model().schedule.CoolBeforeDecomPeriod = 5;
+    model().schedule.DecomPeriod = 10;
+    typeInto("TxtTPConst", "5");
+    typeInto("TxtTPOp", "40");
+    page()->StoreMainPageData();
+    const TimeSchedule before = model().schedule;
+    const TimeSchedule nppBefore = model()[Facility::NPP].ts;
+
+    struct Case {
+        const char* construction;
+        const char* operating;
+        const char* message;
+    };
+    const Case cases[] = {
+        {"11", "40", "Construction period should be less than or equal to 10."},
+        {"5", "86", "Operating period should be less than or equal to  85"},
+    };
+    for (const Case& c : cases) {
+        typeInto("TxtTPConst", c.construction);
+        typeInto("TxtTPOp", c.operating);
+        prompter->clear();
+        page()->StoreMainPageData();
+        ASSERT_EQ(prompter->messages.size(), 1u) << c.construction << "/" << c.operating;
+        EXPECT_EQ(prompter->messages[0].text, c.message);
+        EXPECT_EQ(prompter->messages[0].title, "Warning message .....");
+        EXPECT_EQ(model().schedule, before);
+        EXPECT_EQ(model()[Facility::NPP].ts, nppBefore);
+        EXPECT_EQ(text(page()->txtTPConst()), "5") << "the box shows the period kept";
+    }
+    // The limits themselves pass.
+    typeInto("TxtTPConst", "10");
+    typeInto("TxtTPOp", "85");
+    prompter->clear();
+    page()->StoreMainPageData();
+    EXPECT_TRUE(prompter->messages.empty());
+    EXPECT_EQ(model().schedule.ConstPeriod, 10);
+    EXPECT_EQ(model().schedule.OperPeriod, 85);
+}
+
+TEST_F(MainPageFinanceTest, AConstructionPeriodOfElevenIsRefusedWhenAMenuSwitchCapturesIt) {
+    newCase();
+    model().schedule.ConstPeriod = 5;
+    typeInto("TxtTPConst", "11");
+    menu("mnuTS");
+    EXPECT_EQ(currentForm(), "frmTimeSchOVIX");
+    EXPECT_EQ(prompter->texts(), std::vector<std::string>{"Construction period should be less than or equal to 10."});
+    EXPECT_EQ(model().schedule.ConstPeriod, 5);
+}
+
+TEST_F(MainPageFinanceTest, RatesAreCapturedAsFractionsAndHandedToEveryFacility) {
+    newCase();
+    typeInto("TxtRealDiscR", "8");
+    typeInto("TxtInflR", "3");
+    typeInto("TxtEqt", "30");
+    typeInto("TxtBorrowInt", "6");
+    typeInto("TxtTaxRate", "35");
+    model().gen.DepPeriod = 25;
+    typeInto("TxtDepPeriod", "");
+    page()->StoreMainPageFinance();
+    const GeneralFinance& g = model().gen;
+    EXPECT_FLOAT_EQ(g.DiscRate, 0.08f);
+    EXPECT_FLOAT_EQ(g.InflRate, 0.03f);
+    EXPECT_FLOAT_EQ(g.EquityShare, 0.3f);
+    EXPECT_FLOAT_EQ(g.DebtShare, 0.7f);
+    EXPECT_FLOAT_EQ(g.BorrowInt, 0.06f);
+    EXPECT_FLOAT_EQ(g.TaxRate, 0.35f);
+    EXPECT_EQ(g.DepPeriod, 0);
+    for (Facility f : kAllFacilities) {
+        const FinanceData& fin = model()[f].fin;
+        EXPECT_FLOAT_EQ(fin.EquityShare, 0.3f) << tag(f);
+        EXPECT_FLOAT_EQ(fin.DebtShare, 0.7f) << tag(f);
+        EXPECT_FLOAT_EQ(fin.TaxRate, 0.35f) << tag(f);
+        EXPECT_FLOAT_EQ(fin.BorrowInt, 0.06f) << tag(f);
+        EXPECT_EQ(fin.DepPeriod, 0) << tag(f) << ": an empty box gives 0";
+    }
+    EXPECT_TRUE(prompter->messages.empty()) << "every rate is above the inflation rate";
+}
+
+TEST_F(MainPageFinanceTest, RatesBelowInflationAreWarnedAboutAndKept) {
+    newCase();
+    typeInto("TxtInflR", "2");
+    typeInto("TxtRealDiscR", "1");
+    typeInto("TxtBorrowInt", "0");
+    typeInto("TxtTaxRate", "1.5");
+    page()->StoreMainPageFinance();
+    EXPECT_EQ(prompter->texts(),
+              (std::vector<std::string>{
+                  "Inflation rate should be less than discount rate\rDiscount Rate will be made '0'",
+                  "Inflation rate should be less than tax rate\rTax Rate will be made '0'"}));
+    EXPECT_EQ(prompter->messages[0].title, "OVIX");
+    EXPECT_EQ(prompter->messages[0].icon, MsgIcon::Information);
+    EXPECT_FLOAT_EQ(model().gen.DiscRate, 0.01f);
+}
+
+TEST_F(MainPageFinanceTest, RealRatesSurviveAVisitToAnotherScreen) {
+    newCase();
+    tick(Facility::NPP);
+    find<QCheckBox>("ChkRealRates")->click();
+    menu("mnuTS");
+    EXPECT_EQ(model().gen.UseRealRates, 1);
+    model().stored.Chronology = true;
+    menu("mnuMainPage");
+    EXPECT_TRUE(find<QCheckBox>("ChkRealRates")->isChecked());
+    find<QCheckBox>("ChkRealRates")->click();
+    page()->StoreMainPageData();
+    EXPECT_EQ(model().gen.UseRealRates, 0);
+}
+
+// A rate shown with seven digits is captured at the value it was filled
+// with unless the user typed over it.
+TEST_F(MainPageFinanceTest, AnUntouchedRateKeepsItsExactValue) {
+    model().gen.DiscRate = 0.0123456789f;
+    newCase();
+    EXPECT_EQ(text(page()->txtRealDiscR()), "1.234568");
+    page()->StoreMainPageFinance();
+    EXPECT_EQ(model().gen.DiscRate, 0.0123456789f);
+}
+
+}  // namespace
+}  // namespace ovix::test

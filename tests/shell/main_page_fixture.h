@@ -1,0 +1,103 @@
+#pragma once
+// The shell with the real main page on a temporary program folder: helpers
+// to reach the page's controls by name and to click, type and accept the
+// way a user does.
+
+#include <filesystem>
+#include <string>
+
+#include <QAbstractButton>
+#include <QCheckBox>
+#include <QGroupBox>
+#include <QLineEdit>
+#include <QListWidget>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QTest>
+
+#include "platform/qt/cell_editor.h"
+#include "platform/qt/cell_grid.h"
+#include "platform/qt/controls.h"
+#include "shell/frm_main_page.h"
+#include "shell_fixture.h"
+
+namespace ovix::test {
+
+class MainPageTest : public ShellTest {
+protected:
+    void SetUp() override {
+        extraScreens.emplace_back(kMainPageForm, make<FrmMainPage>);
+        ShellTest::SetUp();
+    }
+
+    FrmMainPage* page() const { return mdi() ? dynamic_cast<FrmMainPage*>(mdi()->currentScreen()) : nullptr; }
+
+    // The shipped library entries, in the program folder of the test.
+    void copyShippedLibrary() {
+        std::filesystem::copy(std::string(OVIX_SOURCE_DIR) + "/data/DataBase", program.path() + "/DataBase",
+                              std::filesystem::copy_options::recursive |
+                                  std::filesystem::copy_options::overwrite_existing);
+    }
+
+    // From the start-up screen to the main page of a new case.
+    void newCase() {
+        click("cmdNewCase");
+        clearRecords();
+    }
+
+    template <class W = QWidget>
+    W* find(const QString& name) const {
+        W* w = page() ? page()->findChild<W*>(name) : nullptr;
+        EXPECT_NE(w, nullptr) << name.toStdString();
+        return w;
+    }
+    QCheckBox* facilityBox(Facility f) const {
+        return find<QCheckBox>(arrayName(QStringLiteral("ChkFacilities"), selectionIndex(f)));
+    }
+    // Ticks (or unticks) a facility as the user does.
+    void tick(Facility f, bool on = true) {
+        QCheckBox* box = facilityBox(f);
+        if (box->isChecked() != on) box->click();
+    }
+    CellGrid* grid(Facility f) const { return page()->facilityGrid(f); }
+    std::string cell(Facility f, int row) const { return grid(f)->cellString(row, 1); }
+
+    // A left click on a grid cell, as the mouse gives it.
+    void clickCell(Facility f, int row, int col) {
+        CellGrid* g = grid(f);
+        QTest::mouseClick(g->viewport(), Qt::LeftButton, {}, g->visualItemRect(g->item(row, col)).center());
+        settle();
+    }
+    // Clicks a value cell, types into the editor and presses Enter.
+    void typeIntoCell(Facility f, int row, const QString& text) {
+        clickCell(f, row, 1);
+        QLineEdit* box = page()->cellEditor().textBox();
+        ASSERT_TRUE(page()->cellEditor().isOpen()) << "row " << row;
+        box->selectAll();
+        typeText(box, text);
+        QTest::keyClick(box, Qt::Key_Return);
+        settle();
+    }
+    // Types into a text box of the page: its old text replaced.
+    void typeInto(const QString& boxName, const QString& text) {
+        QLineEdit* box = find<QLineEdit>(boxName);
+        QFocusEvent in(QEvent::FocusIn, Qt::MouseFocusReason);
+        QCoreApplication::sendEvent(box, &in);
+        box->selectAll();
+        typeText(box, text);
+    }
+    // Replaces the selection with the text as typing does (keys beyond ASCII
+    // are put in as a paste would).
+    static void typeText(QLineEdit* box, const QString& text) {
+        bool ascii = true;
+        for (QChar c : text) ascii = ascii && c.unicode() < 0x80;
+        if (text.isEmpty())
+            QTest::keyClick(box, Qt::Key_Backspace);
+        else if (ascii)
+            QTest::keyClicks(box, text);
+        else
+            box->insert(text);
+    }
+};
+
+}  // namespace ovix::test

@@ -1,0 +1,219 @@
+// The main page's NPP grid: locks by the fuel and cost options, the checks
+// and defaults of its capture, and the knock-on calculations.
+
+#include "main_page_fixture.h"
+
+namespace ovix::test {
+namespace {
+
+constexpr const char* kM1 =
+    "Heat for H2 plant is more than\rtotal thermal rating of the plant.\r\r\r"
+    "Heat for H2 plant will be reset to\rtotal thermal rating of the plant";
+constexpr const char* kSplit =
+    "Thermal rating of plant is insufficient for electricity generation.\r\rElectricity rating will be reset to '0'.";
+constexpr const char* kM2 =
+    "Share of cost of electricity generating utility needs to be provided.\r\r"
+    "Default value (25% of totalc capital cost) will be considered.";
+
+class MainPageNppTest : public MainPageTest {
+protected:
+    // A new case with the NPP selected and its grid filled from the model.
+    void openNpp() {
+        newCase();
+        tick(Facility::NPP);
+        TechDetNPP& td = model().techNPP;
+        td.ThermalPower = 3000;
+        td.HeatForH2 = 0;
+        td.MaxElecGen = 0;
+        td.Units = 1;
+        refill();
+    }
+    void refill() {
+        page()->FillGridValues(Facility::NPP);
+        prompter->clear();
+    }
+    QColor colour(int row) const { return grid(Facility::NPP)->cellBackColor(row, 1); }
+    bool opensEditor(int row) {
+        page()->cellEditor().cancel();
+        clickCell(Facility::NPP, row, 1);
+        return page()->cellEditor().isOpen();
+    }
+    Table<float, kMaxConstYears>& elecByYear() { return model()[Facility::NPP].cap.CostPctByYearUtil[kElec]; }
+};
+
+TEST_F(MainPageNppTest, FuelRowsAreOpenWithOneFuelTypeAndLockedWithTwo) {
+    openNpp();
+    FuelCostFEData& fe = model().fuelFE;
+    ASSERT_EQ(fe.NFuelTypes, 1) << "a new case has one fuel type, bought only";
+    fe.FuelInitialLoad[1] = 80000;
+    fe.FuelAnnualFeed[1] = 20000.456f;
+    fe.FuelSHValue[1](1, 1) = 150;
+    refill();
+    EXPECT_EQ(cell(Facility::NPP, 5), "80000");
+    EXPECT_EQ(cell(Facility::NPP, 6), "20000.46");
+    EXPECT_EQ(cell(Facility::NPP, 9), "150");
+    for (int row : {5, 6, 9}) {
+        EXPECT_EQ(colour(row), QColor(255, 255, 255)) << row;
+        EXPECT_TRUE(opensEditor(row)) << row;
+    }
+
+    fe.NFuelTypes = 2;
+    refill();
+    EXPECT_EQ(cell(Facility::NPP, 5), "Add.Inp.");
+    EXPECT_EQ(cell(Facility::NPP, 6), "Add.Inp.");
+    EXPECT_EQ(cell(Facility::NPP, 9), "Ad.Inp.");
+    for (int row : {5, 6, 9}) {
+        EXPECT_EQ(colour(row), CellGrid::buttonFaceColor()) << row;
+        EXPECT_FALSE(opensEditor(row)) << row;
+    }
+
+    // Enrichment alone locks the purchase rate only.
+    fe.NFuelTypes = 1;
+    fe.FuelProcessSelected(1, 2) = 1;
+    refill();
+    EXPECT_EQ(cell(Facility::NPP, 9), "Ad.Inp.");
+    EXPECT_FALSE(opensEditor(9));
+    EXPECT_TRUE(opensEditor(5));
+}
+
+TEST_F(MainPageNppTest, YearWiseOptionsShowTheirMarkersAndLockTheirRows) {
+    openNpp();
+    model()[Facility::NPP].om.OMOption = 1;
+    model()[Facility::NPP].decom.DecomOption = 1;
+    model()[Facility::NPP].cap.CapCostBuiltIn = 1;
+    model()[Facility::NPP].cap.TotCapCost = 2.5e9f;
+    refill();
+    EXPECT_EQ(cell(Facility::NPP, 10), "Add.Inp.");
+    EXPECT_EQ(cell(Facility::NPP, 11), "Add.Inp");
+    EXPECT_EQ(cell(Facility::NPP, 7), "2.50E+09");
+    for (int row : {7, 10, 11}) {
+        EXPECT_EQ(colour(row), CellGrid::buttonFaceColor()) << row;
+        EXPECT_FALSE(opensEditor(row)) << row;
+    }
+}
+
+TEST_F(MainPageNppTest, HeatAboveTheRatingIsCappedAndLeavesNoElectricity) {
+    openNpp();
+    model().techNPP.ThermalPower = 1000;
+    model().techNPP.MaxElecGen = 300;
+    model()[Facility::NPP].cap.CapCostPctUtil[kElec] = 30;
+    refill();
+    typeIntoCell(Facility::NPP, 2, "1200");
+    EXPECT_EQ(prompter->texts(), (std::vector<std::string>{kM1, kSplit}));
+    EXPECT_EQ(prompter->messages[0].icon, MsgIcon::Information);
+    EXPECT_EQ(prompter->messages[0].title, "OVIX");
+    EXPECT_EQ(cell(Facility::NPP, 2), "1000");
+    EXPECT_EQ(cell(Facility::NPP, 3), "0");
+    EXPECT_EQ(cell(Facility::NPP, 8), "0");
+    EXPECT_EQ(model().techNPP.HeatForH2, 1000);
+    EXPECT_EQ(model().techNPP.MaxElecGen, 0);
+    EXPECT_EQ(model().techNPP.ThermalEff, 0);
+    EXPECT_EQ(model().techNPP.Applications[kElec], 0);
+    EXPECT_EQ(model()[Facility::NPP].cap.CapCostPctUtil[kElec], 0);
+}
+
+TEST_F(MainPageNppTest, TheSplitGivesTheEfficiencyOfTheElectricityPart) {
+    openNpp();
+    model().techNPP.HeatForH2 = 1000;
+    model()[Facility::NPP].cap.CapCostPctUtil[kElec] = 25;
+    refill();
+    typeIntoCell(Facility::NPP, 3, "700");
+    // 700 MWe from the 2000 MWth left: 0.35.
+    EXPECT_FLOAT_EQ(model().techNPP.ThermalEff, 0.35f);
+    EXPECT_EQ(model().techNPP.Applications[kElec], 1);
+    EXPECT_TRUE(prompter->messages.empty());
+}
+
+// The electricity share is spread over the construction years, a half
+// going to the even neighbour and the last year taking the rest.
+TEST_F(MainPageNppTest, ElectricityWithoutAShareTakes25SpreadOverTheConstructionYears) {
+    openNpp();
+    model().techNPP.MaxElecGen = 300;
+    model().schedule.ConstPeriod = 4;
+    refill();
+    grid(Facility::NPP)->setCellText(8, 1, "");
+    page()->StoreMainPageNPP();
+    ASSERT_EQ(prompter->texts(), std::vector<std::string>{kM2});
+    EXPECT_EQ(prompter->messages[0].title, "Missing data");
+    EXPECT_EQ(prompter->messages[0].icon, MsgIcon::Warning);
+    EXPECT_EQ(cell(Facility::NPP, 8), "25");
+    EXPECT_EQ(model()[Facility::NPP].cap.CapCostPctUtil[kElec], 25);
+    // 25 / 4 = 6.25: 6, 6, 6 and 25 - 18 = 7.
+    const std::array<float, 4> four{6, 6, 6, 7};
+    for (int y = 1; y <= 4; ++y) EXPECT_EQ(elecByYear()[y], four[static_cast<std::size_t>(y - 1)]) << y;
+
+    // 25 / 10 = 2.5 gives 2 nine times and 25 - 18 = 7 in the last year.
+    model().schedule.ConstPeriod = 10;
+    for (int y = 1; y <= 10; ++y) elecByYear()[y] = 0;
+    prompter->clear();
+    page()->StoreMainPageNPP();
+    EXPECT_TRUE(prompter->messages.empty());
+    for (int y = 1; y <= 9; ++y) EXPECT_EQ(elecByYear()[y], 2) << y;
+    EXPECT_EQ(elecByYear()[10], 7);
+
+    // Shares that already carry the percentage stay as they are.
+    model().schedule.ConstPeriod = 4;
+    const std::array<float, 4> kept{10, 5, 5, 5};
+    for (int y = 1; y <= 4; ++y) elecByYear()[y] = kept[static_cast<std::size_t>(y - 1)];
+    page()->StoreMainPageNPP();
+    for (int y = 1; y <= 4; ++y) EXPECT_EQ(elecByYear()[y], kept[static_cast<std::size_t>(y - 1)]) << y;
+    // The electricity part of the capital: 25 % of the total.
+    model()[Facility::NPP].cap.TotCapCost = 4e9f;
+    refill();
+    page()->StoreMainPageNPP();
+    EXPECT_FLOAT_EQ(model()[Facility::NPP].cap.CapCostUtil[kElec], 1e9f);
+}
+
+TEST_F(MainPageNppTest, RoutineOMWithoutAnElectricityShareIsAskedAbout) {
+    for (const MsgAnswer answer : {MsgAnswer::Ok, MsgAnswer::Cancel}) {
+        openNpp();
+        model().techNPP.MaxElecGen = 300;
+        model()[Facility::NPP].cap.CapCostPctUtil[kElec] = 25;
+        refill();
+        prompter->queueAnswer(answer);
+        typeIntoCell(Facility::NPP, 10, "4");
+        ASSERT_EQ(prompter->messages.size(), 1u);
+        const RecordedMessage& m = prompter->messages[0];
+        EXPECT_EQ(m.text,
+                  "Routine O&M cost for electricity generating utility is '0'\r"
+                  "Do you want to change the O&M cost of electricity generating utility to 4%?\r\r"
+                  "Press 'OK' to change.\rPress 'Cancel' to retain O&M cost as '0'.");
+        EXPECT_EQ(m.title, "O&M cost clarification");
+        EXPECT_EQ(m.buttons, MsgButtons::OkCancel);
+        EXPECT_EQ(m.icon, MsgIcon::Question);
+        EXPECT_FLOAT_EQ(model()[Facility::NPP].om.OMSpCostUtil[kElec], answer == MsgAnswer::Ok ? 0.04f : 0.0f);
+        start({});
+    }
+}
+
+TEST_F(MainPageNppTest, UnitsAreTakenToTheEvenNeighbourOfAHalf) {
+    openNpp();
+    for (const auto& [typed, units] : {std::pair{"2.5", 2}, {"3.5", 4}, {"7", 7}}) {
+        typeIntoCell(Facility::NPP, 4, typed);
+        EXPECT_EQ(model().techNPP.Units, units) << typed;
+    }
+}
+
+TEST_F(MainPageNppTest, ACapitalCostShownRoundedIsCapturedUnchanged) {
+    openNpp();
+    model()[Facility::NPP].cap.TotCapCost = 123456789;
+    refill();
+    EXPECT_EQ(cell(Facility::NPP, 7), "1.23E+08");
+    page()->StoreMainPageData();
+    EXPECT_EQ(model()[Facility::NPP].cap.TotCapCost, 123456789.0f);
+}
+
+TEST_F(MainPageNppTest, ANewThermalRatingRebuildsACapitalCostFromItsSpecificCost) {
+    openNpp();
+    model()[Facility::NPP].cap.CapCostBuiltIn = 1;
+    model()[Facility::NPP].cap.SpCapCost = 1.5e6f;
+    refill();
+    typeIntoCell(Facility::NPP, 1, "2000");
+    // 2000 MWth x 1.5E+6 per MWth.
+    EXPECT_EQ(model()[Facility::NPP].cap.TotCapCost, 3e9f);
+    EXPECT_EQ(cell(Facility::NPP, 7), "3E+09");
+    EXPECT_EQ(grid(Facility::NPP)->row(), 7);
+}
+
+}  // namespace
+}  // namespace ovix::test
