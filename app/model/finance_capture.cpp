@@ -10,11 +10,8 @@ void CopyGeneralFinanceToFacilities(CaseModel& m) {
         fin.EquityShare = m.gen.EquityShare;
         fin.DebtShare = m.gen.DebtShare;
         fin.ReturnOnEquity = m.gen.ReturnOnEquity;
+        fin.BorrowInt = m.gen.BorrowInt;
     }
-    // Storage and transport take their borrowing interest from their own
-    // capital-cost data only.
-    m[Facility::NPP].fin.BorrowInt = m.gen.BorrowInt;
-    m[Facility::Z2IZ].fin.BorrowInt = m.gen.BorrowInt;
 }
 
 }  // namespace ovix

@@ -6,9 +6,8 @@
 
 namespace ovix {
 
-// Copies the tax rate, depreciation period, equity and debt shares and return
-// on equity into all four facilities' finance, and the borrowing interest into
-// the NPP's and the hydrogen generation plant's.
+// Copies the tax rate, depreciation period, equity and debt shares, return on
+// equity and borrowing interest into all four facilities' finance.
 void CopyGeneralFinanceToFacilities(CaseModel& m);
 
 }  // namespace ovix

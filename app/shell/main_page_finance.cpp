@@ -244,9 +244,6 @@ void FrmMainPage::StoreMainPageFinance() {
     warnBelowInflation(g.TaxRate, "Inflation rate should be less than tax rate\rTax Rate will be made '0'");
 
     CopyGeneralFinanceToFacilities(m_);
-    // The page's borrowing interest is every facility's.
-    m_[Facility::H2S].fin.BorrowInt = g.BorrowInt;
-    m_[Facility::H2T].fin.BorrowInt = g.BorrowInt;
 }
 
 }  // namespace ovix
