@@ -21,14 +21,6 @@ namespace {
 
 using namespace ovix;
 
-class NoView : public RunView {
-public:
-    bool resultsVisible() const override { return visible; }
-    void setResultsVisible(bool v) override { visible = v; }
-    void setViewChosen(ResultView, bool) override {}
-    bool visible = false;
-};
-
 std::string g_folder;
 
 void runCase(benchmark::State& state, std::unique_ptr<CaseModel> (*build)(Prompter&)) {
@@ -37,7 +29,7 @@ void runCase(benchmark::State& state, std::unique_ptr<CaseModel> (*build)(Prompt
     AppState app;
     app.programFolder = g_folder;
     LibraryEngineBinding engines(OVIX_BENCH_PROGRAM_DIR);
-    NoView view;
+    test::NoView view;
     // The first run loads the libraries; it is not timed.
     if (CalculateHydrogenCost(*m, app, p, engines, view) != RunOutcome::Completed) {
         state.SkipWithError("the case did not run");

@@ -32,13 +32,17 @@ int pixels(int twips, int twipsPerPixel) { return twips / (twipsPerPixel > 0 ? t
 
 }  // namespace
 
-OvixApp::OvixApp(std::string programFolder, ShellServices services, ScreenTable screens, ShellHooks hooks)
+OvixApp::OvixApp(std::string programFolder, ShellServices services, ScreenTable screens, ShellHooks hooks,
+                 std::unique_ptr<EngineBinding> engines)
     : programFolder_(std::move(programFolder)),
       services_(services),
       screens_(std::move(screens)),
       hooks_(std::move(hooks)),
-      model_(std::make_unique<CaseModel>()) {
+      model_(std::make_unique<CaseModel>()),
+      engines_(std::move(engines)) {
     state_.programFolder = programFolder_;
+    // One binding for the process: each library is loaded once, at its first run.
+    if (!engines_) engines_ = std::make_unique<LibraryEngineBinding>(programFolder_);
 }
 
 OvixApp::~OvixApp() {

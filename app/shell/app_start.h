@@ -12,6 +12,7 @@
 #include <QObject>
 #include <QPointer>
 
+#include "calc/engine_binding.h"
 #include "model/app_state.h"
 #include "model/case_model.h"
 #include "shell/child_screen.h"
@@ -56,7 +57,10 @@ inline constexpr const char* kLocaleNoticeTitle = "Information on changes made b
 class OvixApp : public QObject {
     Q_OBJECT
 public:
-    OvixApp(std::string programFolder, ShellServices services, ScreenTable screens, ShellHooks hooks = {});
+    // `engines` serve every run of the process; without them the engine
+    // libraries are bound from the program folder.
+    OvixApp(std::string programFolder, ShellServices services, ScreenTable screens, ShellHooks hooks = {},
+            std::unique_ptr<EngineBinding> engines = nullptr);
     ~OvixApp() override;
     OvixApp(const OvixApp&) = delete;
     OvixApp& operator=(const OvixApp&) = delete;
@@ -89,6 +93,7 @@ public:
 
     CaseModel& model() { return *model_; }
     AppState& state() { return state_; }
+    EngineBinding& engines() { return *engines_; }
     const std::string& programFolder() const { return programFolder_; }
     const ShellServices& services() const { return services_; }
     const ScreenTable& screens() const { return screens_; }
@@ -114,6 +119,7 @@ private:
     ShellHooks hooks_;
     std::unique_ptr<CaseModel> model_;
     AppState state_;
+    std::unique_ptr<EngineBinding> engines_;
     QPointer<FrmSplashOVIX> splash_;
     QPointer<MDIMainOVIX> mdi_;
     std::vector<QPointer<QObject>> retired_;

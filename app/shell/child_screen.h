@@ -24,6 +24,7 @@ namespace ovix {
 struct AppState;
 struct CaseModel;
 class Clock;
+class EngineBinding;
 class Help;
 class MainPageHooks;
 class Prompter;
@@ -73,6 +74,8 @@ struct ScreenContext {
     const Clock& clock;
     ShellNavigator& shell;
     const std::string& programFolder;
+    // The engines of the process, bound once for every run.
+    EngineBinding& engines;
 };
 
 // Activation and closing of a child screen; a screen that needs neither

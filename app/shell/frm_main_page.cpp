@@ -10,6 +10,7 @@
 #include <QResizeEvent>
 #include <QScrollBar>
 
+#include "calc/ui/results_frame.h"
 #include "model/app_state.h"
 #include "model/case_model.h"
 #include "model/defaults.h"
@@ -57,7 +58,7 @@ void FrmMainPage::layOut() {
     layOutFacilitySelection();
     for (Facility f : kAllFacilities) layOutFacilityFrame(f);
     frameResults_ = createResultsFrame();
-    parts_.push_back({frameResults_, 0, 7200});
+    parts_.push_back({frameResults_, kFrameResultsTw.left, kFrameResultsTw.top});
 
     editor_ = new CellEditor(this);
     connect(editor_, &CellEditor::accepted, this, [this](const QString& text, bool typed) { editAccepted(text, typed); });
@@ -93,21 +94,15 @@ void FrmMainPage::layOutButtons() {
 
     connect(back, &QPushButton::clicked, this, [this] { ctx_.shell.goBackToStart(); });
     connect(store, &QPushButton::clicked, this, [this] { ctx_.shell.storeCase(*this); });
-    connect(estimate, &QPushButton::clicked, this, [this] {
-        if (onEstimate) onEstimate();
-    });
+    connect(estimate, &QPushButton::clicked, this, [this] { QuickEstimate(); });
 }
 
-// The results frame is built by the results' own widget and put in here by
-// replacing this function's body; until then a hidden stand-in keeps its
-// place, its name and its part in the scrolling.
-QWidget* FrmMainPage::createResultsFrame() {
-    auto* results = new QWidget(this);
-    results->setObjectName(QStringLiteral("FrameResults"));
-    placeTw(results, 0, 7200, 15120, 3015);
-    QPushButton* help = button(results, QStringLiteral("cmdHlpRes"), QStringLiteral("Help (?)"), 13920, 180, 1095, 315);
-    connect(help, &QPushButton::clicked, this, [this] { showHelp(kHelpResults); });
-    results->hide();
+// The results frame places itself at its design place, hidden; its report
+// copies this page.
+ResultsFrame* FrmMainPage::createResultsFrame() {
+    auto* results = new ResultsFrame(m_, st_, ctx_.prompter, this);
+    results->setReportSource(this);
+    connect(results, &ResultsFrame::helpRequested, this, [this] { showHelp(kHelpResults); });
     return results;
 }
 
@@ -234,15 +229,6 @@ void FrmMainPage::showHelp(int context) {
 void FrmMainPage::timeSchedule() {
     StoreMainPageData();
     ctx_.shell.openScreen(kTimeScheduleForm);
-}
-
-// ---- what others read of the page ----
-
-std::vector<FrmMainPage::GridRowText> FrmMainPage::facilityGridRows(Facility f) const {
-    std::vector<GridRowText> rows;
-    const CellGrid* g = grid_[idx(f)];
-    for (int r = 1; r < g->rows(); ++r) rows.push_back({g->cellString(r, 0), g->cellString(r, 1)});
-    return rows;
 }
 
 }  // namespace ovix

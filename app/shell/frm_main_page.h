@@ -2,8 +2,9 @@
 // The main page: the case put together on one screen. The facilities of the
 // case with their library entries, the case-wide finance rates and periods,
 // one summary grid per facility whose cells are edited in place or lead to
-// the detail screens, the store and estimate buttons, and (later) the
-// results frame.
+// the detail screens, the store and estimate buttons, and the results frame
+// the estimate shows its results in. The page is also what the report copies
+// of the case: its boxes and grids as they stand.
 //
 // The page is one class whose routines live in several files:
 //   frm_main_page.cpp       layout, activation, filling, scrolling, help, buttons
@@ -12,6 +13,7 @@
 //   main_page_grid_*.cpp    the four facility grids
 //   main_page_capture.cpp   the shared cell editor, the whole-page capture, validation
 //   main_page_detail.cpp    how an "Edit" cell prepares the detail screen it opens
+//   main_page_estimate.cpp  the estimate and what the report reads of the page
 //
 // Values the page shows rounded are captured back at their exact value
 // unless the user typed over them: the grids keep the exact value behind each
@@ -25,6 +27,7 @@
 #include <QString>
 #include <QWidget>
 
+#include "calc/report_source.h"
 #include "model/facility.h"
 #include "shell/child_screen.h"
 #include "shell/main_page_hooks.h"
@@ -43,6 +46,7 @@ namespace ovix {
 
 class CellEditor;
 class CellGrid;
+class ResultsFrame;
 struct CaseModel;
 struct AppState;
 struct GeneralFinance;
@@ -50,7 +54,7 @@ namespace mainpage {
 struct CostRows;
 }
 
-class FrmMainPage : public QWidget, public ScreenLifecycle, public MainPageHooks {
+class FrmMainPage : public QWidget, public ScreenLifecycle, public MainPageHooks, public ReportSource {
     Q_OBJECT
 public:
     explicit FrmMainPage(ScreenContext& ctx);
@@ -62,15 +66,22 @@ public:
     void ValidateFacilityGrids() override;
     void StoreMainPageData() override;
 
-    // ---- for the results frame and the estimate ----
+    // ---- the estimate and its results ----
 
-    // Runs when "Estimate hydrogen cost" is clicked; empty, the button does
-    // nothing. Whoever wires the estimate sets it after the page is built.
-    std::function<void()> onEstimate;
+    // "Estimate hydrogen cost": the grids checked, the periods held to their
+    // limits, the page captured, then the run with the process's engines,
+    // whose results the results frame shows.
+    void QuickEstimate();
 
-    // The widget standing at the results frame's place ("FrameResults",
-    // hidden); the scroll bars move whatever it is.
-    QWidget* resultsFrame() const { return frameResults_; }
+    // The results frame ("FrameResults", hidden until a run completes); the
+    // scroll bars move it with the page's other parts.
+    ResultsFrame* resultsFrame() const { return frameResults_; }
+
+    // ---- what the report copies (ReportSource) ----
+    std::string boxText(ReportBox box) const override;
+    int facilityGridRows(Facility f) const override;
+    ReportRow facilityGridRow(Facility f, int row) const override;
+    bool resultsVisible() const override;
 
     // The boxes whose texts the estimate checks and the report copies.
     QLineEdit* txtRealDiscR() const { return txtRealDiscR_; }
@@ -82,14 +93,8 @@ public:
     QLineEdit* txtTPConst() const { return txtTPConst_; }
     QLineEdit* txtTPOp() const { return txtTPOp_; }
 
-    // A facility's summary grid and its rows below the header as shown:
-    // the caption (column 0) and the value text (column 1).
-    struct GridRowText {
-        std::string label;
-        std::string value;
-    };
+    // A facility's summary grid.
     CellGrid* facilityGrid(Facility f) const { return grid_[idx(f)]; }
-    std::vector<GridRowText> facilityGridRows(Facility f) const;
     QGroupBox* facilityFrame(Facility f) const { return frameDetails_[idx(f)]; }
     CellEditor& cellEditor() const { return *editor_; }
 
@@ -130,7 +135,7 @@ private:
     void layOutFinance();
     void layOutPeriods();
     void layOutButtons();
-    QWidget* createResultsFrame();
+    ResultsFrame* createResultsFrame();
     void placeScrollBars();
     void scrollParts(bool horizontal, int value);
     void showHelp(int context);
@@ -260,7 +265,7 @@ private:
     Facility editFacility_ = Facility::NPP;
     int editRow_ = -1;
 
-    QWidget* frameResults_ = nullptr;
+    ResultsFrame* frameResults_ = nullptr;
 };
 
 }  // namespace ovix

@@ -32,7 +32,8 @@ MDIMainOVIX::MDIMainOVIX(OvixApp& app)
            app.services().screen,
            app.services().clock,
            *this,
-           app.programFolder()},
+           app.programFolder(),
+           app.engines()},
       area_(new QMdiArea(this)) {
     setObjectName(QStringLiteral("MDIMainOVIX"));
     setWindowTitle(QStringLiteral("OVIX"));

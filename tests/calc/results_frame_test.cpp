@@ -116,6 +116,7 @@ TEST_F(ResultsFrameTest, ControlsStandAtTheirPlaces) {
         EXPECT_FALSE(option->isChecked());
     }
     EXPECT_EQ(child<QPushButton>("cmdReport")->text(), "Report");
+    EXPECT_EQ(child<QPushButton>("cmdHlpRes")->text(), "Help (?)");
     EXPECT_EQ(child<QPushButton>("cmdGoUp")->text(), QString(QChar(0x25B2)));
     EXPECT_EQ(tabs()->count(), 2);
     EXPECT_EQ(tabs()->tabText(0), "Pie Chart");
@@ -136,6 +137,7 @@ TEST_F(ResultsFrameTest, ControlsStandAtTheirPlaces) {
         {"OptRes_0", false, twRect(240, 360, 2880, 315)},
         {"OptRes_2", false, twRect(240, 1080, 2880, 315)},
         {"cmdReport", false, twRect(240, 1560, 1215, 375)},
+        {"cmdHlpRes", false, twRect(240, 2040, 1215, 375)},
         {"SSTResults", false, twRect(3240, 180, 6240, 2775)},
         {"PieChart", true, twRect(60, 360, 2400, 2400)},
         {"cmdGoUp", true, twRect(60, 360, 300, 300)},

@@ -1,11 +1,13 @@
 #pragma once
-// Cases for the run's tests and benchmark, built through the case model.
-// No test framework here, so the benchmark can share them.
+// Cases for the run's tests and benchmark, built through the case model,
+// and the stand-ins a run without a screen needs. No test framework here,
+// so the benchmark can share them.
 
 #include <memory>
 #include <string>
 #include <vector>
 
+#include "calc/calculation_run.h"
 #include "model/case_model.h"
 #include "platform/prompter.h"
 
@@ -24,6 +26,16 @@ protected:
         return buttons == MsgButtons::Ok || buttons == MsgButtons::OkCancel ? MsgAnswer::Ok : MsgAnswer::Yes;
     }
     std::string showInput(const std::string&, const std::string&, const std::string&) override { return {}; }
+};
+
+// The run's view when there is no screen: it only keeps whether results
+// are shown.
+class NoView : public RunView {
+public:
+    bool resultsVisible() const override { return visible; }
+    void setResultsVisible(bool v) override { visible = v; }
+    void setViewChosen(ResultView, bool) override {}
+    bool visible = false;
 };
 
 // Selects the facilities and marks every group of data stored.

@@ -178,5 +178,27 @@ TEST_F(StartTest, MainWindowHoldsOneFramelessMaximisedScreen) {
     EXPECT_EQ(subs[0]->widget()->objectName(), "frmCapCost");
 }
 
+// The engine libraries are bound once for the process: every screen works
+// with the shell's one binding, which looks for them in the program folder.
+TEST_F(StartTest, ScreensShareTheProcesssOneEngineBindingFromTheProgramFolder) {
+    std::vector<const EngineBinding*> seen;
+    extraScreens.emplace_back("frmProbe", [&seen](ScreenContext& ctx) {
+        seen.push_back(&ctx.engines);
+        return new QWidget;
+    });
+    start(ShellSetup{});
+    openNewCase();
+    mdi()->openScreen("frmProbe");
+    mdi()->openScreen("frmProbe");
+    EXPECT_EQ(seen, (std::vector<const EngineBinding*>{&app->engines(), &app->engines()}));
+
+    // Without engines of its own the program binds those of its folder.
+    OvixApp own(program.path(), ShellServices{*prompter, help, screen, *locale, clock}, defaultScreenTable());
+    ASSERT_NE(dynamic_cast<LibraryEngineBinding*>(&own.engines()), nullptr);
+    std::string error;
+    EXPECT_FALSE(own.engines().callLevnuc(engine::NppEngineArgs{}, error)) << "no library in a test's folder";
+    EXPECT_NE(error.find("\"liblevnuc.so\" could not be loaded from\r" + program.path()), std::string::npos) << error;
+}
+
 }  // namespace
 }  // namespace ovix::test

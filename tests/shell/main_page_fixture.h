@@ -3,6 +3,7 @@
 // to reach the page's controls by name and to click, type and accept the
 // way a user does.
 
+#include <array>
 #include <filesystem>
 #include <string>
 
@@ -43,6 +44,37 @@ protected:
     void newCase() {
         click("cmdNewCase");
         clearRecords();
+    }
+
+    // Ticks "Use library utility" of a facility and chooses option `i`.
+    void useLibrary(const char* suffix, int option) {
+        find<QCheckBox>(QStringLiteral("chkDBUtil_") + suffix)->click();
+        find<QRadioButton>(arrayName(QStringLiteral("OptDb_") + suffix, option))->click();
+    }
+    // Clicks the entry of a library list as the user does.
+    void clickEntry(const char* list, const QString& name) {
+        auto* l = find<QListWidget>(QString::fromLatin1(list));
+        const auto items = l->findItems(name, Qt::MatchExactly);
+        ASSERT_EQ(items.size(), 1) << name.toStdString();
+        QTest::mouseClick(l->viewport(), Qt::LeftButton, {}, l->visualItemRect(items[0]).center());
+        settle();
+    }
+
+    // Loads a facility from its shipped library entry as the user does:
+    // "Use library utility", "Read from library", a click on the entry.
+    void loadShippedEntry(Facility f) {
+        struct Entry {
+            const char* suffix;
+            const char* list;
+            const char* name;
+        };
+        static constexpr std::array<Entry, 4> kEntries{{{"NPP", "LstNPPList", "PWR1000"},
+                                                         {"Z2IZ", "LstZ2IZList", "HTSE"},
+                                                         {"H2S", "LstH2SList", "Gas20MPa"},
+                                                         {"H2T", "LstH2TList", "Pipeline100km"}}};
+        const Entry& e = kEntries[static_cast<std::size_t>(f)];
+        useLibrary(e.suffix, 0);
+        clickEntry(e.list, QString::fromLatin1(e.name));
     }
 
     template <class W = QWidget>

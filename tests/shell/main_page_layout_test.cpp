@@ -28,7 +28,7 @@ const PlacedPart kParts[] = {
     {"FrameDetails_1", 3800, 1800, 3780, 5400, "Hydrogen Genearation Plant Details"},
     {"FrameDetails_2", 7580, 1800, 3780, 5400, "Hydrogen Storage Details"},
     {"FrameDetails_3", 11360, 1800, 3780, 5400, "Hydrogen Transportation Details"},
-    {"FrameResults", 0, 7200, 15120, 3015, nullptr},
+    {"FrameResults", 0, 7200, 15120, 3015, "OVIX Results"},
 };
 
 QString captionOf(QWidget* w) {
@@ -171,17 +171,6 @@ TEST_F(MainPageLayoutTest, AdditionalInputsCapturesThePeriodsBeforeTheTimeSchedu
     EXPECT_EQ(currentForm(), "frmTimeSchOVIX");
     EXPECT_EQ(model().schedule.ConstPeriod, 6);
     EXPECT_EQ(model().schedule.OperPeriod, 30);
-}
-
-TEST_F(MainPageLayoutTest, EstimateButtonRunsWhatIsWiredAndNothingOtherwise) {
-    newCase();
-    find<QPushButton>("CmdQuickEst")->click();  // nothing wired: nothing happens
-    EXPECT_TRUE(prompter->messages.empty());
-    int runs = 0;
-    page()->onEstimate = [&runs] { ++runs; };
-    find<QPushButton>("CmdQuickEst")->click();
-    EXPECT_EQ(runs, 1);
-    EXPECT_EQ(page()->resultsFrame()->objectName(), "FrameResults");
 }
 
 }  // namespace

@@ -17,19 +17,6 @@ protected:
         MainPageTest::SetUp();
         copyShippedLibrary();
     }
-    // Ticks "Use library utility" of a facility and chooses option `i`.
-    void useLibrary(const char* suffix, int option) {
-        find<QCheckBox>(QStringLiteral("chkDBUtil_") + suffix)->click();
-        find<QRadioButton>(arrayName(QStringLiteral("OptDb_") + suffix, option))->click();
-    }
-    // Clicks the entry of a library list as the user does.
-    void clickEntry(const char* list, const QString& name) {
-        auto* l = find<QListWidget>(QString::fromLatin1(list));
-        const auto items = l->findItems(name, Qt::MatchExactly);
-        ASSERT_EQ(items.size(), 1) << name.toStdString();
-        QTest::mouseClick(l->viewport(), Qt::LeftButton, {}, l->visualItemRect(items[0]).center());
-        settle();
-    }
     std::string entryFolder(const char* kind, const char* name) const {
         return program.path() + "/DataBase/" + kind + "/" + name;
     }

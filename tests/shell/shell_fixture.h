@@ -111,8 +111,10 @@ protected:
         ScreenTable table = defaultScreenTable();
         table[kMainPageForm] = [this](ScreenContext& ctx) { return new RecordingMainPage(ctx, log, gridsValid); };
         for (auto& [form, factory] : extraScreens) table[form] = factory;
+        // The engines the build lays out; the program folder of a test holds none.
         app = std::make_unique<OvixApp>(program.path(), ShellServices{*prompter, help, screen, *locale, clock},
-                                        std::move(table));
+                                        std::move(table), ShellHooks{},
+                                        std::make_unique<LibraryEngineBinding>(OVIX_TEST_PROGRAM_DIR));
         QObject::connect(app.get(), &OvixApp::programEnded, [this] { ++programEnds; });
     }
     // Builds them and runs the program's start; the start's messages are left in the log.

@@ -129,6 +129,11 @@ void ResultsFrame::buildControls() {
     place(report_, kCmdReportTw);
     connect(report_, &QPushButton::clicked, this, [this] { writeReport(); });
 
+    help_ = new QPushButton("Help (?)", this);
+    help_->setObjectName("cmdHlpRes");
+    place(help_, kCmdHlpResTw);
+    connect(help_, &QPushButton::clicked, this, &ResultsFrame::helpRequested);
+
     auto* tabs = new ResultsTabs(this);
     tabs_ = tabs;
     tabs_->setObjectName("SSTResults");

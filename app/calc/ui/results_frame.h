@@ -1,10 +1,11 @@
 #pragma once
 // The results frame of the main page ("OVIX Results"): the choice of result
 // view, the pie and table pages with the pie's legends, the way down into a
-// facility's part pie and back up, and the report button. It keeps the cost
-// break-up the pies, the table and the report show, and it is the view the
-// calculation run shows its results in: hidden until a run completes, and a
-// run's choice of view makes it form that view's break-up and show it.
+// facility's part pie and back up, and the report and help buttons. It keeps
+// the cost break-up the pies, the table and the report show, and it is the
+// view the calculation run shows its results in: hidden until a run
+// completes, and a run's choice of view makes it form that view's break-up
+// and show it.
 //
 // Positions are in twips: the frame's within the main page, its controls'
 // within the frame, and the pages' controls within the tab control, its row
@@ -44,6 +45,7 @@ inline constexpr RectTw kFrameResultsTw{0, 7200, 15120, 3015};
 inline constexpr RectTw kOptResTw{240, 360, 2880, 315};  // OptRes(i) stands 360 lower per i
 inline constexpr int kOptResStepTw = 360;
 inline constexpr RectTw kCmdReportTw{240, 1560, 1215, 375};
+inline constexpr RectTw kCmdHlpResTw{240, 2040, 1215, 375};  // below the report button
 inline constexpr RectTw kSSTResultsTw{3240, 180, 6240, 2775};
 // Within the tab control.
 inline constexpr RectTw kPieChartTw{60, 360, 2400, 2400};
@@ -75,6 +77,11 @@ public:
     PieChart& pieChart() { return *pie_; }
     CellGrid& facilityCostGrid() { return *grid_; }
 
+signals:
+    // "Help (?)" (cmdHlpRes) was clicked; the page that holds the frame
+    // shows the results' help.
+    void helpRequested();
+
 private:
     void buildControls();
     QWidget* buildLegend(QWidget* canvas, bool facilities);
@@ -104,6 +111,7 @@ private:
     CellGrid* grid_ = nullptr;
     QPushButton* goUp_ = nullptr;
     QPushButton* report_ = nullptr;
+    QPushButton* help_ = nullptr;
     PieLegendControls legend_;
 };
 

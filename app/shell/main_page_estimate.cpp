@@ -1,0 +1,56 @@
+// "Estimate hydrogen cost" on the main page, and what the report copies of
+// the page: the finance and period boxes and the facility grids as they
+// stand, typed or not.
+
+#include <QLineEdit>
+
+#include "calc/calculation_run.h"
+#include "calc/estimate_limits.h"
+#include "calc/ui/results_frame.h"
+#include "model/app_state.h"
+#include "model/case_model.h"
+#include "platform/qt/cell_grid.h"
+#include "shell/frm_main_page.h"
+
+namespace ovix {
+
+void FrmMainPage::QuickEstimate() {
+    auto box = [this](PeriodBox b) { return b == PeriodBox::Construction ? txtTPConst_ : txtTPOp_; };
+    EstimateSteps steps;
+    steps.validateFacilityGrids = [this] { ValidateFacilityGrids(); };
+    steps.periodText = [box](PeriodBox b) { return box(b)->text().toStdString(); };
+    steps.setPeriodText = [box](PeriodBox b, const std::string& text) { box(b)->setText(QString::fromStdString(text)); };
+    steps.storeMainPageData = [this] { StoreMainPageData(); };
+    steps.calculateHydrogenCost = [this] {
+        CalculateHydrogenCost(m_, st_, ctx_.prompter, ctx_.engines, *frameResults_);
+    };
+    RunEstimate(steps, m_, st_, ctx_.prompter);
+}
+
+// ---- what the report copies ----
+
+std::string FrmMainPage::boxText(ReportBox box) const {
+    const QLineEdit* b = nullptr;
+    switch (box) {
+        case ReportBox::RealDiscR: b = txtRealDiscR_; break;
+        case ReportBox::InflR: b = txtInflR_; break;
+        case ReportBox::Eqt: b = txtEqt_; break;
+        case ReportBox::Dbt: b = txtDbt_; break;
+        case ReportBox::BorrowInt: b = txtBorrowInt_; break;
+        case ReportBox::TaxRate: b = txtTaxRate_; break;
+        case ReportBox::TPConst: b = txtTPConst_; break;
+        case ReportBox::TPOp: b = txtTPOp_; break;
+    }
+    return b ? b->text().toStdString() : std::string();
+}
+
+int FrmMainPage::facilityGridRows(Facility f) const { return grid_[idx(f)]->rows(); }
+
+ReportRow FrmMainPage::facilityGridRow(Facility f, int row) const {
+    const CellGrid* g = grid_[idx(f)];
+    return {g->cellString(row, 0), g->cellString(row, 1)};
+}
+
+bool FrmMainPage::resultsVisible() const { return frameResults_->resultsVisible(); }
+
+}  // namespace ovix

@@ -1,0 +1,221 @@
+// "Estimate hydrogen cost" on the main page with the real engines: the grid
+// check first, the period limits with their warnings and the texts put back
+// into the boxes, the run shown in the results frame on the page, the part
+// pies opened from the hydrogen pie there, and what the report copies.
+
+#include <cmath>
+#include <numbers>
+
+#include <QTabBar>
+#include <QTabWidget>
+
+#include "calc/ui/pie_chart.h"
+#include "calc/ui/results_frame.h"
+#include "common/recording_pdf_layer.h"
+#include "engines/in_temp_folder.h"
+#include "main_page_fixture.h"
+
+namespace ovix::test {
+namespace {
+
+constexpr const char* kLimitTitle = "Warning message .....";
+
+class MainPageEstimateTest : public MainPageTest {
+protected:
+    void SetUp() override {
+        MainPageTest::SetUp();
+        copyShippedLibrary();
+    }
+
+    // A new case of the given facilities, each loaded from its shipped entry.
+    void newCaseFromLibrary(std::initializer_list<Facility> facilities) {
+        newCase();
+        for (Facility f : facilities) {
+            tick(f);
+            loadShippedEntry(f);
+        }
+        ASSERT_TRUE(prompter->messages.empty()) << ::testing::PrintToString(prompter->texts());
+    }
+    void estimate() {
+        find<QPushButton>("CmdQuickEst")->click();
+        settle();
+    }
+    ResultsFrame& results() { return *page()->resultsFrame(); }
+    QTabWidget* tabs() { return find<QTabWidget>("SSTResults"); }
+    void clickTab(int index) {
+        QTabBar* bar = tabs()->tabBar();
+        QTest::mouseClick(bar, Qt::LeftButton, Qt::NoModifier, bar->tabRect(index).center());
+    }
+    // A press on the pie halfway along the wedge of a facility code, 60
+    // pixels out from the centre (the pie's radius is 72), where the
+    // storage's thin wedge is widest.
+    void pressWedge(int code) {
+        const CostBreakupState& s = results().breakup();
+        double from = 0, to = 0;
+        for (int k = 1; k <= code; ++k) {
+            from = to;
+            to += s.FacilityAngle[k];
+        }
+        const double a = (std::fabs(from) + std::fabs(to)) / 2;
+        const QPoint at(static_cast<int>(std::lround(s.PieCentreX / kTwipsPerPixel + 60 * std::cos(a))),
+                        static_cast<int>(std::lround(s.PieCentreY / kTwipsPerPixel - 60 * std::sin(a))));
+        QTest::mouseClick(&results().pieChart(), Qt::LeftButton, Qt::NoModifier, at);
+    }
+
+    // The colours inside the pie, every 10 degrees at two radii: what a pie
+    // shows, whatever the smoothing of its edges. A point on a wedge's dark
+    // outline counts as black: the outline is smoothed over what lay below.
+    static std::vector<QRgb> pieColours(const PieChart& pie) {
+        auto dark = [](QRgb c) { return qRed(c) < 0x40 && qGreen(c) < 0x40 && qBlue(c) < 0x40; };
+        std::vector<QRgb> colours;
+        const QPoint centre(pie.picture().width() / 2, pie.picture().height() / 2);
+        for (int degrees = 5; degrees < 360; degrees += 10)
+            for (double r : {25.0, 55.0}) {
+                const double a = degrees * std::numbers::pi / 180;
+                const QPoint at = centre + QPoint(static_cast<int>(std::lround(r * std::cos(a))),
+                                                  static_cast<int>(std::lround(-r * std::sin(a))));
+                const QRgb c = pie.picture().pixel(at);
+                colours.push_back(dark(c) ? qRgb(0, 0, 0) : c);
+            }
+        return colours;
+    }
+
+    InTempFolder engineTraces;
+};
+
+// The new-case schedule holds a cooling period of 5 and a decommissioning
+// period of 10 years (TS_Default.dbf), so 85 operating years are the most.
+TEST_F(MainPageEstimateTest, PeriodsAboveTheirLimitsAreResetInTheBoxesWithTheirWarnings) {
+    newCaseFromLibrary({Facility::NPP});
+    ASSERT_EQ(model().schedule.CoolBeforeDecomPeriod, 5);
+    ASSERT_EQ(model().schedule.DecomPeriod, 10);
+    const std::string constructionWarning =
+        "You have entered construction period more than 10.\r"
+        "Construction period should be less than or equal to 10.\r"
+        "Programme will reset construction period to 10 years only.";
+    const std::string operatingWarning =
+        "You have entered operating period more than  85\r"
+        "Operating period should be less than or equal to  85\r"
+        "Programme will reset operating period to  85 years only.";
+    struct Case {
+        const char* construction;
+        const char* operating;
+        std::vector<std::string> warnings;
+        const char* constructionAfter;
+        const char* operatingAfter;
+        int constPeriod, operPeriod;  // captured
+    } cases[] = {
+        {"10", "40", {}, "10", "40", 10, 40},
+        {"10.5", "40", {constructionWarning}, "10", "40", 10, 40},
+        {"5", "90", {operatingWarning}, "5", " 85", 5, 85},
+        {"5", "85", {}, "5", "85", 5, 85},
+        {"12", "100", {constructionWarning, operatingWarning}, "10", " 85", 10, 85},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(std::string(c.construction) + " / " + c.operating);
+        typeInto("TxtTPConst", c.construction);
+        typeInto("TxtTPOp", c.operating);
+        prompter->clear();
+        estimate();
+        // The warnings, then the run's own: the NPP computed, and the note
+        // that no hydrogen plant is.
+        ASSERT_EQ(prompter->messages.size(), c.warnings.size() + 2) << ::testing::PrintToString(prompter->texts());
+        for (std::size_t i = 0; i < c.warnings.size(); ++i) {
+            EXPECT_EQ(prompter->messages[i].text, c.warnings[i]);
+            EXPECT_EQ(prompter->messages[i].title, kLimitTitle);
+            EXPECT_EQ(prompter->messages[i].buttons, MsgButtons::Ok);
+        }
+        EXPECT_EQ(prompter->messages[c.warnings.size()].text, "Nuclear Power Plant seamless completed");
+        EXPECT_EQ(find<QLineEdit>("TxtTPConst")->text().toStdString(), c.constructionAfter);
+        EXPECT_EQ(find<QLineEdit>("TxtTPOp")->text().toStdString(), c.operatingAfter);
+        EXPECT_EQ(model().schedule.ConstPeriod, c.constPeriod);
+        EXPECT_EQ(model().schedule.OperPeriod, c.operPeriod);
+        EXPECT_TRUE(results().resultsVisible());
+        EXPECT_EQ(results().chosenView(), ResultView::Thermal) << "no hydrogen plant: the NPP's heat";
+    }
+}
+
+// A Z2IZ grid of 0 units stops the estimate before the periods are looked
+// at: nothing reset, nothing captured, nothing run.
+TEST_F(MainPageEstimateTest, InvalidGridsStopTheEstimateFirst) {
+    newCaseFromLibrary({Facility::NPP, Facility::Z2IZ});
+    typeIntoCell(Facility::Z2IZ, 4, "0");
+    typeInto("TxtInflR", "7");
+    typeInto("TxtTPConst", "10.5");
+    typeInto("TxtTPOp", "90");
+    prompter->clear();
+    estimate();
+    ASSERT_EQ(prompter->messages.size(), 1u);
+    EXPECT_EQ(prompter->messages[0].text, "Please check data entered in the tables");
+    EXPECT_EQ(prompter->messages[0].icon, MsgIcon::Critical);
+    EXPECT_EQ(prompter->messages[0].title, "OVIX");
+    EXPECT_EQ(find<QLineEdit>("TxtTPConst")->text(), "10.5");
+    EXPECT_EQ(find<QLineEdit>("TxtTPOp")->text(), "90");
+    EXPECT_EQ(model().schedule.ConstPeriod, 5);
+    EXPECT_EQ(model().schedule.OperPeriod, 40);
+    EXPECT_NE(model().gen.InflRate, 0.07f) << "the finance boxes were not captured";
+    EXPECT_FALSE(results().resultsVisible());
+}
+
+// On the page, as on the frame alone: the storage and transport wedges of
+// the hydrogen pie open their part pies, which stay through a visit to the
+// table page; the up button brings the whole pie back.
+TEST_F(MainPageEstimateTest, HydrogenPieOnThePageOpensPartPiesThatOutlastTheTablePage) {
+    newCaseFromLibrary({Facility::NPP, Facility::Z2IZ, Facility::H2S, Facility::H2T});
+    estimate();
+    ASSERT_TRUE(results().resultsVisible()) << ::testing::PrintToString(prompter->texts());
+    ASSERT_EQ(results().chosenView(), ResultView::Hydrogen);
+    EXPECT_EQ(results().parentWidget(), page());
+    EXPECT_EQ(results().geometry(), twRect(0, 7200, 15120, 3015));
+
+    PieChart& pie = results().pieChart();
+    for (int code : {4, 3}) {
+        SCOPED_TRACE(code);
+        ASSERT_EQ(pie.shownPie(), PieKind::Hydrogen);
+        pressWedge(code);
+        EXPECT_EQ(state().PieFacility, code);
+        EXPECT_EQ(state().PieViewMode, 2);
+        ASSERT_EQ(pie.shownPie(), PieKind::Facility);
+        const std::vector<QRgb> partPie = pieColours(pie);
+
+        clickTab(1);
+        EXPECT_TRUE(find<CellGrid>("FGFacilityCost")->isVisible());
+        clickTab(0);
+        EXPECT_EQ(pie.shownPie(), PieKind::Facility);
+        EXPECT_EQ(state().PieFacility, code);
+        EXPECT_EQ(pieColours(pie), partPie) << "the same part pie again";
+
+        find<QPushButton>("cmdGoUp")->click();
+        EXPECT_EQ(state().PieViewMode, 1);
+    }
+}
+
+// The report copies the boxes and grids as they stand on the page, a text
+// typed after the estimate included.
+TEST_F(MainPageEstimateTest, ReportCopiesThePageAsItStands) {
+    newCaseFromLibrary({Facility::NPP});
+    estimate();
+    ASSERT_TRUE(results().resultsVisible());
+    typeInto("TxtInflR", "3.5");
+    RecordingPdfLayer pdf;
+    results().setPdfLayer(&pdf);
+    prompter->queuePath(program.file("report.pdf"));
+    find<QPushButton>("cmdReport")->click();
+
+    const std::vector<std::string> rows = pdf.callsOf("AddRowTable");
+    ASSERT_GE(rows.size(), 7u);
+    EXPECT_EQ(rows[1], "AddRowTable(2, \"Inflation rate\", \"3.5%\")");
+    EXPECT_EQ(rows[5], "AddRowTable(3, \"Construction\", \"" + find<QLineEdit>("TxtTPConst")->text().toStdString() +
+                           "\")");
+    // The NPP table: every grid row below the captions, as shown.
+    CellGrid* g = grid(Facility::NPP);
+    std::vector<std::string> expected;
+    for (int r = 1; r < g->rows(); ++r)
+        expected.push_back("AddRowTable(4, \"" + g->cellString(r, 0) + "\", \"" + g->cellString(r, 1) + "\")");
+    EXPECT_EQ(std::vector<std::string>(rows.begin() + 7, rows.end()), expected);
+    EXPECT_EQ(pdf.callsOf("InitiateTable").back(), "InitiateTable(1, " + std::to_string(g->rows()) + ")");
+    EXPECT_EQ(pdf.callsOf("AddChart").size(), 2u) << "the hydrogen pie and the NPP's parts";
+}
+
+}  // namespace
+}  // namespace ovix::test
