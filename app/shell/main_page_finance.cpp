@@ -88,7 +88,7 @@ void FrmMainPage::layOutPeriods() {
     label(tps, QStringLiteral("lblTPOp"), QStringLiteral("Operating"), 120, 660, 1095, 255);
     txtTPOp_ = textBox(tps, QStringLiteral("TxtTPOp"), 1200, 630, 615, 285);
     QLabel* pict = label(tps, QStringLiteral("PictTime"), QString(), 1920, 240, 480, 480);
-    pict->setText(QString(QChar(0x231A)));  // a watch: the periods' emblem
+    pict->setText(QString(QChar(0x25F7)));  // a clock face: the periods' emblem
     pict->setAlignment(Qt::AlignCenter);
     QPushButton* help = button(tps, QStringLiteral("cmdHlpTP"), QStringLiteral("Help (?)"), 2520, 240, 1455, 315);
     QPushButton* more = button(tps, QStringLiteral("CmdAdvIP_TP"), QStringLiteral("View/Edit Additional Inputs"), 1920,

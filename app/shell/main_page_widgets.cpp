@@ -15,6 +15,7 @@
 #include "model/numtext.h"
 #include "platform/prompter.h"
 #include "platform/qt/controls.h"
+#include "platform/qt/wrap_button.h"
 #include "platform/twips.h"
 
 namespace ovix::mainpage {
@@ -39,7 +40,7 @@ void refuseTooLarge(const CellGrid* g, int row, Prompter& p) {
 }  // namespace
 
 QPushButton* button(QWidget* parent, const QString& name, const QString& caption, int l, int t, int w, int h) {
-    return place(new QPushButton(caption, parent), name, l, t, w, h);
+    return place(new WrapButton(caption, parent), name, l, t, w, h);
 }
 
 QLabel* label(QWidget* parent, const QString& name, const QString& caption, int l, int t, int w, int h) {

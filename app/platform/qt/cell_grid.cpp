@@ -5,6 +5,8 @@
 #include <QKeyEvent>
 #include <QMouseEvent>
 #include <QPalette>
+#include <QProxyStyle>
+#include <QStyledItemDelegate>
 
 #include "model/numtext.h"
 #include "platform/twips.h"
@@ -25,6 +27,30 @@ int viewportPos(const QHeaderView* h, int index) {
         if (!h->isSectionHidden(i)) return h->sectionViewportPosition(i) + h->sectionSize(i);
     return -h->offset();
 }
+
+// Captions wrap at their blanks; a figure (one word) never wraps, so it is
+// cut at the cell's edge instead of being broken or replaced by an ellipsis.
+class CellDelegate : public QStyledItemDelegate {
+public:
+    using QStyledItemDelegate::QStyledItemDelegate;
+
+protected:
+    void initStyleOption(QStyleOptionViewItem* option, const QModelIndex& index) const override {
+        QStyledItemDelegate::initStyleOption(option, index);
+        if (!option->text.contains(QLatin1Char(' ')))
+            option->features &= ~QStyleOptionViewItem::WrapText;
+    }
+};
+
+// Cells keep a hair of margin, so that a formatted figure fills its column
+// as the layouts expect.
+class CellStyle : public QProxyStyle {
+public:
+    int pixelMetric(PixelMetric metric, const QStyleOption* option, const QWidget* widget) const override {
+        if (metric == PM_FocusFrameHMargin) return 0;
+        return QProxyStyle::pixelMetric(metric, option, widget);
+    }
+};
 }  // namespace
 
 CellGrid::CellGrid(QWidget* parent) : QTableWidget(parent) {
@@ -41,6 +67,11 @@ CellGrid::CellGrid(QWidget* parent) : QTableWidget(parent) {
     horizontalHeader()->setDefaultSectionSize(tw(kDefaultColWidthTw));
     verticalHeader()->setDefaultSectionSize(tw(kDefaultRowHeightTw));
     setWordWrap(true);
+    setTextElideMode(Qt::ElideNone);
+    setItemDelegate(new CellDelegate(this));
+    auto* cellStyle = new CellStyle;
+    cellStyle->setParent(this);
+    setStyle(cellStyle);
     setRows(2);
     setCols(2);
 }
