@@ -61,7 +61,7 @@ double anglePercent(double angle) { return std::fabs(angle) * 50 / 3.14159265; }
 std::string decimalsText(double value, int decimals) { return ordinaryText(roundHalfEven(value, decimals)); }
 
 std::string decimalsThroughText(float value, int decimals) {
-    return ordinaryText(roundHalfEven(leadingNumber(ordinaryText(value)), decimals));
+    return ordinaryText(roundHalfEvenDecimal(value, decimals, 7));
 }
 
 std::string facilityPieName(int code) {
