@@ -14,7 +14,7 @@
 #include "calc/calculation_run.h"
 #include "calc/engine_binding.h"
 #include "calc/run_cases.h"
-#include "model/case_file.h"
+#include "files/case_file.h"
 #include "model/finance_capture.h"
 
 namespace {

@@ -9,25 +9,17 @@
 #include <memory>
 #include <string>
 
-#include "model/case_file.h"
-#include "model/chronology_section.h"
-#include "model/cost_gen_section.h"
-#include "model/library_sections.h"
+#include "files/case_file.h"
+#include "files/chronology_section.h"
+#include "files/cost_gen_section.h"
+#include "files/library_sections.h"
 
 namespace {
 
-// Every box is answered as if the user pressed OK or No.
-class SilentPrompter : public ovix::Prompter {
-public:
-    std::optional<std::string> openFile(const ovix::FileDialogRequest&) override { return std::nullopt; }
-    std::optional<std::string> saveFile(const ovix::FileDialogRequest&) override { return std::nullopt; }
-
+// Every notice is dropped.
+class SilentSink : public ovix::MessageSink {
 protected:
-    ovix::MsgAnswer showMessage(const std::string&, const std::string&, ovix::MsgButtons buttons,
-                                ovix::MsgIcon) override {
-        return buttons == ovix::MsgButtons::Ok ? ovix::MsgAnswer::Ok : ovix::MsgAnswer::No;
-    }
-    std::string showInput(const std::string&, const std::string&, const std::string&) override { return {}; }
+    void showNotice(const std::string&, const std::string&, ovix::MsgIcon) override {}
 };
 
 // Fresh models for each input without allocating and building the large
@@ -47,7 +39,7 @@ ovix::CaseModel& freshModel(int slot, double exchangeRate) {
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
     using namespace ovix;
     const std::string bytes(reinterpret_cast<const char*>(data), size);
-    SilentPrompter p;
+    SilentSink p;
 
     // As a case file, at a rate that makes every money conversion work.
     CaseModel& first = freshModel(0, 3);

@@ -3,13 +3,13 @@
 #include <algorithm>
 
 #include "fuel/front_end_cost.h"
-#include "model/cap_cost_section.h"
-#include "model/case_file.h"
-#include "model/chronology_section.h"
-#include "model/cost_gen_section.h"
-#include "model/currency_list.h"
-#include "model/fuel_cost_section.h"
-#include "model/library.h"
+#include "files/cap_cost_section.h"
+#include "files/case_file.h"
+#include "files/chronology_section.h"
+#include "files/cost_gen_section.h"
+#include "files/currency_list.h"
+#include "files/fuel_cost_section.h"
+#include "files/library.h"
 #include "platform/file_system.h"
 #include "technical/pipeline_calc.h"
 
@@ -17,23 +17,17 @@ namespace ovix::sample {
 
 namespace {
 
-// Answers Yes to the overwrite question and keeps every other message as a
-// failure of the generation.
-class GeneratorPrompter : public Prompter {
+// Keeps every message as a failure of the generation.
+class GeneratorSink : public MessageSink {
 public:
     std::vector<std::string> failures;
 
-    std::optional<std::string> openFile(const FileDialogRequest&) override { return std::nullopt; }
-    std::optional<std::string> saveFile(const FileDialogRequest&) override { return std::nullopt; }
-
 protected:
-    MsgAnswer showMessage(const std::string&, const std::string& text, MsgButtons buttons, MsgIcon) override {
-        if (text.rfind("Database already exist.", 0) == 0) return MsgAnswer::Yes;
-        failures.push_back(text);
-        return buttons == MsgButtons::Ok ? MsgAnswer::Ok : MsgAnswer::No;
-    }
-    std::string showInput(const std::string&, const std::string&, const std::string&) override { return {}; }
+    void showNotice(const std::string&, const std::string& text, MsgIcon) override { failures.push_back(text); }
 };
+
+// Existing files are replaced.
+bool overwrite(const std::string&) { return true; }
 
 void setFinance(CaseModel& m) {
     m.currency.SelectedCurrency = "USD";
@@ -127,7 +121,7 @@ void setNPP(CaseModel& m) {
 // processes. The sub-head values are what the fuel screen holds; the assays,
 // rates and losses follow from them when the section is read, and the
 // separative work and costs per kg are then worked out as the screen does.
-bool setFuel(CaseModel& m, Prompter& p) {
+bool setFuel(CaseModel& m, MessageSink& p) {
     FuelCostFEData& fe = m.fuelFE;
     fe.FuelRecoYrs = 5;
     fe.FuelChgRecoInt = 0.06f;
@@ -263,7 +257,7 @@ void setH2S(CaseModel& m) {
 
 // A 100 km pipeline of 0.3 m delivering at 3 MPa; the inlet pressure and the
 // compressor power are worked out as the technical-details screen does.
-bool setH2T(CaseModel& m, Prompter& p) {
+bool setH2T(CaseModel& m, MessageSink& p) {
     TechDetH2T& t = m.techH2T;
     t.TransportType = kPipeline;
     t.ParamOption = 0;
@@ -288,7 +282,7 @@ bool setH2T(CaseModel& m, Prompter& p) {
 
 // The case as a reader leaves it: every value the readers derive is set, so
 // writing it again gives the same text.
-std::unique_ptr<CaseModel> readBack(const CaseModel& m, Prompter& p) {
+std::unique_ptr<CaseModel> readBack(const CaseModel& m, MessageSink& p) {
     auto r = std::make_unique<CaseModel>();
     setFinance(*r);
     if (!ReadCaseBytes(WriteCaseBytes(m), *r, p).ok) return nullptr;
@@ -298,7 +292,7 @@ std::unique_ptr<CaseModel> readBack(const CaseModel& m, Prompter& p) {
 
 }  // namespace
 
-std::unique_ptr<CaseModel> BuildSampleCase(Prompter& p) {
+std::unique_ptr<CaseModel> BuildSampleCase(MessageSink& p) {
     auto m = std::make_unique<CaseModel>();
     setFinance(*m);
     if (!setSchedule(*m)) return nullptr;
@@ -314,7 +308,7 @@ std::unique_ptr<CaseModel> BuildSampleCase(Prompter& p) {
 }
 
 bool WriteSampleData(const std::string& programFolder, std::string* error) {
-    GeneratorPrompter p;
+    GeneratorSink p;
     auto fail = [&](const std::string& why) {
         if (error) {
             *error = why;
@@ -349,15 +343,15 @@ bool WriteSampleData(const std::string& programFolder, std::string* error) {
     const char* names[] = {kNPPName, kZ2IZName, kH2SName, kH2TName};
     for (Facility f : kAllFacilities) st.libName(f) = names[selectionIndex(f)];
     for (Facility f : kAllFacilities)
-        if (!UpdateDatabase(*m, st, f, p)) return fail(std::string(tag(f)) + " library entry");
+        if (!UpdateDatabase(*m, st, f, p, overwrite)) return fail(std::string(tag(f)) + " library entry");
 
     // The NPP's general-cost file under both names a load can look for: with
     // the Z2IZ and H2T entries loaded before the NPP, and with the NPP first.
-    if (UpdateCostGenDatabase(*m, st, p) != LibraryWriteResult::Written) return fail("general-cost library file");
+    if (UpdateCostGenDatabase(*m, st, p, overwrite) != LibraryWriteResult::Written) return fail("general-cost library file");
     AppState nppFirst = st;
     nppFirst.libName(Facility::Z2IZ).clear();
     nppFirst.libName(Facility::H2T).clear();
-    if (UpdateCostGenDatabase(*m, nppFirst, p) != LibraryWriteResult::Written)
+    if (UpdateCostGenDatabase(*m, nppFirst, p, overwrite) != LibraryWriteResult::Written)
         return fail("general-cost library file");
 
     const std::string caseFolder = fs::join(programFolder, "CaseFile");

@@ -10,7 +10,7 @@
 #include <vector>
 
 #include "model/case_model.h"
-#include "platform/prompter.h"
+#include "platform/message_sink.h"
 
 namespace ovix::sample {
 
@@ -27,7 +27,7 @@ inline constexpr const char* kNPPOnlyCase = "Sample_NPPOnly.cas";
 // The sample case with all four facilities selected, in US dollars, as it
 // stands after its case file has been read back: every derived value set.
 // Nothing when a calculation refused a value (said through `p`).
-std::unique_ptr<CaseModel> BuildSampleCase(Prompter& p);
+std::unique_ptr<CaseModel> BuildSampleCase(MessageSink& p);
 
 // Writes every shipped file into `programFolder` (its DataBase/ and
 // CaseFile/). Existing files are replaced (the overwrite question is

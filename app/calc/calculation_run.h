@@ -9,7 +9,7 @@
 #include "model/app_state.h"
 #include "model/case_model.h"
 #include "model/results.h"
-#include "platform/prompter.h"
+#include "platform/message_sink.h"
 
 namespace ovix {
 
@@ -41,7 +41,7 @@ enum class RunOutcome {
 // periods and capturing its entries. Messages go through `p`; run traces are
 // written into state.programFolder (an engine writes its own trace into the
 // current folder).
-RunOutcome CalculateHydrogenCost(CaseModel& m, AppState& state, Prompter& p, EngineBinding& engines, RunView& view);
+RunOutcome CalculateHydrogenCost(CaseModel& m, AppState& state, MessageSink& p, EngineBinding& engines, RunView& view);
 
 // The clearing step of a run.
 void ClearEnergyCostsNPP(RunResults& r);

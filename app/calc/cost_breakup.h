@@ -11,7 +11,7 @@
 // only the NPP has). A value not yet calculated reads 0.
 
 #include "model/case_model.h"
-#include "model/table.h"
+#include "base/table.h"
 
 namespace ovix {
 

@@ -5,8 +5,8 @@
 #include <cmath>
 
 #include "capital/cash_flow.h"
-#include "model/chronology_section.h"
-#include "om/year_span.h"
+#include "files/chronology_section.h"
+#include "base/year_span.h"
 
 namespace ovix {
 

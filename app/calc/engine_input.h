@@ -21,7 +21,7 @@
 
 #include "engine_abi.h"
 #include "model/case_model.h"
-#include "model/table.h"
+#include "base/table.h"
 
 namespace ovix {
 

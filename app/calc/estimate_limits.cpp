@@ -1,6 +1,6 @@
 #include "calc/estimate_limits.h"
 
-#include "model/numtext.h"
+#include "base/numtext.h"
 
 namespace ovix {
 namespace {
@@ -10,13 +10,13 @@ constexpr const char* kWarningTitle = "Warning message .....";
 }  // namespace
 
 EstimatePeriodResets LimitEstimatePeriods(std::string_view constructionText, std::string_view operatingText,
-                                          int coolBeforeDecomPeriod, int decomPeriod, Prompter& p) {
+                                          int coolBeforeDecomPeriod, int decomPeriod, MessageSink& p) {
     EstimatePeriodResets resets;
     if (leadingNumber(constructionText) > kMaxEstimateConstructionPeriod) {
         p.message("You have entered construction period more than 10.\r"
                   "Construction period should be less than or equal to 10.\r"
                   "Programme will reset construction period to 10 years only.",
-                  MsgButtons::Ok, MsgIcon::None, kWarningTitle);
+                  MsgIcon::None, kWarningTitle);
         resets.construction = ordinaryText(kMaxEstimateConstructionPeriod);
     }
     // The years the operation may take; cooling and decommissioning of 100
@@ -27,16 +27,16 @@ EstimatePeriodResets LimitEstimatePeriods(std::string_view constructionText, std
         p.message("You have entered operating period more than " + x + "\r" +
                       "Operating period should be less than or equal to " + x + "\r" +
                       "Programme will reset operating period to " + x + " years only.",
-                  MsgButtons::Ok, MsgIcon::None, kWarningTitle);
+                  MsgIcon::None, kWarningTitle);
         resets.operating = x;
     }
     return resets;
 }
 
-EstimateOutcome RunEstimate(const EstimateSteps& steps, const CaseModel& m, const AppState& state, Prompter& p) {
+EstimateOutcome RunEstimate(const EstimateSteps& steps, const CaseModel& m, const AppState& state, MessageSink& p) {
     steps.validateFacilityGrids();
     if (state.GridsValid == 0) {
-        p.message("Please check data entered in the tables", MsgButtons::Ok, MsgIcon::Critical);
+        p.message("Please check data entered in the tables", MsgIcon::Critical);
         return EstimateOutcome::GridsInvalid;
     }
     if (state.GridsValid != -1) return EstimateOutcome::NotRun;

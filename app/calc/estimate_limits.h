@@ -11,7 +11,7 @@
 
 #include "model/app_state.h"
 #include "model/case_model.h"
-#include "platform/prompter.h"
+#include "platform/message_sink.h"
 
 namespace ovix {
 
@@ -28,7 +28,7 @@ struct EstimatePeriodResets {
 // each period reset. Only the periods' leading numbers are compared; a text
 // that is no number reads 0 and passes.
 EstimatePeriodResets LimitEstimatePeriods(std::string_view constructionText, std::string_view operatingText,
-                                          int coolBeforeDecomPeriod, int decomPeriod, Prompter& p);
+                                          int coolBeforeDecomPeriod, int decomPeriod, MessageSink& p);
 
 // The main page's period boxes (TxtTPConst, TxtTPOp).
 enum class PeriodBox { Construction, Operating };
@@ -52,6 +52,6 @@ enum class EstimateOutcome {
 
 // The estimate: grids, period limits (with the case-wide cooling and
 // decommissioning periods), capture, run.
-EstimateOutcome RunEstimate(const EstimateSteps& steps, const CaseModel& m, const AppState& state, Prompter& p);
+EstimateOutcome RunEstimate(const EstimateSteps& steps, const CaseModel& m, const AppState& state, MessageSink& p);
 
 }  // namespace ovix

@@ -4,7 +4,7 @@
 #include <cmath>
 
 #include "model/facility.h"
-#include "model/numtext.h"
+#include "base/numtext.h"
 
 namespace ovix {
 namespace {

@@ -2,8 +2,8 @@
 
 #include <optional>
 
-#include "model/section_text.h"
-#include "om/year_span.h"
+#include "files/section_text.h"
+#include "base/year_span.h"
 #include "platform/file_system.h"
 
 namespace ovix {

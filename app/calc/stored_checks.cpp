@@ -4,16 +4,16 @@
 
 namespace ovix {
 
-void WarnDetailsNotStored(Prompter& p, AppState& state, std::string_view facilityTag, std::string_view group) {
+void WarnDetailsNotStored(MessageSink& p, AppState& state, std::string_view facilityTag, std::string_view group) {
     p.message("You have not stored " + std::string(group) + " details for " + std::string(facilityTag) +
                   " after modifying.\r\rPlease store the data.\r\r"
                   "To verify modifications and store these details user can quickely go to respective page by\r"
                   "clicking 'Go to' from pull down menu followed by relevant catagory of detail.",
-              MsgButtons::Ok, MsgIcon::Information, "Warning message");
+              MsgIcon::Information, "Warning message");
     state.NotStoredAbort = true;
 }
 
-void CheckStored(const CaseModel& m, Facility f, Prompter& p, AppState& state) {
+void CheckStored(const CaseModel& m, Facility f, MessageSink& p, AppState& state) {
     const FacilityStoredFlags& g = m.stored[f];
     const std::string_view t = tag(f);
     auto check = [&](bool stored, std::string_view group) {

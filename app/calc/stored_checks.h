@@ -7,23 +7,23 @@
 
 #include "model/app_state.h"
 #include "model/case_model.h"
-#include "platform/prompter.h"
+#include "platform/message_sink.h"
 
 namespace ovix {
 
 // The warning for one group not stored (information icon, OK, "Warning
 // message"); it raises NotStoredAbort so the run stops after its checks.
-void WarnDetailsNotStored(Prompter& p, AppState& state, std::string_view facilityTag, std::string_view group);
+void WarnDetailsNotStored(MessageSink& p, AppState& state, std::string_view facilityTag, std::string_view group);
 
 // Warns for each group of the facility that is not stored, in a fixed order:
 // technical details, capital cost, (NPP: the case's currency and rates, the
 // fuel front end), O&M, decommissioning. The time schedule, the fuel back
 // end, the consumables and the by-products are not checked.
-void CheckStored(const CaseModel& m, Facility f, Prompter& p, AppState& state);
+void CheckStored(const CaseModel& m, Facility f, MessageSink& p, AppState& state);
 
-inline void CheckStoredNPP(const CaseModel& m, Prompter& p, AppState& s) { CheckStored(m, Facility::NPP, p, s); }
-inline void CheckStoredZ2IZ(const CaseModel& m, Prompter& p, AppState& s) { CheckStored(m, Facility::Z2IZ, p, s); }
-inline void CheckStoredH2S(const CaseModel& m, Prompter& p, AppState& s) { CheckStored(m, Facility::H2S, p, s); }
-inline void CheckStoredH2T(const CaseModel& m, Prompter& p, AppState& s) { CheckStored(m, Facility::H2T, p, s); }
+inline void CheckStoredNPP(const CaseModel& m, MessageSink& p, AppState& s) { CheckStored(m, Facility::NPP, p, s); }
+inline void CheckStoredZ2IZ(const CaseModel& m, MessageSink& p, AppState& s) { CheckStored(m, Facility::Z2IZ, p, s); }
+inline void CheckStoredH2S(const CaseModel& m, MessageSink& p, AppState& s) { CheckStored(m, Facility::H2S, p, s); }
+inline void CheckStoredH2T(const CaseModel& m, MessageSink& p, AppState& s) { CheckStored(m, Facility::H2T, p, s); }
 
 }  // namespace ovix

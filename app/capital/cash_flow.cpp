@@ -1,6 +1,6 @@
 #include "capital/cash_flow.h"
 
-#include "model/numtext.h"
+#include "base/numtext.h"
 
 namespace ovix {
 

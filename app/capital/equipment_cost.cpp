@@ -6,7 +6,7 @@
 #include <string>
 
 #include "capital/vehicle_fleet.h"
-#include "model/numtext.h"
+#include "base/numtext.h"
 
 namespace ovix {
 
@@ -35,20 +35,20 @@ std::optional<float> heldCost(double value, int decimals) {
     return static_cast<float>(roundHalfEven(held, decimals));
 }
 
-void warnZeroReference(Prompter& p, const std::string& what, const std::string& equipment) {
+void warnZeroReference(MessageSink& p, const std::string& what, const std::string& equipment) {
     p.message(what + "\rfor calculating capital cost of\r" + equipment + " should be non-zero.\rEnter valid parameters",
-              MsgButtons::Ok, MsgIcon::Information, kInvalidTitle);
+              MsgIcon::Information, kInvalidTitle);
 }
 
-void warnNoValidCost(Prompter& p, const std::string& equipment) {
+void warnNoValidCost(MessageSink& p, const std::string& equipment) {
     p.message("The parameters entered\rfor calculating capital cost of\r" + equipment +
                   " give no valid cost.\rSizes, powers, pressures and flows should not be negative,\r"
                   "nor zero under a negative exponent.\rEnter valid parameters",
-              MsgButtons::Ok, MsgIcon::Information, kInvalidTitle);
+              MsgIcon::Information, kInvalidTitle);
 }
 
 // Stores a computed cost and sets its flag, or refuses it with a message.
-void storeCost(Prompter& p, std::optional<double> value, int decimals, float& cost, bool& done,
+void storeCost(MessageSink& p, std::optional<double> value, int decimals, float& cost, bool& done,
                const std::string& equipment) {
     const std::optional<float> held = value ? heldCost(*value, decimals) : std::nullopt;
     if (!held) {
@@ -73,7 +73,7 @@ std::optional<double> compressorCost(const CompressorInputs& c) {
     return *press * (*size * base);
 }
 
-bool refuseZeroCompressor(Prompter& p, float refSize, float refPress, const std::string& equipment) {
+bool refuseZeroCompressor(MessageSink& p, float refSize, float refPress, const std::string& equipment) {
     if (refSize == 0.0f) {
         warnZeroReference(p, "Capacity of reference compressor", equipment);
         return true;
@@ -87,7 +87,7 @@ bool refuseZeroCompressor(Prompter& p, float refSize, float refPress, const std:
 
 }  // namespace
 
-void CalcStorageCompressorCost(CaseModel& m, Prompter& p) {
+void CalcStorageCompressorCost(CaseModel& m, MessageSink& p) {
     StorageEquipmentH2S& eq = m.storageEq;
     eq.CalcDoneCompressor = false;
     if (refuseZeroCompressor(p, eq.RefCompressorSize, eq.RefCompressorPress, "storage compressor")) return;
@@ -97,7 +97,7 @@ void CalcStorageCompressorCost(CaseModel& m, Prompter& p) {
     storeCost(p, cost, 2, eq.CompressorCost, eq.CalcDoneCompressor, "storage compressor");
 }
 
-void CalcStorageTankCost(CaseModel& m, Prompter& p) {
+void CalcStorageTankCost(CaseModel& m, MessageSink& p) {
     StorageEquipmentH2S& eq = m.storageEq;
     eq.CalcDoneTank = false;
     if (eq.RefTankSize == 0.0f) {
@@ -122,7 +122,7 @@ void CalcStorageTankCost(CaseModel& m, Prompter& p) {
     storeCost(p, cost, 2, eq.TankCost, eq.CalcDoneTank, "storage tank");
 }
 
-void CalcLiquefierCost(CaseModel& m, Prompter& p) {
+void CalcLiquefierCost(CaseModel& m, MessageSink& p) {
     StorageEquipmentH2S& eq = m.storageEq;
     eq.CalcDoneLiquefier = false;
     if (eq.RefLiquefierSize == 0.0f) {
@@ -138,7 +138,7 @@ void CalcLiquefierCost(CaseModel& m, Prompter& p) {
     storeCost(p, cost, 2, eq.LiquefierCost, eq.CalcDoneLiquefier, "liquifier");
 }
 
-void CalcDewarCost(CaseModel& m, Prompter& p) {
+void CalcDewarCost(CaseModel& m, MessageSink& p) {
     StorageEquipmentH2S& eq = m.storageEq;
     eq.CalcDoneDewar = false;
     if (eq.RefDewarSize == 0.0f) {
@@ -153,7 +153,7 @@ void CalcDewarCost(CaseModel& m, Prompter& p) {
     storeCost(p, cost, 2, eq.DewarCost, eq.CalcDoneDewar, "Dewar");
 }
 
-void CalcHydrideStorageCost(CaseModel& m, Prompter& p) {
+void CalcHydrideStorageCost(CaseModel& m, MessageSink& p) {
     StorageEquipmentH2S& eq = m.storageEq;
     eq.CalcDoneHydride = false;
     // The stored mass follows from the flow and the storage period.
@@ -172,7 +172,7 @@ void SumStorageComponentCost(CaseModel& m) {
     }
 }
 
-void CalcTransportCompressorCost(CaseModel& m, Prompter& p) {
+void CalcTransportCompressorCost(CaseModel& m, MessageSink& p) {
     TransportEquipmentH2T& eq = m.transportEq;
     eq.CalcDoneCompressor = false;
     if (refuseZeroCompressor(p, eq.RefCompressorSize, eq.RefCompressorPress, "transport compressor")) return;
@@ -182,14 +182,14 @@ void CalcTransportCompressorCost(CaseModel& m, Prompter& p) {
     storeCost(p, cost, 2, eq.CompressorCost, eq.CalcDoneCompressor, "transport compressor");
 }
 
-void CalcPipelineCost(CaseModel& m, Prompter& p) {
+void CalcPipelineCost(CaseModel& m, MessageSink& p) {
     TransportEquipmentH2T& eq = m.transportEq;
     eq.CalcDonePipeline = false;
     const double cost = static_cast<double>(m.techH2T.Distance) * eq.PipelineSpCost;
     storeCost(p, cost, -1, eq.PipelineCost, eq.CalcDonePipeline, "pipeline");
 }
 
-void CalcVehicleFleetCost(CaseModel& m, Prompter& p) {
+void CalcVehicleFleetCost(CaseModel& m, MessageSink& p) {
     TransportEquipmentH2T& eq = m.transportEq;
     const TechDetH2T& td = m.techH2T;
     eq.CalcDoneVehicles = false;
@@ -197,7 +197,7 @@ void CalcVehicleFleetCost(CaseModel& m, Prompter& p) {
         p.message("You have either not entered capacity and/or speed of transport vehicle\r"
                   "or entered zero values\r"
                   "Capacity and speed of transport vehicle should be non-zero!",
-                  MsgButtons::Ok, MsgIcon::Information, "Invalid parameters entered");
+                  MsgIcon::Information, "Invalid parameters entered");
         return;
     }
     const float trips = m.techZ2IZ.RatedAnnualProd / td.VehicleCapacity;
@@ -210,7 +210,7 @@ void CalcVehicleFleetCost(CaseModel& m, Prompter& p) {
     if (!cost) {
         p.message("The capacity, speed, distance and loading time of transport vehicles entered\r"
                   "give no valid number of vehicles.\rEnter valid parameters",
-                  MsgButtons::Ok, MsgIcon::Information, "Invalid parameters entered");
+                  MsgIcon::Information, "Invalid parameters entered");
         return;
     }
     eq.VehiclesCost = *cost;
@@ -227,7 +227,7 @@ void SumTransportComponentCost(CaseModel& m) {
     }
 }
 
-void CalcStorageEquipmentCosts(CaseModel& m, Prompter& p) {
+void CalcStorageEquipmentCosts(CaseModel& m, MessageSink& p) {
     switch (m.techH2S.StorageMethod) {
         case kCompressedGas:
             CalcStorageCompressorCost(m, p);
@@ -243,7 +243,7 @@ void CalcStorageEquipmentCosts(CaseModel& m, Prompter& p) {
     SumStorageComponentCost(m);
 }
 
-void CalcTransportEquipmentCosts(CaseModel& m, Prompter& p) {
+void CalcTransportEquipmentCosts(CaseModel& m, MessageSink& p) {
     switch (m.techH2T.TransportType) {
         case kPipeline:
             CalcTransportCompressorCost(m, p);

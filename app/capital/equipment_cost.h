@@ -12,28 +12,28 @@
 // exponent, or a zero one under a negative exponent, has no real power.
 
 #include "model/case_model.h"
-#include "platform/prompter.h"
+#include "platform/message_sink.h"
 
 namespace ovix {
 
-void CalcStorageCompressorCost(CaseModel& m, Prompter& p);
-void CalcStorageTankCost(CaseModel& m, Prompter& p);
-void CalcLiquefierCost(CaseModel& m, Prompter& p);
-void CalcDewarCost(CaseModel& m, Prompter& p);
-void CalcHydrideStorageCost(CaseModel& m, Prompter& p);
+void CalcStorageCompressorCost(CaseModel& m, MessageSink& p);
+void CalcStorageTankCost(CaseModel& m, MessageSink& p);
+void CalcLiquefierCost(CaseModel& m, MessageSink& p);
+void CalcDewarCost(CaseModel& m, MessageSink& p);
+void CalcHydrideStorageCost(CaseModel& m, MessageSink& p);
 void SumStorageComponentCost(CaseModel& m);
 
-void CalcTransportCompressorCost(CaseModel& m, Prompter& p);
-void CalcPipelineCost(CaseModel& m, Prompter& p);
-void CalcVehicleFleetCost(CaseModel& m, Prompter& p);
+void CalcTransportCompressorCost(CaseModel& m, MessageSink& p);
+void CalcPipelineCost(CaseModel& m, MessageSink& p);
+void CalcVehicleFleetCost(CaseModel& m, MessageSink& p);
 void SumTransportComponentCost(CaseModel& m);
 
 // Runs the equipment routines of the current storage method (transport type)
 // and then the sum: compressed gas compressor and tank; liquefaction
 // liquefier and Dewar; metal hydrides hydride storage; pipeline transport
 // compressor and pipeline; vehicle the fleet.
-void CalcStorageEquipmentCosts(CaseModel& m, Prompter& p);
-void CalcTransportEquipmentCosts(CaseModel& m, Prompter& p);
+void CalcStorageEquipmentCosts(CaseModel& m, MessageSink& p);
+void CalcTransportEquipmentCosts(CaseModel& m, MessageSink& p);
 
 // The reference parameters of one storage method at their built-in values
 // (US-dollar prices times `exchangeRate`); other methods set nothing.

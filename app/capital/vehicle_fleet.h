@@ -7,7 +7,7 @@
 #include <cstdint>
 #include <optional>
 
-#include "model/numtext.h"
+#include "base/numtext.h"
 
 namespace ovix {
 

@@ -3,22 +3,22 @@
 #include <cmath>
 #include <string>
 
-#include "model/numtext.h"
-#include "om/year_span.h"
+#include "base/numtext.h"
+#include "base/year_span.h"
 
 namespace ovix {
 
 namespace {
 
-bool refuse(Prompter& p, const std::string& why) {
-    p.message("The by-product credit cannot be worked out:\r" + why, MsgButtons::Ok, MsgIcon::Information,
+bool refuse(MessageSink& p, const std::string& why) {
+    p.message("The by-product credit cannot be worked out:\r" + why, MsgIcon::Information,
               "Invalid parameters");
     return false;
 }
 
 }  // namespace
 
-bool CalcLevelisedByProductCredit(CaseModel& m, Prompter& p) {
+bool CalcLevelisedByProductCredit(CaseModel& m, MessageSink& p) {
     BPCostData& bp = m.bp;
     if (bp.NByProd > kMaxItems)
         return refuse(p, "there are more by-products than the list holds.");

@@ -5,7 +5,7 @@
 // It is shown beside the hydrogen cost and reduces nothing.
 
 #include "model/case_model.h"
-#include "platform/prompter.h"
+#include "platform/message_sink.h"
 
 namespace ovix {
 
@@ -15,7 +15,7 @@ namespace ovix {
 // spread the revenue over. A rate or a by-product list from which no finite
 // present value follows (a discount rate of -100 %, values too large, more
 // by-products than the list holds) is refused: the three results keep their
-// values, the Prompter says why and the result is false.
-bool CalcLevelisedByProductCredit(CaseModel& m, Prompter& p);
+// values, the message sink says why and the result is false.
+bool CalcLevelisedByProductCredit(CaseModel& m, MessageSink& p);
 
 }  // namespace ovix

@@ -3,22 +3,22 @@
 #include <array>
 #include <string>
 
-#include "model/numtext.h"
-#include "om/year_span.h"
+#include "base/numtext.h"
+#include "base/year_span.h"
 
 namespace ovix {
 
 namespace {
 
-bool refuse(Prompter& p, Facility f, const std::string& why) {
+bool refuse(MessageSink& p, Facility f, const std::string& why) {
     p.message("The decommissioning cost of " + std::string(tag(f)) + " cannot be spread over its years:\r" + why,
-              MsgButtons::Ok, MsgIcon::Information, "Invalid parameters");
+              MsgIcon::Information, "Invalid parameters");
     return false;
 }
 
 }  // namespace
 
-bool CalcYearwiseDecom(CaseModel& m, Facility f, Prompter& p, double fraction, const Table<double, 4>& utilFractions) {
+bool CalcYearwiseDecom(CaseModel& m, Facility f, MessageSink& p, double fraction, const Table<double, 4>& utilFractions) {
     const TimeSchedule& ts = m[f].ts;
     const long long n = yearSpan(ts.StartDecomYr, ts.SiteClosureYr);
     if (n < 1) return true;
@@ -54,7 +54,7 @@ bool CalcYearwiseDecom(CaseModel& m, Facility f, Prompter& p, double fraction, c
     return true;
 }
 
-bool CalcYearwiseDecomNPP(CaseModel& m, Prompter& p, double plant, double elec, double desal, double distHeat,
+bool CalcYearwiseDecomNPP(CaseModel& m, MessageSink& p, double plant, double elec, double desal, double distHeat,
                           double indHeat) {
     Table<double, 4> util;
     util[kElec] = elec;
@@ -64,7 +64,7 @@ bool CalcYearwiseDecomNPP(CaseModel& m, Prompter& p, double plant, double elec, 
     return CalcYearwiseDecom(m, Facility::NPP, p, plant, util);
 }
 
-bool CalcYearwiseDecomFromModel(CaseModel& m, Facility f, Prompter& p) {
+bool CalcYearwiseDecomFromModel(CaseModel& m, Facility f, MessageSink& p) {
     const DecomCostData& d = m[f].decom;
     Table<double, 4> util;
     if (f == Facility::NPP)

@@ -5,7 +5,7 @@
 #include <limits>
 #include <string>
 
-#include "model/numtext.h"
+#include "base/numtext.h"
 
 namespace ovix {
 
@@ -33,7 +33,7 @@ std::optional<float> feedFactorOf(float product, float feed, float tail) {
     return static_cast<float>(f);
 }
 
-bool CalcSWUFuelType(CaseModel& m, int type, Prompter& p) {
+bool CalcSWUFuelType(CaseModel& m, int type, MessageSink& p) {
     if (!validType(type)) return false;
     FuelCostFEData& fe = m.fuelFE;
     const float xp = fe.EnrichAssay[type], xf = fe.FeedAssay[type], xt = fe.TailAssay[type];
@@ -42,7 +42,7 @@ bool CalcSWUFuelType(CaseModel& m, int type, Prompter& p) {
         p.message("The assays of fuel type " + std::to_string(type) + " give no feed factor.\r" +
                       "Assays should be 0 < tail assay < feed assay < product assay < 100 %.\r"
                       "Enter valid assays",
-                  MsgButtons::Ok, MsgIcon::Information, kInvalidTitle);
+                  MsgIcon::Information, kInvalidTitle);
         return false;
     }
     const float f = *factor;
@@ -53,7 +53,7 @@ bool CalcSWUFuelType(CaseModel& m, int type, Prompter& p) {
     return true;
 }
 
-bool CalcFrontEndCostPerKg(CaseModel& m, int type, Prompter& p) {
+bool CalcFrontEndCostPerKg(CaseModel& m, int type, MessageSink& p) {
     if (!validType(type)) return false;
     FuelCostFEData& fe = m.fuelFE;
     const double lossFab = fe.LossFab[type], lossConv = fe.LossConv[type], lossEnr = fe.LossEnr[type];
@@ -61,7 +61,7 @@ bool CalcFrontEndCostPerKg(CaseModel& m, int type, Prompter& p) {
         p.message("A process loss of fuel type " + std::to_string(type) + " is 100 % or more.\r" +
                       "Losses of conversion, enrichment and fabrication should be less than 100 %.\r"
                       "Enter valid losses",
-                  MsgButtons::Ok, MsgIcon::Information, kInvalidTitle);
+                  MsgIcon::Information, kInvalidTitle);
         return false;
     }
     const float f = fe.FeedFactor[type];
@@ -82,7 +82,7 @@ bool CalcFrontEndCostPerKg(CaseModel& m, int type, Prompter& p) {
     if (!fitsFloat(purch) || !fitsFloat(conv) || !fitsFloat(enr)) {
         p.message("The rates of fuel type " + std::to_string(type) + " give no valid cost per kg.\r" +
                       "Enter valid rates",
-                  MsgButtons::Ok, MsgIcon::Information, kInvalidTitle);
+                  MsgIcon::Information, kInvalidTitle);
         return false;
     }
     auto rounded = [](double v) { return static_cast<float>(roundHalfEven(static_cast<float>(v), 2)); };

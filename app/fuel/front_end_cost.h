@@ -7,7 +7,7 @@
 #include <optional>
 
 #include "model/case_model.h"
-#include "platform/prompter.h"
+#include "platform/message_sink.h"
 
 namespace ovix {
 
@@ -22,12 +22,12 @@ std::optional<float> feedFactorOf(float product, float feed, float tail);
 // Feed factor and separative work per kg (2 decimals) of fuel type `type`
 // from its assays. Assays that are not valid are refused with a message and
 // nothing is stored. True when both were stored.
-bool CalcSWUFuelType(CaseModel& m, int type, Prompter& p);
+bool CalcSWUFuelType(CaseModel& m, int type, MessageSink& p);
 
 // The four per-kg costs of fuel type `type`, copied into the cost column of
 // its four process heads. A process loss of 100 % or more is refused with a
 // message and nothing is stored. True when the costs were stored.
-bool CalcFrontEndCostPerKg(CaseModel& m, int type, Prompter& p);
+bool CalcFrontEndCostPerKg(CaseModel& m, int type, MessageSink& p);
 
 // After the fuel front end of a case or library entry has been read: each
 // type's per-kg costs are taken from the cost column of its process heads,

@@ -6,7 +6,7 @@
 #include <cstdint>
 #include <string>
 
-#include "model/table.h"
+#include "base/table.h"
 #include "model/time_schedule.h"
 
 namespace ovix {

@@ -14,7 +14,7 @@
 #include "model/om_cost.h"
 #include "model/results.h"
 #include "model/stored_flags.h"
-#include "model/table.h"
+#include "base/table.h"
 #include "model/tech_details.h"
 #include "model/time_schedule.h"
 

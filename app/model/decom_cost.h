@@ -6,7 +6,7 @@
 #include <string>
 
 #include "model/om_cost.h"
-#include "model/table.h"
+#include "base/table.h"
 
 namespace ovix {
 

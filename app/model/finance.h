@@ -5,8 +5,8 @@
 #include <cstdint>
 #include <string>
 
-#include "model/section_text.h"
-#include "model/table.h"
+#include "base/table.h"
+#include "base/variant.h"
 
 namespace ovix {
 

@@ -5,7 +5,7 @@
 #include <cstdint>
 #include <string>
 
-#include "model/table.h"
+#include "base/table.h"
 
 namespace ovix {
 

@@ -4,7 +4,7 @@
 
 #include <optional>
 
-#include "model/table.h"
+#include "base/table.h"
 
 namespace ovix {
 

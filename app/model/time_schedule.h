@@ -3,7 +3,7 @@
 
 #include <cstdint>
 
-#include "model/table.h"
+#include "base/table.h"
 
 namespace ovix {
 

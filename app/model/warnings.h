@@ -1,41 +1,17 @@
 #pragma once
-// The small helpers every screen and file routine shares: the two "missing
-// entry" boxes and the existence checks asked afresh of the file system.
+// The two "missing entry" notices every screen and capture shares.
 
-#include <functional>
 #include <string>
 
-#include "platform/prompter.h"
+#include "platform/message_sink.h"
 
 namespace ovix {
 
 // "You have to enter following data:" / "" / Please enter "<item>".
 // Informs only: the caller goes on, as a rule taking the value as 0.
-void WarnMissingData(Prompter& p, const std::string& item);
+void WarnMissingData(MessageSink& p, const std::string& item);
 
 // You have to selecte option for "<item>". / "" / "Please select your option."
-void WarnMissingOption(Prompter& p, const std::string& item);
-
-// True when a file (or a folder) exists at the path right now; nothing is cached.
-bool CheckFileExists(const std::string& path);
-bool CheckFolderExists(const std::string& path);
-
-// What a reader of an optional data file found.
-enum class FileReadResult {
-    Missing,   // no such file: nothing read, nothing changed
-    Read,      // read completely
-    Failed,    // present but unreadable or cut short: read up to the fault
-};
-
-class SectionReader;
-
-// Reads a file that may be absent: nothing happens when it is missing;
-// otherwise its bytes are handed to `read` (a section reader that returns
-// true when it read completely).
-FileReadResult ReadOptionalSectionFile(const std::string& path,
-                                       const std::function<bool(SectionReader&)>& read);
-
-// Folder of the library, the currency list and the new-case defaults.
-std::string dataBaseFolder(const std::string& programFolder);
+void WarnMissingOption(MessageSink& p, const std::string& item);
 
 }  // namespace ovix

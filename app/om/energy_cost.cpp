@@ -6,8 +6,8 @@
 #include <string>
 
 #include "capital/vehicle_fleet.h"
-#include "model/numtext.h"
-#include "om/year_span.h"
+#include "base/numtext.h"
+#include "base/year_span.h"
 
 namespace ovix {
 
@@ -16,10 +16,10 @@ namespace {
 constexpr double kKWhPerMWYear = 1000.0 * kHoursPerYear;  // annual energy of 1 MW, kWh
 constexpr const char* kInvalidTitle = "Invalid parameters entered";
 
-bool refuseNotFinite(Prompter& p, Facility f) {
+bool refuseNotFinite(MessageSink& p, Facility f) {
     p.message("The energy-use charges of " + std::string(tag(f)) + " cannot be worked out:\r" +
                   "a charge worked out from the values entered is too large.",
-              MsgButtons::Ok, MsgIcon::Information, kInvalidTitle);
+              MsgIcon::Information, kInvalidTitle);
     return false;
 }
 
@@ -61,7 +61,7 @@ bool anyVehicleValueZero(const TechDetH2T& t) {
 
 }  // namespace
 
-bool CalcEnergyCostZ2IZ(CaseModel& m, Prompter& p) {
+bool CalcEnergyCostZ2IZ(CaseModel& m, MessageSink& p) {
     OMCostData& om = m[Facility::Z2IZ].om;
     const TechDetZ2IZ& t = m.techZ2IZ;
     double thermal = om.ThermalCharge, elec = om.ElecCharge;
@@ -83,7 +83,7 @@ bool CalcEnergyCostZ2IZ(CaseModel& m, Prompter& p) {
     return true;
 }
 
-bool CalcEnergyCostH2S(CaseModel& m, Prompter& p) {
+bool CalcEnergyCostH2S(CaseModel& m, MessageSink& p) {
     OMCostData& om = m[Facility::H2S].om;
     const TechDetH2S& s = m.techH2S;
     const int location = s.Location;
@@ -123,7 +123,7 @@ bool CalcEnergyCostH2S(CaseModel& m, Prompter& p) {
     return true;  // no other storage method has charges
 }
 
-bool CalcEnergyCostH2T(CaseModel& m, Prompter& p) {
+bool CalcEnergyCostH2T(CaseModel& m, MessageSink& p) {
     OMCostData& om = m[Facility::H2T].om;
     const TechDetH2T& t = m.techH2T;
 
@@ -152,7 +152,7 @@ bool CalcEnergyCostH2T(CaseModel& m, Prompter& p) {
             "or entered zero values\r"
             "Capacity, speed and mileage of\r"
             "transport vehicle should be non-zero!",
-            MsgButtons::Ok, MsgIcon::Information, kInvalidTitle);
+            MsgIcon::Information, kInvalidTitle);
         return false;
     }
     const std::optional<VehicleFleetUse> fleet = vehicleFleetUse(m);
@@ -187,7 +187,7 @@ std::optional<VehicleFleetUse> vehicleFleetUse(const CaseModel& m) {
     return u;
 }
 
-bool CalcEnergyCost(CaseModel& m, Facility f, Prompter& p) {
+bool CalcEnergyCost(CaseModel& m, Facility f, MessageSink& p) {
     switch (f) {
         case Facility::Z2IZ: return CalcEnergyCostZ2IZ(m, p);
         case Facility::H2S: return CalcEnergyCostH2S(m, p);

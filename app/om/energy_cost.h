@@ -6,32 +6,32 @@
 // hydrogen generation plant first, then to storage, then to transport.
 //
 // Each routine returns true when it worked the charges out. It refuses, says
-// why through the Prompter and changes nothing when a vehicle value is zero
+// why through the message sink and changes nothing when a vehicle value is zero
 // or a charge would not be a finite 4-byte value.
 
 #include <cstdint>
 #include <optional>
 
 #include "model/case_model.h"
-#include "platform/prompter.h"
+#include "platform/message_sink.h"
 
 namespace ovix {
 
 // Heat and electricity of the hydrogen generation plant (all its units).
-bool CalcEnergyCostZ2IZ(CaseModel& m, Prompter& p);
+bool CalcEnergyCostZ2IZ(CaseModel& m, MessageSink& p);
 
 // Storage: the energy source is LocationH2S (kept equal to the plant's
 // location). Compressed gas and liquefaction: heat, electricity and cooling
 // water, with OMEnergyCost = heat + electricity (cooling water has a head of
 // its own). Metal hydrides: hydride heating and cooling, with OMEnergyCost =
 // the heating charge.
-bool CalcEnergyCostH2S(CaseModel& m, Prompter& p);
+bool CalcEnergyCostH2S(CaseModel& m, MessageSink& p);
 
 // Transport: the pipeline compressor's electricity, or the vehicles' fuel and
 // drivers' wages (whole vehicles covering the hours needed, three drivers a
 // vehicle). Sets CalcDoneVehicleOM of the H2T when the vehicle charges were
 // worked out.
-bool CalcEnergyCostH2T(CaseModel& m, Prompter& p);
+bool CalcEnergyCostH2T(CaseModel& m, MessageSink& p);
 
 // What a vehicle fleet does in a year, from the hydrogen output, the
 // distance and the vehicle values: trips (not rounded to whole trips), km
@@ -49,7 +49,7 @@ struct VehicleFleetUse {
 std::optional<VehicleFleetUse> vehicleFleetUse(const CaseModel& m);
 
 // The routine of a hydrogen facility; the NPP has no energy-use cost (false).
-bool CalcEnergyCost(CaseModel& m, Facility f, Prompter& p);
+bool CalcEnergyCost(CaseModel& m, Facility f, MessageSink& p);
 
 // Records the built-in energy-cost box of the O&M screen for the facility of
 // the screen; the NPP has no such box, so nothing changes for it.

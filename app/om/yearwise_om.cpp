@@ -4,8 +4,8 @@
 #include <string>
 #include <vector>
 
-#include "model/numtext.h"
-#include "om/year_span.h"
+#include "base/numtext.h"
+#include "base/year_span.h"
 
 namespace ovix {
 
@@ -32,24 +32,24 @@ std::vector<bool> refurbishmentYears(const TimeSchedule& ts, long long n) {
     return refurb;
 }
 
-bool refuseTooManyYears(Prompter& p, Facility f, long long n) {
+bool refuseTooManyYears(MessageSink& p, Facility f, long long n) {
     p.message("The O&M cost of " + std::string(tag(f)) + " cannot be set out year by year:\r" +
                   "its schedule has" + signedText(n) + " operating years and the O&M table holds" +
                   signedText(kMaxOMYears) + ".",
-              MsgButtons::Ok, MsgIcon::Information, kRefusalTitle);
+              MsgIcon::Information, kRefusalTitle);
     return false;
 }
 
-bool refuseNotFinite(Prompter& p, Facility f) {
+bool refuseNotFinite(MessageSink& p, Facility f) {
     p.message("The O&M cost of " + std::string(tag(f)) + " cannot be set out year by year:\r" +
                   "a cost worked out from the values entered is too large.",
-              MsgButtons::Ok, MsgIcon::Information, kRefusalTitle);
+              MsgIcon::Information, kRefusalTitle);
     return false;
 }
 
 }  // namespace
 
-bool CalcYearwiseOMNPP(CaseModel& m, Prompter& p, double routine, double refurb, double routineElec,
+bool CalcYearwiseOMNPP(CaseModel& m, MessageSink& p, double routine, double refurb, double routineElec,
                        double routineDesal, double routineDistHeat, double routineIndHeat, double refurbElec,
                        double refurbDesal, double refurbDistHeat, double refurbIndHeat) {
     const TimeSchedule& ts = m[Facility::NPP].ts;
@@ -96,7 +96,7 @@ bool CalcYearwiseOMNPP(CaseModel& m, Prompter& p, double routine, double refurb,
     return true;
 }
 
-bool CalcYearwiseOMH2(CaseModel& m, Facility f, Prompter& p, double routine, double refurb, double energyCost) {
+bool CalcYearwiseOMH2(CaseModel& m, Facility f, MessageSink& p, double routine, double refurb, double energyCost) {
     if (f == Facility::NPP) return false;
     const TimeSchedule& ts = m[f].ts;
     OMCostData& om = m[f].om;
@@ -193,7 +193,7 @@ bool CalcYearwiseOMH2(CaseModel& m, Facility f, Prompter& p, double routine, dou
     return true;
 }
 
-bool CalcYearwiseOMFromModel(CaseModel& m, Facility f, Prompter& p) {
+bool CalcYearwiseOMFromModel(CaseModel& m, Facility f, MessageSink& p) {
     const OMCostData& om = m[f].om;
     if (f == Facility::NPP)
         return CalcYearwiseOMNPP(m, p, om.OMSpCost, om.RefurbSpCost, om.OMSpCostUtil[kElec], om.OMSpCostUtil[kDesal],

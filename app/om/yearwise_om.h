@@ -7,11 +7,11 @@
 //
 // Each routine checks first and writes nothing when it refuses: a schedule
 // with more operating years than the table holds, or a cost that would not be
-// a finite 4-byte value. It then says why through the Prompter and returns
+// a finite 4-byte value. It then says why through the message sink and returns
 // false. NOMYears is never changed.
 
 #include "model/case_model.h"
-#include "platform/prompter.h"
+#include "platform/message_sink.h"
 
 namespace ovix {
 
@@ -34,7 +34,7 @@ inline constexpr const char* kHeadDriverWages = "Driver's wages";
 // The NPP: fractions of the whole plant's capital and of each utility's
 // capital (routine, then refurbishment). Routine heads carry the capacity and
 // availability factors, refurbishment heads do not; nothing is rounded.
-bool CalcYearwiseOMNPP(CaseModel& m, Prompter& p, double routine, double refurb, double routineElec,
+bool CalcYearwiseOMNPP(CaseModel& m, MessageSink& p, double routine, double refurb, double routineElec,
                        double routineDesal, double routineDistHeat, double routineIndHeat, double refurbElec,
                        double refurbDesal, double refurbDistHeat, double refurbIndHeat);
 
@@ -43,21 +43,21 @@ bool CalcYearwiseOMNPP(CaseModel& m, Prompter& p, double routine, double refurb,
 // facility's OMEnergyCalc, storage method or transport type. `energyCost` is
 // the one typed energy amount used when OMEnergyCalc is not 1. For the NPP it
 // does nothing and returns false.
-bool CalcYearwiseOMH2(CaseModel& m, Facility f, Prompter& p, double routine, double refurb, double energyCost);
+bool CalcYearwiseOMH2(CaseModel& m, Facility f, MessageSink& p, double routine, double refurb, double energyCost);
 
-inline bool CalcYearwiseOMH2GP(CaseModel& m, Prompter& p, double routine, double refurb, double energyCost) {
+inline bool CalcYearwiseOMH2GP(CaseModel& m, MessageSink& p, double routine, double refurb, double energyCost) {
     return CalcYearwiseOMH2(m, Facility::Z2IZ, p, routine, refurb, energyCost);
 }
-inline bool CalcYearwiseOMH2S(CaseModel& m, Prompter& p, double routine, double refurb, double energyCost) {
+inline bool CalcYearwiseOMH2S(CaseModel& m, MessageSink& p, double routine, double refurb, double energyCost) {
     return CalcYearwiseOMH2(m, Facility::H2S, p, routine, refurb, energyCost);
 }
-inline bool CalcYearwiseOMH2T(CaseModel& m, Prompter& p, double routine, double refurb, double energyCost) {
+inline bool CalcYearwiseOMH2T(CaseModel& m, MessageSink& p, double routine, double refurb, double energyCost) {
     return CalcYearwiseOMH2(m, Facility::H2T, p, routine, refurb, energyCost);
 }
 
 // The facility's block estimate as it stands in the case model, set out year
 // by year (the NPP with its ten fractions, a hydrogen facility with its
 // OMSpCost, RefurbSpCost and OMEnergyCost).
-bool CalcYearwiseOMFromModel(CaseModel& m, Facility f, Prompter& p);
+bool CalcYearwiseOMFromModel(CaseModel& m, Facility f, MessageSink& p);
 
 }  // namespace ovix

@@ -1,14 +1,16 @@
 #pragma once
 // The one way the program talks to the user in modal boxes and file dialogs.
+// It is the message sink of the code below the screens as well.
 // Production code uses the Qt implementation; tests use a scripted one that
 // records every call and answers from a queue, so nothing modal reaches a test.
 
 #include <optional>
 #include <string>
 
+#include "platform/message_sink.h"
+
 namespace ovix {
 
-enum class MsgIcon { None, Information, Warning, Critical, Question };
 enum class MsgButtons { Ok, OkCancel, YesNo, YesNoCancel };
 enum class MsgAnswer { Ok, Cancel, Yes, No };
 
@@ -24,11 +26,9 @@ struct FileDialogRequest {
     std::string fileName;  // preset name, may be empty
 };
 
-inline constexpr const char* kProgramTitle = "OVIX";
-
-class Prompter {
+class Prompter : public MessageSink {
 public:
-    virtual ~Prompter() = default;
+    using MessageSink::message;
 
     // Shows a message box. Lines are joined with carriage returns ("\r"), as
     // the messages are written; a message with no title of its own shows the
@@ -49,10 +49,18 @@ public:
     virtual std::optional<std::string> saveFile(const FileDialogRequest& request) = 0;
 
 protected:
+    void showNotice(const std::string& title, const std::string& text, MsgIcon icon) final {
+        showMessage(title, text, MsgButtons::Ok, icon);
+    }
     virtual MsgAnswer showMessage(const std::string& title, const std::string& text,
                                   MsgButtons buttons, MsgIcon icon) = 0;
     virtual std::string showInput(const std::string& title, const std::string& prompt,
                                   const std::string& defaultText) = 0;
 };
+
+// A yes/no question put to the user in a box with the given icon.
+inline YesNoQuestion askWith(Prompter& p, MsgIcon icon = MsgIcon::Warning) {
+    return [&p, icon](const std::string& text) { return p.message(text, MsgButtons::YesNo, icon) == MsgAnswer::Yes; };
+}
 
 }  // namespace ovix

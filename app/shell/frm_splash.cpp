@@ -13,8 +13,9 @@
 #include <QPixmap>
 #include <QPushButton>
 
-#include "model/currency_list.h"
-#include "model/numtext.h"
+#include "files/currency_list.h"
+#include "base/numtext.h"
+#include "files/data_file.h"
 #include "model/warnings.h"
 #include "platform/file_system.h"
 #include "platform/help.h"

@@ -11,7 +11,7 @@
 #include "model/app_state.h"
 #include "model/case_model.h"
 #include "decom/yearwise_decom.h"
-#include "model/numtext.h"
+#include "base/numtext.h"
 #include "om/yearwise_om.h"
 #include "platform/prompter.h"
 #include "platform/qt/cell_editor.h"

@@ -5,7 +5,7 @@
 #include <QWidget>
 
 #include "model/case_model.h"
-#include "model/numtext.h"
+#include "base/numtext.h"
 #include "om/energy_cost.h"
 #include "platform/prompter.h"
 #include "platform/qt/controls.h"

@@ -13,9 +13,9 @@
 
 #include "model/app_state.h"
 #include "model/case_model.h"
-#include "model/chronology_section.h"
+#include "files/chronology_section.h"
 #include "model/finance_capture.h"
-#include "model/numtext.h"
+#include "base/numtext.h"
 #include "platform/prompter.h"
 #include "shell/frm_main_page.h"
 #include "shell/main_page_widgets.h"

@@ -8,7 +8,7 @@
 #include "fuel/front_end_cost.h"
 #include "model/app_state.h"
 #include "model/case_model.h"
-#include "model/numtext.h"
+#include "base/numtext.h"
 #include "om/energy_cost.h"
 #include "om/yearwise_om.h"
 #include "platform/prompter.h"

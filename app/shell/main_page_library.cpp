@@ -15,8 +15,8 @@
 #include "capital/equipment_cost.h"
 #include "model/app_state.h"
 #include "model/case_model.h"
-#include "model/defaults.h"
-#include "model/library.h"
+#include "files/defaults.h"
+#include "files/library.h"
 #include "om/energy_cost.h"
 #include "platform/prompter.h"
 #include "platform/qt/cell_grid.h"
@@ -334,7 +334,7 @@ void FrmMainPage::libraryListClicked(Facility f, int row) {
 
 void FrmMainPage::updateDatabaseClicked(Facility f) {
     StoreMainPageFacility(f);
-    UpdateDatabase(m_, st_, f, ctx_.prompter);
+    UpdateDatabase(m_, st_, f, ctx_.prompter, askWith(ctx_.prompter));
 }
 
 // ---- facility options ----

@@ -12,7 +12,7 @@
 #include <QPushButton>
 #include <QRadioButton>
 
-#include "model/numtext.h"
+#include "base/numtext.h"
 #include "platform/prompter.h"
 #include "platform/qt/controls.h"
 #include "platform/qt/wrap_button.h"

@@ -2,7 +2,7 @@
 
 #include <cmath>
 
-#include "model/numtext.h"
+#include "base/numtext.h"
 #include "technical/storable.h"
 
 namespace ovix {
@@ -53,18 +53,17 @@ PipelineResult ComputePipeline(double D, double Q, double T, double L, double f,
 }
 
 bool CalcPipelineInletPressureAndPower(double D, double Q, double T, double L, double f, double P2, double& P1,
-                                       double& W, Prompter& p) {
+                                       double& W, MessageSink& p) {
     const PipelineResult r = ComputePipeline(D, Q, T, L, f, P2);
     switch (r.status) {
         case PipelineStatus::NoDiameter:
-            p.message("You have to enter pipe diameter.\rPlease enter all parameters", MsgButtons::Ok,
-                      MsgIcon::Information, "Enter all parameters");
+            p.message("You have to enter pipe diameter.\rPlease enter all parameters", MsgIcon::Information, "Enter all parameters");
             return false;
         case PipelineStatus::Invalid:
             p.message("These pipeline parameters give no valid inlet pressure.\r"
                       "Please check the pipe diameter, hydrogen flow, temperature, distance, "
                       "friction factor and delivery pressure.",
-                      MsgButtons::Ok, MsgIcon::Information, "Invalid parameters");
+                      MsgIcon::Information, "Invalid parameters");
             return false;
         case PipelineStatus::Computed:
             break;
@@ -74,7 +73,7 @@ bool CalcPipelineInletPressureAndPower(double D, double Q, double T, double L, d
     return true;
 }
 
-bool CalcPipelineParamsOfCase(CaseModel& m, Prompter& p) {
+bool CalcPipelineParamsOfCase(CaseModel& m, MessageSink& p) {
     TechDetH2T& t = m.techH2T;
     double p1 = 0, w = 0;
     if (!CalcPipelineInletPressureAndPower(t.PipeDiameter * 1000.0, m.techZ2IZ.RatedAnnualProd, t.GasTemp,

@@ -3,7 +3,7 @@
 // multistage compressor that raises the gas from 1 bar to it.
 
 #include "model/case_model.h"
-#include "platform/prompter.h"
+#include "platform/message_sink.h"
 
 namespace ovix {
 
@@ -32,12 +32,12 @@ PipelineResult ComputePipeline(double D, double Q, double T, double L, double f,
 // input that has no real answer is refused with a message of its own. True
 // when P1 and W were written.
 bool CalcPipelineInletPressureAndPower(double D, double Q, double T, double L, double f, double P2, double& P1,
-                                       double& W, Prompter& p);
+                                       double& W, MessageSink& p);
 
 // The case-model use: the H2T's pipe diameter, temperature, distance,
 // friction factor and delivery pressure with the rated generation of one Z2IZ
 // unit, into InletPressure and CompPower. The caller decides when it applies
 // (pipeline transport with the built-in formulation).
-bool CalcPipelineParamsOfCase(CaseModel& m, Prompter& p);
+bool CalcPipelineParamsOfCase(CaseModel& m, MessageSink& p);
 
 }  // namespace ovix

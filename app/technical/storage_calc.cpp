@@ -2,7 +2,7 @@
 
 #include <cmath>
 
-#include "model/numtext.h"
+#include "base/numtext.h"
 #include "technical/storable.h"
 
 namespace ovix {

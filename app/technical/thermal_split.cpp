@@ -1,12 +1,12 @@
 #include "technical/thermal_split.h"
 
-#include "model/numtext.h"
+#include "base/numtext.h"
 #include "technical/storable.h"
 
 namespace ovix {
 
 void SplitReactorThermalPower(float ratedPower, float& heatForH2, float& elecRating, float& efficiency,
-                              Prompter& p) {
+                              MessageSink& p) {
     if (heatForH2 > ratedPower) heatForH2 = ratedPower;
     if (ratedPower > heatForH2) {
         const double eff = static_cast<double>(elecRating) / (static_cast<double>(ratedPower) - heatForH2);
@@ -14,7 +14,7 @@ void SplitReactorThermalPower(float ratedPower, float& heatForH2, float& elecRat
         if (!storableAsFloat(kept)) {
             p.message("Thermal efficiency cannot be derived from these ratings.\r\r"
                       "Please check the thermal and electricity ratings.",
-                      MsgButtons::Ok, MsgIcon::Information, "Invalid parameters");
+                      MsgIcon::Information, "Invalid parameters");
             return;
         }
         efficiency = static_cast<float>(kept);
@@ -23,7 +23,7 @@ void SplitReactorThermalPower(float ratedPower, float& heatForH2, float& elecRat
     if (elecRating != 0)
         p.message("Thermal rating of plant is insufficient for electricity generation.\r\r"
                   "Electricity rating will be reset to '0'.",
-                  MsgButtons::Ok, MsgIcon::Information);
+                  MsgIcon::Information);
     elecRating = 0;
     efficiency = 0;
 }

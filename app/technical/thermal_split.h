@@ -2,7 +2,7 @@
 // How one NPP unit's rated thermal power is shared between the heat for
 // hydrogen and the heat that makes electricity.
 
-#include "platform/prompter.h"
+#include "platform/message_sink.h"
 
 namespace ovix {
 
@@ -13,6 +13,6 @@ namespace ovix {
 // An efficiency that would not fit a 4-byte real is refused with a message
 // and left as it was.
 void SplitReactorThermalPower(float ratedPower, float& heatForH2, float& elecRating, float& efficiency,
-                              Prompter& p);
+                              MessageSink& p);
 
 }  // namespace ovix

@@ -9,7 +9,7 @@
 
 #include "calc/run_cases.h"
 #include "calc/run_test_support.h"
-#include "model/chronology_section.h"
+#include "files/chronology_section.h"
 #include "platform/file_system.h"
 
 namespace ovix {

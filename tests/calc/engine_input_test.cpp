@@ -11,7 +11,7 @@
 #include "calc/engine_input.h"
 #include "calc/run_cases.h"
 #include "model/case_model.h"
-#include "model/chronology_section.h"
+#include "files/chronology_section.h"
 
 namespace ovix {
 namespace {

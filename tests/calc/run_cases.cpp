@@ -1,7 +1,7 @@
 #include "calc/run_cases.h"
 
 #include "decom/yearwise_decom.h"
-#include "model/chronology_section.h"
+#include "files/chronology_section.h"
 #include "om/yearwise_om.h"
 #include "technical/energy_demand.h"
 

@@ -16,7 +16,7 @@
 #include "calc/run_test_support.h"
 #include "calc/run_trace.h"
 #include "common/temp_dir.h"
-#include "model/chronology_section.h"
+#include "files/chronology_section.h"
 #include "platform/file_system.h"
 
 namespace ovix {

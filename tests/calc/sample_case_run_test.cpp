@@ -8,7 +8,7 @@
 
 #include "calc/run_test_support.h"
 #include "common/scripted_prompter.h"
-#include "model/case_file.h"
+#include "files/case_file.h"
 #include "model/finance_capture.h"
 
 namespace ovix {

@@ -59,7 +59,7 @@ TEST(StorageEquipment, ReferenceSizesCostTheReferencePrice) {
 TEST(EquipmentCost, ScalesTheReferenceEquipment) {
     struct C {
         const char* name;
-        void (*calc)(CaseModel&, Prompter&);
+        void (*calc)(CaseModel&, MessageSink&);
         float (*result)(const CaseModel&);
         double expected;
     } cases[] = {
@@ -118,7 +118,7 @@ TEST(EquipmentCost, ZeroSizesGiveZeroCosts) {
 // one named.
 TEST(EquipmentCost, ZeroReferenceIsRefused) {
     struct C {
-        void (*calc)(CaseModel&, Prompter&);
+        void (*calc)(CaseModel&, MessageSink&);
         std::function<void(CaseModel&)> zero;
         std::function<float(const CaseModel&)> cost;
         std::function<bool(const CaseModel&)> done;
@@ -242,7 +242,7 @@ TEST(VehicleFleetCost, ZeroCapacityOrSpeedIsRefused) {
 TEST(EquipmentCost, ParametersWithoutARealCostAreRefused) {
     struct C {
         const char* what;
-        void (*calc)(CaseModel&, Prompter&);
+        void (*calc)(CaseModel&, MessageSink&);
         std::function<void(CaseModel&)> set;
         std::function<float(const CaseModel&)> cost;
         const char* equipment;

@@ -8,7 +8,7 @@
 
 #include "common/qt_print.h"
 #include "common/scripted_prompter.h"
-#include "model/numtext.h"
+#include "base/numtext.h"
 #include "platform/qt/cell_editor.h"
 #include "platform/qt/cell_grid.h"
 #include "platform/qt/controls.h"

@@ -4,7 +4,7 @@
 #include <gtest/gtest.h>
 
 #include "common/qt_print.h"
-#include "model/numtext.h"
+#include "base/numtext.h"
 #include "platform/qt/cell_grid.h"
 
 namespace ovix {

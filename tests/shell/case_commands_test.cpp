@@ -1,8 +1,8 @@
 #include <filesystem>
 
-#include "model/case_file.h"
-#include "model/chronology_section.h"
-#include "model/cost_gen_section.h"
+#include "files/case_file.h"
+#include "files/chronology_section.h"
+#include "files/cost_gen_section.h"
 #include "shell/case_commands.h"
 #include "shell_fixture.h"
 

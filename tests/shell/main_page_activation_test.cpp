@@ -5,7 +5,7 @@
 #include <filesystem>
 
 #include "main_page_fixture.h"
-#include "model/case_file.h"
+#include "files/case_file.h"
 #include "platform/file_system.h"
 
 namespace ovix::test {

@@ -6,7 +6,7 @@
 #include <QLineEdit>
 
 #include "main_page_fixture.h"
-#include "model/numtext.h"
+#include "base/numtext.h"
 #include "platform/twips.h"
 
 namespace ovix::test {

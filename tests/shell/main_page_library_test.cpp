@@ -5,7 +5,7 @@
 #include <filesystem>
 
 #include "main_page_fixture.h"
-#include "model/library.h"
+#include "files/library.h"
 #include "platform/file_system.h"
 
 namespace ovix::test {

@@ -17,7 +17,7 @@
 #include "common/platform_fakes.h"
 #include "common/scripted_prompter.h"
 #include "common/temp_dir.h"
-#include "model/currency_list.h"
+#include "files/currency_list.h"
 #include "shell/app_start.h"
 #include "shell/child_screen.h"
 #include "shell/frm_splash.h"

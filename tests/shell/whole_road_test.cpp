@@ -17,9 +17,9 @@
 #include "calc/ui/results_frame.h"
 #include "engines/in_temp_folder.h"
 #include "main_page_fixture.h"
-#include "model/case_file.h"
+#include "files/case_file.h"
 #include "model/finance_capture.h"
-#include "model/numtext.h"
+#include "base/numtext.h"
 
 namespace ovix::test {
 namespace {

@@ -8,7 +8,7 @@
 #include <QProxyStyle>
 #include <QStyledItemDelegate>
 
-#include "model/numtext.h"
+#include "base/numtext.h"
 #include "platform/twips.h"
 
 namespace ovix {

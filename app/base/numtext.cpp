@@ -1,0 +1,267 @@
+#include "base/numtext.h"
+
+#include <charconv>
+#include <cmath>
+#include <cstdio>
+#include <limits>
+
+namespace ovix {
+
+namespace {
+
+bool isBlank(char c) { return c == ' ' || c == '\t' || c == '\n' || c == '\r'; }
+bool isDigit(char c) { return c >= '0' && c <= '9'; }
+
+// Collects the longest numeric prefix (blanks removed) into `out`. Returns the
+// number of characters of `text` consumed by that prefix (blanks included).
+std::size_t numericPrefix(std::string_view text, std::string& out) {
+    out.clear();
+    std::size_t i = 0;
+    auto peek = [&]() -> char {
+        while (i < text.size() && isBlank(text[i])) ++i;
+        return i < text.size() ? text[i] : '\0';
+    };
+    std::string s;
+    char c = peek();
+    if (c == '+' || c == '-') { s += c; ++i; }
+    bool digits = false;
+    while (isDigit(peek())) { s += text[i++]; digits = true; }
+    if (peek() == '.') {
+        s += '.';
+        ++i;
+        while (isDigit(peek())) { s += text[i++]; digits = true; }
+    }
+    if (!digits) return 0;
+    std::size_t consumed = i;
+    char e = peek();
+    if (e == 'E' || e == 'e') {
+        std::string exp = "e";
+        ++i;
+        char sg = peek();
+        if (sg == '+' || sg == '-') { exp += sg; ++i; }
+        bool expDigits = false;
+        while (isDigit(peek())) { exp += text[i++]; expDigits = true; }
+        if (expDigits) { s += exp; consumed = i; }
+    }
+    out = s;
+    return consumed;
+}
+
+double parseNumber(const std::string& s) {
+    if (s.empty()) return 0.0;
+    const char* first = s.data();
+    const char* last = s.data() + s.size();
+    if (*first == '+') ++first;
+    double v = 0.0;
+    auto res = std::from_chars(first, last, v, std::chars_format::general);
+    if (res.ec != std::errc() || !std::isfinite(v)) return 0.0;
+    return v;
+}
+
+// Decimal digits and exponent of |x| rounded to `sig` significant digits:
+// x = 0.d1d2d3... * 10^(exp+1), digits without trailing zeros.
+void decimalDigits(double x, int sig, std::string& digits, int& exp10) {
+    char buf[64];
+    std::snprintf(buf, sizeof buf, "%.*e", sig - 1, std::fabs(x));
+    std::string s(buf);
+    auto epos = s.find('e');
+    std::string mant = s.substr(0, epos);
+    exp10 = std::atoi(s.c_str() + epos + 1);
+    digits.clear();
+    for (char c : mant)
+        if (isDigit(c)) digits += c;
+    while (digits.size() > 1 && digits.back() == '0') digits.pop_back();
+}
+
+std::string expText(int e, int minDigits) {
+    std::string t = std::to_string(e < 0 ? -e : e);
+    while (static_cast<int>(t.size()) < minDigits) t.insert(t.begin(), '0');
+    return std::string(e < 0 ? "-" : "+") + t;
+}
+
+}  // namespace
+
+double leadingNumber(std::string_view text) {
+    std::string s;
+    numericPrefix(text, s);
+    return parseNumber(s);
+}
+
+bool isWholeTextNumber(std::string_view text) {
+    std::string s;
+    std::size_t used = numericPrefix(text, s);
+    if (s.empty()) return false;
+    for (std::size_t i = used; i < text.size(); ++i)
+        if (!isBlank(text[i])) return false;
+    return true;
+}
+
+double roundHalfEven(double x, int decimals) { return roundHalfEvenDecimal(x, decimals, 15); }
+
+double roundHalfEvenDecimal(double x, int decimals, int significantDigits) {
+    if (!std::isfinite(x) || x == 0.0) return x;
+    std::string digits;
+    int e = 0;
+    decimalDigits(x, significantDigits, digits, e);
+    // Position of the first dropped digit relative to the digit string.
+    const int keep = e + 1 + decimals;  // digits kept before rounding
+    const bool negative = x < 0;
+    if (keep >= static_cast<int>(digits.size())) {
+        // Nothing to drop: the value is the one its decimal text shows (a
+        // 4-byte 4.17 is 4.17, not its binary neighbour).
+        const double v = parseNumber("0." + digits + "e" + std::to_string(e + 1));
+        return negative ? -v : v;
+    }
+    if (keep < 0) return negative ? -0.0 : 0.0;
+    std::string kept = digits.substr(0, static_cast<std::size_t>(keep));
+    const char first = digits[static_cast<std::size_t>(keep)];
+    bool restNonZero = false;
+    for (std::size_t i = static_cast<std::size_t>(keep) + 1; i < digits.size(); ++i)
+        if (digits[i] != '0') restNonZero = true;
+    bool up;
+    if (first > '5' || (first == '5' && restNonZero)) up = true;
+    else if (first < '5') up = false;
+    else up = !kept.empty() && ((kept.back() - '0') % 2 == 1);
+    // Rebuild the number from the kept digits.
+    double v = 0.0;
+    if (!kept.empty()) v = parseNumber("0." + kept + "e" + std::to_string(e + 1));
+    if (up) v += std::pow(10.0, -decimals);
+    v = parseNumber(significantText(v, 15));
+    return negative ? -v : v;
+}
+
+std::optional<std::int32_t> toInt32(double x) {
+    if (!std::isfinite(x)) return std::nullopt;
+    const double r = roundHalfEven(x, 0);
+    if (r < static_cast<double>(std::numeric_limits<std::int32_t>::min()) ||
+        r > static_cast<double>(std::numeric_limits<std::int32_t>::max()))
+        return std::nullopt;
+    return static_cast<std::int32_t>(r);
+}
+
+std::optional<std::int16_t> toInt16(double x) {
+    auto v = toInt32(x);
+    if (!v || *v < std::numeric_limits<std::int16_t>::min() || *v > std::numeric_limits<std::int16_t>::max())
+        return std::nullopt;
+    return static_cast<std::int16_t>(*v);
+}
+
+std::string significantText(double x, int sig) {
+    if (!std::isfinite(x)) return {};
+    if (x == 0.0) return "0";
+    std::string digits;
+    int e = 0;
+    decimalDigits(x, sig, digits, e);
+    std::string out = x < 0 ? "-" : "";
+    const int n = static_cast<int>(digits.size());
+    if (e >= sig || e < -5) {
+        out += digits[0];
+        if (n > 1) { out += '.'; out += digits.substr(1); }
+        out += 'E';
+        out += expText(e, 2);
+        return out;
+    }
+    if (e >= 0) {
+        if (n <= e + 1) {
+            out += digits;
+            out.append(static_cast<std::size_t>(e + 1 - n), '0');
+        } else {
+            out += digits.substr(0, static_cast<std::size_t>(e + 1));
+            out += '.';
+            out += digits.substr(static_cast<std::size_t>(e + 1));
+        }
+    } else {
+        out += "0.";
+        out.append(static_cast<std::size_t>(-e - 1), '0');
+        out += digits;
+    }
+    return out;
+}
+
+std::string ordinaryText(float x) { return significantText(static_cast<double>(x), 7); }
+std::string ordinaryText(double x) { return significantText(x, 15); }
+std::string ordinaryText(int x) { return std::to_string(x); }
+std::string ordinaryText(long long x) { return std::to_string(x); }
+
+namespace {
+std::string withSign(std::string t) {
+    if (t.empty() || t[0] == '-') return t;
+    return " " + t;
+}
+}  // namespace
+
+std::string signedText(float x) { return withSign(ordinaryText(x)); }
+std::string signedText(double x) { return withSign(ordinaryText(x)); }
+std::string signedText(int x) { return withSign(ordinaryText(x)); }
+std::string signedText(long long x) { return withSign(ordinaryText(x)); }
+
+std::string formatScientific(double x, SciFormat format) {
+    if (!std::isfinite(x)) return {};
+    const int minExp = format == SciFormat::ZeroZero ? 1 : 2;
+    char buf[64];
+    std::snprintf(buf, sizeof buf, "%.2e", std::fabs(x));
+    std::string s(buf);
+    auto epos = s.find('e');
+    std::string mant = s.substr(0, epos);
+    int e = std::atoi(s.c_str() + epos + 1);
+    if (x == 0.0) e = 0;
+    if (format == SciFormat::HashHash) {
+        while (!mant.empty() && mant.back() == '0') mant.pop_back();
+        if (!mant.empty() && mant.back() == '.') mant.pop_back();
+    }
+    std::string out = (x < 0 ? "-" : "") + mant + "E" + expText(e, minExp);
+    return out;
+}
+
+std::string latin1ToUtf8(std::string_view bytes) {
+    std::string out;
+    out.reserve(bytes.size());
+    for (unsigned char c : bytes) {
+        if (c < 0x80) {
+            out += static_cast<char>(c);
+        } else {
+            out += static_cast<char>(0xC0 | (c >> 6));
+            out += static_cast<char>(0x80 | (c & 0x3F));
+        }
+    }
+    return out;
+}
+
+namespace {
+// Decodes one UTF-8 code point at text[i]; advances i. Invalid bytes give 0xFFFD.
+unsigned decodeUtf8(std::string_view text, std::size_t& i) {
+    const unsigned char c = static_cast<unsigned char>(text[i]);
+    auto cont = [&](std::size_t k) {
+        return k < text.size() && (static_cast<unsigned char>(text[k]) & 0xC0) == 0x80;
+    };
+    if (c < 0x80) { ++i; return c; }
+    if ((c & 0xE0) == 0xC0 && cont(i + 1)) {
+        unsigned cp = ((c & 0x1Fu) << 6) | (static_cast<unsigned char>(text[i + 1]) & 0x3Fu);
+        i += 2;
+        return cp;
+    }
+    int len = (c & 0xF0) == 0xE0 ? 3 : (c & 0xF8) == 0xF0 ? 4 : 1;
+    std::size_t k = i + 1;
+    for (int n = 1; n < len && cont(k); ++n) ++k;
+    i = k;
+    return 0xFFFD;
+}
+}  // namespace
+
+std::string utf8ToLatin1(std::string_view text) {
+    std::string out;
+    out.reserve(text.size());
+    for (std::size_t i = 0; i < text.size();) {
+        unsigned cp = decodeUtf8(text, i);
+        out += cp <= 0xFF ? static_cast<char>(cp) : '?';
+    }
+    return out;
+}
+
+bool isLatin1(std::string_view text) {
+    for (std::size_t i = 0; i < text.size();)
+        if (decodeUtf8(text, i) > 0xFF) return false;
+    return true;
+}
+
+}  // namespace ovix

@@ -1,0 +1,153 @@
+#include "files/case_file.h"
+
+#include <array>
+#include <functional>
+#include <vector>
+
+#include "files/chronology_section.h"
+#include "files/consum_cost_section.h"
+#include "files/cost_gen_section.h"
+#include "files/defaults.h"
+#include "files/library_sections.h"
+#include "platform/file_system.h"
+
+namespace ovix {
+
+namespace {
+
+constexpr const char* kWarningTitle = "Warning message";
+
+// One part of a case file in reading order: a section read from the file, or
+// the defaults that stand in for a facility the case leaves out.
+struct Part {
+    std::string name;                   // how a message names a read part
+    std::function<bool()> read;         // a read part: true when read completely
+    bool* stored = nullptr;             // the flag a read part sets, if any
+    std::function<void()> setDefaults;  // a default part
+};
+
+// The parts after the facility flags, for the flags just read. A facility
+// whose flag is neither 0 nor 1 is neither read nor given defaults.
+std::vector<Part> partsAfterFlags(SectionReader& reader, CaseModel& model, MessageSink& prompter) {
+    // The parts outlive this call; they hold the reader, model and prompter
+    // by pointer.
+    SectionReader* in = &reader;
+    CaseModel* m = &model;
+    MessageSink* p = &prompter;
+    std::vector<Part> parts;
+    parts.push_back({"general cost", [=] { return ReadCostGenSection(*in, *m); }, &m->stored.CostGen, {}});
+    parts.push_back({"depreciation period", [=] { return readSection([=] { m->gen.DepPeriod = in->int32(); }); },
+                     nullptr, {}});
+    parts.push_back({"time schedule", [=] { return ReadChronologySection(*in, *m); }, &m->stored.Chronology, {}});
+
+    auto addFacility = [&](Facility f, bool byProducts) {
+        const auto flag = m->FacilitySelected[selectionIndex(f)];
+        for (LibrarySection s : facilitySections(f)) {
+            if ((s == LibrarySection::BPCost) != byProducts) continue;
+            if (flag == 1)
+                parts.push_back({sectionName(f, s), [=] { return ReadFacilitySection(*in, *m, f, s, *p); },
+                                 &storedFlag(m->stored, f, s), {}});
+        }
+        if (flag != 0) return;
+        if (byProducts) parts.push_back({{}, {}, nullptr, [=] { SetDefaultBPCost(*m); }});
+        else parts.push_back({{}, {}, nullptr, [=] { SetDefaults(*m, f); }});
+    };
+    for (Facility f : kAllFacilities) addFacility(f, false);
+    addFacility(Facility::Z2IZ, true);
+    return parts;
+}
+
+// Every group a case can hold, as a reader that never got to them leaves it.
+void markEverythingNotStored(CaseModel& m) {
+    m.stored.CostGen = false;
+    m.stored.Chronology = false;
+    for (Facility f : kAllFacilities)
+        for (LibrarySection s : facilitySections(f)) storedFlag(m.stored, f, s) = false;
+}
+
+void sayReadStopped(MessageSink& p, const std::string& section) {
+    p.message("The case file could not be read completely.\rReading stopped at the section: " + section +
+                  "\r\rThe data of this section and of every later section are not stored.",
+              MsgIcon::Warning, kWarningTitle);
+}
+
+}  // namespace
+
+std::string WriteCaseBytes(const CaseModel& m) {
+    SectionWriter out;
+    for (Facility f : kAllFacilities) {
+        out.integer(m.FacilitySelected[selectionIndex(f)]);
+        out.endLine();
+    }
+    WriteCostGenSection(out, m);
+    out.integer(m.gen.DepPeriod);
+    out.endLine();
+    WriteChronologySection(out, m);
+    for (Facility f : kAllFacilities) {
+        if (!m.selected(f)) continue;
+        for (LibrarySection s : facilitySections(f))
+            if (s != LibrarySection::BPCost) WriteFacilitySection(out, m, f, s);
+    }
+    if (m.selected(Facility::Z2IZ)) WriteFacilitySection(out, m, Facility::Z2IZ, LibrarySection::BPCost);
+    return out.bytes();
+}
+
+bool WriteCaseFile(const std::string& path, const CaseModel& m, MessageSink& p) {
+    std::string why;
+    if (fs::writeFileAtomic(path, WriteCaseBytes(m), &why)) return true;
+    p.message("The case could not be stored:\r" + path + "\r" + why +
+                  "\r\rAn earlier file of that name is unchanged.",
+              MsgIcon::Critical, kWarningTitle);
+    return false;
+}
+
+CaseFileReadResult ReadCaseBytes(std::string bytes, CaseModel& m, MessageSink& p) {
+    CaseFileReadResult result;
+    result.opened = true;
+    SectionReader in(std::move(bytes));
+
+    // The flags decide which sections follow; they are taken only when all
+    // four were read.
+    std::array<std::int16_t, 4> flags{};
+    if (!readSection([&] {
+            for (auto& flag : flags) flag = in.int16();
+        })) {
+        markEverythingNotStored(m);
+        result.failedSection = "facility flags";
+        sayReadStopped(p, result.failedSection);
+        return result;
+    }
+    for (Facility f : kAllFacilities) m.FacilitySelected[selectionIndex(f)] = flags[selectionIndex(f)];
+
+    // After a failed section the rest of the file cannot be trusted to start
+    // where its sections should: nothing more is read and every later group
+    // is marked not stored. Facilities the case leaves out still get their
+    // defaults, as they would have.
+    bool failed = false;
+    for (Part& part : partsAfterFlags(in, m, p)) {
+        if (part.setDefaults) {
+            part.setDefaults();
+            continue;
+        }
+        if (!failed && part.read()) continue;
+        if (!failed) {
+            failed = true;
+            result.failedSection = part.name;
+        }
+        if (part.stored) *part.stored = false;
+    }
+    if (failed) sayReadStopped(p, result.failedSection);
+    result.ok = !failed;
+    return result;
+}
+
+CaseFileReadResult ReadCaseFile(const std::string& path, CaseModel& m, MessageSink& p) {
+    auto bytes = fs::readFileBytes(path);
+    if (!bytes) {
+        p.message("The case file could not be opened:\r" + path, MsgIcon::Warning, kWarningTitle);
+        return {};
+    }
+    return ReadCaseBytes(std::move(*bytes), m, p);
+}
+
+}  // namespace ovix

@@ -1,0 +1,23 @@
+#include "files/data_file.h"
+
+#include "files/section_text.h"
+#include "platform/file_system.h"
+
+namespace ovix {
+
+bool CheckFileExists(const std::string& path) { return fs::fileExists(path); }
+
+bool CheckFolderExists(const std::string& path) { return fs::folderExists(path); }
+
+FileReadResult ReadOptionalSectionFile(const std::string& path,
+                                       const std::function<bool(SectionReader&)>& read) {
+    if (!CheckFileExists(path)) return FileReadResult::Missing;
+    auto bytes = fs::readFileBytes(path);
+    if (!bytes) return FileReadResult::Failed;
+    SectionReader in(std::move(*bytes));
+    return read(in) ? FileReadResult::Read : FileReadResult::Failed;
+}
+
+std::string dataBaseFolder(const std::string& programFolder) { return fs::join(programFolder, "DataBase"); }
+
+}  // namespace ovix

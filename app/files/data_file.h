@@ -1,0 +1,32 @@
+#pragma once
+// What every reader of a data file shares: existence checks asked afresh of
+// the file system, optional files and the DataBase folder.
+
+#include <functional>
+#include <string>
+
+namespace ovix {
+
+// True when a file (or a folder) exists at the path right now; nothing is cached.
+bool CheckFileExists(const std::string& path);
+bool CheckFolderExists(const std::string& path);
+
+// What a reader of an optional data file found.
+enum class FileReadResult {
+    Missing,   // no such file: nothing read, nothing changed
+    Read,      // read completely
+    Failed,    // present but unreadable or cut short: read up to the fault
+};
+
+class SectionReader;
+
+// Reads a file that may be absent: nothing happens when it is missing;
+// otherwise its bytes are handed to `read` (a section reader that returns
+// true when it read completely).
+FileReadResult ReadOptionalSectionFile(const std::string& path,
+                                       const std::function<bool(SectionReader&)>& read);
+
+// Folder of the library, the currency list and the new-case defaults.
+std::string dataBaseFolder(const std::string& programFolder);
+
+}  // namespace ovix

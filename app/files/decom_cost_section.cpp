@@ -1,0 +1,80 @@
+#include "files/decom_cost_section.h"
+
+#include <algorithm>
+
+#include "decom/yearwise_decom.h"
+#include "files/year_heads_section.h"
+#include "base/year_span.h"
+
+namespace ovix {
+
+namespace {
+
+int clampCount(int n, int last) { return std::clamp(n, 0, last); }
+
+}  // namespace
+
+void WriteDecomCostSection(SectionWriter& out, const CaseModel& m, Facility f) {
+    const DecomCostData& d = m[f].decom;
+    const double rate = m.exchangeRate();
+    out.integer(d.DecomOption);
+    out.endLine();
+    out.integer(d.DecomRefYr);
+    out.single(d.DecomEscal);
+    out.endLine();
+    if (d.DecomOption == 0) {
+        out.single(d.DecomSpCost);
+        out.endLine();
+        if (f == Facility::NPP) {
+            for (Utility u : kAllUtilities) {
+                out.single(d.DecomSpCostUtil[u]);
+                out.endLine();
+            }
+        }
+    } else if (d.DecomOption == 1) {
+        writeYearHeads(out, decomYearHeads(d, f), rate);
+    }
+}
+
+bool ReadDecomCostSection(SectionReader& in, CaseModel& m, Facility f, MessageSink& p) {
+    return readSection([&] {
+        DecomCostData& d = m[f].decom;
+        d.DecomOption = in.int32();
+        d.DecomRefYr = in.int32();
+        d.DecomEscal = in.single();
+        if (d.DecomOption == 0) {
+            d.DecomSpCost = in.single();
+            if (f == Facility::NPP)
+                for (Utility u : kAllUtilities) d.DecomSpCostUtil[u] = in.single();
+            if (!CalcYearwiseDecomFromModel(m, f, p)) throw SectionReadError("decommissioning spread refused");
+        } else if (d.DecomOption == 1) {
+            // The NPP keeps one year more than its decommissioning period.
+            const TimeSchedule& ts = m[f].ts;
+            const long long keep = yearSpan(ts.StartDecomYr, ts.SiteClosureYr) + (f == Facility::NPP ? 1 : 0);
+            readYearHeads(in, decomYearHeads(d, f), keep, m.exchangeRate());
+        }
+        m.stored[f].DecomCost = true;
+    });
+}
+
+void SetDefaultDecomCost(CaseModel& m, Facility f) {
+    DecomCostData& d = m[f].decom;
+    d.DecomOption = 0;
+    d.DecomRefYr = 0;
+    d.DecomEscal = 0;
+    d.DecomSpCost = 0;
+    if (f == Facility::NPP)
+        for (Utility u : kAllUtilities) d.DecomSpCostUtil[u] = 0;
+    const YearHeads t = decomYearHeads(d, f);
+    for (int y = 1; y <= clampCount(d.NDecomYears, kMaxOMYears); ++y) {
+        for (int h = 1; h <= clampCount(d.NDecomHeads[y], kMaxYearHeads); ++h) {
+            d.DecomHeadDesc(y, h).clear();
+            for (std::size_t c = 0; c < t.columns; ++c) (*t.cost[c])(y, h) = 0.0f;
+        }
+        d.NDecomHeads[y] = 0;
+        for (std::size_t c = 0; c < t.columns; ++c) (*t.total[c])[y] = 0.0f;
+    }
+    d.NDecomYears = 0;
+}
+
+}  // namespace ovix

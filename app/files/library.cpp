@@ -1,0 +1,241 @@
+#include "files/library.h"
+
+#include "files/chronology_section.h"
+#include "files/cost_gen_section.h"
+#include "platform/file_system.h"
+#include "platform/safe_name.h"
+
+namespace ovix {
+
+namespace {
+
+constexpr const char* kWarningTitle = "Warning message";
+constexpr const char* kInvalidNameTitle = "Invalid name";
+constexpr const char* kCostGenLibrarySuffix = "_GCNPP.dbf";
+
+std::string fileNameOf(const std::string& path) {
+    const auto slash = path.find_last_of('/');
+    return slash == std::string::npos ? path : path.substr(slash + 1);
+}
+
+// The entry folder of a name that passed the check and stays inside its kind
+// folder (a link could lead elsewhere); otherwise said so, and nothing.
+std::optional<std::string> checkedEntryFolder(const std::string& programFolder, Facility kind,
+                                              const std::string& name, MessageSink& p) {
+    if (!CheckLibraryName(name, p)) return std::nullopt;
+    const std::string folder = libraryEntryFolder(programFolder, kind, name);
+    if (!isInsideFolder(libraryKindFolder(programFolder, kind), folder)) {
+        p.message("The library name \"" + name + "\" cannot be used.\rIts folder lies outside the " +
+                      std::string(tag(kind)) + " library.",
+                  MsgIcon::Warning, kInvalidNameTitle);
+        return std::nullopt;
+    }
+    return folder;
+}
+
+LibraryWriteResult writeAsking(const std::string& path, const std::string& bytes, MessageSink& p,
+                               const YesNoQuestion& ask) {
+    if (!AskOverwrite(path, ask)) return LibraryWriteResult::Declined;
+    return WriteDataFile(path, bytes, p) ? LibraryWriteResult::Written : LibraryWriteResult::Failed;
+}
+
+}  // namespace
+
+// ---- names and paths ----
+
+std::optional<std::string> libraryNameProblem(const std::string& name) {
+    switch (checkNameComponent(name)) {
+        case NameFault::None: return std::nullopt;
+        case NameFault::Empty: return "A library name may not be empty.";
+        case NameFault::Separator: return "A library name may not contain \"/\" or \"\\\".";
+        case NameFault::DotName: return "A library name may not be \".\" or \"..\".";
+        case NameFault::ControlCharacter: return "A library name may not contain control characters.";
+        case NameFault::Comma: return "A library name may not contain a comma.";
+        case NameFault::TooLong:
+            return "A library name may have at most " + std::to_string(kMaxNameLength) + " characters.";
+    }
+    return "This library name cannot be used.";
+}
+
+bool CheckLibraryName(const std::string& name, MessageSink& p) {
+    const auto problem = libraryNameProblem(name);
+    if (!problem) return true;
+    // A name with control characters is not repeated: it could break the box.
+    const bool showName = checkNameComponent(name) != NameFault::ControlCharacter && !name.empty();
+    const std::string first =
+        showName ? "The library name \"" + name + "\" cannot be used." : std::string("This library name cannot be used.");
+    p.message(first + "\r" + *problem, MsgIcon::Warning, kInvalidNameTitle);
+    return false;
+}
+
+std::string libraryKindFolder(const std::string& programFolder, Facility kind) {
+    return fs::join(dataBaseFolder(programFolder), std::string(tag(kind)));
+}
+
+std::string libraryEntryFolder(const std::string& programFolder, Facility kind, const std::string& name) {
+    return fs::join(libraryKindFolder(programFolder, kind), name);
+}
+
+std::string librarySectionPath(const std::string& programFolder, Facility kind, const std::string& name,
+                               LibrarySection s) {
+    const std::string suffix = librarySuffix(kind, s);
+    if (suffix.empty()) return {};
+    return fs::join(libraryEntryFolder(programFolder, kind, name), name + suffix);
+}
+
+std::optional<std::string> costGenLibraryPath(const AppState& st) {
+    std::string fileName;
+    for (Facility f : {Facility::NPP, Facility::Z2IZ, Facility::H2T}) {
+        const std::string& name = st.libName(f);
+        if (!name.empty() && libraryNameProblem(name)) return std::nullopt;
+        if (f != Facility::NPP) fileName += "-";
+        fileName += name;
+    }
+    return fs::join(dataBaseFolder(st.programFolder), fileName + kCostGenLibrarySuffix);
+}
+
+// ---- listing ----
+
+std::array<LibraryList, 4> ListLibraryFolders(const std::string& programFolder) {
+    std::array<LibraryList, 4> lists;
+    for (Facility kind : kAllFacilities) {
+        LibraryList& list = lists[static_cast<std::size_t>(kind)];
+        const std::string folder = libraryKindFolder(programFolder, kind);
+        if (!CheckFolderExists(folder)) {
+            fs::createFolder(folder);
+            continue;
+        }
+        for (const std::string& name : fs::listSubFolders(folder)) {
+            // An entry that no name check would let through can be neither
+            // loaded nor written; listing it would only lead to a refusal.
+            if (static_cast<int>(list.names.size()) < kMaxLibraryEntries && !libraryNameProblem(name))
+                list.names.push_back(name);
+            else
+                ++list.notListed;
+        }
+    }
+    return lists;
+}
+
+// ---- loading ----
+
+LibraryLoadResult LoadLibrary(CaseModel& m, AppState& st, Facility kind, const std::string& name, MessageSink& p) {
+    LibraryLoadResult result;
+    if (!checkedEntryFolder(st.programFolder, kind, name, p)) return result;
+    result.nameAccepted = true;
+
+    m.stored.reset(kind);
+    st.libName(kind) = name;
+
+    std::vector<std::string> unreadable;
+    if (kind == Facility::NPP) {
+        if (const auto path = costGenLibraryPath(st)) {
+            result.costGen =
+                ReadOptionalSectionFile(*path, [&](SectionReader& in) { return ReadCostGenSection(in, m); });
+            if (result.costGen == FileReadResult::Failed) unreadable.push_back(fileNameOf(*path));
+        }
+    }
+
+    auto readFile = [&](LibrarySection s) {
+        const std::string path = librarySectionPath(st.programFolder, kind, name, s);
+        const FileReadResult r = ReadOptionalSectionFile(
+            path, [&](SectionReader& in) { return ReadFacilitySection(in, m, kind, s, p); });
+        switch (r) {
+            case FileReadResult::Read: result.read.push_back(s); break;
+            case FileReadResult::Missing: result.missing.push_back(s); break;
+            case FileReadResult::Failed:
+                result.failed.push_back(s);
+                unreadable.push_back(fileNameOf(path));
+                break;
+        }
+    };
+
+    // Later readers consult the storage method and transport type of the
+    // technical details, and check their years against the facility's
+    // schedule, so the details come first and the schedule copy next.
+    readFile(LibrarySection::TechDet);
+    CopyChronologyTo(m, kind);
+    if (kind == Facility::Z2IZ) CopyChronologyTo(m, Facility::H2S);
+    for (LibrarySection s : facilitySections(kind))
+        if (s != LibrarySection::TechDet) readFile(s);
+
+    if (!unreadable.empty()) {
+        std::string text = "These library files could not be read completely:\r";
+        for (const std::string& file : unreadable) text += file + "\r";
+        text += "\rTheir data are not marked stored.";
+        p.message(text, MsgIcon::Warning, kWarningTitle);
+    }
+    return result;
+}
+
+// ---- writing ----
+
+bool AskOverwrite(const std::string& path, const YesNoQuestion& ask) {
+    if (!CheckFileExists(path)) return true;
+    return ask("Database already exist.\r\nDo you want to overwrite?");
+}
+
+bool WriteDataFile(const std::string& path, const std::string& bytes, MessageSink& p) {
+    std::string why;
+    if (fs::writeFileAtomic(path, bytes, &why)) return true;
+    p.message("The file could not be written:\r" + path + "\r" + why + "\r\rAn earlier file of that name is unchanged.",
+              MsgIcon::Critical, kWarningTitle);
+    return false;
+}
+
+LibraryWriteResult UpdateLibrarySection(const CaseModel& m, const AppState& st, Facility kind, LibrarySection s,
+                                        MessageSink& p, const YesNoQuestion& ask) {
+    if (!hasSection(kind, s)) return LibraryWriteResult::Refused;
+    const std::string& name = st.libName(kind);
+    if (!checkedEntryFolder(st.programFolder, kind, name, p)) return LibraryWriteResult::Refused;
+    SectionWriter out;
+    WriteFacilitySection(out, m, kind, s);
+    return writeAsking(librarySectionPath(st.programFolder, kind, name, s), out.bytes(), p, ask);
+}
+
+bool CreateLibraryEntryFolder(const std::string& programFolder, Facility kind, const std::string& name,
+                              MessageSink& p) {
+    const auto folder = checkedEntryFolder(programFolder, kind, name, p);
+    if (!folder) return false;
+    if (CheckFolderExists(*folder) || fs::createFolder(*folder)) return true;
+    p.message("The library folder could not be created:\r" + *folder, MsgIcon::Critical,
+              kWarningTitle);
+    return false;
+}
+
+void CreateCurrentLibraryFolders(const AppState& st, MessageSink& p) {
+    for (Facility kind : {Facility::Z2IZ, Facility::H2S, Facility::H2T, Facility::NPP})
+        if (!st.libName(kind).empty()) CreateLibraryEntryFolder(st.programFolder, kind, st.libName(kind), p);
+}
+
+bool UpdateDatabase(const CaseModel& m, const AppState& st, Facility kind, MessageSink& p,
+                    const YesNoQuestion& ask) {
+    if (!CreateLibraryEntryFolder(st.programFolder, kind, st.libName(kind), p)) return false;
+    bool ok = true;
+    for (LibrarySection s : facilitySections(kind)) {
+        const LibraryWriteResult r = UpdateLibrarySection(m, st, kind, s, p, ask);
+        if (r == LibraryWriteResult::Refused || r == LibraryWriteResult::Failed) ok = false;
+    }
+    return ok;
+}
+
+LibraryWriteResult UpdateCostGenDatabase(const CaseModel& m, const AppState& st, MessageSink& p,
+                                         const YesNoQuestion& ask) {
+    for (Facility f : {Facility::NPP, Facility::Z2IZ, Facility::H2T})
+        if (!st.libName(f).empty() && !CheckLibraryName(st.libName(f), p)) return LibraryWriteResult::Refused;
+    const auto path = costGenLibraryPath(st);
+    if (!path) return LibraryWriteResult::Refused;
+    SectionWriter out;
+    WriteCostGenSection(out, m);
+    return writeAsking(*path, out.bytes(), p, ask);
+}
+
+// ---- resets ----
+
+void ResetLibraryUtilityFlags(AppState& st) { st.UseLib.fill(0); }
+
+void ClearLibraryNames(AppState& st) {
+    for (std::string& name : st.LibName) name.clear();
+}
+
+}  // namespace ovix

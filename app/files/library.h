@@ -1,0 +1,170 @@
+#pragma once
+// The facility library under "<program folder>/DataBase": one folder per
+// facility kind ("NPP", "Z2IZ", "H2S", "H2T"), in it one folder per named
+// entry, and in that one file per section named after the entry
+// ("<name>/<name>_CCH2GP.dbf"). Beside the kind folders stand the general-cost
+// library files of the NPP ("<NPP>-<Z2IZ>-<H2T>_GCNPP.dbf").
+//
+// Every entry name is checked before it becomes part of a path: one plain
+// path component (no "/" or "\", not "." or "..", no control character, no
+// comma, at most 64 characters) whose path stays inside its kind folder.
+// A refused name is said so and nothing is read, written or created.
+
+#include <array>
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "model/app_state.h"
+#include "model/case_model.h"
+#include "files/library_sections.h"
+#include "files/data_file.h"
+#include "platform/message_sink.h"
+
+namespace ovix {
+
+inline constexpr int kMaxLibraryEntries = 25;
+
+// ---- names and paths ----
+
+// Why a name cannot be a library entry's name, or nothing when it can.
+std::optional<std::string> libraryNameProblem(const std::string& name);
+
+// Shows why the name is refused ("Invalid name") and returns false; true,
+// with no message, for a name that may be used.
+bool CheckLibraryName(const std::string& name, MessageSink& p);
+
+// "<program folder>/DataBase/<kind>".
+std::string libraryKindFolder(const std::string& programFolder, Facility kind);
+// "<kind folder>/<name>"; the name must have passed the check.
+std::string libraryEntryFolder(const std::string& programFolder, Facility kind, const std::string& name);
+// "<entry folder>/<name><suffix>"; empty when the kind has no such section.
+std::string librarySectionPath(const std::string& programFolder, Facility kind, const std::string& name,
+                               LibrarySection s);
+
+// The general-cost library file named from the NPP's, the Z2IZ's and the
+// H2T's current library names: "<NPP>-<Z2IZ>-<H2T>_GCNPP.dbf" in DataBase
+// (an empty name leaves its place empty). Nothing when a non-empty one of
+// the three names could not be used.
+std::optional<std::string> costGenLibraryPath(const AppState& st);
+
+// ---- listing ----
+
+struct LibraryList {
+    std::vector<std::string> names;  // at most 25, in the order of the folder listing (by name)
+    int notListed = 0;               // entry folders beyond the 25, or with names no entry may have
+};
+
+// Lists the entries of each kind, indexed by Facility. A missing kind folder
+// (and the DataBase folder with it) is created; its list is empty. Files in
+// a kind folder are ignored.
+std::array<LibraryList, 4> ListLibraryFolders(const std::string& programFolder);
+
+// ---- loading ----
+
+struct LibraryLoadResult {
+    bool nameAccepted = false;
+    std::vector<LibrarySection> read;     // read completely: their groups are stored
+    std::vector<LibrarySection> failed;   // present but read only up to a fault: not stored
+    std::vector<LibrarySection> missing;  // no such file: the group keeps its values, not stored
+    FileReadResult costGen = FileReadResult::Missing;  // the NPP's general-cost library file
+};
+
+// Loads the entry `name` of a kind into the model; the caller has given the
+// facility its defaults first. Marks every group of the facility not stored,
+// makes `name` the kind's library name, then reads the entry's files: the
+// technical details first, then the case-wide schedule is copied into the
+// facility's (a Z2IZ also into the storage's), then the cost sections in
+// file order. The NPP reads the general-cost library file before all of
+// them. A missing file is skipped; a group is stored only when its file was
+// read completely. Files that could not be read completely are named in one
+// message. A refused name changes nothing.
+LibraryLoadResult LoadLibrary(CaseModel& m, AppState& st, Facility kind, const std::string& name, MessageSink& p);
+
+// ---- writing ----
+
+enum class LibraryWriteResult {
+    Written,
+    Declined,  // the file existed and the user answered No: it is untouched
+    Refused,   // the name (or section) cannot be used: said so, nothing written
+    Failed,    // the write failed: said so, the previous file is untouched
+};
+
+// Asks "Database already exist." / "Do you want to overwrite?" through `ask`
+// when the file exists; true when it may be written. Every writer below that
+// asks takes the question from its caller.
+bool AskOverwrite(const std::string& path, const YesNoQuestion& ask);
+
+// Writes the bytes through a temporary file renamed over the old one; a
+// failure is said and leaves the previous file intact.
+bool WriteDataFile(const std::string& path, const std::string& bytes, MessageSink& p);
+
+// One section file of the kind's current entry (named by st.libName(kind)),
+// asking first when it exists. The entry folder must exist (see
+// CreateLibraryEntryFolder); the caller captures its screen first.
+LibraryWriteResult UpdateLibrarySection(const CaseModel& m, const AppState& st, Facility kind, LibrarySection s,
+                                        MessageSink& p, const YesNoQuestion& ask);
+
+inline LibraryWriteResult UpdateTechDetDatabase(const CaseModel& m, const AppState& st, Facility f, MessageSink& p,
+                                                const YesNoQuestion& ask) {
+    return UpdateLibrarySection(m, st, f, LibrarySection::TechDet, p, ask);
+}
+inline LibraryWriteResult UpdateCapCostDatabase(const CaseModel& m, const AppState& st, Facility f, MessageSink& p,
+                                                const YesNoQuestion& ask) {
+    return UpdateLibrarySection(m, st, f, LibrarySection::CapCost, p, ask);
+}
+inline LibraryWriteResult UpdateConsumCostDatabase(const CaseModel& m, const AppState& st, Facility f,
+                                                   MessageSink& p, const YesNoQuestion& ask) {
+    return UpdateLibrarySection(m, st, f, LibrarySection::ConsumCost, p, ask);
+}
+inline LibraryWriteResult UpdateOMCostDatabase(const CaseModel& m, const AppState& st, Facility f, MessageSink& p,
+                                                const YesNoQuestion& ask) {
+    return UpdateLibrarySection(m, st, f, LibrarySection::OMCost, p, ask);
+}
+inline LibraryWriteResult UpdateDecomCostDatabase(const CaseModel& m, const AppState& st, Facility f, MessageSink& p,
+                                                const YesNoQuestion& ask) {
+    return UpdateLibrarySection(m, st, f, LibrarySection::DecomCost, p, ask);
+}
+inline LibraryWriteResult UpdateFuelCostFEDatabase(const CaseModel& m, const AppState& st, MessageSink& p,
+                                                const YesNoQuestion& ask) {
+    return UpdateLibrarySection(m, st, Facility::NPP, LibrarySection::FuelCostFE, p, ask);
+}
+inline LibraryWriteResult UpdateFuelCostBEDatabase(const CaseModel& m, const AppState& st, MessageSink& p,
+                                                const YesNoQuestion& ask) {
+    return UpdateLibrarySection(m, st, Facility::NPP, LibrarySection::FuelCostBE, p, ask);
+}
+inline LibraryWriteResult UpdateBPCostDatabaseZ2IZ(const CaseModel& m, const AppState& st, MessageSink& p,
+                                                   const YesNoQuestion& ask) {
+    return UpdateLibrarySection(m, st, Facility::Z2IZ, LibrarySection::BPCost, p, ask);
+}
+
+// Creates the entry folder of `name` when it does not exist yet. False, said
+// so, when the name is refused or the folder cannot be created.
+bool CreateLibraryEntryFolder(const std::string& programFolder, Facility kind, const std::string& name,
+                              MessageSink& p);
+
+// What the main page does when it closes: for each kind in the order Z2IZ,
+// H2S, H2T, NPP whose library name is not empty, its entry folder is created
+// when missing.
+void CreateCurrentLibraryFolders(const AppState& st, MessageSink& p);
+
+// A kind's "Update ... Database" button after the main page was captured:
+// creates the entry folder when missing, then writes every section of the
+// kind in file order, each asking before it replaces an existing file. True
+// when no write was refused or failed (declined files count as fine).
+bool UpdateDatabase(const CaseModel& m, const AppState& st, Facility kind, MessageSink& p,
+                    const YesNoQuestion& ask);
+
+// The general-cost screen's library writer: the case-wide general-cost
+// section into costGenLibraryPath(st), asking before it replaces a file.
+LibraryWriteResult UpdateCostGenDatabase(const CaseModel& m, const AppState& st, MessageSink& p,
+                                         const YesNoQuestion& ask);
+
+// ---- resets ----
+
+// The four "Use library utility" boxes unticked.
+void ResetLibraryUtilityFlags(AppState& st);
+// The four library names empty.
+void ClearLibraryNames(AppState& st);
+
+}  // namespace ovix

@@ -1,0 +1,42 @@
+#pragma once
+// The sections a facility carries in a case file and in its library entry,
+// one routine to write or read any of them, the stored flag each one sets and
+// the name a message gives it. The case file and the library share this
+// list, so the two cannot drift apart.
+
+#include <span>
+#include <string>
+
+#include "model/case_model.h"
+#include "files/section_text.h"
+#include "platform/message_sink.h"
+
+namespace ovix {
+
+enum class LibrarySection { TechDet, CapCost, FuelCostFE, FuelCostBE, ConsumCost, OMCost, DecomCost, BPCost };
+
+// The sections of a facility kind, in the order the case file holds them and
+// the library's update button writes them: technical details, capital cost,
+// (NPP: fuel front and back end), consumables, O&M, decommissioning, and for
+// the Z2IZ last of all its by-products.
+std::span<const LibrarySection> facilitySections(Facility kind);
+
+// True when the kind has such a section (fuel only for the NPP, by-products
+// only for the Z2IZ).
+bool hasSection(Facility kind, LibrarySection s);
+
+// The file suffix of the section in a library entry, as "_CCH2GP.dbf";
+// empty when the kind has no such section.
+std::string librarySuffix(Facility kind, LibrarySection s);
+
+void WriteFacilitySection(SectionWriter& out, const CaseModel& m, Facility kind, LibrarySection s);
+// True when read completely; the section's own reader sets its stored flag.
+bool ReadFacilitySection(SectionReader& in, CaseModel& m, Facility kind, LibrarySection s, MessageSink& p);
+
+// The stored flag that the section's reader sets.
+bool& storedFlag(StoredFlags& stored, Facility kind, LibrarySection s);
+
+// "NPP capital cost", "Z2IZ by-products": how messages name the section.
+std::string sectionName(Facility kind, LibrarySection s);
+
+}  // namespace ovix

@@ -1,0 +1,191 @@
+#include "files/section_text.h"
+
+#include <cmath>
+#include <limits>
+
+#include "base/numtext.h"
+
+namespace ovix {
+
+namespace {
+constexpr std::size_t kZone = 14;
+bool isFieldBlank(char c) { return c == ' ' || c == '\t'; }
+bool isLineEnd(char c) { return c == '\r' || c == '\n'; }
+}  // namespace
+
+
+// ---- writer ---------------------------------------------------------------
+
+void SectionWriter::beginItem() {
+    const std::size_t col = buf_.size() - lineStart_;
+    if (!itemOnLine_) {
+        itemOnLine_ = true;
+        itemZone_ = col - col % kZone;
+        return;
+    }
+    // Next print zone after the current item's zone that the text has not
+    // reached yet; an item that fills its zone exactly still gets a blank
+    // before the next one so that the two cannot run together.
+    std::size_t zone = itemZone_ + kZone;
+    while (zone < col) zone += kZone;
+    if (zone == col && col > 0 && !isFieldBlank(buf_.back())) zone += kZone;
+    buf_.append(zone - col, ' ');
+    itemZone_ = zone;
+}
+
+void SectionWriter::number(const std::string& digits) {
+    beginItem();
+    if (digits.empty() || digits[0] != '-') buf_ += ' ';
+    buf_ += digits;
+    buf_ += ' ';
+}
+
+void SectionWriter::text(std::string_view utf8) {
+    beginItem();
+    buf_ += utf8ToLatin1(utf8);
+}
+
+void SectionWriter::single(float v) {
+    number(std::isfinite(v) ? ordinaryText(v) : "0");
+}
+
+void SectionWriter::real8(double v) {
+    number(std::isfinite(v) ? ordinaryText(v) : "0");
+}
+
+void SectionWriter::integer(long long v) { number(ordinaryText(v)); }
+
+void SectionWriter::money(float value, double exchangeRate) {
+    // The rate is never 0 (it is refused where it is entered); a zero here
+    // would only come from a fault, and writing the value unconverted is
+    // better than writing a non-number.
+    const double rate = (exchangeRate > 0.0 && std::isfinite(exchangeRate)) ? exchangeRate : 1.0;
+    real8(static_cast<double>(value) / rate);
+}
+
+void SectionWriter::variant(const Variant& v) {
+    switch (v.kind) {
+        case Variant::Kind::Number: real8(v.number); break;
+        case Variant::Kind::Text: text(v.text); break;
+        case Variant::Kind::Empty: empty(); break;
+    }
+}
+
+void SectionWriter::empty() { beginItem(); }
+
+void SectionWriter::raw(std::string_view ascii) {
+    if (!itemOnLine_) {
+        itemOnLine_ = true;
+        itemZone_ = 0;
+    }
+    buf_ += ascii;
+}
+
+void SectionWriter::endLine() {
+    buf_ += "\r\n";
+    lineStart_ = buf_.size();
+    itemOnLine_ = false;
+    itemZone_ = 0;
+}
+
+// ---- reader ---------------------------------------------------------------
+
+void SectionReader::skipBlanks() {
+    while (pos_ < buf_.size() && isFieldBlank(buf_[pos_])) ++pos_;
+}
+
+bool SectionReader::atLineEnd() const { return pos_ >= buf_.size() || isLineEnd(buf_[pos_]); }
+
+void SectionReader::consumeLineEnd() {
+    if (pos_ < buf_.size() && buf_[pos_] == '\r') {
+        ++pos_;
+        if (pos_ < buf_.size() && buf_[pos_] == '\n') ++pos_;
+    } else if (pos_ < buf_.size() && buf_[pos_] == '\n') {
+        ++pos_;
+    }
+}
+
+void SectionReader::requireData() const {
+    if (pos_ >= buf_.size()) throw SectionReadError("end of file");
+}
+
+std::string_view SectionReader::token() const {
+    std::size_t p = pos_;
+    while (p < buf_.size() && isFieldBlank(buf_[p])) ++p;
+    std::size_t e = p;
+    while (e < buf_.size() && !isFieldBlank(buf_[e]) && buf_[e] != ',' && !isLineEnd(buf_[e])) ++e;
+    return std::string_view(buf_).substr(p, e - p);
+}
+
+double SectionReader::numberField() {
+    requireData();
+    skipBlanks();
+    if (atLineEnd()) {  // an empty line is one empty field
+        consumeLineEnd();
+        return 0.0;
+    }
+    const std::size_t start = pos_;
+    while (pos_ < buf_.size() && !isFieldBlank(buf_[pos_]) && buf_[pos_] != ',' && !isLineEnd(buf_[pos_]))
+        ++pos_;
+    const std::string_view tok = std::string_view(buf_).substr(start, pos_ - start);
+    skipBlanks();
+    if (pos_ < buf_.size() && buf_[pos_] == ',') ++pos_;
+    else consumeLineEnd();
+    return leadingNumber(tok);
+}
+
+float SectionReader::single() {
+    const double v = numberField();
+    if (std::fabs(v) > static_cast<double>(std::numeric_limits<float>::max()))
+        throw SectionReadError("number too large");
+    return static_cast<float>(v);
+}
+
+double SectionReader::real8() { return numberField(); }
+
+std::int32_t SectionReader::int32() {
+    auto v = toInt32(numberField());
+    if (!v) throw SectionReadError("number too large for a 4-byte integer");
+    return *v;
+}
+
+std::int16_t SectionReader::int16() {
+    auto v = toInt16(numberField());
+    if (!v) throw SectionReadError("number too large for a 2-byte integer");
+    return *v;
+}
+
+float SectionReader::money(double exchangeRate) {
+    const float held = single();
+    const double v = static_cast<double>(held) * exchangeRate;
+    if (!std::isfinite(v) || std::fabs(v) > static_cast<double>(std::numeric_limits<float>::max()))
+        throw SectionReadError("money value out of range");
+    return static_cast<float>(v);
+}
+
+std::string SectionReader::text() {
+    requireData();
+    skipBlanks();
+    const std::size_t start = pos_;
+    while (pos_ < buf_.size() && buf_[pos_] != ',' && !isLineEnd(buf_[pos_])) ++pos_;
+    std::size_t end = pos_;
+    while (end > start && isFieldBlank(buf_[end - 1])) --end;
+    std::string out = latin1ToUtf8(std::string_view(buf_).substr(start, end - start));
+    if (pos_ < buf_.size() && buf_[pos_] == ',') ++pos_;
+    else consumeLineEnd();
+    return out;
+}
+
+Variant SectionReader::variant() {
+    requireData();
+    const std::string_view tok = token();
+    if (tok.empty()) {
+        // Nothing but blanks up to a comma or the line end: an empty value.
+        text();
+        return {};
+    }
+    if (isWholeTextNumber(tok)) return Variant::ofNumber(numberField());
+    return Variant::ofText(text());
+}
+
+}  // namespace ovix

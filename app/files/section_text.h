@@ -1,0 +1,101 @@
+#pragma once
+// The one text convention of every data file: case files, library files,
+// default files, the currency list and the run traces.
+//
+// Writing: items of a line start at 14-column print zones; a number is
+// written with one blank (or "-") before it and one blank after it, at 7
+// significant digits for a 4-byte real and 15 for an 8-byte real; lines end
+// with CR LF; texts are Latin-1 bytes. Money is held in the chosen currency
+// and written in US dollars (divided by the exchange rate).
+//
+// Reading: fields are taken in sequence regardless of line structure. A
+// number ends at a blank, comma or line end (following blanks and one comma or
+// line end are consumed with it) and a text at a comma or line end; an empty
+// line is one empty field. A field that is not a number reads as 0. Running
+// out of file or a number too large for its target throws SectionReadError;
+// a section reader then stops, keeping what it took, without setting its
+// stored flag (see readSection).
+
+#include <cstdint>
+#include <stdexcept>
+#include <string>
+#include <string_view>
+
+#include "base/table.h"
+#include "base/variant.h"
+
+namespace ovix {
+
+struct SectionReadError : std::runtime_error {
+    using std::runtime_error::runtime_error;
+};
+
+class SectionWriter {
+public:
+    void text(std::string_view utf8);
+    void single(float v);                          // 4-byte real
+    void real8(double v);                          // 8-byte real
+    void integer(long long v);                     // 2- and 4-byte integers
+    void money(float value, double exchangeRate);  // written as value / rate, 8-byte
+    void variant(const Variant& v);
+    void empty();                                  // takes its print zone, writes nothing
+    void raw(std::string_view ascii);              // appended as is, no zone advance
+    void endLine();
+
+    // One-line conveniences.
+    void line(std::string_view utf8) { text(utf8); endLine(); }
+
+    const std::string& bytes() const { return buf_; }
+
+private:
+    void beginItem();
+    void number(const std::string& digits);
+
+    std::string buf_;
+    std::size_t lineStart_ = 0;
+    bool itemOnLine_ = false;
+    std::size_t itemZone_ = 0;  // zone start (column) of the current item
+};
+
+class SectionReader {
+public:
+    explicit SectionReader(std::string bytes) : buf_(std::move(bytes)) {}
+
+    float single();
+    double real8();
+    std::int32_t int32();
+    std::int16_t int16();
+    std::string text();  // UTF-8
+    Variant variant();
+    float money(double exchangeRate);
+
+    bool atEnd() const { return pos_ >= buf_.size(); }
+    std::size_t position() const { return pos_; }
+
+private:
+    double numberField();
+    std::string_view token() const;  // next number-shaped token, not consumed
+    void skipBlanks();
+    bool atLineEnd() const;
+    void consumeLineEnd();
+    void requireData() const;
+
+    std::string buf_;
+    std::size_t pos_ = 0;
+};
+
+// Runs a section reader's body; a read error or an index beyond a table ends
+// it and gives false. The body sets its stored flag as its last step.
+template <class Body>
+bool readSection(Body&& body) {
+    try {
+        body();
+        return true;
+    } catch (const SectionReadError&) {
+        return false;
+    } catch (const IndexError&) {
+        return false;
+    }
+}
+
+}  // namespace ovix

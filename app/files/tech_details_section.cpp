@@ -1,0 +1,263 @@
+#include "files/tech_details_section.h"
+
+#include <type_traits>
+
+#include "base/numtext.h"
+#include "technical/energy_demand.h"
+#include "technical/storage_calc.h"
+
+namespace ovix {
+
+namespace {
+
+// The NPP's utility flags stand on one line, joined by five blanks each
+// instead of print zones.
+void writeUtilityFlags(SectionWriter& out, const TechDetNPP& t) {
+    for (Utility u : kAllUtilities) {
+        out.raw(signedText(static_cast<long long>(t.Applications[u])) + " ");
+        if (u != kIndHeat) out.raw("     ");
+    }
+    out.endLine();
+}
+
+void writeNPP(SectionWriter& out, const TechDetNPP& t) {
+    out.line(t.ReactorType);
+    out.line(t.ReactorClass);
+    out.integer(t.Units);
+    out.endLine();
+    out.single(t.ThermalPower);
+    out.single(t.ThermalEff);
+    out.single(t.CapacityFactor);
+    out.single(t.AvailFactor);
+    out.single(t.HeatForH2);
+    out.endLine();
+    out.single(t.ElecToGrid);
+    out.single(t.DesalWater);
+    out.single(t.DistrictHeat);
+    out.single(t.IndustrialHeat);
+    out.endLine();
+    writeUtilityFlags(out, t);
+}
+
+void readNPP(SectionReader& in, TechDetNPP& t) {
+    t.ReactorType = in.text();
+    t.ReactorClass = in.text();
+    t.Units = in.int32();
+    t.ThermalPower = in.single();
+    t.ThermalEff = in.single();
+    t.CapacityFactor = in.single();
+    t.AvailFactor = in.single();
+    t.HeatForH2 = in.single();
+    t.ElecToGrid = in.single();
+    t.DesalWater = in.single();
+    t.DistrictHeat = in.single();
+    t.IndustrialHeat = in.single();
+    for (Utility u : kAllUtilities) t.Applications[u] = in.int32();
+}
+
+void writeZ2IZ(SectionWriter& out, const TechDetZ2IZ& t) {
+    out.integer(t.Units);
+    out.endLine();
+    out.integer(t.Location);
+    out.endLine();
+    out.single(t.ProcessHeat);
+    out.single(t.ProcessElec);
+    out.single(t.CapacityFactor);
+    out.single(t.ProcessEff);
+    out.single(t.AvailFactor);
+    out.endLine();
+    out.integer(t.Reserved);
+    out.endLine();
+    out.single(t.RatedAnnualProd);
+    out.endLine();
+}
+
+void readZ2IZ(SectionReader& in, CaseModel& m) {
+    TechDetZ2IZ& t = m.techZ2IZ;
+    t.Units = in.int32();
+    t.Location = in.int32();
+    m.techH2S.Location = t.Location;  // the storage draws its energy where the Z2IZ stands
+    t.ProcessHeat = in.single();
+    t.ProcessElec = in.single();
+    t.CapacityFactor = in.single();
+    t.ProcessEff = in.single();
+    t.AvailFactor = in.single();
+    t.Reserved = in.int32();
+    t.RatedAnnualProd = in.single();
+}
+
+// The H2S and H2T sections are a list of one-item lines whose fields depend
+// on the method (type) and option; writer and reader walk the same list.
+template <class Visit>
+void visitH2SValues(TechDetH2S& t, Visit&& visit) {
+    const bool builtIn = t.ParamOption == 0;
+    if (t.ParamOption != 0 && t.ParamOption != 1) return;
+    switch (t.StorageMethod) {
+        case kCompressedGas:
+            if (builtIn) { visit(t.StoragePeriod); visit(t.CompPressure); }
+            else { visit(t.StorageCapacity); visit(t.CompPower); visit(t.CoolWaterFlow); }
+            break;
+        case kLiquefaction:
+            if (builtIn) { visit(t.StoragePeriod); visit(t.LiqEnergy); visit(t.CoolWaterPerKg); visit(t.BoilOffRate); }
+            else { visit(t.StorageCapacity); visit(t.LiqPower); visit(t.CoolWaterFlow); }
+            break;
+        case kMetalHydrides:
+            if (builtIn) { visit(t.StoragePeriod); visit(t.CoolWaterPerKg); visit(t.HydrideHeat); }
+            else { visit(t.StorageCapacity); visit(t.CoolWaterFlow); visit(t.HydrideHeatPower); }
+            break;
+        default:
+            break;
+    }
+}
+
+// `visit` is called with an int32& for the option and a float& for the rest.
+template <class Visit>
+void visitH2TValues(TechDetH2T& t, Visit&& visit) {
+    switch (t.TransportType) {
+        case kPipeline:
+            visit(t.ParamOption);
+            for (float* v : {&t.Distance, &t.PipeDiameter, &t.FrictionFactor, &t.GasTemp, &t.DeliveryPressure,
+                             &t.InletPressure, &t.CompPower})
+                visit(*v);
+            break;
+        case kVehicle:
+            for (float* v : {&t.Distance, &t.VehicleCapacity, &t.VehicleSpeed, &t.VehicleMileage, &t.LoadTime})
+                visit(*v);
+            break;
+        default:
+            break;
+    }
+}
+
+// A value derived from the section that no 4-byte real can hold makes the
+// section unreadable rather than storing a non-number.
+void requireDerived(bool ok) {
+    if (!ok) throw SectionReadError("derived value out of range");
+}
+
+}  // namespace
+
+void WriteTechDetSection(SectionWriter& out, const CaseModel& m, Facility f) {
+    switch (f) {
+        case Facility::NPP: writeNPP(out, m.techNPP); break;
+        case Facility::Z2IZ: writeZ2IZ(out, m.techZ2IZ); break;
+        case Facility::H2S: {
+            TechDetH2S t = m.techH2S;
+            out.integer(t.StorageMethod);
+            out.endLine();
+            out.integer(t.ParamOption);
+            out.endLine();
+            visitH2SValues(t, [&](float& v) { out.single(v); out.endLine(); });
+            break;
+        }
+        case Facility::H2T: {
+            TechDetH2T t = m.techH2T;
+            out.integer(t.TransportType);
+            out.endLine();
+            visitH2TValues(t, [&](auto& v) {
+                if constexpr (std::is_same_v<std::decay_t<decltype(v)>, float>) out.single(v);
+                else out.integer(v);
+                out.endLine();
+            });
+            break;
+        }
+    }
+}
+
+bool ReadTechDetSection(SectionReader& in, CaseModel& m, Facility f) {
+    return readSection([&] {
+        switch (f) {
+            case Facility::NPP: {
+                TechDetNPP& t = m.techNPP;
+                readNPP(in, t);
+                requireDerived(CalcMaxElecGenNPP(t));
+                break;
+            }
+            case Facility::Z2IZ:
+                readZ2IZ(in, m);
+                requireDerived(CalcAnnualProdZ2IZ(m.techZ2IZ));
+                requireDerived(CalcEnergyDemandZ2IZ(m));
+                break;
+            case Facility::H2S: {
+                TechDetH2S& t = m.techH2S;
+                t.StorageMethod = in.int32();
+                t.ParamOption = in.int32();
+                visitH2SValues(t, [&](float& v) { v = in.single(); });
+                if (t.ParamOption == 0) requireDerived(CalcStorageParams(m, t.StorageMethod));
+                requireDerived(CalcEnergyDemandH2S(m));
+                break;
+            }
+            case Facility::H2T: {
+                TechDetH2T& t = m.techH2T;
+                t.TransportType = in.int32();
+                visitH2TValues(t, [&](auto& v) {
+                    if constexpr (std::is_same_v<std::decay_t<decltype(v)>, float>) v = in.single();
+                    else v = in.int32();
+                });
+                requireDerived(CalcEnergyDemandH2T(m));
+                break;
+            }
+        }
+        m.stored[f].TechDet = true;
+    });
+}
+
+void SetDefaultTechDet(CaseModel& m, Facility f) {
+    switch (f) {
+        case Facility::NPP: {
+            TechDetNPP& t = m.techNPP;
+            t.ReactorType = "General";
+            t.ReactorClass = "General";
+            t.Units = 1;
+            t.CapacityFactor = 0.9f;
+            t.AvailFactor = 1;
+            t.ThermalPower = t.HeatForH2 = t.MaxElecGen = 0;
+            t.ElecToGrid = t.DesalWater = t.DistrictHeat = t.IndustrialHeat = 0;
+            for (Utility u : kAllUtilities) t.Applications[u] = 0;
+            break;  // the thermal efficiency keeps its value
+        }
+        case Facility::Z2IZ: {
+            TechDetZ2IZ& t = m.techZ2IZ;
+            t.Units = 1;
+            t.Location = kCoLocated;
+            m.techH2S.Location = t.Location;
+            t.CapacityFactor = 90;
+            t.AvailFactor = 100;
+            t.ProcessHeat = t.ProcessElec = t.AddElec = t.RatedAnnualProd = 0;
+            t.Reserved = 0;
+            break;
+        }
+        case Facility::H2S: {
+            TechDetH2S& t = m.techH2S;
+            t.StorageMethod = kCompressedGas;
+            t.ParamOption = 0;
+            t.StoragePeriod = 168;
+            t.CompPressure = 2e7f;
+            t.LiqEnergy = 10;
+            t.BoilOffRate = 0.001f;
+            t.HydrideHeat = 23260;
+            t.CoolWaterLiqDef = 626;
+            t.CoolWaterHydDef = 209;
+            t.CoolWaterPerKg = t.CoolWaterFlow = t.LiqPower = t.HydrideHeatPower = 0;
+            break;
+        }
+        case Facility::H2T: {
+            TechDetH2T& t = m.techH2T;
+            t.TransportType = kPipeline;
+            t.ParamOption = 0;
+            t.Distance = 200000;
+            t.PipeDiameter = 0.25f;
+            t.FrictionFactor = 0.01f;
+            t.GasTemp = 293;
+            t.DeliveryPressure = t.InletPressure = 5000000;
+            t.CompPower = 0;
+            t.VehicleCapacity = 181;
+            t.VehicleSpeed = 40;
+            t.VehicleMileage = 4;
+            t.LoadTime = 2;
+            break;
+        }
+    }
+}
+
+}  // namespace ovix

@@ -1,0 +1,61 @@
+#include "files/year_heads_section.h"
+
+#include <algorithm>
+
+#include "base/year_span.h"
+
+namespace ovix {
+
+void writeYearHeads(SectionWriter& out, const ConstYearHeads& t, double exchangeRate) {
+    const int years = std::clamp(t.years, 0, kMaxOMYears);
+    out.integer(years);
+    out.endLine();
+    for (int y = 1; y <= years; ++y) {
+        const int n = std::clamp(t.heads[y], 0, kMaxYearHeads);
+        out.integer(n);
+        out.endLine();
+        for (int h = 1; h <= n; ++h) {
+            out.line(t.desc(y, h));
+            for (std::size_t c = 0; c < t.columns; ++c) {
+                out.money((*t.cost[c])(y, h), exchangeRate);
+                out.endLine();
+            }
+        }
+    }
+}
+
+void readYearHeads(SectionReader& in, const YearHeads& t, long long keep, double exchangeRate) {
+    const std::int32_t filed = in.int32();
+    if (filed < 0) throw SectionReadError("negative year count");
+    const long long kept = std::min<long long>(filed, std::max(0LL, keep));
+    if (kept > kMaxOMYears) throw SectionReadError("more years than the table holds");
+    t.years = static_cast<std::int32_t>(kept);
+
+    for (int y = 1; y <= kept; ++y) {
+        const std::int32_t n = in.int32();
+        if (n < 0 || n > kMaxYearHeads) throw SectionReadError("head count outside the head table");
+        t.heads[y] = n;
+        for (std::size_t c = 0; c < t.columns; ++c) (*t.total[c])[y] = 0.0f;
+        for (int h = 1; h <= n; ++h) {
+            t.desc(y, h) = in.text();
+            for (std::size_t c = 0; c < t.columns; ++c) {
+                const float cost = in.money(exchangeRate);
+                (*t.cost[c])(y, h) = cost;
+                auto sum = asFiniteFloat(static_cast<double>((*t.total[c])[y]) + cost);
+                if (!sum) throw SectionReadError("year total too large");
+                (*t.total[c])[y] = *sum;
+            }
+        }
+    }
+    // Years filed beyond those kept are read past and dropped, so that the
+    // next section starts at its own first line.
+    for (long long y = kept + 1; y <= filed; ++y) {
+        const std::int32_t n = in.int32();
+        for (int h = 1; h <= n; ++h) {
+            in.text();
+            for (std::size_t c = 0; c < t.columns; ++c) in.single();
+        }
+    }
+}
+
+}  // namespace ovix

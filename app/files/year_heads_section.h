@@ -1,0 +1,71 @@
+#pragma once
+// The year-wise head table as the O&M and decommissioning sections file it:
+// the year count, then for each year its head count and for each head its
+// description and its money columns (one, or five for the NPP: whole plant,
+// then the four utilities). Year totals are not filed; the reader rebuilds
+// them column by column.
+
+#include <array>
+#include <cstddef>
+#include <cstdint>
+#include <type_traits>
+
+#include "model/decom_cost.h"
+#include "model/facility.h"
+#include "model/om_cost.h"
+#include "files/section_text.h"
+
+namespace ovix {
+
+template <bool Const>
+struct YearHeadView {
+    template <class T>
+    using Ref = std::conditional_t<Const, const T, T>;
+    Ref<std::int32_t>& years;
+    Ref<Table<std::int32_t, kMaxOMYears>>& heads;
+    Ref<YearHeadText>& desc;
+    std::array<Ref<YearHeadTable>*, 5> cost;  // column 0 the facility, 1..4 the NPP's utilities
+    std::array<Ref<YearTable>*, 5> total;
+    std::size_t columns;                      // 1, or 5 for the NPP
+};
+using YearHeads = YearHeadView<false>;
+using ConstYearHeads = YearHeadView<true>;
+
+// The year-wise tables of an O&M or decommissioning record (const or not).
+template <class OM>
+auto omYearHeads(OM& om, Facility f) {
+    return YearHeadView<std::is_const_v<OM>>{
+        om.NOMYears,
+        om.NOMHeads,
+        om.OMHeadDesc,
+        {&om.OMHeadCost, &om.OMHeadCostUtil[kElec], &om.OMHeadCostUtil[kDesal], &om.OMHeadCostUtil[kDistHeat],
+         &om.OMHeadCostUtil[kIndHeat]},
+        {&om.OMYearCost, &om.OMYearCostUtil[kElec], &om.OMYearCostUtil[kDesal], &om.OMYearCostUtil[kDistHeat],
+         &om.OMYearCostUtil[kIndHeat]},
+        f == Facility::NPP ? 5u : 1u};
+}
+template <class Decom>
+auto decomYearHeads(Decom& d, Facility f) {
+    return YearHeadView<std::is_const_v<Decom>>{
+        d.NDecomYears,
+        d.NDecomHeads,
+        d.DecomHeadDesc,
+        {&d.DecomHeadCost, &d.DecomHeadCostUtil[kElec], &d.DecomHeadCostUtil[kDesal],
+         &d.DecomHeadCostUtil[kDistHeat], &d.DecomHeadCostUtil[kIndHeat]},
+        {&d.DecomYearCost, &d.DecomYearCostUtil[kElec], &d.DecomYearCostUtil[kDesal],
+         &d.DecomYearCostUtil[kDistHeat], &d.DecomYearCostUtil[kIndHeat]},
+        f == Facility::NPP ? 5u : 1u};
+}
+
+// Counts beyond the tables are written clamped to them, so that the heads
+// that follow always match the counts written (the screens and readers keep
+// them within the tables).
+void writeYearHeads(SectionWriter& out, const ConstYearHeads& t, double exchangeRate);
+
+// Keeps at most `keep` years (0 when negative) and reads past the rest. A
+// negative year count, more kept years than the table holds or a head count
+// outside 0..10 is a read error before it is used; years beyond those kept
+// keep their contents.
+void readYearHeads(SectionReader& in, const YearHeads& t, long long keep, double exchangeRate);
+
+}  // namespace ovix

@@ -1,0 +1,78 @@
+#include "model/schedule_rules.h"
+
+#include <algorithm>
+#include <limits>
+
+namespace ovix {
+
+namespace {
+
+bool fitsInt32(long long v) {
+    return v >= std::numeric_limits<std::int32_t>::min() && v <= std::numeric_limits<std::int32_t>::max();
+}
+
+}  // namespace
+
+bool DeriveEventYears(TimeSchedule& ts) {
+    const long long startOp = static_cast<long long>(ts.StartConstYr) + ts.ConstPeriod;
+    const long long endOp = startOp + ts.OperPeriod - 1;
+    const long long startDecom = endOp + 1 + ts.CoolBeforeDecomPeriod;
+    const long long closure = startDecom + ts.DecomPeriod - 1;
+    for (long long y : {startOp, endOp, startDecom, closure})
+        if (!fitsInt32(y)) return false;
+    ts.StartOpYr = static_cast<std::int32_t>(startOp);
+    ts.EndOpYr = static_cast<std::int32_t>(endOp);
+    ts.StartDecomYr = static_cast<std::int32_t>(startDecom);
+    ts.SiteClosureYr = static_cast<std::int32_t>(closure);
+    return true;
+}
+
+bool PeriodsFitTheYearTables(std::int32_t constPeriod, std::int32_t operPeriod, std::int32_t coolPeriod,
+                             std::int32_t decomPeriod) {
+    if (constPeriod < 0 || operPeriod < 0 || coolPeriod < 0 || decomPeriod < 0) return false;
+    return constPeriod <= kMaxConstYears &&
+           static_cast<long long>(operPeriod) + coolPeriod + decomPeriod <= kMaxYears;
+}
+
+std::int32_t DepreciationPeriodFor(std::int32_t depPeriod, std::int32_t operPeriod) {
+    if (depPeriod >= 1 && depPeriod <= operPeriod) return depPeriod;
+    const std::int32_t p = operPeriod;
+    if (p <= 20) return p;
+    if (p <= 40) return 20;
+    if (p <= 60) return 25;
+    if (p <= 80) return 30;
+    if (p <= 100) return 35;
+    return 40;
+}
+
+void CopyChronologyTo(CaseModel& m, Facility f) {
+    const TimeSchedule& cw = m.schedule;
+    TimeSchedule& ts = m[f].ts;
+    ts.StartConstYr = cw.StartConstYr;
+    ts.StartOpYr = cw.StartOpYr;
+    ts.EndOpYr = cw.EndOpYr;
+    ts.StartDecomYr = cw.StartDecomYr;
+    ts.SiteClosureYr = cw.SiteClosureYr;
+    ts.NRefurb = cw.NRefurb;
+    for (int i = 1; i <= std::min(cw.NRefurb, kMaxRefurbs); ++i) ts.RefurbYears[i] = cw.RefurbYears[i];
+    if (f == Facility::NPP) {
+        ts.SpentFuelCoolPeriod = cw.SpentFuelCoolPeriod;
+        ts.WasteCoolPeriod = cw.WasteCoolPeriod;
+    }
+}
+
+void CopySchedulePeriodsToFacilities(CaseModel& m) {
+    const TimeSchedule& cw = m.schedule;
+    for (Facility f : kAllFacilities) {
+        TimeSchedule& ts = m[f].ts;
+        ts.ConstPeriod = cw.ConstPeriod;
+        ts.OperPeriod = cw.OperPeriod;
+        ts.CoolBeforeDecomPeriod = cw.CoolBeforeDecomPeriod;
+        ts.DecomPeriod = cw.DecomPeriod;
+        ts.RefurbPeriod = cw.RefurbPeriod;
+    }
+    m[Facility::NPP].ts.SpentFuelCoolPeriod = cw.SpentFuelCoolPeriod;
+    m[Facility::NPP].ts.WasteCoolPeriod = cw.WasteCoolPeriod;
+}
+
+}  // namespace ovix

@@ -1,0 +1,40 @@
+#pragma once
+// Rules on the time schedules alone: event years from the periods, the
+// periods the year tables can hold, the depreciation rule, and the copies of
+// the case-wide schedule into the facility schedules.
+
+#include <cstdint>
+
+#include "model/case_model.h"
+
+namespace ovix {
+
+// Event years from the start year and the periods:
+// StartOpYr = StartConstYr + ConstPeriod; EndOpYr = StartOpYr + OperPeriod - 1;
+// StartDecomYr = EndOpYr + 1 + CoolBeforeDecomPeriod;
+// SiteClosureYr = StartDecomYr + DecomPeriod - 1.
+// False (schedule unchanged) when a year would not fit a 4-byte integer.
+bool DeriveEventYears(TimeSchedule& ts);
+
+// The periods a case may hold: construction at most 10 years, operating +
+// cooling + decommissioning at most 100, none negative.
+bool PeriodsFitTheYearTables(std::int32_t constPeriod, std::int32_t operPeriod, std::int32_t coolPeriod,
+                             std::int32_t decomPeriod);
+
+// The depreciation period a case takes for an operating period: a period
+// from 1 to the operating period stays; otherwise it follows from the
+// operating period P: P up to 20, 20 for 21..40, 25 for 41..60, 30 for 61..80,
+// 35 for 81..100 and 40 above.
+std::int32_t DepreciationPeriodFor(std::int32_t depPeriod, std::int32_t operPeriod);
+
+// Copies the case-wide event years and refurbishments (and for the NPP the
+// two cooling periods of the fuel back end) into one facility's schedule.
+// The periods themselves are not copied.
+void CopyChronologyTo(CaseModel& m, Facility f);
+
+// Copies the case-wide periods (construction, operating, cooling before
+// decommissioning, decommissioning, refurbishment; for the NPP the two
+// back-end cooling periods) into the four facility schedules.
+void CopySchedulePeriodsToFacilities(CaseModel& m);
+
+}  // namespace ovix

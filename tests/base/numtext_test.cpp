@@ -1,0 +1,115 @@
+#include <cmath>
+#include <limits>
+
+#include <gtest/gtest.h>
+
+#include "base/numtext.h"
+
+namespace ovix {
+namespace {
+
+struct LeadingCase {
+    const char* text;
+    double value;
+};
+
+TEST(LeadingNumber, TakesTheNumberATextBeginsWith) {
+    const LeadingCase cases[] = {
+        {"12.5 t", 12.5},   {"1 2", 12},         {"abc", 0},        {"", 0},
+        {"4.57E+3", 4570},  {"  -3.5", -3.5},    {"12abc", 12},     {".5", 0.5},
+        {"5.", 5},          {"1,5", 1},          {"1e", 1},         {"2E+", 2},
+        {"-", 0},           {".", 0},            {"+7", 7},         {"1.5e-3x", 0.0015},
+        {"\t4\n2", 42},     {"1e999", 0},        {"0.00E+0", 0},    {"1.23E+08", 123000000},
+    };
+    for (const auto& c : cases) EXPECT_DOUBLE_EQ(leadingNumber(c.text), c.value) << '"' << c.text << '"';
+}
+
+TEST(LeadingNumber, WholeTextNumber) {
+    EXPECT_TRUE(isWholeTextNumber(" 12.5 "));
+    EXPECT_TRUE(isWholeTextNumber("1E+07"));
+    EXPECT_FALSE(isWholeTextNumber("12.5 t"));
+    EXPECT_FALSE(isWholeTextNumber("USD"));
+    EXPECT_FALSE(isWholeTextNumber(""));
+}
+
+TEST(RoundHalfEven, HalvesGoToTheEvenNeighbour) {
+    struct C { double x; int d; double r; } cases[] = {
+        {2.5, 0, 2}, {3.5, 0, 4}, {-2.5, 0, -2}, {0.125, 2, 0.12}, {0.135, 2, 0.14},
+        {12.5, 0, 12}, {1.2345, 2, 1.23}, {2.675, 2, 2.68}, {2.665, 2, 2.66}, {-0.0049, 2, 0}, {1e20, 2, 1e20},
+    };
+    for (const auto& c : cases) EXPECT_DOUBLE_EQ(roundHalfEven(c.x, c.d), c.r) << c.x << " at " << c.d;
+}
+
+TEST(RoundHalfEven, DecimalTextDecidesTheHalf) {
+    // 0.285f lies just below 0.285 in binary; its 7-digit text is the half.
+    EXPECT_DOUBLE_EQ(roundHalfEvenDecimal(0.285f, 2), 0.28);
+    EXPECT_DOUBLE_EQ(roundHalfEvenDecimal(0.295f, 2), 0.30);
+    EXPECT_DOUBLE_EQ(roundHalfEvenDecimal(99.755f, 2), 99.76);
+    EXPECT_DOUBLE_EQ(roundHalfEvenDecimal(-1.005f, 2), -1.0);
+    EXPECT_DOUBLE_EQ(roundHalfEvenDecimal(0.004f, 2), 0.0);
+    EXPECT_DOUBLE_EQ(roundHalfEvenDecimal(12.0f, 2), 12.0);
+    EXPECT_DOUBLE_EQ(roundHalfEvenDecimal(4.17f, 2), 4.17);  // nothing dropped: the shown value
+}
+
+TEST(WholeNumber, ConvertsHalfToEvenAndRefusesTheUnholdable) {
+    EXPECT_EQ(toInt32(2.5), 2);
+    EXPECT_EQ(toInt32(3.5), 4);
+    EXPECT_EQ(toInt32(-0.5), 0);
+    EXPECT_EQ(toInt32(10.5), 10);
+    EXPECT_FALSE(toInt32(std::numeric_limits<double>::quiet_NaN()));
+    EXPECT_FALSE(toInt32(std::numeric_limits<double>::infinity()));
+    EXPECT_FALSE(toInt32(1e12));
+    EXPECT_EQ(toInt16(32767), 32767);
+    EXPECT_FALSE(toInt16(32768));
+}
+
+TEST(NumberText, OrdinaryAndSignedForms) {
+    struct C { double x; bool single; const char* ordinary; } cases[] = {
+        {0.2, true, "0.2"},          {20000000, true, "2E+07"},     {1234567, true, "1234567"},
+        {12345678, true, "1.234568E+07"}, {-3.5, true, "-3.5"},     {0, true, "0"},
+        {0.1, false, "0.1"},         {123456789012345.0, false, "123456789012345"},
+        {1e-6, true, "1E-06"},       {0.0001, true, "0.0001"},      {61.75, false, "61.75"},
+        {1.5e9, true, "1.5E+09"},
+    };
+    for (const auto& c : cases) {
+        const std::string t = c.single ? ordinaryText(static_cast<float>(c.x)) : ordinaryText(c.x);
+        EXPECT_EQ(t, c.ordinary);
+        EXPECT_DOUBLE_EQ(leadingNumber(t), std::stod(c.ordinary));
+    }
+    EXPECT_EQ(signedText(85), " 85");
+    EXPECT_EQ(signedText(-4), "-4");
+    EXPECT_EQ(signedText(0.5f), " 0.5");
+    EXPECT_EQ(ordinaryText(std::numeric_limits<double>::quiet_NaN()), "");
+}
+
+TEST(NumberText, ScientificFormatsReadBackAsShown) {
+    struct C { double x; SciFormat f; const char* shown; } cases[] = {
+        {4567, SciFormat::HashHash, "4.57E+03"},
+        {4500, SciFormat::HashHash, "4.5E+03"},
+        {4000, SciFormat::HashHash, "4E+03"},
+        {123456789, SciFormat::HashZero, "1.23E+08"},
+        {4500, SciFormat::HashZero, "4.50E+03"},
+        {0.0123, SciFormat::HashZero, "1.23E-02"},
+        {4567, SciFormat::ZeroZero, "4.57E+3"},
+        {0, SciFormat::ZeroZero, "0.00E+0"},
+        {-2.5e-7, SciFormat::HashHash, "-2.5E-07"},
+    };
+    for (const auto& c : cases) {
+        const std::string t = formatScientific(c.x, c.f);
+        EXPECT_EQ(t, c.shown);
+        EXPECT_DOUBLE_EQ(leadingNumber(t), std::stod(c.shown));
+    }
+    EXPECT_DOUBLE_EQ(leadingNumber(formatScientific(4567, SciFormat::HashHash)), 4570);
+}
+
+TEST(Latin1, RoundTripsAndDetectsWiderCharacters) {
+    const std::string utf8 = "Z\xC3\xBCrich \xC2\xB0";  // Zürich °
+    EXPECT_TRUE(isLatin1(utf8));
+    EXPECT_EQ(utf8ToLatin1(utf8), std::string("Z\xFCrich \xB0"));
+    EXPECT_EQ(latin1ToUtf8(utf8ToLatin1(utf8)), utf8);
+    EXPECT_FALSE(isLatin1("\xE2\x82\xAC"));  // euro sign
+    EXPECT_EQ(utf8ToLatin1("\xE2\x82\xAC"), "?");
+}
+
+}  // namespace
+}  // namespace ovix

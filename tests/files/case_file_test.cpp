@@ -1,0 +1,518 @@
+#include <cmath>
+#include <functional>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include <gtest/gtest.h>
+
+#include "common/scripted_prompter.h"
+#include "common/temp_dir.h"
+#include "files/cap_cost_section.h"
+#include "files/case_file.h"
+#include "files/chronology_section.h"
+#include "files/consum_cost_section.h"
+#include "files/cost_gen_section.h"
+#include "files/decom_cost_section.h"
+#include "files/fuel_cost_section.h"
+#include "files/library_sections.h"
+#include "files/om_cost_section.h"
+#include "files/tech_details_section.h"
+#include "tools/sample_data.h"
+
+namespace ovix {
+namespace {
+
+// The sample case with more of the file's variants in it: capital cost by
+// heads, year-wise decommissioning of the NPP with its utility column,
+// year-wise O&M of the storage, two consumables and two by-products. Money
+// as held; the exchange rate is the caller's.
+std::unique_ptr<CaseModel> richCase(double rate) {
+    test::ScriptedPrompter p;
+    auto m = sample::BuildSampleCase(p);
+    EXPECT_TRUE(m) << "sample case";
+    EXPECT_TRUE(p.messages.empty());
+    m->currency.ExchangeRate = rate;
+
+    CapCostData& cap = (*m)[Facility::Z2IZ].cap;
+    cap.CapCostOption = 1;
+    cap.NMainHeads = 2;
+    cap.MainHeadDesc[1] = "Stacks";
+    cap.NSubHeads[1] = 2;
+    cap.SubHeadDesc(1, 1) = "Cells";
+    cap.SubHeadCost(1, 1) = 2.5e8f;
+    cap.SubHeadDesc(1, 2) = "Balance of plant";
+    cap.SubHeadCost(1, 2) = 1.25e8f;
+    cap.MainHeadDesc[2] = "Buildings";
+    cap.NSubHeads[2] = 1;
+    cap.SubHeadDesc(2, 1) = "Civil works";
+    cap.SubHeadCost(2, 1) = 5e7f;
+
+    DecomCostData& d = (*m)[Facility::NPP].decom;
+    d.DecomOption = 1;
+    d.NDecomYears = 10;
+    for (int y = 1; y <= 10; ++y) {
+        d.NDecomHeads[y] = 1;
+        d.DecomHeadDesc(y, 1) = "Dismantling";
+        d.DecomHeadCost(y, 1) = 6e7f + 1000.0f * y;
+        d.DecomHeadCostUtil[kElec](y, 1) = 1e7f;
+    }
+
+    OMCostData& om = (*m)[Facility::H2S].om;
+    om.OMOption = 1;
+    om.NOMYears = 40;
+    for (int y = 1; y <= 40; ++y) {
+        om.NOMHeads[y] = 2;
+        om.OMHeadDesc(y, 1) = "Refurbishment";
+        om.OMHeadCost(y, 1) = y == 21 ? 4e6f : 0.0f;
+        om.OMHeadDesc(y, 2) = "Routine";
+        om.OMHeadCost(y, 2) = 9e5f;
+    }
+
+    ConsumCostData& c = (*m)[Facility::NPP].consum;
+    c.NConsum = 2;
+    c.ConsumDesc[2] = "Resins";
+    c.ConsumUnit[2] = "m3";
+    c.ConsumInitQty[2] = 5;
+    c.ConsumAnnualFeed[2] = 12.5f;
+    c.ConsumRate[2] = 8000;
+    c.ConsumAdvPeriod[2] = 1;
+
+    m->fuelFE.FuelTypeName[1] = "Test fuel";
+    m->bp.NByProd = 2;
+    m->bp.BPDesc[2] = "Heat";
+    m->bp.BPUnit[2] = "MWh";
+    m->bp.BPAnnualProd[2] = 30000;
+    m->bp.BPRate[2] = 10;
+    return m;
+}
+
+std::unique_ptr<CaseModel> modelAtRate(double rate) {
+    auto m = std::make_unique<CaseModel>();
+    m->currency.ExchangeRate = rate;
+    return m;
+}
+
+// Every group a case with all four facilities stores.
+std::vector<bool*> allGroups(CaseModel& m) {
+    std::vector<bool*> flags = {&m.stored.CostGen, &m.stored.Chronology, &m.stored.FuelCostFE,
+                                &m.stored.FuelCostBE, &m.stored.BPCostZ2IZ};
+    for (Facility f : kAllFacilities) {
+        FacilityStoredFlags& g = m.stored[f];
+        for (bool* b : {&g.TechDet, &g.CapCost, &g.ConsumCost, &g.OMCost, &g.DecomCost}) flags.push_back(b);
+    }
+    return flags;
+}
+
+void expectAllStored(CaseModel& m) {
+    for (bool* b : allGroups(m)) EXPECT_TRUE(*b);
+}
+
+// Fields of every section, money and not, with whether they are money.
+struct Field {
+    const char* name;
+    std::function<double(const CaseModel&)> get;
+    bool money;
+};
+
+std::vector<Field> sampleOfFields() {
+    const Facility N = Facility::NPP, Z = Facility::Z2IZ, S = Facility::H2S, T = Facility::H2T;
+    return {
+        {"DiscRate", [](const CaseModel& m) { return m.gen.DiscRate; }, false},
+        {"TaxRate", [](const CaseModel& m) { return m.gen.TaxRate; }, false},
+        {"DepPeriod", [](const CaseModel& m) { return m.gen.DepPeriod; }, false},
+        {"SiteClosureYr", [](const CaseModel& m) { return m.schedule.SiteClosureYr; }, false},
+        {"RefurbYears(1) of H2T", [T](const CaseModel& m) { return m[T].ts.RefurbYears[1]; }, false},
+        {"ThermalPower", [](const CaseModel& m) { return m.techNPP.ThermalPower; }, false},
+        {"HeatForH2", [](const CaseModel& m) { return m.techNPP.HeatForH2; }, false},
+        {"RatedAnnualProd", [](const CaseModel& m) { return m.techZ2IZ.RatedAnnualProd; }, false},
+        {"StoragePeriod", [](const CaseModel& m) { return m.techH2S.StoragePeriod; }, false},
+        {"InletPressure", [](const CaseModel& m) { return m.techH2T.InletPressure; }, false},
+        {"SpCapCost NPP", [N](const CaseModel& m) { return m[N].cap.SpCapCost; }, true},
+        {"TotCapCost NPP", [N](const CaseModel& m) { return m[N].cap.TotCapCost; }, true},
+        {"CapCostUtil elec", [N](const CaseModel& m) { return m[N].cap.CapCostUtil[kElec]; }, true},
+        {"CostPctByYear(4) NPP", [N](const CaseModel& m) { return m[N].cap.CostPctByYear[4]; }, false},
+        {"SubHeadCost(1,2) Z2IZ", [Z](const CaseModel& m) { return m[Z].cap.SubHeadCost(1, 2); }, true},
+        {"TotCapCost Z2IZ", [Z](const CaseModel& m) { return m[Z].cap.TotCapCost; }, true},
+        {"RefTankPrice", [](const CaseModel& m) { return m.storageEq.RefTankPrice; }, true},
+        {"TotCapCost H2S", [S](const CaseModel& m) { return m[S].cap.TotCapCost; }, true},
+        {"PipelineSpCost", [](const CaseModel& m) { return m.transportEq.PipelineSpCost; }, true},
+        {"TotCapCost H2T", [T](const CaseModel& m) { return m[T].cap.TotCapCost; }, true},
+        {"FuelAnnualFeed", [](const CaseModel& m) { return m.fuelFE.FuelAnnualFeed[1]; }, false},
+        {"FuelMHCost(1,3)", [](const CaseModel& m) { return m.fuelFE.FuelMHCost(1, 3); }, true},
+        {"FuelSHValue(1,3,3)", [](const CaseModel& m) { return m.fuelFE.FuelSHValue[1](3, 3); }, true},
+        {"CostPurchKg", [](const CaseModel& m) { return m.fuelFE.CostPurchKg[1]; }, true},
+        {"WasteDisposalCharge", [](const CaseModel& m) { return m.fuelBE.WasteDisposalCharge; }, true},
+        {"ConsumRate(2) NPP", [N](const CaseModel& m) { return m[N].consum.ConsumRate[2]; }, true},
+        {"ConsumAnnualFeed(2) NPP", [N](const CaseModel& m) { return m[N].consum.ConsumAnnualFeed[2]; }, false},
+        {"OMSpCost NPP", [N](const CaseModel& m) { return m[N].om.OMSpCost; }, false},
+        {"OMYearCost(21) NPP", [N](const CaseModel& m) { return m[N].om.OMYearCost[21]; }, true},
+        {"ElecRate Z2IZ", [Z](const CaseModel& m) { return m[Z].om.ElecRate; }, true},
+        {"OMHeadCost(21,1) H2S", [S](const CaseModel& m) { return m[S].om.OMHeadCost(21, 1); }, true},
+        {"OMYearCost(21) H2S", [S](const CaseModel& m) { return m[S].om.OMYearCost[21]; }, true},
+        {"OMYearCost(21) H2T", [T](const CaseModel& m) { return m[T].om.OMYearCost[21]; }, true},
+        {"DecomHeadCost(7,1) NPP", [N](const CaseModel& m) { return m[N].decom.DecomHeadCost(7, 1); }, true},
+        {"DecomYearCostUtil elec (7)",
+         [N](const CaseModel& m) { return m[N].decom.DecomYearCostUtil[kElec][7]; }, true},
+        {"DecomYearCost(3) Z2IZ", [Z](const CaseModel& m) { return m[Z].decom.DecomYearCost[3]; }, true},
+        {"BPRate(1)", [](const CaseModel& m) { return m.bp.BPRate[1]; }, true},
+        {"BPAnnualProd(2)", [](const CaseModel& m) { return m.bp.BPAnnualProd[2]; }, false},
+    };
+}
+
+// Values as the format carries them: 4-byte reals at 7 significant digits,
+// money at 15 digits of the dollar value.
+void expectSameWithinTheFormat(const CaseModel& expected, const CaseModel& actual, double moneyFactor) {
+    for (const Field& f : sampleOfFields()) {
+        const double want = f.get(expected) * (f.money ? moneyFactor : 1.0);
+        const double got = f.get(actual);
+        EXPECT_NEAR(got, want, std::fabs(want) * 1e-6) << f.name;
+    }
+}
+
+// Written at rate 1, read, written, read and written again: the case has
+// settled after its first reading, and the last two texts are the same byte
+// for byte. Every read is complete and stores every group.
+TEST(CaseFile, FourFacilitiesSettleAfterOneReading) {
+    auto m0 = richCase(1.0);
+    const std::string w1 = WriteCaseBytes(*m0);
+    test::ScriptedPrompter p;
+    auto m1 = modelAtRate(1.0);
+    ASSERT_TRUE(ReadCaseBytes(w1, *m1, p).ok);
+    expectAllStored(*m1);
+    const std::string w2 = WriteCaseBytes(*m1);
+    auto m2 = modelAtRate(1.0);
+    ASSERT_TRUE(ReadCaseBytes(w2, *m2, p).ok);
+    expectAllStored(*m2);
+    const std::string w3 = WriteCaseBytes(*m2);
+    EXPECT_EQ(w3, w2);
+    EXPECT_TRUE(p.messages.empty());
+    expectSameWithinTheFormat(*m1, *m2, 1.0);
+}
+
+// At rate 2 money is filed halved and read doubled; every field comes back
+// as written, to the digits the format keeps, and the case written again
+// is the same text.
+TEST(CaseFile, EveryFieldComesBackAtRateTwo) {
+    test::ScriptedPrompter p;
+    auto m0 = modelAtRate(2.0);
+    ASSERT_TRUE(ReadCaseBytes(WriteCaseBytes(*richCase(2.0)), *m0, p).ok);  // derived values settled
+    const std::string written = WriteCaseBytes(*m0);
+
+    auto m1 = modelAtRate(2.0);
+    ASSERT_TRUE(ReadCaseBytes(written, *m1, p).ok);
+    EXPECT_EQ(WriteCaseBytes(*m1), written);
+    expectSameWithinTheFormat(*m0, *m1, 1.0);
+    // Hand check of one money field: 1,500,000 per MWth held at rate 2 is
+    // filed as 750,000 dollars.
+    EXPECT_NE(written.find("\r\n 750000 \r\n"), std::string::npos);
+    EXPECT_FLOAT_EQ((*m1)[Facility::NPP].cap.SpCapCost, 1500000.0f);
+    EXPECT_TRUE(p.messages.empty());
+}
+
+// A case filed at rate 1 and read with a currency of rate 3: every money
+// value is three times the filed dollars (to the precision of a 4-byte
+// real) and nothing else changes.
+TEST(CaseFile, ReadingAtAnotherRateScalesAllMoney) {
+    test::ScriptedPrompter p;
+    auto m0 = modelAtRate(1.0);
+    ASSERT_TRUE(ReadCaseBytes(WriteCaseBytes(*richCase(1.0)), *m0, p).ok);
+    const std::string dollars = WriteCaseBytes(*m0);
+
+    auto m3 = modelAtRate(3.0);
+    m3->currency.SelectedCurrency = "XYZ";
+    ASSERT_TRUE(ReadCaseBytes(dollars, *m3, p).ok);
+    expectSameWithinTheFormat(*m0, *m3, 3.0);
+    EXPECT_EQ(m3->currency.SelectedCurrency, "XYZ");  // the file's "USD" is not taken over
+    // Hand figures: 3000 MWth x 1,500,000 x 3 = 1.35E+10; the Z2IZ's heads
+    // 2.5E+8 + 1.25E+8 + 5E+7 = 4.25E+8 dollars, x 3.
+    EXPECT_FLOAT_EQ((*m3)[Facility::NPP].cap.TotCapCost, 1.35e10f);
+    EXPECT_FLOAT_EQ((*m3)[Facility::Z2IZ].cap.TotCapCost, 1.275e9f);
+    EXPECT_TRUE(p.messages.empty());
+}
+
+void line(SectionWriter& out, int value) {
+    out.integer(value);
+    out.endLine();
+}
+
+// Only the NPP selected: flags 1, 0, 0, 0, the general cost, the
+// depreciation line, the time schedule, then the NPP's seven sections in
+// the order technical details, capital cost, fuel front end, fuel back end,
+// consumables, O&M, decommissioning, and no by-products section.
+TEST(CaseFile, NPPOnlyLayout) {
+    auto m = richCase(1.0);
+    m->FacilitySelected[1] = m->FacilitySelected[2] = m->FacilitySelected[3] = 0;
+    SectionWriter expected;
+    for (int flag : {1, 0, 0, 0}) line(expected, flag);
+    WriteCostGenSection(expected, *m);
+    line(expected, 20);
+    WriteChronologySection(expected, *m);
+    WriteTechDetSection(expected, *m, Facility::NPP);
+    WriteCapCostSection(expected, *m, Facility::NPP);
+    WriteFuelCostFESection(expected, *m);
+    WriteFuelCostBESection(expected, *m);
+    WriteConsumCostSection(expected, *m, Facility::NPP);
+    WriteOMCostSection(expected, *m, Facility::NPP);
+    WriteDecomCostSection(expected, *m, Facility::NPP);
+    EXPECT_EQ(WriteCaseBytes(*m), expected.bytes());
+}
+
+// The Z2IZ and the H2T selected: the Z2IZ's five sections, the H2T's five,
+// then the by-products last.
+TEST(CaseFile, ByProductsComeLast) {
+    auto m = richCase(1.0);
+    m->FacilitySelected[0] = m->FacilitySelected[2] = 0;
+    SectionWriter expected;
+    for (int flag : {0, 1, 0, 1}) line(expected, flag);
+    WriteCostGenSection(expected, *m);
+    line(expected, 20);
+    WriteChronologySection(expected, *m);
+    for (Facility f : {Facility::Z2IZ, Facility::H2T}) {
+        WriteTechDetSection(expected, *m, f);
+        WriteCapCostSection(expected, *m, f);
+        WriteConsumCostSection(expected, *m, f);
+        WriteOMCostSection(expected, *m, f);
+        WriteDecomCostSection(expected, *m, f);
+    }
+    WriteBPCostSection(expected, *m);
+    EXPECT_EQ(WriteCaseBytes(*m), expected.bytes());
+}
+
+// Reading an NPP-only case over a model that holds other facilities: the
+// three others get their defaults and the Z2IZ an empty by-products list;
+// their stored flags stay as they were.
+TEST(CaseFile, AbsentFacilitiesGetTheirDefaults) {
+    auto src = richCase(1.0);
+    src->FacilitySelected[1] = src->FacilitySelected[2] = src->FacilitySelected[3] = 0;
+    const std::string bytes = WriteCaseBytes(*src);
+
+    test::ScriptedPrompter p;
+    auto m = modelAtRate(1.0);
+    ASSERT_TRUE(ReadCaseBytes(WriteCaseBytes(*richCase(1.0)), *m, p).ok);  // every facility filled
+    m->stored[Facility::H2T].OMCost = false;
+    ASSERT_TRUE(ReadCaseBytes(bytes, *m, p).ok);
+    EXPECT_TRUE(p.messages.empty());
+
+    EXPECT_EQ(m->FacilitySelected[0], 1);
+    EXPECT_EQ(m->FacilitySelected[1], 0);
+    EXPECT_FLOAT_EQ(m->techNPP.ThermalPower, 3000.0f);
+    EXPECT_TRUE(m->stored.FuelCostFE);
+    // Defaults of the technical details, capital cost, consumables, O&M and
+    // decommissioning, and of the by-products.
+    EXPECT_EQ(m->techZ2IZ.Units, 1);
+    EXPECT_FLOAT_EQ(m->techZ2IZ.CapacityFactor, 90.0f);
+    EXPECT_FLOAT_EQ(m->techZ2IZ.RatedAnnualProd, 0.0f);
+    EXPECT_FLOAT_EQ(m->techH2S.StoragePeriod, 168.0f);
+    EXPECT_FLOAT_EQ(m->techH2T.Distance, 200000.0f);
+    for (Facility f : {Facility::Z2IZ, Facility::H2S, Facility::H2T}) {
+        EXPECT_FLOAT_EQ((*m)[f].cap.TotCapCost, 0.0f) << tag(f);
+        EXPECT_EQ((*m)[f].cap.NMainHeads, 0) << tag(f);
+        EXPECT_EQ((*m)[f].consum.NConsum, 0) << tag(f);
+        EXPECT_EQ((*m)[f].om.OMOption, 0) << tag(f);
+        EXPECT_EQ((*m)[f].om.NOMYears, 0) << tag(f);
+        EXPECT_EQ((*m)[f].decom.NDecomYears, 0) << tag(f);
+    }
+    EXPECT_FLOAT_EQ(m->transportEq.PipelineSpCost, 300.0f);
+    EXPECT_EQ(m->bp.NByProd, 0);
+    // Flags of facilities given their defaults are left alone.
+    EXPECT_TRUE(m->stored[Facility::Z2IZ].TechDet);
+    EXPECT_FALSE(m->stored[Facility::H2T].OMCost);
+}
+
+// A facility flag other than 0 and 1: that facility is neither read nor
+// given defaults, and the next facility is read from its own lines.
+TEST(CaseFile, AFlagOfTwoLeavesTheFacilityAlone) {
+    auto src = richCase(1.0);
+    src->FacilitySelected[0] = 0;
+    std::string bytes = WriteCaseBytes(*src);
+    ASSERT_EQ(bytes.substr(0, 5), " 0 \r\n");
+    bytes.replace(0, 5, " 2 \r\n");
+
+    test::ScriptedPrompter p;
+    auto m = modelAtRate(1.0);
+    m->techNPP.ThermalPower = 1234;
+    m->fuelFE.NFuelTypes = 3;
+    ASSERT_TRUE(ReadCaseBytes(bytes, *m, p).ok);
+    EXPECT_EQ(m->FacilitySelected[0], 2);
+    EXPECT_FLOAT_EQ(m->techNPP.ThermalPower, 1234.0f);
+    EXPECT_EQ(m->fuelFE.NFuelTypes, 3);
+    EXPECT_FALSE(m->stored[Facility::NPP].TechDet);
+    EXPECT_EQ(m->techZ2IZ.Units, 2);
+    EXPECT_TRUE(m->stored.BPCostZ2IZ);
+}
+
+// A depreciation line of 0 with 40 years of operation reads back as 20.
+TEST(CaseFile, ZeroDepreciationFollowsTheOperatingPeriod) {
+    auto src = richCase(1.0);
+    src->gen.DepPeriod = 0;
+    test::ScriptedPrompter p;
+    auto m = modelAtRate(1.0);
+    ASSERT_TRUE(ReadCaseBytes(WriteCaseBytes(*src), *m, p).ok);
+    EXPECT_EQ(m->gen.DepPeriod, 20);
+}
+
+// A damaged section in the middle of a case: the sections before it are
+// read and stored, that section and every later one are marked not stored,
+// and the message names the section.
+struct Damage {
+    const char* what;
+    std::string from;  // unique text of the file
+    std::string to;    // its replacement; a cut when `cut` is set
+    bool cut;
+    const char* failedSection;
+};
+
+class DamagedCase : public testing::TestWithParam<Damage> {};
+
+TEST_P(DamagedCase, StopsAtTheFailedSection) {
+    const Damage& d = GetParam();
+    std::string bytes = WriteCaseBytes(*richCase(1.0));
+    const auto at = bytes.find(d.from);
+    ASSERT_NE(at, std::string::npos) << d.what;
+    ASSERT_EQ(bytes.find(d.from, at + 1), std::string::npos) << d.what;
+    if (d.cut) bytes.resize(at);
+    else bytes.replace(at, d.from.size(), d.to);
+
+    // Every section in file order with its flag.
+    auto m = modelAtRate(1.0);
+    std::vector<std::pair<std::string, bool*>> order = {{"general cost", &m->stored.CostGen},
+                                                        {"time schedule", &m->stored.Chronology}};
+    for (Facility f : kAllFacilities)
+        for (LibrarySection s : facilitySections(f))
+            if (s != LibrarySection::BPCost) order.push_back({sectionName(f, s), &storedFlag(m->stored, f, s)});
+    order.push_back({"Z2IZ by-products", &m->stored.BPCostZ2IZ});
+    for (auto& [name, flag] : order) *flag = true;  // as an earlier case left them
+
+    test::ScriptedPrompter p;
+    const CaseFileReadResult r = ReadCaseBytes(bytes, *m, p);
+    EXPECT_FALSE(r.ok);
+    EXPECT_TRUE(r.opened);
+    EXPECT_EQ(r.failedSection, d.failedSection);
+    bool reached = false;
+    for (auto& [name, flag] : order) {
+        if (name == d.failedSection) reached = true;
+        EXPECT_EQ(*flag, !reached) << name;
+    }
+    ASSERT_TRUE(reached);
+    ASSERT_EQ(p.messages.size(), 1u);
+    EXPECT_EQ(p.messages[0].title, "Warning message");
+    EXPECT_EQ(p.messages[0].icon, MsgIcon::Warning);
+    EXPECT_EQ(p.messages[0].text, "The case file could not be read completely.\r"
+                                  "Reading stopped at the section: " + std::string(d.failedSection) +
+                                      "\r\rThe data of this section and of every later section are not stored.");
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    CaseFile, DamagedCase,
+    testing::Values(
+        // Operating, cooling and decommissioning over 100 years.
+        Damage{"periods", " 5             40            5             10 \r\n",
+               " 5             95            5             10 \r\n", false, "time schedule"},
+        // A sixth fuel type.
+        Damage{"fuel types", " 1 \r\nTest fuel\r\n", " 9 \r\nTest fuel\r\n", false, "NPP front end fuel cost"},
+        // More capital main heads than the table holds.
+        Damage{"heads", " 2 \r\nStacks\r\n", " 25 \r\nStacks\r\n", false, "Z2IZ capital cost"},
+        // A head count beyond ten in a year of the storage's O&M.
+        Damage{"year heads", " 40 \r\n 2 \r\nRefurbishment\r\n", " 40 \r\n 12 \r\nRefurbishment\r\n", false,
+               "H2S O&M cost"},
+        // The file ends inside the transport's consumables.
+        Damage{"cut", "Nitrogen for purging", "", true, "H2T consumables"},
+        // The file ends before the by-products.
+        Damage{"no by-products", " 2 \r\nOxygen\r\n", "", true, "Z2IZ by-products"}),
+    [](const testing::TestParamInfo<Damage>& info) {
+        std::string n = info.param.what;
+        for (char& c : n)
+            if (c == ' ' || c == '-') c = '_';
+        return n;
+    });
+
+// A failed NPP section ends the reading, but the facilities the case leaves
+// out still get their defaults: the model holds no facility of an earlier
+// case beside the one partly read.
+TEST(CaseFile, AbsentFacilitiesGetDefaultsAfterAFailure) {
+    auto src = richCase(1.0);
+    src->FacilitySelected[1] = src->FacilitySelected[2] = src->FacilitySelected[3] = 0;
+    std::string bytes = WriteCaseBytes(*src);
+    bytes.resize(bytes.find("Water treatment chemicals"));
+
+    test::ScriptedPrompter p;
+    auto m = modelAtRate(1.0);
+    ASSERT_TRUE(ReadCaseBytes(WriteCaseBytes(*richCase(1.0)), *m, p).ok);
+    const CaseFileReadResult r = ReadCaseBytes(bytes, *m, p);
+    EXPECT_EQ(r.failedSection, "NPP consumables");
+    EXPECT_TRUE(m->stored.FuelCostBE);
+    EXPECT_FALSE(m->stored[Facility::NPP].ConsumCost);
+    EXPECT_FALSE(m->stored[Facility::NPP].DecomCost);
+    EXPECT_EQ(m->techZ2IZ.Units, 1);
+    EXPECT_FLOAT_EQ(m->techH2S.StoragePeriod, 168.0f);
+    EXPECT_FLOAT_EQ(m->techH2T.Distance, 200000.0f);
+    EXPECT_EQ(m->bp.NByProd, 0);
+}
+
+// Facility flags that cannot be read: nothing of the case is taken, every
+// group is marked not stored and the selection stays as it was.
+TEST(CaseFile, UnreadableFlagsTakeNothing) {
+    test::ScriptedPrompter p;
+    auto m = modelAtRate(1.0);
+    ASSERT_TRUE(ReadCaseBytes(WriteCaseBytes(*richCase(1.0)), *m, p).ok);
+    for (const char* bytes : {"", " 1 \r\n 1 \r\n"}) {
+        p.clear();
+        const CaseFileReadResult r = ReadCaseBytes(bytes, *m, p);
+        EXPECT_FALSE(r.ok);
+        EXPECT_EQ(r.failedSection, "facility flags");
+        for (bool* b : allGroups(*m)) EXPECT_FALSE(*b);
+        for (int i = 0; i <= 3; ++i) EXPECT_EQ(m->FacilitySelected[i], 1);
+        EXPECT_FLOAT_EQ(m->techNPP.ThermalPower, 3000.0f);
+        EXPECT_EQ(p.messages.size(), 1u);
+    }
+}
+
+TEST(CaseFile, WrittenAndReadThroughAFile) {
+    test::TempDir dir;
+    test::ScriptedPrompter p;
+    auto m = richCase(1.0);
+    const std::string path = dir.file("Case 1.cas");
+    ASSERT_TRUE(WriteCaseFile(path, *m, p));
+    EXPECT_EQ(test::readBytes(path), WriteCaseBytes(*m));
+    auto back = modelAtRate(1.0);
+    const CaseFileReadResult r = ReadCaseFile(path, *back, p);
+    EXPECT_TRUE(r.ok);
+    EXPECT_TRUE(r.opened);
+    EXPECT_TRUE(r.failedSection.empty());
+    EXPECT_TRUE(p.messages.empty());
+}
+
+// A write that cannot be made says so, and the folder in the way stays.
+TEST(CaseFile, AFailedWriteSaysSo) {
+    test::TempDir dir;
+    test::ScriptedPrompter p;
+    auto m = richCase(1.0);
+    for (const std::string& path : {dir.file("missing/x.cas"), dir.path()}) {
+        p.clear();
+        EXPECT_FALSE(WriteCaseFile(path, *m, p));
+        ASSERT_EQ(p.messages.size(), 1u);
+        EXPECT_EQ(p.messages[0].icon, MsgIcon::Critical);
+        EXPECT_EQ(p.messages[0].text.rfind("The case could not be stored:\r" + path + "\r", 0), 0u);
+    }
+    EXPECT_FALSE(CheckFileExists(dir.file("missing/x.cas")));
+    EXPECT_TRUE(CheckFolderExists(dir.path()));
+}
+
+TEST(CaseFile, AMissingFileSaysSoAndChangesNothing) {
+    test::TempDir dir;
+    test::ScriptedPrompter p;
+    auto m = modelAtRate(1.0);
+    m->stored.CostGen = true;
+    m->FacilitySelected[0] = 1;
+    const CaseFileReadResult r = ReadCaseFile(dir.file("none.cas"), *m, p);
+    EXPECT_FALSE(r.opened);
+    EXPECT_FALSE(r.ok);
+    EXPECT_TRUE(m->stored.CostGen);
+    EXPECT_EQ(m->FacilitySelected[0], 1);
+    ASSERT_EQ(p.messages.size(), 1u);
+    EXPECT_EQ(p.messages[0].text, "The case file could not be opened:\r" + dir.file("none.cas"));
+}
+
+}  // namespace
+}  // namespace ovix

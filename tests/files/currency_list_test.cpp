@@ -1,0 +1,137 @@
+#include <filesystem>
+
+#include <gtest/gtest.h>
+
+#include "common/temp_dir.h"
+#include "files/currency_list.h"
+
+namespace ovix {
+namespace {
+
+class CurrencyListFile : public ::testing::Test {
+protected:
+    void writeList(const std::string& bytes) { test::writeBytes(currencyListPath(program.path()), bytes); }
+    test::TempDir program;
+    CurrencyList list;
+};
+
+TEST_F(CurrencyListFile, PathUnderTheDataBaseFolder) {
+    EXPECT_EQ(currencyListPath(program.path()), program.path() + "/DataBase/CurList.dbf");
+}
+
+TEST_F(CurrencyListFile, MissingFileChangesNothing) {
+    list.CurrencyCount = 1;
+    list.CurrencyNames[1] = "USD";
+    EXPECT_EQ(ReadCurrencyList(list, program.path()), FileReadResult::Missing);
+    EXPECT_EQ(list.CurrencyCount, 1);
+    EXPECT_EQ(list.CurrencyNames[1], "USD");
+}
+
+TEST_F(CurrencyListFile, NoCurrenciesIsAnEmptyList) {
+    writeList(" 0 \r\n");
+    EXPECT_EQ(ReadCurrencyList(list, program.path()), FileReadResult::Read);
+    EXPECT_EQ(list.CurrencyCount, 0);
+}
+
+TEST_F(CurrencyListFile, NamesThenRates) {
+    writeList(" 2 \r\nUSD\r\nINR\r\n1\r\n83.5\r\n");
+    EXPECT_EQ(ReadCurrencyList(list, program.path()), FileReadResult::Read);
+    EXPECT_EQ(list.CurrencyCount, 2);
+    EXPECT_EQ(list.CurrencyNames[1], "USD");
+    EXPECT_EQ(list.CurrencyNames[2], "INR");
+    EXPECT_EQ(list.CurrencyRates[1], Variant::ofNumber(1));
+    EXPECT_EQ(list.CurrencyRates[2], Variant::ofNumber(83.5));
+}
+
+TEST_F(CurrencyListFile, MissingRateLineLeavesThatRateUnset) {
+    writeList(" 3 \r\nUSD\r\nINR\r\nEUR\r\n1\r\n83.5\r\n");
+    EXPECT_EQ(ReadCurrencyList(list, program.path()), FileReadResult::Failed);
+    EXPECT_EQ(list.CurrencyCount, 3);
+    EXPECT_EQ(list.CurrencyNames[3], "EUR");
+    EXPECT_EQ(list.CurrencyRates[2], Variant::ofNumber(83.5));
+    EXPECT_TRUE(list.CurrencyRates[3].isEmpty());
+}
+
+// A count the list cannot hold is refused before anything is taken, so the
+// list never holds a count beyond its names.
+TEST_F(CurrencyListFile, CountBeyondTheListIsARefusedRead) {
+    list.CurrencyCount = 1;
+    list.CurrencyNames[1] = "USD";
+    for (const char* count : {" 31 \r\n", "-1 \r\n", " 40000 \r\n"}) {
+        std::string bytes = count;
+        for (int i = 1; i <= 31; ++i) bytes += "C" + std::to_string(i) + "\r\n";
+        writeList(bytes);
+        EXPECT_EQ(ReadCurrencyList(list, program.path()), FileReadResult::Failed) << count;
+        EXPECT_EQ(list.CurrencyCount, 1) << count;
+        EXPECT_EQ(list.CurrencyNames[1], "USD") << count;
+    }
+}
+
+TEST_F(CurrencyListFile, ThirtyCurrenciesFit) {
+    std::string bytes = " 30 \r\n";
+    for (int i = 1; i <= 30; ++i) bytes += "C" + std::to_string(i) + "\r\n";
+    for (int i = 1; i <= 30; ++i) bytes += std::to_string(i) + "\r\n";
+    writeList(bytes);
+    EXPECT_EQ(ReadCurrencyList(list, program.path()), FileReadResult::Read);
+    EXPECT_EQ(list.CurrencyNames[30], "C30");
+    EXPECT_EQ(list.CurrencyRates[30], Variant::ofNumber(30));
+}
+
+TEST_F(CurrencyListFile, WriteThenRead) {
+    std::filesystem::create_directories(dataBaseFolder(program.path()));
+    const std::string path = currencyListPath(program.path());
+    std::string error;
+    ASSERT_TRUE(WriteCurrencyList(path, {"USD", "INR", "EUR"}, {"1", "83.5", "0.92"}, &error)) << error;
+    EXPECT_EQ(test::readBytes(path), " 3 \r\nUSD\r\nINR\r\nEUR\r\n1\r\n83.5\r\n0.92\r\n");
+    EXPECT_EQ(ReadCurrencyList(list, program.path()), FileReadResult::Read);
+    EXPECT_EQ(list.CurrencyCount, 3);
+    EXPECT_EQ(list.CurrencyNames[2], "INR");
+    EXPECT_EQ(list.CurrencyRates[3], Variant::ofNumber(0.92));
+}
+
+// Every refusal leaves the previous file byte for byte and says why.
+TEST_F(CurrencyListFile, WriteRefusesWhatTheFileCannotHold) {
+    std::filesystem::create_directories(dataBaseFolder(program.path()));
+    const std::string path = currencyListPath(program.path());
+    const std::string before = " 1 \r\nUSD\r\n1\r\n";
+    test::writeBytes(path, before);
+    std::vector<std::string> thirtyOne;
+    for (int i = 1; i <= 31; ++i) thirtyOne.push_back("C" + std::to_string(i));
+    struct C { std::vector<std::string> names, rates; } cases[] = {
+        {thirtyOne, std::vector<std::string>(31, "1")},
+        {{"USD", "INR"}, {"1"}},
+        {{"Rupee, Indian"}, {"83.5"}},
+        {{"Say \"hi\""}, {"1"}},
+        {{"Two\rlines"}, {"1"}},
+        {{"Yen \xE5\x86\x86"}, {"150"}},
+        {{"USD"}, {"1,5"}},
+    };
+    for (const auto& c : cases) {
+        std::string error;
+        EXPECT_FALSE(WriteCurrencyList(path, c.names, c.rates, &error));
+        EXPECT_FALSE(error.empty());
+        EXPECT_EQ(test::readBytes(path), before);
+    }
+}
+
+TEST_F(CurrencyListFile, FailedWriteIsReported) {
+    std::string error;
+    EXPECT_FALSE(WriteCurrencyList(program.file("no/such/folder/CurList.dbf"), {"USD"}, {"1"}, &error));
+    EXPECT_FALSE(error.empty());
+}
+
+TEST(CurrencyRate, OnlyNumbersAboveZeroAreRates) {
+    struct C { Variant v; std::optional<double> rate; } cases[] = {
+        {Variant::ofNumber(83.5), 83.5},
+        {Variant::ofText("0.92"), 0.92},
+        {Variant::ofNumber(0), std::nullopt},
+        {Variant::ofNumber(-2), std::nullopt},
+        {Variant::ofText("abc"), std::nullopt},
+        {Variant::ofText("12 rupees"), std::nullopt},
+        {Variant{}, std::nullopt},
+    };
+    for (const auto& c : cases) EXPECT_EQ(currencyRateValue(c.v), c.rate) << c.v.toText();
+}
+
+}  // namespace
+}  // namespace ovix

@@ -1,0 +1,426 @@
+#include <filesystem>
+#include <map>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include <gtest/gtest.h>
+
+#include "common/scripted_prompter.h"
+#include "common/temp_dir.h"
+#include "files/chronology_section.h"
+#include "files/consum_cost_section.h"
+#include "files/defaults.h"
+#include "files/library.h"
+#include "tools/sample_data.h"
+
+namespace ovix {
+namespace {
+
+namespace stdfs = std::filesystem;
+
+// Every file under a folder with its bytes.
+std::map<std::string, std::string> snapshot(const std::string& folder) {
+    std::map<std::string, std::string> files;
+    for (const auto& e : stdfs::recursive_directory_iterator(folder))
+        files[e.path().string()] = e.is_regular_file() ? test::readBytes(e.path().string()) : "<folder>";
+    return files;
+}
+
+std::unique_ptr<CaseModel> sampleCase() {
+    test::ScriptedPrompter p;
+    auto m = sample::BuildSampleCase(p);
+    EXPECT_TRUE(m);
+    return m;
+}
+
+// A new case as the main page starts it: the sample's schedule and finance,
+// every facility at its defaults, nothing stored.
+std::unique_ptr<CaseModel> newCase() {
+    auto m = std::make_unique<CaseModel>();
+    SectionWriter schedule;
+    WriteChronologySection(schedule, *sampleCase());
+    SectionReader in(schedule.bytes());
+    EXPECT_TRUE(ReadChronologySection(in, *m));
+    for (Facility f : kAllFacilities) SetDefaults(*m, f);
+    m->stored = {};
+    return m;
+}
+
+AppState stateIn(const test::TempDir& dir) {
+    AppState st;
+    st.programFolder = dir.path();
+    return st;
+}
+
+// Writes the sample facility `kind` as entry `name`, with the files of the
+// given sections only (all when empty).
+void writeEntry(const test::TempDir& dir, Facility kind, const std::string& name,
+                std::vector<LibrarySection> only = {}) {
+    auto m = sampleCase();
+    AppState st = stateIn(dir);
+    st.libName(kind) = name;
+    test::ScriptedPrompter p;
+    ASSERT_TRUE(CreateLibraryEntryFolder(dir.path(), kind, name, p));
+    if (only.empty()) only.assign(facilitySections(kind).begin(), facilitySections(kind).end());
+    for (LibrarySection s : only) ASSERT_EQ(UpdateLibrarySection(*m, st, kind, s, p, askWith(p)), LibraryWriteResult::Written);
+    EXPECT_TRUE(p.messages.empty());
+}
+
+// The 23 section files of the library, named as an entry "Alpha" holds them.
+TEST(Library, SectionFileNames) {
+    const std::map<Facility, std::vector<std::string>> expected = {
+        {Facility::NPP, {"_TDNPP.dbf", "_CCNPP.dbf", "_FCFE.dbf", "_FCBE.dbf", "_CnCNPP.dbf", "_OMNPP.dbf",
+                         "_DCNPP.dbf"}},
+        {Facility::Z2IZ, {"_TDH2GP.dbf", "_CCH2GP.dbf", "_CnCH2GP.dbf", "_OMH2GP.dbf", "_DCH2GP.dbf", "_BPH2GP.dbf"}},
+        {Facility::H2S, {"_TDH2S.dbf", "_CCH2S.dbf", "_CnCH2S.dbf", "_OMH2S.dbf", "_DCH2S.dbf"}},
+        {Facility::H2T, {"_TDH2T.dbf", "_CCH2T.dbf", "_CnCH2T.dbf", "_OMH2T.dbf", "_DCH2T.dbf"}},
+    };
+    int files = 0;
+    for (const auto& [kind, suffixes] : expected) {
+        std::vector<std::string> got;
+        for (LibrarySection s : facilitySections(kind)) got.push_back(librarySuffix(kind, s));
+        EXPECT_EQ(got, suffixes) << tag(kind);
+        files += static_cast<int>(got.size());
+    }
+    EXPECT_EQ(files, 23);
+    EXPECT_EQ(librarySuffix(Facility::H2S, LibrarySection::FuelCostFE), "");
+    EXPECT_EQ(librarySectionPath("/p", Facility::Z2IZ, "Alpha", LibrarySection::TechDet),
+              "/p/DataBase/Z2IZ/Alpha/Alpha_TDH2GP.dbf");
+}
+
+TEST(Library, ListingCreatesTheKindFolders) {
+    test::TempDir dir;
+    const auto lists = ListLibraryFolders(dir.path());
+    for (Facility kind : kAllFacilities) {
+        EXPECT_TRUE(CheckFolderExists(dir.path() + "/DataBase/" + std::string(tag(kind))));
+        EXPECT_TRUE(lists[selectionIndex(kind)].names.empty());
+        EXPECT_EQ(lists[selectionIndex(kind)].notListed, 0);
+    }
+}
+
+// 27 entry folders, a loose file and a folder whose name no entry may have:
+// the first 25 entries by name are listed, the other three are counted.
+TEST(Library, ListingKeepsAtMostTwentyFiveEntries) {
+    test::TempDir dir;
+    const std::string z2iz = dir.path() + "/DataBase/Z2IZ/";
+    std::vector<std::string> names;
+    for (int i = 1; i <= 27; ++i) {
+        const std::string name = std::string("E") + (i < 10 ? "0" : "") + std::to_string(i);
+        stdfs::create_directories(z2iz + name);
+        if (i <= 25) names.push_back(name);
+    }
+    stdfs::create_directories(z2iz + "a,b");
+    test::writeBytes(z2iz + "loose.dbf", "x");
+    stdfs::create_directories(dir.path() + "/DataBase/NPP/Alpha");
+
+    const auto lists = ListLibraryFolders(dir.path());
+    EXPECT_EQ(lists[selectionIndex(Facility::Z2IZ)].names, names);
+    EXPECT_EQ(lists[selectionIndex(Facility::Z2IZ)].notListed, 3);
+    EXPECT_EQ(lists[selectionIndex(Facility::NPP)].names, std::vector<std::string>{"Alpha"});
+    EXPECT_TRUE(CheckFolderExists(dir.path() + "/DataBase/H2T"));
+}
+
+// A complete entry of each kind: every group of the facility is read and
+// stored; the NPP also takes the general-cost library file.
+TEST(Library, ACompleteEntryStoresEveryGroup) {
+    test::TempDir dir;
+    const std::string names[] = {"N", "Z", "S", "T"};
+    for (Facility kind : kAllFacilities) writeEntry(dir, kind, names[selectionIndex(kind)]);
+    auto src = sampleCase();
+    AppState st = stateIn(dir);
+    for (Facility kind : kAllFacilities) st.libName(kind) = names[selectionIndex(kind)];
+    test::ScriptedPrompter p;
+    ASSERT_EQ(UpdateCostGenDatabase(*src, st, p, askWith(p)), LibraryWriteResult::Written);
+    EXPECT_TRUE(CheckFileExists(dir.path() + "/DataBase/N-Z-T_GCNPP.dbf"));
+
+    auto m = newCase();
+    AppState loader = stateIn(dir);
+    // The hydrogen generation plant first: storage and transport size from its
+    // production, and the NPP's energy cost reads its demand.
+    for (Facility kind : {Facility::Z2IZ, Facility::H2S, Facility::H2T, Facility::NPP}) {
+        const LibraryLoadResult r = LoadLibrary(*m, loader, kind, names[selectionIndex(kind)], p);
+        EXPECT_TRUE(r.nameAccepted);
+        EXPECT_EQ(r.read.size(), facilitySections(kind).size()) << tag(kind);
+        EXPECT_TRUE(r.failed.empty());
+        EXPECT_TRUE(r.missing.empty());
+        EXPECT_EQ(loader.libName(kind), names[selectionIndex(kind)]);
+        for (LibrarySection s : facilitySections(kind)) EXPECT_TRUE(storedFlag(m->stored, kind, s)) << sectionName(kind, s);
+    }
+    EXPECT_TRUE(p.messages.empty());
+    EXPECT_TRUE(m->stored.CostGen);
+    EXPECT_FLOAT_EQ(m->gen.TaxRate, 0.25f);
+    // Values of each kind arrived, the construction per cents included (the
+    // entry was written for the case's five construction years).
+    EXPECT_FLOAT_EQ(m->techNPP.ThermalPower, 3000.0f);
+    EXPECT_FLOAT_EQ((*m)[Facility::NPP].cap.CostPctByYear[3], 30.0f);
+    EXPECT_FLOAT_EQ((*m)[Facility::Z2IZ].cap.CostPctByYear[4], 40.0f);
+    EXPECT_FLOAT_EQ((*m)[Facility::H2S].cap.TotCapCost, (*src)[Facility::H2S].cap.TotCapCost);
+    EXPECT_FLOAT_EQ((*m)[Facility::H2T].cap.TotCapCost, (*src)[Facility::H2T].cap.TotCapCost);
+    EXPECT_EQ(m->bp.BPDesc[1], "Oxygen");
+}
+
+// An entry with only its technical details and capital cost: those two are
+// stored; the other groups keep their defaults and are not stored; the
+// by-products keep their earlier values, not stored either.
+TEST(Library, AnEntryWithSomeFilesStoresOnlyThose) {
+    test::TempDir dir;
+    writeEntry(dir, Facility::Z2IZ, "Alpha", {LibrarySection::TechDet, LibrarySection::CapCost});
+    auto m = newCase();
+    m->bp.NByProd = 1;
+    m->bp.BPDesc[1] = "Steam";
+    m->stored.BPCostZ2IZ = true;
+    m->stored[Facility::Z2IZ].OMCost = true;  // from an earlier load
+
+    AppState st = stateIn(dir);
+    test::ScriptedPrompter p;
+    const LibraryLoadResult r = LoadLibrary(*m, st, Facility::Z2IZ, "Alpha", p);
+    EXPECT_EQ(r.read, (std::vector<LibrarySection>{LibrarySection::TechDet, LibrarySection::CapCost}));
+    EXPECT_EQ(r.missing, (std::vector<LibrarySection>{LibrarySection::ConsumCost, LibrarySection::OMCost,
+                                                      LibrarySection::DecomCost, LibrarySection::BPCost}));
+    EXPECT_TRUE(p.messages.empty());
+    const FacilityStoredFlags& g = m->stored[Facility::Z2IZ];
+    EXPECT_TRUE(g.TechDet);
+    EXPECT_TRUE(g.CapCost);
+    EXPECT_FALSE(g.ConsumCost);
+    EXPECT_FALSE(g.OMCost);
+    EXPECT_FALSE(g.DecomCost);
+    EXPECT_FALSE(m->stored.BPCostZ2IZ);
+    EXPECT_EQ(m->techZ2IZ.Units, 2);
+    // 5E+7 kg a year x 8 dollars.
+    EXPECT_FLOAT_EQ((*m)[Facility::Z2IZ].cap.TotCapCost, 4e8f);
+    EXPECT_EQ((*m)[Facility::Z2IZ].consum.NConsum, 0);
+    EXPECT_EQ(m->bp.BPDesc[1], "Steam");
+}
+
+TEST(Library, AStorageEntryWithOnlyItsDecommissioning) {
+    test::TempDir dir;
+    writeEntry(dir, Facility::H2S, "Tank", {LibrarySection::DecomCost});
+    auto m = newCase();
+    AppState st = stateIn(dir);
+    test::ScriptedPrompter p;
+    const LibraryLoadResult r = LoadLibrary(*m, st, Facility::H2S, "Tank", p);
+    EXPECT_EQ(r.read, std::vector<LibrarySection>{LibrarySection::DecomCost});
+    EXPECT_TRUE(m->stored[Facility::H2S].DecomCost);
+    EXPECT_FALSE(m->stored[Facility::H2S].TechDet);
+    EXPECT_FLOAT_EQ((*m)[Facility::H2S].decom.DecomSpCost, 0.01f);
+}
+
+// A consumables file that cannot be read completely leaves the group not
+// stored (the file was present, but marking it stored would let a run use
+// half a list) and the user is told which file it was.
+TEST(Library, ADamagedFileIsNotStoredAndNamed) {
+    test::TempDir dir;
+    writeEntry(dir, Facility::H2S, "Gas");
+    test::writeBytes(dir.path() + "/DataBase/H2S/Gas/Gas_CnCH2S.dbf", " 9 \r\nTooMany\r\n");
+    auto m = newCase();
+    m->stored[Facility::H2S].ConsumCost = true;
+    AppState st = stateIn(dir);
+    test::ScriptedPrompter p;
+    const LibraryLoadResult r = LoadLibrary(*m, st, Facility::H2S, "Gas", p);
+    EXPECT_EQ(r.failed, std::vector<LibrarySection>{LibrarySection::ConsumCost});
+    EXPECT_FALSE(m->stored[Facility::H2S].ConsumCost);
+    EXPECT_TRUE(m->stored[Facility::H2S].OMCost);
+    EXPECT_TRUE(m->stored[Facility::H2S].DecomCost);
+    ASSERT_EQ(p.messages.size(), 1u);
+    EXPECT_EQ(p.messages[0].title, "Warning message");
+    EXPECT_EQ(p.messages[0].text,
+              "These library files could not be read completely:\rGas_CnCH2S.dbf\r\rTheir data are not marked stored.");
+}
+
+// The general-cost library file is named from the NPP's, the Z2IZ's and the
+// H2T's library names; an empty name leaves its place empty.
+TEST(Library, TheNPPTakesTheGeneralCostFileOfTheCurrentNames) {
+    test::TempDir dir;
+    writeEntry(dir, Facility::NPP, "Alpha", {LibrarySection::TechDet});
+    test::writeBytes(dir.path() + "/DataBase/Alpha--_GCNPP.dbf",
+                     "USD\r\n 0.03 0.07 \r\n 0.4 0.6 0.11 \r\n 0.08 \r\n 0.3 \r\n");
+    test::writeBytes(dir.path() + "/DataBase/Alpha-Beta-Gamma_GCNPP.dbf",
+                     "USD\r\n 0.01 0.04 \r\n 0.2 0.8 0.09 \r\n 0.05 \r\n 0.2 \r\n");
+    test::ScriptedPrompter p;
+
+    auto m = newCase();
+    AppState st = stateIn(dir);
+    EXPECT_EQ(LoadLibrary(*m, st, Facility::NPP, "Alpha", p).costGen, FileReadResult::Read);
+    EXPECT_FLOAT_EQ(m->gen.DiscRate, 0.07f);
+    EXPECT_TRUE(m->stored.CostGen);
+
+    st.libName(Facility::Z2IZ) = "Beta";
+    st.libName(Facility::H2S) = "Ignored";
+    st.libName(Facility::H2T) = "Gamma";
+    EXPECT_EQ(*costGenLibraryPath(st), dir.path() + "/DataBase/Alpha-Beta-Gamma_GCNPP.dbf");
+    EXPECT_EQ(LoadLibrary(*m, st, Facility::NPP, "Alpha", p).costGen, FileReadResult::Read);
+    EXPECT_FLOAT_EQ(m->gen.DiscRate, 0.04f);
+
+    st.libName(Facility::H2T) = "Delta";
+    m->stored.CostGen = false;
+    EXPECT_EQ(LoadLibrary(*m, st, Facility::NPP, "Alpha", p).costGen, FileReadResult::Missing);
+    EXPECT_FLOAT_EQ(m->gen.DiscRate, 0.04f);
+    EXPECT_FALSE(m->stored.CostGen);
+    EXPECT_TRUE(p.messages.empty());
+}
+
+// "No" to the overwrite question leaves every file byte for byte; the main
+// page's update asks once per existing file, seven times for an NPP.
+TEST(Library, NoToOverwriteLeavesEveryFile) {
+    test::TempDir dir;
+    writeEntry(dir, Facility::NPP, "Alpha");
+    const auto before = snapshot(dir.path());
+
+    auto m = sampleCase();
+    m->techNPP.ThermalPower = 2000;
+    m->fuelBE.WasteDisposalCharge = 700;
+    m->fuelFE.FuelAnnualFeed[1] = 15000;
+    (*m)[Facility::NPP].consum.ConsumRate[1] = 2500;
+    (*m)[Facility::NPP].om.OMSpCost = 0.03f;
+    (*m)[Facility::NPP].decom.DecomSpCost = 0.02f;
+    (*m)[Facility::NPP].cap.SpCapCost = 2e6f;
+    AppState st = stateIn(dir);
+    st.libName(Facility::NPP) = "Alpha";
+    test::ScriptedPrompter p;
+    for (int i = 0; i < 7; ++i) p.queueAnswer(MsgAnswer::No);
+    EXPECT_TRUE(UpdateDatabase(*m, st, Facility::NPP, p, askWith(p)));
+    EXPECT_EQ(snapshot(dir.path()), before);
+    ASSERT_EQ(p.messages.size(), 7u);
+    for (const auto& msg : p.messages) {
+        EXPECT_EQ(msg.text, "Database already exist.\r\nDo you want to overwrite?");
+        EXPECT_EQ(msg.title, "OVIX");
+        EXPECT_EQ(msg.icon, MsgIcon::Warning);
+        EXPECT_EQ(msg.buttons, MsgButtons::YesNo);
+    }
+    EXPECT_TRUE(p.allAnswersUsed());
+
+    // Yes to each replaces each file.
+    p.clear();
+    for (int i = 0; i < 7; ++i) p.queueAnswer(MsgAnswer::Yes);
+    EXPECT_TRUE(UpdateDatabase(*m, st, Facility::NPP, p, askWith(p)));
+    const auto after = snapshot(dir.path());
+    int changed = 0;
+    for (const auto& [path, bytes] : after)
+        if (before.at(path) != bytes) ++changed;
+    EXPECT_EQ(changed, 7);
+}
+
+// A write into an entry folder that does not exist fails, and says so.
+TEST(Library, AFailedWriteSaysSo) {
+    test::TempDir dir;
+    AppState st = stateIn(dir);
+    st.libName(Facility::H2T) = "Nowhere";
+    test::ScriptedPrompter p;
+    EXPECT_EQ(UpdateLibrarySection(*sampleCase(), st, Facility::H2T, LibrarySection::OMCost, p, askWith(p)),
+              LibraryWriteResult::Failed);
+    ASSERT_EQ(p.messages.size(), 1u);
+    EXPECT_EQ(p.messages[0].icon, MsgIcon::Critical);
+    const std::string path = dir.path() + "/DataBase/H2T/Nowhere/Nowhere_OMH2T.dbf";
+    EXPECT_EQ(p.messages[0].text.rfind("The file could not be written:\r" + path + "\r", 0), 0u);
+    EXPECT_FALSE(CheckFileExists(path));
+}
+
+// Names that cannot be one plain folder name are refused with a message
+// before they touch a path: nothing is read, written or created, and the
+// model and the library names stay as they were.
+struct BadName {
+    const char* what;
+    std::string name;
+    std::string reason;
+};
+
+class RefusedName : public testing::TestWithParam<BadName> {};
+
+TEST_P(RefusedName, TouchesNoPath) {
+    const BadName& b = GetParam();
+    test::TempDir dir;
+    writeEntry(dir, Facility::NPP, "Alpha");
+    const auto before = snapshot(dir.path());
+    auto m = newCase();
+    m->stored[Facility::NPP].TechDet = true;
+    AppState st = stateIn(dir);
+    st.libName(Facility::NPP) = "Alpha";
+    test::ScriptedPrompter p;
+
+    EXPECT_FALSE(LoadLibrary(*m, st, Facility::NPP, b.name, p).nameAccepted);
+    EXPECT_TRUE(m->stored[Facility::NPP].TechDet);
+    EXPECT_EQ(st.libName(Facility::NPP), "Alpha");
+    EXPECT_FALSE(CreateLibraryEntryFolder(dir.path(), Facility::NPP, b.name, p));
+    st.libName(Facility::NPP) = b.name;
+    EXPECT_EQ(UpdateTechDetDatabase(*m, st, Facility::NPP, p, askWith(p)), LibraryWriteResult::Refused);
+    EXPECT_FALSE(UpdateDatabase(*m, st, Facility::NPP, p, askWith(p)));
+    // The general-cost file leaves the place of an empty name empty.
+    if (!b.name.empty()) {
+        EXPECT_EQ(UpdateCostGenDatabase(*m, st, p, askWith(p)), LibraryWriteResult::Refused);
+    }
+    EXPECT_EQ(snapshot(dir.path()), before);
+
+    ASSERT_EQ(p.messages.size(), b.name.empty() ? 4u : 5u);
+    for (const auto& msg : p.messages) {
+        EXPECT_EQ(msg.title, "Invalid name");
+        EXPECT_EQ(msg.icon, MsgIcon::Warning);
+        EXPECT_EQ(msg.text.substr(msg.text.find('\r') + 1), b.reason);
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Library, RefusedName,
+    testing::Values(BadName{"slash", "a/b", "A library name may not contain \"/\" or \"\\\"."},
+                    BadName{"backslash", "a\\b", "A library name may not contain \"/\" or \"\\\"."},
+                    BadName{"dotdot", "..", "A library name may not be \".\" or \"..\"."},
+                    BadName{"comma", "Alpha,2", "A library name may not contain a comma."},
+                    BadName{"control", "Al\x01pha", "A library name may not contain control characters."},
+                    BadName{"newline", "Al\npha", "A library name may not contain control characters."},
+                    BadName{"empty", "", "A library name may not be empty."},
+                    BadName{"long", std::string(65, 'x'), "A library name may have at most 64 characters."}),
+    [](const testing::TestParamInfo<BadName>& info) { return std::string(info.param.what); });
+
+TEST(Library, TheRefusalShowsTheNameUnlessItHoldsControlCharacters) {
+    test::ScriptedPrompter p;
+    EXPECT_FALSE(CheckLibraryName("a/b", p));
+    EXPECT_FALSE(CheckLibraryName("a\tb", p));
+    EXPECT_TRUE(CheckLibraryName("Plant 2 (small)", p));
+    ASSERT_EQ(p.messages.size(), 2u);
+    EXPECT_EQ(p.messages[0].text, "The library name \"a/b\" cannot be used.\rA library name may not contain \"/\" or \"\\\".");
+    EXPECT_EQ(p.messages[1].text, "This library name cannot be used.\rA library name may not contain control characters.");
+}
+
+// An entry folder that is a link leading out of its kind folder is refused.
+TEST(Library, AnEntryLeadingOutsideIsRefused) {
+    test::TempDir dir, elsewhere;
+    ListLibraryFolders(dir.path());
+    stdfs::create_directory_symlink(elsewhere.path(), dir.path() + "/DataBase/NPP/Link");
+    auto m = newCase();
+    AppState st = stateIn(dir);
+    test::ScriptedPrompter p;
+    EXPECT_FALSE(LoadLibrary(*m, st, Facility::NPP, "Link", p).nameAccepted);
+    st.libName(Facility::NPP) = "Link";
+    EXPECT_EQ(UpdateTechDetDatabase(*m, st, Facility::NPP, p, askWith(p)), LibraryWriteResult::Refused);
+    EXPECT_TRUE(stdfs::is_empty(elsewhere.path()));
+    ASSERT_EQ(p.messages.size(), 2u);
+    EXPECT_EQ(p.messages[0].text, "The library name \"Link\" cannot be used.\rIts folder lies outside the NPP library.");
+}
+
+TEST(Library, MainPageClosingCreatesTheCurrentEntryFolders) {
+    test::TempDir dir;
+    AppState st = stateIn(dir);
+    st.libName(Facility::Z2IZ) = "New plant";
+    st.libName(Facility::NPP) = "New reactor";
+    test::ScriptedPrompter p;
+    CreateCurrentLibraryFolders(st, p);
+    EXPECT_TRUE(CheckFolderExists(dir.path() + "/DataBase/Z2IZ/New plant"));
+    EXPECT_TRUE(CheckFolderExists(dir.path() + "/DataBase/NPP/New reactor"));
+    EXPECT_FALSE(CheckFolderExists(dir.path() + "/DataBase/H2S"));
+    EXPECT_TRUE(p.messages.empty());
+}
+
+TEST(Library, Resets) {
+    AppState st;
+    st.UseLib = {1, 1, 0, 1};
+    for (std::string& n : st.LibName) n = "x";
+    ResetLibraryUtilityFlags(st);
+    ClearLibraryNames(st);
+    for (int i = 0; i < 4; ++i) {
+        EXPECT_EQ(st.UseLib[static_cast<std::size_t>(i)], 0);
+        EXPECT_EQ(st.LibName[static_cast<std::size_t>(i)], "");
+    }
+}
+
+}  // namespace
+}  // namespace ovix
