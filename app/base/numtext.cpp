@@ -87,6 +87,19 @@ double leadingNumber(std::string_view text) {
     return parseNumber(s);
 }
 
+std::optional<double> checkedLeadingNumber(std::string_view text) {
+    std::string s;
+    numericPrefix(text, s);
+    if (s.empty()) return std::nullopt;
+    const char* first = s.data();
+    const char* last = s.data() + s.size();
+    if (*first == '+') ++first;
+    double v = 0.0;
+    auto res = std::from_chars(first, last, v, std::chars_format::general);
+    if (res.ec != std::errc() || !std::isfinite(v)) return std::nullopt;
+    return v;
+}
+
 bool isWholeTextNumber(std::string_view text) {
     std::string s;
     std::size_t used = numericPrefix(text, s);

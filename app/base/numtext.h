@@ -17,6 +17,11 @@ namespace ovix {
 // gives 0; so does a number too large to hold.
 double leadingNumber(std::string_view text);
 
+// The leading number of a text when it has one that a double can hold:
+// nothing for a text with no leading number or one out of range (1e309).
+// An empty or all-blank text gives nothing too.
+std::optional<double> checkedLeadingNumber(std::string_view text);
+
 // True when the whole text (blanks aside) is one number in the sense above.
 bool isWholeTextNumber(std::string_view text);
 
