@@ -26,7 +26,7 @@ TEST(EndToEnd, FourFacilitiesOfAPlant) {
     ASSERT_EQ(run.outcome, RunOutcome::Completed);
     EXPECT_THAT(run.messages, ElementsAre("Nuclear Power Plant seamless completed", "Z2IZ seamless completed",
                                           "H2S seamless completed", "H2T seamless completed"));
-    test::expectSoundResults(*m);
+    test::expectSoundResults(*m, run.engine);
     // Co-located: every hydrogen facility carries part of the NPP's cost.
     EXPECT_GT(m->results.NPPShareZ2IZ.Total, 0.0f);
     EXPECT_GT(m->results.NPPShareH2S.Total, 0.0f);
@@ -45,7 +45,7 @@ TEST(EndToEnd, AnNppAlone) {
     ASSERT_EQ(run.outcome, RunOutcome::Completed);
     ASSERT_EQ(run.messages.size(), 2u);
     EXPECT_EQ(run.messages[0], "Nuclear Power Plant seamless completed");
-    test::expectSoundResults(*m);
+    test::expectSoundResults(*m, run.engine);
     EXPECT_FALSE(m->results.H2CostZ2IZ.Debt);
     EXPECT_THAT(run.view.actions, ElementsAre("show", "choose 1"));
 }
@@ -53,13 +53,14 @@ TEST(EndToEnd, AnNppAlone) {
 TEST(EndToEnd, TheSamePlantTwiceGivesTheSameCosts) {
     test::ScriptedPrompter setup;
     auto m = test::plantFourFacilityCase(setup);
-    ASSERT_EQ(test::runEndToEnd(*m).outcome, RunOutcome::Completed);
-    const RunResults first = m->results;
-    ASSERT_EQ(test::runEndToEnd(*m).outcome, RunOutcome::Completed);
-    EXPECT_EQ(m->results.EngResultsNPP, first.EngResultsNPP);
-    EXPECT_EQ(m->results.EngResultsZ2IZ, first.EngResultsZ2IZ);
-    EXPECT_EQ(m->results.EngResultsH2S, first.EngResultsH2S);
-    EXPECT_EQ(m->results.EngResultsH2T, first.EngResultsH2T);
+    const test::EndToEndRun first = test::runEndToEnd(*m);
+    ASSERT_EQ(first.outcome, RunOutcome::Completed);
+    const test::EndToEndRun second = test::runEndToEnd(*m);
+    ASSERT_EQ(second.outcome, RunOutcome::Completed);
+    EXPECT_EQ(second.engine.EngResultsNPP, first.engine.EngResultsNPP);
+    EXPECT_EQ(second.engine.EngResultsZ2IZ, first.engine.EngResultsZ2IZ);
+    EXPECT_EQ(second.engine.EngResultsH2S, first.engine.EngResultsH2S);
+    EXPECT_EQ(second.engine.EngResultsH2T, first.engine.EngResultsH2T);
 }
 
 // A generation plant alone, away from any NPP: 1 unit of 1,000,000 kg a
@@ -138,8 +139,8 @@ TEST(EndToEnd, AHydrogenCostWorkedOutByHand) {
         EXPECT_EQ(m->results.NPPShareZ2IZ.Total, 0.0f) << c.name;
         const float total = c.equity + c.om + c.decom;
         EXPECT_NEAR(test::hydrogenCostOf(*m, Facility::Z2IZ), total, tol * total) << c.name;
-        EXPECT_NEAR(m->results.EngResultsZ2IZ[15], total, tol * total) << c.name;
-        test::expectSoundResults(*m);
+        EXPECT_NEAR(run.engine.EngResultsZ2IZ[15], total, tol * total) << c.name;
+        test::expectSoundResults(*m, run.engine);
     }
 }
 
