@@ -23,7 +23,7 @@ using namespace ovix;
 
 std::string g_folder;
 
-void runCase(benchmark::State& state, std::unique_ptr<CaseModel> (*build)(Prompter&)) {
+void runCase(benchmark::State& state, std::unique_ptr<CaseModel> (*build)(MessageSink&)) {
     test::SilentPrompter p;
     std::unique_ptr<CaseModel> m = build(p);
     AppState app;
@@ -44,7 +44,7 @@ void runCase(benchmark::State& state, std::unique_ptr<CaseModel> (*build)(Prompt
 }
 
 // The shipped four-facility sample case, read from its file as a user opens it.
-std::unique_ptr<CaseModel> sampleFourFacilityCase(Prompter& p) {
+std::unique_ptr<CaseModel> sampleFourFacilityCase(MessageSink& p) {
     auto m = std::make_unique<CaseModel>();
     ReadCaseFile(std::string(OVIX_BENCH_PROGRAM_DIR) + "/CaseFile/Sample_FourFacilities.cas", *m, p);
     CopyGeneralFinanceToFacilities(*m);

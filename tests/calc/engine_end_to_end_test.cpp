@@ -31,8 +31,10 @@ TEST(EndToEnd, FourFacilitiesOfAPlant) {
     EXPECT_GT(m->results.NPPShareZ2IZ.Total, 0.0f);
     EXPECT_GT(m->results.NPPShareH2S.Total, 0.0f);
     EXPECT_GT(m->results.NPPShareH2T.Total, 0.0f);
-    // By-products: 4e8 x 0.05 a year over 0.9 x 5e7 kg a year.
-    EXPECT_NEAR(m->bp.ByProductCredit, 0.4444444f, 1e-6f);
+    // By-products: 680,000,000 kg of oxygen x 0.05 a year over the hydrogen
+    // of 2 units x 5e7 kg x 90 % x 95 % = 85,500,000 kg a year:
+    // 34,000,000 / 85,500,000 = 0.3976608.
+    EXPECT_NEAR(m->bp.ByProductCredit, 0.3976608f, 1e-6f);
     EXPECT_THAT(run.view.actions, ElementsAre("show", "choose 0"));
     for (const char* name : {"out_NPP.txt", "out_Z2IZ.txt", "out_H2S.txt", "out_H2T.txt"})
         EXPECT_TRUE(fs::fileExists(run.programFolder->file(name))) << name;
