@@ -225,9 +225,11 @@ std::string runTraceFileName(Facility f) { return "out_" + std::string(tag(f)) +
 std::string RunTraceText(const CaseModel& m, const NppEngineInput& in) { return nppTrace(m, in); }
 std::string RunTraceText(const CaseModel& m, const H2EngineInput& in) { return hydrogenTrace(m, in); }
 
+// A trace is plain output, not the user's data: no temporary file and no sync.
 template <class Input>
 bool WriteRunTrace(const CaseModel& m, const Input& in, const std::string& programFolder, std::string& error) {
-    return fs::writeFileAtomic(fs::join(programFolder, runTraceFileName(facilityOf(in))), RunTraceText(m, in), &error);
+    return fs::writeFilePlain(fs::join(programFolder, runTraceFileName(facilityOf(in))), RunTraceText(m, in),
+                              &error);
 }
 template bool WriteRunTrace(const CaseModel&, const NppEngineInput&, const std::string&, std::string&);
 template bool WriteRunTrace(const CaseModel&, const H2EngineInput&, const std::string&, std::string&);

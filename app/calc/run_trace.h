@@ -24,8 +24,9 @@ std::string runTraceFileName(Facility f);
 std::string RunTraceText(const CaseModel& m, const NppEngineInput& in);
 std::string RunTraceText(const CaseModel& m, const H2EngineInput& in);
 
-// Writes the trace into the program folder, replacing an earlier one. False
-// with a reason in `error` when it cannot be written.
+// Writes the trace into the program folder over an earlier one, as plain
+// output (one write, no temporary file, no sync). False with a reason in
+// `error` when it cannot be written.
 template <class Input>
 bool WriteRunTrace(const CaseModel& m, const Input& in, const std::string& programFolder, std::string& error);
 
