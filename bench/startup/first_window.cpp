@@ -2,9 +2,11 @@
 // the X server maps the program's first top-level window, and when the
 // program has first painted it (a pixel near the window's top centre no
 // longer shows the black root window behind it; run the display with a black
-// root, Xvfb -br). The program is ended with SIGTERM afterwards.
+// root, Xvfb -br). Only windows of the started process count (_NET_WM_PID,
+// which Qt sets). The program is ended with SIGTERM afterwards.
 // Prints "<mapped ms> <painted ms>". Usage: first_window <program> [args...]
 #include <X11/Xlib.h>
+#include <X11/Xatom.h>
 #include <X11/Xutil.h>
 
 #include <signal.h>
@@ -34,6 +36,23 @@ unsigned long pixelAt(Display* d, Window w, int x, int y) {
 }
 
 int ignoreErrors(Display*, XErrorEvent*) { return 0; }
+
+// The process that made a window, from its _NET_WM_PID, or 0. A window of a
+// program timed before (one it mapped just before it was ended) is not ours.
+long pidOf(Display* d, Window w) {
+    const Atom property = XInternAtom(d, "_NET_WM_PID", False);
+    Atom type = None;
+    int format = 0;
+    unsigned long count = 0, after = 0;
+    unsigned char* data = nullptr;
+    long pid = 0;
+    if (XGetWindowProperty(d, w, property, 0, 1, False, XA_CARDINAL, &type, &format, &count, &after, &data) ==
+            Success &&
+        data != nullptr && format == 32 && count == 1)
+        pid = *reinterpret_cast<long*>(data);
+    if (data) XFree(data);
+    return pid;
+}
 
 }  // namespace
 
@@ -73,7 +92,7 @@ int main(int argc, char** argv) {
         }
         XEvent e;
         XNextEvent(display, &e);
-        if (e.type == MapNotify && !e.xmap.override_redirect) {
+        if (e.type == MapNotify && !e.xmap.override_redirect && pidOf(display, e.xmap.window) == pid) {
             mapped = msSince(start);
             window = e.xmap.window;
         }
