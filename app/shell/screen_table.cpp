@@ -3,6 +3,8 @@
 #include "shell/frm_main_page.h"
 #include "shell/main_page_hooks.h"
 #include "shell/placeholder_screen.h"
+#include "shell/screen_switch.h"
+#include "technical/ui/time_sch_screen.h"
 
 namespace ovix {
 
@@ -11,6 +13,7 @@ ScreenTable defaultScreenTable() {
     for (const std::string& form : placeholderForms())
         table[form] = [form](ScreenContext& ctx) { return makePlaceholderScreen(ctx, form); };
     table[kMainPageForm] = make<FrmMainPage>;
+    table[kTimeScheduleForm] = make<FrmTimeSchOVIX>;
     return table;
 }
 
