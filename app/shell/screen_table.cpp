@@ -1,5 +1,6 @@
 #include "shell/screen_table.h"
 
+#include "capital/ui/cost_gen_screen.h"
 #include "shell/frm_main_page.h"
 #include "shell/main_page_hooks.h"
 #include "shell/placeholder_screen.h"
@@ -14,6 +15,7 @@ ScreenTable defaultScreenTable() {
         table[form] = [form](ScreenContext& ctx) { return makePlaceholderScreen(ctx, form); };
     table[kMainPageForm] = make<FrmMainPage>;
     table[kTimeScheduleForm] = make<FrmTimeSchOVIX>;
+    table[kCostGenForm] = make<FrmCostGen>;
     return table;
 }
 

@@ -27,10 +27,12 @@ protected:
     // The shipped NPP-only sample (start 2030; construction 5, operation 40,
     // cooling 5, decommissioning 10 years), changed by `edit`, written to the
     // case folder and read by the start-up screen.
-    void readCase(const std::function<void(CaseModel&)>& edit = {}) {
+    void readCase(const std::function<void(CaseModel&)>& edit = {}) { readCaseFile("Sample_NPPOnly.cas", edit); }
+    // A shipped sample case, changed by `edit`, read the same way.
+    void readCaseFile(const std::string& sample, const std::function<void(CaseModel&)>& edit) {
         auto m = std::make_unique<CaseModel>();
         ScriptedPrompter quiet;
-        ASSERT_TRUE(ReadCaseFile(std::string(OVIX_SOURCE_DIR) + "/data/CaseFile/Sample_NPPOnly.cas", *m, quiet).ok);
+        ASSERT_TRUE(ReadCaseFile(std::string(OVIX_SOURCE_DIR) + "/data/CaseFile/" + sample, *m, quiet).ok);
         if (edit) edit(*m);
         fs::createFolder(program.file("CaseFile"));
         const std::string path = program.file("CaseFile/case.cas");
