@@ -1,6 +1,7 @@
 #include "shell/screen_table.h"
 
 #include "capital/ui/cost_gen_screen.h"
+#include "legacy/ui/frm_facility_library.h"
 #include "shell/frm_main_page.h"
 #include "shell/main_page_hooks.h"
 #include "shell/placeholder_screen.h"
@@ -16,6 +17,8 @@ ScreenTable defaultScreenTable() {
     table[kMainPageForm] = make<FrmMainPage>;
     table[kTimeScheduleForm] = make<FrmTimeSchOVIX>;
     table[kCostGenForm] = make<FrmCostGen>;
+    // Reached by no visible control; registered for the hidden roads.
+    table["frmFacilityLibrary"] = make<FrmFacilityLibrary>;
     return table;
 }
 

@@ -182,9 +182,8 @@ void FrmCostGen::layOutHiddenFrames() {
     goBack->setObjectName(QStringLiteral("cmdGoback"));
     placeTw(goBack, 120, 120, 2175, 615);
     frame1->hide();
-    // It leads to the flow sheet where the program has one; otherwise
-    // nothing happens and this screen stays.
-    connect(goBack, &QPushButton::clicked, this, [this] { ctx_.shell.openScreen("frmFlowShOVIX"); });
+    // The flow sheet takes the main window's place; this screen is left.
+    connect(goBack, &QPushButton::clicked, this, [this] { ctx_.shell.showFlowSheet(); });
 
     // The currency is chosen on the start-up screen; this frame's list is
     // never filled, and only a press on it marks the general cost not stored.
