@@ -283,6 +283,23 @@ TEST_F(CostGenTest, EveryButtonOpensItsScreenForTheCurrentFacility) {
     EXPECT_TRUE(mdi()->currentScreen()->findChild<QRadioButton*>("OptFEBE_1")->isChecked());
 }
 
+TEST_F(CostGenTest, TheHiddenWayToTheFlowSheetAndItsCostButtonsLeadBackForAnyFacility) {
+    readCase();
+    storeEverything();
+    openFor(FacilityCode::NPP);
+    // "Go to Flow Sheet" is never shown; its click still works.
+    at<QPushButton>("cmdGoback")->click();
+    settle();
+    ASSERT_NE(app->flowSheet(), nullptr);
+    EXPECT_EQ(mdi(), nullptr);
+    app->flowSheet()->findChild<QPushButton*>(QStringLiteral("cmdCostH2S"))->click();
+    settle();
+    ASSERT_NE(cg(), nullptr) << currentForm();
+    EXPECT_EQ(state().CurFacility, FacilityCode::H2S);
+    EXPECT_EQ(cg()->windowTitle(), "General Cost Details for Hydrogen Storage facility");
+    EXPECT_TRUE(prompter->messages.empty()) << ::testing::PrintToString(prompter->texts());
+}
+
 TEST_F(CostGenTest, TheScheduleConfirmationRoad) {
     readCase();
     storeEverything();
