@@ -3,6 +3,7 @@
 // the parts the screen keeps hidden (the revenue frame, the way to the flow
 // sheet and the currency frame).
 
+#include <algorithm>
 #include <array>
 
 #include <QComboBox>
@@ -141,7 +142,14 @@ void FrmCostGen::paintEvent(QPaintEvent* event) {
         p.setPen(QPen(kBoxText, link.widthPx, Qt::SolidLine, Qt::FlatCap, Qt::MiterJoin));
         const QRect a = link.parent->geometry();
         const QRect b = link.child->geometry();
-        const int midY = (a.bottom() + b.top()) / 2;
+        // Half-way down, unless that would run through the box beside the
+        // child ("O&M Cost" beside the other consumables): then just above it.
+        int midY = (a.bottom() + b.top()) / 2;
+        for (const Link& other : links_)
+            if (other.child != link.child && other.child->isVisible() &&
+                other.child->geometry().intersects(QRect(QPoint(std::min(a.center().x(), b.center().x()), midY - 2),
+                                                         QPoint(std::max(a.center().x(), b.center().x()), midY + 2))))
+                midY = b.top() - 12;
         const QPoint from(a.center().x(), a.bottom());
         const QPoint to(b.center().x(), b.top());
         p.drawPolyline(QPolygon({from, QPoint(from.x(), midY), QPoint(to.x(), midY), to}));
