@@ -290,7 +290,13 @@ int runOvix(QApplication& app) {
     QtClock clock;
     ShellHooks hooks;
     hooks.dialogParentChanged = [&prompter](QWidget* parent) { prompter.setParentWidget(parent); };
-    hooks.startUpWindowShown = [&app] { useScreenFont(app); };
+    // The font is set once, when the program's first window shows; the
+    // start-up screen shown again later finds it in place.
+    hooks.startUpWindowShown = [&app, fontSet = false]() mutable {
+        if (fontSet) return;
+        fontSet = true;
+        useScreenFont(app);
+    };
     OvixApp ovix(folder.path(), {prompter, help, screen, locale, clock}, defaultScreenTable(), hooks);
     QObject::connect(&ovix, &OvixApp::programEnded, &app, &QCoreApplication::quit, Qt::QueuedConnection);
     // The start-up screen shows first; the notices of Main (screen size,
