@@ -43,6 +43,23 @@ TEST_F(MainPageEditingTest, TheEditorOpensOverTheClickedValueCellWithItsButtonsA
     }
 }
 
+// One click on a value cell, then keys: they land in the editor.
+TEST_F(MainPageEditingTest, TheFirstKeyAfterOneClickLandsInTheEditor) {
+    newCase();
+    tick(Facility::NPP);
+    page()->window()->activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(page()->window()));
+    clickCell(Facility::NPP, 4, 1);
+    QLineEdit* box = page()->cellEditor().textBox();
+    ASSERT_TRUE(page()->cellEditor().isOpen());
+    EXPECT_EQ(QApplication::focusWidget(), box);
+    box->selectAll();
+    QTest::keyClicks(QApplication::focusWidget(), "3");
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_Return);
+    settle();
+    EXPECT_EQ(model().techNPP.Units, 3);
+}
+
 TEST_F(MainPageEditingTest, EnterTakesTheLeadingNumberOfWhatWasTyped) {
     newCase();
     tick(Facility::NPP);
