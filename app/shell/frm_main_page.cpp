@@ -183,6 +183,7 @@ void FrmMainPage::FillMainPage() {
     FillMainPageFinance();
     FillMainPagePeriods();
     for (Facility f : kAllFacilities) LayoutGrid(f);
+    fitFacilityFrames();
 
     const bool fillValues = (st_.NewCaseMode && st_.MainPageVisited) || (!st_.NewCaseMode && st_.ReadCaseMode == -1);
     if (fillValues)
