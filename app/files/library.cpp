@@ -43,19 +43,7 @@ LibraryWriteResult writeAsking(const std::string& path, const std::string& bytes
 
 // ---- names and paths ----
 
-std::optional<std::string> libraryNameProblem(const std::string& name) {
-    switch (checkNameComponent(name)) {
-        case NameFault::None: return std::nullopt;
-        case NameFault::Empty: return "A library name may not be empty.";
-        case NameFault::Separator: return "A library name may not contain \"/\" or \"\\\".";
-        case NameFault::DotName: return "A library name may not be \".\" or \"..\".";
-        case NameFault::ControlCharacter: return "A library name may not contain control characters.";
-        case NameFault::Comma: return "A library name may not contain a comma.";
-        case NameFault::TooLong:
-            return "A library name may have at most " + std::to_string(kMaxNameLength) + " characters.";
-    }
-    return "This library name cannot be used.";
-}
+std::optional<std::string> libraryNameProblem(const std::string& name) { return nameProblem(name, "A library name"); }
 
 bool CheckLibraryName(const std::string& name, MessageSink& p) {
     const auto problem = libraryNameProblem(name);
@@ -126,6 +114,9 @@ LibraryLoadResult LoadLibrary(CaseModel& m, AppState& st, Facility kind, const s
 
     m.stored.reset(kind);
     st.libName(kind) = name;
+    if (kind == Facility::NPP) st.NewLibNPP = false;
+    if (kind == Facility::Z2IZ) st.NewLibZ2IZ = false;
+    if (kind == Facility::H2T) st.NewLibH2T = false;
 
     std::vector<std::string> unreadable;
     if (kind == Facility::NPP) {

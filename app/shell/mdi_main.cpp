@@ -8,6 +8,7 @@
 #include <QMenu>
 #include <QMenuBar>
 
+#include "legacy/ui/older_road.h"
 #include "model/app_state.h"
 #include "model/case_model.h"
 #include "platform/help.h"
@@ -77,9 +78,12 @@ void MDIMainOVIX::buildMenus() {
     QMenu* inputs = addMenu(nullptr, "mnuAdvInp", "Additional inputs");
     QAction* flow = addEntry(inputs, "mnuFlow", "Flow sheet", [this] {
         // Never shown; the flow-sheet screen replaces the main window.
-        if (!app_.hooks().showFlowSheet) return;
-        close();
-        app_.hooks().showFlowSheet();
+        if (app_.hooks().showFlowSheet) {
+            close();
+            app_.hooks().showFlowSheet();
+            return;
+        }
+        app_.showFlowSheet();
     });
     flow->setVisible(false);
     flow->setEnabled(false);
@@ -121,7 +125,11 @@ void MDIMainOVIX::buildMenus() {
     facilityEntry(decom, "mnuDCH2T", "Hydrogen Tranportation");
 
     QAction* execute = addEntry(nullptr, "mnuExecute", "C&alculate H2 Cost", [this] {
-        if (app_.hooks().executeExternalModules) app_.hooks().executeExternalModules();
+        if (app_.hooks().executeExternalModules) {
+            app_.hooks().executeExternalModules();
+            return;
+        }
+        ExecuteExternalModules({app_.model(), app_.state(), app_.services().prompter, app_.programFolder(), this, {}});
     });
     execute->setVisible(false);
     addEntry(nullptr, "mnuHelp", "Help", [this] { showHelp(); });
@@ -242,6 +250,8 @@ void MDIMainOVIX::backToStartUpScreen() {
 }
 
 void MDIMainOVIX::goBackToStart() { backToStartUpScreen(); }
+
+void MDIMainOVIX::showFlowSheet() { app_.showFlowSheet(); }
 
 void MDIMainOVIX::showHelp() { app_.services().help.show(app_.state().HelpContextId); }
 
