@@ -98,13 +98,16 @@ TEST_F(MainPageLayoutTest, TheControlsOfTheFramesCarryTheirNamesAndCaptions) {
     EXPECT_FALSE(facilityBox(Facility::H2T)->isEnabled());
 }
 
-// A screen of 1024 x 600 pixels is as wide as designed but not as high.
-TEST_F(MainPageLayoutTest, ALowScreenGetsOnlyTheVerticalBarWhichShiftsEveryPartUpByHalfThePageWidth) {
+// A screen of 1024 x 600 pixels is as wide as designed but not as high: the
+// vertical bar, which shifts every part up by half the page width, and the
+// horizontal one, since the vertical bar covers the right edge of the
+// rightmost frame.
+TEST_F(MainPageLayoutTest, ALowScreenGetsTheVerticalBarWhichShiftsEveryPartUpByHalfThePageWidth) {
     start({1024, 600});
     newCase();
     auto* h = find<QScrollBar>("HScroll1");
     auto* v = find<QScrollBar>("VScroll1");
-    EXPECT_TRUE(h->isHidden());
+    EXPECT_FALSE(h->isHidden());
     ASSERT_FALSE(v->isHidden());
     EXPECT_EQ(v->minimum(), 0);
     EXPECT_EQ(v->maximum(), 1);
