@@ -4,7 +4,9 @@
 // real road and judged in each state that shows other texts.
 //
 // A screen joins the check with one line in kScreens: its name and how to
-// reach it, calling look(state, widget) for each state to judge.
+// reach it, calling look(state, widget) for each state to judge, e.g.
+//   {"CapCostNPP", [](ReadableScreensTest& t, const Look& look) { t.mainPageWithLibrary();
+//        t.clickCell(Facility::NPP, 7, 2); look("capital cost", t.mdi()->currentScreen()); }},
 
 #include <functional>
 
@@ -58,7 +60,9 @@ protected:
     }
 
 public:
+    using MainPageTest::clickCell;
     using MainPageTest::find;
+    using MainPageTest::mdi;
     using MainPageTest::page;
     using MainPageTest::splash;
     using MainPageTest::state;
