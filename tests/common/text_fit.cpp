@@ -7,6 +7,7 @@
 #include <QPushButton>
 #include <QRadioButton>
 #include <QRegularExpression>
+#include <QScrollArea>
 #include <QStyle>
 #include <QStyleOptionButton>
 #include <QStyleOptionGroupBox>
@@ -58,6 +59,7 @@ public:
     explicit Judge(const QWidget* screen) : screen_(screen) {}
 
     void widget(const QWidget* w) {
+        clippedByParent(w);
         if (const auto* grid = qobject_cast<const CellGrid*>(w))
             cells(grid);
         else if (const auto* box = qobject_cast<const QGroupBox*>(w))
@@ -75,6 +77,19 @@ public:
     std::vector<std::string> cut;
 
 private:
+    // A control with text that reaches past its frame's edge is cut there
+    // (the screen itself may be larger than its window: it scrolls).
+    void clippedByParent(const QWidget* w) {
+        const QWidget* parent = w->parentWidget();
+        if (w == screen_ || !parent || parent == screen_ || w->isWindow()) return;
+        const bool hasText = qobject_cast<const QLabel*>(w) || qobject_cast<const QAbstractButton*>(w) ||
+                             qobject_cast<const QGroupBox*>(w) || qobject_cast<const CellGrid*>(w);
+        if (!hasText || parent->rect().contains(w->geometry())) return;
+        if (qobject_cast<const QScrollArea*>(parent->parentWidget())) return;  // a scrolled page
+        cut.push_back(nameOf(w) + ": reaches past " + nameOf(parent) + " (" + std::to_string(w->geometry().right()) +
+                      "," + std::to_string(w->geometry().bottom()) + " of " + sizeText(parent->size()) + ")");
+    }
+
     void report(const QWidget* w, const QString& text, QSize needs, QSize has) {
         cut.push_back(nameOf(w) + " \"" + text.toStdString() + "\": needs " + sizeText(needs) + ", has " +
                       sizeText(has));
