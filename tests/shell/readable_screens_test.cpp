@@ -127,6 +127,12 @@ const ScreenRoad kScreens[] = {
              t.clickTab(0);
          }
      }},
+    {"TimeSchedule",
+     [](ReadableScreensTest& t, const Look& look) {
+         t.mainPageWithLibrary();
+         t.find<QPushButton>("CmdAdvIP_TP")->click();
+         look("time schedule", t.mdi()->currentScreen());
+     }},
 };
 
 // On a screen of 1024 x 600 the start-up screen scrolls: each of its
