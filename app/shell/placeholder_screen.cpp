@@ -25,7 +25,7 @@ struct Stand {
 
 // The screens the menu reaches, with the captions and help contexts they
 // show for each facility.
-const std::array<Stand, 8> kStands{{
+const std::array<Stand, 7> kStands{{
     {"frmTechDetOVIX",
      {nullptr, "Technical Details of facilities for nuclear hydrogen generation",
       "Technical Details of facilities for nuclear hydrogen generation",
@@ -63,12 +63,6 @@ const std::array<Stand, 8> kStands{{
       "Details of By-Products Cost for Hydrogen Generation and Storage Plant",
       "Details of By-Products Cost for Hydrogen Generation and Storage Plant"},
      532},
-    {"frmDecomCost",
-     {nullptr, "Details of Decommissioning Cost of Nuclear Power Plant",
-      "Details of Decommissioning Cost of Hydrogen Generation and Storage Plant",
-      "Details of Decommissioning Cost of Hydrogen Transportation and Distribution",
-      "Details of Decommissioning Cost of Hydrogen Storage facility"},
-     54},
 }};
 
 // The groups a screen asks about when it is left, for the facility.
@@ -85,8 +79,6 @@ std::vector<PlaceholderScreen::Group> groupsOf(const std::string& form, CaseMode
     if (form == "frmOMCost") return {{&flags.OMCost, "O&M cost", tagText}};
     if (form == "frmConsumCost") return {{&flags.ConsumCost, "Consumable cost", tagText}};
     if (form == "frmBPCost") return {{&m.stored.BPCostZ2IZ, "By-Products Cost", tagText}};
-    if (form == "frmDecomCost")
-        return {{&flags.DecomCost, f == Facility::H2T ? "Decomissioning cost" : "Decommissioning cost", tagText}};
     return {};
 }
 

@@ -1,0 +1,142 @@
+#include "decom/ui/yearwise_grids.h"
+
+#include <algorithm>
+
+#include <QWidget>
+
+#include "base/numtext.h"
+#include "decom/ui/screen_controls.h"
+#include "decom/year_heads.h"
+#include "platform/qt/cell_grid.h"
+#include "platform/twips.h"
+
+namespace ovix {
+
+using namespace screenctl;
+
+namespace {
+
+constexpr int kYearColTw = 540;
+constexpr int kYearCostColTw = 1080;
+constexpr int kDetailsColTw = 960;
+constexpr int kYearHeaderTw = 1560;
+constexpr int kRowTw = 480;
+constexpr int kYearRowsShown = 6;  // the header and five years; more scroll
+
+constexpr int kDescColTw = 2160;
+constexpr int kHeadCostColTw = 960;
+constexpr int kHeadHeaderTw = 960;
+constexpr int kHeadRowsShown = 10;
+constexpr int kHeadFrameMinTw = 6000;
+
+constexpr int kScrollBarTw = 240;
+
+const QColor kShowOnly(224, 224, 224);
+
+int sumFirstRows(const CellGrid* g, int count) {
+    int sum = 0;
+    for (int r = 0; r < std::min(count, g->rows()); ++r) sum += g->rowHeightTw(r);
+    return sum;
+}
+
+}  // namespace
+
+UtilShown utilitiesShown(const CaseModel& m, Facility f) {
+    if (f != Facility::NPP) return std::nullopt;
+    std::array<bool, 5> s{};
+    for (int u = 1; u <= 4; ++u) s[static_cast<std::size_t>(u)] = m.techNPP.Applications[u] == 1;
+    return s;
+}
+
+void setupYearGrid(CellGrid* g, QWidget* frame, const YearwiseWords& w, int years, const UtilShown& util,
+                   const QString& currency) {
+    const int cols = util ? 7 : 3;
+    const int last = cols - 1;
+    g->setRows(years + 1);
+    g->setCols(cols);
+    g->setFixedCols(0);
+    if (years >= 1) g->setFixedRows(1);
+    const QString money = QStringLiteral("\n(") + currency + QLatin1Char(')');
+    g->setCellText(0, 0, QStringLiteral("Year"));
+    g->setCellText(0, kCostCol, w.totalHeader + money);
+    g->setColWidthTw(0, kYearColTw);
+    g->setColWidthTw(kCostCol, kYearCostColTw);
+    for (int u = 1; util && u <= 4; ++u) {
+        g->setCellText(0, utilCol(u), w.utilYearHeader[static_cast<std::size_t>(u)] + money);
+        g->setColWidthTw(utilCol(u), (*util)[static_cast<std::size_t>(u)] ? kYearCostColTw : 0);
+    }
+    g->setCellText(0, last, QString());
+    g->setColWidthTw(last, kDetailsColTw);
+    for (int c = 0; c < cols; ++c) g->setCellAlignment(0, c, Qt::AlignCenter);
+    g->setRowHeightTw(0, kYearHeaderTw);
+    for (int r = 1; r <= years; ++r) {
+        g->setRowHeightTw(r, kRowTw);
+        for (int c = 0; c < last; ++c) g->setCellBackColor(r, c, kShowOnly);
+        g->setCellText(r, last, QString::fromLatin1(kShowEditDetails));
+        g->setCellBackColor(r, last, QColor(128, 128, 128));
+        g->setCellForeColor(r, last, Qt::white);
+        g->setCellFontBold(r, last, true);
+        g->setCellFontSize(r, last, 9);
+        g->setCellAlignment(r, last, Qt::AlignCenter);
+    }
+    const bool scrolls = g->rows() > kYearRowsShown;
+    const int width = g->sumColWidthsTw() + 120 + (scrolls ? kScrollBarTw : 0);
+    g->resize(tw(width), tw(sumFirstRows(g, kYearRowsShown) + 110));
+    setWidthTw(frame, width + 240);
+}
+
+void fillYearGrid(CellGrid* g, int startYear, const YearTable& total, const Table<YearTable, 4>* util) {
+    for (int r = 1; r < g->rows() && r <= kMaxOMYears; ++r) {
+        g->setCellText(r, 0, ordinaryText(static_cast<long long>(startYear) + r - 1));
+        g->setCellAlignment(r, 0, Qt::AlignCenter);
+        g->setCellText(r, kCostCol, ordinaryText(total[r]));
+        for (int u = 1; util && u <= 4 && utilCol(u) < g->cols(); ++u)
+            g->setCellText(r, utilCol(u), ordinaryText((*util)[u][r]));
+    }
+}
+
+void setupHeadGrid(CellGrid* g, QWidget* frame, const QWidget* yearFrame, const YearwiseWords& w, int calYear,
+                   const UtilShown& util, const QString& currency, bool showOnly) {
+    frame->move(yearFrame->x() + yearFrame->width() + tw(60), frame->y());
+    const int cols = util ? 6 : 2;
+    g->setCols(cols);
+    g->setFixedCols(0);
+    if (g->rows() >= 2) g->setFixedRows(1);
+    g->setCellText(0, 0, w.detailTitle + QString::fromStdString(signedText(calYear)));
+    g->setCellText(0, kCostCol, QStringLiteral("Cost (") + currency + QLatin1Char(')'));
+    g->setColWidthTw(0, kDescColTw);
+    g->setColWidthTw(kCostCol, kHeadCostColTw);
+    for (int u = 1; util && u <= 4; ++u) {
+        g->setCellText(0, utilCol(u), w.utilHeadHeader[static_cast<std::size_t>(u)] + currency + QLatin1Char(')'));
+        g->setColWidthTw(utilCol(u), (*util)[static_cast<std::size_t>(u)] ? kHeadCostColTw : 0);
+    }
+    for (int c = 0; c < cols; ++c) g->setCellAlignment(0, c, Qt::AlignCenter);
+    g->setRowHeightTw(0, kHeadHeaderTw);
+    for (int r = 1; r < g->rows(); ++r) {
+        g->setRowHeightTw(r, kRowTw);
+        for (int c = 0; c < cols; ++c) g->setCellBackColor(r, c, showOnly ? kShowOnly : QColor(Qt::white));
+    }
+    const bool scrolls = g->rows() > kHeadRowsShown;
+    const int width = g->sumColWidthsTw() + 115 + (scrolls ? kScrollBarTw : 0);
+    g->resize(tw(width), tw(sumFirstRows(g, kHeadRowsShown) + 115));
+    setWidthTw(frame, std::max(width + 240, kHeadFrameMinTw));
+}
+
+void fillHeadGrid(CellGrid* g, int year, const YearHeadText& desc, const YearHeadTable& cost,
+                  const Table<YearHeadTable, 4>* util) {
+    if (!YearHeadTable::valid(year, 0)) return;
+    for (int h = 1; h < g->rows() && h <= kMaxYearHeads; ++h) {
+        g->setCellText(h, 0, desc(year, h));
+        g->setCellText(h, kCostCol, ordinaryText(cost(year, h)));
+        for (int u = 1; util && u <= 4 && utilCol(u) < g->cols(); ++u)
+            g->setCellText(h, utilCol(u), ordinaryText((*util)[u](year, h)));
+    }
+}
+
+void sumHeadGrid(const CellGrid* heads, CellGrid* years, int yearRow) {
+    const std::vector<double> totals = headColumnTotals(textsOf(heads));
+    for (int c = kCostCol; c < heads->cols(); ++c)
+        years->setCellText(yearRow, c, ordinaryText(totals[static_cast<std::size_t>(c)]));
+}
+
+}  // namespace ovix
