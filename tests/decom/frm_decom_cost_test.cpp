@@ -1,6 +1,8 @@
 // The decommissioning screen on the real widgets, opened by its real roads
 // (the menu and the main page's "Edit" cells) on a case read from a file.
 
+#include <cmath>
+
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
@@ -309,5 +311,86 @@ TEST_F(DecomScreenTest, CopyGivesEveryYearTheHeadsShown) {
     }
 }
 
+}  // namespace
+}  // namespace ovix
+
+namespace ovix::test {
+namespace {
+
+class DecomEndToEndTest : public DecomScreenTest {
+protected:
+    std::vector<std::string> estimate() {
+        prompter->clear();
+        find<QPushButton>("CmdQuickEst")->click();
+        settle();
+        return prompter->texts();
+    }
+    InTempFolder engineTraces;
+};
+
+// The sample NPP spreads 1.5 % of its capital of 4.5e9 a unit, about
+// 67,500,000 a year, and 1.5 % of its electricity utility's 1.125e9,
+// 16,875,000 a year. At 3 % both streams are twice as large (to a 4-byte
+// real's rounding: 4.5e9 is 4,499,999,744 as one), and the run is linear in
+// them: every decommissioning part that comes from the NPP doubles, its
+// totals move by the same amount, and no other part moves.
+TEST_F(DecomEndToEndTest, DoublingTheNppPercentagesDoublesItsDecommissioningPartsAndNothingElse) {
+    readSample();
+    const DecomCostData& d = model()[Facility::NPP].decom;
+    ASSERT_EQ(d.DecomOption, 0);
+    ASSERT_FLOAT_EQ(d.DecomSpCost, 0.015f);
+    ASSERT_FLOAT_EQ(d.DecomSpCostUtil[kElec], 0.015f);
+    ASSERT_EQ(model()[Facility::NPP].cap.TotCapCost, 4.5e9f);
+    ASSERT_EQ(model()[Facility::NPP].cap.CapCostUtil[kElec], 1.125e9f);
+    const std::vector<std::string> completed{"Nuclear Power Plant seamless completed", "Z2IZ seamless completed",
+                                             "H2S seamless completed", "H2T seamless completed"};
+    ASSERT_EQ(estimate(), completed);
+    const RunResults before = model().results;
+    clearRecords();
+
+    menu("mnuDCNPP");
+    ASSERT_NE(screen(), nullptr);
+    auto* box = child<QLineEdit>("TxtDecomBlockEst");
+    EXPECT_EQ(box->text().toStdString(), "1.5");
+    QTest::mouseClick(box, Qt::LeftButton);
+    box->selectAll();
+    QTest::keyClicks(box, "3");
+    clickGrid("FGDCOU", kElec, 1);
+    typeIntoEditor("3");
+    press("CmdStore_DCCost");
+    EXPECT_TRUE(prompter->messages.empty()) << ::testing::PrintToString(prompter->texts());
+    EXPECT_TRUE(flag(Facility::NPP));
+    EXPECT_EQ(d.DecomYearCost[1], 135000000.0f);
+    EXPECT_EQ(d.DecomYearCostUtil[kElec][1], 33750000.0f);
+    press("CmdGoNext");
+    ASSERT_NE(page(), nullptr);
+    ASSERT_EQ(estimate(), completed);
+    const RunResults& after = model().results;
+
+    const auto doubled = [](float was, float now, const char* what) {
+        EXPECT_GT(was, 0) << what;
+        EXPECT_NEAR(now, 2 * was, 2e-5 * std::fabs(was)) << what;
+    };
+    const auto same = [](float was, float now, const char* what) {
+        EXPECT_NEAR(now, was, 1e-5 * std::fabs(was) + 1e-12) << what;
+    };
+    const auto moved = [&](const EnergyCostParts& b, const EnergyCostParts& a, const char* what) {
+        SCOPED_TRACE(what);
+        doubled(b.Decom, a.Decom, "decommissioning");
+        for (auto part : {&EnergyCostParts::Debt, &EnergyCostParts::Equity, &EnergyCostParts::OM,
+                          &EnergyCostParts::Refurb, &EnergyCostParts::Consum, &EnergyCostParts::Fuel})
+            same(b.*part, a.*part, "other part");
+        EXPECT_NEAR(a.Total, b.Total + b.Decom, 1e-5 * std::fabs(b.Total)) << "total";
+    };
+    moved(before.ElecCost, after.ElecCost, "NPP electricity");
+    moved(before.ThermCost, after.ThermCost, "NPP heat");
+    moved(before.NPPShareZ2IZ, after.NPPShareZ2IZ, "NPP share of the Z2IZ");
+    const H2CostParts* own[] = {&before.H2CostZ2IZ, &after.H2CostZ2IZ, &before.H2CostH2S, &after.H2CostH2S,
+                                &before.H2CostH2T, &after.H2CostH2T};
+    for (int k = 0; k < 6; k += 2)
+        for (auto part : {&H2CostParts::Debt, &H2CostParts::Equity, &H2CostParts::Consum, &H2CostParts::OM,
+                          &H2CostParts::Refurb, &H2CostParts::Decom})
+            same(valueOr0(own[k]->*part), valueOr0(own[k + 1]->*part), "a hydrogen facility's own part");
+}
 }  // namespace
 }  // namespace ovix

@@ -119,10 +119,12 @@ void FrmDecomCost::layOut() {
 
     frameOpt_ = frame(frameDecomCost_, QStringLiteral("FrameOptforDecomCDet"),
                       QStringLiteral("Options to provide Decommissioning cost Details"), 120, 360, 14775, 3615);
+    // Option buttons do not wrap their captions: each takes the width up to
+    // the next control so that its caption reads in full.
     optDecomC_[0] = option(frameOpt_, arrayName(QStringLiteral("OptDecomC"), 0),
-                           QStringLiteral("Constant annual decommissioning Cost for all years"), 120, 300, 3495, 540);
+                           QStringLiteral("Constant annual decommissioning Cost for all years"), 120, 300, 4440, 540);
     optDecomC_[1] = option(frameOpt_, arrayName(QStringLiteral("OptDecomC"), 1),
-                           QStringLiteral("Varying  decommissioning Cost for different years"), 4320, 300, 3015, 540);
+                           QStringLiteral("Varying  decommissioning Cost for different years"), 4590, 300, 4140, 540);
     for (int i = 0; i < 2; ++i) {
         onMouseDown(optDecomC_[static_cast<std::size_t>(i)], [this] { clearStored(); });
         onClick(optDecomC_[static_cast<std::size_t>(i)], [this, i] { optionChosen(i); });
@@ -168,6 +170,9 @@ void FrmDecomCost::layOut() {
     fgDecomYW_->setFixedCols(0);
     connect(fgDecomYW_, &CellGrid::gridClicked, this, [this](int r, int c) { yearGridClicked(r, c); });
     frameDecomYW_->hide();
+    // The year-wise frames stand over the lower part of the options frame:
+    // they cover it, as frames do, rather than show it through.
+    frameDecomYW_->setStyleSheet(QStringLiteral("QGroupBox { background-color: palette(window); }"));
 
     frameDecomIYD_ = frame(frameDecomCost_, QStringLiteral("FrameDecomIYD"),
                            QStringLiteral("Decommissioning Cost details for the year"), 5160, 2520, 6015, 5535);
@@ -199,6 +204,7 @@ void FrmDecomCost::layOut() {
     connect(fgDecomSH_, &CellGrid::gridClicked, this, [this](int r, int c) { headGridClicked(r, c, false); });
     connect(fgDecomSH_, &CellGrid::enterPressed, this, [this](int r, int c) { headGridClicked(r, c, true); });
     frameDecomIYD_->hide();
+    frameDecomIYD_->setStyleSheet(QStringLiteral("QGroupBox { background-color: palette(window); }"));
 
     cmdStore_ = button(this, QStringLiteral("CmdStore_DCCost"), QStringLiteral("Store components of Decommissioning Cost"),
                        120, 9120, 2295, 975);

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include <QGroupBox>
 #include <QWidget>
 
 #include "base/numtext.h"
@@ -17,14 +18,17 @@ using namespace screenctl;
 namespace {
 
 constexpr int kYearColTw = 540;
-constexpr int kYearCostColTw = 1080;
-constexpr int kDetailsColTw = 960;
+// The cost columns are wider than the screens' design (1080 and 960) so that
+// a 4-byte figure in exponent form ("6.749999E+07") reads in full in the
+// Linux font; the details column fits its bold caption.
+constexpr int kYearCostColTw = 1260;
+constexpr int kDetailsColTw = 1080;
 constexpr int kYearHeaderTw = 1560;
 constexpr int kRowTw = 480;
 constexpr int kYearRowsShown = 6;  // the header and five years; more scroll
 
 constexpr int kDescColTw = 2160;
-constexpr int kHeadCostColTw = 960;
+constexpr int kHeadCostColTw = 1260;
 constexpr int kHeadHeaderTw = 960;
 constexpr int kHeadRowsShown = 10;
 constexpr int kHeadFrameMinTw = 6000;
@@ -32,6 +36,12 @@ constexpr int kHeadFrameMinTw = 6000;
 constexpr int kScrollBarTw = 240;
 
 const QColor kShowOnly(224, 224, 224);
+
+// A frame is at least as wide as its caption.
+int captionWidthTw(const QWidget* frame) {
+    const auto* box = qobject_cast<const QGroupBox*>(frame);
+    return box ? pixelsToTwips(box->fontMetrics().horizontalAdvance(box->title()) + 24) : 0;
+}
 
 int sumFirstRows(const CellGrid* g, int count) {
     int sum = 0;
@@ -82,7 +92,7 @@ void setupYearGrid(CellGrid* g, QWidget* frame, const YearwiseWords& w, int year
     const bool scrolls = g->rows() > kYearRowsShown;
     const int width = g->sumColWidthsTw() + 120 + (scrolls ? kScrollBarTw : 0);
     g->resize(tw(width), tw(sumFirstRows(g, kYearRowsShown) + 110));
-    setWidthTw(frame, width + 240);
+    setWidthTw(frame, std::max(width + 240, captionWidthTw(frame)));
 }
 
 void fillYearGrid(CellGrid* g, int startYear, const YearTable& total, const Table<YearTable, 4>* util) {
@@ -119,7 +129,7 @@ void setupHeadGrid(CellGrid* g, QWidget* frame, const QWidget* yearFrame, const 
     const bool scrolls = g->rows() > kHeadRowsShown;
     const int width = g->sumColWidthsTw() + 115 + (scrolls ? kScrollBarTw : 0);
     g->resize(tw(width), tw(sumFirstRows(g, kHeadRowsShown) + 115));
-    setWidthTw(frame, std::max(width + 240, kHeadFrameMinTw));
+    setWidthTw(frame, std::max({width + 240, kHeadFrameMinTw, captionWidthTw(frame)}));
 }
 
 void fillHeadGrid(CellGrid* g, int year, const YearHeadText& desc, const YearHeadTable& cost,
