@@ -1,6 +1,7 @@
 #include "shell/screen_table.h"
 
 #include "decom/ui/frm_decom_cost.h"
+#include "decom/ui/frm_item_cost.h"
 #include "shell/frm_main_page.h"
 #include "shell/main_page_hooks.h"
 #include "shell/placeholder_screen.h"
@@ -13,6 +14,8 @@ ScreenTable defaultScreenTable() {
         table[form] = [form](ScreenContext& ctx) { return makePlaceholderScreen(ctx, form); };
     table[kMainPageForm] = make<FrmMainPage>;
     table["frmDecomCost"] = make<FrmDecomCost>;
+    table["frmConsumCost"] = make<FrmConsumCost>;
+    table["frmBPCost"] = make<FrmBPCost>;
     return table;
 }
 
