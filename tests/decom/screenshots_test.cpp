@@ -82,5 +82,22 @@ TEST_F(Screenshots, Decommissioning) {
     }
 }
 
+TEST_F(Screenshots, ConsumablesAndByProducts) {
+    readSample();
+    for (int size = 0; size < 2; ++size) {
+        const int w = size ? 1024 : 1280, h = size ? 768 : 1024;
+        screen.width = w;
+        screen.height = h;
+        menu("mnuConsumCNPP");
+        on<QPushButton>("cmdAdd")->click();
+        clickGrid("FGCT", on<CellGrid>("FGCT")->rows() - 1, 5);
+        shoot("consum_npp", w, h);
+        prompter->queueAnswer(MsgAnswer::No);
+        menu("mnuBPCH2GP");
+        shoot("bp_z2iz", w, h);
+        menu("mnuTDNPP");
+    }
+}
+
 }  // namespace
 }  // namespace ovix
