@@ -7,11 +7,13 @@
 #include <QLineEdit>
 #include <QPushButton>
 #include <QRadioButton>
+#include <QScrollBar>
 
 #include "base/entry_rules.h"
 #include "base/numtext.h"
 #include "decom/ui/frm_decom_cost.h"
 #include "engines/in_temp_folder.h"
+#include "platform/twips.h"
 #include "shell/main_page_fixture.h"
 
 namespace ovix::test {
@@ -101,6 +103,29 @@ TEST_F(DecomScreenTest, MenuOpensTheScreenOfEachFacilityFilledFromTheCase) {
         EXPECT_FALSE(shown("FrameOthBlockEst"));
         EXPECT_TRUE(prompter->messages.empty()) << "the stored case asks nothing";
     }
+}
+
+TEST_F(DecomScreenTest, SmallDisplayScrollBarsAndHelpContexts) {
+    readSample();
+    ShellTest::screen.width = 1023;  // one pixel narrower than the design
+    menu("mnuDCH2S");
+    EXPECT_TRUE(shown("HScroll1"));
+    EXPECT_FALSE(shown("VScroll1"));
+    ShellTest::screen.width = 1024;
+    ShellTest::screen.height = 700;
+    menu("mnuDCH2T");
+    EXPECT_FALSE(shown("HScroll1"));
+    EXPECT_TRUE(shown("VScroll1"));
+    // The vertical bar shifts by half the window's width as well.
+    QWidget* frame = child("FrameDecomCost");
+    const int top = frame->y();
+    child<QScrollBar>("VScroll1")->setValue(1);
+    EXPECT_EQ(frame->y(), tw(pixelsToTwips(top) - pixelsToTwips(screen()->width()) / 2));
+
+    // Help shows the screen's page, then the main page's until activated again.
+    press("cmdHlpDecomCostDet");
+    press("cmdHlpDecomCostDet");
+    EXPECT_EQ(help.shown, (std::vector<int>{54, 4}));
 }
 
 TEST_F(DecomScreenTest, GridTextsAsFilled) {
