@@ -2,6 +2,7 @@
 // (the menu and the main page's "Edit" cells) on a case read from a file.
 
 #include <cmath>
+#include <filesystem>
 
 #include <QLabel>
 #include <QLineEdit>
@@ -126,6 +127,44 @@ TEST_F(DecomScreenTest, SmallDisplayScrollBarsAndHelpContexts) {
     press("cmdHlpDecomCostDet");
     press("cmdHlpDecomCostDet");
     EXPECT_EQ(help.shown, (std::vector<int>{54, 4}));
+}
+
+TEST_F(DecomScreenTest, UnderTheBlockEstimateTheHeadsAreShownNotEdited) {
+    readSample();
+    ASSERT_EQ(model()[Facility::NPP].decom.DecomOption, 0);
+    menu("mnuDCNPP");
+    model()[Facility::NPP].decom.NDecomHeads[1] = 3;  // heads of an earlier year-wise entry
+    press("cmdAnnualDecom");
+    EXPECT_EQ(model()[Facility::NPP].decom.NDecomHeads[1], 1) << "rebuilt from the block estimate";
+    openYear(1);
+    EXPECT_FALSE(shown("CmdAddDecomHead"));
+    EXPECT_FALSE(shown("CmdCopyDetails"));
+    EXPECT_EQ(grid("FGDecomSH")->cellString(1, 0), "Routine Decommissioning");
+    EXPECT_EQ(grid("FGDecomSH")->cellBackColor(1, 1), QColor(224, 224, 224));
+    clickGrid("FGDecomSH", 1, 1);
+    EXPECT_FALSE(screen()->cellEditor().isOpen());
+    EXPECT_TRUE(prompter->messages.empty());
+}
+
+TEST_F(DecomScreenTest, UpdateDatabaseStoresThenAsksBeforeReplacingTheLibraryFile) {
+    copyShippedLibrary();
+    newCase();
+    tick(Facility::Z2IZ);
+    loadShippedEntry(Facility::Z2IZ);
+    clearRecords();
+    menu("mnuDCH2GP");
+    ASSERT_TRUE(shown("CmdUpDB_DCCost")) << "shown while a new case is built";
+    EXPECT_EQ(child<QPushButton>("CmdUpDB_DCCost")->text().toStdString(),
+              "Update Database of Decommissioning Cost Components for Z2IZ");
+    const std::string file = program.file("DataBase/Z2IZ/HTSE/HTSE_DCH2GP.dbf");
+    const auto written = std::filesystem::last_write_time(file);
+    flag(Facility::Z2IZ) = false;
+    prompter->queueAnswer(MsgAnswer::No);
+    press("CmdUpDB_DCCost");
+    ASSERT_EQ(prompter->messages.size(), 1u);
+    EXPECT_EQ(prompter->messages[0].text, "Database already exist.\r\nDo you want to overwrite?");
+    EXPECT_TRUE(flag(Facility::Z2IZ)) << "captured before the question";
+    EXPECT_EQ(std::filesystem::last_write_time(file), written);
 }
 
 TEST_F(DecomScreenTest, GridTextsAsFilled) {
