@@ -2,6 +2,8 @@
 // the menu on a case read from a file.
 
 #include <cmath>
+#include <fstream>
+#include <iterator>
 
 #include <QLabel>
 #include <QLineEdit>
@@ -179,6 +181,25 @@ TEST_F(ItemScreenTest, EmptyListQuestion) {
     EXPECT_EQ(prompter->messages.size(), 1u);
     EXPECT_EQ(currentForm(), "frmMainPage");
     EXPECT_EQ(model().bp.NByProd, 0);
+    EXPECT_TRUE(model().stored.BPCostZ2IZ);
+}
+
+TEST_F(ItemScreenTest, UpdateDatabaseWritesTheByProductsAfterYes) {
+    copyShippedLibrary();
+    newCase();
+    tick(Facility::Z2IZ);
+    loadShippedEntry(Facility::Z2IZ);
+    clearRecords();
+    menu("mnuBPCH2GP");
+    ASSERT_FALSE(child("CmdUpDB_BPCost")->isHidden()) << "shown while a new case is built";
+    press("cmdAdd");
+    typeRow(fgct()->rows() - 1, {QString(), "Argon", "kg", QString(), "1000", "3", QString()});
+    prompter->queueAnswer(MsgAnswer::Yes);
+    press("CmdUpDB_BPCost");
+    EXPECT_EQ(prompter->texts(), (std::vector<std::string>{"Database already exist.\r\nDo you want to overwrite?"}));
+    std::ifstream in(program.file("DataBase/Z2IZ/HTSE/HTSE_BPH2GP.dbf"));
+    const std::string bytes((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+    EXPECT_NE(bytes.find("Argon"), std::string::npos);
     EXPECT_TRUE(model().stored.BPCostZ2IZ);
 }
 
