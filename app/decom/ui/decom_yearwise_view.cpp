@@ -1,6 +1,8 @@
 // The decommissioning screen's year-wise view: the year grid, the heads of
 // the year opened, and inserting, editing, deleting and copying heads.
 
+#include <type_traits>
+
 #include <QGroupBox>
 #include <QLineEdit>
 #include <QPushButton>
@@ -25,6 +27,17 @@ namespace ovix {
 using namespace screenctl;
 
 namespace {
+
+// The grids show the case model's year-wise tables as they are.
+static_assert(std::is_same_v<YearValues, YearTable> && std::is_same_v<YearHeadValues, YearHeadTable> &&
+              std::is_same_v<YearHeadTexts, YearHeadText>);
+
+UtilShown utilitiesShown(const CaseModel& m, Facility f) {
+    if (f != Facility::NPP) return std::nullopt;
+    std::array<bool, 5> s{};
+    for (int u = 1; u <= 4; ++u) s[static_cast<std::size_t>(u)] = m.techNPP.Applications[u] == 1;
+    return s;
+}
 
 const YearwiseWords kDecomWords{
     QStringLiteral("Total Decommi- ssioning Cost"),
@@ -82,7 +95,9 @@ void FrmDecomCost::FillDecomYearDetailGrid(int year) {
                  f_ == Facility::NPP ? &d.DecomHeadCostUtil : nullptr);
 }
 
-void FrmDecomCost::SumDecomYearDetails() { sumHeadGrid(fgDecomSH_, fgDecomYW_, DecomYWRow); }
+void FrmDecomCost::SumDecomYearDetails() {
+    writeYearTotals(fgDecomYW_, DecomYWRow, headColumnTotals(textsOf(fgDecomSH_)));
+}
 
 // ---- the year-wise button and the year grid ----
 

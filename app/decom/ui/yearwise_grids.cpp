@@ -6,16 +6,17 @@
 #include <QWidget>
 
 #include "base/numtext.h"
-#include "decom/ui/screen_controls.h"
-#include "decom/year_heads.h"
 #include "platform/qt/cell_grid.h"
 #include "platform/twips.h"
 
 namespace ovix {
 
-using namespace screenctl;
-
 namespace {
+
+constexpr int kCostCol = 1;
+constexpr int utilCol(int utility) { return utility + 1; }
+
+void setWidthTw(QWidget* w, int twips) { w->resize(tw(twips), w->height()); }
 
 constexpr int kYearColTw = 540;
 // The cost columns are wider than the screens' design (1080 and 960) so that
@@ -50,13 +51,6 @@ int sumFirstRows(const CellGrid* g, int count) {
 }
 
 }  // namespace
-
-UtilShown utilitiesShown(const CaseModel& m, Facility f) {
-    if (f != Facility::NPP) return std::nullopt;
-    std::array<bool, 5> s{};
-    for (int u = 1; u <= 4; ++u) s[static_cast<std::size_t>(u)] = m.techNPP.Applications[u] == 1;
-    return s;
-}
 
 void setupYearGrid(CellGrid* g, QWidget* frame, const YearwiseWords& w, int years, const UtilShown& util,
                    const QString& currency) {
@@ -95,8 +89,8 @@ void setupYearGrid(CellGrid* g, QWidget* frame, const YearwiseWords& w, int year
     setWidthTw(frame, std::max(width + 240, captionWidthTw(frame)));
 }
 
-void fillYearGrid(CellGrid* g, int startYear, const YearTable& total, const Table<YearTable, 4>* util) {
-    for (int r = 1; r < g->rows() && r <= kMaxOMYears; ++r) {
+void fillYearGrid(CellGrid* g, int startYear, const YearValues& total, const Table<YearValues, 4>* util) {
+    for (int r = 1; r < g->rows() && r <= kGridYears; ++r) {
         g->setCellText(r, 0, ordinaryText(static_cast<long long>(startYear) + r - 1));
         g->setCellAlignment(r, 0, Qt::AlignCenter);
         g->setCellText(r, kCostCol, ordinaryText(total[r]));
@@ -132,10 +126,10 @@ void setupHeadGrid(CellGrid* g, QWidget* frame, const QWidget* yearFrame, const 
     setWidthTw(frame, std::max({width + 240, kHeadFrameMinTw, captionWidthTw(frame)}));
 }
 
-void fillHeadGrid(CellGrid* g, int year, const YearHeadText& desc, const YearHeadTable& cost,
-                  const Table<YearHeadTable, 4>* util) {
-    if (!YearHeadTable::valid(year, 0)) return;
-    for (int h = 1; h < g->rows() && h <= kMaxYearHeads; ++h) {
+void fillHeadGrid(CellGrid* g, int year, const YearHeadTexts& desc, const YearHeadValues& cost,
+                  const Table<YearHeadValues, 4>* util) {
+    if (!YearHeadValues::valid(year, 0)) return;
+    for (int h = 1; h < g->rows() && h <= kGridHeads; ++h) {
         g->setCellText(h, 0, desc(year, h));
         g->setCellText(h, kCostCol, ordinaryText(cost(year, h)));
         for (int u = 1; util && u <= 4 && utilCol(u) < g->cols(); ++u)
@@ -143,9 +137,8 @@ void fillHeadGrid(CellGrid* g, int year, const YearHeadText& desc, const YearHea
     }
 }
 
-void sumHeadGrid(const CellGrid* heads, CellGrid* years, int yearRow) {
-    const std::vector<double> totals = headColumnTotals(textsOf(heads));
-    for (int c = kCostCol; c < heads->cols(); ++c)
+void writeYearTotals(CellGrid* years, int yearRow, const std::vector<double>& totals) {
+    for (int c = kCostCol; c < static_cast<int>(totals.size()); ++c)
         years->setCellText(yearRow, c, ordinaryText(totals[static_cast<std::size_t>(c)]));
 }
 

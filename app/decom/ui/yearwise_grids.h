@@ -10,13 +10,18 @@
 // utilities (electricity, desalination, district heating, industrial
 // heating); a utility the NPP does not serve has a column of width 0. The
 // year grid's last column holds the "Show/Edit Details" cells.
+//
+// It uses nothing but the base tables and the Qt widgets, so it can move to
+// the shared widgets as it stands when a second screen takes it up.
 
 #include <array>
 #include <optional>
+#include <string>
+#include <vector>
 
 #include <QString>
 
-#include "model/case_model.h"
+#include "base/table.h"
 
 class QWidget;
 
@@ -31,9 +36,15 @@ struct YearwiseWords {
     std::array<QString, 5> utilHeadHeader; // slots 1..4, as "Cost for Desalination(" (currency and ")" follow)
 };
 
+// The year-wise tables the grids show: 100 years, 10 heads a year (slot 0 unused).
+inline constexpr int kGridYears = 100;
+inline constexpr int kGridHeads = 10;
+using YearValues = Table<float, kGridYears>;
+using YearHeadValues = Table2<float, kGridYears, kGridHeads>;
+using YearHeadTexts = Table2<std::string, kGridYears, kGridHeads>;
+
 // Which utilities the NPP serves (slots 1..4); nothing for the other facilities.
 using UtilShown = std::optional<std::array<bool, 5>>;
-UtilShown utilitiesShown(const CaseModel& m, Facility f);
 
 inline constexpr const char* kShowEditDetails = "Show/Edit Details";
 
@@ -42,7 +53,7 @@ inline constexpr const char* kShowEditDetails = "Show/Edit Details";
 void setupYearGrid(CellGrid* g, QWidget* frame, const YearwiseWords& w, int years, const UtilShown& util,
                    const QString& currency);
 // Years (from `startYear`) and year totals into the year rows, unrounded.
-void fillYearGrid(CellGrid* g, int startYear, const YearTable& total, const Table<YearTable, 4>* util);
+void fillYearGrid(CellGrid* g, int startYear, const YearValues& total, const Table<YearValues, 4>* util);
 
 // The heads grid of calendar year `calYear` (its row count set by the
 // caller): headers, sizes, and grey cells when the heads are shown only;
@@ -50,10 +61,11 @@ void fillYearGrid(CellGrid* g, int startYear, const YearTable& total, const Tabl
 void setupHeadGrid(CellGrid* g, QWidget* frame, const QWidget* yearFrame, const YearwiseWords& w, int calYear,
                    const UtilShown& util, const QString& currency, bool showOnly);
 // Heads 1 .. rows - 1 of year `year` into the head rows.
-void fillHeadGrid(CellGrid* g, int year, const YearHeadText& desc, const YearHeadTable& cost,
-                  const Table<YearHeadTable, 4>* util);
+void fillHeadGrid(CellGrid* g, int year, const YearHeadTexts& desc, const YearHeadValues& cost,
+                  const Table<YearHeadValues, 4>* util);
 
-// The totals of the heads grid's cost columns into row `yearRow` of the year grid.
-void sumHeadGrid(const CellGrid* heads, CellGrid* years, int yearRow);
+// The totals of a heads grid's cost columns (slots 1 .. cols - 1, as the
+// year-wise routines work them out) into row `yearRow` of the year grid.
+void writeYearTotals(CellGrid* years, int yearRow, const std::vector<double>& totals);
 
 }  // namespace ovix
