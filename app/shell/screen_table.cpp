@@ -2,6 +2,7 @@
 
 #include "decom/ui/frm_decom_cost.h"
 #include "decom/ui/frm_item_cost.h"
+#include "legacy/ui/frm_facility_library.h"
 #include "shell/frm_main_page.h"
 #include "shell/main_page_hooks.h"
 #include "shell/placeholder_screen.h"
@@ -16,6 +17,8 @@ ScreenTable defaultScreenTable() {
     table["frmDecomCost"] = make<FrmDecomCost>;
     table["frmConsumCost"] = make<FrmConsumCost>;
     table["frmBPCost"] = make<FrmBPCost>;
+    // Reached by no visible control; registered for the hidden roads.
+    table["frmFacilityLibrary"] = make<FrmFacilityLibrary>;
     return table;
 }
 
