@@ -331,6 +331,34 @@ TEST_F(DecomScreenTest, NppDeleteKeepsUtilityColumnsWithTheirHeadsAndTheLastDele
     EXPECT_TRUE(prompter->allAnswersUsed());
 }
 
+TEST_F(DecomScreenTest, EnterOnAHeadCostOpensTheEditorWithTheFocusAndEnterAccepts) {
+    readSample();
+    model()[Facility::H2S].decom.DecomOption = 1;
+    model()[Facility::H2S].decom.NDecomHeads[1] = 1;
+    model()[Facility::H2S].decom.DecomHeadCost(1, 1) = 5;
+    menu("mnuDCH2S");
+    press("cmdAnnualDecom");
+    openYear(1);
+    mdi()->show();
+    mdi()->activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(mdi()));
+    CellGrid* sh = grid("FGDecomSH");
+    sh->setFocus();
+    sh->setCurrent(1, 1);
+    QTest::keyClick(sh, Qt::Key_Return);
+    ASSERT_TRUE(screen()->cellEditor().isOpen());
+    QLineEdit* box = screen()->cellEditor().textBox();
+    EXPECT_TRUE(box->hasFocus());
+    box->selectAll();
+    QTest::keyClicks(box, "75");
+    QTest::keyClick(box, Qt::Key_Return);
+    EXPECT_FALSE(screen()->cellEditor().isOpen());
+    EXPECT_EQ(sh->cellString(1, 1), "75");
+    EXPECT_EQ(grid("FGDecomYW")->cellString(1, 1), "75");
+    press("CmdHideSub");
+    EXPECT_EQ(model()[Facility::H2S].decom.DecomHeadCost(1, 1), 75.0f);
+}
+
 TEST_F(DecomScreenTest, InsertStopsAtTenHeads) {
     readSample();
     DecomCostData& d = model()[Facility::H2T].decom;

@@ -128,6 +128,37 @@ TEST_F(ItemScreenTest, AddStopsAtFiveAndSaysSoRemoveDropsTheLastRowColumnZeroOpe
     EXPECT_FALSE(flag);
 }
 
+TEST_F(ItemScreenTest, EnterOpensTheEditorWithTheFocusEnterAcceptsEscCancels) {
+    readSample();
+    model()[Facility::Z2IZ].consum.NConsum = 1;
+    model()[Facility::Z2IZ].consum.ConsumUnit[1] = "kg";
+    menu("mnuConsumCH2GP");
+    mdi()->show();
+    mdi()->activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(mdi()));
+    CellGrid* g = fgct();
+    g->setFocus();
+    g->setCurrent(1, kItemUnit);
+    QTest::keyClick(g, Qt::Key_Return);
+    ASSERT_TRUE(screen()->cellEditor().isOpen());
+    QLineEdit* box = screen()->cellEditor().textBox();
+    EXPECT_TRUE(box->hasFocus());
+    EXPECT_EQ(box->text().toStdString(), "kg");
+    box->selectAll();
+    QTest::keyClicks(box, "t");
+    QTest::keyClick(box, Qt::Key_Escape);
+    EXPECT_FALSE(screen()->cellEditor().isOpen());
+    EXPECT_EQ(g->cellString(1, kItemUnit), "kg");
+    EXPECT_TRUE(model().stored[Facility::Z2IZ].ConsumCost) << "a cancel changes nothing";
+    g->setFocus();
+    QTest::keyClick(g, Qt::Key_Return);
+    screen()->cellEditor().textBox()->selectAll();
+    QTest::keyClicks(screen()->cellEditor().textBox(), "t");
+    QTest::keyClick(screen()->cellEditor().textBox(), Qt::Key_Return);
+    EXPECT_EQ(g->cellString(1, kItemUnit), "t");
+    EXPECT_FALSE(model().stored[Facility::Z2IZ].ConsumCost);
+}
+
 TEST_F(ItemScreenTest, RefusedEntriesKeepTheCellAndTheFlag) {
     readSample();
     model()[Facility::NPP].consum.NConsum = 1;
