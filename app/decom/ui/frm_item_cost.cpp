@@ -181,6 +181,7 @@ void FrmItemCost::layOut() {
     connect(arrow, &QPushButton::clicked, this, [this] { proceed(); });
 
     editor_ = new CellEditor(frame_);
+    editor_->textBox()->setFont(plain);
     connect(editor_, &CellEditor::accepted, this, [this](const QString& text, bool) { editAccepted(text); });
 }
 
