@@ -4,6 +4,7 @@
 #include <cmath>
 #include <fstream>
 #include <iterator>
+#include <tuple>
 
 #include <QLabel>
 #include <QLineEdit>
@@ -14,6 +15,7 @@
 #include "decom/item_capture.h"
 #include "decom/ui/frm_item_cost.h"
 #include "engines/in_temp_folder.h"
+#include "platform/twips.h"
 #include "shell/main_page_fixture.h"
 
 namespace ovix::test {
@@ -157,6 +159,21 @@ TEST_F(ItemScreenTest, EnterOpensTheEditorWithTheFocusEnterAcceptsEscCancels) {
     QTest::keyClick(screen()->cellEditor().textBox(), Qt::Key_Return);
     EXPECT_EQ(g->cellString(1, kItemUnit), "t");
     EXPECT_FALSE(model().stored[Facility::Z2IZ].ConsumCost);
+}
+
+TEST_F(ItemScreenTest, ALowScreenBringsTheBottomButtonsUp) {
+    readSample();
+    for (const auto& [height, buttonsTw, proceedTw] : {std::tuple{700, 6120, 6000}, std::tuple{768, 9120, 9000}}) {
+        SCOPED_TRACE(height);
+        ShellTest::screen.height = height;
+        menu("mnuBPCH2GP");
+        EXPECT_EQ(child(QStringLiteral("CmdStore_BPCost"))->y(), tw(buttonsTw));
+        EXPECT_EQ(child(QStringLiteral("CmdUpDB_BPCost"))->y(), tw(buttonsTw));
+        EXPECT_EQ(child(QStringLiteral("FrameProceed"))->y(), tw(proceedTw));
+        menu("mnuConsumCNPP");
+        EXPECT_EQ(child(QStringLiteral("CmdStore_ConCost"))->y(), tw(buttonsTw));
+        EXPECT_EQ(child(QStringLiteral("FrameProceed"))->y(), tw(proceedTw));
+    }
 }
 
 TEST_F(ItemScreenTest, RefusedEntriesKeepTheCellAndTheFlag) {
