@@ -1,11 +1,14 @@
 #include "shell/screen_table.h"
 
+#include "capital/ui/cost_gen_screen.h"
 #include "decom/ui/frm_decom_cost.h"
 #include "decom/ui/frm_item_cost.h"
 #include "legacy/ui/frm_facility_library.h"
 #include "shell/frm_main_page.h"
 #include "shell/main_page_hooks.h"
 #include "shell/placeholder_screen.h"
+#include "shell/screen_switch.h"
+#include "technical/ui/time_sch_screen.h"
 
 namespace ovix {
 
@@ -17,6 +20,8 @@ ScreenTable defaultScreenTable() {
     table["frmDecomCost"] = make<FrmDecomCost>;
     table["frmConsumCost"] = make<FrmConsumCost>;
     table["frmBPCost"] = make<FrmBPCost>;
+    table[kTimeScheduleForm] = make<FrmTimeSchOVIX>;
+    table[kCostGenForm] = make<FrmCostGen>;
     // Reached by no visible control; registered for the hidden roads.
     table["frmFacilityLibrary"] = make<FrmFacilityLibrary>;
     return table;
