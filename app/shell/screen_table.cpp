@@ -1,6 +1,8 @@
 #include "shell/screen_table.h"
 
 #include "capital/ui/cost_gen_screen.h"
+#include "decom/ui/frm_decom_cost.h"
+#include "decom/ui/frm_item_cost.h"
 #include "legacy/ui/frm_facility_library.h"
 #include "shell/frm_main_page.h"
 #include "shell/main_page_hooks.h"
@@ -15,6 +17,9 @@ ScreenTable defaultScreenTable() {
     for (const std::string& form : placeholderForms())
         table[form] = [form](ScreenContext& ctx) { return makePlaceholderScreen(ctx, form); };
     table[kMainPageForm] = make<FrmMainPage>;
+    table["frmDecomCost"] = make<FrmDecomCost>;
+    table["frmConsumCost"] = make<FrmConsumCost>;
+    table["frmBPCost"] = make<FrmBPCost>;
     table[kTimeScheduleForm] = make<FrmTimeSchOVIX>;
     table[kCostGenForm] = make<FrmCostGen>;
     // Reached by no visible control; registered for the hidden roads.
