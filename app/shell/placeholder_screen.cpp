@@ -25,7 +25,7 @@ struct Stand {
 
 // The screens the menu reaches, with the captions and help contexts they
 // show for each facility.
-const std::array<Stand, 8> kStands{{
+const std::array<Stand, 7> kStands{{
     {"frmTechDetOVIX",
      {nullptr, "Technical Details of facilities for nuclear hydrogen generation",
       "Technical Details of facilities for nuclear hydrogen generation",
@@ -36,12 +36,6 @@ const std::array<Stand, 8> kStands{{
      {nullptr, "Time schedule for nuclear hydrogen generation", "Time schedule for nuclear hydrogen generation",
       "Time schedule for nuclear hydrogen generation", "Time schedule for nuclear hydrogen generation"},
      315},
-    {"frmCapCost",
-     {nullptr, "Details of Capital Cost of Nuclear Power Plant",
-      "Details of Capital Cost of Hydrogen Generation and Storage Plant",
-      "Details of Capital Cost of Hydrogen Transportation and Distribution",
-      "Details of Capital Cost of Hydrogen Storage Plant"},
-     52},
     {"frmFuelCost",
      {nullptr, "Fuel cost for Nuclear Power Plant", "Fuel cost for Nuclear Power Plant",
       "Fuel cost for Nuclear Power Plant", "Fuel cost for Nuclear Power Plant"},
@@ -78,7 +72,6 @@ std::vector<PlaceholderScreen::Group> groupsOf(const std::string& form, CaseMode
     FacilityStoredFlags& flags = m.stored[f];
     if (form == "frmTechDetOVIX") return {{&flags.TechDet, "Technical", tagText}};
     if (form == kTimeScheduleForm) return {{&m.stored.Chronology, "Time schedule", tagText}};
-    if (form == "frmCapCost") return {{&flags.CapCost, "Capital cost", tagText}};
     if (form == "frmFuelCost")
         return {{&m.stored.FuelCostFE, "Front end fuel cost", tagText},
                 {&m.stored.FuelCostBE, "Back end fuel cost", tagText}};
