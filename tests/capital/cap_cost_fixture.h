@@ -114,6 +114,16 @@ protected:
         clickAt(g, row, col);
         typeIntoEditor(t);
     }
+    // Types into a text box of the screen as the user does: focus, the old
+    // text replaced.
+    void typeIntoBox(const QString& name, const QString& t) {
+        QLineEdit* box = get<QLineEdit>(name);
+        QFocusEvent in(QEvent::FocusIn, Qt::MouseFocusReason);
+        QCoreApplication::sendEvent(box, &in);
+        box->selectAll();
+        typeText(box, t);
+        settle();
+    }
     // A click on the typed-total box opens the editor over it.
     void typeTotal(const QString& t) {
         QTest::mouseClick(get<QLineEdit>("TxtSpCapCost"), Qt::LeftButton);
