@@ -6,6 +6,7 @@
 
 #include <QApplication>
 #include <QFontInfo>
+#include <QScrollBar>
 
 #include "cap_cost_fixture.h"
 
@@ -215,6 +216,22 @@ TEST_F(CapCostScreenTest, Pictures) {
                 press("cmdParam");
                 mdi()->grab().save(QString::fromStdString(std::string(dir) + "/capcost_H2S_param_" + std::to_string(w) + ".png"));
             }
+            if (f == Facility::Z2IZ) {
+                get<QRadioButton>("OptCapCost_1")->click();
+                press("cmdBCComp");
+                for (const char* head : {"Civil works", "Electrolysers", "Balance of plant"}) {
+                    press("CmdAddMainHead");
+                    get<QLineEdit>("TxtAddMainHead")->setText(QString::fromLatin1(head));
+                    press("CmdOK");
+                }
+                clickAt(get<CellGrid>("FGCCMH"), 2, 2);
+                press("CmdAddSubHead");
+                get<QLineEdit>("TxtAddMainHead")->setText(QStringLiteral("Stacks"));
+                press("CmdOK");
+                clickAt(get<CellGrid>("FGCCSH"), 1, 1);
+                typeIntoEditor(QStringLiteral("123456789012"));
+                mdi()->grab().save(QString::fromStdString(std::string(dir) + "/capcost_Z2IZ_heads_" + std::to_string(w) + ".png"));
+            }
             if (f == Facility::NPP) {
                 press("cmdBCCF");
                 mdi()->grab().save(QString::fromStdString(std::string(dir) + "/capcost_NPP_cashflow_" + std::to_string(w) + ".png"));
@@ -223,6 +240,72 @@ TEST_F(CapCostScreenTest, Pictures) {
     }
     qApp->setStyleSheet(QString());
     QApplication::setFont(QFont());
+}
+
+}  // namespace
+}  // namespace ovix::test
+
+namespace ovix::test {
+namespace {
+
+// Help shows the screen's page; afterwards the help context is the main
+// page's until the screen is activated again.
+TEST_F(CapCostScreenTest, HelpShowsItsPageThenHandsBackToTheMainPage) {
+    readSampleCase();
+    open(Facility::H2T);
+    press("cmdHlpCapCostDet");
+    press("cmdHlpCapCostDet");
+    EXPECT_EQ(help.shown, (std::vector<int>{52, 4})) << "a case read from a file";
+}
+
+// Scroll bars come only with a display smaller than 1024 x 768, and move
+// the screen's parts by half its width.
+TEST_F(CapCostScreenTest, ScrollBarsOnlyBelowTheDesignDisplay) {
+    for (auto [w, h, hBar, vBar] : {std::tuple{1024, 768, false, false}, std::tuple{1023, 768, true, false},
+                                    std::tuple{1024, 700, false, true}}) {
+        start({w, h});
+        clearRecords();
+        readSampleCase();
+        open(Facility::NPP);
+        EXPECT_EQ(shown("HScroll1"), hBar) << w << "x" << h;
+        EXPECT_EQ(shown("VScroll1"), vBar) << w << "x" << h;
+        if (vBar) {
+            QWidget* frame = get("FrameCapCost");
+            get<QScrollBar>("VScroll1")->setValue(1);
+            EXPECT_EQ(frame->y(), tw(480 - pixelsToTwips(screen()->width()) / 2));
+        }
+    }
+}
+
+}  // namespace
+}  // namespace ovix::test
+
+namespace ovix::test {
+namespace {
+
+// In a new case the library button stores the screen and writes the
+// facility's capital-cost file, asking before it replaces one.
+TEST_F(CapCostScreenTest, UpdateDatabaseStoresThenWritesTheLibraryFileAfterAsking) {
+    newCase();
+    tick(Facility::NPP);
+    loadShippedEntry(Facility::NPP);
+    clearRecords();
+    open(Facility::NPP);
+    ASSERT_TRUE(shown("CmdUpDB_CapCost"));
+    EXPECT_EQ(text("CmdUpDB_CapCost"), "Update Database of Capital Cost Components of NPP");
+    const std::string file = program.file("DataBase/NPP/PWR1000/PWR1000_CCNPP.dbf");
+    const auto written = std::filesystem::last_write_time(file);
+    prompter->queueAnswer(MsgAnswer::No);
+    press("CmdUpDB_CapCost");
+    ASSERT_EQ(prompter->messages.size(), 1u) << ::testing::PrintToString(prompter->texts());
+    EXPECT_EQ(prompter->messages[0].text, "Database already exist.\r\nDo you want to overwrite?");
+    EXPECT_EQ(std::filesystem::last_write_time(file), written);
+    EXPECT_TRUE(model().stored[Facility::NPP].CapCost) << "stored before the library is asked";
+    prompter->clear();
+    prompter->queueAnswer(MsgAnswer::Yes);
+    press("CmdUpDB_CapCost");
+    EXPECT_EQ(prompter->messages.size(), 1u);
+    EXPECT_TRUE(prompter->allAnswersUsed());
 }
 
 }  // namespace
