@@ -117,7 +117,7 @@ void FrmCapCost::layOutOptions(QGroupBox* capCost) {
     tp.setColor(QPalette::Disabled, QPalette::Text, QColor(0, 0, 128));
     txtTotalCC_->setPalette(tp);
     txtTotalCC_->setFrame(false);
-    lblNote_ = label(frameOpt_, "lblNote", QString(), 7560, 1560, 1170, 375);
+    lblNote_ = label(frameOpt_, "lblNote", QString(), 7560, 1560, 1170, 300);
     lblNote_->setAlignment(Qt::AlignCenter);
     lblNote_->setFont(bold);
     lblNote_->setAutoFillBackground(true);
@@ -129,7 +129,7 @@ void FrmCapCost::layOutOptions(QGroupBox* capCost) {
     placeTw(cboUnit_, 7560, 1560, 1170, 315);
     cboUnit_->hide();
     cboUnit_->installEventFilter(this);
-    cmdEditMultiplier_ = button(frameOpt_, "CmdEditMultiplier", "Select unit", 7560, 1935, 1170, 230);
+    cmdEditMultiplier_ = button(frameOpt_, "CmdEditMultiplier", "Select unit", 7560, 1860, 1170, 230);
 
     connect(chkCapCostCal_, &QCheckBox::toggled, this, [this] { capCostCalClicked(); });
     for (int i = 0; i < 2; ++i) {
