@@ -310,3 +310,45 @@ TEST_F(CapCostScreenTest, UpdateDatabaseStoresThenWritesTheLibraryFileAfterAskin
 
 }  // namespace
 }  // namespace ovix::test
+
+namespace ovix::test {
+namespace {
+
+// A total shown with three significant digits is stored with all of them.
+TEST_F(CapCostScreenTest, TypedTotalShownRoundedIsStoredWhole) {
+    readSampleCase();
+    openWith(Facility::Z2IZ, [&] {
+        cap(Facility::Z2IZ).CapCostBuiltIn = 0;
+        cap(Facility::Z2IZ).TotCapCost = 456.789f;
+    });
+    EXPECT_EQ(text("TxtSpCapCost"), "4.57E+02");
+    EXPECT_EQ(text("TxtTotalCC"), "456.79");
+    press("CmdStore_CapCost");
+    EXPECT_EQ(cap(Facility::Z2IZ).TotCapCost, 456.789f);
+}
+
+// A specific cost typed into its box is checked when the box is left: a
+// negative one is refused and the box shows the one it held.
+TEST_F(CapCostScreenTest, NegativeSpecificCostIsRefusedAndTheHeldOneShownAgain) {
+    readSampleCase();
+    openWith(Facility::NPP, [&] {
+        cap(Facility::NPP).CapCostBuiltIn = 1;
+        cap(Facility::NPP).CapCostOption = 0;
+        cap(Facility::NPP).SpCapCost = 2000;
+    });
+    const double total = screen()->totalHeld();
+    EXPECT_EQ(text("TxtSpCapCost"), "2000");
+    prompter->clear();
+    typeIntoBox(QStringLiteral("TxtSpCapCost"), QStringLiteral("-5"));
+    QTest::keyClick(get<QLineEdit>("TxtSpCapCost"), Qt::Key_Return);
+    settle();
+    ASSERT_EQ(prompter->messages.size(), 1u);
+    EXPECT_EQ(prompter->messages[0].title, kEntryRefusedTitle);
+    EXPECT_EQ(text("TxtSpCapCost"), "2000");
+    EXPECT_EQ(screen()->totalHeld(), total);
+    press("CmdStore_CapCost");
+    EXPECT_FLOAT_EQ(cap(Facility::NPP).SpCapCost, 2000);
+}
+
+}  // namespace
+}  // namespace ovix::test
