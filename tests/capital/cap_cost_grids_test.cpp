@@ -371,3 +371,32 @@ TEST_F(CapCostGridTest, CapitalRaisedByTenPerCentMovesTheZ2izCostAsHandCalculate
 
 }  // namespace
 }  // namespace ovix::test
+
+namespace ovix::test {
+namespace {
+
+// A case that holds no storage parameters is offered the built-in ones; Yes
+// puts them into the case and into the parameter grid.
+TEST_F(CapCostGridTest, StorageWithoutParametersIsOfferedTheBuiltInOnes) {
+    readSampleCase();
+    for (const MsgAnswer answer : {MsgAnswer::No, MsgAnswer::Yes}) {
+        leaveToMainPage();
+        model().storageEq = StorageEquipmentH2S{};
+        cap(Facility::H2S).CapCostBuiltIn = 1;
+        cap(Facility::H2S).CapCostOption = 0;
+        page()->FillMainPage();
+        prompter->clear();
+        prompter->queueAnswer(answer);
+        open(Facility::H2S);
+        ASSERT_FALSE(prompter->messages.empty());
+        EXPECT_EQ(prompter->messages[0].title, "Information on use of default parameters");
+        EXPECT_EQ(prompter->messages[0].text, "Do you want to use defult parameters\rto calculate cost of storage components?");
+        EXPECT_EQ(model().storageEq.RefCompressorSize, answer == MsgAnswer::Yes ? 4000.0f : 0.0f);
+        EXPECT_EQ(model().storageEq.RefTankPress, answer == MsgAnswer::Yes ? 20.0f : 0.0f);
+        EXPECT_EQ(grid("FGCCH2SParam")->cellString(1, 1), answer == MsgAnswer::Yes ? "4000" : "0");
+        EXPECT_TRUE(prompter->allAnswersUsed());
+    }
+}
+
+}  // namespace
+}  // namespace ovix::test
