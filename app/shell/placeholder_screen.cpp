@@ -25,17 +25,13 @@ struct Stand {
 
 // The screens the menu reaches, with the captions and help contexts they
 // show for each facility.
-const std::array<Stand, 7> kStands{{
+const std::array<Stand, 6> kStands{{
     {"frmTechDetOVIX",
      {nullptr, "Technical Details of facilities for nuclear hydrogen generation",
       "Technical Details of facilities for nuclear hydrogen generation",
       "Technical Details of facilities for nuclear hydrogen generation",
       "Technical Details of facilities for nuclear hydrogen generation"},
      51},
-    {kTimeScheduleForm,
-     {nullptr, "Time schedule for nuclear hydrogen generation", "Time schedule for nuclear hydrogen generation",
-      "Time schedule for nuclear hydrogen generation", "Time schedule for nuclear hydrogen generation"},
-     315},
     {"frmFuelCost",
      {nullptr, "Fuel cost for Nuclear Power Plant", "Fuel cost for Nuclear Power Plant",
       "Fuel cost for Nuclear Power Plant", "Fuel cost for Nuclear Power Plant"},
@@ -71,7 +67,6 @@ std::vector<PlaceholderScreen::Group> groupsOf(const std::string& form, CaseMode
     const std::string& tagText = st.CurFacilityTag;
     FacilityStoredFlags& flags = m.stored[f];
     if (form == "frmTechDetOVIX") return {{&flags.TechDet, "Technical", tagText}};
-    if (form == kTimeScheduleForm) return {{&m.stored.Chronology, "Time schedule", tagText}};
     if (form == "frmFuelCost")
         return {{&m.stored.FuelCostFE, "Front end fuel cost", tagText},
                 {&m.stored.FuelCostBE, "Back end fuel cost", tagText}};
@@ -84,7 +79,6 @@ std::vector<PlaceholderScreen::Group> groupsOf(const std::string& form, CaseMode
 }
 
 std::string hiddenEntryOf(const std::string& form, FacilityCode code) {
-    if (form == kTimeScheduleForm) return "mnuTS";
     return menuEntryFor(form, code);  // the fuel screen hides "Front End"
 }
 
