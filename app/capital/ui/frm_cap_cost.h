@@ -8,7 +8,8 @@
 //
 // One class whose routines live in several files:
 //   frm_cap_cost.cpp            layout, load, activate, unload, buttons, scrolling, help
-//   cap_cost_options.cpp        the entry options, the total and its unit, the finance boxes, the capture
+//   cap_cost_options.cpp        the entry options, the total and its unit, the finance boxes
+//   cap_cost_capture.cpp        the capture of the whole screen
 //   cap_cost_cash_flow.cpp      the cash-flow grid
 //   cap_cost_heads.cpp          major and sub heads, their insertion and deletion
 //   cap_cost_equipment.cpp      the equipment parameter and cost grids of storage and transport
