@@ -329,14 +329,17 @@ TEST_F(CapCostGridTest, CapitalRaisedByTenPerCentMovesTheZ2izCostAsHandCalculate
     const float creditBefore = model().bp.ByProductCredit;
     const OMCostData& om = model()[Facility::Z2IZ].om;
     const double units = model().techZ2IZ.Units;
-    const double routine = static_cast<double>(om.OMHeadCost(1, 2)) * units;  // the O&M head from the capital
-    const double omYear = om.EngOMCost[1];                                     // with the energy heads
+    // The year's O&M heads: 1 refurbishment, 2 routine (a share of the
+    // capital), 3 on the energy use, which the capital does not move.
+    const double routine = static_cast<double>(om.OMHeadCost(1, 2)) * units;
+    double energy = 0;
+    for (int j = 3; j <= om.NOMHeads[1]; ++j) energy += om.OMHeadCost(1, j);
     const float capitalBefore = cap(Facility::Z2IZ).TotCapCost;
     ASSERT_GT(valueOr0(before.Debt), 0);
     ASSERT_GT(valueOr0(before.Refurb), 0);
     ASSERT_GT(valueOr0(before.Decom), 0);
     ASSERT_GT(routine, 0);
-    ASSERT_GE(omYear, routine) << "the routine head and any energy heads";
+    ASSERT_EQ(energy, 0) << "the sample's generation plant has no energy-use heads";
 
     open(Facility::Z2IZ);
     const CapCostData& k = cap(Facility::Z2IZ);
@@ -361,9 +364,8 @@ TEST_F(CapCostGridTest, CapitalRaisedByTenPerCentMovesTheZ2izCostAsHandCalculate
     near(*after.Equity, *before.Equity * 1.1, "equity");
     near(*after.Decom, *before.Decom * 1.1, "decommissioning");
     near(*after.Refurb, *before.Refurb * 1.1, "refurbishment");
-    // O&M: levelised from the same yearly amount each year, so it moves by
-    // the routine head's part of that amount.
-    near(*after.OM, *before.OM * (omYear + 0.1 * routine) / omYear, "O&M");
+    // O&M: the routine head alone, the same every year, so 10 % as well.
+    near(*after.OM, *before.OM * 1.1, "O&M");
     EXPECT_EQ(after.Consum, before.Consum);
     EXPECT_EQ(model().results.NPPShareZ2IZ.Total, nppBefore.Total);
     EXPECT_EQ(model().bp.ByProductCredit, creditBefore);

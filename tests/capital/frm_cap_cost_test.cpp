@@ -100,9 +100,13 @@ TEST_F(CapCostScreenTest, ModesPerFacilityShowTheirControlsAndCaptureTheirTotal)
                   nullptr);
         EXPECT_EQ(get<QCheckBox>("chkCapCostCal")->isChecked(), c.mode != Typed);
         EXPECT_EQ(shown("OptCapCost_0"), c.mode != Typed);
-        if (c.mode != Typed) EXPECT_TRUE(get<QRadioButton>(c.mode == Heads ? "OptCapCost_1" : "OptCapCost_0")->isChecked());
+        if (c.mode != Typed) {
+            EXPECT_TRUE(get<QRadioButton>(c.mode == Heads ? "OptCapCost_1" : "OptCapCost_0")->isChecked());
+        }
         EXPECT_EQ(shown("lblSpCapCost"), c.label != nullptr);
-        if (c.label) EXPECT_EQ(text("lblSpCapCost"), c.label);
+        if (c.label) {
+            EXPECT_EQ(text("lblSpCapCost"), c.label);
+        }
         EXPECT_EQ(shown("cmdParam"), c.param);
         EXPECT_EQ(shown("cmdBCComp"), c.components);
         EXPECT_TRUE(shown("cmdBCCF"));
