@@ -25,19 +25,13 @@ struct Stand {
 
 // The screens the menu reaches, with the captions and help contexts they
 // show for each facility.
-const std::array<Stand, 4> kStands{{
+const std::array<Stand, 3> kStands{{
     {"frmTechDetOVIX",
      {nullptr, "Technical Details of facilities for nuclear hydrogen generation",
       "Technical Details of facilities for nuclear hydrogen generation",
       "Technical Details of facilities for nuclear hydrogen generation",
       "Technical Details of facilities for nuclear hydrogen generation"},
      51},
-    {"frmCapCost",
-     {nullptr, "Details of Capital Cost of Nuclear Power Plant",
-      "Details of Capital Cost of Hydrogen Generation and Storage Plant",
-      "Details of Capital Cost of Hydrogen Transportation and Distribution",
-      "Details of Capital Cost of Hydrogen Storage Plant"},
-     52},
     {"frmFuelCost",
      {nullptr, "Fuel cost for Nuclear Power Plant", "Fuel cost for Nuclear Power Plant",
       "Fuel cost for Nuclear Power Plant", "Fuel cost for Nuclear Power Plant"},
@@ -55,7 +49,6 @@ std::vector<PlaceholderScreen::Group> groupsOf(const std::string& form, CaseMode
     const std::string& tagText = st.CurFacilityTag;
     FacilityStoredFlags& flags = m.stored[f];
     if (form == "frmTechDetOVIX") return {{&flags.TechDet, "Technical", tagText}};
-    if (form == "frmCapCost") return {{&flags.CapCost, "Capital cost", tagText}};
     if (form == "frmFuelCost")
         return {{&m.stored.FuelCostFE, "Front end fuel cost", tagText},
                 {&m.stored.FuelCostBE, "Back end fuel cost", tagText}};

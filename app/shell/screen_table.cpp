@@ -1,6 +1,7 @@
 #include "shell/screen_table.h"
 
 #include "capital/ui/cost_gen_screen.h"
+#include "capital/ui/frm_cap_cost.h"
 #include "decom/ui/frm_decom_cost.h"
 #include "decom/ui/frm_item_cost.h"
 #include "legacy/ui/frm_facility_library.h"
@@ -22,6 +23,7 @@ ScreenTable defaultScreenTable() {
     table["frmBPCost"] = make<FrmBPCost>;
     table[kTimeScheduleForm] = make<FrmTimeSchOVIX>;
     table[kCostGenForm] = make<FrmCostGen>;
+    table["frmCapCost"] = make<FrmCapCost>;
     // Reached by no visible control; registered for the hidden roads.
     table["frmFacilityLibrary"] = make<FrmFacilityLibrary>;
     return table;
