@@ -25,7 +25,7 @@ struct Stand {
 
 // The screens the menu reaches, with the captions and help contexts they
 // show for each facility.
-const std::array<Stand, 7> kStands{{
+const std::array<Stand, 6> kStands{{
     {"frmTechDetOVIX",
      {nullptr, "Technical Details of facilities for nuclear hydrogen generation",
       "Technical Details of facilities for nuclear hydrogen generation",
@@ -42,11 +42,6 @@ const std::array<Stand, 7> kStands{{
       "Details of Capital Cost of Hydrogen Transportation and Distribution",
       "Details of Capital Cost of Hydrogen Storage Plant"},
      52},
-    {"frmOMCost",
-     {nullptr, "Details of O&M Cost of Nuclear Power Plant", "Details of O&M Cost of Hydrogen Generation Plant",
-      "Details of O&M Cost of Hydrogen Transportation and Distribution",
-      "Details of O&M Cost of Hydrogen Storage facility"},
-     531},
     {"frmConsumCost",
      {nullptr, "Details of Cost Consumbales for Nuclear Power Plant",
       "Details of Cost Consumbales for Hydrogen Generation and Storage Plant",
@@ -75,7 +70,6 @@ std::vector<PlaceholderScreen::Group> groupsOf(const std::string& form, CaseMode
     if (form == "frmTechDetOVIX") return {{&flags.TechDet, "Technical", tagText}};
     if (form == kTimeScheduleForm) return {{&m.stored.Chronology, "Time schedule", tagText}};
     if (form == "frmCapCost") return {{&flags.CapCost, "Capital cost", tagText}};
-    if (form == "frmOMCost") return {{&flags.OMCost, "O&M cost", tagText}};
     if (form == "frmConsumCost") return {{&flags.ConsumCost, "Consumable cost", tagText}};
     if (form == "frmBPCost") return {{&m.stored.BPCostZ2IZ, "By-Products Cost", tagText}};
     if (form == "frmDecomCost")

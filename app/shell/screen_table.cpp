@@ -1,6 +1,7 @@
 #include "shell/screen_table.h"
 
 #include "fuel/ui/frm_fuel_cost.h"
+#include "om/ui/frm_om_cost.h"
 #include "shell/frm_main_page.h"
 #include "shell/main_page_hooks.h"
 #include "shell/placeholder_screen.h"
@@ -13,6 +14,7 @@ ScreenTable defaultScreenTable() {
         table[form] = [form](ScreenContext& ctx) { return makePlaceholderScreen(ctx, form); };
     table[kMainPageForm] = make<FrmMainPage>;
     table["frmFuelCost"] = make<FrmFuelCost>;
+    table["frmOMCost"] = make<FrmOMCost>;
     return table;
 }
 
