@@ -1,6 +1,7 @@
 #include "shell/screen_table.h"
 
 #include "fuel/ui/frm_fuel_cost.h"
+#include "legacy/ui/frm_facility_library.h"
 #include "om/ui/frm_om_cost.h"
 #include "shell/frm_main_page.h"
 #include "shell/main_page_hooks.h"
@@ -15,6 +16,8 @@ ScreenTable defaultScreenTable() {
     table[kMainPageForm] = make<FrmMainPage>;
     table["frmFuelCost"] = make<FrmFuelCost>;
     table["frmOMCost"] = make<FrmOMCost>;
+    // Reached by no visible control; registered for the hidden roads.
+    table["frmFacilityLibrary"] = make<FrmFacilityLibrary>;
     return table;
 }
 
