@@ -380,3 +380,29 @@ TEST_F(FuelScreenTest, DoublingTheUraniumPriceRaisesTheFuelPartsByThePurchaseSha
 
 }  // namespace
 }  // namespace ovix::test
+
+namespace ovix::test {
+namespace {
+
+// The main page's fuel-cost cell leads to the purchase rates of the first
+// fuel type, where an edit recomputes that type's purchase cost at once:
+// 300 x 9.219088 / 0.99 / 0.995 = 2807.70.
+TEST_F(FuelScreenTest, TheMainPagesFuelCostCellOpensThePurchaseRatesOfTheFirstType) {
+    readSample();
+    constexpr int kFuelCostRow = 9, kEditCol = 2;
+    clickCell(Facility::NPP, kFuelCostRow, kEditCol);
+    ASSERT_NE(fuel(), nullptr);
+    EXPECT_TRUE(on<QRadioButton>("OptFEBE_0")->isChecked());
+    EXPECT_TRUE(shown("FrameFMH"));
+    EXPECT_TRUE(shown("FrameFSH"));
+    EXPECT_EQ(fuel()->ftRow(), 0);
+    EXPECT_EQ(fuel()->fmhRow(), 1);
+    EXPECT_EQ(grid("FGFSH")->cellString(1, 1), "200");
+    edit("FGFSH", 1, 1, "300");
+    EXPECT_EQ(grid("FGFMH")->cellString(1, 1), "2807.7");
+    EXPECT_FLOAT_EQ(model().fuelFE.CostPurchKg[1], 2807.7f);
+    EXPECT_TRUE(prompter->messages.empty()) << ::testing::PrintToString(prompter->texts());
+}
+
+}  // namespace
+}  // namespace ovix::test

@@ -258,3 +258,41 @@ TEST_F(OMScreenTest, AMillionMoreOnAYearsHeadRaisesTheZ2IZsOMPartByItsShare) {
 
 }  // namespace
 }  // namespace ovix
+
+namespace ovix::test {
+namespace {
+
+// The main page's O&M cells open the screen on what the user came for: the
+// energy panel of a plant whose energy cost is worked out, the year-wise
+// grid of a facility given year by year.
+TEST_F(OMScreenTest, TheMainPagesOMCellsOpenTheEnergyPanelOrTheYearWiseGrid) {
+    readSample();
+    model()[Facility::Z2IZ].om.OMEnergyCalc = 1;
+    model()[Facility::Z2IZ].om.OMEnergyInputMode = 0;
+    constexpr int kZ2izEnergyRow = 6, kEditCol = 2;
+    clickCell(Facility::Z2IZ, kZ2izEnergyRow, kEditCol);
+    ASSERT_NE(om(), nullptr);
+    EXPECT_EQ(om()->facility(), Facility::Z2IZ);
+    EXPECT_TRUE(shown("FrameOMH2G"));
+    EXPECT_TRUE(on<QCheckBox>("chkOMECost")->isChecked());
+    EXPECT_TRUE(on<QPushButton>("cmdOMH2SParam")->text().startsWith("Hide parameters"));
+    press("cmdOMH2SParam");  // the panel the main page opened closes
+    EXPECT_FALSE(shown("FrameOMH2G"));
+    EXPECT_EQ(on<QPushButton>("cmdOMH2SParam")->text(), "Enter/Edit parameters affecting operating cost of H2 Generation");
+
+    prompter->queueAnswer(MsgAnswer::No);
+    menu("mnuMainPage");
+    model()[Facility::H2S].om.OMOption = 1;
+    model().stored[Facility::H2S].OMCost = true;
+    page()->FillMainPage();
+    constexpr int kH2sOMRow = 5;
+    clickCell(Facility::H2S, kH2sOMRow, kEditCol);
+    ASSERT_NE(om(), nullptr);
+    EXPECT_EQ(om()->facility(), Facility::H2S);
+    EXPECT_TRUE(on<QRadioButton>("OptOMC_1")->isChecked());
+    EXPECT_TRUE(shown("FrameOMYW"));
+    EXPECT_EQ(on<QPushButton>("cmdAnnualOM")->text(), "Hide yearwise O&&M Cost");
+}
+
+}  // namespace
+}  // namespace ovix::test

@@ -212,12 +212,14 @@ void FrmOMCost::energyBoxClicked() {
 
 void FrmOMCost::paramButtonClicked() {
     if (f_ == Facility::NPP) return;
+    // A panel on show is hidden whatever caption its opener gave the button,
+    // so a panel the main page opened can be closed too.
     const PanelNames names = buttonCaptions(f_);
     const QString caption = cmdOMH2SParam_->text();
-    if (caption == QString::fromLatin1(names.show))
-        showPanel(f_);
-    else if (caption == QString::fromLatin1(names.hide))
+    if (panel(f_).frame->isVisible())
         hidePanel(f_);
+    else if (caption == QString::fromLatin1(names.show))
+        showPanel(f_);
 }
 
 void FrmOMCost::showPanel(Facility f) {
