@@ -32,6 +32,19 @@ constexpr int kYearFramesTopTw = 2640;
 
 std::string money(const std::string& caption, const std::string& cur) { return caption + "\n(" + cur + ")"; }
 
+// A figure shown to 2 decimals with its exact value behind the text.
+void showMoney(CellGrid* g, int row, int col, float value) {
+    g->setCellValue(row, col, value, significantText(roundHalfEven(value, 2), 15));
+}
+
+// What a cell holds: its exact value while it shows the text it was filled
+// with, else the text as typed.
+std::string heldText(const CellGrid* g, int row, int col) {
+    const std::string text = g->cellString(row, col);
+    if (text.empty()) return text;
+    return significantText(g->cellValue(row, col), 15);
+}
+
 }  // namespace
 
 void FrmOMCost::layOutYearGrids() {
@@ -145,10 +158,9 @@ void FrmOMCost::FillYearwiseOMGrid() {
     for (int r = 1; r < fgOMYW_->rows(); ++r) {
         fgOMYW_->setCellText(r, 0, std::to_string(start + r - 1));
         fgOMYW_->setCellAlignment(r, 0, Qt::AlignCenter);
-        fgOMYW_->setCellText(r, 1, significantText(roundHalfEven(om.OMYearCost[r], 2), 15));
+        showMoney(fgOMYW_, r, 1, om.OMYearCost[r]);
         if (f_ == Facility::NPP)
-            for (int u = 1; u <= 4; ++u)
-                fgOMYW_->setCellText(r, u + 1, significantText(roundHalfEven(om.OMYearCostUtil[u][r], 2), 15));
+            for (int u = 1; u <= 4; ++u) showMoney(fgOMYW_, r, u + 1, om.OMYearCostUtil[u][r]);
     }
 }
 
@@ -193,7 +205,7 @@ void FrmOMCost::SetupOMYearDetailGrid(int year) {
                                                  "Cost for District Heating (", "Cost for Industrial Heating ("}};
         for (int i = 2; i <= 5; ++i) {
             g->setCellText(0, i, titles[static_cast<std::size_t>(i - 2)] + cur + ")");
-            g->setColWidthTw(i, m_.techNPP.Applications[i - 1] == 1 ? 1200 : 0);
+            g->setColWidthTw(i, m_.techNPP.Applications[i - 1] == 1 ? 1680 : 0);
         }
     }
     for (int c = 0; c < g->cols(); ++c) g->setCellAlignment(0, c, Qt::AlignCenter);
@@ -217,10 +229,9 @@ void FrmOMCost::FillOMYearDetailGrid(int year) {
     const OMCostData& om = m_[f_].om;
     for (int h = 1; h < fgOMSH_->rows() && h <= kMaxYearHeads; ++h) {
         fgOMSH_->setCellText(h, 0, h == 1 ? std::string("Refurbishment") : om.OMHeadDesc(year, h));
-        fgOMSH_->setCellText(h, 1, significantText(roundHalfEven(om.OMHeadCost(year, h), 2), 15));
+        showMoney(fgOMSH_, h, 1, om.OMHeadCost(year, h));
         if (f_ == Facility::NPP)
-            for (int u = 1; u <= 4; ++u)
-                fgOMSH_->setCellText(h, u + 1, significantText(roundHalfEven(om.OMHeadCostUtil[u](year, h), 2), 15));
+            for (int u = 1; u <= 4; ++u) showMoney(fgOMSH_, h, u + 1, om.OMHeadCostUtil[u](year, h));
     }
 }
 
@@ -328,8 +339,8 @@ std::vector<HeadRowTexts> FrmOMCost::headRows() const {
     for (int h = 1; h < fgOMSH_->rows(); ++h) {
         HeadRowTexts r;
         r.desc = fgOMSH_->cellString(h, 0);
-        r.cost = fgOMSH_->cellString(h, 1);
-        for (int u = 1; u <= 4; ++u) r.util[static_cast<std::size_t>(u - 1)] = fgOMSH_->cellString(h, u + 1);
+        r.cost = heldText(fgOMSH_, h, 1);
+        for (int u = 1; u <= 4; ++u) r.util[static_cast<std::size_t>(u - 1)] = heldText(fgOMSH_, h, u + 1);
         rows.push_back(r);
     }
     return rows;
@@ -375,7 +386,7 @@ void FrmOMCost::StoreOMMinorHeadsForYear() {
     for (int y = 1; y < fgOMYW_->rows(); ++y) {
         std::array<std::string, 5> row;
         for (int c = 1; c <= 5; ++c)
-            row[static_cast<std::size_t>(c - 1)] = f_ == Facility::NPP || c == 1 ? fgOMYW_->cellString(y, c) : "";
+            row[static_cast<std::size_t>(c - 1)] = f_ == Facility::NPP || c == 1 ? heldText(fgOMYW_, y, c) : "";
         totals.push_back(row);
     }
     YearHeadTables t = omHeadTables(m_[f_].om, f_ == Facility::NPP);
