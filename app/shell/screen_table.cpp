@@ -1,11 +1,14 @@
 #include "shell/screen_table.h"
 
+#include "capital/ui/cost_gen_screen.h"
 #include "fuel/ui/frm_fuel_cost.h"
 #include "legacy/ui/frm_facility_library.h"
 #include "om/ui/frm_om_cost.h"
 #include "shell/frm_main_page.h"
 #include "shell/main_page_hooks.h"
 #include "shell/placeholder_screen.h"
+#include "shell/screen_switch.h"
+#include "technical/ui/time_sch_screen.h"
 
 namespace ovix {
 
@@ -14,6 +17,8 @@ ScreenTable defaultScreenTable() {
     for (const std::string& form : placeholderForms())
         table[form] = [form](ScreenContext& ctx) { return makePlaceholderScreen(ctx, form); };
     table[kMainPageForm] = make<FrmMainPage>;
+    table[kTimeScheduleForm] = make<FrmTimeSchOVIX>;
+    table[kCostGenForm] = make<FrmCostGen>;
     table["frmFuelCost"] = make<FrmFuelCost>;
     table["frmOMCost"] = make<FrmOMCost>;
     // Reached by no visible control; registered for the hidden roads.
