@@ -406,3 +406,64 @@ TEST_F(FuelScreenTest, TheMainPagesFuelCostCellOpensThePurchaseRatesOfTheFirstTy
 
 }  // namespace
 }  // namespace ovix::test
+
+namespace ovix::test {
+namespace {
+
+// On an 800 x 600 display both bars appear; the horizontal one at its end
+// shifts the frames by half the screen's width, and back.
+TEST_F(FuelScreenTest, ASmallDisplayGetsScrollBarsThatShiftTheFrames) {
+    start(ShellSetup{800, 600});
+    clearRecords();
+    copyShippedLibrary();
+    readSample();
+    openFrontEnd();
+    auto* h = on<QScrollBar>("HScroll1");
+    auto* v = on<QScrollBar>("VScroll1");
+    EXPECT_TRUE(h->isVisible());
+    EXPECT_TRUE(v->isVisible());
+    QWidget* options = on("FrameOptions");
+    QWidget* types = on("FrameFTDet");
+    ASSERT_EQ(options->x(), tw(120));
+    h->setValue(1);
+    const int shiftTw = pixelsToTwips(fuel()->width()) / 2;
+    EXPECT_EQ(options->x(), tw(120 - shiftTw));
+    EXPECT_EQ(types->x(), tw(120 - shiftTw));
+    h->setValue(0);
+    EXPECT_EQ(options->x(), tw(120));
+    EXPECT_EQ(types->x(), tw(120));
+}
+
+}  // namespace
+}  // namespace ovix::test
+
+namespace ovix::test {
+namespace {
+
+// In a new case the update buttons show; an existing library file is
+// replaced only on Yes, and the capture before it has taken effect either way.
+TEST_F(FuelScreenTest, TheLibraryUpdateAsksBeforeReplacingTheEntrysFile) {
+    newCase();
+    tick(Facility::NPP);
+    loadShippedEntry(Facility::NPP);
+    openFrontEnd();
+    ASSERT_TRUE(shown("CmdUpDB_FuelCost_FE"));
+    const std::string file = program.file("DataBase/NPP/PWR1000/PWR1000_FCFE.dbf");
+    const auto before = std::filesystem::last_write_time(file);
+    edit("FGFT", 0, 4, "90000");
+    prompter->clear();
+    prompter->queueAnswer(MsgAnswer::No);
+    press("CmdUpDB_FuelCost_FE");
+    ASSERT_EQ(prompter->messages.size(), 1u);
+    EXPECT_EQ(prompter->messages[0].text.rfind("Database already exist.", 0), 0u);
+    EXPECT_EQ(std::filesystem::last_write_time(file), before);
+    EXPECT_FLOAT_EQ(model().fuelFE.FuelInitialLoad[1], 90000.0f);
+    EXPECT_TRUE(model().stored.FuelCostFE);
+
+    on<QRadioButton>("OptFEBE_1")->click();
+    EXPECT_TRUE(shown("CmdUpDB_FuelCost_BE"));
+    EXPECT_FALSE(shown("CmdUpDB_FuelCost_FE"));
+}
+
+}  // namespace
+}  // namespace ovix::test
