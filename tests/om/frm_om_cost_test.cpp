@@ -169,6 +169,14 @@ TEST_F(OMScreenTest, DirectEntryWhitensTheChargeCellsAndOpensTheEditor) {
     edit("FGOMH2GC", 2, 1, "500");
     EXPECT_FLOAT_EQ(model()[Facility::Z2IZ].om.OMEnergyCost, 1500.0f);
     EXPECT_EQ(on<QLineEdit>("TxtOMEcost")->text(), "1.5E+03");
+
+    // Stored with the panel closed, the typed charges stand.
+    press("cmdOMH2SParam");
+    ASSERT_FALSE(shown("FrameOMH2G"));
+    press("CmdStore_OMCost");
+    EXPECT_FLOAT_EQ(model()[Facility::Z2IZ].om.ThermalCharge, 1000.0f);
+    EXPECT_FLOAT_EQ(model()[Facility::Z2IZ].om.ElecCharge, 500.0f);
+    EXPECT_FLOAT_EQ(model()[Facility::Z2IZ].om.OMEnergyCost, 1500.0f);
 }
 
 // 123,456 typed with the built-in calculation off is shown rounded, stored

@@ -394,7 +394,9 @@ void FrmOMCost::StoreOMForm() {
                 fillParamGrid(f_);
             }
             storeRates(f_);
-            if (!shown || f_ != Facility::H2T) stored = calcCharges(f_);
+            // Charges the user typed are never replaced by worked-out ones.
+            const bool typedCharges = m_[f_].om.OMEnergyInputMode == 1;
+            if (!typedCharges && (!shown || f_ != Facility::H2T)) stored = calcCharges(f_);
             if (!shown) {
                 setupCostGrid(f_);
                 fillCostGrid(f_);
