@@ -122,31 +122,31 @@ FrmOMCost::EnergyPanel& FrmOMCost::panel(Facility f) { return panels_[static_cas
 
 namespace {
 
-void layOutEnergyGrid(CellGrid* g, const EnergyGrid& spec) {
-    const int rows = static_cast<int>(spec.rows.size()) + 1;
+void layOutEnergyGrid(CellGrid* g, const EnergyGrid& layout) {
+    const int rows = static_cast<int>(layout.rows.size()) + 1;
     g->setRows(rows);
     g->setCols(2);
     g->setFixedRows(1);
     g->setFixedCols(1);
     g->setWordWrap(true);
-    g->setColWidthTw(0, spec.labelWidthTw);
-    g->setColWidthTw(1, spec.valueWidthTw);
+    g->setColWidthTw(0, layout.labelWidthTw);
+    g->setColWidthTw(1, layout.valueWidthTw);
     for (int r = 0; r < rows; ++r) g->setRowHeightTw(r, 360);
     for (int r = 1; r < rows; ++r)
-        if (spec.rows[static_cast<std::size_t>(r - 1)].hidden) g->setRowHeightTw(r, 0);
+        if (layout.rows[static_cast<std::size_t>(r - 1)].hidden) g->setRowHeightTw(r, 0);
     g->setCellText(0, 0, "Parameter Description");
     g->setCellText(0, 1, "Value");
     for (int c = 0; c < 2; ++c) {
         g->setCellFontBold(0, c, true);
         g->setCellFontSize(0, c, 12);
     }
-    for (int r = 1; r < rows; ++r) g->setCellText(r, 0, spec.rows[static_cast<std::size_t>(r - 1)].label);
+    for (int r = 1; r < rows; ++r) g->setCellText(r, 0, layout.rows[static_cast<std::size_t>(r - 1)].label);
     placeTw(g, 120, 300, 110 + g->sumColWidthsTw(), 110 + g->sumRowHeightsTw());
 }
 
-void fillEnergyGrid(CellGrid* g, const EnergyGrid& spec) {
-    for (int r = 1; r <= static_cast<int>(spec.rows.size()) && r < g->rows(); ++r)
-        g->setCellText(r, 1, ordinaryText(spec.rows[static_cast<std::size_t>(r - 1)].value));
+void fillEnergyGrid(CellGrid* g, const EnergyGrid& layout) {
+    for (int r = 1; r <= static_cast<int>(layout.rows.size()) && r < g->rows(); ++r)
+        g->setCellText(r, 1, ordinaryText(layout.rows[static_cast<std::size_t>(r - 1)].value));
 }
 
 std::vector<std::string> valuesOf(const CellGrid* g) {
