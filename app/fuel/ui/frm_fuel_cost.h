@@ -6,7 +6,8 @@
 //
 // The screen is one class whose routines live in two files:
 //   frm_fuel_cost.cpp      layout, views, scrolling, help, stores, closing
-//   fuel_cost_grids.cpp    the front-end grids, the shared cell editor and its commit
+//   fuel_cost_grids.cpp    the front-end grids
+//   fuel_cost_edit.cpp     the front-end store, the shared cell editor and its commit
 //   fuel_back_end.cpp      the back-end option and grids
 // What turns cell texts into the model lives in fuel/fuel_capture.h.
 
