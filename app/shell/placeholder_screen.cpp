@@ -25,22 +25,13 @@ struct Stand {
 
 // The screens the menu reaches, with the captions and help contexts they
 // show for each facility.
-const std::array<Stand, 3> kStands{{
+const std::array<Stand, 1> kStands{{
     {"frmTechDetOVIX",
      {nullptr, "Technical Details of facilities for nuclear hydrogen generation",
       "Technical Details of facilities for nuclear hydrogen generation",
       "Technical Details of facilities for nuclear hydrogen generation",
       "Technical Details of facilities for nuclear hydrogen generation"},
      51},
-    {"frmFuelCost",
-     {nullptr, "Fuel cost for Nuclear Power Plant", "Fuel cost for Nuclear Power Plant",
-      "Fuel cost for Nuclear Power Plant", "Fuel cost for Nuclear Power Plant"},
-     533},
-    {"frmOMCost",
-     {nullptr, "Details of O&M Cost of Nuclear Power Plant", "Details of O&M Cost of Hydrogen Generation Plant",
-      "Details of O&M Cost of Hydrogen Transportation and Distribution",
-      "Details of O&M Cost of Hydrogen Storage facility"},
-     531},
 }};
 
 // The groups a screen asks about when it is left, for the facility.
@@ -49,10 +40,6 @@ std::vector<PlaceholderScreen::Group> groupsOf(const std::string& form, CaseMode
     const std::string& tagText = st.CurFacilityTag;
     FacilityStoredFlags& flags = m.stored[f];
     if (form == "frmTechDetOVIX") return {{&flags.TechDet, "Technical", tagText}};
-    if (form == "frmFuelCost")
-        return {{&m.stored.FuelCostFE, "Front end fuel cost", tagText},
-                {&m.stored.FuelCostBE, "Back end fuel cost", tagText}};
-    if (form == "frmOMCost") return {{&flags.OMCost, "O&M cost", tagText}};
     return {};
 }
 

@@ -4,7 +4,9 @@
 #include "capital/ui/frm_cap_cost.h"
 #include "decom/ui/frm_decom_cost.h"
 #include "decom/ui/frm_item_cost.h"
+#include "fuel/ui/frm_fuel_cost.h"
 #include "legacy/ui/frm_facility_library.h"
+#include "om/ui/frm_om_cost.h"
 #include "shell/frm_main_page.h"
 #include "shell/main_page_hooks.h"
 #include "shell/placeholder_screen.h"
@@ -24,6 +26,8 @@ ScreenTable defaultScreenTable() {
     table[kTimeScheduleForm] = make<FrmTimeSchOVIX>;
     table[kCostGenForm] = make<FrmCostGen>;
     table["frmCapCost"] = make<FrmCapCost>;
+    table["frmFuelCost"] = make<FrmFuelCost>;
+    table["frmOMCost"] = make<FrmOMCost>;
     // Reached by no visible control; registered for the hidden roads.
     table["frmFacilityLibrary"] = make<FrmFacilityLibrary>;
     return table;
