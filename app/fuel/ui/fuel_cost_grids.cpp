@@ -62,12 +62,14 @@ void actionCell(CellGrid* g, int row, int col, double points) {
 // ---- layout of the front-end frames ----
 
 void FrmFuelCost::layOutFrontEnd() {
+    // The grids as wide as their columns, the frame around them: the action
+    // column reads in full.
     frameFTDet_ = frame(this, QStringLiteral("FrameFTDet"), QStringLiteral("Details of Nuclear Power Plant Fuel"), 120,
-                        840, 14895, 3620);
+                        840, 15075, 3620);
     fgFTTit_ = new CellGrid(QStringLiteral("FGFTTit"), frameFTDet_);
     fgFT_ = new CellGrid(QStringLiteral("FGFT"), frameFTDet_);
-    placeTw(fgFTTit_, 120, 300, 14605, 1080 + 30);
-    placeTw(fgFT_, 120, 1410, 14605, 4 * kTypeRowTw + 115);
+    placeTw(fgFTTit_, 120, 300, 14785, 1080 + 30);
+    placeTw(fgFT_, 120, 1410, 14785, 4 * kTypeRowTw + 115);
     fgFTTit_->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
     fgFTTit_->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
     fgFT_->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
