@@ -250,7 +250,9 @@ void FrmDecomCost::optionChosen(int index) {
     if (index == 0) {
         frameBlockEst_->show();
         frameOthBlockEst_->hide();
-        frameBlockEstOU_->setVisible(m_.techNPP.Applications[kElec] == 1);
+        // The NPP's utilities only on the NPP's screen: on another facility's
+        // the frame would hang below the block estimate's edge.
+        frameBlockEstOU_->setVisible(f_ == Facility::NPP && m_.techNPP.Applications[kElec] == 1);
         setHeightTw(frameOpt_, 2055);
         setHeightTw(frameBlockEst_, 1095);
         if (f_ == Facility::NPP) {
