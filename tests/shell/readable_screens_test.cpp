@@ -235,11 +235,15 @@ const ScreenRoad kScreens[] = {
              t.press("chkCapCostCal");
              t.press("OptCapCost_0");
              look(name + " built-in", s);
-             if (t.on<QPushButton>("cmdParam")->isVisibleTo(s)) {
+             // The equipment grids of each storage method and transport type.
+             const bool storage = std::string(entry) == "mnuCCH2S";
+             const int kinds = storage ? 3 : std::string(entry) == "mnuCCH2T" ? 2 : 0;
+             for (int kind = 0; kind < kinds; ++kind) {
+                 (storage ? t.model().techH2S.StorageMethod : t.model().techH2T.TransportType) = kind;
                  t.prompter->queueAnswer(MsgAnswer::Yes);  // the default parameters
                  t.press("cmdParam");
                  t.prompter->clear();
-                 look(name + " equipment", s);
+                 look(name + " equipment of kind " + std::to_string(kind), s);
                  t.press("cmdParam");
              }
              t.press("OptCapCost_1");
@@ -276,20 +280,30 @@ const ScreenRoad kScreens[] = {
     {"OMCost",
      [](ReadableScreensTest& t, const Look& look) {
          t.sampleCase();
+         // The NPP's utilities show under its block estimate.
+         t.model().techNPP.Applications[kElec] = 1;
          for (const char* entry : {"mnuOMCNPP", "mnuOMCH2GP", "mnuOMCH2S", "mnuOMCH2T"}) {
              const std::string name = std::string("O&M cost ") + entry;
              QWidget* s = t.open(entry);
              t.press("OptOMC_0");
              look(name + " block estimate", s);
              auto* energy = t.on<QCheckBox>("chkOMECost");
+             // The energy panel of a plant beside the NPP and of one away
+             // from it (which buys its energy: more rows), for each option.
              if (energy->isVisibleTo(s)) {
                  if (!energy->isChecked()) t.press("chkOMECost");
-                 t.press("cmdOMH2SParam");
-                 for (int option : {0, 1}) {
-                     t.press(qPrintable(arrayName(QStringLiteral("OptECost_") + t.energySuffix(), option)));
-                     look(name + " energy panel option " + std::to_string(option), s);
+                 for (int location : {kCoLocated, kAwayFromNPP}) {
+                     t.model().techZ2IZ.Location = location;
+                     t.model().techH2S.Location = location;
+                     t.press("cmdOMH2SParam");
+                     for (int option : {0, 1}) {
+                         t.press(qPrintable(arrayName(QStringLiteral("OptECost_") + t.energySuffix(), option)));
+                         look(name + " energy panel at location " + std::to_string(location) + " option " +
+                                  std::to_string(option),
+                              s);
+                     }
+                     t.press("cmdOMH2SParam");
                  }
-                 t.press("cmdOMH2SParam");
              }
              t.press("OptOMC_1");
              t.press("cmdAnnualOM");
