@@ -25,13 +25,7 @@ struct Stand {
 
 // The screens the menu reaches, with the captions and help contexts they
 // show for each facility.
-const std::array<Stand, 8> kStands{{
-    {"frmTechDetOVIX",
-     {nullptr, "Technical Details of facilities for nuclear hydrogen generation",
-      "Technical Details of facilities for nuclear hydrogen generation",
-      "Technical Details of facilities for nuclear hydrogen generation",
-      "Technical Details of facilities for nuclear hydrogen generation"},
-     51},
+const std::array<Stand, 7> kStands{{
     {kTimeScheduleForm,
      {nullptr, "Time schedule for nuclear hydrogen generation", "Time schedule for nuclear hydrogen generation",
       "Time schedule for nuclear hydrogen generation", "Time schedule for nuclear hydrogen generation"},
@@ -76,7 +70,6 @@ std::vector<PlaceholderScreen::Group> groupsOf(const std::string& form, CaseMode
     const Facility f = fromCode(st.CurFacility);
     const std::string& tagText = st.CurFacilityTag;
     FacilityStoredFlags& flags = m.stored[f];
-    if (form == "frmTechDetOVIX") return {{&flags.TechDet, "Technical", tagText}};
     if (form == kTimeScheduleForm) return {{&m.stored.Chronology, "Time schedule", tagText}};
     if (form == "frmCapCost") return {{&flags.CapCost, "Capital cost", tagText}};
     if (form == "frmFuelCost")
@@ -120,7 +113,6 @@ void PlaceholderScreen::unload() {
     // Nothing is held here, so a Yes has nothing to store.
     for (const Group& g : setup_.groups)
         if (!*g.stored) AskStoreDetails(ctx_.prompter, ctx_.state, g.facility, g.category);
-    if (setup_.notifyOnLeaving) NotifyUpdateBeforeExecute(ctx_.prompter, ctx_.state.CurFacilityTag, "Technical");
 }
 
 QWidget* makePlaceholderScreen(ScreenContext& ctx, const std::string& form) {
@@ -133,8 +125,6 @@ QWidget* makePlaceholderScreen(ScreenContext& ctx, const std::string& form) {
         setup.helpContext = s.helpContext;
         setup.groups = groupsOf(form, ctx.model, ctx.state);
         setup.menuEntry = hiddenEntryOf(form, code);
-        setup.notifyOnLeaving =
-            form == "frmTechDetOVIX" && (code == FacilityCode::Z2IZ || code == FacilityCode::H2S);
         return new PlaceholderScreen(ctx, std::move(setup));
     }
     return nullptr;

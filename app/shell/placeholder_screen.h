@@ -30,7 +30,6 @@ public:
         int helpContext = 0;
         std::vector<Group> groups;   // asked about in this order
         std::string menuEntry;       // hidden while the screen is loaded
-        bool notifyOnLeaving = false;  // the reminder to update the cost components
     };
 
     PlaceholderScreen(ScreenContext& ctx, Setup setup);

@@ -3,6 +3,7 @@
 #include "shell/frm_main_page.h"
 #include "shell/main_page_hooks.h"
 #include "shell/placeholder_screen.h"
+#include "technical/ui/frm_tech_det.h"
 
 namespace ovix {
 
@@ -11,6 +12,7 @@ ScreenTable defaultScreenTable() {
     for (const std::string& form : placeholderForms())
         table[form] = [form](ScreenContext& ctx) { return makePlaceholderScreen(ctx, form); };
     table[kMainPageForm] = make<FrmMainPage>;
+    table[kTechDetForm] = make<FrmTechDetOVIX>;
     return table;
 }
 
