@@ -2,6 +2,7 @@
 // the storage parameters come from, and the storage grid with the in-built
 // sizing recomputed on every change while it is chosen.
 
+#include <QButtonGroup>
 #include <QGroupBox>
 #include <QPushButton>
 #include <QRadioButton>
@@ -39,6 +40,10 @@ void FrmTechDetOVIX::layOutH2S() {
                                       2655, 480));
     optH2StoreParam_.push_back(option(fr, QStringLiteral("OptH2StoreParam_1"),
                                       QStringLiteral("User to specify storage\nparameters"), 2880, 775, 2175, 480));
+    // The frame also holds the method buttons' frame: the two parameter
+    // options are one group of their own.
+    auto* params = new QButtonGroup(fr);
+    for (QRadioButton* o : optH2StoreParam_) params->addButton(o);
     for (int i = 0; i < 3; ++i) {
         QRadioButton* o = optH2StoreMethod_[static_cast<std::size_t>(i)];
         onMouseDown(o, [this] { markChanged(Facility::H2S); });
