@@ -58,7 +58,8 @@ void FrmTechDetOVIX::layOutH2S() {
     placeTw(fgH2StoreDet_, 60, 1260, 5055, 2000);
     connect(fgH2StoreDet_, &CellGrid::gridClicked, this, [this](int r, int c) { storageGridClicked(r, c); });
     connect(fgH2StoreDet_, &CellGrid::enterPressed, this, [this] { gridEnter(fgH2StoreDet_); });
-    makeStoreButtons(fr, Facility::H2S, 360, 2280, 4200);
+    // Just under the tallest (liquefaction) grid.
+    makeStoreButtons(fr, Facility::H2S, 360, 2280, 4250);
     helpButton(fr, 3, 4200);
 }
 

@@ -51,7 +51,7 @@ void FrmTechDetOVIX::layOutZ2IZ() {
             [this] { unitsFinished(txtNU_Z2IZ_, keptUnitsZ2IZ_, Facility::Z2IZ); });
 
     fgH2GDet_ = new CellGrid(QStringLiteral("FGH2GDet"), fr);
-    placeTw(fgH2GDet_, 75, 1170, 5055, 1905);
+    placeTw(fgH2GDet_, 30, 1170, 5130, 1905);
     connect(fgH2GDet_, &CellGrid::gridClicked, this, [this](int r, int c) { z2izGridClicked(r, c); });
     connect(fgH2GDet_, &CellGrid::enterPressed, this, [this] { gridEnter(fgH2GDet_); });
     makeStoreButtons(fr, Facility::Z2IZ, 480, 2400, 3720);
@@ -86,8 +86,8 @@ void FrmTechDetOVIX::LayoutZ2IZTechGrid() {
     g->setFixedRows(1);
     g->setFixedCols(1);
     // The longest caption needs more room in the platform's font than designed.
-    g->setColWidthTw(0, 4300);
-    g->setColWidthTw(1, 760);
+    g->setColWidthTw(0, 4330);
+    g->setColWidthTw(1, 700);
     for (int r = 0; r <= 8; ++r) g->setRowHeightTw(r, 335);
     writeHeader(g);
     g->setCellText(5, 0, "Maximum process thermal energy required (MWth/unit)");

@@ -42,6 +42,15 @@ TEST_P(TechDetGrab, SampleCaseForEachFacility) {
         QCoreApplication::processEvents();
         const QString file = QStringLiteral("%1/techdet_%2_%3x%4.png").arg(QString::fromLatin1(dir)).arg(entry).arg(w).arg(h);
         EXPECT_TRUE(mdi()->grab().save(file));
+        // The other grids of the column: liquefaction storage, vehicles.
+        const char* other = entry == std::string("mnuTDH2S") ? "OptH2StoreMethod_1"
+                            : entry == std::string("mnuTDH2T") ? "OptH2TTy_1"
+                                                                : nullptr;
+        if (other) {
+            screen()->findChild<QAbstractButton*>(QString::fromLatin1(other))->setChecked(true);
+            QCoreApplication::processEvents();
+            EXPECT_TRUE(mdi()->grab().save(file.chopped(4) + QStringLiteral("_other.png")));
+        }
         prompter->clear();
     }
     for (Facility f : kAllFacilities) model().stored[f].TechDet = true;

@@ -7,6 +7,7 @@
 #include <fstream>
 
 #include <QCheckBox>
+#include <QScrollBar>
 
 #include "base/entry_rules.h"
 #include "base/numtext.h"
@@ -330,6 +331,82 @@ TEST_F(TechDetScreenTest, ABadEntryIsRefusedAndTheCellKeepsItsValue) {
     typeIntoBox("TxtNU_NPP", "x");
     EXPECT_EQ(prompter->messages.size(), 1u);
     EXPECT_EQ(on<QLineEdit>(QStringLiteral("TxtNU_NPP"))->text().toStdString(), "1");
+    // A text that could not go into a data file.
+    prompter->clear();
+    typeIntoBox("TxtReactorType", "PWR, large");
+    EXPECT_EQ(prompter->messages.size(), 1u);
+    EXPECT_EQ(on<QLineEdit>(QStringLiteral("TxtReactorType"))->text().toStdString(), "PWR");
+}
+
+TEST_F(TechDetScreenTest, HelpShowsItsContextOnceThenTheMainPages) {
+    readCase("Sample_FourFacilities.cas");
+    menu("mnuTDNPP");
+    EXPECT_EQ(state().HelpContextId, 51);
+    press("cmdHlpTechDet_0");
+    press("cmdHlpTechDet_0");
+    EXPECT_EQ(help.shown, (std::vector<int>{51, 4}));
+}
+
+// Scroll bars on displays smaller than 1024 x 768; both shift by half the
+// screen's width.
+TEST_F(TechDetScreenTest, ScrollBarsOnSmallDisplaysShiftTheColumns) {
+    struct C { int w, h; bool hBar, vBar; } cases[] = {
+        {1024, 768, false, false}, {1023, 768, true, false}, {1024, 767, false, true}, {800, 600, true, true}};
+    for (const C& c : cases) {
+        start(ShellSetup{c.w, c.h});
+        readCase("Sample_FourFacilities.cas");
+        menu("mnuTDH2T");
+        EXPECT_EQ(shown("HScroll1"), c.hBar) << c.w << "x" << c.h;
+        EXPECT_EQ(shown("VScroll1"), c.vBar) << c.w << "x" << c.h;
+        allStored();
+    }
+    // The screen as wide as 12000 twips: the bar at 1 moves everything up by 6000.
+    screen()->resize(tw(12000), screen()->height());
+    on<QScrollBar>(QStringLiteral("VScroll1"))->setValue(1);
+    EXPECT_EQ(pixelsToTwips(on(QStringLiteral("FrameNPPDet"))->y()), 60 - 6000);
+    EXPECT_EQ(pixelsToTwips(on(QStringLiteral("FrameProceed"))->y()), 9600 - 6000);
+    EXPECT_EQ(pixelsToTwips(on(QStringLiteral("lblNote1"))->y()), 9600 - 6000);
+    on<QScrollBar>(QStringLiteral("HScroll1"))->setValue(1);
+    EXPECT_EQ(leftTw(on(QStringLiteral("FrameH2TransDet"))), 10560 - 6000);
+    EXPECT_EQ(leftTw(on(QStringLiteral("FrameProceed"))), 10560 - 6000) << "under the H2T column still";
+}
+
+// The capacity panel is never shown; its calculation still answers.
+TEST_F(TechDetScreenTest, HiddenCapacityPanelCalculatesFromTheGrids) {
+    readCase("Sample_FourFacilities.cas");
+    menu("mnuTDH2GP");
+    EXPECT_TRUE(on(QStringLiteral("FrameH2GenCap"))->isHidden());
+    // The figures as the grids would hold them (typed in, the energy
+    // balance would lower the process heat first).
+    CellGrid* z = tgrid("FGH2GDet");
+    z->setCellText(1, 1, "1");
+    for (int r : {3, 4, 5}) z->setCellText(r, 1, "100");
+    tgrid("FGTDNPP")->setCellText(5, 1, "100");
+    auto* box = on<QLineEdit>(QStringLiteral("TxtH2GenCap"));
+    box->setText(QStringLiteral("777"));
+    on<QRadioButton>(QStringLiteral("OptH2GenCapData_0"))->setChecked(true);
+    // 1 x 31,536,000 x 1 x 1 x 1 / 142 = 222,084.5... kg a year
+    EXPECT_EQ(box->text().toStdString(), "222085");
+    on<QRadioButton>(QStringLiteral("OptH2GenCapData_1"))->setChecked(true);
+    EXPECT_EQ(box->text().toStdString(), "777") << "the typed capacity comes back";
+}
+
+TEST_F(TechDetScreenTest, EnterOnACellOpensTheEditorWithTheCursorInIt) {
+    readCase("Sample_FourFacilities.cas");
+    menu("mnuTDNPP");
+    CellGrid* g = tgrid("FGTDNPP");
+    mdi()->activateWindow();
+    QApplication::setActiveWindow(mdi());
+    g->setFocus();
+    g->setCurrent(4, 1);
+    QTest::keyClick(g, Qt::Key_Return);
+    settle();
+    ASSERT_TRUE(screen()->cellEditor().isOpen());
+    EXPECT_TRUE(screen()->cellEditor().textBox()->hasFocus());
+    EXPECT_EQ(screen()->cellEditor().text().toStdString(), "90");
+    QTest::keyClick(screen()->cellEditor().textBox(), Qt::Key_Escape);
+    EXPECT_FALSE(screen()->cellEditor().isOpen());
+    EXPECT_TRUE(model().stored[Facility::NPP].TechDet) << "Esc changes nothing";
 }
 
 // A new thermal power on the screen carried through an estimate: the heat
