@@ -1,5 +1,7 @@
 #include "capital/cash_flow.h"
 
+#include <cmath>
+
 #include "base/numtext.h"
 
 namespace ovix {
@@ -32,6 +34,27 @@ void NormaliseBCCashFlow(CaseModel& m, Facility f) {
         cap.CostFracByYear[i] = static_cast<float>(pct / 100.0);
         cap.CostPctByYear[i] = static_cast<float>(static_cast<double>(cap.CostFracByYear[i]) * 100.0);
     }
+}
+
+void SetElectricityShareNPP(CaseModel& m) {
+    CapCostData& cap = m[Facility::NPP].cap;
+    const float share = cap.CapCostPctUtil[kElec];
+    const double elecCapital = static_cast<double>(cap.TotCapCost) * share / 100;
+    if (std::isfinite(static_cast<float>(elecCapital))) cap.CapCostUtil[kElec] = static_cast<float>(elecCapital);
+
+    const std::int32_t years = m.schedule.ConstPeriod;
+    if (years < 1 || years > kMaxConstYears) return;
+    Table<float, kMaxConstYears>& byYear = cap.CostPctByYearUtil[kElec];
+    float sum = 0;
+    bool anyZero = false;
+    for (int y = 1; y <= years; ++y) {
+        sum += byYear[y];
+        anyZero = anyZero || byYear[y] == 0;
+    }
+    if (!anyZero && sum == share) return;
+    const float each = static_cast<float>(roundHalfEven(static_cast<double>(share) / years));
+    for (int y = 1; y < years; ++y) byYear[y] = each;
+    byYear[years] = static_cast<float>(roundHalfEven(static_cast<double>(share) - each * (years - 1)));
 }
 
 }  // namespace ovix
