@@ -265,6 +265,15 @@ TEST(StorageOnColumn, LiquefactionDisplayDefaultsGiveTheCoreExample) {
     EXPECT_EQ(spec->inBuiltLimit(), 5);
 }
 
+// Figures whose results a 4-byte field cannot hold are refused with a
+// message, and nothing is written.
+TEST(StorageOnColumn, ResultsBeyondWhatCanBeHeldAreRefused) {
+    test::ScriptedPrompter p;
+    EXPECT_TRUE(CalcStorageParamsOnColumn(kMetalHydrides, 876000, column({"1e300", "209", "23260"}), p).empty());
+    ASSERT_EQ(p.messages.size(), 1u);
+    EXPECT_EQ(p.messages[0].title, "Invalid parameters");
+}
+
 TEST(PipelineOnColumn, WorkedExampleShowsRoundedPressureOverTheExactValue) {
     // D = 0.25 m, Q = 10,000,000 kg a year, 293 K, 200 km, f = 0.01, 5 MPa.
     test::ScriptedPrompter p;
