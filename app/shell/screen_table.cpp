@@ -1,10 +1,13 @@
 #include "shell/screen_table.h"
 
+#include "capital/ui/cost_gen_screen.h"
 #include "legacy/ui/frm_facility_library.h"
 #include "shell/frm_main_page.h"
 #include "shell/main_page_hooks.h"
 #include "shell/placeholder_screen.h"
+#include "shell/screen_switch.h"
 #include "technical/ui/frm_tech_det.h"
+#include "technical/ui/time_sch_screen.h"
 
 namespace ovix {
 
@@ -14,6 +17,8 @@ ScreenTable defaultScreenTable() {
         table[form] = [form](ScreenContext& ctx) { return makePlaceholderScreen(ctx, form); };
     table[kMainPageForm] = make<FrmMainPage>;
     table[kTechDetForm] = make<FrmTechDetOVIX>;
+    table[kTimeScheduleForm] = make<FrmTimeSchOVIX>;
+    table[kCostGenForm] = make<FrmCostGen>;
     // Reached by no visible control; registered for the hidden roads.
     table["frmFacilityLibrary"] = make<FrmFacilityLibrary>;
     return table;

@@ -6,6 +6,7 @@
 
 #include <cmath>
 
+#include "calc/engine_input.h"
 #include "tech_det_fixture.h"
 
 namespace ovix::test {
@@ -15,6 +16,14 @@ std::string askText(const std::string& tag) {
     return "Technical details for " + tag +
            " are not stored\r\rIf you have changed any data then please store the data.\r\r"
            "If you don't store data, it may result in an error\r\rDo you want to store the data?";
+}
+
+// The electricity the storage takes from the NPP in a run, kWh a year.
+float storageElecFromNPP(const CaseModel& m) {
+    CaseModel copy = m;
+    H2EngineInput in;
+    BuildEngineInputH2S(copy, in);
+    return in.ElecFromNPP;
 }
 
 // A facility's hydrogen cost: its parts added.
@@ -236,7 +245,7 @@ TEST_F(TechDetH2Test, LiquefactionChosenOnTheScreenReachesTheEstimate) {
     prompter->clear();
     find<QPushButton>(QStringLiteral("CmdQuickEst"))->click();
     settle();
-    const float elecFromNPPBefore = model().techH2S.ElecFromNPP;
+    const float elecFromNPPBefore = storageElecFromNPP(model());
     const float costBefore = segment(model().results.H2CostH2S);
     const float capitalBefore = model()[Facility::H2S].cap.TotCapCost;
     ASSERT_GT(costBefore, 0);
@@ -260,7 +269,7 @@ TEST_F(TechDetH2Test, LiquefactionChosenOnTheScreenReachesTheEstimate) {
     EXPECT_EQ(prompter->texts(), (std::vector<std::string>{"Nuclear Power Plant seamless completed",
                                                            "Z2IZ seamless completed", "H2S seamless completed",
                                                            "H2T seamless completed"}));
-    EXPECT_NE(model().techH2S.ElecFromNPP, elecFromNPPBefore);
+    EXPECT_NE(storageElecFromNPP(model()), elecFromNPPBefore);
     EXPECT_NE(segment(model().results.H2CostH2S), costBefore);
     EXPECT_FLOAT_EQ(model()[Facility::H2S].cap.TotCapCost, capitalBefore)
         << "the capital cost follows only when its screen is stored";
