@@ -45,6 +45,7 @@ constexpr int kScrollBarMargin = 120;
 constexpr int kColumnTopTw = 60;
 constexpr int kUnderTopTw = 9600;
 constexpr int kNppLeftTw = 120, kGenLeftTw = 4980, kTransLeftTw = 10560;
+constexpr int kUnderWidthTw = 4380;
 
 const char* const kNoteNPP =
     "Technical details of nuclear power plant cannot be edited. These details are shown for information";
@@ -117,13 +118,16 @@ void FrmTechDetOVIX::layOut() {
     QPalette pal = frameProceed_->palette();
     pal.setColor(QPalette::Window, pal.color(QPalette::Highlight));
     frameProceed_->setPalette(pal);
-    placeTw(frameProceed_, kNppLeftTw, kUnderTopTw, 4695, 720);
+    // The buttons and notes under the columns end a little short of the
+    // right column's edge, so that the vertical scroll bar of a low display
+    // never covers them.
+    placeTw(frameProceed_, kNppLeftTw, kUnderTopTw, kUnderWidthTw, 720);
     QPushButton* next = button(frameProceed_, QStringLiteral("CmdGoNext"),
                                QStringLiteral("               Proceed to next step                 (Go to main page)"),
-                               120, 60, 3915, 600);
+                               120, 60, 3600, 600);
     setFontOf(next, 10, false);
     QPushButton* nextSymbol =
-        button(frameProceed_, QStringLiteral("CmdGoNextSymbol"), QString(QChar(0x25BA)), 4080, 60, 495, 600);
+        button(frameProceed_, QStringLiteral("CmdGoNextSymbol"), QString(QChar(0x25BA)), 3780, 60, 495, 600);
     setFontOf(nextSymbol, 16, false);
     nextSymbol->setToolTip(QStringLiteral("Time schedule"));
     connect(next, &QPushButton::clicked, this, [this] { ctx_.shell.showMainPage(); });
@@ -131,7 +135,7 @@ void FrmTechDetOVIX::layOut() {
 
     for (QLabel** note : {&lblNote1_, &lblNote2_}) {
         *note = label(this, note == &lblNote1_ ? QStringLiteral("lblNote1") : QStringLiteral("lblNote2"), QString(),
-                      note == &lblNote1_ ? 5160 : kTransLeftTw, kUnderTopTw, 4695, 735);
+                      note == &lblNote1_ ? 5160 : kTransLeftTw, kUnderTopTw, kUnderWidthTw, 735);
         (*note)->setStyleSheet(QStringLiteral("QLabel { color: rgb(255,255,0); background: rgb(128,128,255); }"));
         setFontOf(*note, 9, true);
         (*note)->setAlignment(Qt::AlignLeft | Qt::AlignVCenter);

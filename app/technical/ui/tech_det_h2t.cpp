@@ -22,7 +22,8 @@ using namespace techdet;
 
 void FrmTechDetOVIX::layOutH2T() {
     QGroupBox* fr = frameH2TransDet_;
-    helpButton(fr, 2, 3720);
+    // Left of where the vertical scroll bar of a low display stands.
+    helpButton(fr, 2, 3450);
     makeStoreButtons(fr, Facility::H2T, 120, 2040, 8880);
     QGroupBox* types = frame(fr, QStringLiteral("FrameH2TransType"), QStringLiteral("Type of H2 Transportation"), 120,
                              360, 3975, 1335);

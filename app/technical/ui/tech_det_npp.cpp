@@ -85,7 +85,7 @@ void FrmTechDetOVIX::layOutNPP() {
     frameNPPTechDet_->setStyleSheet(QStringLiteral("QGroupBox#FrameNPPTechDet { font: bold italic 9pt; }"));
     fgTDNPP_ = new CellGrid(QStringLiteral("FGTDNPP"), frameNPPTechDet_);
     placeTw(fgTDNPP_, 60, 360, 4315, 2655);
-    makeStoreButtons(fr, Facility::NPP, 240, 2160, 6840);
+    makeStoreButtons(fr, Facility::NPP, 120, 2040, 6840);
 
     frameNPPRevProduct_ = frame(this, QStringLiteral("FrameNPPRevProduct"),
                                 QStringLiteral("Revenue generation by NPP (other than H2)"), 360, 5520, 4335, 2295);

@@ -86,8 +86,8 @@ void FrmTechDetOVIX::LayoutZ2IZTechGrid() {
     g->setFixedRows(1);
     g->setFixedCols(1);
     // The longest caption needs more room in the platform's font than designed.
-    g->setColWidthTw(0, 4330);
-    g->setColWidthTw(1, 700);
+    g->setColWidthTw(0, 4270);
+    g->setColWidthTw(1, 760);
     for (int r = 0; r <= 8; ++r) g->setRowHeightTw(r, 335);
     writeHeader(g);
     g->setCellText(5, 0, "Maximum process thermal energy required (MWth/unit)");
