@@ -66,6 +66,7 @@ public:
     using MainPageTest::page;
     using MainPageTest::splash;
     using MainPageTest::state;
+    QWidget* flowSheet() const { return app->flowSheet(); }
 
     // The main page of a new case with the four facilities loaded from
     // their shipped library entries.
@@ -158,6 +159,28 @@ const ScreenRoad kScreens[] = {
          look("technical details, pipeline values typed", s);
          choose("OptH2TTy_1");
          look("technical details, vehicles", s);
+     }},
+    {"GeneralCost",
+     [](ReadableScreensTest& t, const Look& look) {
+         t.mainPageWithLibrary();
+         for (FacilityCode code : {FacilityCode::NPP, FacilityCode::Z2IZ, FacilityCode::H2T, FacilityCode::H2S}) {
+             t.state().CurFacility = code;
+             t.state().CurFacilityTag = std::string(tag(fromCode(code)));
+             t.mdi()->openScreen("frmCostGen");
+             look("general cost of " + t.state().CurFacilityTag, t.mdi()->currentScreen());
+         }
+     }},
+    {"FacilityLibrary",
+     [](ReadableScreensTest& t, const Look& look) {
+         t.mainPageWithLibrary();
+         t.mdi()->openScreen("frmFacilityLibrary");
+         look("facility library", t.mdi()->currentScreen());
+     }},
+    {"FlowSheet",
+     [](ReadableScreensTest& t, const Look& look) {
+         t.mainPageWithLibrary();
+         t.mdi()->showFlowSheet();
+         look("flow sheet", t.flowSheet());
      }},
 };
 
