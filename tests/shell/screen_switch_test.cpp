@@ -64,6 +64,8 @@ TEST_F(SwitchTest, FacilityEntryCapturesTheMainPageAndOpensItsScreenOnlyForASele
         own[static_cast<std::size_t>(e.facility)] = 1;
         start({});
         openNewCase(own);
+        // A pipeline the technical details can size when they open.
+        model().techH2T.PipeDiameter = 0.3f;
         menu(e.menuName);
         EXPECT_EQ(log, (EventLog{"StoreMainPageData", "page unload"}));
         EXPECT_EQ(currentForm(), e.form);
