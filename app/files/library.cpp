@@ -24,7 +24,7 @@ std::optional<std::string> checkedEntryFolder(const std::string& programFolder, 
                                               const std::string& name, MessageSink& p) {
     if (!CheckLibraryName(name, p)) return std::nullopt;
     const std::string folder = libraryEntryFolder(programFolder, kind, name);
-    if (!isInsideFolder(libraryKindFolder(programFolder, kind), folder)) {
+    if (!libraryEntryInside(programFolder, kind, name)) {
         p.message("The library name \"" + name + "\" cannot be used.\rIts folder lies outside the " +
                       std::string(tag(kind)) + " library.",
                   MsgIcon::Warning, kInvalidNameTitle);
@@ -50,6 +50,7 @@ std::optional<std::string> libraryNameProblem(const std::string& name) {
         case NameFault::Separator: return "A library name may not contain \"/\" or \"\\\".";
         case NameFault::DotName: return "A library name may not be \".\" or \"..\".";
         case NameFault::ControlCharacter: return "A library name may not contain control characters.";
+        case NameFault::InvalidText: return "A library name may not contain bytes that are not valid text.";
         case NameFault::Comma: return "A library name may not contain a comma.";
         case NameFault::TooLong:
             return "A library name may have at most " + std::to_string(kMaxNameLength) + " characters.";
@@ -60,12 +61,19 @@ std::optional<std::string> libraryNameProblem(const std::string& name) {
 bool CheckLibraryName(const std::string& name, MessageSink& p) {
     const auto problem = libraryNameProblem(name);
     if (!problem) return true;
-    // A name with control characters is not repeated: it could break the box.
-    const bool showName = checkNameComponent(name) != NameFault::ControlCharacter && !name.empty();
+    // A name with control characters or invalid bytes is not repeated: it
+    // could break the box.
+    const NameFault fault = checkNameComponent(name);
+    const bool showName = fault != NameFault::ControlCharacter && fault != NameFault::InvalidText && !name.empty();
     const std::string first =
         showName ? "The library name \"" + name + "\" cannot be used." : std::string("This library name cannot be used.");
     p.message(first + "\r" + *problem, MsgIcon::Warning, kInvalidNameTitle);
     return false;
+}
+
+bool libraryEntryInside(const std::string& programFolder, Facility kind, const std::string& name) {
+    return isInsideFolderOf(programFolder, "DataBase/" + std::string(tag(kind)),
+                            libraryEntryFolder(programFolder, kind, name));
 }
 
 std::string libraryKindFolder(const std::string& programFolder, Facility kind) {
@@ -106,9 +114,11 @@ std::array<LibraryList, 4> ListLibraryFolders(const std::string& programFolder) 
             continue;
         }
         for (const std::string& name : fs::listSubFolders(folder)) {
-            // An entry that no name check would let through can be neither
-            // loaded nor written; listing it would only lead to a refusal.
-            if (static_cast<int>(list.names.size()) < kMaxLibraryEntries && !libraryNameProblem(name))
+            // An entry that no name check would let through, or a link
+            // leading out of the library, can be neither loaded nor written;
+            // listing it would only lead to a refusal.
+            if (static_cast<int>(list.names.size()) < kMaxLibraryEntries && !libraryNameProblem(name) &&
+                libraryEntryInside(programFolder, kind, name))
                 list.names.push_back(name);
             else
                 ++list.notListed;
