@@ -2,6 +2,7 @@
 
 #include <array>
 #include <functional>
+#include <memory>
 #include <vector>
 
 #include "files/chronology_section.h"
@@ -101,10 +102,14 @@ bool WriteCaseFile(const std::string& path, const CaseModel& m, MessageSink& p) 
     return false;
 }
 
-CaseFileReadResult ReadCaseBytes(std::string bytes, CaseModel& m, MessageSink& p) {
+CaseFileReadResult ReadCaseBytes(std::string bytes, CaseModel& target, MessageSink& p) {
     CaseFileReadResult result;
     result.opened = true;
     SectionReader in(std::move(bytes));
+    auto fresh = std::make_unique<CaseModel>();
+    fresh->currency = target.currency;
+    ResetToNewCase(*fresh);
+    CaseModel& m = *fresh;
 
     // The flags decide which sections follow; they are taken only when all
     // four were read.
@@ -113,6 +118,7 @@ CaseFileReadResult ReadCaseBytes(std::string bytes, CaseModel& m, MessageSink& p
             for (auto& flag : flags) flag = in.int16();
         })) {
         markEverythingNotStored(m);
+        target = std::move(m);
         result.failedSection = "facility flags";
         sayReadStopped(p, result.failedSection);
         return result;
@@ -124,27 +130,46 @@ CaseFileReadResult ReadCaseBytes(std::string bytes, CaseModel& m, MessageSink& p
     // is marked not stored. Facilities the case leaves out still get their
     // defaults, as they would have.
     bool failed = false;
-    for (Part& part : partsAfterFlags(in, m, p)) {
+    const Part* lastRead = nullptr;
+    std::vector<Part> parts = partsAfterFlags(in, m, p);
+    for (Part& part : parts) {
         if (part.setDefaults) {
             part.setDefaults();
             continue;
         }
-        if (!failed && part.read()) continue;
+        if (!failed && part.read()) {
+            lastRead = &part;
+            continue;
+        }
         if (!failed) {
             failed = true;
             result.failedSection = part.name;
         }
         if (part.stored) *part.stored = false;
     }
+    // What follows the last section belongs to no section: the last one read
+    // may have taken the wrong lines (a line replaced by several words).
+    if (!failed && lastRead && !in.onlyBlanksLeft()) {
+        failed = true;
+        result.failedSection = lastRead->name;
+        if (lastRead->stored) *lastRead->stored = false;
+    }
+    result.usable = result.failedSection != "general cost" && result.failedSection != "depreciation period";
+    target = std::move(m);
     if (failed) sayReadStopped(p, result.failedSection);
     result.ok = !failed;
     return result;
 }
 
 CaseFileReadResult ReadCaseFile(const std::string& path, CaseModel& m, MessageSink& p) {
-    auto bytes = fs::readFileBytes(path);
+    fs::ReadFault fault = fs::ReadFault::None;
+    auto bytes = fs::readFileBytes(path, &fault);
     if (!bytes) {
-        p.message("The case file could not be opened:\r" + path, MsgIcon::Warning, kWarningTitle);
+        if (fault == fs::ReadFault::TooLarge)
+            p.message("The file is larger than any case file (16 MB) and is not read:\r" + path, MsgIcon::Warning,
+                      kWarningTitle);
+        else
+            p.message("The case file could not be opened:\r" + path, MsgIcon::Warning, kWarningTitle);
         return {};
     }
     return ReadCaseBytes(std::move(*bytes), m, p);

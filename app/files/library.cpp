@@ -142,7 +142,10 @@ LibraryLoadResult LoadLibrary(CaseModel& m, AppState& st, Facility kind, const s
         if (const auto path = costGenLibraryPath(st)) {
             result.costGen =
                 ReadOptionalSectionFile(*path, [&](SectionReader& in) { return ReadCostGenSection(in, m); });
-            if (result.costGen == FileReadResult::Failed) unreadable.push_back(fileNameOf(*path));
+            if (result.costGen == FileReadResult::Failed) {
+                m.stored.CostGen = false;
+                unreadable.push_back(fileNameOf(*path));
+            }
         }
     }
 
@@ -154,6 +157,9 @@ LibraryLoadResult LoadLibrary(CaseModel& m, AppState& st, Facility kind, const s
             case FileReadResult::Read: result.read.push_back(s); break;
             case FileReadResult::Missing: result.missing.push_back(s); break;
             case FileReadResult::Failed:
+                // The reader may have finished its section before finding
+                // data after it: the group is not stored all the same.
+                storedFlag(m.stored, kind, s) = false;
                 result.failed.push_back(s);
                 unreadable.push_back(fileNameOf(path));
                 break;
