@@ -106,7 +106,7 @@ FrmSplashOVIX::FrmSplashOVIX(OvixApp& app) : app_(app) {
     AppState& st = app_.state();
     st.NewCaseMode = false;
     st.ReadCaseMode = 0;
-    ReadCurrencyList(m.currency, app_.programFolder());
+    ReadCurrencyList(m.currency, app_.programFolder(), app_.services().prompter);
     fillCurrencyLists();
     if (m.currency.SelectedCurrency.empty()) m.currency.SelectedCurrency = "USD";
     int match = -1;
