@@ -43,20 +43,7 @@ LibraryWriteResult writeAsking(const std::string& path, const std::string& bytes
 
 // ---- names and paths ----
 
-std::optional<std::string> libraryNameProblem(const std::string& name) {
-    switch (checkNameComponent(name)) {
-        case NameFault::None: return std::nullopt;
-        case NameFault::Empty: return "A library name may not be empty.";
-        case NameFault::Separator: return "A library name may not contain \"/\" or \"\\\".";
-        case NameFault::DotName: return "A library name may not be \".\" or \"..\".";
-        case NameFault::ControlCharacter: return "A library name may not contain control characters.";
-        case NameFault::InvalidText: return "A library name may not contain bytes that are not valid text.";
-        case NameFault::Comma: return "A library name may not contain a comma.";
-        case NameFault::TooLong:
-            return "A library name may have at most " + std::to_string(kMaxNameLength) + " characters.";
-    }
-    return "This library name cannot be used.";
-}
+std::optional<std::string> libraryNameProblem(const std::string& name) { return nameProblem(name, "A library name"); }
 
 bool CheckLibraryName(const std::string& name, MessageSink& p) {
     const auto problem = libraryNameProblem(name);

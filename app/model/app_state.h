@@ -32,6 +32,12 @@ struct AppState {
     int StoreNowAnswer = 0;  // -1 after Yes in the store prompt
     int GridsValid = 0;      // -1 when the last grid validation passed
 
+    // The older case layout: the name the older calculation road stores its
+    // combined case under (kept between runs) and the name of the case last
+    // read in that layout.
+    std::string CombinedCaseFileName;
+    std::string ReadCaseFileName;
+
     // Results view.
     int PieViewMode = 0;
     int PieFacility = 0;

@@ -79,4 +79,18 @@ bool isInsideFolderOf(const std::string& root, const std::string& sub, const std
     return strictlyInside((realRoot / stdfs::path(sub)).lexically_normal(), full);
 }
 
+std::optional<std::string> nameProblem(std::string_view name, const std::string& what) {
+    switch (checkNameComponent(name)) {
+        case NameFault::None: return std::nullopt;
+        case NameFault::Empty: return what + " may not be empty.";
+        case NameFault::Separator: return what + " may not contain \"/\" or \"\\\".";
+        case NameFault::DotName: return what + " may not be \".\" or \"..\".";
+        case NameFault::ControlCharacter: return what + " may not contain control characters.";
+        case NameFault::InvalidText: return what + " may not contain bytes that are not valid text.";
+        case NameFault::Comma: return what + " may not contain a comma.";
+        case NameFault::TooLong: return what + " may have at most " + std::to_string(kMaxNameLength) + " characters.";
+    }
+    return what + " cannot be used.";
+}
+
 }  // namespace ovix

@@ -3,6 +3,7 @@
 // type names, case names typed into an input box) must be one harmless path
 // component, and the path built from them must stay inside its folder.
 
+#include <optional>
 #include <string>
 #include <string_view>
 
@@ -23,6 +24,10 @@ inline constexpr int kMaxNameLength = 64;
 
 // The first fault of a typed name (UTF-8), or None when it may be used.
 NameFault checkNameComponent(std::string_view name);
+
+// Why a typed name cannot be used, beginning with `what` ("A library
+// name"); nothing when it can.
+std::optional<std::string> nameProblem(std::string_view name, const std::string& what);
 
 // True when `path`, once "." and ".." parts and links are resolved, lies
 // strictly inside `folder`.

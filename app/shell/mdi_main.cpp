@@ -8,6 +8,7 @@
 #include <QMenu>
 #include <QMenuBar>
 
+#include "legacy/ui/older_road.h"
 #include "model/app_state.h"
 #include "model/case_model.h"
 #include "platform/help.h"
@@ -121,7 +122,11 @@ void MDIMainOVIX::buildMenus() {
     facilityEntry(decom, "mnuDCH2T", "Hydrogen Tranportation");
 
     QAction* execute = addEntry(nullptr, "mnuExecute", "C&alculate H2 Cost", [this] {
-        if (app_.hooks().executeExternalModules) app_.hooks().executeExternalModules();
+        if (app_.hooks().executeExternalModules) {
+            app_.hooks().executeExternalModules();
+            return;
+        }
+        ExecuteExternalModules({app_.model(), app_.state(), app_.services().prompter, app_.programFolder(), this, {}});
     });
     execute->setVisible(false);
     addEntry(nullptr, "mnuHelp", "Help", [this] { showHelp(); });

@@ -113,7 +113,7 @@ protected:
         for (auto& [form, factory] : extraScreens) table[form] = factory;
         // The engines the build lays out; the program folder of a test holds none.
         app = std::make_unique<OvixApp>(program.path(), ShellServices{*prompter, help, screen, *locale, clock},
-                                        std::move(table), ShellHooks{},
+                                        std::move(table), hooks,
                                         std::make_unique<LibraryEngineBinding>(OVIX_TEST_PROGRAM_DIR));
         QObject::connect(app.get(), &OvixApp::programEnded, [this] { ++programEnds; });
     }
@@ -170,6 +170,7 @@ protected:
     FixedClock clock;
     bool gridsValid = true;
     std::vector<std::pair<std::string, ScreenFactory>> extraScreens;
+    ShellHooks hooks;
     std::unique_ptr<OvixApp> app;
     int programEnds = 0;
 };

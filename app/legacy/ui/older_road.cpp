@@ -1,0 +1,170 @@
+#include "legacy/ui/older_road.h"
+
+#include <QCoreApplication>
+#include <QWidget>
+
+#include "base/numtext.h"
+#include "calc/stored_checks.h"
+#include "legacy/batch_files.h"
+#include "legacy/combined_case.h"
+#include "legacy/engine_input_file.h"
+#include "model/app_state.h"
+#include "model/case_model.h"
+#include "platform/file_system.h"
+#include "platform/process.h"
+#include "platform/prompter.h"
+#include "platform/safe_name.h"
+
+namespace ovix {
+
+namespace {
+
+constexpr const char* kCheckAllData = "Please check all data";
+
+// Files of the road are plain output; a write that fails is said and the
+// road stops, so no program runs on an old file.
+bool writeFile(const OlderRoadContext& ctx, const std::string& path, const std::string& bytes) {
+    std::string why;
+    if (fs::writeFileAtomic(path, bytes, &why)) return true;
+    ctx.prompter.message("The file could not be written:\r" + path + "\r" + why, MsgIcon::Critical);
+    return false;
+}
+
+std::string inProgramFolder(const OlderRoadContext& ctx, const std::string& relative) {
+    return fs::join(ctx.programFolder, relative);
+}
+
+void run(const OlderRoadContext& ctx, const std::string& windowsPath) {
+    const auto keepAlive = ctx.keepScreensAlive ? ctx.keepScreensAlive : [] { QCoreApplication::processEvents(); };
+    ShellAndWait(ctx.programFolder, "\"" + ctx.programFolder + windowsPath + "\"",
+                 [&](int pid) { process::waitUntilEnded(pid, keepAlive); });
+}
+
+// Whether a program left its end marker in the module folder.
+bool markerLeft(const OlderRoadContext& ctx, const std::string& name) {
+    const auto path = mapProgramPath(ctx.programFolder, ctx.programFolder + "\\EXEMODULE\\" + name);
+    return path && fs::fileExists(*path);
+}
+
+// A name typed for the combined case, with ".dbf" added; nothing when the
+// name cannot be a file name of the case folder (said so).
+std::optional<std::string> askCaseName(const OlderRoadContext& ctx) {
+    const std::string typed = ctx.prompter.input("Enter descriptive name for case file.");
+    const std::string name = typed + ".dbf";
+    if (auto problem = nameProblem(name, "A case file name")) {
+        ctx.prompter.message("The case file cannot be named \"" + name + "\".\r" + *problem, MsgIcon::Warning);
+        return std::nullopt;
+    }
+    return name;
+}
+
+void storeCombinedCase(const OlderRoadContext& ctx) {
+    AppState& st = ctx.state;
+    Prompter& p = ctx.prompter;
+    if (st.ReadCaseMode == -1) st.CombinedCaseFileName = st.ReadCaseFileName;
+    if (st.NewCaseMode) {
+        if (p.message("Do you want to use default name for case file?", MsgButtons::YesNo, MsgIcon::Warning) ==
+            MsgAnswer::Yes) {
+            st.CombinedCaseFileName = defaultCombinedCaseName(st.libName(Facility::NPP), st.libName(Facility::Z2IZ),
+                                                              st.libName(Facility::H2T));
+        } else {
+            const auto name = askCaseName(ctx);
+            if (!name) return;
+            st.CombinedCaseFileName = *name;
+        }
+    }
+    if (st.CombinedCaseFileName.empty()) {
+        p.message("No name is known for this case, so it cannot be stored in the older layout.", MsgIcon::Warning);
+        return;
+    }
+    const std::string folder = inProgramFolder(ctx, "CaseFile");
+    // A name chosen after declining to overwrite is tested like the first.
+    while (fs::fileExists(fs::join(folder, st.CombinedCaseFileName))) {
+        if (p.message("File already exist.\r\nDo you want to overwrite?", MsgButtons::YesNo, MsgIcon::Warning) ==
+            MsgAnswer::Yes)
+            break;
+        if (p.message("Do you want to store in different file?", MsgButtons::YesNo, MsgIcon::Warning) !=
+            MsgAnswer::Yes)
+            return;
+        const auto name = askCaseName(ctx);
+        if (!name) return;
+        st.CombinedCaseFileName = *name;
+    }
+    if (!fs::folderExists(folder)) fs::createFolder(folder);
+    if (!writeFile(ctx, fs::join(folder, st.CombinedCaseFileName), CombinedCaseBytes(ctx.model))) return;
+    for (Facility f : {Facility::NPP, Facility::Z2IZ, Facility::H2T})
+        if (!writeFile(ctx, fs::join(folder, facilityDataFileName(st.CombinedCaseFileName, f)),
+                       FacilityDataBytes(ctx.model, f)))
+            return;
+}
+
+}  // namespace
+
+void ExecuteExternalModules(const OlderRoadContext& ctx) {
+    CaseModel& m = ctx.model;
+    AppState& st = ctx.state;
+    Prompter& p = ctx.prompter;
+
+    st.NotStoredAbort = false;
+    CheckStoredNPP(m, p, st);
+    CheckStoredZ2IZ(m, p, st);
+    CheckStoredH2T(m, p, st);
+    if (st.NotStoredAbort) return;
+
+    const double heatNeeded = static_cast<double>(m.techZ2IZ.HeatDemand) * m.techZ2IZ.Units;
+    const double heatGiven = static_cast<double>(m.techNPP.HeatForH2) * m.techNPP.Units;
+    if (heatGiven < heatNeeded) {
+        p.message("Total thermal energy required for hydrogen generation and storage (" + signedText(heatNeeded) +
+                      " MWth)\rexceeds thermal energy generated by nuclear power plants (" + signedText(heatGiven) +
+                      " MWth)\r\rPlease check the Technical Details of nuclear power plant and " +
+                      " hydrogen generation and storage plant",
+                  MsgButtons::Ok, MsgIcon::None, "Warning message .....");
+        return;
+    }
+
+    const bool coLocated = m.techZ2IZ.Location == 0;
+    if (coLocated) {
+        const auto npp = EngineInputFileNPP(m, p);
+        if (!npp || !writeFile(ctx, inProgramFolder(ctx, "inp_NPP.txt"), *npp)) return;
+    }
+    const auto h2a = EngineInputFileH2A(m, p);
+    if (!h2a) return;
+    const auto h2b = EngineInputFileH2B(m, p);
+    if (!h2b || !writeFile(ctx, inProgramFolder(ctx, "inp_H2.txt"), *h2a + *h2b)) return;
+
+    const ExeModulePath exe = SetExeModulePath(ctx.programFolder);
+    const std::string P = ctx.programFolder;
+    const std::string moduleFolder = inProgramFolder(ctx, "EXEMODULE");
+    const std::string postFolder = inProgramFolder(ctx, "Post");
+    if (coLocated) {
+        if (!writeFile(ctx, fs::join(moduleFolder, "N.BAT"), batchFileN(P, exe))) return;
+        run(ctx, "\\EXEMODULE\\N.BAT");
+        if (!markerLeft(ctx, "End_of_NPP_exe.txt")) {
+            p.message(kCheckAllData, MsgIcon::Information);
+            return;
+        }
+        p.message("Execution for Nuclear Power Plant is completed", MsgIcon::Information);
+    }
+    if (!writeFile(ctx, fs::join(moduleFolder, "H.BAT"), batchFileH(P, exe))) return;
+    run(ctx, "\\EXEMODULE\\H.BAT");
+    if (!markerLeft(ctx, "End_of_HGP_exe.txt")) {
+        p.message(kCheckAllData, MsgIcon::Information);
+        return;
+    }
+    p.message("Execution for hydrogen generation, \rstorage and transportation is completed", MsgIcon::Information);
+
+    if (!writeFile(ctx, fs::join(postFolder, "POST.BAT"), batchFilePost(P))) return;
+    run(ctx, "\\Post\\Post.BAT");
+    if (ctx.mainWindow) ctx.mainWindow->setEnabled(false);
+    run(ctx, "\\Post\\OVIX_Post.exe");
+    if (ctx.mainWindow) ctx.mainWindow->setEnabled(true);
+    if (!writeFile(ctx, fs::join(postFolder, "CleanFiles.BAT"), batchFileClean(P))) return;
+    run(ctx, "\\Post\\CleanFiles.BAT");
+
+    if (p.message("Do you want to store this case", MsgButtons::YesNo, MsgIcon::Information, "Store case file") !=
+        MsgAnswer::Yes)
+        return;
+    storeCombinedCase(ctx);
+}
+
+}  // namespace ovix
