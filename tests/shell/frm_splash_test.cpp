@@ -162,11 +162,14 @@ TEST_F(CurrencyTest, ZeroNegativeOrTextRateIsRefusedWhereverItComesFrom) {
         EXPECT_EQ(currency().SelectedCurrency, "INR");
         EXPECT_DOUBLE_EQ(currency().ExchangeRate, 83.5);
 
-        // Read from the list file: the currency is not applied.
-        startWithList(" 2 \r\nUSD\r\nXYZ\r\n1\r\n" + std::string(*bad ? bad : "\"\"") + "\r\n");
-        names()->setCurrentRow(2);
-        ASSERT_EQ(prompter->messages.size(), 1u);
-        EXPECT_EQ(prompter->messages[0].title, "Invalid parameters entered");
+        // Read from the list file: the file is not used, the list holds
+        // the dollar alone.
+        writeBytes(currencyListPath(program.path()),
+                   " 2 \r\nUSD\r\nXYZ\r\n1\r\n" + std::string(*bad ? bad : "\"\"") + "\r\n");
+        start({});
+        ASSERT_GE(prompter->messages.size(), 1u);
+        EXPECT_NE(prompter->messages[0].text.find("\"CurList.dbf\" could not be read completely"), std::string::npos);
+        EXPECT_EQ(rows(names()), (QStringList{"SELECT Currency", "USD", "ADD NEW Currency"}));
         EXPECT_EQ(names()->currentRow(), 1);
         EXPECT_EQ(currency().SelectedCurrency, "USD");
         EXPECT_DOUBLE_EQ(currency().ExchangeRate, 1.0);
@@ -174,12 +177,15 @@ TEST_F(CurrencyTest, ZeroNegativeOrTextRateIsRefusedWhereverItComesFrom) {
     }
 }
 
+// A list whose rate of the dollar is 0 is not used: the dollar at 1 is the
+// list, said before the locale notice.
 TEST_F(CurrencyTest, RefusedRateOfTheCurrencyInForceAtLoadKeepsTheDollar) {
     writeBytes(currencyListPath(program.path()), " 2 \r\nUSD\r\nINR\r\n0\r\n83.5\r\n");
     start({});
     ASSERT_GE(prompter->messages.size(), 2u);
-    EXPECT_EQ(prompter->messages[0].title, "Invalid parameters entered") << "the load comes before the notice";
-    EXPECT_EQ(names()->currentRow(), -1);
+    EXPECT_EQ(prompter->messages[0].title, "Warning message") << "the load comes before the notice";
+    EXPECT_EQ(rows(names()), (QStringList{"SELECT Currency", "USD", "ADD NEW Currency"}));
+    EXPECT_EQ(currency().SelectedCurrency, "USD");
     EXPECT_DOUBLE_EQ(currency().ExchangeRate, 1.0);
 }
 
