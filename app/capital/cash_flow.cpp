@@ -1,8 +1,14 @@
 #include "capital/cash_flow.h"
 
+#include <cmath>
+
 #include "base/numtext.h"
 
 namespace ovix {
+
+namespace {
+constexpr double kHundredTolerance = 0.001;
+}  // namespace
 
 double evenSpreadPercent(int years) {
     if (years <= 0) return 0.0;
@@ -14,8 +20,9 @@ void NormaliseBCCashFlow(CaseModel& m, Facility f) {
     const int n = m[f].ts.ConstPeriod;
     if (n < 1 || n > kMaxConstYears) return;
 
-    // The test for 100 is exact on the double sum of the held 4-byte values:
-    // per cents that only look like 100 on screen are spread again.
+    // Per cents a user typed to make 100 (33.33, 33.33, 33.34) are held as
+    // 4-byte values whose double sum misses 100 by a rounding residue; they
+    // count as 100 when within a thousandth of it, and are kept as typed.
     double sum = 0.0;
     for (int i = 1; i <= n; ++i) {
         sum += static_cast<double>(cap.CostPctByYear[i]);
@@ -24,7 +31,7 @@ void NormaliseBCCashFlow(CaseModel& m, Facility f) {
             cap.CostFracByYearElec[i] =
                 static_cast<float>(static_cast<double>(cap.CostPctByYearUtil[kElec][i]) / 100.0);
     }
-    if (sum == 100.0) return;
+    if (std::fabs(sum - 100.0) <= kHundredTolerance) return;
 
     const double e = evenSpreadPercent(n);
     for (int i = 1; i <= n; ++i) {

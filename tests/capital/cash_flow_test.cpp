@@ -19,18 +19,21 @@ void hold(CapCostData& cap, const std::vector<float>& pct) {
     for (std::size_t i = 0; i < pct.size(); ++i) cap.CostPctByYear[static_cast<int>(i) + 1] = pct[i];
 }
 
-// Worked cases of the normalisation: per cents that add up to exactly 100 (in
-// the double sum of the held 4-byte values) stay; any others become the even
-// spread, a half going to the even neighbour.
-TEST(NormaliseBCCashFlow, KeepsExactHundredElseSpreadsEvenly) {
+// Worked cases of the normalisation: per cents whose double sum of the held
+// 4-byte values lies within 0.001 of 100 stay as typed; any others become
+// the even spread, a half going to the even neighbour.
+TEST(NormaliseBCCashFlow, KeepsHundredWithinAThousandthElseSpreadsEvenly) {
     const Spread cases[] = {
         {4, {25, 25, 25, 25}, {25, 25, 25, 25}, {0.25f, 0.25f, 0.25f, 0.25f}},
-        // 4-byte 33.33 + 33.33 + 33.34 = 100.0000038: spread again.
-        {3, {33.33f, 33.33f, 33.34f}, {33, 33, 34}, {0.33f, 0.33f, 0.34f}},
+        // 4-byte 33.33 + 33.33 + 33.34 = 100.0000038: kept.
+        {3, {33.33f, 33.33f, 33.34f}, {33.33f, 33.33f, 33.34f}, {0.3333f, 0.3333f, 0.3334f}},
         // 4-byte 33.3 + 33.3 + 33.4 = 100 exactly: kept.
         {3, {33.3f, 33.3f, 33.4f}, {33.3f, 33.3f, 33.4f}, {0.333f, 0.333f, 0.334f}},
-        // 100.0000019: spread.
-        {4, {10.1f, 20.2f, 35, 34.7f}, {25, 25, 25, 25}, {0.25f, 0.25f, 0.25f, 0.25f}},
+        // 100.0000019: kept.
+        {4, {10.1f, 20.2f, 35, 34.7f}, {10.1f, 20.2f, 35, 34.7f}, {0.101f, 0.202f, 0.35f, 0.347f}},
+        // 99.998 and 100.002 are more than a thousandth away: spread.
+        {3, {33.333f, 33.333f, 33.332f}, {33, 33, 34}, {0.33f, 0.33f, 0.34f}},
+        {3, {33.334f, 33.334f, 33.334f}, {33, 33, 34}, {0.33f, 0.33f, 0.34f}},
         {3, {40, 40, 0}, {33, 33, 34}, {0.33f, 0.33f, 0.34f}},
         // 100 / 8 = 12.5 goes to the even 12; the last year takes 16.
         {8, {1, 1, 1, 1, 1, 1, 1, 1}, {12, 12, 12, 12, 12, 12, 12, 16},
@@ -68,8 +71,8 @@ TEST(NormaliseBCCashFlow, EvenSpreadForEveryPeriod) {
 }
 
 // Six years: the 4-byte fraction nearest 0.15 times 100 is held as
-// 15.000001, so the per cents never add up to 100 exactly and every call
-// spreads again, to the same values.
+// 15.000001, so the spread per cents miss 100 by a residue; a second call
+// keeps them.
 TEST(NormaliseBCCashFlow, SixYearsSpreadsAgainToTheSameValues) {
     auto m = std::make_unique<CaseModel>();
     m->facilities[2].ts.ConstPeriod = 6;
