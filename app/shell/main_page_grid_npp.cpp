@@ -263,7 +263,7 @@ void FrmMainPage::recomputeAfterEditNPP(int row) {
     const OMCostData& om = m_[Facility::Z2IZ].om;
     if ((row == kElecRating || row == kUnits) && m_.selected(Facility::Z2IZ) && om.OMEnergyInputMode == 0 &&
         om.OMOption == 0) {
-        if (CalcEnergyCostZ2IZ(m_, ctx_.prompter))
+        if (RecomputeBuiltInEnergyCost(m_, Facility::Z2IZ, ctx_.prompter))
             writeDerived(Facility::Z2IZ, 6, m_[Facility::Z2IZ].om.OMEnergyCost);
     }
 }
