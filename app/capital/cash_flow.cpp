@@ -41,4 +41,25 @@ void NormaliseBCCashFlow(CaseModel& m, Facility f) {
     }
 }
 
+void SetElectricityShareNPP(CaseModel& m) {
+    CapCostData& cap = m[Facility::NPP].cap;
+    const float share = cap.CapCostPctUtil[kElec];
+    const double elecCapital = static_cast<double>(cap.TotCapCost) * share / 100;
+    if (std::isfinite(static_cast<float>(elecCapital))) cap.CapCostUtil[kElec] = static_cast<float>(elecCapital);
+
+    const std::int32_t years = m.schedule.ConstPeriod;
+    if (years < 1 || years > kMaxConstYears) return;
+    Table<float, kMaxConstYears>& byYear = cap.CostPctByYearUtil[kElec];
+    float sum = 0;
+    bool anyZero = false;
+    for (int y = 1; y <= years; ++y) {
+        sum += byYear[y];
+        anyZero = anyZero || byYear[y] == 0;
+    }
+    if (!anyZero && sum == share) return;
+    const float each = static_cast<float>(roundHalfEven(static_cast<double>(share) / years));
+    for (int y = 1; y < years; ++y) byYear[y] = each;
+    byYear[years] = static_cast<float>(roundHalfEven(static_cast<double>(share) - each * (years - 1)));
+}
+
 }  // namespace ovix

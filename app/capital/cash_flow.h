@@ -19,6 +19,16 @@ double evenSpreadPercent(int years);
 // refused where they are entered or read).
 void NormaliseBCCashFlow(CaseModel& m, Facility f);
 
+// The NPP's electricity-generating infrastructure after its share of the
+// capital cost (per cent, CapCostPctUtil[kElec]) was given: its cost is the
+// share of the total capital cost (kept as it was when the product does not
+// fit a 4-byte real), and the share is spread again over the case's
+// construction years when those years do not carry it exactly, or one of
+// them carries nothing: share / years rounded half to even for each year
+// before the last, the rest in the last. A construction period outside
+// 1..10 leaves the years as they are.
+void SetElectricityShareNPP(CaseModel& m);
+
 inline void NormaliseBCCashFlowNPP(CaseModel& m) { NormaliseBCCashFlow(m, Facility::NPP); }
 inline void NormaliseBCCashFlowZ2IZ(CaseModel& m) { NormaliseBCCashFlow(m, Facility::Z2IZ); }
 inline void NormaliseBCCashFlowH2S(CaseModel& m) { NormaliseBCCashFlow(m, Facility::H2S); }

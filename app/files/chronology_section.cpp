@@ -156,6 +156,40 @@ void WriteTimeSchSection(SectionWriter& out, const CaseModel& m, Facility f) {
     writeRefurbishments(out, ts);
 }
 
+bool ReadTimeSchSection(SectionReader& in, CaseModel& m, Facility f) {
+    return readSection([&] {
+        TimeSchedule ts = m[f].ts;
+        ts.StartConstYr = in.int32();
+        ts.StartOpYr = in.int32();
+        ts.EndOpYr = in.int32();
+        ts.StartDecomYr = in.int32();
+        ts.SiteClosureYr = in.int32();
+        ts.RefurbPeriod = in.int32();
+        if (f == Facility::NPP) {
+            ts.SpentFuelCoolPeriod = in.int32();
+            ts.WasteCoolPeriod = in.int32();
+        }
+        const long long construction = static_cast<long long>(ts.StartOpYr) - ts.StartConstYr;
+        const long long operation = static_cast<long long>(ts.EndOpYr) - ts.StartOpYr + 1;
+        const long long cooling = static_cast<long long>(ts.StartDecomYr) - ts.EndOpYr - 1;
+        const long long decommissioning = static_cast<long long>(ts.SiteClosureYr) - ts.StartDecomYr + 1;
+        for (long long p : {construction, operation, cooling, decommissioning})
+            if (p < 0 || p > kMaxYears) throw SectionReadError("event years out of order");
+        ts.ConstPeriod = static_cast<std::int32_t>(construction);
+        ts.OperPeriod = static_cast<std::int32_t>(operation);
+        ts.CoolBeforeDecomPeriod = static_cast<std::int32_t>(cooling);
+        ts.DecomPeriod = static_cast<std::int32_t>(decommissioning);
+        if (!PeriodsFitTheYearTables(ts.ConstPeriod, ts.OperPeriod, ts.CoolBeforeDecomPeriod, ts.DecomPeriod))
+            throw SectionReadError("periods beyond the year tables");
+        const std::int32_t n = in.int32();
+        if (n < 0 || n > kMaxRefurbs) throw SectionReadError("more refurbishments than the table holds");
+        ts.NRefurb = n;
+        for (int i = 1; i <= n; ++i) ts.RefurbYears[i] = in.int32();
+        m[f].ts = ts;
+        m.stored[f].TimeSch = true;
+    });
+}
+
 void WriteFacilityDataSection(SectionWriter& out, const CaseModel& m, Facility f) {
     const FacilityRecords& r = m[f];
     const TimeSchedule& ts = r.ts;

@@ -36,6 +36,13 @@ inline constexpr const char* kFacilityDataSuffix = "_FD.dbf";
 // cooling) and refurbishment years.
 void WriteTimeSchSection(SectionWriter& out, const CaseModel& m, Facility f);
 
+// Reads what WriteTimeSchSection wrote into the facility's schedule, with
+// the periods derived from the event years, and sets the facility's
+// time-schedule flag. Years whose periods would overrun the year tables,
+// or a refurbishment count above 100, are read errors found before the
+// schedule changes. True when read completely.
+bool ReadTimeSchSection(SectionReader& in, CaseModel& m, Facility f);
+
 // The summary of a facility kept beside its library entry: technical
 // details, schedule, currency, rates, finance and cost options. The total
 // capital cost is written in the chosen currency, unconverted, with the

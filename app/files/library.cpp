@@ -123,6 +123,9 @@ LibraryLoadResult LoadLibrary(CaseModel& m, AppState& st, Facility kind, const s
 
     m.stored.reset(kind);
     st.libName(kind) = name;
+    if (kind == Facility::NPP) st.NewLibNPP = false;
+    if (kind == Facility::Z2IZ) st.NewLibZ2IZ = false;
+    if (kind == Facility::H2T) st.NewLibH2T = false;
 
     std::vector<std::string> unreadable;
     if (kind == Facility::NPP) {

@@ -27,6 +27,13 @@ struct AppState {
     std::array<int, 4> UseLib{};         // 1 ticked
     std::array<int, 4> LibMode{};        // library option chosen: 0 read from the library, 1 create new data
 
+    // Whether the case's type of that kind is being created anew for the
+    // library (set when a case is built from the library; loading that kind
+    // from the library clears it).
+    bool NewLibNPP = false;
+    bool NewLibZ2IZ = false;
+    bool NewLibH2T = false;
+
     // Run and store bookkeeping.
     bool NotStoredAbort = false;
     int StoreNowAnswer = 0;  // -1 after Yes in the store prompt

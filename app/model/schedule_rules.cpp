@@ -75,4 +75,9 @@ void CopySchedulePeriodsToFacilities(CaseModel& m) {
     m[Facility::NPP].ts.WasteCoolPeriod = cw.WasteCoolPeriod;
 }
 
+void CopyScheduleToFacilities(CaseModel& m) {
+    CopySchedulePeriodsToFacilities(m);
+    for (Facility f : kAllFacilities) CopyChronologyTo(m, f);
+}
+
 }  // namespace ovix

@@ -37,4 +37,9 @@ void CopyChronologyTo(CaseModel& m, Facility f);
 // back-end cooling periods) into the four facility schedules.
 void CopySchedulePeriodsToFacilities(CaseModel& m);
 
+// Both copies above for every facility: the case-wide periods and event
+// years (with refurbishments and the NPP's cooling periods) into the four
+// facility schedules, as a case's schedule is taken as a whole.
+void CopyScheduleToFacilities(CaseModel& m);
+
 }  // namespace ovix

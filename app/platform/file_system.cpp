@@ -32,6 +32,17 @@ bool createFolder(const std::string& path) {
     return folderExists(path);
 }
 
+bool isSymlink(const std::string& path) {
+    std::error_code ec;
+    return stdfs::is_symlink(stdfs::symlink_status(stdfs::path(path), ec));
+}
+
+bool removeFolder(const std::string& path) {
+    std::error_code ec;
+    stdfs::remove_all(stdfs::path(path), ec);
+    return !stdfs::exists(stdfs::symlink_status(stdfs::path(path), ec));
+}
+
 namespace {
 std::vector<std::string> list(const std::string& path, bool folders) {
     std::vector<std::string> out;

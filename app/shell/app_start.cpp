@@ -8,6 +8,7 @@
 #include <QGuiApplication>
 #include <QScreen>
 
+#include "legacy/ui/frm_flow_sheet.h"
 #include "platform/locale_settings.h"
 #include "platform/prompter.h"
 #include "platform/qt/qt_help.h"
@@ -17,6 +18,7 @@
 #include "shell/case_commands.h"
 #include "shell/frm_splash.h"
 #include "shell/mdi_main.h"
+#include "shell/screen_switch.h"
 #include "shell/screen_table.h"
 
 namespace ovix {
@@ -52,6 +54,7 @@ OvixApp::~OvixApp() {
     // The program's end: windows go without their unload behaviour.
     delete mdi_.data();
     delete splash_.data();
+    delete flowSheet_.data();
     for (const QPointer<QObject>& w : retired_) delete w.data();
 }
 
@@ -173,8 +176,39 @@ void OvixApp::dialogParentChanged() {
     hooks_.dialogParentChanged(parent);
 }
 
+void OvixApp::showFlowSheet() {
+    if (!flowSheet_) {
+        auto* sheet = new FrmFlowShOVIX(
+            model_->stored, state_,
+            [this](FacilityCode facility, const std::string& form) { openFromFlowSheet(facility, form); },
+            [this] {
+                QWidget* w = flowSheet_;
+                flowSheet_ = nullptr;
+                if (w) retire(w);
+                endIfNoScreenLeft();
+            });
+        flowSheet_ = sheet;
+        showMaximizedOnScreen(sheet);
+    }
+    if (mdi_) {
+        // The program goes on in the flow sheet: this is no end of the
+        // program, so nothing is restored.
+        state_.ReturnToStart = -1;
+        mdi_->close();
+        state_.ReturnToStart = 0;
+    }
+}
+
+void OvixApp::openFromFlowSheet(FacilityCode facility, const std::string& form) {
+    state_.CurFacility = facility;
+    SetCurrentFacilityTag(state_, static_cast<int>(facility));
+    ensureMainWindow()->openScreen(form);
+}
+
+QWidget* OvixApp::flowSheet() const { return flowSheet_; }
+
 void OvixApp::endIfNoScreenLeft() {
-    if (splash_ || mdi_ || ended_) return;
+    if (splash_ || mdi_ || flowSheet_ || ended_) return;
     ended_ = true;
     emit programEnded();
 }

@@ -81,6 +81,11 @@ public:
 
     // The main window, created (maximised, caption "OVIX") when asked for.
     MDIMainOVIX* ensureMainWindow();
+    // The flow sheet in place of the main window, and the way back from its
+    // buttons: the facility made current, the main window with the form.
+    void showFlowSheet();
+    void openFromFlowSheet(FacilityCode facility, const std::string& form);
+    QWidget* flowSheet() const;
     // Called by the main window's unload, after its child screen was left.
     void mainWindowClosed();
     // Deletes a window once control is back in the event loop (it may be
@@ -122,6 +127,7 @@ private:
     std::unique_ptr<EngineBinding> engines_;
     QPointer<FrmSplashOVIX> splash_;
     QPointer<MDIMainOVIX> mdi_;
+    QPointer<QWidget> flowSheet_;
     std::vector<QPointer<QObject>> retired_;
     std::string savedDecimal_;
     std::string savedGrouping_;

@@ -59,6 +59,11 @@ public:
     // anything and without capturing the page.
     virtual void goBackToStart() = 0;
 
+    // Puts the flow-sheet window in place of the main window (the screen
+    // held is left, its unload runs); the flow sheet's buttons bring the
+    // main window back with the screen chosen.
+    virtual void showFlowSheet() = 0;
+
     // The main page's "Update and store Case": validation, capture, save
     // dialog and case file.
     virtual void storeCase(MainPageHooks& page) = 0;

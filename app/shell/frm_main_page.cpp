@@ -53,8 +53,10 @@ FrmMainPage::~FrmMainPage() = default;
 // ---- layout ----
 
 void FrmMainPage::layOut() {
-    layOutFinance();
-    layOutPeriods();
+    finance_ = new MainPageFinance(
+        this, m_, ctx_.prompter, [this](int context) { showHelp(context); }, [this] { timeSchedule(); });
+    parts_.push_back({finance_->financeFrame(), 0, 0});
+    parts_.push_back({finance_->periodsFrame(), 7080, 0});
     layOutButtons();
     layOutFacilitySelection();
     for (Facility f : kAllFacilities) layOutFacilityFrame(f);

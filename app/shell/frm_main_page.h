@@ -6,13 +6,15 @@
 // the estimate shows its results in. The page is also what the report copies
 // of the case: its boxes and grids as they stand.
 //
-// The page is one class whose routines live in several files:
+// The page owns its parts and holds what joins them:
 //   frm_main_page.cpp       layout, activation, filling, scrolling, help, buttons
 //   main_page_library.cpp   facility selection, library panel, facility options
-//   main_page_finance.cpp   finance boxes, periods and their capture
-//   main_page_grid_*.cpp    the four facility grids
-//   main_page_capture.cpp   the shared cell editor, the whole-page capture, validation
-//   main_page_detail.cpp    how an "Edit" cell prepares the detail screen it opens
+//   main_page_finance.*     the finance and periods part (MainPageFinance)
+//   main_page_grid.*        a facility grid part (FacilityGridPart) and what
+//                           the grid parts share; main_page_grid_*.cpp the four
+//   main_page_capture.cpp   the shared cell editor, the "Edit" cells' way to
+//                           the detail screens, the whole-page capture, validation
+//   main_page_detail.cpp    the preparations the detail screens share
 //   main_page_estimate.cpp  the estimate and what the report reads of the page
 //
 // Values the page shows rounded are captured back at their exact value
@@ -21,6 +23,7 @@
 
 #include <array>
 #include <functional>
+#include <memory>
 #include <string>
 #include <vector>
 
@@ -30,6 +33,8 @@
 #include "calc/report_source.h"
 #include "model/facility.h"
 #include "shell/child_screen.h"
+#include "shell/main_page_finance.h"
+#include "shell/main_page_grid.h"
 #include "shell/main_page_hooks.h"
 
 class QAbstractButton;
@@ -49,10 +54,6 @@ class CellGrid;
 class ResultsFrame;
 struct CaseModel;
 struct AppState;
-struct GeneralFinance;
-namespace mainpage {
-struct CostRows;
-}
 
 class FrmMainPage : public QWidget, public ScreenLifecycle, public MainPageHooks, public ReportSource {
     Q_OBJECT
@@ -84,14 +85,14 @@ public:
     bool resultsVisible() const override;
 
     // The boxes whose texts the estimate checks and the report copies.
-    QLineEdit* txtRealDiscR() const { return txtRealDiscR_; }
-    QLineEdit* txtInflR() const { return txtInflR_; }
-    QLineEdit* txtEqt() const { return txtEqt_; }
-    QLineEdit* txtDbt() const { return txtDbt_; }
-    QLineEdit* txtBorrowInt() const { return txtBorrowInt_; }
-    QLineEdit* txtTaxRate() const { return txtTaxRate_; }
-    QLineEdit* txtTPConst() const { return txtTPConst_; }
-    QLineEdit* txtTPOp() const { return txtTPOp_; }
+    QLineEdit* txtRealDiscR() const { return finance_->txtRealDiscR(); }
+    QLineEdit* txtInflR() const { return finance_->txtInflR(); }
+    QLineEdit* txtEqt() const { return finance_->txtEqt(); }
+    QLineEdit* txtDbt() const { return finance_->txtDbt(); }
+    QLineEdit* txtBorrowInt() const { return finance_->txtBorrowInt(); }
+    QLineEdit* txtTaxRate() const { return finance_->txtTaxRate(); }
+    QLineEdit* txtTPConst() const { return finance_->txtTPConst(); }
+    QLineEdit* txtTPOp() const { return finance_->txtTPOp(); }
 
     // A facility's summary grid.
     CellGrid* facilityGrid(Facility f) const { return grid_[idx(f)]; }
@@ -100,40 +101,36 @@ public:
 
     // ---- the page's routines, named as the screens call them ----
     void FillMainPage();
-    void FillMainPageFinance();
-    void FillMainPagePeriods();
-    void TakeChronologicalDetails();
-    void StoreMainPageFinance();
+    void FillMainPageFinance() { finance_->fillFinance(); }
+    void FillMainPagePeriods() { finance_->fillPeriods(); }
+    void TakeChronologicalDetails() { finance_->capturePeriods(); }
+    void StoreMainPageFinance() { finance_->captureFinance(); }
 
     void LayoutGrid(Facility f);
     void FillGridValues(Facility f);
     void StoreMainPageFacility(Facility f);
-    void StoreMainPageNPP();
-    void StoreMainPageZ2IZ();
-    void StoreMainPageH2S();
-    void StoreMainPageH2T();
+    void StoreMainPageNPP() { StoreMainPageFacility(Facility::NPP); }
+    void StoreMainPageZ2IZ() { StoreMainPageFacility(Facility::Z2IZ); }
+    void StoreMainPageH2S() { StoreMainPageFacility(Facility::H2S); }
+    void StoreMainPageH2T() { StoreMainPageFacility(Facility::H2T); }
 
     void ChangeStorageMethod();
     void ChangeTransportType();
 
 protected:
     void resizeEvent(QResizeEvent* event) override;
-    bool eventFilter(QObject* watched, QEvent* event) override;
 
 private:
     static constexpr std::size_t idx(Facility f) { return static_cast<std::size_t>(f); }
+    FacilityGridPart& gridPart(Facility f) const { return *gridParts_[idx(f)]; }
 
     // Help contexts of the page's help buttons (indexed by Facility for the
     // four facility frames).
     static constexpr std::array<int, 4> kHelpFacility{311, 312, 313, 314};
-    static constexpr int kHelpPeriods = 315;
-    static constexpr int kHelpFinance = 316;
     static constexpr int kHelpResults = 9;
 
     // ---- layout (frm_main_page.cpp) ----
     void layOut();
-    void layOutFinance();
-    void layOutPeriods();
     void layOutButtons();
     ResultsFrame* createResultsFrame();
     void placeScrollBars();
@@ -146,6 +143,7 @@ private:
     void layOutFacilityFrame(Facility f);
     void layOutLibraryPanel(Facility f);
     void layOutFacilityOption(Facility f);
+    void makeGridPart(Facility f);
     void facilityTicked(int k);
     void libraryUtilityClicked(Facility f);
     void libraryOptionClicked(Facility f, int i);
@@ -157,60 +155,13 @@ private:
     void z2izLocationClicked(int i);
     void storageMethodClicked(int i);
     void transportTypeClicked(int i);
-    void warnLiquidStorageWithPipeline(int storageMethod);
-    void selectOption(const std::vector<QRadioButton*>& options, int index);
-    int selectedOption(const std::vector<QRadioButton*>& options) const;
-
-    // ---- finance and periods (main_page_finance.cpp) ----
-    struct RateBox {
-        QLineEdit* box;
-        float GeneralFinance::*field;
-    };
-    std::array<RateBox, 7> rateBoxes() const;
-    void equityOrDebtChanged(bool equity);
-    void fillRateBox(QLineEdit* box, float fraction);
-    double rateOf(const QLineEdit* box) const;
-
-    // ---- grids (main_page_grid_*.cpp) ----
-    void layOutGridFrame(CellGrid* grid, int rows, const std::array<int, 3>& widthsTw);
-    void layoutGridNPP();
-    void layoutGridZ2IZ();
-    void layoutGridH2S();
-    void layoutGridH2T();
-    void fillGridNPP();
-    void fillGridZ2IZ();
-    void fillGridH2S();
-    void fillGridH2T();
-    bool rowLocked(Facility f, int row) const;
-    bool rowLockedNPP(int row) const;
-    bool rowLockedZ2IZ(int row) const;
-    bool rowLockedH2S(int row) const;
-    bool rowLockedH2T(int row) const;
-    void recomputeAfterEditNPP(int row);
-    void recomputeAfterEditZ2IZ(int row);
-    void recomputeAfterEditH2S(int row);
-    void recomputeAfterEditH2T(int row);
-    void openDetailNPP(int row);
-    void openDetailZ2IZ(int row);
-    void openDetailH2S(int row);
-    void openDetailH2T(int row);
-
-    // ---- what the three hydrogen grids share (main_page_capture.cpp): the
-    // rows of the energy-use, other O&M and decommissioning costs ----
-    using CostRows = mainpage::CostRows;
-    void fillCostRows(Facility f, const CostRows& rows, bool energyRounded);
-    bool costRowLocked(Facility f, const CostRows& rows, int row) const;
-    void storeCostRows(Facility f, const CostRows& rows, bool decomStoredWhenYearWise);
-    void openDetailH2(Facility f, int row, int capRow, const CostRows& rows);
 
     // ---- editing, capture and validation (main_page_capture.cpp) ----
     void gridClicked(Facility f, int row, int col);
     void gridEnter(Facility f, int row, int col);
     void openEditor(Facility f, int row);
     void editAccepted(const QString& text, bool typed);
-    void markRowNotStored(Facility f, int row);
-    void writeDerived(Facility f, int row, double value);
-    void openDetailScreen(FacilityCode code, const char* form, std::function<void(QWidget*)> prepare);
+    void openDetailScreen(FacilityCode code, const DetailRoad& road);
 
     ScreenContext& ctx_;
     CaseModel& m_;
@@ -227,19 +178,7 @@ private:
     QScrollBar* vScroll_ = nullptr;
 
     // Finance and periods.
-    QCheckBox* chkRealRates_ = nullptr;
-    QLineEdit* txtRealDiscR_ = nullptr;
-    QLineEdit* txtInflR_ = nullptr;
-    QLineEdit* txtEqt_ = nullptr;
-    QLineEdit* txtDbt_ = nullptr;
-    QLineEdit* txtROE_ = nullptr;
-    QLineEdit* txtBorrowInt_ = nullptr;
-    QLineEdit* txtTaxRate_ = nullptr;
-    QLineEdit* txtDepPeriod_ = nullptr;
-    QLineEdit* txtTPConst_ = nullptr;
-    QLineEdit* txtTPOp_ = nullptr;
-    bool equityFocus_ = false;
-    bool debtFocus_ = false;
+    MainPageFinance* finance_ = nullptr;
 
     // Per facility (indexed by Facility).
     std::array<QCheckBox*, 4> chkFacilities_{};
@@ -252,6 +191,10 @@ private:
     std::array<QLineEdit*, 4> txtNew_{};
     std::array<QPushButton*, 4> cmdUpdate_{};
     std::array<CellGrid*, 4> grid_{};
+    std::array<std::unique_ptr<FacilityGridPart>, 4> gridParts_;
+    // The storage and transport parts as the option parts they are.
+    OptionGridPart* storagePart_ = nullptr;
+    OptionGridPart* transportPart_ = nullptr;
 
     // Facility options.
     std::vector<QRadioButton*> optZ2IZLoc_;

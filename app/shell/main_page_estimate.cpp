@@ -15,7 +15,7 @@
 namespace ovix {
 
 void FrmMainPage::QuickEstimate() {
-    auto box = [this](PeriodBox b) { return b == PeriodBox::Construction ? txtTPConst_ : txtTPOp_; };
+    auto box = [this](PeriodBox b) { return b == PeriodBox::Construction ? txtTPConst() : txtTPOp(); };
     EstimateSteps steps;
     steps.validateFacilityGrids = [this] { ValidateFacilityGrids(); };
     steps.periodText = [box](PeriodBox b) { return box(b)->text().toStdString(); };
@@ -38,14 +38,14 @@ void FrmMainPage::QuickEstimate() {
 std::string FrmMainPage::boxText(ReportBox box) const {
     const QLineEdit* b = nullptr;
     switch (box) {
-        case ReportBox::RealDiscR: b = txtRealDiscR_; break;
-        case ReportBox::InflR: b = txtInflR_; break;
-        case ReportBox::Eqt: b = txtEqt_; break;
-        case ReportBox::Dbt: b = txtDbt_; break;
-        case ReportBox::BorrowInt: b = txtBorrowInt_; break;
-        case ReportBox::TaxRate: b = txtTaxRate_; break;
-        case ReportBox::TPConst: b = txtTPConst_; break;
-        case ReportBox::TPOp: b = txtTPOp_; break;
+        case ReportBox::RealDiscR: b = txtRealDiscR(); break;
+        case ReportBox::InflR: b = txtInflR(); break;
+        case ReportBox::Eqt: b = txtEqt(); break;
+        case ReportBox::Dbt: b = txtDbt(); break;
+        case ReportBox::BorrowInt: b = txtBorrowInt(); break;
+        case ReportBox::TaxRate: b = txtTaxRate(); break;
+        case ReportBox::TPConst: b = txtTPConst(); break;
+        case ReportBox::TPOp: b = txtTPOp(); break;
     }
     return b ? b->text().toStdString() : std::string();
 }

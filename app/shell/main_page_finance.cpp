@@ -1,6 +1,8 @@
 // The main page's finance rates and periods: the boxes, how equity and debt
 // make 100 % together, their filling, and their capture into the case model.
 
+#include "shell/main_page_finance.h"
+
 #include <cmath>
 #include <limits>
 
@@ -11,13 +13,11 @@
 #include <QLineEdit>
 #include <QPushButton>
 
-#include "model/app_state.h"
-#include "model/case_model.h"
-#include "files/chronology_section.h"
-#include "model/finance_capture.h"
 #include "base/numtext.h"
+#include "model/case_model.h"
+#include "model/finance_capture.h"
+#include "model/schedule_rules.h"
 #include "platform/prompter.h"
-#include "shell/frm_main_page.h"
 #include "shell/main_page_widgets.h"
 
 namespace ovix {
@@ -37,11 +37,18 @@ const char* const kOperLimitText = "Operating period should be less than or equa
 
 }  // namespace
 
+MainPageFinance::MainPageFinance(QWidget* page, CaseModel& m, Prompter& p, std::function<void(int)> help,
+                                 std::function<void()> additionalInputs)
+    : QObject(page), m_(m), p_(p), help_(std::move(help)), additionalInputs_(std::move(additionalInputs)) {
+    layOutFinance(page);
+    layOutPeriods(page);
+}
+
 // ---- layout ----
 
-void FrmMainPage::layOutFinance() {
-    QGroupBox* fin = frame(this, QStringLiteral("FrameFinDetails"), QStringLiteral("Finance Details"), 0, 0, 6780, 1215);
-    parts_.push_back({fin, 0, 0});
+void MainPageFinance::layOutFinance(QWidget* page) {
+    QGroupBox* fin = frame(page, QStringLiteral("FrameFinDetails"), QStringLiteral("Finance Details"), 0, 0, 6780, 1215);
+    finance_ = fin;
     chkRealRates_ = checkBox(fin, QStringLiteral("ChkRealRates"), QStringLiteral("Use \"Real\" rates"), 120, 240,
                              2040, 255);
     label(fin, QStringLiteral("lblRealDiscR"), QStringLiteral("Discount rate:                    %"), 120, 570, 2040,
@@ -72,17 +79,17 @@ void FrmMainPage::layOutFinance() {
     txtROE_->hide();
 
     QPushButton* help = button(fin, QStringLiteral("cmdHlpFin"), QStringLiteral("Help (?)"), 6300, 210, 435, 945);
-    connect(help, &QPushButton::clicked, this, [this] { showHelp(kHelpFinance); });
+    connect(help, &QPushButton::clicked, this, [this] { help_(kHelpFinance); });
 
     for (QLineEdit* box : {txtEqt_, txtDbt_}) box->installEventFilter(this);
     connect(txtEqt_, &QLineEdit::textChanged, this, [this] { equityOrDebtChanged(true); });
     connect(txtDbt_, &QLineEdit::textChanged, this, [this] { equityOrDebtChanged(false); });
 }
 
-void FrmMainPage::layOutPeriods() {
-    QGroupBox* tps = frame(this, QStringLiteral("FrameTPs"), QStringLiteral("Chronological details (Years)"), 7080, 0,
+void MainPageFinance::layOutPeriods(QWidget* page) {
+    QGroupBox* tps = frame(page, QStringLiteral("FrameTPs"), QStringLiteral("Chronological details (Years)"), 7080, 0,
                            4095, 1215);
-    parts_.push_back({tps, 7080, 0});
+    periods_ = tps;
     label(tps, QStringLiteral("lblTPConst"), QStringLiteral("Construction"), 120, 300, 1095, 255);
     txtTPConst_ = textBox(tps, QStringLiteral("TxtTPConst"), 1200, 270, 615, 285);
     label(tps, QStringLiteral("lblTPOp"), QStringLiteral("Operating"), 120, 660, 1095, 255);
@@ -93,20 +100,20 @@ void FrmMainPage::layOutPeriods() {
     QPushButton* help = button(tps, QStringLiteral("cmdHlpTP"), QStringLiteral("Help (?)"), 2520, 240, 1455, 315);
     QPushButton* more = button(tps, QStringLiteral("CmdAdvIP_TP"), QStringLiteral("View/Edit Additional Inputs"), 1920,
                                780, 2055, 375);
-    connect(help, &QPushButton::clicked, this, [this] { showHelp(kHelpPeriods); });
-    connect(more, &QPushButton::clicked, this, [this] { timeSchedule(); });
+    connect(help, &QPushButton::clicked, this, [this] { help_(kHelpPeriods); });
+    connect(more, &QPushButton::clicked, this, [this] { additionalInputs_(); });
 }
 
 // ---- filling ----
 
-void FrmMainPage::fillRateBox(QLineEdit* box, float fraction) {
+void MainPageFinance::fillRateBox(QLineEdit* box, float fraction) {
     const QString shown = QString::fromStdString(ordinaryText(fraction * 100.0f));
     box->setProperty(kShownText, shown);
     box->setProperty(kExactFraction, static_cast<double>(fraction));
     box->setText(shown);
 }
 
-std::array<FrmMainPage::RateBox, 7> FrmMainPage::rateBoxes() const {
+std::array<MainPageFinance::RateBox, 7> MainPageFinance::rateBoxes() const {
     // In the order the boxes are filled: equity before debt.
     return {{{txtInflR_, &GeneralFinance::InflRate},
              {txtRealDiscR_, &GeneralFinance::DiscRate},
@@ -117,7 +124,7 @@ std::array<FrmMainPage::RateBox, 7> FrmMainPage::rateBoxes() const {
              {txtBorrowInt_, &GeneralFinance::BorrowInt}}};
 }
 
-void FrmMainPage::FillMainPageFinance() {
+void MainPageFinance::fillFinance() {
     const GeneralFinance& g = m_.gen;
     for (const RateBox& r : rateBoxes()) fillRateBox(r.box, g.*r.field);
     txtDepPeriod_->setText(QString::fromStdString(ordinaryText(g.DepPeriod)));
@@ -126,14 +133,14 @@ void FrmMainPage::FillMainPageFinance() {
     chkRealRates_->setChecked(g.UseRealRates == 1);
 }
 
-void FrmMainPage::FillMainPagePeriods() {
+void MainPageFinance::fillPeriods() {
     txtTPConst_->setText(QString::fromStdString(ordinaryText(m_.schedule.ConstPeriod)));
     txtTPOp_->setText(QString::fromStdString(ordinaryText(m_.schedule.OperPeriod)));
 }
 
 // ---- equity and debt ----
 
-bool FrmMainPage::eventFilter(QObject* watched, QEvent* event) {
+bool MainPageFinance::eventFilter(QObject* watched, QEvent* event) {
     if (event->type() == QEvent::FocusIn) {
         if (watched == txtEqt_) {
             equityFocus_ = true;
@@ -143,10 +150,10 @@ bool FrmMainPage::eventFilter(QObject* watched, QEvent* event) {
             debtFocus_ = true;
         }
     }
-    return QWidget::eventFilter(watched, event);
+    return QObject::eventFilter(watched, event);
 }
 
-void FrmMainPage::equityOrDebtChanged(bool equity) {
+void MainPageFinance::equityOrDebtChanged(bool equity) {
     // Only the box that last had the focus drives its partner, so setting
     // the partner does not drive back.
     if (equity ? !equityFocus_ : !debtFocus_) return;
@@ -163,17 +170,15 @@ void FrmMainPage::equityOrDebtChanged(bool equity) {
 
 // ---- capture ----
 
-double FrmMainPage::rateOf(const QLineEdit* box) const {
+double MainPageFinance::rateOf(const QLineEdit* box) {
     const QVariant shown = box->property(kShownText);
     if (shown.isValid() && shown.toString() == box->text()) return box->property(kExactFraction).toDouble();
     return leadingNumber(box->text().toStdString()) / 100;
 }
 
-void FrmMainPage::TakeChronologicalDetails() {
-    Prompter& p = ctx_.prompter;
+void MainPageFinance::capturePeriods() {
+    Prompter& p = p_;
     TimeSchedule& cw = m_.schedule;
-    m_[Facility::NPP].ts.SpentFuelCoolPeriod = cw.SpentFuelCoolPeriod;
-    m_[Facility::NPP].ts.WasteCoolPeriod = cw.WasteCoolPeriod;
 
     // Periods that would run past the year tables are refused here, with the
     // estimate's words for its limits, and the case keeps its periods.
@@ -203,24 +208,15 @@ void FrmMainPage::TakeChronologicalDetails() {
                    "The periods are kept.");
     }
     if (refused) {
-        FillMainPagePeriods();
+        fillPeriods();
         return;
     }
     cw = next;
-    for (Facility f : kAllFacilities) {
-        TimeSchedule& ts = m_[f].ts;
-        ts.StartConstYr = cw.StartConstYr;
-        ts.ConstPeriod = cw.ConstPeriod;
-        ts.StartOpYr = cw.StartOpYr;
-        ts.EndOpYr = cw.EndOpYr;
-        ts.OperPeriod = cw.OperPeriod;
-        ts.StartDecomYr = cw.StartDecomYr;
-        ts.SiteClosureYr = cw.SiteClosureYr;
-    }
+    CopyScheduleToFacilities(m_);
 }
 
-void FrmMainPage::StoreMainPageFinance() {
-    Prompter& p = ctx_.prompter;
+void MainPageFinance::captureFinance() {
+    Prompter& p = p_;
     GeneralFinance& g = m_.gen;
     for (const RateBox& r : rateBoxes()) {
         const double v = rateOf(r.box);

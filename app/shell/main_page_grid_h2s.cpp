@@ -1,19 +1,20 @@
 // The main page's grid of the hydrogen storage: seven key values whose
 // captions follow the storage method, the detail screen behind each, and
-// their capture.
+// their capture; a new storage method sizes and costs the storage again.
 
 #include <QWidget>
 
-#include "model/app_state.h"
+#include "capital/equipment_cost.h"
 #include "model/case_model.h"
 #include "model/warnings.h"
 #include "om/energy_cost.h"
 #include "platform/prompter.h"
 #include "platform/qt/cell_grid.h"
 #include "platform/qt/controls.h"
-#include "shell/frm_main_page.h"
+#include "shell/main_page_grid.h"
 #include "shell/main_page_widgets.h"
 #include "technical/energy_demand.h"
+#include "technical/storage_calc.h"
 
 namespace ovix {
 
@@ -54,11 +55,30 @@ float* thirdField(TechDetH2S& t) {
     }
 }
 
+class H2sGridPart final : public OptionGridPart {
+public:
+    H2sGridPart(const GridPartContext& ctx, std::vector<QRadioButton*> methods)
+        : OptionGridPart(Facility::H2S, ctx, {{kCapacity, kSecond, kThird, kCapCost, kEnergyCost}, {kCapCost}}),
+          methods_(std::move(methods)) {}
+
+    void layOut() override;
+    void fill() override;
+    bool rowLocked(int row) const override;
+    void capture() override;
+    void recomputeAfterEdit(int row) override;
+    DetailRoad detailRoad(int row) override { return hydrogenDetailRoad(row, kCapCost, kCostRows); }
+    void markRowNotStored(int row) override;
+    void optionChanged() override;
+
+private:
+    std::vector<QRadioButton*> methods_;
+};
+
 }  // namespace
 
-void FrmMainPage::layoutGridH2S() {
-    CellGrid* g = grid_[idx(Facility::H2S)];
-    layOutGridFrame(g, kH2sRows, {2520, 690, 510});
+void H2sGridPart::layOut() {
+    CellGrid* g = grid();
+    layOutFrame(kH2sRows, {2520, 690, 510});
     const std::string cur = m_.currency.SelectedCurrency;
     g->setCellText(kCapacity, 0, "Storage capacity (kg)");
     switch (m_.techH2S.StorageMethod) {
@@ -86,9 +106,9 @@ void FrmMainPage::layoutGridH2S() {
     placeTw(g, 0, 2520, 100 + g->sumColWidthsTw(), 110 + g->sumRowHeightsTw());
 }
 
-void FrmMainPage::fillGridH2S() {
-    selectOption(optH2StoreMethod_, m_.techH2S.StorageMethod);
-    CellGrid* g = grid_[idx(Facility::H2S)];
+void H2sGridPart::fill() {
+    selectOption(methods_, m_.techH2S.StorageMethod);
+    CellGrid* g = grid();
     TechDetH2S& td = m_.techH2S;
     const FacilityRecords& r = m_[Facility::H2S];
     const bool typedParams = td.ParamOption == 1;
@@ -102,27 +122,27 @@ void FrmMainPage::fillGridH2S() {
     showSci(g, kCapCost, r.cap.TotCapCost);
     paintLocked(g, kCapCost, r.cap.CapCostBuiltIn != 0);
 
-    fillCostRows(Facility::H2S, kCostRows, true);
+    fillCostRows(kCostRows, true);
 }
 
-bool FrmMainPage::rowLockedH2S(int row) const {
+bool H2sGridPart::rowLocked(int row) const {
     const FacilityRecords& r = m_[Facility::H2S];
     switch (row) {
         case kCapacity:
         case kSecond:
         case kThird: return m_.techH2S.ParamOption == 0;
         case kCapCost: return r.cap.CapCostBuiltIn == 1;
-        default: return costRowLocked(Facility::H2S, kCostRows, row);
+        default: return costRowLocked(kCostRows, row);
     }
 }
 
-void FrmMainPage::StoreMainPageH2S() {
-    Prompter& p = ctx_.prompter;
-    CellGrid* g = grid_[idx(Facility::H2S)];
+void H2sGridPart::capture() {
+    Prompter& p = p_;
+    CellGrid* g = grid();
     TechDetH2S& td = m_.techH2S;
     FacilityRecords& r = m_[Facility::H2S];
 
-    const int method = selectedOption(optH2StoreMethod_);
+    const int method = selectedOption(methods_);
     if (method < 0)
         WarnMissingOption(p, "H2 storage method");
     else
@@ -137,18 +157,57 @@ void FrmMainPage::StoreMainPageH2S() {
     takeFloat(g, kCapCost, r.cap.TotCapCost, p);
     m_.stored[Facility::H2S].CapCost = true;
 
-    storeCostRows(Facility::H2S, kCostRows, false);
+    storeCostRows(kCostRows, false);
 }
 
-void FrmMainPage::recomputeAfterEditH2S(int row) {
+void H2sGridPart::recomputeAfterEdit(int row) {
     const OMCostData& om = m_[Facility::H2S].om;
     if ((row == kSecond || row == kThird) && om.OMEnergyInputMode == 0 && om.OMOption == 0 && om.OMEnergyCalc == 1) {
-        if (CalcEnergyCostH2S(m_, ctx_.prompter)) writeDerived(Facility::H2S, kEnergyCost, om.OMEnergyCost);
+        if (CalcEnergyCostH2S(m_, p_)) writeDerived(Facility::H2S, kEnergyCost, om.OMEnergyCost);
     }
 }
 
-void FrmMainPage::openDetailH2S(int row) {
-    openDetailH2(Facility::H2S, row, kCapCost, kCostRows);
+void H2sGridPart::markRowNotStored(int row) {
+    FacilityStoredFlags& flags = m_.stored[Facility::H2S];
+    if (row == kSecond || row == kThird) flags.TechDet = false;
+    if (row == kCapCost) flags.CapCost = false;
+    if (row == kEnergyCost || row == kOtherOM) flags.OMCost = false;
+    if (row == kDecom) flags.DecomCost = false;
+}
+
+void H2sGridPart::optionChanged() {
+    Prompter& p = p_;
+    const int method = m_.techH2S.StorageMethod;
+    if (m_.techH2S.ParamOption == 0) {
+        CalcStorageParams(m_, method);
+        CalcEnergyDemandH2S(m_);
+    }
+    const CapCostData& cap = m_[Facility::H2S].cap;
+    if (cap.CapCostBuiltIn == 1 && cap.CapCostOption == 0) {
+        switch (method) {
+            case kCompressedGas:
+                CalcStorageCompressorCost(m_, p);
+                CalcStorageTankCost(m_, p);
+                break;
+            case kLiquefaction:
+                CalcDewarCost(m_, p);
+                CalcLiquefierCost(m_, p);
+                break;
+            case kMetalHydrides: CalcHydrideStorageCost(m_, p); break;
+            default: break;
+        }
+        if ((method == kLiquefaction || method == kMetalHydrides) && m_.selected(Facility::H2T) &&
+            m_.techH2T.TransportType == kPipeline)
+            warnLiquidStorageWithPipeline(method);
+        SumStorageComponentCost(m_);
+    }
+    if (m_[Facility::H2S].om.OMEnergyCalc == 1) CalcEnergyCostH2S(m_, p);
+    layOut();
+    fill();
+}
+
+std::unique_ptr<OptionGridPart> makeH2sGridPart(const GridPartContext& ctx, std::vector<QRadioButton*> methods) {
+    return std::make_unique<H2sGridPart>(ctx, std::move(methods));
 }
 
 }  // namespace ovix

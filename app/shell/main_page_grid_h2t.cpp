@@ -1,19 +1,19 @@
 // The main page's grid of the hydrogen transport: five key values whose
 // energy caption follows the transport type, the detail screen behind each,
-// and their capture with the built-in pipeline calculation.
+// and their capture with the built-in pipeline calculation; a new transport
+// type sizes and costs the transport again.
 
 #include <QRadioButton>
 #include <QWidget>
 
 #include "capital/equipment_cost.h"
-#include "model/app_state.h"
 #include "model/case_model.h"
 #include "model/warnings.h"
 #include "om/energy_cost.h"
 #include "platform/prompter.h"
 #include "platform/qt/cell_grid.h"
 #include "platform/qt/controls.h"
-#include "shell/frm_main_page.h"
+#include "shell/main_page_grid.h"
 #include "shell/main_page_widgets.h"
 #include "technical/energy_demand.h"
 #include "technical/pipeline_calc.h"
@@ -36,11 +36,29 @@ enum H2tRow : int {
 constexpr CostRows kCostRows{kEnergyCost, kOtherOM, kDecom};
 constexpr double kMetresPerKm = 1000;
 
+class H2tGridPart final : public OptionGridPart {
+public:
+    H2tGridPart(const GridPartContext& ctx, std::vector<QRadioButton*> types)
+        : OptionGridPart(Facility::H2T, ctx, {{kCapCost, kEnergyCost}, {kCapCost}}), types_(std::move(types)) {}
+
+    void layOut() override;
+    void fill() override;
+    bool rowLocked(int row) const override;
+    void capture() override;
+    void recomputeAfterEdit(int row) override;
+    DetailRoad detailRoad(int row) override { return hydrogenDetailRoad(row, kCapCost, kCostRows); }
+    void markRowNotStored(int row) override;
+    void optionChanged() override;
+
+private:
+    std::vector<QRadioButton*> types_;
+};
+
 }  // namespace
 
-void FrmMainPage::layoutGridH2T() {
-    CellGrid* g = grid_[idx(Facility::H2T)];
-    layOutGridFrame(g, kH2tRows, {2520, 690, 510});
+void H2tGridPart::layOut() {
+    CellGrid* g = grid();
+    layOutFrame(kH2tRows, {2520, 690, 510});
     const std::string cur = m_.currency.SelectedCurrency;
     g->setCellText(kDistance, 0, "Distance for transport (km)");
     g->setCellText(kCapCost, 0, "Overnight Capital cost (" + cur + ")");
@@ -49,39 +67,39 @@ void FrmMainPage::layoutGridH2T() {
     g->setCellText(kDecom, 0, "Decommissioning cost (% of capital cost)");
     g->setRowHeightTw(kDecom, 480);
     // The energy row names what the chosen transport spends.
-    if (optH2TTy_[kPipeline]->isChecked())
+    if (types_[kPipeline]->isChecked())
         g->setCellText(kEnergyCost, 0, "Electricity charges  (" + cur + ")");
-    else if (optH2TTy_[kVehicle]->isChecked())
+    else if (types_[kVehicle]->isChecked())
         g->setCellText(kEnergyCost, 0, "Fuel cost & driver's pay (" + cur + ")");
     placeTw(g, 0, 2520, 100 + g->sumColWidthsTw(), 110 + g->sumRowHeightsTw());
 }
 
-void FrmMainPage::fillGridH2T() {
-    selectOption(optH2TTy_, m_.techH2T.TransportType);
-    CellGrid* g = grid_[idx(Facility::H2T)];
+void H2tGridPart::fill() {
+    selectOption(types_, m_.techH2T.TransportType);
+    CellGrid* g = grid();
     const FacilityRecords& r = m_[Facility::H2T];
     showRounded2(g, kDistance, m_.techH2T.Distance / kMetresPerKm);
     showSci(g, kCapCost, r.cap.TotCapCost);
     paintLocked(g, kCapCost, r.cap.CapCostBuiltIn != 0);
 
-    fillCostRows(Facility::H2T, kCostRows, false);
+    fillCostRows(kCostRows, false);
 }
 
-bool FrmMainPage::rowLockedH2T(int row) const {
+bool H2tGridPart::rowLocked(int row) const {
     const FacilityRecords& r = m_[Facility::H2T];
     switch (row) {
         case kCapCost: return r.cap.CapCostBuiltIn == 1;
-        default: return costRowLocked(Facility::H2T, kCostRows, row);
+        default: return costRowLocked(kCostRows, row);
     }
 }
 
-void FrmMainPage::StoreMainPageH2T() {
-    Prompter& p = ctx_.prompter;
-    CellGrid* g = grid_[idx(Facility::H2T)];
+void H2tGridPart::capture() {
+    Prompter& p = p_;
+    CellGrid* g = grid();
     TechDetH2T& td = m_.techH2T;
     FacilityRecords& r = m_[Facility::H2T];
 
-    const int type = selectedOption(optH2TTy_);
+    const int type = selectedOption(types_);
     if (type < 0)
         WarnMissingOption(p, "H2 transportation method");
     else
@@ -95,12 +113,12 @@ void FrmMainPage::StoreMainPageH2T() {
     takeFloat(g, kCapCost, r.cap.TotCapCost, p);
     m_.stored[Facility::H2T].CapCost = true;
 
-    storeCostRows(Facility::H2T, kCostRows, false);
+    storeCostRows(kCostRows, false);
 }
 
-void FrmMainPage::recomputeAfterEditH2T(int row) {
+void H2tGridPart::recomputeAfterEdit(int row) {
     if (row != kDistance) return;
-    Prompter& p = ctx_.prompter;
+    Prompter& p = p_;
     const FacilityRecords& r = m_[Facility::H2T];
     if (r.cap.CapCostOption == 0 && r.cap.CapCostBuiltIn == 1) {
         CalcTransportEquipmentCosts(m_, p);
@@ -111,8 +129,47 @@ void FrmMainPage::recomputeAfterEditH2T(int row) {
     }
 }
 
-void FrmMainPage::openDetailH2T(int row) {
-    openDetailH2(Facility::H2T, row, kCapCost, kCostRows);
+void H2tGridPart::markRowNotStored(int row) {
+    FacilityStoredFlags& flags = m_.stored[Facility::H2T];
+    if (row == kDistance) flags.TechDet = false;
+    if (row == kCapCost) flags.CapCost = false;
+    if (row == kEnergyCost || row == kOtherOM) flags.OMCost = false;
+    if (row == kDecom) flags.DecomCost = false;
+}
+
+void H2tGridPart::optionChanged() {
+    Prompter& p = p_;
+    CapCostData& cap = m_[Facility::H2T].cap;
+    OMCostData& om = m_[Facility::H2T].om;
+    TechDetH2T& td = m_.techH2T;
+    if (td.TransportType == kPipeline) {
+        const int method = m_.techH2S.StorageMethod;
+        if (m_.selected(Facility::H2S) && (method == kLiquefaction || method == kMetalHydrides))
+            warnLiquidStorageWithPipeline(method);
+        cap.CapCostBuiltIn = cap.CapCostBuiltInPipe;
+        om.OMEnergyCalc = om.OMEnergyCalcPipe;
+    } else if (td.TransportType == kVehicle) {
+        if (cap.CapCostBuiltInVehicle == 0) {
+            cap.CapCostBuiltIn = 0;
+            cap.TotCapCost = 0;
+        }
+        if (om.OMEnergyCalcVehicle == 0) {
+            om.OMEnergyCalc = 0;
+            om.OMEnergyCost = 0;
+        }
+    }
+    if (td.TransportType == kPipeline && td.ParamOption == 0) {
+        CalcPipelineParamsOfCase(m_, p);
+        CalcEnergyDemandH2T(m_);
+    }
+    if (cap.CapCostOption == 0 && cap.CapCostBuiltIn == 1) CalcTransportEquipmentCosts(m_, p);
+    if (om.OMEnergyCalc == 1 && om.OMEnergyInputMode == 0) CalcEnergyCostH2T(m_, p);
+    layOut();
+    fill();
+}
+
+std::unique_ptr<OptionGridPart> makeH2tGridPart(const GridPartContext& ctx, std::vector<QRadioButton*> types) {
+    return std::make_unique<H2tGridPart>(ctx, std::move(types));
 }
 
 }  // namespace ovix

@@ -4,9 +4,9 @@
 
 #include <QWidget>
 
+#include "capital/cash_flow.h"
 #include "decom/yearwise_decom.h"
 #include "fuel/front_end_cost.h"
-#include "model/app_state.h"
 #include "model/case_model.h"
 #include "base/numtext.h"
 #include "om/energy_cost.h"
@@ -14,7 +14,7 @@
 #include "platform/prompter.h"
 #include "platform/qt/cell_grid.h"
 #include "platform/qt/controls.h"
-#include "shell/frm_main_page.h"
+#include "shell/main_page_grid.h"
 #include "shell/main_page_widgets.h"
 #include "technical/thermal_split.h"
 
@@ -47,6 +47,9 @@ constexpr const char* kAddInpNoPoint = "Add.Inp";
 // the NPP makes electricity and no share is given.
 constexpr float kDefaultElecShare = 25;
 
+// The Z2IZ grid's energy-use row, which follows the NPP's electricity.
+constexpr int kZ2izEnergyRow = 6;
+
 bool usesProcessing(const FuelCostFEData& fe, bool anyAboveZero) {
     for (int process = 1; process <= 3; ++process) {
         const std::int32_t v = fe.FuelProcessSelected(1, process);
@@ -55,11 +58,25 @@ bool usesProcessing(const FuelCostFEData& fe, bool anyAboveZero) {
     return false;
 }
 
+class NppGridPart final : public FacilityGridPart {
+public:
+    explicit NppGridPart(const GridPartContext& ctx)
+        : FacilityGridPart(Facility::NPP, ctx, {{kCapCost}, {kThermal, kUnits, kCapCost}}) {}
+
+    void layOut() override;
+    void fill() override;
+    bool rowLocked(int row) const override;
+    void capture() override;
+    void recomputeAfterEdit(int row) override;
+    DetailRoad detailRoad(int row) override;
+    void markRowNotStored(int row) override;
+};
+
 }  // namespace
 
-void FrmMainPage::layoutGridNPP() {
-    CellGrid* g = grid_[idx(Facility::NPP)];
-    layOutGridFrame(g, kNppRows, {2430, 780, 510});
+void NppGridPart::layOut() {
+    CellGrid* g = grid();
+    layOutFrame(kNppRows, {2430, 780, 510});
     const std::string cur = m_.currency.SelectedCurrency;
     const std::array<std::string, kNppRows> captions{
         "",
@@ -81,8 +98,8 @@ void FrmMainPage::layoutGridNPP() {
     placeTw(g, 0, 1680, 100 + g->sumColWidthsTw(), 110 + g->sumRowHeightsTw());
 }
 
-void FrmMainPage::fillGridNPP() {
-    CellGrid* g = grid_[idx(Facility::NPP)];
+void NppGridPart::fill() {
+    CellGrid* g = grid();
     const TechDetNPP& td = m_.techNPP;
     const FuelCostFEData& fe = m_.fuelFE;
     const FacilityRecords& r = m_[Facility::NPP];
@@ -125,7 +142,7 @@ void FrmMainPage::fillGridNPP() {
     }
 }
 
-bool FrmMainPage::rowLockedNPP(int row) const {
+bool NppGridPart::rowLocked(int row) const {
     const FuelCostFEData& fe = m_.fuelFE;
     const FacilityRecords& r = m_[Facility::NPP];
     switch (row) {
@@ -139,9 +156,9 @@ bool FrmMainPage::rowLockedNPP(int row) const {
     }
 }
 
-void FrmMainPage::StoreMainPageNPP() {
-    Prompter& p = ctx_.prompter;
-    CellGrid* g = grid_[idx(Facility::NPP)];
+void NppGridPart::capture() {
+    Prompter& p = p_;
+    CellGrid* g = grid();
     TechDetNPP& td = m_.techNPP;
     FuelCostFEData& fe = m_.fuelFE;
     FacilityRecords& r = m_[Facility::NPP];
@@ -201,26 +218,7 @@ void FrmMainPage::StoreMainPageNPP() {
         g->setCellText(kElecShare, kValueCol, "25");
         elecShare = kDefaultElecShare;
     }
-    const double elecCapital = static_cast<double>(r.cap.TotCapCost) * elecShare / 100;
-    if (std::isfinite(static_cast<float>(elecCapital))) r.cap.CapCostUtil[kElec] = static_cast<float>(elecCapital);
-
-    // The electricity share is spread over the construction years again when
-    // the years do not carry it as it now stands.
-    const std::int32_t years = m_.schedule.ConstPeriod;
-    if (years >= 1 && years <= kMaxConstYears) {
-        Table<float, kMaxConstYears>& byYear = r.cap.CostPctByYearUtil[kElec];
-        float sum = 0;
-        bool anyZero = false;
-        for (int y = 1; y <= years; ++y) {
-            sum += byYear[y];
-            anyZero = anyZero || byYear[y] == 0;
-        }
-        if (anyZero || sum != elecShare) {
-            const float each = static_cast<float>(roundHalfEven(static_cast<double>(elecShare) / years));
-            for (int y = 1; y < years; ++y) byYear[y] = each;
-            byYear[years] = static_cast<float>(roundHalfEven(static_cast<double>(elecShare) - each * (years - 1)));
-        }
-    }
+    SetElectricityShareNPP(m_);
     m_.stored[Facility::NPP].CapCost = true;
 
     OMCostData& om = r.om;
@@ -251,7 +249,7 @@ void FrmMainPage::StoreMainPageNPP() {
     m_.stored[Facility::NPP].DecomCost = true;
 }
 
-void FrmMainPage::recomputeAfterEditNPP(int row) {
+void NppGridPart::recomputeAfterEdit(int row) {
     const CapCostData& cap = m_[Facility::NPP].cap;
     if (row == kThermal && cap.CapCostBuiltIn == 1 && cap.CapCostOption == 0) {
         const float total = m_.techNPP.ThermalPower * cap.SpCapCost;
@@ -263,12 +261,12 @@ void FrmMainPage::recomputeAfterEditNPP(int row) {
     const OMCostData& om = m_[Facility::Z2IZ].om;
     if ((row == kElecRating || row == kUnits) && m_.selected(Facility::Z2IZ) && om.OMEnergyInputMode == 0 &&
         om.OMOption == 0) {
-        if (RecomputeBuiltInEnergyCost(m_, Facility::Z2IZ, ctx_.prompter))
-            writeDerived(Facility::Z2IZ, 6, m_[Facility::Z2IZ].om.OMEnergyCost);
+        if (RecomputeBuiltInEnergyCost(m_, Facility::Z2IZ, p_))
+            writeDerived(Facility::Z2IZ, kZ2izEnergyRow, m_[Facility::Z2IZ].om.OMEnergyCost);
     }
 }
 
-void FrmMainPage::openDetailNPP(int row) {
+DetailRoad NppGridPart::detailRoad(int row) {
     CaseModel& m = m_;
     std::function<void(QWidget*)> prepare;
     const char* form = "frmTechDetOVIX";
@@ -328,7 +326,20 @@ void FrmMainPage::openDetailNPP(int row) {
             break;
         default: break;
     }
-    openDetailScreen(FacilityCode::NPP, form, prepare);
+    return {form, prepare};
+}
+
+void NppGridPart::markRowNotStored(int row) {
+    FacilityStoredFlags& flags = m_.stored[Facility::NPP];
+    if (row >= kThermal && row <= kUnits) flags.TechDet = false;
+    if (row == kCapCost || row == kElecShare) flags.CapCost = false;
+    if (row == kInitialLoad || row == kAnnualFeed || row == kFuelCost) m_.stored.FuelCostFE = false;
+    if (row == kOM) flags.OMCost = false;
+    if (row == kDecom) flags.DecomCost = false;
+}
+
+std::unique_ptr<FacilityGridPart> makeNppGridPart(const GridPartContext& ctx) {
+    return std::make_unique<NppGridPart>(ctx);
 }
 
 }  // namespace ovix

@@ -6,7 +6,6 @@
 #include <QRadioButton>
 #include <QWidget>
 
-#include "model/app_state.h"
 #include "model/case_model.h"
 #include "model/warnings.h"
 #include "om/energy_cost.h"
@@ -14,7 +13,7 @@
 #include "platform/qt/cell_grid.h"
 #include "platform/qt/controls.h"
 #include "platform/twips.h"
-#include "shell/frm_main_page.h"
+#include "shell/main_page_grid.h"
 #include "shell/main_page_widgets.h"
 #include "technical/energy_demand.h"
 
@@ -38,11 +37,31 @@ enum Z2izRow : int {
 
 constexpr CostRows kCostRows{kEnergyCost, kOtherOM, kDecom};
 
+class Z2izGridPart final : public FacilityGridPart {
+public:
+    Z2izGridPart(const GridPartContext& ctx, Z2izGridWidgets widgets, std::function<void()> outputChanged)
+        : FacilityGridPart(Facility::Z2IZ, ctx, {{kProduction, kCapCost, kEnergyCost}, {kProduction, kUnits}}),
+          w_(std::move(widgets)),
+          outputChanged_(std::move(outputChanged)) {}
+
+    void layOut() override;
+    void fill() override;
+    bool rowLocked(int row) const override;
+    void capture() override;
+    void recomputeAfterEdit(int row) override;
+    DetailRoad detailRoad(int row) override { return hydrogenDetailRoad(row, kCapCost, kCostRows); }
+    void markRowNotStored(int row) override;
+
+private:
+    Z2izGridWidgets w_;
+    std::function<void()> outputChanged_;
+};
+
 }  // namespace
 
-void FrmMainPage::layoutGridZ2IZ() {
-    CellGrid* g = grid_[idx(Facility::Z2IZ)];
-    layOutGridFrame(g, kZ2izRows, {2430, 780, 490});
+void Z2izGridPart::layOut() {
+    CellGrid* g = grid();
+    layOutFrame(kZ2izRows, {2430, 780, 490});
     const std::string cur = m_.currency.SelectedCurrency;
     const std::array<std::string, kZ2izRows> captions{
         "",
@@ -57,13 +76,13 @@ void FrmMainPage::layoutGridZ2IZ() {
     };
     for (int r = 1; r < kZ2izRows; ++r) g->setCellText(r, 0, captions[static_cast<std::size_t>(r)]);
     g->setRowHeightTw(kDecom, 480);
-    const int topTw = pixelsToTwips(frameZ2IZLoc_->y() + frameZ2IZLoc_->height());
+    const int topTw = pixelsToTwips(w_.locationFrame->y() + w_.locationFrame->height());
     placeTw(g, 0, topTw, 100 + g->sumColWidthsTw(), 110 + g->sumRowHeightsTw());
-    lblNote_->move(lblNote_->x(), g->y() + g->height());
+    w_.note->move(w_.note->x(), g->y() + g->height());
 }
 
-void FrmMainPage::fillGridZ2IZ() {
-    CellGrid* g = grid_[idx(Facility::Z2IZ)];
+void Z2izGridPart::fill() {
+    CellGrid* g = grid();
     TechDetZ2IZ& td = m_.techZ2IZ;
     const FacilityRecords& r = m_[Facility::Z2IZ];
     // A plant without an NPP cannot stand next to one.
@@ -71,7 +90,7 @@ void FrmMainPage::fillGridZ2IZ() {
         td.Location = kAwayFromNPP;
         m_.techH2S.Location = kAwayFromNPP;
     }
-    selectOption(optZ2IZLoc_, td.Location);
+    selectOption(w_.location, td.Location);
 
     showRounded2(g, kProduction, td.RatedAnnualProd);
     showRounded2(g, kHeat, td.ProcessHeat);
@@ -81,25 +100,25 @@ void FrmMainPage::fillGridZ2IZ() {
     showSci(g, kCapCost, r.cap.TotCapCost);
     paintLocked(g, kCapCost, r.cap.CapCostBuiltIn != 0);
 
-    fillCostRows(Facility::Z2IZ, kCostRows, false);
+    fillCostRows(kCostRows, false);
 }
 
-bool FrmMainPage::rowLockedZ2IZ(int row) const {
+bool Z2izGridPart::rowLocked(int row) const {
     const FacilityRecords& r = m_[Facility::Z2IZ];
     switch (row) {
         case kElecReq: return m_.techZ2IZ.AddElec != 0;
         case kCapCost: return r.cap.CapCostBuiltIn == 1;
-        default: return costRowLocked(Facility::Z2IZ, kCostRows, row);
+        default: return costRowLocked(kCostRows, row);
     }
 }
 
-void FrmMainPage::StoreMainPageZ2IZ() {
-    Prompter& p = ctx_.prompter;
-    CellGrid* g = grid_[idx(Facility::Z2IZ)];
+void Z2izGridPart::capture() {
+    Prompter& p = p_;
+    CellGrid* g = grid();
     TechDetZ2IZ& td = m_.techZ2IZ;
     FacilityRecords& r = m_[Facility::Z2IZ];
 
-    const int location = selectedOption(optZ2IZLoc_);
+    const int location = selectedOption(w_.location);
     if (location < 0) {
         WarnMissingOption(p, "Z2IZ location");
     } else {
@@ -112,8 +131,7 @@ void FrmMainPage::StoreMainPageZ2IZ() {
     float production = td.RatedAnnualProd;
     if (takeFloat(g, kProduction, production, p) && production != td.RatedAnnualProd) {
         td.RatedAnnualProd = production;
-        if (m_.selected(Facility::H2S)) ChangeStorageMethod();
-        if (m_.selected(Facility::H2T)) ChangeTransportType();
+        outputChanged_();
     }
     takeFloat(g, kHeat, td.ProcessHeat, p);
     takeFloat(g, kElecReq, td.ProcessElec, p);
@@ -124,14 +142,14 @@ void FrmMainPage::StoreMainPageZ2IZ() {
     takeFloat(g, kCapCost, r.cap.TotCapCost, p);
     m_.stored[Facility::Z2IZ].CapCost = true;
 
-    storeCostRows(Facility::Z2IZ, kCostRows, true);
+    storeCostRows(kCostRows, true);
 }
 
-void FrmMainPage::recomputeAfterEditZ2IZ(int row) {
+void Z2izGridPart::recomputeAfterEdit(int row) {
     const FacilityRecords& r = m_[Facility::Z2IZ];
     if ((row == kElecReq || row == kUnits) && r.om.OMEnergyInputMode == 0 && r.om.OMOption == 0 &&
         r.om.OMEnergyCalc == 1) {
-        if (CalcEnergyCostZ2IZ(m_, ctx_.prompter)) writeDerived(Facility::Z2IZ, kEnergyCost, r.om.OMEnergyCost);
+        if (CalcEnergyCostZ2IZ(m_, p_)) writeDerived(Facility::Z2IZ, kEnergyCost, r.om.OMEnergyCost);
     }
     if (row == kProduction && r.cap.CapCostBuiltIn == 1 && r.cap.CapCostOption == 0) {
         const float total = m_.techZ2IZ.RatedAnnualProd * r.cap.SpCapCost;
@@ -142,8 +160,17 @@ void FrmMainPage::recomputeAfterEditZ2IZ(int row) {
     }
 }
 
-void FrmMainPage::openDetailZ2IZ(int row) {
-    openDetailH2(Facility::Z2IZ, row, kCapCost, kCostRows);
+void Z2izGridPart::markRowNotStored(int row) {
+    FacilityStoredFlags& flags = m_.stored[Facility::Z2IZ];
+    if (row >= kProduction && row <= kUnits) flags.TechDet = false;
+    if (row == kCapCost) flags.CapCost = false;
+    if (row == kEnergyCost || row == kOtherOM) flags.OMCost = false;
+    if (row == kDecom) flags.DecomCost = false;
+}
+
+std::unique_ptr<FacilityGridPart> makeZ2izGridPart(const GridPartContext& ctx, Z2izGridWidgets widgets,
+                                                   std::function<void()> outputChanged) {
+    return std::make_unique<Z2izGridPart>(ctx, std::move(widgets), std::move(outputChanged));
 }
 
 }  // namespace ovix

@@ -1,8 +1,7 @@
 // The main page's facility selection, each facility's frame with its
 // library panel (read an entry from the library, or name a new one and
 // write the facility into it), and the three facility options: the Z2IZ's
-// location, the storage method and the transport type, with what they
-// recompute.
+// location, the storage method and the transport type.
 
 #include <QCheckBox>
 #include <QGroupBox>
@@ -12,21 +11,17 @@
 #include <QPushButton>
 #include <QRadioButton>
 
-#include "capital/equipment_cost.h"
 #include "model/app_state.h"
 #include "model/case_model.h"
 #include "files/defaults.h"
 #include "files/library.h"
-#include "om/energy_cost.h"
 #include "platform/prompter.h"
 #include "platform/qt/cell_grid.h"
 #include "platform/qt/controls.h"
 #include "platform/safe_name.h"
 #include "shell/frm_main_page.h"
+#include "shell/main_page_grid.h"
 #include "shell/main_page_widgets.h"
-#include "technical/energy_demand.h"
-#include "technical/pipeline_calc.h"
-#include "technical/storage_calc.h"
 
 namespace ovix {
 
@@ -73,11 +68,6 @@ constexpr int kOptionFrameTopTw = 1680;
 
 QString qs(const char* s) { return QString::fromLatin1(s); }
 
-std::string storageText(int method) {
-    return method == kLiquefaction ? "Selected storage type is 'liquid storage'."
-                                   : "Selected storage type is 'metal hydride storage'.";
-}
-
 }  // namespace
 
 // ---- layout ----
@@ -123,6 +113,34 @@ void FrmMainPage::layOutFacilityFrame(Facility f) {
         lblNote_ = label(fr, QStringLiteral("LblNote"),
                          QStringLiteral("#: Cost to be entered, if energy is drawn from grid @ market rate"), 120,
                          4980, 3615, 375);
+    }
+    makeGridPart(f);
+}
+
+void FrmMainPage::makeGridPart(Facility f) {
+    const GridPartContext gc{m_, ctx_.prompter, grid_};
+    switch (f) {
+        case Facility::NPP: gridParts_[idx(f)] = makeNppGridPart(gc); break;
+        case Facility::Z2IZ:
+            // Storage and transport are sized from the hydrogen output, so a
+            // new output sizes them again.
+            gridParts_[idx(f)] = makeZ2izGridPart(gc, {optZ2IZLoc_, frameZ2IZLoc_, lblNote_}, [this] {
+                if (m_.selected(Facility::H2S)) ChangeStorageMethod();
+                if (m_.selected(Facility::H2T)) ChangeTransportType();
+            });
+            break;
+        case Facility::H2S: {
+            auto p = makeH2sGridPart(gc, optH2StoreMethod_);
+            storagePart_ = p.get();
+            gridParts_[idx(f)] = std::move(p);
+            break;
+        }
+        case Facility::H2T: {
+            auto p = makeH2tGridPart(gc, optH2TTy_);
+            transportPart_ = p.get();
+            gridParts_[idx(f)] = std::move(p);
+            break;
+        }
     }
 }
 
@@ -212,18 +230,6 @@ void FrmMainPage::layOutFacilityOption(Facility f) {
             break;
         }
     }
-}
-
-// ---- option helpers ----
-
-void FrmMainPage::selectOption(const std::vector<QRadioButton*>& options, int index) {
-    if (index >= 0 && index < static_cast<int>(options.size())) options[static_cast<std::size_t>(index)]->setChecked(true);
-}
-
-int FrmMainPage::selectedOption(const std::vector<QRadioButton*>& options) const {
-    for (std::size_t i = 0; i < options.size(); ++i)
-        if (options[i]->isChecked()) return static_cast<int>(i);
-    return -1;
 }
 
 // ---- facility selection ----
@@ -356,72 +362,8 @@ void FrmMainPage::transportTypeClicked(int i) {
     ChangeTransportType();
 }
 
-void FrmMainPage::warnLiquidStorageWithPipeline(int storageMethod) {
-    ctx_.prompter.message("         ----- WARNING------\r" + storageText(storageMethod) +
-                              "\rTransportation methos is 'pipeline transportation'.",
-                          MsgButtons::Ok, MsgIcon::Warning);
-}
+void FrmMainPage::ChangeStorageMethod() { storagePart_->optionChanged(); }
 
-void FrmMainPage::ChangeStorageMethod() {
-    Prompter& p = ctx_.prompter;
-    const int method = m_.techH2S.StorageMethod;
-    if (m_.techH2S.ParamOption == 0) {
-        CalcStorageParams(m_, method);
-        CalcEnergyDemandH2S(m_);
-    }
-    const CapCostData& cap = m_[Facility::H2S].cap;
-    if (cap.CapCostBuiltIn == 1 && cap.CapCostOption == 0) {
-        switch (method) {
-            case kCompressedGas:
-                CalcStorageCompressorCost(m_, p);
-                CalcStorageTankCost(m_, p);
-                break;
-            case kLiquefaction:
-                CalcDewarCost(m_, p);
-                CalcLiquefierCost(m_, p);
-                break;
-            case kMetalHydrides: CalcHydrideStorageCost(m_, p); break;
-            default: break;
-        }
-        if ((method == kLiquefaction || method == kMetalHydrides) && m_.selected(Facility::H2T) &&
-            m_.techH2T.TransportType == kPipeline)
-            warnLiquidStorageWithPipeline(method);
-        SumStorageComponentCost(m_);
-    }
-    if (m_[Facility::H2S].om.OMEnergyCalc == 1) CalcEnergyCostH2S(m_, p);
-    LayoutGrid(Facility::H2S);
-    FillGridValues(Facility::H2S);
-}
-
-void FrmMainPage::ChangeTransportType() {
-    Prompter& p = ctx_.prompter;
-    CapCostData& cap = m_[Facility::H2T].cap;
-    OMCostData& om = m_[Facility::H2T].om;
-    TechDetH2T& td = m_.techH2T;
-    if (td.TransportType == kPipeline) {
-        const int method = m_.techH2S.StorageMethod;
-        if (m_.selected(Facility::H2S) && (method == kLiquefaction || method == kMetalHydrides))
-            warnLiquidStorageWithPipeline(method);
-        cap.CapCostBuiltIn = cap.CapCostBuiltInPipe;
-        om.OMEnergyCalc = om.OMEnergyCalcPipe;
-    } else if (td.TransportType == kVehicle) {
-        if (cap.CapCostBuiltInVehicle == 0) {
-            cap.CapCostBuiltIn = 0;
-            cap.TotCapCost = 0;
-        }
-        if (om.OMEnergyCalcVehicle == 0) {
-            om.OMEnergyCalc = 0;
-            om.OMEnergyCost = 0;
-        }
-    }
-    if (td.TransportType == kPipeline && td.ParamOption == 0) {
-        CalcPipelineParamsOfCase(m_, p);
-        CalcEnergyDemandH2T(m_);
-    }
-    if (cap.CapCostOption == 0 && cap.CapCostBuiltIn == 1) CalcTransportEquipmentCosts(m_, p);
-    if (om.OMEnergyCalc == 1 && om.OMEnergyInputMode == 0) CalcEnergyCostH2T(m_, p);
-    LayoutGrid(Facility::H2T);
-    FillGridValues(Facility::H2T);
-}
+void FrmMainPage::ChangeTransportType() { transportPart_->optionChanged(); }
 
 }  // namespace ovix

@@ -78,9 +78,12 @@ void MDIMainOVIX::buildMenus() {
     QMenu* inputs = addMenu(nullptr, "mnuAdvInp", "Additional inputs");
     QAction* flow = addEntry(inputs, "mnuFlow", "Flow sheet", [this] {
         // Never shown; the flow-sheet screen replaces the main window.
-        if (!app_.hooks().showFlowSheet) return;
-        close();
-        app_.hooks().showFlowSheet();
+        if (app_.hooks().showFlowSheet) {
+            close();
+            app_.hooks().showFlowSheet();
+            return;
+        }
+        app_.showFlowSheet();
     });
     flow->setVisible(false);
     flow->setEnabled(false);
@@ -247,6 +250,8 @@ void MDIMainOVIX::backToStartUpScreen() {
 }
 
 void MDIMainOVIX::goBackToStart() { backToStartUpScreen(); }
+
+void MDIMainOVIX::showFlowSheet() { app_.showFlowSheet(); }
 
 void MDIMainOVIX::showHelp() { app_.services().help.show(app_.state().HelpContextId); }
 

@@ -33,6 +33,7 @@ public:
     void setMenuEntryVisible(const std::string& name, bool visible) override;
     QSize mainWindowSize() const override;
     void goBackToStart() override;
+    void showFlowSheet() override;
     void storeCase(MainPageHooks& page) override;
 
     // The screen shown, or nullptr.

@@ -1,5 +1,6 @@
 #include "shell/screen_table.h"
 
+#include "legacy/ui/frm_facility_library.h"
 #include "shell/frm_main_page.h"
 #include "shell/main_page_hooks.h"
 #include "shell/placeholder_screen.h"
@@ -11,6 +12,8 @@ ScreenTable defaultScreenTable() {
     for (const std::string& form : placeholderForms())
         table[form] = [form](ScreenContext& ctx) { return makePlaceholderScreen(ctx, form); };
     table[kMainPageForm] = make<FrmMainPage>;
+    // Reached by no visible control; registered for the hidden roads.
+    table["frmFacilityLibrary"] = make<FrmFacilityLibrary>;
     return table;
 }
 

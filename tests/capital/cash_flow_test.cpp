@@ -127,5 +127,44 @@ TEST(NormaliseBCCashFlow, UsesTheFacilitysOwnPeriodOnly) {
     EXPECT_EQ(cap.CostFracByYear, frac);
 }
 
+// The electricity infrastructure's share: its cost is the share of the
+// total, and the share is spread again over the case's construction years
+// unless the years carry it exactly with none empty.
+TEST(SetElectricityShareNPP, CostAndSpreadOverTheConstructionYears) {
+    struct Case {
+        int years;
+        std::vector<float> before;
+        std::vector<float> after;
+    };
+    // 25 / 4 = 6.25 -> 6 each, 25 - 18 = 7 last; 25 / 2 = 12.5 -> 12 (even), 13 last;
+    // 10 + 15 = 25 kept; 25 + 0 (an empty year) spread again.
+    const Case cases[] = {
+        {4, {1, 1, 1, 1}, {6, 6, 6, 7}},
+        {2, {0, 0}, {12, 13}},
+        {2, {10, 15}, {10, 15}},
+        {2, {25, 0}, {12, 13}},
+    };
+    for (const Case& c : cases) {
+        auto m = std::make_unique<CaseModel>();
+        CapCostData& cap = m->facilities[0].cap;
+        cap.TotCapCost = 4.0e9f;
+        cap.CapCostPctUtil[kElec] = 25;
+        m->schedule.ConstPeriod = c.years;
+        for (int y = 1; y <= c.years; ++y) cap.CostPctByYearUtil[kElec][y] = c.before[static_cast<std::size_t>(y - 1)];
+        SetElectricityShareNPP(*m);
+        EXPECT_FLOAT_EQ(cap.CapCostUtil[kElec], 1.0e9f);  // 4e9 x 25 %
+        for (int y = 1; y <= c.years; ++y)
+            EXPECT_FLOAT_EQ(cap.CostPctByYearUtil[kElec][y], c.after[static_cast<std::size_t>(y - 1)])
+                << c.years << " years, year " << y;
+    }
+    // A construction period outside 1..10 leaves the years alone.
+    auto m = std::make_unique<CaseModel>();
+    m->schedule.ConstPeriod = 0;
+    m->facilities[0].cap.CapCostPctUtil[kElec] = 25;
+    m->facilities[0].cap.CostPctByYearUtil[kElec][1] = 3;
+    SetElectricityShareNPP(*m);
+    EXPECT_FLOAT_EQ(m->facilities[0].cap.CostPctByYearUtil[kElec][1], 3);
+}
+
 }  // namespace
 }  // namespace ovix

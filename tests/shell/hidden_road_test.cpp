@@ -69,3 +69,33 @@ TEST_F(HiddenRoadTest, NoVisibleEntryOrButtonLeadsToTheRoad) {
 
 }  // namespace
 }  // namespace ovix::test
+
+namespace ovix::test {
+namespace {
+
+// The flow sheet (the hidden, disabled "Flow sheet" entry's road) takes the
+// main window's place; its buttons bring the main window back with the
+// chosen screen.
+TEST_F(ShellTest, FlowSheetReplacesTheMainWindowAndLeadsBack) {
+    openNewCase({1, 1, 1, 1});
+    EXPECT_FALSE(mdi()->menuEntry("mnuFlow")->isEnabled());
+    mdi()->showFlowSheet();
+    settle();
+    ASSERT_NE(app->flowSheet(), nullptr);
+    EXPECT_EQ(mdi(), nullptr);
+    EXPECT_EQ(programEnds, 0);
+    EXPECT_TRUE(prompter->messages.empty());  // nothing is restored: the program goes on
+    auto* button = app->flowSheet()->findChild<QPushButton*>(QStringLiteral("cmdTechZ2IZ"));
+    ASSERT_NE(button, nullptr);
+    button->click();
+    settle();
+    EXPECT_EQ(app->flowSheet(), nullptr);
+    ASSERT_NE(mdi(), nullptr);
+    EXPECT_EQ(currentForm(), "frmTechDetOVIX");
+    EXPECT_EQ(state().CurFacility, FacilityCode::Z2IZ);
+    EXPECT_EQ(state().CurFacilityTag, "Z2IZ");
+    EXPECT_EQ(programEnds, 0);
+}
+
+}  // namespace
+}  // namespace ovix::test

@@ -1,0 +1,165 @@
+// What the main page's grid parts share: the frame of header and "Edit"
+// cells, the cost rows of the three hydrogen grids and the way to their
+// detail screens.
+
+#include "shell/main_page_grid.h"
+
+#include <algorithm>
+
+#include <QRadioButton>
+
+#include "decom/yearwise_decom.h"
+#include "model/case_model.h"
+#include "base/numtext.h"
+#include "om/yearwise_om.h"
+#include "platform/prompter.h"
+#include "platform/qt/cell_grid.h"
+
+namespace ovix {
+
+using namespace mainpage;
+
+namespace {
+
+constexpr const char* kAddInp = "Add.Inp.";
+constexpr const char* kAddInpNoPoint = "Add.Inp";
+
+bool among(int row, const std::vector<int>& rows) { return std::find(rows.begin(), rows.end(), row) != rows.end(); }
+
+std::string storageText(int method) {
+    return method == kLiquefaction ? "Selected storage type is 'liquid storage'."
+                                   : "Selected storage type is 'metal hydride storage'.";
+}
+
+}  // namespace
+
+FacilityGridPart::FacilityGridPart(Facility f, const GridPartContext& ctx, Rows rows)
+    : m_(ctx.model), p_(ctx.prompter), f_(f), ctx_(ctx), rows_(std::move(rows)) {}
+
+bool FacilityGridPart::scientificRow(int row) const { return among(row, rows_.scientific); }
+
+bool FacilityGridPart::keyRow(int row) const { return among(row, rows_.key); }
+
+void FacilityGridPart::writeDerived(Facility f, int row, double value) const {
+    CellGrid* g = gridOf(f);
+    g->setCellValue(row, kValueCol, value, formatScientific(value, SciFormat::HashHash));
+    g->setCurrent(row, kValueCol);
+}
+
+void FacilityGridPart::layOutFrame(int rows, const std::array<int, 3>& widthsTw) const {
+    CellGrid* g = grid();
+    g->setRows(rows);
+    g->setCols(3);
+    g->setFixedRows(1);
+    g->setFixedCols(1);
+    g->setRowHeightTw(0, 480);
+    for (int c = 0; c < 3; ++c) g->setColWidthTw(c, widthsTw[static_cast<std::size_t>(c)]);
+    for (int r = 1; r < rows; ++r) g->setRowHeightTw(r, 240);
+    const std::array<const char*, 3> headers{"Parameter", "Value", "Add. data"};
+    for (int c = 0; c < 3; ++c) {
+        g->setCellText(0, c, headers[static_cast<std::size_t>(c)]);
+        g->setCellFontBold(0, c, true);
+    }
+    for (int r = 1; r < rows; ++r) {
+        g->setCellText(r, 2, "Edit");
+        g->setCellBackColor(r, 2, CellGrid::buttonShadowColor());
+        g->setCellAlignment(r, 2, Qt::AlignCenter);
+    }
+}
+
+// ---- the cost rows of the hydrogen grids ----
+
+void FacilityGridPart::fillCostRows(const CostRows& rows, bool energyRounded) const {
+    CellGrid* g = grid();
+    const OMCostData& om = m_[f_].om;
+    if (om.OMEnergyCalc == 0) {
+        if (energyRounded)
+            showRounded2(g, rows.energy, om.OMEnergyCost);
+        else
+            showSci(g, rows.energy, om.OMEnergyCost);
+        paintWhite(g, rows.energy);
+    } else if (om.OMEnergyCalc == 1) {
+        // Computed on the O&M screen: shown, or marked when set out year by year.
+        if (om.OMOption == 0)
+            showSci(g, rows.energy, om.OMEnergyCost);
+        else if (om.OMOption == 1)
+            g->setCellText(rows.energy, kValueCol, kAddInp);
+        paintFace(g, rows.energy);
+    }
+    if (om.OMOption != 0) {
+        showMarker(g, rows.otherOM, kAddInp);
+    } else {
+        showPercent2(g, rows.otherOM, om.OMSpCost);
+        paintWhite(g, rows.otherOM);
+    }
+    const DecomCostData& dc = m_[f_].decom;
+    if (dc.DecomOption != 0) {
+        showMarker(g, rows.decom, kAddInpNoPoint);
+    } else {
+        showPercent2(g, rows.decom, dc.DecomSpCost);
+        paintWhite(g, rows.decom);
+    }
+}
+
+bool FacilityGridPart::costRowLocked(const CostRows& rows, int row) const {
+    if (row == rows.energy) return m_[f_].om.OMEnergyCalc == 1;
+    if (row == rows.otherOM) return m_[f_].om.OMOption == 1;
+    if (row == rows.decom) return m_[f_].decom.DecomOption == 1;
+    return false;
+}
+
+void FacilityGridPart::storeCostRows(const CostRows& rows, bool decomStoredWhenYearWise) {
+    CellGrid* g = grid();
+    OMCostData& om = m_[f_].om;
+    if (om.OMEnergyCalc == 0 || (om.OMEnergyCalc == 1 && om.OMOption == 0))
+        takeFloat(g, rows.energy, om.OMEnergyCost, p_);
+    if (om.OMOption == 0) {
+        takeFloat(g, rows.otherOM, om.OMSpCost, p_, 0.01);
+        CalcYearwiseOMH2(m_, f_, p_, om.OMSpCost, om.RefurbSpCost, om.OMEnergyCost);
+    }
+    m_.stored[f_].OMCost = true;
+
+    DecomCostData& dc = m_[f_].decom;
+    if (dc.DecomOption == 0) {
+        takeFloat(g, rows.decom, dc.DecomSpCost, p_, 0.01);
+        CalcYearwiseDecom(m_, f_, p_, dc.DecomSpCost);
+    }
+    if (dc.DecomOption == 0 || decomStoredWhenYearWise) m_.stored[f_].DecomCost = true;
+}
+
+DetailRoad FacilityGridPart::hydrogenDetailRoad(int row, int capRow, const CostRows& rows) {
+    CaseModel& m = m_;
+    Prompter& p = p_;
+    const Facility f = f_;
+    if (row == capRow)
+        return {"frmCapCost", [&m, f](QWidget* s) {
+                    if (m[f].cap.CapCostOption == 1) prepareMajorHeads(s);
+                }};
+    if (row == rows.energy || row == rows.otherOM)
+        return {"frmOMCost", [&m, &p, f](QWidget* s) { prepareOMScreen(s, m, f, p); }};
+    if (row == rows.decom)
+        return {"frmDecomCost", [&m, f](QWidget* s) {
+                    if (m[f].decom.DecomOption == 1) prepareYearwiseDecom(s);
+                }};
+    return {"frmTechDetOVIX", {}};
+}
+
+void FacilityGridPart::warnLiquidStorageWithPipeline(int storageMethod) const {
+    p_.message("         ----- WARNING------\r" + storageText(storageMethod) +
+                   "\rTransportation methos is 'pipeline transportation'.",
+               MsgButtons::Ok, MsgIcon::Warning);
+}
+
+// ---- option groups ----
+
+int selectedOption(const std::vector<QRadioButton*>& options) {
+    for (std::size_t i = 0; i < options.size(); ++i)
+        if (options[i]->isChecked()) return static_cast<int>(i);
+    return -1;
+}
+
+void selectOption(const std::vector<QRadioButton*>& options, int index) {
+    if (index >= 0 && index < static_cast<int>(options.size())) options[static_cast<std::size_t>(index)]->setChecked(true);
+}
+
+}  // namespace ovix

@@ -1,0 +1,139 @@
+#pragma once
+// One facility's summary grid on the main page, as a part the page owns.
+//
+// A grid part knows its rows: it lays them out (captions, heights, place in
+// the facility frame), fills them from the case model, says which value
+// cells the editor may not open on, captures the grid back into the case
+// (with the checks and knock-on calculations of that capture), recomputes
+// the cells that follow from one accepted edit, and names the detail screen
+// each "Edit" cell opens with the preparation that shows the figure asked
+// for. It does not edit: the page owns the one in-place editor, sends each
+// accepted value to the grid's part, and opens the detail screens.
+//
+// A detail screen with several grids follows the same pattern: one part per
+// grid over plain routines of its subsystem folder, the screen holding the
+// frames, the editor and the buttons.
+
+#include <array>
+#include <functional>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "model/facility.h"
+#include "shell/main_page_widgets.h"
+
+class QGroupBox;
+class QLabel;
+class QRadioButton;
+class QWidget;
+
+namespace ovix {
+
+class CellGrid;
+class Prompter;
+struct CaseModel;
+
+// What the page gives its grid parts: the case, the prompter, and the four
+// grids (a value may follow in a neighbour's grid).
+struct GridPartContext {
+    CaseModel& model;
+    Prompter& prompter;
+    const std::array<CellGrid*, 4>& grids;
+};
+
+// The screen an "Edit" cell opens and how it is prepared once loaded.
+struct DetailRoad {
+    const char* form;
+    std::function<void(QWidget*)> prepare;
+};
+
+class FacilityGridPart {
+public:
+    virtual ~FacilityGridPart() = default;
+    FacilityGridPart(const FacilityGridPart&) = delete;
+    FacilityGridPart& operator=(const FacilityGridPart&) = delete;
+
+    Facility facility() const { return f_; }
+    CellGrid* grid() const { return gridOf(f_); }
+
+    virtual void layOut() = 0;
+    virtual void fill() = 0;
+    virtual bool rowLocked(int row) const = 0;
+    virtual void capture() = 0;
+    virtual void recomputeAfterEdit(int row) = 0;
+    virtual DetailRoad detailRoad(int row) = 0;
+    // The stored flags an edit of the row clears.
+    virtual void markRowNotStored(int row) = 0;
+
+    // Rows whose typed value is shown in "#.##E+##".
+    bool scientificRow(int row) const;
+    // Rows that must not be 0 for an estimate or a store of the case.
+    bool keyRow(int row) const;
+
+protected:
+    struct Rows {
+        std::vector<int> scientific;
+        std::vector<int> key;
+    };
+    FacilityGridPart(Facility f, const GridPartContext& ctx, Rows rows);
+
+    CellGrid* gridOf(Facility f) const { return ctx_.grids[static_cast<std::size_t>(f)]; }
+    // A derived value written into a grid's value cell, which becomes current.
+    void writeDerived(Facility f, int row, double value) const;
+
+    // The header row, the caption column and the "Edit" column.
+    void layOutFrame(int rows, const std::array<int, 3>& widthsTw) const;
+
+    // The energy-use, other O&M and decommissioning rows the three hydrogen
+    // grids share.
+    using CostRows = mainpage::CostRows;
+    void fillCostRows(const CostRows& rows, bool energyRounded) const;
+    bool costRowLocked(const CostRows& rows, int row) const;
+    void storeCostRows(const CostRows& rows, bool decomStoredWhenYearWise);
+    DetailRoad hydrogenDetailRoad(int row, int capRow, const CostRows& rows);
+
+    // Liquid or hydride storage cannot feed a pipeline; said when either is chosen.
+    void warnLiquidStorageWithPipeline(int storageMethod) const;
+
+    CaseModel& m_;
+    Prompter& p_;
+
+private:
+    Facility f_;
+    GridPartContext ctx_;
+    Rows rows_;
+};
+
+// The four parts. The option buttons are the facility's option frame
+// (location, storage method, transport type), indexed by the option.
+std::unique_ptr<FacilityGridPart> makeNppGridPart(const GridPartContext& ctx);
+
+struct Z2izGridWidgets {
+    std::vector<QRadioButton*> location;
+    QGroupBox* locationFrame;
+    QLabel* note;
+};
+// `outputChanged` runs when a capture changes the hydrogen output, which
+// storage and transport are sized from.
+std::unique_ptr<FacilityGridPart> makeZ2izGridPart(const GridPartContext& ctx, Z2izGridWidgets widgets,
+                                                   std::function<void()> outputChanged);
+
+// Storage and transport also redo their built-in sizing and costs when
+// their method (type) changes.
+class OptionGridPart : public FacilityGridPart {
+public:
+    virtual void optionChanged() = 0;
+
+protected:
+    using FacilityGridPart::FacilityGridPart;
+};
+std::unique_ptr<OptionGridPart> makeH2sGridPart(const GridPartContext& ctx, std::vector<QRadioButton*> methods);
+std::unique_ptr<OptionGridPart> makeH2tGridPart(const GridPartContext& ctx, std::vector<QRadioButton*> types);
+
+// The option of a group that is checked (-1 for none), and checking one
+// (an index outside the group checks nothing).
+int selectedOption(const std::vector<QRadioButton*>& options);
+void selectOption(const std::vector<QRadioButton*>& options, int index);
+
+}  // namespace ovix
