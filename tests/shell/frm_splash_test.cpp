@@ -137,13 +137,15 @@ TEST_F(CurrencyTest, TypedRateIsTheSelectedCurrencysRate) {
 TEST_F(CurrencyTest, ZeroNegativeOrTextRateIsRefusedWhereverItComesFrom) {
     for (const char* bad : {"0", "-2", "abc", "", "1e999"}) {
         SCOPED_TRACE(bad);
-        // Typed into the rate box.
+        // Typed into the rate box: a text with no number a double holds is
+        // refused by the rule of every typed number, the others as rates.
+        const bool noNumber = std::string(bad) == "abc" || std::string(bad) == "1e999";
         startWithList(kThree);
         names()->setCurrentRow(2);
         clearRecords();
         typeRate(bad);
         ASSERT_EQ(prompter->messages.size(), 1u);
-        EXPECT_EQ(prompter->messages[0].title, "Invalid parameters entered");
+        EXPECT_EQ(prompter->messages[0].title, noNumber ? "Invalid entry" : "Invalid parameters entered");
         EXPECT_DOUBLE_EQ(currency().ExchangeRate, 83.5);
         EXPECT_EQ(rateBox()->text(), "83.5");
         EXPECT_EQ(rows(rates()), (QStringList{"1", "83.5", "150"}));
@@ -175,6 +177,19 @@ TEST_F(CurrencyTest, ZeroNegativeOrTextRateIsRefusedWhereverItComesFrom) {
         EXPECT_DOUBLE_EQ(currency().ExchangeRate, 1.0);
         EXPECT_EQ(rateBox()->text(), "1");
     }
+}
+
+// A typed rate with a leading number takes that number, as every typed
+// number does; the list holds it as a number.
+TEST_F(CurrencyTest, TypedRateTakesItsLeadingNumber) {
+    startWithList(kThree);
+    names()->setCurrentRow(2);
+    clearRecords();
+    typeRate("90abc");
+    EXPECT_TRUE(prompter->messages.empty());
+    EXPECT_DOUBLE_EQ(currency().ExchangeRate, 90.0);
+    EXPECT_EQ(rateBox()->text(), "90");
+    EXPECT_EQ(rows(rates()), (QStringList{"1", "90", "150"}));
 }
 
 // A list whose rate of the dollar is 0 is not used: the dollar at 1 is the
