@@ -183,6 +183,25 @@ INSTANTIATE_TEST_SUITE_P(
         return n;
     });
 
+// A section that fails part way keeps none of what it took: the NPP's
+// technical details cut after their first lines are the new case's, not
+// "PWR" of the damaged file.
+TEST(HostileCase, TheFailedSectionKeepsTheNewCaseValues) {
+    auto source = sampleCase();
+    const std::string file = WriteCaseBytes(*source);
+    const auto starts = sectionStarts(*source);
+    const std::size_t at = startOf(starts, "NPP technical details");
+    const std::size_t third = file.find("\r\n", file.find("\r\n", at) + 2) + 2;
+    auto m = std::make_unique<CaseModel>();
+    test::ScriptedPrompter p;
+    const CaseFileReadResult r = ReadCaseBytes(file.substr(0, third) + "abc\r\n", *m, p);
+    EXPECT_EQ(r.failedSection, "NPP technical details");
+    EXPECT_EQ(m->techNPP.ReactorType, "General");
+    EXPECT_EQ(m->techNPP.ReactorClass, "General");
+    EXPECT_EQ(m->techNPP.Units, 1);
+    EXPECT_FALSE(m->stored[Facility::NPP].TechDet);
+}
+
 // The same damage in a library entry's technical details: the file is
 // named, its group is not stored, and the facility keeps the defaults the
 // caller gave it, not figures of an entry loaded before.
