@@ -307,6 +307,14 @@ std::unique_ptr<CaseModel> BuildSampleCase(MessageSink& p) {
     return readBack(*m, p);
 }
 
+std::unique_ptr<CaseModel> BuildSampleNPPOnlyCase(MessageSink& p) {
+    auto m = BuildSampleCase(p);
+    if (m) {
+        for (Facility f : {Facility::Z2IZ, Facility::H2S, Facility::H2T}) m->FacilitySelected[selectionIndex(f)] = 0;
+    }
+    return m;
+}
+
 bool WriteSampleData(const std::string& programFolder, std::string* error) {
     GeneratorSink p;
     auto fail = [&](const std::string& why) {
@@ -357,8 +365,8 @@ bool WriteSampleData(const std::string& programFolder, std::string* error) {
     const std::string caseFolder = fs::join(programFolder, "CaseFile");
     if (!fs::createFolder(caseFolder)) return fail("CaseFile folder");
     if (!WriteCaseFile(fs::join(caseFolder, kFourFacilitiesCase), *m, p)) return fail(kFourFacilitiesCase);
-    for (Facility f : {Facility::Z2IZ, Facility::H2S, Facility::H2T}) m->FacilitySelected[selectionIndex(f)] = 0;
-    if (!WriteCaseFile(fs::join(caseFolder, kNPPOnlyCase), *m, p)) return fail(kNPPOnlyCase);
+    auto nppOnly = BuildSampleNPPOnlyCase(p);
+    if (!nppOnly || !WriteCaseFile(fs::join(caseFolder, kNPPOnlyCase), *nppOnly, p)) return fail(kNPPOnlyCase);
 
     if (!p.failures.empty()) return fail("messages were shown");
     return true;

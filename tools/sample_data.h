@@ -26,8 +26,13 @@ inline constexpr const char* kNPPOnlyCase = "Sample_NPPOnly.cas";
 
 // The sample case with all four facilities selected, in US dollars, as it
 // stands after its case file has been read back: every derived value set.
-// Nothing when a calculation refused a value (said through `p`).
+// Nothing when a calculation refused a value (said through `p`). The one
+// description of the sample plant: the shipped files, the tests and the
+// benchmarks all take it from here.
 std::unique_ptr<CaseModel> BuildSampleCase(MessageSink& p);
+
+// The same case with its NPP alone selected.
+std::unique_ptr<CaseModel> BuildSampleNPPOnlyCase(MessageSink& p);
 
 // Writes every shipped file into `programFolder` (its DataBase/ and
 // CaseFile/). Existing files are replaced (the overwrite question is

@@ -1,5 +1,6 @@
 #include "base/numtext.h"
 
+#include <algorithm>
 #include <charconv>
 #include <cmath>
 #include <cstdio>
@@ -58,18 +59,30 @@ double parseNumber(const std::string& s) {
     return v;
 }
 
+// x in the "%.*e" form into buf, null-terminated; the length written.
+// std::to_chars with a precision writes what printf writes; a text longer
+// than the buffer (precisions far beyond a double's digits) falls back to
+// the C library.
+std::size_t scientificInto(char (&buf)[64], double x, int precision) {
+    const auto [end, ec] = std::to_chars(buf, buf + sizeof buf - 1, x, std::chars_format::scientific, precision);
+    if (ec == std::errc()) {
+        *end = '\0';
+        return static_cast<std::size_t>(end - buf);
+    }
+    const int n = std::snprintf(buf, sizeof buf, "%.*e", precision, x);
+    return n < 0 ? 0 : std::min(static_cast<std::size_t>(n), sizeof buf - 1);
+}
+
 // Decimal digits and exponent of |x| rounded to `sig` significant digits:
 // x = 0.d1d2d3... * 10^(exp+1), digits without trailing zeros.
 void decimalDigits(double x, int sig, std::string& digits, int& exp10) {
     char buf[64];
-    std::snprintf(buf, sizeof buf, "%.*e", sig - 1, std::fabs(x));
-    std::string s(buf);
-    auto epos = s.find('e');
-    std::string mant = s.substr(0, epos);
-    exp10 = std::atoi(s.c_str() + epos + 1);
+    const std::size_t n = scientificInto(buf, std::fabs(x), sig - 1);
+    const char* e = std::find(buf, buf + n, 'e');
+    exp10 = e < buf + n ? std::atoi(e + 1) : 0;
     digits.clear();
-    for (char c : mant)
-        if (isDigit(c)) digits += c;
+    for (const char* p = buf; p < e; ++p)
+        if (isDigit(*p)) digits += *p;
     while (digits.size() > 1 && digits.back() == '0') digits.pop_back();
 }
 
@@ -159,6 +172,11 @@ std::optional<std::int16_t> toInt16(double x) {
     return static_cast<std::int16_t>(*v);
 }
 
+std::string scientificText(double x, int precision) {
+    char buf[64];
+    return std::string(buf, scientificInto(buf, x, precision));
+}
+
 std::string significantText(double x, int sig) {
     if (!std::isfinite(x)) return {};
     if (x == 0.0) return "0";
@@ -212,8 +230,7 @@ std::string formatScientific(double x, SciFormat format) {
     if (!std::isfinite(x)) return {};
     const int minExp = format == SciFormat::ZeroZero ? 1 : 2;
     char buf[64];
-    std::snprintf(buf, sizeof buf, "%.2e", std::fabs(x));
-    std::string s(buf);
+    const std::string s(buf, scientificInto(buf, std::fabs(x), 2));
     auto epos = s.find('e');
     std::string mant = s.substr(0, epos);
     int e = std::atoi(s.c_str() + epos + 1);

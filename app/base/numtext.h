@@ -58,6 +58,11 @@ std::string signedText(double x);
 std::string signedText(int x);
 std::string signedText(long long x);
 
+// A finite x in C's "%.*e" form ("1.2346e+05", "-2.50e-03"), the text every
+// form above is cut from. Written with std::to_chars, which gives the same
+// text at a fraction of the C library's cost.
+std::string scientificText(double x, int precision);
+
 // Significant-digit form behind both of the above.
 std::string significantText(double x, int significantDigits);
 

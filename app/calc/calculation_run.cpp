@@ -62,11 +62,11 @@ void takeComponents(EnergyCostParts& p, const Table<float, 16>& e, int first) {
     p.Consum = e[first + 6];
 }
 
-void copyNppResults(RunResults& r) {
-    takeComponents(r.ElecCost, r.EngResultsNPP, 1);
-    takeComponents(r.ThermCost, r.EngResultsNPP, 8);
-    r.ElecCost.Total = r.EngResultsNPP[15];
-    r.ThermCost.Total = r.EngResultsNPP[16];
+void copyNppResults(RunResults& r, const Table<float, 16>& e) {
+    takeComponents(r.ElecCost, e, 1);
+    takeComponents(r.ThermCost, e, 8);
+    r.ElecCost.Total = e[15];
+    r.ThermCost.Total = e[16];
 }
 
 // The first argument of the hydrogen engines: heat parts 1-7, electricity
@@ -91,26 +91,34 @@ void fillNPPEnergyCosts(RunResults& r, bool coLocated) {
 }
 
 struct H2Records {
-    Table<float, 15>& engine;
     H2CostParts& own;
     EnergyCostParts& share;
 };
 
 H2Records recordsOf(RunResults& r, Facility f) {
     switch (f) {
-        case Facility::H2S: return {r.EngResultsH2S, r.H2CostH2S, r.NPPShareH2S};
-        case Facility::H2T: return {r.EngResultsH2T, r.H2CostH2T, r.NPPShareH2T};
+        case Facility::H2S: return {r.H2CostH2S, r.NPPShareH2S};
+        case Facility::H2T: return {r.H2CostH2T, r.NPPShareH2T};
         case Facility::NPP:
         case Facility::Z2IZ: break;
     }
-    return {r.EngResultsZ2IZ, r.H2CostZ2IZ, r.NPPShareZ2IZ};
+    return {r.H2CostZ2IZ, r.NPPShareZ2IZ};
+}
+
+Table<float, 15>& engineResultsOf(EngineResults& e, Facility f) {
+    switch (f) {
+        case Facility::H2S: return e.EngResultsH2S;
+        case Facility::H2T: return e.EngResultsH2T;
+        case Facility::NPP:
+        case Facility::Z2IZ: break;
+    }
+    return e.EngResultsZ2IZ;
 }
 
 // Results 1-6 are the facility's own parts, 7-13 the NPP's parts carried
 // into its hydrogen and 14 their sum; 15, the overall total, is not kept.
-void copyH2Results(RunResults& r, Facility f) {
+void copyH2Results(RunResults& r, Facility f, const Table<float, 15>& e) {
     H2Records rec = recordsOf(r, f);
-    const Table<float, 15>& e = rec.engine;
     rec.own.OM = e[1];
     rec.own.Decom = e[2];
     rec.own.Equity = e[3];
@@ -133,8 +141,8 @@ std::string completedText(Facility f) {
 
 class Run {
 public:
-    Run(CaseModel& m, AppState& state, MessageSink& p, EngineBinding& engines)
-        : m_(m), state_(state), p_(p), engines_(engines) {}
+    Run(CaseModel& m, AppState& state, MessageSink& p, EngineBinding& engines, EngineResults& results)
+        : m_(m), state_(state), p_(p), engines_(engines), results_(results) {}
 
     bool npp() {
         NppEngineInput in;
@@ -143,12 +151,12 @@ public:
         const engine::NppEngineArgs args = NppEngineArgsOf(m_, in);
         std::string error;
         if (!engines_.callLevnuc(args, error)) return bindingFailed(error);
-        if (!resultsFinite(m_.results.EngResultsNPP, engine::kNppResultCount)) {
-            m_.results.EngResultsNPP.fill(0);
-            return notFinite(Facility::NPP);
-        }
-        copyNppResults(m_.results);
-        trace(Facility::NPP);
+        const bool finite = resultsFinite(in.EngResultsNPP, engine::kNppResultCount);
+        if (!finite) in.EngResultsNPP.fill(0);
+        results_.EngResultsNPP = in.EngResultsNPP;
+        if (!finite) return notFinite(Facility::NPP);
+        copyNppResults(m_.results, in.EngResultsNPP);
+        trace(in);
         p_.message(completedText(Facility::NPP), MsgIcon::Information);
         return true;
     }
@@ -160,13 +168,12 @@ public:
         const engine::H2EngineArgs args = H2EngineArgsOf(m_, in);
         std::string error;
         if (!engines_.callH2Engine(engineFor(f), args, error)) return bindingFailed(error);
-        Table<float, 15>& results = recordsOf(m_.results, f).engine;
-        if (!resultsFinite(results, engine::kH2ResultCount)) {
-            results.fill(0);
-            return notFinite(f);
-        }
-        copyH2Results(m_.results, f);
-        trace(f);
+        const bool finite = resultsFinite(in.EngResults, engine::kH2ResultCount);
+        if (!finite) in.EngResults.fill(0);
+        engineResultsOf(results_, f) = in.EngResults;
+        if (!finite) return notFinite(f);
+        copyH2Results(m_.results, f, in.EngResults);
+        trace(in);
         if (f == Facility::Z2IZ && !CalcLevelisedByProductCredit(m_, p_)) {
             // The user has been told why; no credit of an earlier case stays on show.
             m_.bp.ByProductRevenuePV = m_.bp.ByProductH2OutputPV = 0;
@@ -197,9 +204,11 @@ private:
     }
 
     // A trace that cannot be written does not change the results: say so and go on.
-    void trace(Facility f) {
+    template <class Input>
+    void trace(const Input& in) {
+        const Facility f = facilityOf(in);
         std::string error;
-        if (WriteRunTrace(m_, f, state_.programFolder, error)) return;
+        if (WriteRunTrace(m_, in, state_.programFolder, error)) return;
         p_.message("The run trace \"" + runTraceFileName(f) + "\" could not be written in\r" +
                        state_.programFolder + (error.empty() ? std::string() : "\r" + error),
                    MsgIcon::Warning, "Warning message");
@@ -209,6 +218,7 @@ private:
     AppState& state_;
     MessageSink& p_;
     EngineBinding& engines_;
+    EngineResults& results_;
 };
 
 }  // namespace
@@ -240,7 +250,8 @@ void SumNPPShareOfH2Cost(RunResults& r) {
 }
 
 RunOutcome CalculateHydrogenCost(CaseModel& m, AppState& state, MessageSink& p, EngineBinding& engines,
-                                 RunView& view) {
+                                 RunView& view, EngineResults* engineResults) {
+    if (engineResults) *engineResults = {};
     const bool npp = m.selected(Facility::NPP);
     const bool z2iz = m.selected(Facility::Z2IZ);
 
@@ -280,7 +291,9 @@ RunOutcome CalculateHydrogenCost(CaseModel& m, AppState& state, MessageSink& p, 
         m.bp.ByProductCredit = 0;
     }
 
-    Run run(m, state, p, engines);
+    EngineResults ownResults;
+    EngineResults& results = engineResults ? *engineResults : ownResults;
+    Run run(m, state, p, engines, results);
     try {
         // The NPP's costs are computed whenever it is selected, also for a
         // generation plant away from it (they are the thermal and electricity views).

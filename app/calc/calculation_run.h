@@ -9,6 +9,7 @@
 #include "model/app_state.h"
 #include "model/case_model.h"
 #include "model/results.h"
+#include "base/table.h"
 #include "platform/message_sink.h"
 
 namespace ovix {
@@ -37,11 +38,21 @@ enum class RunOutcome {
                         // finite number; results of earlier engines kept, frame hidden
 };
 
+// The engines' raw results of a run, as each engine left them (all 0 for an
+// engine that did not run; all 0 again when one was not a finite number).
+// The run keeps in the case only what it takes from them.
+struct EngineResults {
+    Table<float, 16> EngResultsNPP;
+    Table<float, 15> EngResultsZ2IZ, EngResultsH2S, EngResultsH2T;
+};
+
 // The run. The main page calls it after validating its grids, limiting the
 // periods and capturing its entries. Messages go through `p`; run traces are
 // written into state.programFolder (an engine writes its own trace into the
-// current folder).
-RunOutcome CalculateHydrogenCost(CaseModel& m, AppState& state, MessageSink& p, EngineBinding& engines, RunView& view);
+// current folder). `engineResults`, when given, receives the engines' raw
+// results, for checking a run.
+RunOutcome CalculateHydrogenCost(CaseModel& m, AppState& state, MessageSink& p, EngineBinding& engines, RunView& view,
+                                 EngineResults* engineResults = nullptr);
 
 // The clearing step of a run.
 void ClearEnergyCostsNPP(RunResults& r);

@@ -48,26 +48,6 @@ std::int32_t unitsOf(const CaseModel& m, Facility f) {
     return 1;
 }
 
-float& heatFromNPP(CaseModel& m, Facility f) {
-    switch (f) {
-        case Facility::H2S: return m.techH2S.HeatFromNPP;
-        case Facility::H2T: return m.techH2T.HeatFromNPP;
-        case Facility::NPP:
-        case Facility::Z2IZ: break;
-    }
-    return m.techZ2IZ.HeatFromNPP;
-}
-
-float& elecFromNPP(CaseModel& m, Facility f) {
-    switch (f) {
-        case Facility::H2S: return m.techH2S.ElecFromNPP;
-        case Facility::H2T: return m.techH2T.ElecFromNPP;
-        case Facility::NPP:
-        case Facility::Z2IZ: break;
-    }
-    return m.techZ2IZ.ElecFromNPP;
-}
-
 // Heat and electricity (kWh a year) a hydrogen facility takes from a
 // co-located NPP. The NPP's electricity goes to the generation plant first,
 // then to storage, then to transport; each gets at most what is left.
@@ -112,19 +92,15 @@ EnergyTaken energyFromNPP(const CaseModel& m, Facility f) {
     return e;
 }
 
-void buildConsumables(CaseModel& m, Facility f) {
-    ConsumCostData& c = m[f].consum;
-    // The engines are always given at least one consumable.
-    if (c.NConsum == 0) {
-        c.NConsum = 1;
-        c.ConsumInitQty[1] = c.ConsumAdvPeriod[1] = c.ConsumRate[1] = c.ConsumAnnualFeed[1] = 0;
-    }
-    c.EngConsumInitQty.fill(0);
-    c.EngConsumAnnualFeed.fill(0);
+// The engines are always given at least one consumable: see WriteBackEngineInput.
+void buildConsumables(const CaseModel& m, Facility f, FacilityEngineArrays& eng) {
+    const ConsumCostData& c = m[f].consum;
+    eng.EngConsumInitQty.fill(0);
+    eng.EngConsumAnnualFeed.fill(0);
     const float units = static_cast<float>(unitsOf(m, f));
     for (int i = 1; i <= c.NConsum; ++i) {
-        c.EngConsumInitQty[i] = c.ConsumInitQty[i] * units;
-        c.EngConsumAnnualFeed[i] = c.ConsumAnnualFeed[i] * units;
+        eng.EngConsumInitQty[i] = c.ConsumInitQty[i] * units;
+        eng.EngConsumAnnualFeed[i] = c.ConsumAnnualFeed[i] * units;
     }
 }
 
@@ -215,17 +191,17 @@ std::string nonFinite(Facility f, const std::string& what) {
 
 // The arguments both argument blocks take from the facility's records.
 template <class Args>
-void pointToFacility(Args& a, FacilityRecords& r) {
+void pointToFacility(Args& a, FacilityRecords& r, FacilityEngineArrays& eng) {
     a.LoanRepayYears = &r.fin.BorrowRepayYrs;
     a.CostFracByYear = &r.cap.CostFracByYear[1];
     a.NConsum = &r.consum.NConsum;
-    a.ConsumInitQty = &r.consum.EngConsumInitQty[1];
+    a.ConsumInitQty = &eng.EngConsumInitQty[1];
     a.ConsumAdvPeriod = &r.consum.ConsumAdvPeriod[1];
     a.ConsumRate = &r.consum.ConsumRate[1];
-    a.ConsumAnnualFeed = &r.consum.EngConsumAnnualFeed[1];
-    a.OMCost = &r.om.EngOMCost[1];
-    a.RefurbCost = &r.om.EngRefurbCost[1];
-    a.DecomCost = &r.decom.EngDecomCost[1];
+    a.ConsumAnnualFeed = &eng.EngConsumAnnualFeed[1];
+    a.OMCost = &eng.EngOMCost[1];
+    a.RefurbCost = &eng.EngRefurbCost[1];
+    a.DecomCost = &eng.EngDecomCost[1];
 }
 
 }  // namespace
@@ -255,8 +231,20 @@ std::optional<std::string> EngineInputRefusal(const CaseModel& m, Facility f) {
     return std::nullopt;
 }
 
+void WriteBackEngineInput(CaseModel& m, Facility f) {
+    FacilityRecords& r = m[f];
+    if (f == Facility::Z2IZ && r.cap.TotCapCost == 0.0f) r.cap.TotCapCost = 0.001f;
+    NormaliseBCCashFlow(m, f);
+    ConsumCostData& c = r.consum;
+    if (c.NConsum == 0) {
+        c.NConsum = 1;
+        c.ConsumInitQty[1] = c.ConsumAdvPeriod[1] = c.ConsumRate[1] = c.ConsumAnnualFeed[1] = 0;
+    }
+}
+
 void BuildEngineInputNPP(CaseModel& m, NppEngineInput& in) {
-    FacilityRecords& r = m[Facility::NPP];
+    WriteBackEngineInput(m, Facility::NPP);
+    const FacilityRecords& r = m[Facility::NPP];
     const TimeSchedule& ts = r.ts;
     in.years.fill(0);
     in.years[1] = ts.ConstPeriod;
@@ -275,36 +263,36 @@ void BuildEngineInputNPP(CaseModel& m, NppEngineInput& in) {
     in.rates[4] = r.fin.EquityShare;
     in.rates[5] = EngineRate(r.fin.ReturnOnEquity, m.gen);
 
-    NormaliseBCCashFlowNPP(m);
-    buildConsumables(m, Facility::NPP);
+    buildConsumables(m, Facility::NPP, in);
 
     const float units = static_cast<float>(m.techNPP.Units);
-    OMCostData& om = r.om;
-    om.EngOMCost.fill(0);
-    om.EngRefurbCost.fill(0);
-    om.EngOMElecCost.fill(0);
-    om.EngRefurbElecCost.fill(0);
+    const OMCostData& om = r.om;
+    in.EngOMCost.fill(0);
+    in.EngRefurbCost.fill(0);
+    in.EngOMElecCost.fill(0);
+    in.EngRefurbElecCost.fill(0);
     const long long opYears = yearSpan(ts.StartOpYr, ts.EndOpYr);
     for (int i = 1; i <= opYears; ++i) {
-        om.EngOMCost[i] = (om.OMYearCost[i] - om.OMHeadCost(i, 1)) * units;
-        om.EngRefurbCost[i] = om.OMHeadCost(i, 1) * units;
-        om.EngOMElecCost[i] = (om.OMYearCostUtil[kElec][i] - om.OMHeadCostUtil[kElec](i, 1)) * units;
-        om.EngRefurbElecCost[i] = om.OMHeadCostUtil[kElec](i, 1) * units;
+        in.EngOMCost[i] = (om.OMYearCost[i] - om.OMHeadCost(i, 1)) * units;
+        in.EngRefurbCost[i] = om.OMHeadCost(i, 1) * units;
+        in.EngOMElecCost[i] = (om.OMYearCostUtil[kElec][i] - om.OMHeadCostUtil[kElec](i, 1)) * units;
+        in.EngRefurbElecCost[i] = om.OMHeadCostUtil[kElec](i, 1) * units;
     }
-    spreadDecom(ts, r.decom.DecomYearCost, units, r.decom.EngDecomCost);
-    spreadDecom(ts, r.decom.DecomYearCostUtil[kElec], units, r.decom.EngDecomElecCost);
+    spreadDecom(ts, r.decom.DecomYearCost, units, in.EngDecomCost);
+    spreadDecom(ts, r.decom.DecomYearCostUtil[kElec], units, in.EngDecomElecCost);
 
-    m.fuelBE.EngBackEndOption = m.fuelBE.BackEndOption == 1 ? 1 : 2;  // 1 reprocessing, 2 direct disposal
+    in.EngBackEndOption = m.fuelBE.BackEndOption == 1 ? 1 : 2;  // 1 reprocessing, 2 direct disposal
 
     // Both the initial core and the reloads follow the plant's capacity and availability.
-    FuelCostFEData& fe = m.fuelFE;
-    fe.EngFuelInitialLoad.fill(0);
-    fe.EngFuelAnnualFeed.fill(0);
+    const FuelCostFEData& fe = m.fuelFE;
+    in.EngFuelInitialLoad.fill(0);
+    in.EngFuelAnnualFeed.fill(0);
     const float scale = units * m.techNPP.CapacityFactor * m.techNPP.AvailFactor;
     for (int t = 1; t <= fe.NFuelTypes; ++t) {
-        fe.EngFuelInitialLoad[t] = fe.FuelInitialLoad[t] * scale;
-        fe.EngFuelAnnualFeed[t] = fe.FuelAnnualFeed[t] * scale;
+        in.EngFuelInitialLoad[t] = fe.FuelInitialLoad[t] * scale;
+        in.EngFuelAnnualFeed[t] = fe.FuelAnnualFeed[t] * scale;
     }
+    in.EngResultsNPP.fill(0);
 
     const TechDetNPP& t = m.techNPP;
     in.thermalOutput = nppThermalOutput(m);
@@ -314,7 +302,8 @@ void BuildEngineInputNPP(CaseModel& m, NppEngineInput& in) {
 }
 
 void BuildEngineInputH2(CaseModel& m, Facility f, H2EngineInput& in) {
-    FacilityRecords& r = m[f];
+    WriteBackEngineInput(m, f);
+    const FacilityRecords& r = m[f];
     const TimeSchedule& ts = r.ts;
     in.facility = f;
     in.years.fill(0);
@@ -332,23 +321,20 @@ void BuildEngineInputH2(CaseModel& m, Facility f, H2EngineInput& in) {
     in.rates[4] = EngineRate(r.fin.ReturnOnEquity, m.gen);
     in.rates[5] = EngineRate(r.fin.TaxRate, m.gen);
 
-    if (f == Facility::Z2IZ && r.cap.TotCapCost == 0.0f) r.cap.TotCapCost = 0.001f;
-
     const EnergyTaken e = energyFromNPP(m, f);
-    heatFromNPP(m, f) = static_cast<float>(e.heat);
-    elecFromNPP(m, f) = static_cast<float>(e.elec);
+    in.HeatFromNPP = static_cast<float>(e.heat);
+    in.ElecFromNPP = static_cast<float>(e.elec);
 
-    NormaliseBCCashFlow(m, f);
-    buildConsumables(m, f);
+    buildConsumables(m, f, in);
 
     // Head 1 is the refurbishment, head 2 the other O&M of each unit (of the
     // whole facility for storage and transport), heads 3 and up the energy
     // use, which follows the generation plant's capacity and availability.
     const float units = static_cast<float>(unitsOf(m, f));
     const double load = z2izLoadFraction(m);
-    OMCostData& om = r.om;
-    om.EngOMCost.fill(0);
-    om.EngRefurbCost.fill(0);
+    const OMCostData& om = r.om;
+    in.EngOMCost.fill(0);
+    in.EngRefurbCost.fill(0);
     const long long opYears = yearSpan(ts.StartOpYr, ts.EndOpYr);
     for (int i = 1; i <= opYears; ++i) {
         float sum = 0;
@@ -356,10 +342,10 @@ void BuildEngineInputH2(CaseModel& m, Facility f, H2EngineInput& in) {
             const double head = om.OMHeadCost(i, j);
             sum = static_cast<float>(sum + (j == 2 ? head * units : head * load));
         }
-        om.EngOMCost[i] = sum;
-        om.EngRefurbCost[i] = om.OMHeadCost(i, 1) * units;
+        in.EngOMCost[i] = sum;
+        in.EngRefurbCost[i] = om.OMHeadCost(i, 1) * units;
     }
-    spreadDecom(ts, r.decom.DecomYearCost, units, r.decom.EngDecomCost);
+    spreadDecom(ts, r.decom.DecomYearCost, units, in.EngDecomCost);
 
     const TechDetZ2IZ& gen = m.techZ2IZ;
     in.locationCode = static_cast<float>(gen.Location) + 1.0f;
@@ -367,55 +353,41 @@ void BuildEngineInputH2(CaseModel& m, Facility f, H2EngineInput& in) {
     in.capitalCost = f == Facility::Z2IZ ? static_cast<float>(static_cast<double>(r.cap.TotCapCost) * gen.Units)
                                          : r.cap.TotCapCost;
     in.idcMethod = optionPlusOne(r.cap.IDCOption);
+    in.EngResults.fill(0);
 }
 
-std::optional<std::string> NonFiniteEngineInput(const CaseModel& m, const NppEngineInput& in) {
-    const FacilityRecords& r = m[Facility::NPP];
+std::optional<std::string> NonFiniteEngineInput(const CaseModel&, const NppEngineInput& in) {
     Finite c;
     c.scalar("the thermal output", in.thermalOutput);
     c.scalar("the share of heat for hydrogen", in.heatShareH2);
     c.scalar("the capital cost of all units", in.totalCapCost);
     c.table("a rate converted to a real rate", in.rates);
-    c.table("the consumables of all units", r.consum.EngConsumInitQty);
-    c.table("the consumables of all units", r.consum.EngConsumAnnualFeed);
-    c.table("the O&M cost of all units", r.om.EngOMCost);
-    c.table("the refurbishment cost of all units", r.om.EngRefurbCost);
-    c.table("the O&M cost of electricity generation of all units", r.om.EngOMElecCost);
-    c.table("the refurbishment cost of electricity generation of all units", r.om.EngRefurbElecCost);
-    c.table("the decommissioning cost of all units", r.decom.EngDecomCost);
-    c.table("the decommissioning cost of electricity generation of all units", r.decom.EngDecomElecCost);
-    c.table("the fuel loads of all units", m.fuelFE.EngFuelInitialLoad);
-    c.table("the fuel loads of all units", m.fuelFE.EngFuelAnnualFeed);
+    c.table("the consumables of all units", in.EngConsumInitQty);
+    c.table("the consumables of all units", in.EngConsumAnnualFeed);
+    c.table("the O&M cost of all units", in.EngOMCost);
+    c.table("the refurbishment cost of all units", in.EngRefurbCost);
+    c.table("the O&M cost of electricity generation of all units", in.EngOMElecCost);
+    c.table("the refurbishment cost of electricity generation of all units", in.EngRefurbElecCost);
+    c.table("the decommissioning cost of all units", in.EngDecomCost);
+    c.table("the decommissioning cost of electricity generation of all units", in.EngDecomElecCost);
+    c.table("the fuel loads of all units", in.EngFuelInitialLoad);
+    c.table("the fuel loads of all units", in.EngFuelAnnualFeed);
     if (c.problem) return nonFinite(Facility::NPP, *c.problem);
     return std::nullopt;
 }
 
-std::optional<std::string> NonFiniteEngineInput(const CaseModel& m, const H2EngineInput& in) {
-    const FacilityRecords& r = m[in.facility];
+std::optional<std::string> NonFiniteEngineInput(const CaseModel&, const H2EngineInput& in) {
     Finite c;
     c.scalar("the hydrogen output", in.h2Output);
     c.scalar("the capital cost", in.capitalCost);
     c.table("a rate converted to a real rate", in.rates);
-    switch (in.facility) {
-        case Facility::Z2IZ:
-            c.scalar("the energy taken from the NPP", m.techZ2IZ.HeatFromNPP);
-            c.scalar("the energy taken from the NPP", m.techZ2IZ.ElecFromNPP);
-            break;
-        case Facility::H2S:
-            c.scalar("the energy taken from the NPP", m.techH2S.HeatFromNPP);
-            c.scalar("the energy taken from the NPP", m.techH2S.ElecFromNPP);
-            break;
-        case Facility::H2T:
-            c.scalar("the energy taken from the NPP", m.techH2T.HeatFromNPP);
-            c.scalar("the energy taken from the NPP", m.techH2T.ElecFromNPP);
-            break;
-        case Facility::NPP: break;
-    }
-    c.table("the consumables", r.consum.EngConsumInitQty);
-    c.table("the consumables", r.consum.EngConsumAnnualFeed);
-    c.table("the O&M cost", r.om.EngOMCost);
-    c.table("the refurbishment cost", r.om.EngRefurbCost);
-    c.table("the decommissioning cost", r.decom.EngDecomCost);
+    c.scalar("the energy taken from the NPP", in.HeatFromNPP);
+    c.scalar("the energy taken from the NPP", in.ElecFromNPP);
+    c.table("the consumables", in.EngConsumInitQty);
+    c.table("the consumables", in.EngConsumAnnualFeed);
+    c.table("the O&M cost", in.EngOMCost);
+    c.table("the refurbishment cost", in.EngRefurbCost);
+    c.table("the decommissioning cost", in.EngDecomCost);
     if (c.problem) return nonFinite(in.facility, *c.problem);
     return std::nullopt;
 }
@@ -432,18 +404,18 @@ engine::NppEngineArgs NppEngineArgsOf(CaseModel& m, NppEngineInput& in) {
     a.AvailFactor = &t.AvailFactor;
     a.PeriodYears = &in.years[1];
     a.FinanceRates = &in.rates[1];
-    pointToFacility(a, r);
+    pointToFacility(a, r, in);
     a.TotalCC_NPP = &in.totalCapCost;
     a.CostFracByYearElec = &r.cap.CostFracByYearElec[1];
     a.IDCMethod = &in.idcMethod;
-    a.OMElecCost = &r.om.EngOMElecCost[1];
-    a.RefurbElecCost = &r.om.EngRefurbElecCost[1];
-    a.DecomElecCost = &r.decom.EngDecomElecCost[1];
+    a.OMElecCost = &in.EngOMElecCost[1];
+    a.RefurbElecCost = &in.EngRefurbElecCost[1];
+    a.DecomElecCost = &in.EngDecomElecCost[1];
     a.NFuelTypes = &fe.NFuelTypes;
     a.FuelStartYr = &fe.FuelStartYr[1];
     a.FuelEndYr = &fe.FuelEndYr[1];
-    a.TotalInitialLoad = &fe.EngFuelInitialLoad[1];
-    a.TotalAnnualFeed = &fe.EngFuelAnnualFeed[1];
+    a.TotalInitialLoad = &in.EngFuelInitialLoad[1];
+    a.TotalAnnualFeed = &in.EngFuelAnnualFeed[1];
     a.CostPurchKg = &fe.CostPurchKg[1];
     a.CostConvKg = &fe.CostConvKg[1];
     a.CostEnrKg = &fe.CostEnrKg[1];
@@ -452,7 +424,7 @@ engine::NppEngineArgs NppEngineArgsOf(CaseModel& m, NppEngineInput& in) {
     a.FuelLeadTimeConv = &fe.FuelLeadTimeConv[1];
     a.FuelLeadTimeEnr = &fe.FuelLeadTimeEnr[1];
     a.FuelLeadTimeFab = &fe.FuelLeadTimeFab[1];
-    a.BackEndCode = &be.EngBackEndOption;
+    a.BackEndCode = &in.EngBackEndOption;
     a.SpentFuelTransCharge = &be.SpentFuelTransCharge;
     a.WasteDisposalCharge = &be.WasteDisposalCharge;
     a.ReprocessCharge = &be.ReprocessCharge;
@@ -465,7 +437,7 @@ engine::NppEngineArgs NppEngineArgsOf(CaseModel& m, NppEngineInput& in) {
     a.BackEndMaterial4 = &be.BackEndMaterial[4][1];
     a.BackEndMaterial5 = &be.BackEndMaterial[5][1];
     a.BackEndMaterial6 = &be.BackEndMaterial[6][1];
-    a.CostResults = &m.results.EngResultsNPP[1];
+    a.CostResults = &in.EngResultsNPP[1];
     return a;
 }
 
@@ -477,15 +449,12 @@ engine::H2EngineArgs H2EngineArgsOf(CaseModel& m, H2EngineInput& in) {
     a.H2AnnualOutput = &in.h2Output;
     a.H2PeriodYears = &in.years[1];
     a.H2FinanceRates = &in.rates[1];
-    pointToFacility(a, r);
+    pointToFacility(a, r, in);
     a.CapitalCost = &in.capitalCost;
     a.IDCMethod = &in.idcMethod;
-    a.HeatFromNpp = &heatFromNPP(m, in.facility);
-    a.ElecFromNpp = &elecFromNPP(m, in.facility);
-    Table<float, 15>& results = in.facility == Facility::H2S   ? m.results.EngResultsH2S
-                                : in.facility == Facility::H2T ? m.results.EngResultsH2T
-                                                               : m.results.EngResultsZ2IZ;
-    a.H2CostResults = &results[1];
+    a.HeatFromNpp = &in.HeatFromNPP;
+    a.ElecFromNpp = &in.ElecFromNPP;
+    a.H2CostResults = &in.EngResults[1];
     return a;
 }
 

@@ -1,15 +1,13 @@
 #pragma once
 // Turns the case model into the arguments of each engine call.
 //
-// The yearly engine arrays, the consumable and fuel quantities of all units
-// and the energy a facility takes from the NPP live in the case model beside
-// the data they come from (EngOMCost, EngConsumInitQty, HeatFromNPP, ...);
-// the periods, rates and the few products of case values that the engines
-// take as single numbers are kept in the input records below. A builder also
-// writes back into the case model, and these values stay there for the next
-// store of the case: the construction-year fractions, a zero capital cost of
-// the hydrogen generation plant raised to 0.001 and, for a facility without
-// consumables, one consumable of zero quantity, advance period and rate.
+// Everything the engines take that the case does not hold as it stands (the
+// periods and rates as lists, the yearly O&M, refurbishment and
+// decommissioning arrays, the consumable and fuel quantities of all units,
+// the energy a facility takes from the NPP, the back-end code, the few
+// products of case values) and the engines' raw results live in the input
+// records below, one per call, never in the case. The only values a run
+// leaves in the case are the write-backs of WriteBackEngineInput.
 //
 // A builder trusts its counts: run EngineInputRefusal first, which refuses
 // every case whose counts would reach beyond the model's tables or the
@@ -21,6 +19,9 @@
 
 #include "engine_abi.h"
 #include "model/case_model.h"
+#include "model/consum_cost.h"
+#include "model/fuel_cost.h"
+#include "model/om_cost.h"
 #include "base/table.h"
 
 namespace ovix {
@@ -30,7 +31,15 @@ namespace ovix {
 // above the inflation rate, else 0, in 4-byte reals.
 float EngineRate(float rate, const GeneralFinance& gen);
 
-struct NppEngineInput {
+// The arrays every engine takes of its facility: consumables of all units
+// (slots 1..5), and the yearly costs by engine year (slot 1 the facility's
+// first year of operation).
+struct FacilityEngineArrays {
+    Table<float, kMaxItems> EngConsumInitQty, EngConsumAnnualFeed;
+    YearTable EngOMCost, EngRefurbCost, EngDecomCost;
+};
+
+struct NppEngineInput : FacilityEngineArrays {
     // Construction, operating, cooling, decommissioning, spent-fuel cooling
     // and waste cooling periods, then the depreciation period.
     Table<std::int32_t, 7> years;
@@ -42,9 +51,15 @@ struct NppEngineInput {
     // The option + 1. The engine stores 1 into it, so it is passed as this
     // copy and the case model keeps its own value.
     std::int32_t idcMethod = 0;
+    // The electricity-generation parts of the yearly costs, all units.
+    YearTable EngOMElecCost, EngRefurbElecCost, EngDecomElecCost;
+    // Fuel of all units at the plant's capacity and availability, per type.
+    FuelCostFEData::PerType EngFuelInitialLoad, EngFuelAnnualFeed;
+    std::int32_t EngBackEndOption = 0;  // 1 reprocessing, 2 direct disposal
+    Table<float, 16> EngResultsNPP;     // the engine's results
 };
 
-struct H2EngineInput {
+struct H2EngineInput : FacilityEngineArrays {
     Facility facility = Facility::Z2IZ;
     // Construction, operating, cooling, decommissioning and depreciation periods.
     Table<std::int32_t, 5> years;
@@ -54,7 +69,13 @@ struct H2EngineInput {
     float h2Output = 0;      // kg a year of the generation plant, all units
     float capitalCost = 0;   // the generation plant's for all its units
     std::int32_t idcMethod = 0;
+    // Heat and electricity taken from a co-located NPP, kWh a year.
+    float HeatFromNPP = 0, ElecFromNPP = 0;
+    Table<float, 15> EngResults;  // the engine's results
 };
+
+inline Facility facilityOf(const NppEngineInput&) { return Facility::NPP; }
+inline Facility facilityOf(const H2EngineInput& in) { return in.facility; }
 
 // The refusal of a facility's engine call before any engine runs, as a
 // message naming the facility and the entry, or nothing when the call can
@@ -65,7 +86,19 @@ struct H2EngineInput {
 // the model's tables or the engines' limits.
 std::optional<std::string> EngineInputRefusal(const CaseModel& m, Facility f);
 
-// Builders: fill the input record and the facility's engine arrays.
+// What a run writes back into the case before the engine of `f` is called,
+// and nothing else: the values stay there and go into the next store of the
+// case or the library.
+//  - the construction-year fractions of the facility from its per cents
+//    (NormaliseBCCashFlow, which spreads per cents that do not sum to 100
+//    evenly and keeps the spread);
+//  - a zero capital cost of the generation plant raised to 0.001, so its
+//    engine never receives a zero capital cost;
+//  - for a facility without consumables, one consumable of zero quantity,
+//    advance period, rate and annual feed (its description and unit stay).
+void WriteBackEngineInput(CaseModel& m, Facility f);
+
+// Builders: the write-backs above, then the input record from the case.
 void BuildEngineInputNPP(CaseModel& m, NppEngineInput& in);
 void BuildEngineInputH2(CaseModel& m, Facility f, H2EngineInput& in);
 inline void BuildEngineInputZ2IZ(CaseModel& m, H2EngineInput& in) { BuildEngineInputH2(m, Facility::Z2IZ, in); }
@@ -78,8 +111,8 @@ std::optional<std::string> NonFiniteEngineInput(const CaseModel& m, const NppEng
 std::optional<std::string> NonFiniteEngineInput(const CaseModel& m, const H2EngineInput& in);
 
 // The argument blocks, pointing into the case model and the input record
-// (both must outlive the call). The results go to the model's EngResults
-// arrays; the hydrogen engines get the model's NPPEnergyCosts.
+// (both must outlive the call). The results go to the input record; the
+// hydrogen engines get the model's NPPEnergyCosts.
 engine::NppEngineArgs NppEngineArgsOf(CaseModel& m, NppEngineInput& in);
 engine::H2EngineArgs H2EngineArgsOf(CaseModel& m, H2EngineInput& in);
 

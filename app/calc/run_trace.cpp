@@ -68,7 +68,7 @@ void energyCosts(TraceLines& out, const EnergyCostParts& elec, const EnergyCostP
     out.r(heat.Total);
 }
 
-std::string nppTrace(const CaseModel& m) {
+std::string nppTrace(const CaseModel& m, const NppEngineInput& in) {
     TraceLines out;
     const TechDetNPP& t = m.techNPP;
     const FacilityRecords& r = m[Facility::NPP];
@@ -102,17 +102,17 @@ std::string nppTrace(const CaseModel& m) {
 
     const long long seriesYears = yearSpan(ts.StartOpYr, ts.SiteClosureYr);
     out.text("************* OM Cost");
-    out.series(r.om.EngOMCost, opYears);
+    out.series(in.EngOMCost, opYears);
     out.text("************* Refur Cost");
-    out.series(r.om.EngRefurbCost, opYears);
+    out.series(in.EngRefurbCost, opYears);
     out.text("************* OM_ele Cost");
-    out.series(r.om.EngOMElecCost, opYears);
+    out.series(in.EngOMElecCost, opYears);
     out.text("************* Refur_ele Cost");
-    out.series(r.om.EngRefurbElecCost, opYears);
+    out.series(in.EngRefurbElecCost, opYears);
     out.text("************* DC Cost");
-    out.series(r.decom.EngDecomCost, seriesYears);
+    out.series(in.EngDecomCost, seriesYears);
     out.text("************* DC_ele Cost");
-    out.series(r.decom.EngDecomElecCost, seriesYears);
+    out.series(in.EngDecomElecCost, seriesYears);
 
     const FuelCostFEData& fe = m.fuelFE;
     const int nf = fe.NFuelTypes;
@@ -153,17 +153,8 @@ HydrogenResults resultsOf(const RunResults& res, Facility f) {
     return {res.H2CostZ2IZ, res.NPPShareZ2IZ};
 }
 
-float heatTaken(const CaseModel& m, Facility f) {
-    return f == Facility::H2S ? m.techH2S.HeatFromNPP : f == Facility::H2T ? m.techH2T.HeatFromNPP
-                                                                            : m.techZ2IZ.HeatFromNPP;
-}
-
-float elecTaken(const CaseModel& m, Facility f) {
-    return f == Facility::H2S ? m.techH2S.ElecFromNPP : f == Facility::H2T ? m.techH2T.ElecFromNPP
-                                                                            : m.techZ2IZ.ElecFromNPP;
-}
-
-std::string hydrogenTrace(const CaseModel& m, Facility f) {
+std::string hydrogenTrace(const CaseModel& m, const H2EngineInput& in) {
+    const Facility f = in.facility;
     TraceLines out;
     const FacilityRecords& r = m[f];
     const TimeSchedule& ts = r.ts;
@@ -202,19 +193,19 @@ std::string hydrogenTrace(const CaseModel& m, Facility f) {
     out.series(r.cap.CostPctByYear, static_cast<long long>(ts.StartOpYr) - ts.StartConstYr);
     out.i(static_cast<long long>(r.cap.IDCOption) + 1);
     out.text("********* energy from NPP");
-    out.r(heatTaken(m, f));
-    out.r(elecTaken(m, f));
+    out.r(in.HeatFromNPP);
+    out.r(in.ElecFromNPP);
     out.text("********* Consumables details");
     out.i(r.consum.NConsum);
     consumables(out, r.consum);
 
     const long long opYears = yearSpan(ts.StartOpYr, ts.EndOpYr);
     out.text("********* OM Cost");
-    out.series(r.om.EngOMCost, opYears);
+    out.series(in.EngOMCost, opYears);
     if (f == Facility::Z2IZ) out.text("********* Refurbishment Cost");
-    out.series(r.om.EngRefurbCost, opYears);
+    out.series(in.EngRefurbCost, opYears);
     out.text("********* DC Cost");
-    out.series(r.decom.EngDecomCost, yearSpan(ts.StartOpYr, ts.SiteClosureYr));
+    out.series(in.EngDecomCost, yearSpan(ts.StartOpYr, ts.SiteClosureYr));
 
     out.text("************* Output");
     const HydrogenResults res = resultsOf(m.results, f);
@@ -231,12 +222,16 @@ std::string hydrogenTrace(const CaseModel& m, Facility f) {
 
 std::string runTraceFileName(Facility f) { return "out_" + std::string(tag(f)) + ".txt"; }
 
-std::string RunTraceText(const CaseModel& m, Facility f) {
-    return f == Facility::NPP ? nppTrace(m) : hydrogenTrace(m, f);
-}
+std::string RunTraceText(const CaseModel& m, const NppEngineInput& in) { return nppTrace(m, in); }
+std::string RunTraceText(const CaseModel& m, const H2EngineInput& in) { return hydrogenTrace(m, in); }
 
-bool WriteRunTrace(const CaseModel& m, Facility f, const std::string& programFolder, std::string& error) {
-    return fs::writeFileAtomic(fs::join(programFolder, runTraceFileName(f)), RunTraceText(m, f), &error);
+// A trace is plain output, not the user's data: no temporary file and no sync.
+template <class Input>
+bool WriteRunTrace(const CaseModel& m, const Input& in, const std::string& programFolder, std::string& error) {
+    return fs::writeFilePlain(fs::join(programFolder, runTraceFileName(facilityOf(in))), RunTraceText(m, in),
+                              &error);
 }
+template bool WriteRunTrace(const CaseModel&, const NppEngineInput&, const std::string&, std::string&);
+template bool WriteRunTrace(const CaseModel&, const H2EngineInput&, const std::string&, std::string&);
 
 }  // namespace ovix

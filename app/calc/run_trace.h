@@ -6,10 +6,11 @@
 // them back; they let a user check a run by hand beside the engines' own
 // traces. Values are those held when the trace is written: rates as entered,
 // per-unit quantities where the case keeps them per unit, the engine arrays
-// as the builder filled them.
+// of the call's input record as the builder filled them.
 
 #include <string>
 
+#include "calc/engine_input.h"
 #include "model/case_model.h"
 
 namespace ovix {
@@ -17,27 +18,33 @@ namespace ovix {
 // "out_NPP.txt" ...
 std::string runTraceFileName(Facility f);
 
-// The trace's text (section text format, CR LF line ends). The schedule
-// years must lie within the model's tables, as the run checks before it
-// calls any engine.
-std::string RunTraceText(const CaseModel& m, Facility f);
+// The trace's text (section text format, CR LF line ends) after the engine
+// call of `in`. The schedule years must lie within the model's tables, as
+// the run checks before it calls any engine.
+std::string RunTraceText(const CaseModel& m, const NppEngineInput& in);
+std::string RunTraceText(const CaseModel& m, const H2EngineInput& in);
 
-// Writes the trace into the program folder, replacing an earlier one. False
-// with a reason in `error` when it cannot be written; an earlier trace then
-// stays as it was.
-bool WriteRunTrace(const CaseModel& m, Facility f, const std::string& programFolder, std::string& error);
+// Writes the trace into the program folder over an earlier one, as plain
+// output (one write, no temporary file, no sync). False with a reason in
+// `error` when it cannot be written.
+template <class Input>
+bool WriteRunTrace(const CaseModel& m, const Input& in, const std::string& programFolder, std::string& error);
 
-inline bool WriteTraceNPP(const CaseModel& m, const std::string& folder, std::string& error) {
-    return WriteRunTrace(m, Facility::NPP, folder, error);
+inline bool WriteTraceNPP(const CaseModel& m, const NppEngineInput& in, const std::string& folder,
+                          std::string& error) {
+    return WriteRunTrace(m, in, folder, error);
 }
-inline bool WriteTraceZ2IZ(const CaseModel& m, const std::string& folder, std::string& error) {
-    return WriteRunTrace(m, Facility::Z2IZ, folder, error);
+inline bool WriteTraceZ2IZ(const CaseModel& m, const H2EngineInput& in, const std::string& folder,
+                           std::string& error) {
+    return WriteRunTrace(m, in, folder, error);
 }
-inline bool WriteTraceH2S(const CaseModel& m, const std::string& folder, std::string& error) {
-    return WriteRunTrace(m, Facility::H2S, folder, error);
+inline bool WriteTraceH2S(const CaseModel& m, const H2EngineInput& in, const std::string& folder,
+                          std::string& error) {
+    return WriteRunTrace(m, in, folder, error);
 }
-inline bool WriteTraceH2T(const CaseModel& m, const std::string& folder, std::string& error) {
-    return WriteRunTrace(m, Facility::H2T, folder, error);
+inline bool WriteTraceH2T(const CaseModel& m, const H2EngineInput& in, const std::string& folder,
+                          std::string& error) {
+    return WriteRunTrace(m, in, folder, error);
 }
 
 }  // namespace ovix

@@ -16,7 +16,6 @@ struct ConsumCostData {
     Table<float, kMaxItems> ConsumInitQty, ConsumAnnualFeed;
     Table<float, kMaxItems> ConsumRate;  // money per unit
     Table<float, kMaxItems> ConsumAdvPeriod;
-    Table<float, kMaxItems> EngConsumInitQty, EngConsumAnnualFeed;
     bool operator==(const ConsumCostData&) const = default;
 };
 

@@ -20,13 +20,11 @@ struct DecomCostData {
     YearTable DecomYearCost;
     YearHeadText DecomHeadDesc;
     YearHeadTable DecomHeadCost;
-    YearTable EngDecomCost;
 
     // NPP only.
     Table<float, 4> DecomSpCostUtil;
     Table<YearTable, 4> DecomYearCostUtil;
     Table<YearHeadTable, 4> DecomHeadCostUtil;
-    YearTable EngDecomElecCost;
 
     bool operator==(const DecomCostData&) const = default;
 };

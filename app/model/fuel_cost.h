@@ -26,7 +26,6 @@ struct FuelCostFEData {
     Table<std::string, kMaxFuelTypes> FuelTypeName;
     PerTypeInt FuelStartYr, FuelEndYr;
     PerType FuelInitialLoad, FuelAnnualFeed;
-    PerType EngFuelInitialLoad, EngFuelAnnualFeed;
     PerMaterial FreshComp, SpentComp;
     PerType FuelCostPerKg, FuelEscal;
     PerTypeInt FuelRefYr;
@@ -46,7 +45,6 @@ struct FuelCostFEData {
 
 struct FuelCostBEData {
     std::int32_t BackEndOption = 0;     // 0 direct disposal, 1 reprocessing
-    std::int32_t EngBackEndOption = 0;  // engine code: 1 reprocessing, 2 direct disposal
     float SpentFuelTransCharge = 0, ReprocessCharge = 0, WasteDisposalCharge = 0;
     float RecoveredUValue = 0, RecoveredPuValue = 0, RecoveredThValue = 0;
     Table<Table<float, kMaxFuelTypes>, 6> BackEndMaterial;  // materials 1..6 per type 0..5

@@ -27,13 +27,11 @@ struct OMCostData {
     YearTable OMYearCost;
     YearHeadText OMHeadDesc;
     YearHeadTable OMHeadCost;
-    YearTable EngOMCost, EngRefurbCost;
 
     // NPP only: the four utilities' fractions, year totals and head parts.
     Table<float, 4> OMSpCostUtil, RefurbSpCostUtil;
     Table<YearTable, 4> OMYearCostUtil;
     Table<YearHeadTable, 4> OMHeadCostUtil;
-    YearTable EngOMElecCost, EngRefurbElecCost;
 
     // Hydrogen facilities: the energy-use cost.
     std::int32_t OMEnergyInputMode = 0;  // 0 charges from unit rates, 1 charges typed

@@ -26,8 +26,6 @@ struct RunResults {
     EnergyCostParts NPPShareZ2IZ, NPPShareH2S, NPPShareH2T;
     H2CostParts H2CostNPP, H2CostZ2IZ, H2CostH2S, H2CostH2T;
     Table<float, 20> NPPEnergyCosts;
-    Table<float, 16> EngResultsNPP;
-    Table<float, 15> EngResultsZ2IZ, EngResultsH2S, EngResultsH2T;
 };
 
 }  // namespace ovix

@@ -33,8 +33,6 @@ struct TechDetZ2IZ {                // per unit; the two factors in per cent
     float AddElec = 0;              // MWe
     float HeatDemand = 0;           // MWth
     float ElecDemand = 0;           // MWe
-    float HeatFromNPP = 0;          // kWh per year, set for a run
-    float ElecFromNPP = 0;
     float AvailFactor = 0;          // per cent
     float CapacityFactor = 0;       // per cent
     float ProcessEff = 0;
@@ -66,8 +64,6 @@ struct TechDetH2S {
     float HydrideHeatPower = 0;     // kWth
     float HeatDemand = 0;           // MWth
     float ElecDemand = 0;           // MWe
-    float HeatFromNPP = 0;          // kWh per year, set for a run
-    float ElecFromNPP = 0;
 
     bool operator==(const TechDetH2S&) const = default;
 };
@@ -88,8 +84,6 @@ struct TechDetH2T {
     float VehicleSpeed = 0;         // km per hour
     float VehicleMileage = 0;       // km per litre
     float LoadTime = 0;             // hours per trip
-    float HeatFromNPP = 0;          // kWh per year, set for a run
-    float ElecFromNPP = 0;
 
     bool operator==(const TechDetH2T&) const = default;
 };

@@ -109,7 +109,43 @@ stdfs::path writeTarget(const stdfs::path& path) {
     return ec ? path : resolved;
 }
 
+// Writes all bytes, going on after interrupted or partial writes.
+bool writeAll(int fd, const std::string& bytes) {
+    std::size_t done = 0;
+    while (done < bytes.size()) {
+        ssize_t n = ::write(fd, bytes.data() + done, bytes.size() - done);
+        if (n < 0) {
+            if (errno == EINTR) continue;
+            return false;
+        }
+        done += static_cast<std::size_t>(n);
+    }
+    return true;
+}
+
+// The suffix of a temporary name. Seeded once: a seed from the system's
+// entropy costs more than the rest of a small write.
+unsigned temporarySuffix() {
+    thread_local std::minstd_rand generator{std::random_device{}()};
+    return static_cast<unsigned>(generator() % 1000000);
+}
+
 }  // namespace
+
+bool writeFilePlain(const std::string& path, const std::string& bytes, std::string* error) {
+    auto fail = [&](const std::string& why) {
+        if (error) *error = why;
+        return false;
+    };
+    if (folderExists(path)) return fail("a folder of that name exists");
+    const int fd = ::open(path.c_str(), O_WRONLY | O_CREAT | O_CLOEXEC, 0644);
+    if (fd < 0) return fail(std::strerror(errno));
+    const bool written = writeAll(fd, bytes) && ::ftruncate(fd, static_cast<off_t>(bytes.size())) == 0;
+    const int writeErr = errno;
+    const bool closed = ::close(fd) == 0;
+    if (!written || !closed) return fail(std::strerror(written ? errno : writeErr));
+    return true;
+}
 
 bool writeFileAtomic(const std::string& path, const std::string& bytes, std::string* error) {
     auto fail = [&](const std::string& why) {
@@ -123,11 +159,10 @@ bool writeFileAtomic(const std::string& path, const std::string& bytes, std::str
     // The replaced file's permission bits go over to the new one.
     struct stat old {};
     const bool replacing = ::stat(target.c_str(), &old) == 0;
-    std::random_device rd;
     std::string tmpName;
     int fd = -1;
     for (int attempt = 0; attempt < 16 && fd < 0; ++attempt) {
-        tmpName = (folder / ("." + target.filename().string() + ".tmp" + std::to_string(rd() % 1000000))).string();
+        tmpName = (folder / ("." + target.filename().string() + ".tmp" + std::to_string(temporarySuffix()))).string();
         fd = ::open(tmpName.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0644);
         if (fd < 0 && errno != EEXIST) return fail(std::strerror(errno));
     }
@@ -139,15 +174,7 @@ bool writeFileAtomic(const std::string& path, const std::string& bytes, std::str
         return fail(why);
     };
     if (replacing && ::fchmod(fd, old.st_mode & 07777) != 0) return abandon(errno);
-    std::size_t done = 0;
-    while (done < bytes.size()) {
-        ssize_t n = ::write(fd, bytes.data() + done, bytes.size() - done);
-        if (n < 0) {
-            if (errno == EINTR) continue;
-            return abandon(errno);
-        }
-        done += static_cast<std::size_t>(n);
-    }
+    if (!writeAll(fd, bytes)) return abandon(errno);
     const bool synced = ::fsync(fd) == 0;
     const int syncErr = errno;
     const bool closed = ::close(fd) == 0;

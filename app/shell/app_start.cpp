@@ -7,6 +7,9 @@
 #include <QDir>
 #include <QGuiApplication>
 #include <QScreen>
+#include <QTimer>
+
+#include <functional>
 
 #include "legacy/ui/frm_flow_sheet.h"
 #include "platform/locale_settings.h"
@@ -101,8 +104,12 @@ void OvixApp::RestoreLocaleSeparators() {
 
 FrmSplashOVIX* OvixApp::showStartUpScreen() {
     if (!splash_) {
+        // The window goes on the screen first; its contents are made before
+        // it is first painted, so the user never sees it half made.
         splash_ = new FrmSplashOVIX(*this);
         showMaximizedOnScreen(splash_);
+        if (hooks_.startUpWindowShown) hooks_.startUpWindowShown();
+        splash_->Load();
         dialogParentChanged();
     }
     return splash_;
@@ -236,10 +243,40 @@ void useScreenFont(QApplication& app) {
         " padding: 0px 2px; }"));
 }
 
+// Runs `then` once, from the event loop, after the first paint of `w`; a
+// window that is never painted (no display to paint on) runs it after a
+// short wait instead.
+class AfterFirstPaint : public QObject {
+public:
+    AfterFirstPaint(QWidget* w, std::function<void()> then) : QObject(w), then_(std::move(then)) {
+        w->installEventFilter(this);
+        QTimer::singleShot(kLongestWaitMs, this, [this] { run(); });
+    }
+
+protected:
+    bool eventFilter(QObject*, QEvent* event) override {
+        // Posted: it runs when the paint under way has been put on the screen.
+        if (event->type() == QEvent::Paint) QTimer::singleShot(0, this, [this] { run(); });
+        return false;
+    }
+
+private:
+    static constexpr int kLongestWaitMs = 500;
+    void run() {
+        if (done_) return;
+        done_ = true;
+        parent()->removeEventFilter(this);
+        then_();
+    }
+    std::function<void()> then_;
+    bool done_ = false;
+};
+
+void runAfterFirstPaint(QWidget* w, std::function<void()> then) { new AfterFirstPaint(w, std::move(then)); }
+
 }  // namespace
 
 int runOvix(QApplication& app) {
-    useScreenFont(app);
     const ProgramFolder folder = executableFolder();
     // Trace files of the engines land beside the program's own.
     QDir::setCurrent(QString::fromStdString(folder.path()));
@@ -253,9 +290,20 @@ int runOvix(QApplication& app) {
     QtClock clock;
     ShellHooks hooks;
     hooks.dialogParentChanged = [&prompter](QWidget* parent) { prompter.setParentWidget(parent); };
+    // The font is set once, when the program's first window shows; the
+    // start-up screen shown again later finds it in place.
+    hooks.startUpWindowShown = [&app, fontSet = false]() mutable {
+        if (fontSet) return;
+        fontSet = true;
+        useScreenFont(app);
+    };
     OvixApp ovix(folder.path(), {prompter, help, screen, locale, clock}, defaultScreenTable(), hooks);
     QObject::connect(&ovix, &OvixApp::programEnded, &app, &QCoreApplication::quit, Qt::QueuedConnection);
-    ovix.Main();
+    // The start-up screen shows first; the notices of Main (screen size,
+    // locale) and its locale change follow once that screen has been painted,
+    // so the user sees the program's window without waiting for them.
+    FrmSplashOVIX* splash = ovix.showStartUpScreen();
+    runAfterFirstPaint(splash, [&ovix] { ovix.Main(); });
     return app.exec();
 }
 

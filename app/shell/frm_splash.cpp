@@ -101,7 +101,14 @@ FrmSplashOVIX::FrmSplashOVIX(OvixApp& app) : app_(app) {
     setObjectName(QStringLiteral("frmSplashOVIX"));
     setWindowTitle(QStringLiteral("OVIX Start-Up screen"));
     setWindowFlags(Qt::Window | Qt::FramelessWindowHint | Qt::Tool);
+}
+
+void FrmSplashOVIX::Load() {
     layOut();
+    // Children made in a window already shown show only when told to; those
+    // hidden on purpose stay hidden.
+    for (QWidget* child : findChildren<QWidget*>(Qt::FindDirectChildrenOnly))
+        if (!child->testAttribute(Qt::WA_WState_ExplicitShowHide)) child->show();
 
     CaseModel& m = app_.model();
     AppState& st = app_.state();

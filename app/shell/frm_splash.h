@@ -25,10 +25,12 @@ class OvixApp;
 class FrmSplashOVIX : public QWidget {
     Q_OBJECT
 public:
-    // Creating the screen is its load: layout, case modes reset, currency
-    // list read and shown, the currency in force selected and applied,
-    // library names emptied.
+    // The screen's window, empty; Load makes its contents.
     explicit FrmSplashOVIX(OvixApp& app);
+    // The screen's load: layout, case modes reset, currency list read and
+    // shown, the currency in force selected and applied, library names
+    // emptied. Called once, right after the window is shown.
+    void Load();
 
     // The selected currency row becomes the case's currency with its rate;
     // false (nothing changed) when its rate is refused.

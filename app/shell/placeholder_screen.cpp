@@ -25,17 +25,13 @@ struct Stand {
 
 // The screens the menu reaches, with the captions and help contexts they
 // show for each facility.
-const std::array<Stand, 8> kStands{{
+const std::array<Stand, 7> kStands{{
     {"frmTechDetOVIX",
      {nullptr, "Technical Details of facilities for nuclear hydrogen generation",
       "Technical Details of facilities for nuclear hydrogen generation",
       "Technical Details of facilities for nuclear hydrogen generation",
       "Technical Details of facilities for nuclear hydrogen generation"},
      51},
-    {kTimeScheduleForm,
-     {nullptr, "Time schedule for nuclear hydrogen generation", "Time schedule for nuclear hydrogen generation",
-      "Time schedule for nuclear hydrogen generation", "Time schedule for nuclear hydrogen generation"},
-     315},
     {"frmCapCost",
      {nullptr, "Details of Capital Cost of Nuclear Power Plant",
       "Details of Capital Cost of Hydrogen Generation and Storage Plant",
@@ -77,7 +73,6 @@ std::vector<PlaceholderScreen::Group> groupsOf(const std::string& form, CaseMode
     const std::string& tagText = st.CurFacilityTag;
     FacilityStoredFlags& flags = m.stored[f];
     if (form == "frmTechDetOVIX") return {{&flags.TechDet, "Technical", tagText}};
-    if (form == kTimeScheduleForm) return {{&m.stored.Chronology, "Time schedule", tagText}};
     if (form == "frmCapCost") return {{&flags.CapCost, "Capital cost", tagText}};
     if (form == "frmFuelCost")
         return {{&m.stored.FuelCostFE, "Front end fuel cost", tagText},
@@ -91,7 +86,6 @@ std::vector<PlaceholderScreen::Group> groupsOf(const std::string& form, CaseMode
 }
 
 std::string hiddenEntryOf(const std::string& form, FacilityCode code) {
-    if (form == kTimeScheduleForm) return "mnuTS";
     return menuEntryFor(form, code);  // the fuel screen hides "Front End"
 }
 

@@ -1,9 +1,12 @@
 #include "shell/screen_table.h"
 
+#include "capital/ui/cost_gen_screen.h"
 #include "legacy/ui/frm_facility_library.h"
 #include "shell/frm_main_page.h"
 #include "shell/main_page_hooks.h"
 #include "shell/placeholder_screen.h"
+#include "shell/screen_switch.h"
+#include "technical/ui/time_sch_screen.h"
 
 namespace ovix {
 
@@ -12,6 +15,8 @@ ScreenTable defaultScreenTable() {
     for (const std::string& form : placeholderForms())
         table[form] = [form](ScreenContext& ctx) { return makePlaceholderScreen(ctx, form); };
     table[kMainPageForm] = make<FrmMainPage>;
+    table[kTimeScheduleForm] = make<FrmTimeSchOVIX>;
+    table[kCostGenForm] = make<FrmCostGen>;
     // Reached by no visible control; registered for the hidden roads.
     table["frmFacilityLibrary"] = make<FrmFacilityLibrary>;
     return table;

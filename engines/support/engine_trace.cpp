@@ -1,7 +1,11 @@
 #include "support/engine_trace.h"
 
+#include <cerrno>
 #include <charconv>
 #include <ctime>
+
+#include <fcntl.h>
+#include <unistd.h>
 
 namespace ovix::engine {
 
@@ -25,11 +29,27 @@ std::string timeOfDay() {
     return buf;
 }
 
-EngineTrace::EngineTrace(const std::string& fileName) : out_(fileName, std::ios::out | std::ios::trunc) {}
+EngineTrace::EngineTrace(const std::string& fileName) : fileName_(fileName) { text_.reserve(8192); }
+
+EngineTrace::~EngineTrace() {
+    const int fd = ::open(fileName_.c_str(), O_WRONLY | O_CREAT | O_CLOEXEC, 0666);
+    if (fd < 0) return;
+    std::size_t done = 0;
+    while (done < text_.size()) {
+        const ssize_t n = ::write(fd, text_.data() + done, text_.size() - done);
+        if (n < 0 && errno == EINTR) continue;
+        if (n <= 0) break;
+        done += static_cast<std::size_t>(n);
+    }
+    // Cut what is left of a longer earlier trace; a failed write leaves the
+    // file as far as it got.
+    (void)::ftruncate(fd, static_cast<off_t>(done));
+    ::close(fd);
+}
 
 void EngineTrace::line(std::string_view s) {
-    if (!out_) return;
-    out_ << s << '\n';
+    text_.append(s);
+    text_.push_back('\n');
 }
 
 void EngineTrace::head() { line("From Kalkyon DLL" + timeOfDay()); }

@@ -1,12 +1,14 @@
 #pragma once
 // The engines' trace file: a text file in the current folder, rewritten by every
-// call, one record per line. Numbers are written in a plain decimal form
+// call, one record per line. The records are gathered in memory and written at
+// the end of the call in one write over the old file, which is then cut to the
+// length written: truncating a file on open costs a file system such as ext4
+// far more than the whole call. Numbers are written in a plain decimal form
 // (integers as integers, reals always with a decimal point or an exponent).
 // A trace that cannot be opened or written is skipped silently: the results
 // never depend on it.
 
 #include <cstdint>
-#include <fstream>
 #include <span>
 #include <string>
 #include <string_view>
@@ -21,6 +23,10 @@ std::string timeOfDay();
 class EngineTrace {
 public:
     explicit EngineTrace(const std::string& fileName);
+    // Writes the gathered records.
+    ~EngineTrace();
+    EngineTrace(const EngineTrace&) = delete;
+    EngineTrace& operator=(const EngineTrace&) = delete;
 
     // "From Kalkyon DLL" directly followed by the time of day.
     void head();
@@ -40,7 +46,8 @@ public:
 
 private:
     void line(std::string_view s);
-    std::ofstream out_;
+    std::string fileName_;
+    std::string text_;
 };
 
 }  // namespace ovix::engine

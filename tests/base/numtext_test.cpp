@@ -1,4 +1,9 @@
 #include <cmath>
+#include <cstdint>
+#include <cstdio>
+#include <cstring>
+#include <random>
+#include <vector>
 #include <limits>
 
 #include <gtest/gtest.h>
@@ -100,6 +105,37 @@ TEST(NumberText, ScientificFormatsReadBackAsShown) {
         EXPECT_DOUBLE_EQ(leadingNumber(t), std::stod(c.shown));
     }
     EXPECT_DOUBLE_EQ(leadingNumber(formatScientific(4567, SciFormat::HashHash)), 4570);
+}
+
+// Every form above is cut from the "%.*e" text; it is written without the C
+// library, so it must match the C library's text for every value and every
+// precision the forms use (0 to 16), and far beyond.
+TEST(NumberText, ScientificTextIsTheCLibrarysText) {
+    std::vector<double> values = {0.0,    -0.0,   1.0,     2.5,      0.125,   2.675,   1e22,    1e23,
+                                  5e-324, 1e-310, 1e308,   1.7976931348623157e308, 0.1,   0.5e-5,
+                                  9.5,    99.5,   999.95,  0.045,    1.0e-7,  123456.5, 4567.0, 8.5e6};
+    // Random bit patterns cover every magnitude; random 4-byte reals the
+    // values the case holds; short decimals the figures users type, ties included.
+    std::mt19937_64 random(20261214);
+    for (int k = 0; k < 20000; ++k) {
+        double d;
+        const std::uint64_t bits = random();
+        std::memcpy(&d, &bits, sizeof d);
+        if (std::isfinite(d)) values.push_back(d);
+        float f;
+        const std::uint32_t fbits = static_cast<std::uint32_t>(random());
+        std::memcpy(&f, &fbits, sizeof f);
+        if (std::isfinite(f)) values.push_back(f);
+        values.push_back(static_cast<double>(random() % 2000001) / 1000.0 - 1000.0);
+        values.push_back(static_cast<float>(static_cast<double>(random() % 100000) * 0.005));
+    }
+    char expected[512];
+    for (double x : values) {
+        for (int precision : {0, 1, 2, 3, 5, 6, 7, 8, 10, 14, 15, 16, 20, 40}) {
+            std::snprintf(expected, sizeof expected, "%.*e", precision, x);
+            ASSERT_EQ(scientificText(x, precision), expected) << precision;
+        }
+    }
 }
 
 TEST(Latin1, RoundTripsAndDetectsWiderCharacters) {

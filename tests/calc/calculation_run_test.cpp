@@ -44,7 +44,7 @@ protected:
         state.programFolder = folder.path();
     }
 
-    RunOutcome run() { return CalculateHydrogenCost(*m, state, p, engines, view); }
+    RunOutcome run() { return CalculateHydrogenCost(*m, state, p, engines, view, &engineResults); }
 
     void select(bool npp, bool z2iz, bool h2s, bool h2t) {
         m->FacilitySelected[0] = npp;
@@ -90,6 +90,7 @@ protected:
     test::LoggingPrompter p;
     test::RecordingEngines engines;
     test::RecordingView view;
+    EngineResults engineResults;
 };
 
 TEST_F(RunFlow, GroupsNotStoredAreWarnedInOrderAndNothingRuns) {
@@ -382,7 +383,7 @@ TEST_F(RunFlow, AResultThatIsNotFiniteIsNotReported) {
                                        "The calculation of H2S gave a result that is not a finite number.\r\r"
                                        "No cost of H2S is reported. Please check the entries of H2S."));
     EXPECT_FALSE(m->results.H2CostH2S.OM);
-    for (float v : m->results.EngResultsH2S) EXPECT_EQ(v, 0.0f);
+    for (float v : engineResults.EngResultsH2S) EXPECT_EQ(v, 0.0f);
     EXPECT_FALSE(fs::fileExists(folder.file("out_H2S.txt")));
     EXPECT_EQ(m->results.H2CostZ2IZ.OM, 101.0f);
     EXPECT_FALSE(view.visible);

@@ -49,14 +49,14 @@ TEST(EngineBinding, EachLibraryIsLoadedFromTheProgramFolderAtItsFirstCall) {
     EXPECT_TRUE(b.isBound(EngineKind::Levgen));
     EXPECT_FALSE(b.isBound(EngineKind::Levnuc));
     EXPECT_FALSE(b.isBound(EngineKind::Levsto));
-    EXPECT_GT(m->results.EngResultsZ2IZ[15], 0.0f);
+    EXPECT_GT(in.EngResults[15], 0.0f);
     EXPECT_TRUE(std::filesystem::exists("FromKalkyonZ2IZ.txt"));  // the engine's own trace, in the current folder
 
     NppEngineInput nin;
     BuildEngineInputNPP(*m, nin);
     ASSERT_TRUE(b.callLevnuc(NppEngineArgsOf(*m, nin), error)) << error;
     EXPECT_TRUE(b.isBound(EngineKind::Levnuc));
-    EXPECT_NE(m->results.EngResultsNPP[16], 0.0f);
+    EXPECT_NE(nin.EngResultsNPP[16], 0.0f);
 }
 
 TEST(EngineBinding, AMissingLibraryIsNamed) {

@@ -26,13 +26,15 @@ TEST(EndToEnd, FourFacilitiesOfAPlant) {
     ASSERT_EQ(run.outcome, RunOutcome::Completed);
     EXPECT_THAT(run.messages, ElementsAre("Nuclear Power Plant seamless completed", "Z2IZ seamless completed",
                                           "H2S seamless completed", "H2T seamless completed"));
-    test::expectSoundResults(*m);
+    test::expectSoundResults(*m, run.engine);
     // Co-located: every hydrogen facility carries part of the NPP's cost.
     EXPECT_GT(m->results.NPPShareZ2IZ.Total, 0.0f);
     EXPECT_GT(m->results.NPPShareH2S.Total, 0.0f);
     EXPECT_GT(m->results.NPPShareH2T.Total, 0.0f);
-    // By-products: 4e8 x 0.05 a year over 0.9 x 5e7 kg a year.
-    EXPECT_NEAR(m->bp.ByProductCredit, 0.4444444f, 1e-6f);
+    // By-products: 680,000,000 kg of oxygen x 0.05 a year over the hydrogen
+    // of 2 units x 5e7 kg x 90 % x 95 % = 85,500,000 kg a year:
+    // 34,000,000 / 85,500,000 = 0.3976608.
+    EXPECT_NEAR(m->bp.ByProductCredit, 0.3976608f, 1e-6f);
     EXPECT_THAT(run.view.actions, ElementsAre("show", "choose 0"));
     for (const char* name : {"out_NPP.txt", "out_Z2IZ.txt", "out_H2S.txt", "out_H2T.txt"})
         EXPECT_TRUE(fs::fileExists(run.programFolder->file(name))) << name;
@@ -45,7 +47,7 @@ TEST(EndToEnd, AnNppAlone) {
     ASSERT_EQ(run.outcome, RunOutcome::Completed);
     ASSERT_EQ(run.messages.size(), 2u);
     EXPECT_EQ(run.messages[0], "Nuclear Power Plant seamless completed");
-    test::expectSoundResults(*m);
+    test::expectSoundResults(*m, run.engine);
     EXPECT_FALSE(m->results.H2CostZ2IZ.Debt);
     EXPECT_THAT(run.view.actions, ElementsAre("show", "choose 1"));
 }
@@ -53,13 +55,14 @@ TEST(EndToEnd, AnNppAlone) {
 TEST(EndToEnd, TheSamePlantTwiceGivesTheSameCosts) {
     test::ScriptedPrompter setup;
     auto m = test::plantFourFacilityCase(setup);
-    ASSERT_EQ(test::runEndToEnd(*m).outcome, RunOutcome::Completed);
-    const RunResults first = m->results;
-    ASSERT_EQ(test::runEndToEnd(*m).outcome, RunOutcome::Completed);
-    EXPECT_EQ(m->results.EngResultsNPP, first.EngResultsNPP);
-    EXPECT_EQ(m->results.EngResultsZ2IZ, first.EngResultsZ2IZ);
-    EXPECT_EQ(m->results.EngResultsH2S, first.EngResultsH2S);
-    EXPECT_EQ(m->results.EngResultsH2T, first.EngResultsH2T);
+    const test::EndToEndRun first = test::runEndToEnd(*m);
+    ASSERT_EQ(first.outcome, RunOutcome::Completed);
+    const test::EndToEndRun second = test::runEndToEnd(*m);
+    ASSERT_EQ(second.outcome, RunOutcome::Completed);
+    EXPECT_EQ(second.engine.EngResultsNPP, first.engine.EngResultsNPP);
+    EXPECT_EQ(second.engine.EngResultsZ2IZ, first.engine.EngResultsZ2IZ);
+    EXPECT_EQ(second.engine.EngResultsH2S, first.engine.EngResultsH2S);
+    EXPECT_EQ(second.engine.EngResultsH2T, first.engine.EngResultsH2T);
 }
 
 // A generation plant alone, away from any NPP: 1 unit of 1,000,000 kg a
@@ -138,8 +141,8 @@ TEST(EndToEnd, AHydrogenCostWorkedOutByHand) {
         EXPECT_EQ(m->results.NPPShareZ2IZ.Total, 0.0f) << c.name;
         const float total = c.equity + c.om + c.decom;
         EXPECT_NEAR(test::hydrogenCostOf(*m, Facility::Z2IZ), total, tol * total) << c.name;
-        EXPECT_NEAR(m->results.EngResultsZ2IZ[15], total, tol * total) << c.name;
-        test::expectSoundResults(*m);
+        EXPECT_NEAR(run.engine.EngResultsZ2IZ[15], total, tol * total) << c.name;
+        test::expectSoundResults(*m, run.engine);
     }
 }
 

@@ -16,15 +16,17 @@
 namespace ovix {
 namespace {
 
-// Runs the builder of any facility.
-void buildFor(CaseModel& m, Facility f) {
+// Runs the builder of any facility; the arrays every engine takes.
+FacilityEngineArrays buildFor(CaseModel& m, Facility f, YearTable* decomElec = nullptr) {
     if (f == Facility::NPP) {
         NppEngineInput in;
         BuildEngineInputNPP(m, in);
-    } else {
-        H2EngineInput in;
-        BuildEngineInputH2(m, f, in);
+        if (decomElec) *decomElec = in.EngDecomElecCost;
+        return in;
     }
+    H2EngineInput in;
+    BuildEngineInputH2(m, f, in);
+    return in;
 }
 
 TEST(EngineRate, NominalRatesBecomeRealOnesAndRealRatesPass) {
@@ -86,8 +88,8 @@ TEST(EngineInput, OMYearSplitsRefurbishmentAndScalesEnergyHeadsByTheLoad) {
         om.OMHeadCost(1, 4) = 60;
         H2EngineInput in;
         BuildEngineInputH2(*m, c.f, in);
-        EXPECT_FLOAT_EQ(om.EngOMCost[1], c.om) << tag(c.f);
-        EXPECT_FLOAT_EQ(om.EngRefurbCost[1], c.refurb) << tag(c.f);
+        EXPECT_FLOAT_EQ(in.EngOMCost[1], c.om) << tag(c.f);
+        EXPECT_FLOAT_EQ(in.EngRefurbCost[1], c.refurb) << tag(c.f);
     }
 }
 
@@ -97,7 +99,7 @@ TEST(EngineInput, AYearWithFewerThanTwoHeadsHasNoOM) {
     om.NOMHeads[2] = 1;
     H2EngineInput in;
     BuildEngineInputZ2IZ(*m, in);
-    EXPECT_EQ(om.EngOMCost[2], 0.0f);
+    EXPECT_EQ(in.EngOMCost[2], 0.0f);
 }
 
 TEST(EngineInput, DecommissioningStartsAfterOperationAndCooling) {
@@ -120,12 +122,13 @@ TEST(EngineInput, DecommissioningStartsAfterOperationAndCooling) {
         ASSERT_TRUE(DeriveEventYears(ts));
         DecomCostData& d = (*m)[c.f].decom;
         for (int y = 1; y <= 5; ++y) d.DecomYearCost[y] = d.DecomYearCostUtil[kElec][y] = static_cast<float>(y);
-        buildFor(*m, c.f);
-        for (int i = 1; i <= 32; ++i) EXPECT_EQ(d.EngDecomCost[i], 0.0f) << tag(c.f) << " " << i;
-        for (int y = 1; y <= 5; ++y) EXPECT_FLOAT_EQ(d.EngDecomCost[32 + y], y * c.units) << tag(c.f) << " " << y;
-        EXPECT_EQ(d.EngDecomCost[38], 0.0f);
+        YearTable decomElec;
+        const FacilityEngineArrays e = buildFor(*m, c.f, &decomElec);
+        for (int i = 1; i <= 32; ++i) EXPECT_EQ(e.EngDecomCost[i], 0.0f) << tag(c.f) << " " << i;
+        for (int y = 1; y <= 5; ++y) EXPECT_FLOAT_EQ(e.EngDecomCost[32 + y], y * c.units) << tag(c.f) << " " << y;
+        EXPECT_EQ(e.EngDecomCost[38], 0.0f);
         if (c.f == Facility::NPP) {
-            for (int y = 1; y <= 5; ++y) EXPECT_FLOAT_EQ(d.EngDecomElecCost[32 + y], y * c.units);
+            for (int y = 1; y <= 5; ++y) EXPECT_FLOAT_EQ(decomElec[32 + y], y * c.units);
         }
     }
 }
@@ -157,13 +160,13 @@ TEST(EngineInput, NppElectricityGoesToGenerationThenStorageThenTransport) {
         m->techZ2IZ.ElecDemand = 100;
         m->techH2S.ElecDemand = 10;
         m->techH2T.ElecDemand = 5;
-        for (Facility f : {Facility::Z2IZ, Facility::H2S, Facility::H2T}) {
-            H2EngineInput in;
-            BuildEngineInputH2(*m, f, in);
-        }
-        EXPECT_NEAR(m->techZ2IZ.ElecFromNPP, c.z2iz, c.z2iz * 1e-7) << c.supply;
-        EXPECT_NEAR(m->techH2S.ElecFromNPP, c.h2s, c.h2s * 1e-7 + 1) << c.supply;
-        EXPECT_NEAR(m->techH2T.ElecFromNPP, c.h2t, c.h2t * 1e-7 + 1) << c.supply;
+        H2EngineInput z2iz, h2s, h2t;
+        BuildEngineInputZ2IZ(*m, z2iz);
+        BuildEngineInputH2S(*m, h2s);
+        BuildEngineInputH2T(*m, h2t);
+        EXPECT_NEAR(z2iz.ElecFromNPP, c.z2iz, c.z2iz * 1e-7) << c.supply;
+        EXPECT_NEAR(h2s.ElecFromNPP, c.h2s, c.h2s * 1e-7 + 1) << c.supply;
+        EXPECT_NEAR(h2t.ElecFromNPP, c.h2t, c.h2t * 1e-7 + 1) << c.supply;
     }
 }
 
@@ -174,13 +177,13 @@ TEST(EngineInput, HeatFromTheNppFollowsThePlantsLoadExceptForTransport) {
     auto m = test::smallFourFacilityCase();
     m->techH2S.HeatDemand = 4;
     m->techH2T.HeatDemand = 3;
-    for (Facility f : {Facility::Z2IZ, Facility::H2S, Facility::H2T}) {
-        H2EngineInput in;
-        BuildEngineInputH2(*m, f, in);
-    }
-    EXPECT_FLOAT_EQ(m->techZ2IZ.HeatFromNPP, 788400000.0f);
-    EXPECT_FLOAT_EQ(m->techH2S.HeatFromNPP, 31536000.0f);
-    EXPECT_FLOAT_EQ(m->techH2T.HeatFromNPP, 26280000.0f);
+    H2EngineInput z2iz, h2s, h2t;
+    BuildEngineInputZ2IZ(*m, z2iz);
+    BuildEngineInputH2S(*m, h2s);
+    BuildEngineInputH2T(*m, h2t);
+    EXPECT_FLOAT_EQ(z2iz.HeatFromNPP, 788400000.0f);
+    EXPECT_FLOAT_EQ(h2s.HeatFromNPP, 31536000.0f);
+    EXPECT_FLOAT_EQ(h2t.HeatFromNPP, 26280000.0f);
 }
 
 TEST(EngineInput, AwayFromTheNppNoFacilityTakesItsEnergy) {
@@ -192,10 +195,9 @@ TEST(EngineInput, AwayFromTheNppNoFacilityTakesItsEnergy) {
         H2EngineInput in;
         BuildEngineInputH2(*m, f, in);
         EXPECT_EQ(in.locationCode, 2.0f);
+        EXPECT_EQ(in.HeatFromNPP, 0.0f) << tag(f);
+        EXPECT_EQ(in.ElecFromNPP, 0.0f) << tag(f);
     }
-    for (float v : {m->techZ2IZ.HeatFromNPP, m->techZ2IZ.ElecFromNPP, m->techH2S.HeatFromNPP,
-                    m->techH2S.ElecFromNPP, m->techH2T.HeatFromNPP, m->techH2T.ElecFromNPP})
-        EXPECT_EQ(v, 0.0f);
 }
 
 TEST(EngineInput, AZeroCapitalCostOfThePlantIsRaisedAndKept) {
@@ -228,8 +230,8 @@ TEST(EngineInput, AFacilityWithoutConsumablesGetsOneZeroConsumable) {
     EXPECT_EQ(c.ConsumAdvPeriod[1], 0.0f);
     EXPECT_EQ(c.ConsumRate[1], 0.0f);
     EXPECT_EQ(c.ConsumAnnualFeed[1], 0.0f);
-    EXPECT_EQ(c.EngConsumInitQty[1], 0.0f);
-    EXPECT_EQ(c.EngConsumAnnualFeed[1], 0.0f);
+    EXPECT_EQ(in.EngConsumInitQty[1], 0.0f);
+    EXPECT_EQ(in.EngConsumAnnualFeed[1], 0.0f);
     EXPECT_EQ(c.ConsumDesc[1], "Left over");
 }
 
@@ -245,9 +247,9 @@ TEST(EngineInput, ConsumablesAreForAllUnitsOfThePlants) {
         cs.NConsum = 1;
         cs.ConsumInitQty[1] = 10;
         cs.ConsumAnnualFeed[1] = 10;
-        buildFor(*m, c.f);
-        EXPECT_FLOAT_EQ(cs.EngConsumInitQty[1], c.expected) << tag(c.f);
-        EXPECT_FLOAT_EQ(cs.EngConsumAnnualFeed[1], c.expected) << tag(c.f);
+        const FacilityEngineArrays e = buildFor(*m, c.f);
+        EXPECT_FLOAT_EQ(e.EngConsumInitQty[1], c.expected) << tag(c.f);
+        EXPECT_FLOAT_EQ(e.EngConsumAnnualFeed[1], c.expected) << tag(c.f);
     }
 }
 
@@ -258,7 +260,7 @@ TEST(EngineInput, BackEndCodeOfTheNppEngine) {
         m->fuelBE.BackEndOption = option;
         NppEngineInput in;
         BuildEngineInputNPP(*m, in);
-        EXPECT_EQ(m->fuelBE.EngBackEndOption, code);
+        EXPECT_EQ(in.EngBackEndOption, code);
         EXPECT_EQ(m->fuelBE.BackEndOption, option);
     }
 }
@@ -269,19 +271,18 @@ TEST(EngineInput, NppFuelLoadsFollowUnitsCapacityAndAvailability) {
     auto m = test::smallFourFacilityCase();
     NppEngineInput in;
     BuildEngineInputNPP(*m, in);
-    EXPECT_FLOAT_EQ(m->fuelFE.EngFuelInitialLoad[1], 1710.0f);
-    EXPECT_FLOAT_EQ(m->fuelFE.EngFuelAnnualFeed[1], 684.0f);
+    EXPECT_FLOAT_EQ(in.EngFuelInitialLoad[1], 1710.0f);
+    EXPECT_FLOAT_EQ(in.EngFuelAnnualFeed[1], 684.0f);
 }
 
 TEST(EngineInput, ArraysBeyondTheYearsOfThisRunHoldNothingOfAnEarlierOne) {
     auto m = test::smallFourFacilityCase();
-    OMCostData& om = (*m)[Facility::Z2IZ].om;
-    om.EngOMCost[50] = 123;
-    (*m)[Facility::Z2IZ].decom.EngDecomCost[60] = 456;
     H2EngineInput in;
+    in.EngOMCost[50] = 123;
+    in.EngDecomCost[60] = 456;
     BuildEngineInputZ2IZ(*m, in);
-    EXPECT_EQ(om.EngOMCost[50], 0.0f);
-    EXPECT_EQ((*m)[Facility::Z2IZ].decom.EngDecomCost[60], 0.0f);
+    EXPECT_EQ(in.EngOMCost[50], 0.0f);
+    EXPECT_EQ(in.EngDecomCost[60], 0.0f);
 }
 
 // ---- refusals before any engine runs ----------------------------------------

@@ -1,9 +1,8 @@
 #include "calc/run_cases.h"
 
-#include "decom/yearwise_decom.h"
 #include "files/chronology_section.h"
-#include "om/yearwise_om.h"
-#include "technical/energy_demand.h"
+#include "model/finance_capture.h"
+#include "tools/sample_data.h"
 
 namespace ovix::test {
 
@@ -204,139 +203,17 @@ std::unique_ptr<CaseModel> smallFourFacilityCase() {
 
 namespace {
 
-void plantSchedule(CaseModel& m) {
-    TimeSchedule& ts = m.schedule;
-    ts.StartConstYr = 2030;
-    ts.ConstPeriod = 5;
-    ts.OperPeriod = 40;
-    ts.CoolBeforeDecomPeriod = 5;
-    ts.DecomPeriod = 10;
-    ts.SpentFuelCoolPeriod = 5;
-    ts.WasteCoolPeriod = 10;
-    ts.NRefurb = 1;
-    ts.RefurbYears[1] = 2055;
-    DeriveEventYears(ts);
-    for (Facility f : kAllFacilities) m[f].ts = ts;
-}
-
-void plantFinance(CaseModel& m) {
-    GeneralFinance& g = m.gen;
-    g.UseRealRates = 1;
-    g.DiscRate = 0.05f;
-    g.InflRate = 0.02f;
-    g.TaxRate = 0.3f;
-    g.DepPeriod = 20;
-    g.EquityShare = 0.3f;
-    g.DebtShare = 0.7f;
-    g.ReturnOnEquity = 0.1f;
-    g.BorrowInt = 0.06f;
-    g.BorrowRepayYrs = 15;
-    for (Facility f : kAllFacilities) finance(m, f, g.BorrowInt, g.EquityShare, g.ReturnOnEquity, g.TaxRate,
-                                              g.DepPeriod, g.BorrowRepayYrs);
-}
-
-void evenCashFlow(CapCostData& cap, float total) {
-    cap.TotCapCost = total;
-    cap.IDCOption = 1;
-    for (int k = 1; k <= 5; ++k) cap.CostPctByYear[k] = 20;
-}
-
-void plantNpp(CaseModel& m, Prompter& p) {
-    TechDetNPP& npp = m.techNPP;
-    npp.Units = 1;
-    npp.CapacityFactor = 0.9f;
-    npp.AvailFactor = 0.95f;
-    npp.ThermalPower = 3000;
-    npp.HeatForH2 = 600;
-    npp.ThermalEff = 0.33f;
-    CalcMaxElecGenNPP(npp);
-    CapCostData& cap = m[Facility::NPP].cap;
-    evenCashFlow(cap, 4.0e9f);
-    // The electricity-generating components: 1.5e9 of the 4e9, spent evenly.
-    cap.CapCostUtil[kElec] = 1.5e9f;
-    for (int k = 1; k <= 5; ++k) cap.CostPctByYearUtil[kElec][k] = 7.5f;
-    FuelCostFEData& fe = m.fuelFE;
-    fe.NFuelTypes = 1;
-    fe.FuelStartYr[1] = 1;
-    fe.FuelEndYr[1] = 40;
-    fe.FuelInitialLoad[1] = 80000;
-    fe.FuelAnnualFeed[1] = 25000;
-    fe.CostPurchKg[1] = 300;
-    fe.CostConvKg[1] = 20;
-    fe.CostEnrKg[1] = 800;
-    fe.CostFabKg[1] = 300;
-    m.fuelBE.BackEndOption = 0;
-    m.fuelBE.SpentFuelTransCharge = 50;
-    m.fuelBE.WasteDisposalCharge = 500;
-    ConsumCostData& c = m[Facility::NPP].consum;
-    c.NConsum = 1;
-    consumable(c, 1, 100, 1, 1000, 10);
-    CalcYearwiseOMNPP(m, p, 0.02, 0.05, 0.02, 0, 0, 0, 0.05, 0, 0, 0);
-    CalcYearwiseDecomNPP(m, p, 0.01, 0.01, 0, 0, 0);
-}
-
-std::unique_ptr<CaseModel> plantBase() {
-    auto m = std::make_unique<CaseModel>();
-    m->currency.SelectedCurrency = "USD";
-    plantSchedule(*m);
-    plantFinance(*m);
+// The sample plant as the main page holds it before a run: the main page
+// hands the case-wide finance to the facilities when it captures its entries.
+std::unique_ptr<CaseModel> beforeARun(std::unique_ptr<CaseModel> m) {
+    if (m) CopyGeneralFinanceToFacilities(*m);
     return m;
 }
 
 }  // namespace
 
-std::unique_ptr<CaseModel> plantFourFacilityCase(Prompter& p) {
-    auto mp = plantBase();
-    CaseModel& m = *mp;
-    plantNpp(m, p);
+std::unique_ptr<CaseModel> plantFourFacilityCase(MessageSink& p) { return beforeARun(sample::BuildSampleCase(p)); }
 
-    TechDetZ2IZ& gen = m.techZ2IZ;
-    gen.Units = 1;
-    gen.Location = kCoLocated;
-    gen.CapacityFactor = 90;
-    gen.AvailFactor = 100;
-    gen.RatedAnnualProd = 5.0e7f;
-    gen.ProcessHeat = 500;
-    gen.ProcessElec = 100;
-    gen.AddElec = 20;
-    CalcAnnualProdZ2IZ(gen);
-    CalcEnergyDemandZ2IZ(m);
-    evenCashFlow(m[Facility::Z2IZ].cap, 1.0e9f);
-    consumable(m[Facility::Z2IZ].consum, 1, 1000, 1, 50, 500);
-    m[Facility::Z2IZ].consum.NConsum = 1;
-    m[Facility::Z2IZ].om.OMEnergyCalc = 0;
-    CalcYearwiseOMH2GP(m, p, 0.03, 0.1, 1.0e6);
-    CalcYearwiseDecomZ2IZ(m, p, 0.01);
-    m.bp.NByProd = 1;
-    m.bp.BPAnnualProd[1] = 4.0e8f;
-    m.bp.BPRate[1] = 0.05f;
-
-    m.techH2S.StorageMethod = kCompressedGas;
-    m.techH2S.Location = kCoLocated;
-    m.techH2S.CompPower = 5000;
-    CalcEnergyDemandH2S(m);
-    evenCashFlow(m[Facility::H2S].cap, 2.0e8f);
-    m[Facility::H2S].om.OMEnergyCalc = 0;
-    CalcYearwiseOMH2S(m, p, 0.02, 0.05, 5.0e5);
-    CalcYearwiseDecomH2S(m, p, 0.01);
-
-    m.techH2T.TransportType = kPipeline;
-    m.techH2T.CompPower = 2000;
-    CalcEnergyDemandH2T(m);
-    evenCashFlow(m[Facility::H2T].cap, 3.0e8f);
-    m[Facility::H2T].om.OMEnergyCalc = 0;
-    CalcYearwiseOMH2T(m, p, 0.02, 0.05, 2.0e5);
-    CalcYearwiseDecomH2T(m, p, 0.01);
-
-    selectAndStore(m, true, true, true, true);
-    return mp;
-}
-
-std::unique_ptr<CaseModel> plantNppOnlyCase(Prompter& p) {
-    auto mp = plantBase();
-    plantNpp(*mp, p);
-    selectAndStore(*mp, true, false, false, false);
-    return mp;
-}
+std::unique_ptr<CaseModel> plantNppOnlyCase(MessageSink& p) { return beforeARun(sample::BuildSampleNPPOnlyCase(p)); }
 
 }  // namespace ovix::test

@@ -47,15 +47,14 @@ void selectAndStore(CaseModel& m, bool npp, bool z2iz, bool h2s, bool h2t);
 // pipeline transport. The year tables are set directly.
 std::unique_ptr<CaseModel> smallFourFacilityCase();
 
-// A plant-sized four-facility case built as the screens would build it:
-// block estimates of O&M and decommissioning set out year by year by the
-// model's own routines, energy demands from the technical details. Real
-// rates, 5 years of construction, 40 of operation, 5 of cooling, 10 of
-// decommissioning, one refurbishment. `p` receives any message of those
-// routines (none is expected).
-std::unique_ptr<CaseModel> plantFourFacilityCase(Prompter& p);
+// The shipped sample plant (tools/sample_data.h), its four facilities
+// selected, as the main page holds it before a run. Real rates, 5 years of
+// construction, 40 of operation, 5 of cooling, 10 of decommissioning, one
+// refurbishment. `p` receives any message of the routines that build it
+// (none is expected); nothing when one refused a value.
+std::unique_ptr<CaseModel> plantFourFacilityCase(MessageSink& p);
 
-// The NPP of the plant case alone.
-std::unique_ptr<CaseModel> plantNppOnlyCase(Prompter& p);
+// The NPP of the sample plant alone.
+std::unique_ptr<CaseModel> plantNppOnlyCase(MessageSink& p);
 
 }  // namespace ovix::test

@@ -169,7 +169,7 @@ EndToEndRun runEndToEnd(CaseModel& m) {
     state.programFolder = run.programFolder->path();
     LibraryEngineBinding engines(OVIX_TEST_PROGRAM_DIR);
     ScriptedPrompter p;
-    run.outcome = CalculateHydrogenCost(m, state, p, engines, run.view);
+    run.outcome = CalculateHydrogenCost(m, state, p, engines, run.view, &run.engine);
     run.messages = p.texts();
     return run;
 }
@@ -210,7 +210,7 @@ float hydrogenCostOf(const CaseModel& m, Facility f) {
                   valueOr0(own.Refurb), valueOr0(own.Decom), share.Total});
 }
 
-void expectSoundResults(const CaseModel& m) {
+void expectSoundResults(const CaseModel& m, const EngineResults& e) {
     const RunResults& r = m.results;
     expectEnergyParts(r.ElecCost, "electricity cost");
     expectEnergyParts(r.ThermCost, "heat cost");
@@ -225,9 +225,9 @@ void expectSoundResults(const CaseModel& m) {
         const H2CostParts& own;
         const EnergyCostParts& share;
     };
-    for (const Own& o : {Own{Facility::Z2IZ, r.EngResultsZ2IZ, r.H2CostZ2IZ, r.NPPShareZ2IZ},
-                         Own{Facility::H2S, r.EngResultsH2S, r.H2CostH2S, r.NPPShareH2S},
-                         Own{Facility::H2T, r.EngResultsH2T, r.H2CostH2T, r.NPPShareH2T}}) {
+    for (const Own& o : {Own{Facility::Z2IZ, e.EngResultsZ2IZ, r.H2CostZ2IZ, r.NPPShareZ2IZ},
+                         Own{Facility::H2S, e.EngResultsH2S, r.H2CostH2S, r.NPPShareH2S},
+                         Own{Facility::H2T, e.EngResultsH2T, r.H2CostH2T, r.NPPShareH2T}}) {
         if (!m.selected(o.f)) continue;
         const std::string what = "hydrogen cost of " + std::string(tag(o.f));
         for (const auto* part : {&o.own.Debt, &o.own.Equity, &o.own.Consum, &o.own.OM, &o.own.Refurb, &o.own.Decom})

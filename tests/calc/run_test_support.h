@@ -127,6 +127,7 @@ struct EndToEndRun {
     std::vector<std::string> messages;
     RecordingView view;
     std::unique_ptr<TempDir> programFolder;  // holds the run traces
+    EngineResults engine;                    // the engines' raw results
 };
 EndToEndRun runEndToEnd(CaseModel& m);
 
@@ -135,7 +136,7 @@ EndToEndRun runEndToEnd(CaseModel& m);
 // the shares of the facilities; the NPP's heat and electricity totals
 // positive when it was selected, and each selected hydrogen facility's
 // hydrogen cost positive.
-void expectSoundResults(const CaseModel& m);
+void expectSoundResults(const CaseModel& m, const EngineResults& engine);
 
 // A facility's hydrogen cost: its own parts plus the NPP's share.
 float hydrogenCostOf(const CaseModel& m, Facility f);

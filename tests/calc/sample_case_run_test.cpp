@@ -33,7 +33,7 @@ TEST(SampleCases, RunFromTheirFiles) {
 
         test::EndToEndRun run = test::runEndToEnd(*m);
         ASSERT_EQ(run.outcome, RunOutcome::Completed);
-        test::expectSoundResults(*m);
+        test::expectSoundResults(*m, run.engine);
         EXPECT_EQ(m->selected(Facility::Z2IZ), c.hydrogen);
         if (c.hydrogen) {
             for (Facility f : {Facility::Z2IZ, Facility::H2S, Facility::H2T})

@@ -398,13 +398,11 @@ TEST(SetDefaultFuelCost, BackEndDefaults) {
     auto m = newCase();
     FuelCostBEData& be = m->fuelBE;
     be.BackEndOption = 1;
-    be.EngBackEndOption = 1;
     be.SpentFuelTransCharge = be.ReprocessCharge = be.WasteDisposalCharge = 5;
     be.RecoveredUValue = be.RecoveredPuValue = be.RecoveredThValue = 5;
     m->stored.FuelCostBE = true;
     SetDefaultFuelCostBE(*m);
     EXPECT_EQ(be.BackEndOption, 0);
-    EXPECT_EQ(be.EngBackEndOption, 1);
     for (float v : {be.SpentFuelTransCharge, be.ReprocessCharge, be.WasteDisposalCharge, be.RecoveredUValue,
                     be.RecoveredPuValue, be.RecoveredThValue})
         EXPECT_EQ(v, 0.0f);

@@ -109,7 +109,7 @@ TEST_P(HostileCase, IsAReadErrorThatLeavesNothingOfTheEarlierCase) {
     earlier->techH2S.StoragePeriod = 77;
     earlier->gen.DiscRate = 0.0777f;
     earlier->fuelFE.CostConvKg[1] = 999;
-    earlier->results.EngResultsZ2IZ[1] = 5.5f;
+    earlier->results.ElecCost.Total = 5.5f;
     test::ScriptedPrompter p;
     auto m = std::make_unique<CaseModel>();
     ASSERT_TRUE(ReadCaseBytes(WriteCaseBytes(*earlier), *m, p).ok);
@@ -130,7 +130,7 @@ TEST_P(HostileCase, IsAReadErrorThatLeavesNothingOfTheEarlierCase) {
     EXPECT_NE(m->techH2S.StoragePeriod, 77.0f);
     EXPECT_NE(m->gen.DiscRate, 0.0777f);
     EXPECT_NE(m->fuelFE.CostConvKg[1], 999.0f);
-    EXPECT_EQ(m->results.EngResultsZ2IZ[1], 0.0f);
+    EXPECT_EQ(m->results.ElecCost.Total, 0.0f);
 }
 
 INSTANTIATE_TEST_SUITE_P(

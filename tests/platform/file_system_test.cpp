@@ -143,6 +143,27 @@ TEST(FileSystem, FailedAtomicWriteIntoReadOnlyFolderKeepsTheOldFile) {
     EXPECT_EQ(entriesOf(dir.file("ro")), (std::vector<std::string>{"keep.cas"}));
 }
 
+// Plain output is written over the old file and cut to its own length, so a
+// shorter text leaves nothing of a longer one; a failure says why.
+TEST(FileSystem, PlainWriteLeavesExactlyTheNewBytes) {
+    TempDir dir;
+    const std::string path = dir.file("out_NPP.txt");
+    for (const std::string& bytes : {std::string("a longer first text\r\n"), std::string("short\r\n"),
+                                     std::string(), std::string(100000, 'x') + "\r\n", std::string("end\r\n")}) {
+        std::string error;
+        ASSERT_TRUE(fs::writeFilePlain(path, bytes, &error)) << error;
+        EXPECT_EQ(readBytes(path), bytes);
+    }
+    EXPECT_EQ(entriesOf(dir.path()), (std::vector<std::string>{"out_NPP.txt"}));
+
+    ASSERT_TRUE(fs::createFolder(dir.file("Folder.txt")));
+    for (const std::string& target : {dir.file("missing/x.txt"), dir.file("out_NPP.txt/x.txt"), dir.file("Folder.txt")}) {
+        std::string error;
+        EXPECT_FALSE(fs::writeFilePlain(target, "new", &error)) << target;
+        EXPECT_FALSE(error.empty()) << target;
+    }
+}
+
 TEST(FileSystem, JoinPutsOneSeparator) {
     EXPECT_EQ(fs::join("/p", "DataBase"), "/p/DataBase");
     EXPECT_EQ(fs::join("/p/", "DataBase"), "/p/DataBase");

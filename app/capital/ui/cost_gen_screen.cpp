@@ -1,0 +1,302 @@
+#include "capital/ui/cost_gen_screen.h"
+
+#include <QAbstractButton>
+#include <QFrame>
+#include <QGroupBox>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+
+#include "base/numtext.h"
+#include "files/library.h"
+#include "model/app_state.h"
+#include "model/case_model.h"
+#include "platform/prompter.h"
+#include "platform/qt/controls.h"
+#include "platform/qt/wrap_button.h"
+#include "shell/screen_switch.h"
+#include "shell/store_prompts.h"
+
+namespace ovix {
+
+namespace {
+
+// What a rate box was filled with, so a box left alone gives back the
+// case's very fraction.
+constexpr const char* kFilledText = "ovixFilledText";
+constexpr const char* kFilledFraction = "ovixFilledFraction";
+
+struct Captions {
+    const char* screen;
+    const char* store;
+    const char* update;
+    const char* proceed;
+};
+
+// By CurFacility: 1 NPP, 2 Z2IZ, 3 H2T, 4 H2S.
+Captions captionsFor(FacilityCode code) {
+    switch (code) {
+        case FacilityCode::NPP:
+            return {"General Cost Details for Nuclear Power Plant", "Store General Cost details of NPP",
+                    "Update Database of Economics Parmaters of NPP",
+                    "   Proceed to next step(Add / View / Edit Capital cost of NPP)"};
+        case FacilityCode::Z2IZ:
+            return {"General Cost Details for Hydrogen Generation and Storage Plant",
+                    "Store General Cost details of Z2IZ", "Update Database of Economics Parmaters of Z2IZ",
+                    "   Proceed to next step (Add / View / Edit Capital cost of Z2IZ)"};
+        case FacilityCode::H2T:
+            return {"General Cost Details for Hydrogen Transportation and Distribution",
+                    "Store General Cost details of H2T", "Update Database of Economics Parmaters of H2T",
+                    "   Proceed to next step (Add / View / Edit Capital cost of H2T)"};
+        case FacilityCode::H2S:
+            return {"General Cost Details for Hydrogen Storage facility", "Store General Cost details of H2S",
+                    "Update Database of Economics Parmaters of H2S",
+                    "   Proceed to next step (Add / View / Edit Capital cost of Z2IZ)"};
+    }
+    return {"", "", "", ""};
+}
+
+QLabel* label(QWidget* parent, const char* name, const QString& caption, int l, int t, int w, int h) {
+    auto* lb = new QLabel(labelCaption(caption), parent);
+    lb->setObjectName(QLatin1String(name));
+    lb->setWordWrap(true);
+    placeTw(lb, l, t, w, h);
+    return lb;
+}
+
+QLineEdit* box(QWidget* parent, const char* name, int l, int t, int w, int h) {
+    auto* b = new QLineEdit(parent);
+    b->setObjectName(QLatin1String(name));
+    b->setAlignment(Qt::AlignCenter);
+    placeTw(b, l, t, w, h);
+    return b;
+}
+
+QFrame* borderless(QWidget* parent, const char* name, int l, int t, int w, int h) {
+    auto* f = new QFrame(parent);
+    f->setObjectName(QLatin1String(name));
+    placeTw(f, l, t, w, h);
+    return f;
+}
+
+}  // namespace
+
+FrmCostGen::FrmCostGen(ScreenContext& ctx) : ctx_(ctx), m_(ctx.model), st_(ctx.state) {
+    setObjectName(QLatin1String(kCostGenForm));
+    layOutRates();
+    layOutFinance();
+    layOutTree();
+    layOutFoot();
+    layOutHiddenFrames();
+
+    // Loading.
+    ctx_.shell.setMenuEntryVisible("mnuCostComp", false);
+    FillCostGenForm();
+    setCaptions();
+    if (st_.CurFacility == FacilityCode::NPP) {
+        SetupRevenueGrid();
+        FillRevenueGridText();
+    } else {
+        reshapeTreeForHydrogen();
+    }
+    if (st_.NewCaseMode) cmdUpDB_->show();
+    if (st_.ReadCaseMode == -1) cmdUpDB_->hide();
+}
+
+FrmCostGen::~FrmCostGen() = default;
+
+// ---- layout ----
+
+void FrmCostGen::layOutRates() {
+    auto* frame = new QGroupBox(QStringLiteral("Discount rate"), this);
+    frame->setObjectName(QStringLiteral("FrameDiscSettings"));
+    frame->setStyleSheet(QStringLiteral("QGroupBox { font: italic; }"));
+    placeTw(frame, 120, 120, 3255, 1335);
+    // Each caption leaves a blank stretch for its box and ends in "%"; in
+    // the Linux font the box goes under the words and the "%" after it.
+    label(frame, "lblRealDiscR", QStringLiteral("Real discount rate:"), 120, 360, 1560, 255)->setWordWrap(false);
+    txtRealDiscR_ = box(frame, "TxtRealDiscR", 720, 660, 495, 375);
+    label(frame, "lblRealDiscRPct", QStringLiteral("%"), 1260, 720, 255, 255);
+    label(frame, "lblInflR", QStringLiteral("Inflation   rate:"), 1800, 360, 1400, 255)->setWordWrap(false);
+    txtInflR_ = box(frame, "TxtInflR", 2280, 660, 495, 375);
+    label(frame, "lblInflRPct", QStringLiteral("%"), 2820, 720, 255, 255);
+    // The nominal rate stands beyond the frame's right edge, so the frame
+    // hides it; it is worked out all the same.
+    label(frame, "lblNomDiscR", QStringLiteral("Nominal discount rate:          %"), 3600, 360, 2000, 255)->setEnabled(false);
+    txtNomDiscR_ = box(frame, "TxtNomDiscR", 4200, 660, 375, 375);
+    txtNomDiscR_->setEnabled(false);
+
+    for (QLineEdit* rate : {txtInflR_, txtRealDiscR_}) {
+        connect(rate, &QLineEdit::textChanged, this, [this] { ratesChanged(); });
+        // A click in a rate box, and any typing, marks the general cost not stored.
+        onMouseDown(rate, [this] { m_.stored.CostGen = false; });
+        connect(rate, &QLineEdit::textEdited, this, [this] { m_.stored.CostGen = false; });
+    }
+}
+
+void FrmCostGen::layOutFinance() {
+    auto* frame = new QGroupBox(QStringLiteral("Finance Options of Base Cost"), this);
+    frame->setObjectName(QStringLiteral("FrameFinOpt"));
+    frame->setStyleSheet(QStringLiteral("QGroupBox { color: rgb(0, 0, 192); font: bold italic; }"));
+    placeTw(frame, 3480, 0, 5655, 1515);
+    // The three parts share the frame's width so that every caption reads
+    // in full in the Linux font.
+    QFrame* dbtEqt = borderless(frame, "FrameDbtEqt", 120, 300, 1695, 1095);
+    label(dbtEqt, "lblDbtEqt", QStringLiteral("Equity:Debt (%)     (%)      :    "), 0, 60, 1695, 255)
+        ->setWordWrap(false);
+    QLineEdit* eqt = box(dbtEqt, "TxtEqt", 60, 480, 675, 375);
+    QLineEdit* dbt = box(dbtEqt, "TxtDbt", 900, 480, 675, 375);
+    QFrame* roe = borderless(frame, "FrameROE", 1860, 300, 1215, 1095);
+    label(roe, "lblROE", QStringLiteral("Return on Equity (%)"), 0, 0, 1215, 435);
+    QLineEdit* txtRoe = box(roe, "TxtROE", 240, 480, 735, 375);
+    QFrame* borrow = borderless(frame, "FrameBorrowInt", 3120, 240, 2415, 1215);
+    label(borrow, "lblBorrowInt",
+          QStringLiteral("        Market Borrowings         Int. Rate (%)  Return period (yrs)"), 0, 0, 2415, 630)
+        ->setAlignment(Qt::AlignLeft | Qt::AlignTop);
+    QLineEdit* interest = box(borrow, "TxtBorrowInt", 120, 660, 855, 375);
+    QLineEdit* repay = box(borrow, "TxtBorrowretYrs", 1320, 660, 855, 375);
+    // These show the case's finance for reference; they are entered on the
+    // main page and the capital-cost screen, and nothing here reads them
+    // back, so nothing may be typed into them.
+    for (QLineEdit* b : {eqt, dbt, txtRoe, interest, repay}) {
+        b->setReadOnly(true);
+        b->setFocusPolicy(Qt::NoFocus);
+    }
+
+    auto* tip = label(this, "lblTip", QStringLiteral("Enter general cost details for one unit"), 9360, 120, 4335, 375);
+    tip->setAlignment(Qt::AlignCenter);
+    tip->setAutoFillBackground(true);
+    QPalette pal = tip->palette();
+    pal.setColor(QPalette::Window, QColor(0, 0, 128));
+    pal.setColor(QPalette::WindowText, QColor(192, 192, 255));
+    tip->setPalette(pal);
+    QFont f = tip->font();
+    f.setItalic(true);
+    f.setPointSizeF(12);
+    tip->setFont(f);
+}
+
+void FrmCostGen::layOutFoot() {
+    auto make = [](QWidget* parent, const char* name, int l, int t, int w, int h) {
+        auto* b = new WrapButton(QString(), parent);
+        b->setObjectName(QLatin1String(name));
+        placeTw(b, l, t, w, h);
+        return b;
+    };
+    cmdStore_ = make(this, "CmdStore_CostGen", 240, 8760, 1815, 735);
+    cmdUpDB_ = make(this, "CmdUpDB_CostGen", 2160, 8760, 2535, 735);
+    auto* proceed = new QFrame(this);
+    proceed->setObjectName(QStringLiteral("FrameProceed"));
+    proceed->setAutoFillBackground(true);
+    proceed->setBackgroundRole(QPalette::Highlight);
+    placeTw(proceed, 4800, 8640, 7815, 975);
+    cmdGoNext_ = make(proceed, "CmdGoNext", 240, 120, 6855, 735);
+    QPushButton* arrow = make(proceed, "CmdGoNextSymbol", 7080, 120, 495, 735);
+    arrow->setText(QString(QChar(0x25BA)));  // the arrow of the designed symbol font
+    QFont f = arrow->font();
+    f.setPointSizeF(14);
+    arrow->setFont(f);
+
+    connect(cmdStore_, &QPushButton::clicked, this, [this] { StoreGeneralCost(static_cast<int>(st_.CurFacility)); });
+    connect(cmdUpDB_, &QPushButton::clicked, this, [this] { updateDatabase(); });
+    for (QPushButton* b : {cmdGoNext_, arrow})
+        connect(b, &QPushButton::clicked, this, [this] { confirmSchedule(CostGenTarget::CapitalCost, "frmCapCost"); });
+}
+
+void FrmCostGen::setCaptions() {
+    const Captions c = captionsFor(st_.CurFacility);
+    setWindowTitle(QString::fromLatin1(c.screen));
+    cmdStore_->setText(QString::fromLatin1(c.store));
+    cmdUpDB_->setText(QString::fromLatin1(c.update));
+    cmdGoNext_->setText(QString::fromLatin1(c.proceed));
+    if (frameRevenue_ && st_.CurFacility == FacilityCode::NPP)
+        frameRevenue_->setTitle(QStringLiteral("Details of Revenue from Nuclear Power Plant (other than H2)"));
+}
+
+// ---- the rates ----
+
+void FrmCostGen::fillRateBox(QLineEdit* b, float fraction) {
+    const QString shown = QString::fromStdString(RatePercentText(fraction));
+    b->setProperty(kFilledText, shown);
+    b->setProperty(kFilledFraction, static_cast<double>(fraction));
+    b->setText(shown);
+}
+
+void FrmCostGen::FillCostGenForm() {
+    const GeneralFinance& g = m_.gen;
+    fillRateBox(txtInflR_, g.InflRate);
+    fillRateBox(txtRealDiscR_, g.DiscRate);
+    auto show = [this](const char* name, float fraction) {
+        if (auto* b = findChild<QLineEdit*>(QLatin1String(name)))
+            b->setText(QString::fromStdString(RatePercentText(fraction)));
+    };
+    show("TxtEqt", g.EquityShare);
+    show("TxtDbt", g.DebtShare);
+    show("TxtROE", g.ReturnOnEquity);
+    show("TxtBorrowInt", g.BorrowInt);
+    if (auto* b = findChild<QLineEdit*>(QStringLiteral("TxtBorrowretYrs")))
+        b->setText(QString::fromStdString(ordinaryText(g.BorrowRepayYrs)));
+}
+
+void FrmCostGen::ratesChanged() {
+    txtNomDiscR_->setText(QString::fromStdString(
+        NominalDiscountRateText(txtInflR_->text().toStdString(), txtRealDiscR_->text().toStdString())));
+}
+
+RateBoxState FrmCostGen::rateState(const QLineEdit* b) const {
+    return {b->text().toStdString(), b->property(kFilledText).toString().toStdString(),
+            static_cast<float>(b->property(kFilledFraction).toDouble())};
+}
+
+void FrmCostGen::StoreGeneralCost(int) {
+    const CostGenCapture c = ovix::StoreGeneralCost(rateState(txtInflR_), rateState(txtRealDiscR_), m_, ctx_.prompter);
+    // A refused rate shows the rate the case kept.
+    if (c.inflationRefused) fillRateBox(txtInflR_, m_.gen.InflRate);
+    if (c.discountRefused) fillRateBox(txtRealDiscR_, m_.gen.DiscRate);
+}
+
+void FrmCostGen::updateDatabase() {
+    // Names that cannot be part of a file name are refused before any file
+    // is touched; the rates are captured only once the file may be written.
+    for (Facility f : {Facility::NPP, Facility::Z2IZ, Facility::H2T})
+        if (!st_.libName(f).empty() && !CheckLibraryName(st_.libName(f), ctx_.prompter)) return;
+    const auto path = costGenLibraryPath(st_);
+    if (!path) return;
+    if (!AskOverwrite(*path, askWith(ctx_.prompter, MsgIcon::Warning))) return;
+    StoreGeneralCost(static_cast<int>(st_.CurFacility));
+    UpdateCostGenDatabase(m_, st_, ctx_.prompter, [](const std::string&) { return true; });
+}
+
+// ---- the ways on ----
+
+void FrmCostGen::confirmSchedule(CostGenTarget target, const char* form) {
+    const ScheduleQuote q = ScheduleQuoteFor(target, st_.CurFacility, m_);
+    const MsgAnswer a = ctx_.prompter.message(ScheduleConfirmationText(q), MsgButtons::YesNoCancel, MsgIcon::Question);
+    if (a == MsgAnswer::Yes) {
+        ctx_.shell.openScreen(form);  // this screen's leaving (and its question) first
+    } else if (a == MsgAnswer::No) {
+        if (ctx_.prompter.message(kChangeScheduleQuestion, MsgButtons::YesNo, MsgIcon::Question) == MsgAnswer::Yes)
+            ctx_.shell.openScreen(kTimeScheduleForm);
+    }
+}
+
+void FrmCostGen::openFuel(int option) {
+    // The fuel screen is loaded and set to its part before this one is left.
+    const QString name = arrayName(QStringLiteral("OptFEBE"), option);
+    ctx_.shell.openScreen(
+        "frmFuelCost",
+        [name](QWidget* screen) {
+            if (auto* opt = screen->findChild<QAbstractButton*>(name)) opt->setChecked(true);
+        },
+        false);
+}
+
+// ---- leaving ----
+
+void FrmCostGen::unload() {
+    ctx_.shell.setMenuEntryVisible("mnuCostComp", true);
+    if (!m_.stored.CostGen && AskStoreDetails(ctx_.prompter, st_, "NPP-Z2IZ-H2T", "general cost"))
+        StoreGeneralCost(static_cast<int>(st_.CurFacility));
+}
+
+}  // namespace ovix
