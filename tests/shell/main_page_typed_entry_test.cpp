@@ -144,5 +144,21 @@ TEST_F(MainPageTypedEntryTest, ExitAsksOnlyAfterAnEntry) {
     EXPECT_EQ(mdi(), nullptr);
 }
 
+// A sample case read and left as read asks nothing on Exit either: the
+// page's capture gives back the case it was filled from.
+TEST_F(MainPageTypedEntryTest, ExitAfterReadingASampleAsksNothing) {
+    copyShippedLibrary();
+    for (const char* sample : {"Sample_FourFacilities.cas", "Sample_NPPOnly.cas"}) {
+        start({});
+        clearRecords();
+        prompter->queuePath(std::string(OVIX_SOURCE_DIR) + "/data/CaseFile/" + sample);
+        click("cmdReadCase");
+        ASSERT_EQ(currentForm(), "frmMainPage") << sample;
+        clearRecords();
+        menu("mnuExit");
+        EXPECT_EQ(prompter->texts(), (std::vector<std::string>{"Programme is restoring all settings"})) << sample;
+    }
+}
+
 }  // namespace
 }  // namespace ovix::test
