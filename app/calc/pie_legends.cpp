@@ -10,7 +10,8 @@ namespace ovix {
 namespace {
 
 constexpr int kWholePieTabWidthTw = 6240;
-constexpr int kPartPieTabWidthTw = 9540;
+// The part legend and the facility legend beside it, 30 twips to spare.
+constexpr int kPartPieTabWidthTw = 2520 + 2 * kLegendFrameWidthTw + 30;
 
 constexpr std::array<const char*, 6> kPartPrefix{"Debt [", "Equity [", "O&&M [", "Consumables [",
                                                  "Decommissioning [", "Fuel ["};

@@ -43,9 +43,10 @@ struct PieLegendUpdate {
     std::array<LegendItem, 6> lblL2;
 };
 
-// Where the part legend stands (it never moves) and the legend frames' width.
+// Where the part legend stands (it never moves) and the legend frames' width
+// (wide enough for the part legend's longest caption).
 inline constexpr LegendPosition kFrameL2LegendPos{2520, 360};
-inline constexpr int kLegendFrameWidthTw = 3495;
+inline constexpr int kLegendFrameWidthTw = 3660;
 inline constexpr int kLegendFrameHeightTw = 2295;
 
 // Legends of each pie.

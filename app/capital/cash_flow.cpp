@@ -20,9 +20,9 @@ void NormaliseBCCashFlow(CaseModel& m, Facility f) {
     const int n = m[f].ts.ConstPeriod;
     if (n < 1 || n > kMaxConstYears) return;
 
-    // Per cents a user typed to make 100 (33.33, 33.33, 33.34) are held as
-    // 4-byte values whose double sum misses 100 by a rounding residue; they
-    // count as 100 when within a thousandth of it, and are kept as typed.
+    // Per cents typed to add up to 100 (33.33, 33.33, 33.34) are held as
+    // 4-byte reals whose double sum misses 100 by a rounding residue; they
+    // count as 100 and are kept.
     double sum = 0.0;
     for (int i = 1; i <= n; ++i) {
         sum += static_cast<double>(cap.CostPctByYear[i]);

@@ -12,8 +12,10 @@ namespace ovix {
 double evenSpreadPercent(int years);
 
 // Turns the facility's per cents into fractions over its own construction
-// period. When the per cents of those years do not add up to exactly 100 they
-// are replaced by the even spread, and the per cents are rewritten to match.
+// period. When the per cents of those years do not add up to 100 (within
+// 0.001, the residue of per cents typed to 2 decimals and held as 4-byte
+// reals) they are replaced by the even spread, and the per cents are
+// rewritten to match.
 // The NPP also gets its electricity fractions, which are never spread.
 // A construction period outside 1..10 changes nothing (periods above 10 are
 // refused where they are entered or read).

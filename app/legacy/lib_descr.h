@@ -38,10 +38,11 @@ inline DescrGrid LayoutLibDescrH2T() { return LayoutLibDescr(Facility::H2T); }
 // new texts.
 bool ReadLibDescr(DescrGrid& grid, SectionReader& in);
 
-// The grid geometry in twips: row 0 is 600 high, the columns 2160, 540 and
-// 1260 wide; the grid shows the header and 16 data rows and scrolls.
+// The grid geometry in twips: row 0 is 600 high, the columns 2160, 720 and
+// 1110 wide (the unit column wide enough for "Cur type" in the program's
+// font); the grid shows the header and 16 data rows and scrolls.
 inline constexpr int kDescrHeaderHeight = 600;
-inline constexpr int kDescrColumnWidths[3] = {2160, 540, 1260};
+inline constexpr int kDescrColumnWidths[3] = {2160, 720, 1110};
 inline constexpr int kDescrVisibleRows = 17;
 
 }  // namespace ovix

@@ -1,8 +1,5 @@
 #include "shell/app_start.h"
 
-#include <QFont>
-#include <QFontInfo>
-
 #include <QApplication>
 #include <QDir>
 #include <QGuiApplication>
@@ -17,6 +14,7 @@
 #include "platform/qt/qt_help.h"
 #include "platform/qt/qt_prompter.h"
 #include "platform/qt/qt_services.h"
+#include "platform/qt/screen_font.h"
 #include "platform/screen_info.h"
 #include "shell/case_commands.h"
 #include "shell/frm_splash.h"
@@ -221,27 +219,6 @@ void OvixApp::endIfNoScreenLeft() {
 }
 
 namespace {
-
-// The screens are laid out in twips for the narrow 8-point sans font of the
-// platform they were designed on. A condensed sans of the same size keeps
-// their captions and figures inside their controls; the plain sans is the
-// fallback where the condensed face is not installed.
-void useScreenFont(QApplication& app) {
-    for (const char* family : {"DejaVu Sans Condensed", "DejaVu Sans"}) {
-        QFont font(QString::fromLatin1(family));
-        font.setPointSizeF(8.0);
-        if (QFontInfo(font).family() == font.family()) {
-            app.setFont(font);
-            break;
-        }
-    }
-    // Frame captions sit on the frame's top line, as the layouts expect, not
-    // above it.
-    app.setStyleSheet(QStringLiteral(
-        "QGroupBox { border: 1px solid palette(mid); border-radius: 2px; margin-top: 7px; }"
-        "QGroupBox::title { subcontrol-origin: margin; subcontrol-position: top left; left: 6px;"
-        " padding: 0px 2px; }"));
-}
 
 // Runs `then` once, from the event loop, after the first paint of `w`; a
 // window that is never painted (no display to paint on) runs it after a

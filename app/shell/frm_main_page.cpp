@@ -118,12 +118,17 @@ void FrmMainPage::placeScrollBars() {
     const int pageH = pixelsToTwips(height());
     const int hH = pixelsToTwips(hScroll_->height());
     const int vW = pixelsToTwips(vScroll_->width());
-    if (ctx_.screen.widthTwips() < kDesignScreenWidthTw) {
+    // On a screen as wide as designed but lower, the vertical bar covers the
+    // right edge of the rightmost frame; the horizontal bar then brings it
+    // into view.
+    const bool low = ctx_.screen.heightTwips() < kDesignScreenHeightTw;
+    const int widthNeededTw = kDesignScreenWidthTw + (low ? kScrollBarThicknessTw + kScrollBarMargin : 0);
+    if (ctx_.screen.widthTwips() < widthNeededTw) {
         placeTw(hScroll_, 0, pageH - hH - kScrollBarMargin, pageW - vW - kScrollBarMargin, hH);
         hScroll_->show();
         hScroll_->raise();
     }
-    if (ctx_.screen.heightTwips() < kDesignScreenHeightTw) {
+    if (low) {
         placeTw(vScroll_, pageW - vW - kScrollBarMargin, 0, vW, pageH - hH - kScrollBarMargin);
         vScroll_->show();
         vScroll_->raise();
@@ -183,6 +188,7 @@ void FrmMainPage::FillMainPage() {
     FillMainPageFinance();
     FillMainPagePeriods();
     for (Facility f : kAllFacilities) LayoutGrid(f);
+    fitFacilityFrames();
 
     const bool fillValues = (st_.NewCaseMode && st_.MainPageVisited) || (!st_.NewCaseMode && st_.ReadCaseMode == -1);
     if (fillValues)

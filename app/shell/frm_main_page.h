@@ -114,6 +114,8 @@ public:
     void StoreMainPageH2S() { StoreMainPageFacility(Facility::H2S); }
     void StoreMainPageH2T() { StoreMainPageFacility(Facility::H2T); }
 
+    // A new storage method (transport type) sizes and costs the storage
+    // (transport) again and lays its grid out anew.
     void ChangeStorageMethod();
     void ChangeTransportType();
 
@@ -144,6 +146,9 @@ private:
     void layOutLibraryPanel(Facility f);
     void layOutFacilityOption(Facility f);
     void makeGridPart(Facility f);
+    // Facility frames tall enough for their grids (captions wrapped onto
+    // more lines make a grid taller), the results frame below them.
+    void fitFacilityFrames();
     void facilityTicked(int k);
     void libraryUtilityClicked(Facility f);
     void libraryOptionClicked(Facility f, int i);

@@ -12,6 +12,9 @@
 #include <QPainter>
 #include <QPixmap>
 #include <QPushButton>
+#include <QScrollArea>
+#include <QStyle>
+#include <QVBoxLayout>
 
 #include "files/currency_list.h"
 #include "base/entry_rules.h"
@@ -36,6 +39,7 @@ constexpr int kBannerW = 13200, kBannerH = 4095;
 constexpr int kCurFrameW = 9360, kCurFrameH = 4095, kCurFrameTop = 4440;
 constexpr int kCaseButtonW = 4335, kCaseButtonH = 735, kCaseButtonTop = 8760;
 constexpr int kQuitW = 2415;
+constexpr int kPageHeightTw = 10815;  // below "Help (?)", 120 to spare
 
 QLabel* label(QWidget* parent, const char* name, const QString& text) {
     auto* l = new QLabel(text, parent);
@@ -127,7 +131,24 @@ void FrmSplashOVIX::Load() {
 void FrmSplashOVIX::layOut() {
     const int screenTw = app_.services().screen.widthTwips();
 
-    QWidget* banner = new QWidget(this);
+    // The screen's parts stand on a page of the design's height that scrolls
+    // when the screen is lower (1024 x 600), so every button can be reached.
+    auto* area = new QScrollArea(this);
+    area->setObjectName(QStringLiteral("SplashScroll"));
+    area->setFrameShape(QFrame::NoFrame);
+    auto* outer = new QVBoxLayout(this);
+    outer->setContentsMargins(0, 0, 0, 0);
+    outer->addWidget(area);
+    auto* page = new QWidget;
+    page->setObjectName(QStringLiteral("SplashPage"));
+    // Beside a vertical scroll bar the page is that much narrower, so no
+    // horizontal one is needed for it.
+    const bool scrolls = app_.services().screen.heightTwips() < kPageHeightTw;
+    const int bar = scrolls ? area->style()->pixelMetric(QStyle::PM_ScrollBarExtent) : 0;
+    page->resize(tw(screenTw) - bar, tw(kPageHeightTw));
+    area->setWidget(page);
+
+    QWidget* banner = new QWidget(page);
     banner->setObjectName(QStringLiteral("Frame1"));
     banner->setAutoFillBackground(true);
     QPalette pal = banner->palette();
@@ -165,7 +186,7 @@ void FrmSplashOVIX::layOut() {
     centreIn(developer, kBannerW, 3540, 12600, 375);
 
     const int curLeft = (screenTw - kCurFrameW) / 2;
-    QGroupBox* curFrame = frame(this, "FrameCurency", QStringLiteral("Currency settings"));
+    QGroupBox* curFrame = frame(page, "FrameCurency", QStringLiteral("Currency settings"));
     placeTw(curFrame, curLeft, kCurFrameTop, kCurFrameW, kCurFrameH);
     placeTw(label(curFrame, "lblCurrency", QStringLiteral("Currency")), 240, 360, 3615, 255);
     lstCur_ = new QListWidget(curFrame);
@@ -197,15 +218,15 @@ void FrmSplashOVIX::layOut() {
     lblCur_ = label(conv, "lblCur", QStringLiteral("Cur"));
     placeTw(lblCur_, 3540, 480, 1335, 255);
 
-    QPushButton* newCase = button(this, "cmdNewCase", QStringLiteral("Build new case for evaluation"));
+    QPushButton* newCase = button(page, "cmdNewCase", QStringLiteral("Build new case for evaluation"));
     placeTw(newCase, curLeft, kCaseButtonTop, kCaseButtonW, kCaseButtonH);
-    QPushButton* readCase = button(this, "cmdReadCase", QStringLiteral("Read existing case"));
+    QPushButton* readCase = button(page, "cmdReadCase", QStringLiteral("Read existing case"));
     placeTw(readCase, curLeft + kCurFrameW - kCaseButtonW, kCaseButtonTop, kCaseButtonW, kCaseButtonH);
-    QPushButton* quit = button(this, "cmdQuit", QStringLiteral("Quit"));
+    QPushButton* quit = button(page, "cmdQuit", QStringLiteral("Quit"));
     centreIn(quit, screenTw, 9720, kQuitW, 495);
-    QPushButton* help = button(this, "cmdHelp", QStringLiteral("Help (?)"));
+    QPushButton* help = button(page, "cmdHelp", QStringLiteral("Help (?)"));
     centreIn(help, screenTw, 10320, kQuitW, 375);
-    QPushButton* compare = button(this, "cmdCompareCases", QStringLiteral("Compare results of case studies"));
+    QPushButton* compare = button(page, "cmdCompareCases", QStringLiteral("Compare results of case studies"));
     placeTw(compare, 240, 9720, 2895, 495);
     compare->hide();
 

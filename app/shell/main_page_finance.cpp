@@ -60,10 +60,12 @@ void MainPageFinance::layOutFinance(QWidget* page) {
                              2040, 255);
     label(fin, QStringLiteral("lblRealDiscR"), QStringLiteral("Discount rate:                    %"), 120, 570, 2040,
           255);
-    txtRealDiscR_ = textBox(fin, QStringLiteral("TxtRealDiscR"), 1080, 540, 615, 285);
+    // The two boxes stand a little right of their design place, clear of
+    // their captions' words.
+    txtRealDiscR_ = textBox(fin, QStringLiteral("TxtRealDiscR"), 1200, 540, 615, 285);
     label(fin, QStringLiteral("lblInflR"), QStringLiteral("Inflation rate:                      %"), 120, 900, 2040,
           255);
-    txtInflR_ = textBox(fin, QStringLiteral("TxtInflR"), 1080, 870, 615, 285);
+    txtInflR_ = textBox(fin, QStringLiteral("TxtInflR"), 1200, 870, 615, 285);
 
     QGroupBox* dbtEqt = frame(fin, QStringLiteral("FrameDbtEqt"), QStringLiteral("Equity : Debt"), 2280, 180, 1575, 975);
     label(dbtEqt, QStringLiteral("lblDbtEqt"), QStringLiteral("  (%)     (%)             :"), 60, 660, 1455, 255);
@@ -74,7 +76,8 @@ void MainPageFinance::layOutFinance(QWidget* page) {
     txtBorrowInt_ = textBox(fin, QStringLiteral("TxtBorrowInt"), 5760, 210, 495, 285);
     label(fin, QStringLiteral("lblTaxRate"), QStringLiteral("Tax Rate (%)"), 3960, 570, 1815, 255);
     txtTaxRate_ = textBox(fin, QStringLiteral("TxtTaxRate"), 5760, 540, 495, 285);
-    label(fin, QStringLiteral("lblDepPeriod"), QStringLiteral("Depreciation period (yrs)"), 3960, 900, 1815, 255);
+    // Two lines, centred on its box: the caption is wider than its place.
+    label(fin, QStringLiteral("lblDepPeriod"), QStringLiteral("Depreciation period (yrs)"), 3960, 810, 1740, 390);
     txtDepPeriod_ = textBox(fin, QStringLiteral("TxtDepPeriod"), 5760, 870, 495, 285);
 
     // The return on equity is kept with the case but not offered here.
@@ -105,8 +108,9 @@ void MainPageFinance::layOutPeriods(QWidget* page) {
     pict->setText(QString(QChar(0x25F7)));  // a clock face: the periods' emblem
     pict->setAlignment(Qt::AlignCenter);
     QPushButton* help = button(tps, QStringLiteral("cmdHlpTP"), QStringLiteral("Help (?)"), 2520, 240, 1455, 315);
-    QPushButton* more = button(tps, QStringLiteral("CmdAdvIP_TP"), QStringLiteral("View/Edit Additional Inputs"), 1920,
-                               780, 2055, 375);
+    // A little wider to the left than the clock above it, so its caption keeps to one line.
+    QPushButton* more = button(tps, QStringLiteral("CmdAdvIP_TP"), QStringLiteral("View/Edit Additional Inputs"), 1845,
+                               780, 2130, 375);
     connect(help, &QPushButton::clicked, this, [this] { help_(kHelpPeriods); });
     connect(more, &QPushButton::clicked, this, [this] { additionalInputs_(); });
 }

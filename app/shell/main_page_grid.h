@@ -78,6 +78,10 @@ protected:
     };
     FacilityGridPart(Facility f, const GridPartContext& ctx, Rows rows);
 
+    // Caption, value and "Edit" columns: the value column holds a
+    // "#.#0E+##" figure whole; captions wider than theirs take more lines.
+    static constexpr std::array<int, 3> kGridColumnsTw{2400, 810, 450};
+
     CellGrid* gridOf(Facility f) const { return ctx_.grids[static_cast<std::size_t>(f)]; }
     // A derived value written into a grid's value cell, which becomes current.
     void writeDerived(Facility f, int row, double value) const;

@@ -78,7 +78,7 @@ private:
 
 void H2sGridPart::layOut() {
     CellGrid* g = grid();
-    layOutFrame(kH2sRows, {2520, 690, 510});
+    layOutFrame(kH2sRows, kGridColumnsTw);
     const std::string cur = m_.currency.SelectedCurrency;
     g->setCellText(kCapacity, 0, "Storage capacity (kg)");
     switch (m_.techH2S.StorageMethod) {
@@ -103,6 +103,7 @@ void H2sGridPart::layOut() {
     g->setCellText(kOtherOM, 0, "Other O&M cost (% of capital cost)");
     g->setCellText(kDecom, 0, "Decommissioning cost (% of capital cost)");
     g->setRowHeightTw(kDecom, 480);
+    g->fitRowsToText(0);
     placeTw(g, 0, 2520, 100 + g->sumColWidthsTw(), 110 + g->sumRowHeightsTw());
 }
 

@@ -58,7 +58,7 @@ private:
 
 void H2tGridPart::layOut() {
     CellGrid* g = grid();
-    layOutFrame(kH2tRows, {2520, 690, 510});
+    layOutFrame(kH2tRows, kGridColumnsTw);
     const std::string cur = m_.currency.SelectedCurrency;
     g->setCellText(kDistance, 0, "Distance for transport (km)");
     g->setCellText(kCapCost, 0, "Overnight Capital cost (" + cur + ")");
@@ -71,6 +71,7 @@ void H2tGridPart::layOut() {
         g->setCellText(kEnergyCost, 0, "Electricity charges  (" + cur + ")");
     else if (types_[kVehicle]->isChecked())
         g->setCellText(kEnergyCost, 0, "Fuel cost & driver's pay (" + cur + ")");
+    g->fitRowsToText(0);
     placeTw(g, 0, 2520, 100 + g->sumColWidthsTw(), 110 + g->sumRowHeightsTw());
 }
 

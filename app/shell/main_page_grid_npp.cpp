@@ -76,7 +76,7 @@ public:
 
 void NppGridPart::layOut() {
     CellGrid* g = grid();
-    layOutFrame(kNppRows, {2430, 780, 510});
+    layOutFrame(kNppRows, kGridColumnsTw);
     const std::string cur = m_.currency.SelectedCurrency;
     const std::array<std::string, kNppRows> captions{
         "",
@@ -95,6 +95,7 @@ void NppGridPart::layOut() {
     for (int r = 1; r < kNppRows; ++r) g->setCellText(r, 0, captions[static_cast<std::size_t>(r)]);
     g->setRowHeightTw(kElecShare, 480);
     g->setRowHeightTw(kDecom, 480);
+    g->fitRowsToText(0);
     placeTw(g, 0, 1680, 100 + g->sumColWidthsTw(), 110 + g->sumRowHeightsTw());
 }
 

@@ -61,7 +61,7 @@ private:
 
 void Z2izGridPart::layOut() {
     CellGrid* g = grid();
-    layOutFrame(kZ2izRows, {2430, 780, 490});
+    layOutFrame(kZ2izRows, kGridColumnsTw);
     const std::string cur = m_.currency.SelectedCurrency;
     const std::array<std::string, kZ2izRows> captions{
         "",
@@ -77,6 +77,7 @@ void Z2izGridPart::layOut() {
     for (int r = 1; r < kZ2izRows; ++r) g->setCellText(r, 0, captions[static_cast<std::size_t>(r)]);
     g->setRowHeightTw(kDecom, 480);
     const int topTw = pixelsToTwips(w_.locationFrame->y() + w_.locationFrame->height());
+    g->fitRowsToText(0);
     placeTw(g, 0, topTw, 100 + g->sumColWidthsTw(), 110 + g->sumRowHeightsTw());
     w_.note->move(w_.note->x(), g->y() + g->height());
 }

@@ -10,15 +10,18 @@
 #include <QListWidget>
 #include <QPushButton>
 #include <QRadioButton>
+#include <QScrollBar>
 
 #include "model/app_state.h"
 #include "model/case_model.h"
 #include "files/defaults.h"
 #include "files/library.h"
 #include "platform/prompter.h"
+#include "calc/ui/results_frame.h"
 #include "platform/qt/cell_grid.h"
 #include "platform/qt/controls.h"
 #include "platform/safe_name.h"
+#include "platform/twips.h"
 #include "shell/frm_main_page.h"
 #include "shell/main_page_grid.h"
 #include "shell/main_page_widgets.h"
@@ -65,6 +68,9 @@ constexpr int kFrameTopTw = 1800;
 constexpr int kFrameWidthTw = 3780;
 constexpr int kFrameHeightTw = 5400;
 constexpr int kOptionFrameTopTw = 1680;
+constexpr int kPanelFrameWidthTw = 3540;
+// Below the lowest grid (or the note under the Z2IZ grid) of a frame made taller.
+constexpr int kFrameBottomMarginTw = 60;
 
 QString qs(const char* s) { return QString::fromLatin1(s); }
 
@@ -112,7 +118,7 @@ void FrmMainPage::layOutFacilityFrame(Facility f) {
     if (f == Facility::Z2IZ) {
         lblNote_ = label(fr, QStringLiteral("LblNote"),
                          QStringLiteral("#: Cost to be entered, if energy is drawn from grid @ market rate"), 120,
-                         4980, 3615, 375);
+                         4980, 3615, 390);
     }
     makeGridPart(f);
 }
@@ -154,7 +160,7 @@ void FrmMainPage::layOutLibraryPanel(Facility f) {
     onClick(use, [this, f] { libraryUtilityClicked(f); });
 
     const QString optBase = QStringLiteral("OptDb_") + suffix;
-    QRadioButton* read = option(fr, arrayName(optBase, 0), qs(t.readCaption), 120, 510, 1755, 255);
+    QRadioButton* read = option(fr, arrayName(optBase, 0), qs(t.readCaption), 120, 510, 1800, 255);
     QRadioButton* create = option(fr, arrayName(optBase, 1), QStringLiteral("Create new data"), 1920, 510, 1755, 255);
     optDb_[idx(f)] = {read, create};
     for (int i = 0; i < 2; ++i) {
@@ -162,7 +168,9 @@ void FrmMainPage::layOutLibraryPanel(Facility f) {
         onClick(optDb_[idx(f)][static_cast<std::size_t>(i)], [this, f, i] { libraryOptionClicked(f, i); });
     }
 
-    QGroupBox* listFrame = frame(fr, qs(t.listFrame), qs(t.listCaption), 120, 780, 2340, 885);
+    // The list and new-name frames span the facility frame so their captions
+    // read whole; the update button stands in their free right part.
+    QGroupBox* listFrame = frame(fr, qs(t.listFrame), qs(t.listCaption), 120, 780, kPanelFrameWidthTw, 885);
     auto* list = new QListWidget(listFrame);
     list->setObjectName(qs(t.list));
     placeTw(list, 60, 225, 2220, 600);
@@ -175,7 +183,7 @@ void FrmMainPage::layOutLibraryPanel(Facility f) {
     connect(list, &QListWidget::itemActivated, this, chosen);
 
     QGroupBox* newFrame =
-        frame(fr, qs(t.newFrame), QStringLiteral("Descriptive name of new database"), 120, 780, 2340, 885);
+        frame(fr, qs(t.newFrame), QStringLiteral("Descriptive name of new database"), 120, 780, kPanelFrameWidthTw, 885);
     QLineEdit* box = textBox(newFrame, qs(t.newBox), 60, 225, 2220, 285);
     box->setAlignment(Qt::AlignLeft);
     QLabel* hint = label(newFrame, QStringLiteral("lbl") + suffix + QStringLiteral("New"),
@@ -189,7 +197,7 @@ void FrmMainPage::layOutLibraryPanel(Facility f) {
     connect(box, &QLineEdit::textChanged, this, [this, f] { newNameChanged(f); });
     connect(box, &QLineEdit::editingFinished, this, [this, f] { newNameFinished(f); });
 
-    QPushButton* update = button(fr, qs(t.update), qs(t.updateCaption), 2520, 840, 1200, 615);
+    QPushButton* update = button(fr, qs(t.update), qs(t.updateCaption), 2520, 1020, 1080, 600);
     update->setFont(small);
     update->hide();
     cmdUpdate_[idx(f)] = update;
@@ -230,6 +238,22 @@ void FrmMainPage::layOutFacilityOption(Facility f) {
             break;
         }
     }
+}
+
+// ---- frame heights ----
+
+void FrmMainPage::fitFacilityFrames() {
+    int heightTw = kFrameHeightTw;
+    for (Facility f : kAllFacilities) {
+        int bottom = grid_[idx(f)]->geometry().bottom() + 1;
+        if (f == Facility::Z2IZ) bottom = std::max(bottom, lblNote_->geometry().bottom() + 1);
+        heightTw = std::max(heightTw, pixelsToTwips(bottom) + kFrameBottomMarginTw);
+    }
+    for (QGroupBox* fr : frameDetails_) fr->resize(fr->width(), tw(heightTw));
+    // The results frame follows right below the facility frames.
+    for (Part& p : parts_)
+        if (p.widget == static_cast<QWidget*>(frameResults_)) p.topTw = kFrameTopTw + heightTw;
+    scrollParts(false, vScroll_->value());
 }
 
 // ---- facility selection ----
@@ -362,8 +386,14 @@ void FrmMainPage::transportTypeClicked(int i) {
     ChangeTransportType();
 }
 
-void FrmMainPage::ChangeStorageMethod() { storagePart_->optionChanged(); }
+void FrmMainPage::ChangeStorageMethod() {
+    storagePart_->optionChanged();
+    fitFacilityFrames();
+}
 
-void FrmMainPage::ChangeTransportType() { transportPart_->optionChanged(); }
+void FrmMainPage::ChangeTransportType() {
+    transportPart_->optionChanged();
+    fitFacilityFrames();
+}
 
 }  // namespace ovix

@@ -15,6 +15,7 @@
 #include "base/numtext.h"
 #include "platform/prompter.h"
 #include "platform/qt/controls.h"
+#include "platform/qt/spaced_label.h"
 #include "platform/qt/wrap_button.h"
 #include "platform/twips.h"
 
@@ -47,9 +48,8 @@ QPushButton* button(QWidget* parent, const QString& name, const QString& caption
 }
 
 QLabel* label(QWidget* parent, const QString& name, const QString& caption, int l, int t, int w, int h) {
-    auto* lb = place(new QLabel(labelCaption(caption), parent), name, l, t, w, h);
-    lb->setWordWrap(true);
-    return lb;
+    // Captions that space their parts around boxes keep the parts clear of them.
+    return place(new SpacedLabel(labelCaption(caption), parent), name, l, t, w, h);
 }
 
 QGroupBox* frame(QWidget* parent, const QString& name, const QString& caption, int l, int t, int w, int h) {

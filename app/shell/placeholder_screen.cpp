@@ -25,46 +25,13 @@ struct Stand {
 
 // The screens the menu reaches, with the captions and help contexts they
 // show for each facility.
-const std::array<Stand, 7> kStands{{
+const std::array<Stand, 1> kStands{{
     {"frmTechDetOVIX",
      {nullptr, "Technical Details of facilities for nuclear hydrogen generation",
       "Technical Details of facilities for nuclear hydrogen generation",
       "Technical Details of facilities for nuclear hydrogen generation",
       "Technical Details of facilities for nuclear hydrogen generation"},
      51},
-    {"frmCapCost",
-     {nullptr, "Details of Capital Cost of Nuclear Power Plant",
-      "Details of Capital Cost of Hydrogen Generation and Storage Plant",
-      "Details of Capital Cost of Hydrogen Transportation and Distribution",
-      "Details of Capital Cost of Hydrogen Storage Plant"},
-     52},
-    {"frmFuelCost",
-     {nullptr, "Fuel cost for Nuclear Power Plant", "Fuel cost for Nuclear Power Plant",
-      "Fuel cost for Nuclear Power Plant", "Fuel cost for Nuclear Power Plant"},
-     533},
-    {"frmOMCost",
-     {nullptr, "Details of O&M Cost of Nuclear Power Plant", "Details of O&M Cost of Hydrogen Generation Plant",
-      "Details of O&M Cost of Hydrogen Transportation and Distribution",
-      "Details of O&M Cost of Hydrogen Storage facility"},
-     531},
-    {"frmConsumCost",
-     {nullptr, "Details of Cost Consumbales for Nuclear Power Plant",
-      "Details of Cost Consumbales for Hydrogen Generation and Storage Plant",
-      "Details of Cost Consumbales for  Hydrogen Transportation and Distribution",
-      "Details of Cost Consumbales for Hydrogen Storage facility"},
-     532},
-    {"frmBPCost",
-     {nullptr, "Details of By-Products Cost for Hydrogen Generation and Storage Plant",
-      "Details of By-Products Cost for Hydrogen Generation and Storage Plant",
-      "Details of By-Products Cost for Hydrogen Generation and Storage Plant",
-      "Details of By-Products Cost for Hydrogen Generation and Storage Plant"},
-     532},
-    {"frmDecomCost",
-     {nullptr, "Details of Decommissioning Cost of Nuclear Power Plant",
-      "Details of Decommissioning Cost of Hydrogen Generation and Storage Plant",
-      "Details of Decommissioning Cost of Hydrogen Transportation and Distribution",
-      "Details of Decommissioning Cost of Hydrogen Storage facility"},
-     54},
 }};
 
 // The groups a screen asks about when it is left, for the facility.
@@ -73,15 +40,6 @@ std::vector<PlaceholderScreen::Group> groupsOf(const std::string& form, CaseMode
     const std::string& tagText = st.CurFacilityTag;
     FacilityStoredFlags& flags = m.stored[f];
     if (form == "frmTechDetOVIX") return {{&flags.TechDet, "Technical", tagText}};
-    if (form == "frmCapCost") return {{&flags.CapCost, "Capital cost", tagText}};
-    if (form == "frmFuelCost")
-        return {{&m.stored.FuelCostFE, "Front end fuel cost", tagText},
-                {&m.stored.FuelCostBE, "Back end fuel cost", tagText}};
-    if (form == "frmOMCost") return {{&flags.OMCost, "O&M cost", tagText}};
-    if (form == "frmConsumCost") return {{&flags.ConsumCost, "Consumable cost", tagText}};
-    if (form == "frmBPCost") return {{&m.stored.BPCostZ2IZ, "By-Products Cost", tagText}};
-    if (form == "frmDecomCost")
-        return {{&flags.DecomCost, f == Facility::H2T ? "Decomissioning cost" : "Decommissioning cost", tagText}};
     return {};
 }
 

@@ -1,7 +1,12 @@
 #include "shell/screen_table.h"
 
 #include "capital/ui/cost_gen_screen.h"
+#include "capital/ui/frm_cap_cost.h"
+#include "decom/ui/frm_decom_cost.h"
+#include "decom/ui/frm_item_cost.h"
+#include "fuel/ui/frm_fuel_cost.h"
 #include "legacy/ui/frm_facility_library.h"
+#include "om/ui/frm_om_cost.h"
 #include "shell/frm_main_page.h"
 #include "shell/main_page_hooks.h"
 #include "shell/placeholder_screen.h"
@@ -15,8 +20,14 @@ ScreenTable defaultScreenTable() {
     for (const std::string& form : placeholderForms())
         table[form] = [form](ScreenContext& ctx) { return makePlaceholderScreen(ctx, form); };
     table[kMainPageForm] = make<FrmMainPage>;
+    table["frmDecomCost"] = make<FrmDecomCost>;
+    table["frmConsumCost"] = make<FrmConsumCost>;
+    table["frmBPCost"] = make<FrmBPCost>;
     table[kTimeScheduleForm] = make<FrmTimeSchOVIX>;
     table[kCostGenForm] = make<FrmCostGen>;
+    table["frmCapCost"] = make<FrmCapCost>;
+    table["frmFuelCost"] = make<FrmFuelCost>;
+    table["frmOMCost"] = make<FrmOMCost>;
     // Reached by no visible control; registered for the hidden roads.
     table["frmFacilityLibrary"] = make<FrmFacilityLibrary>;
     return table;

@@ -90,7 +90,7 @@ const std::vector<std::string> kCharts{
     R"x(InitChart(1, 225x185, 4))x",
     R"x(AddTitleChart(6, "Cost breakup for hydrogen production", 1))x",
     R"x(AddLblChart(6, "Nuclear power plant 0USD [0%]", 1, 0))x",
-    R"x(AddLblChart(6, "Hydrogen generation plant4USD [80%]", 2, 1))x",
+    "AddLblChart(6, \"Hydrogen generation plant\r4USD [80%]\", 2, 1)",
     "AddLblChart(6, \"Hydrogen transportation\r0USD [0%]\", 3, 2)",
     "AddLblChart(6, \"Hydrogen storage\r1USD [20%]\", 4, 3)",
     R"x(AddChart(6, 1))x",
@@ -276,7 +276,7 @@ TEST(PdfReport, WrittenReportHoldsTheTableTitlesAndFacilityNames) {
           "Chart 1: Cost breakup for hydrogen production",
           "Chart 2: Cost breakup for hydrogen production (Hydrogen generation plant segment)",
           "Chart 3: Cost breakup for hydrogen production (Hydrogen storage segment)",
-          "Nuclear power plant 0USD [0%]", "Hydrogen generation plant4USD [80%]", "Hydrogen transportation 0USD",
+          "Nuclear power plant 0USD [0%]", "Hydrogen generation plant 4USD [80%]", "Hydrogen transportation 0USD",
           "Hydrogen storage 1USD [20%]", "Discount rate 8%", "Inflation rate 3%", "Equity/Debt 70% : 30%",
           "Storage method Compressed gas", "Debt [2USD (50%)]"})
         EXPECT_NE(text.find(expected), std::string::npos) << expected << "\n" << *read;

@@ -96,14 +96,14 @@ TEST(PieLegends, FacilityLegendListsThePartsBesideTheFacilityLegend) {
     EXPECT_FALSE(u.lblL2[0].visible);
     EXPECT_EQ(u.frameL2.caption, "Legend- Cost break-up for hydrogen plant");
     EXPECT_EQ(u.frameL2.visible, true);
-    EXPECT_EQ(u.frameL1.position, (LegendPosition{2520 + 3495, 360}));
+    EXPECT_EQ(u.frameL1.position, (LegendPosition{2520 + 3660, 360}));
     EXPECT_EQ(u.frameL1.visible, true);
     for (const auto& shape : u.shapeL1) EXPECT_EQ(shape.visible, false);
     for (const auto& label : u.lblL1) EXPECT_FALSE(label.caption) << "facility texts stay as they were";
     EXPECT_EQ(u.lblH2Cost.caption, "Total H2 Cost (W/O By-products)= 5 USD");
     EXPECT_FALSE(u.lblH2Cost.visible);
     EXPECT_EQ(u.lblBP.caption, "Reduction in H2 Cost due to By-products: 1.5 USD");
-    EXPECT_EQ(u.resultsTabWidthTw, 9540);
+    EXPECT_EQ(u.resultsTabWidthTw, 2520 + 2 * 3660 + 30);
 }
 
 TEST(PieLegends, FacilityLegendCaptionAndFuelEntryByCode) {

@@ -141,8 +141,8 @@ TEST_F(ResultsFrameTest, ControlsStandAtTheirPlaces) {
         {"SSTResults", false, twRect(3240, 180, 6240, 2775)},
         {"PieChart", true, twRect(60, 360, 2400, 2400)},
         {"cmdGoUp", true, twRect(60, 360, 300, 300)},
-        {"FrameL1Legend", true, twRect(2520, 360, 3495, 2295)},
-        {"FrameL2Legend", true, twRect(2520, 360, 3495, 2295)},
+        {"FrameL1Legend", true, twRect(2520, 360, 3660, 2295)},
+        {"FrameL2Legend", true, twRect(2520, 360, 3660, 2295)},
         {"FGFacilityCost", true, twRect(180, 480, 10070, 2160)},
     };
     for (const auto& p : places) {

@@ -12,8 +12,10 @@ namespace {
 using test::caseWith;
 using test::h2Parts;
 
-// Sizes: row 0 480 twips high, others 310; column 0 2400 wide, others 1080;
-// grid 110 + 2400 + 7 x 1080 = 10070 twips, the tab 360 more (10430).
+// Sizes: row 0 480 twips high, others 310; column 0 2400 wide, the figure
+// columns 1080 but "O&M and Refurbishment" 1140 and "Decommissioning Cost"
+// 1380, so their longest words read whole; grid 110 + 2400 + 5 x 1080 +
+// 1140 + 1380 = 10430 twips, the tab 360 more (10790).
 TEST(ResultsGrid, SetupLaysTheGridOutForTheView) {
     CellGrid grid("FGFacilityCost");
     QTabWidget tab;
@@ -25,10 +27,10 @@ TEST(ResultsGrid, SetupLaysTheGridOutForTheView) {
     EXPECT_EQ(grid.rowHeightTw(0), 480);
     for (int r = 1; r < 6; ++r) EXPECT_EQ(grid.rowHeightTw(r), 310);
     EXPECT_EQ(grid.colWidthTw(0), 2400);
-    for (int c = 1; c < 8; ++c) EXPECT_EQ(grid.colWidthTw(c), 1080);
-    EXPECT_EQ(facilityCostGridWidthTw(grid), 10070);
-    EXPECT_EQ(grid.width(), tw(10070));
-    EXPECT_EQ(tab.width(), tw(10430));
+    for (int c = 1; c < 8; ++c) EXPECT_EQ(grid.colWidthTw(c), c == 3 ? 1140 : c == 5 ? 1380 : 1080) << c;
+    EXPECT_EQ(facilityCostGridWidthTw(grid), 10430);
+    EXPECT_EQ(grid.width(), tw(10430));
+    EXPECT_EQ(tab.width(), tw(10790));
     EXPECT_TRUE(grid.cellText(0, 0).isEmpty());
     EXPECT_EQ(grid.cellText(0, 7), "Total of the facility");
     EXPECT_EQ(grid.cellText(3, 0), "Hydrogen storage");

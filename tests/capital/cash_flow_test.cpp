@@ -19,14 +19,18 @@ void hold(CapCostData& cap, const std::vector<float>& pct) {
     for (std::size_t i = 0; i < pct.size(); ++i) cap.CostPctByYear[static_cast<int>(i) + 1] = pct[i];
 }
 
-// Worked cases of the normalisation: per cents whose double sum of the held
-// 4-byte values lies within 0.001 of 100 stay as typed; any others become
+// Worked cases of the normalisation: per cents that add up to 100 within
+// 0.001 (in the double sum of the held 4-byte values) stay; any others become
 // the even spread, a half going to the even neighbour.
-TEST(NormaliseBCCashFlow, KeepsHundredWithinAThousandthElseSpreadsEvenly) {
+TEST(NormaliseBCCashFlow, KeepsExactHundredElseSpreadsEvenly) {
     const Spread cases[] = {
         {4, {25, 25, 25, 25}, {25, 25, 25, 25}, {0.25f, 0.25f, 0.25f, 0.25f}},
-        // 4-byte 33.33 + 33.33 + 33.34 = 100.0000038: kept.
+        // 4-byte 33.33 + 33.33 + 33.34 = 100.0000038: typed to add up to 100, kept.
         {3, {33.33f, 33.33f, 33.34f}, {33.33f, 33.33f, 33.34f}, {0.3333f, 0.3333f, 0.3334f}},
+        // 33.3 + 33.3 + 33.3 = 99.9 (0.1 short): spread.
+        {3, {33.3f, 33.3f, 33.3f}, {33, 33, 34}, {0.33f, 0.33f, 0.34f}},
+        // 100.002 misses by more than 0.001: spread.
+        {2, {50.001f, 50.001f}, {50, 50}, {0.5f, 0.5f}},
         // 4-byte 33.3 + 33.3 + 33.4 = 100 exactly: kept.
         {3, {33.3f, 33.3f, 33.4f}, {33.3f, 33.3f, 33.4f}, {0.333f, 0.333f, 0.334f}},
         // 100.0000019: kept.
@@ -71,8 +75,7 @@ TEST(NormaliseBCCashFlow, EvenSpreadForEveryPeriod) {
 }
 
 // Six years: the 4-byte fraction nearest 0.15 times 100 is held as
-// 15.000001, so the spread per cents miss 100 by a residue; a second call
-// keeps them.
+// 15.000001, so the per cents add up to 100.000001; a later call keeps them.
 TEST(NormaliseBCCashFlow, SixYearsSpreadsAgainToTheSameValues) {
     auto m = std::make_unique<CaseModel>();
     m->facilities[2].ts.ConstPeriod = 6;

@@ -112,7 +112,7 @@ TEST_F(CellEditorTest, OpensOverTheClickedCellInItsFrame) {
     EXPECT_EQ(ok->size(), QSize(tw(255), tw(275)));
     EXPECT_EQ(ok->text(), QString(QChar(0x2714)));
     EXPECT_EQ(cross->text(), "X");
-    EXPECT_FALSE(box->hasFocus()) << "a click does not move the focus into the editor";
+    EXPECT_EQ(screen.focusWidget(), box) << "the click that opens the editor gives it the keyboard focus";
 
     clickCell(screen.grid, 3, 1);  // moves the open editor, dropping what was typed
     EXPECT_EQ(box->text(), "30");

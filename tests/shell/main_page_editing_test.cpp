@@ -17,14 +17,14 @@ struct EditorPlace {
 
 // Grid left + column 1's position + 40, grid top + the row's position + 40,
 // the value column's width (the NPP's 60 twips wider) and the row's height:
-// NPP grid at 0, 1680 with a 480-twip header and a 2430-twip caption column;
-// the Z2IZ grid under the 540-twip location frame at 1680; the H2T grid at
-// 0, 2520 with a 2520-twip caption column.
+// every grid's caption column 2400 twips and its value column 810; the NPP
+// grid at 0, 1680 with a 480-twip header; the Z2IZ grid under the 540-twip
+// location frame at 1680; the H2T grid at 0, 2520.
 const EditorPlace kPlaces[] = {
-    {Facility::NPP, 1, 2470, 2200, 840, 240},
-    {Facility::NPP, 3, 2470, 2680, 840, 240},
-    {Facility::Z2IZ, 2, 2470, 2980, 780, 240},
-    {Facility::H2T, 1, 2560, 3040, 690, 240},
+    {Facility::NPP, 1, 2440, 2200, 870, 240},
+    {Facility::NPP, 3, 2440, 2680, 870, 240},
+    {Facility::Z2IZ, 2, 2440, 2980, 810, 240},
+    {Facility::H2T, 1, 2440, 3040, 810, 240},
 };
 
 TEST_F(MainPageEditingTest, TheEditorOpensOverTheClickedValueCellWithItsButtonsAbove) {
@@ -41,6 +41,23 @@ TEST_F(MainPageEditingTest, TheEditorOpensOverTheClickedValueCellWithItsButtonsA
         EXPECT_EQ(e.okButton()->geometry(), twRect(p.left, p.top - 275, 255, 275));
         EXPECT_EQ(e.crossButton()->geometry(), twRect(p.left + 255, p.top - 275, 255, 275));
     }
+}
+
+// One click on a value cell, then keys: they land in the editor.
+TEST_F(MainPageEditingTest, TheFirstKeyAfterOneClickLandsInTheEditor) {
+    newCase();
+    tick(Facility::NPP);
+    page()->window()->activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(page()->window()));
+    clickCell(Facility::NPP, 4, 1);
+    QLineEdit* box = page()->cellEditor().textBox();
+    ASSERT_TRUE(page()->cellEditor().isOpen());
+    EXPECT_EQ(QApplication::focusWidget(), box);
+    box->selectAll();
+    QTest::keyClicks(QApplication::focusWidget(), "3");
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_Return);
+    settle();
+    EXPECT_EQ(model().techNPP.Units, 3);
 }
 
 TEST_F(MainPageEditingTest, EnterTakesTheLeadingNumberOfWhatWasTyped) {

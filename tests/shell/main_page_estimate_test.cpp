@@ -9,6 +9,7 @@
 #include <QTabBar>
 #include <QTabWidget>
 
+#include "base/numtext.h"
 #include "calc/ui/pie_chart.h"
 #include "calc/ui/results_frame.h"
 #include "common/recording_pdf_layer.h"
@@ -157,6 +158,28 @@ TEST_F(MainPageEstimateTest, InvalidGridsStopTheEstimateFirst) {
     EXPECT_FALSE(results().resultsVisible());
 }
 
+// An estimate leaves the figures of the grids as they were shown: the run
+// recomputes values behind them but writes no figure in another format.
+TEST_F(MainPageEstimateTest, TheGridsKeepTheirFiguresThroughAnEstimate) {
+    newCaseFromLibrary({Facility::NPP, Facility::Z2IZ, Facility::H2S, Facility::H2T});
+    auto texts = [this] {
+        std::vector<std::string> all;
+        for (Facility f : kAllFacilities)
+            for (int r = 1; r < grid(f)->rows(); ++r) all.push_back(std::string(tag(f)) + " " + cell(f, r));
+        return all;
+    };
+    std::vector<std::string> before = texts();
+    EXPECT_NE(std::find(before.begin(), before.end(), "NPP 4.50E+09"), before.end());
+    EXPECT_NE(std::find(before.begin(), before.end(), "H2T 0.00E+00"), before.end());
+    estimate();
+    ASSERT_TRUE(results().resultsVisible()) << ::testing::PrintToString(prompter->texts());
+    // Except the electricity rating, which the capture writes back as the
+    // plain text of the rating the thermal split leaves (940.5 held as the
+    // 4-byte 940.5001).
+    before[2] = "NPP " + ordinaryText(model().techNPP.MaxElecGen);
+    EXPECT_EQ(texts(), before);
+}
+
 // On the page, as on the frame alone: the storage and transport wedges of
 // the hydrogen pie open their part pies, which stay through a visit to the
 // table page; the up button brings the whole pie back.
@@ -166,7 +189,7 @@ TEST_F(MainPageEstimateTest, HydrogenPieOnThePageOpensPartPiesThatOutlastTheTabl
     ASSERT_TRUE(results().resultsVisible()) << ::testing::PrintToString(prompter->texts());
     ASSERT_EQ(results().chosenView(), ResultView::Hydrogen);
     EXPECT_EQ(results().parentWidget(), page());
-    EXPECT_EQ(results().geometry(), twRect(0, 7200, 15120, 3015));
+    EXPECT_EQ(results().geometry(), twRect(0, 7545, 15120, 3015)) << "right below the facility frames";
 
     PieChart& pie = results().pieChart();
     for (int code : {4, 3}) {

@@ -16,7 +16,10 @@ struct PlacedPart {
     const char* caption;           // of a frame or a button; nullptr for neither
 };
 
-// The page's top-level parts at their design places.
+// The page's top-level parts at their design places. With the program's font
+// the longest grid captions take two lines (the NPP's electricity share
+// three), so the facility frames are 5745 twips high instead of 5400 and
+// the results frame stands right below them.
 const PlacedPart kParts[] = {
     {"FrameFinDetails", 0, 0, 6780, 1215, "Finance Details"},
     {"FrameTPs", 7080, 0, 4095, 1215, "Chronological details (Years)"},
@@ -24,11 +27,11 @@ const PlacedPart kParts[] = {
     {"CmdStoreCase", 11400, 600, 1815, 615, "Update and store Case"},
     {"CmdQuickEst", 13320, 360, 1575, 615, "Estimate hydrogen cost"},
     {"FrameFacilitySelection", 0, 1200, 15135, 615, "Facilities to be considered for evaluation"},
-    {"FrameDetails_0", 20, 1800, 3780, 5400, "Nuclear Power Plant Details"},
-    {"FrameDetails_1", 3800, 1800, 3780, 5400, "Hydrogen Genearation Plant Details"},
-    {"FrameDetails_2", 7580, 1800, 3780, 5400, "Hydrogen Storage Details"},
-    {"FrameDetails_3", 11360, 1800, 3780, 5400, "Hydrogen Transportation Details"},
-    {"FrameResults", 0, 7200, 15120, 3015, "OVIX Results"},
+    {"FrameDetails_0", 20, 1800, 3780, 5745, "Nuclear Power Plant Details"},
+    {"FrameDetails_1", 3800, 1800, 3780, 5745, "Hydrogen Genearation Plant Details"},
+    {"FrameDetails_2", 7580, 1800, 3780, 5745, "Hydrogen Storage Details"},
+    {"FrameDetails_3", 11360, 1800, 3780, 5745, "Hydrogen Transportation Details"},
+    {"FrameResults", 0, 7545, 15120, 3015, "OVIX Results"},
 };
 
 QString captionOf(QWidget* w) {
@@ -95,13 +98,16 @@ TEST_F(MainPageLayoutTest, TheControlsOfTheFramesCarryTheirNamesAndCaptions) {
     EXPECT_FALSE(facilityBox(Facility::H2T)->isEnabled());
 }
 
-// A screen of 1024 x 600 pixels is as wide as designed but not as high.
-TEST_F(MainPageLayoutTest, ALowScreenGetsOnlyTheVerticalBarWhichShiftsEveryPartUpByHalfThePageWidth) {
+// A screen of 1024 x 600 pixels is as wide as designed but not as high: the
+// vertical bar, which shifts every part up by half the page width, and the
+// horizontal one, since the vertical bar covers the right edge of the
+// rightmost frame.
+TEST_F(MainPageLayoutTest, ALowScreenGetsTheVerticalBarWhichShiftsEveryPartUpByHalfThePageWidth) {
     start({1024, 600});
     newCase();
     auto* h = find<QScrollBar>("HScroll1");
     auto* v = find<QScrollBar>("VScroll1");
-    EXPECT_TRUE(h->isHidden());
+    EXPECT_FALSE(h->isHidden());
     ASSERT_FALSE(v->isHidden());
     EXPECT_EQ(v->minimum(), 0);
     EXPECT_EQ(v->maximum(), 1);

@@ -89,6 +89,10 @@ TEST_F(SwitchTest, StorageAndTransportEntriesUseTheirDetailScreenNumbers) {
     };
     openNewCase({0, 1, 1, 1});
     for (Facility f : kAllFacilities) model().stored[f] = {true, true, true, true, true, true, true};
+    // The capital-cost screen, filled with a typed total, leaves its group
+    // not stored: leaving each of the two asks, and No leaves it.
+    prompter->queueAnswer(MsgAnswer::No);
+    prompter->queueAnswer(MsgAnswer::No);
     for (const auto& [entry, code, caption] : cases) {
         menu(entry);
         EXPECT_EQ(state().CurFacility, code) << entry;

@@ -143,7 +143,9 @@ void sayNotWritten(Prompter& prompter, const std::string& fileName) {
 }  // namespace
 
 std::string reportFacilityLabel(const CostBreakupState& s, const CaseModel& m, int code) {
-    static constexpr std::array<const char*, 4> kLead{"Nuclear power plant ", "Hydrogen generation plant",
+    // Each name apart from its figure; the hydrogen plant's on its own line,
+    // as transport and storage are.
+    static constexpr std::array<const char*, 4> kLead{"Nuclear power plant ", "Hydrogen generation plant\r",
                                                       "Hydrogen transportation\r", "Hydrogen storage\r"};
     if (!codeFromInt(code)) return {};
     return kLead[static_cast<std::size_t>(code - 1)] + decimalsText(s.FacilityCost[code], 2) +

@@ -1,6 +1,7 @@
 #include "calc/ui/results_grid.h"
 
 #include <algorithm>
+#include <array>
 
 #include "platform/twips.h"
 
@@ -9,8 +10,9 @@ namespace {
 
 constexpr int kCaptionRowHeightTw = 480;
 constexpr int kRowHeightTw = 310;
-constexpr int kCaptionColWidthTw = 2400;
-constexpr int kColWidthTw = 1080;
+// The caption column, then the seven figure columns; the third and fifth
+// are wider so "Refurbishment" and "Decommissioning" show whole.
+constexpr std::array<int, kResultsTableCols> kColWidthTw{2400, 1080, 1080, 1140, 1080, 1380, 1080, 1080};
 constexpr int kGridFrameTw = 110;
 constexpr int kTabMarginTw = 360;
 
@@ -25,7 +27,7 @@ void SetupFacilityCostGrid(CellGrid& grid, ResultView view, QWidget* resultsTab)
     grid.setFixedRows(1);
     grid.setFixedCols(1);
     for (int r = 0; r < rows; ++r) grid.setRowHeightTw(r, r == 0 ? kCaptionRowHeightTw : kRowHeightTw);
-    for (int c = 0; c < kResultsTableCols; ++c) grid.setColWidthTw(c, c == 0 ? kCaptionColWidthTw : kColWidthTw);
+    for (int c = 0; c < kResultsTableCols; ++c) grid.setColWidthTw(c, kColWidthTw[static_cast<std::size_t>(c)]);
 
     const int widthTw = facilityCostGridWidthTw(grid);
     grid.resize(tw(widthTw), grid.height());

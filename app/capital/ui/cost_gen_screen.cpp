@@ -13,6 +13,7 @@
 #include "model/case_model.h"
 #include "platform/prompter.h"
 #include "platform/qt/controls.h"
+#include "platform/qt/spaced_label.h"
 #include "platform/qt/wrap_button.h"
 #include "shell/screen_switch.h"
 #include "shell/store_prompts.h"
@@ -120,11 +121,15 @@ void FrmCostGen::layOutRates() {
     label(frame, "lblInflR", QStringLiteral("Inflation   rate:"), 1800, 360, 1400, 255)->setWordWrap(false);
     txtInflR_ = box(frame, "TxtInflR", 2280, 660, 495, 375);
     label(frame, "lblInflRPct", QStringLiteral("%"), 2820, 720, 255, 255);
-    // The nominal rate stands beyond the frame's right edge, so the frame
-    // hides it; it is worked out all the same.
-    label(frame, "lblNomDiscR", QStringLiteral("Nominal discount rate:          %"), 3600, 360, 2000, 255)->setEnabled(false);
+    // The nominal rate stands beyond the frame's right edge, where the frame
+    // hides it; it is worked out all the same, and kept hidden so that no
+    // part of it shows cut at the frame's edge.
+    QLabel* nominal = label(frame, "lblNomDiscR", QStringLiteral("Nominal discount rate:          %"), 3600, 360, 2000, 255);
+    nominal->setEnabled(false);
+    nominal->hide();
     txtNomDiscR_ = box(frame, "TxtNomDiscR", 4200, 660, 375, 375);
     txtNomDiscR_->setEnabled(false);
+    txtNomDiscR_->hide();
 
     for (QLineEdit* rate : {txtInflR_, txtRealDiscR_}) {
         connect(rate, &QLineEdit::textChanged, this, [this] { ratesChanged(); });
@@ -142,8 +147,10 @@ void FrmCostGen::layOutFinance() {
     // The three parts share the frame's width so that every caption reads
     // in full in the Linux font.
     QFrame* dbtEqt = borderless(frame, "FrameDbtEqt", 120, 300, 1695, 1095);
-    label(dbtEqt, "lblDbtEqt", QStringLiteral("Equity:Debt (%)     (%)      :    "), 0, 60, 1695, 255)
-        ->setWordWrap(false);
+    // The caption's parts stand over the two boxes.
+    auto* dbtEqtCaption = new SpacedLabel(QStringLiteral("Equity:Debt (%)     (%)      :    "), dbtEqt);
+    dbtEqtCaption->setObjectName(QStringLiteral("lblDbtEqt"));
+    placeTw(dbtEqtCaption, 0, 60, 1695, 255);
     QLineEdit* eqt = box(dbtEqt, "TxtEqt", 60, 480, 675, 375);
     QLineEdit* dbt = box(dbtEqt, "TxtDbt", 900, 480, 675, 375);
     QFrame* roe = borderless(frame, "FrameROE", 1860, 300, 1215, 1095);

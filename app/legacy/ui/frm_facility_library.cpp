@@ -226,6 +226,10 @@ void FrmFacilityLibrary::buildLibraryPanel(Kind k, int leftTw, int descrLeftTw) 
     p.grid->setFixedCols(0);
     p.grid->setRowHeightTw(0, kDescrHeaderHeight);
     for (int c = 0; c < 3; ++c) p.grid->setColWidthTw(c, kDescrColumnWidths[c]);
+    // The fixed texts are there from the start; a label longer than its
+    // column takes a second line.
+    showGrid(*p.grid, layout);
+    p.grid->fitRowsToText(0);
     int heightTw = 110;
     for (int r = 0; r < kDescrVisibleRows; ++r) heightTw += p.grid->rowHeightTw(r);
     placeTw(p.grid, 120, 240, 115 + p.grid->sumColWidthsTw() + 240, heightTw);

@@ -85,6 +85,7 @@ void CellEditor::open(QWidget* frame, int leftTw, int topTw, int widthTw, int he
         w->show();
         w->raise();
     }
+    takeFocus();
 }
 
 void CellEditor::openOverCell(QWidget* frame, CellGrid* grid, int row, int col, EditorButtons buttons,

@@ -1,6 +1,7 @@
 #include "platform/qt/cell_grid.h"
 
 #include <QApplication>
+#include <QFontMetrics>
 #include <QHeaderView>
 #include <QKeyEvent>
 #include <QMouseEvent>
@@ -246,6 +247,19 @@ int CellGrid::sumRowHeightsTw() const {
     int sum = 0;
     for (int h : rowTw_) sum += h;
     return sum;
+}
+
+void CellGrid::fitRowsToText(int col) {
+    if (col < 0 || col >= cols() || isColumnHidden(col)) return;
+    // What a cell leaves its text: a pixel of margin each side and the grid line.
+    const int textWidth = columnWidth(col) - 3;
+    for (int r = 0; r < rows(); ++r) {
+        const QTableWidgetItem* it = item(r, col);
+        if (!it || isRowHidden(r) || !it->text().contains(QLatin1Char(' '))) continue;
+        const QFontMetrics fm(cellFont(it));
+        const int needed = fm.boundingRect(QRect(0, 0, textWidth, 100000), Qt::TextWordWrap, it->text()).height() + 1;
+        if (needed > rowHeight(r)) setRowHeightTw(r, pixelsToTwips(needed));
+    }
 }
 
 QRect CellGrid::cellRectIn(const QWidget* frame, int row, int col) const {

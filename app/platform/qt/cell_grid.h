@@ -72,6 +72,11 @@ public:
     int rowPosTw(int row) const;
     int sumColWidthsTw() const;
     int sumRowHeightsTw() const;
+    // Grows the rows whose text in column `col` needs more lines than they
+    // hold (wrapped at its blanks at the column's width, in the cell's font)
+    // to the height those lines take; no row shrinks. For captions laid out
+    // for a narrower font.
+    void fitRowsToText(int col);
     // The cell's rectangle in pixels, in the coordinates of `frame` (an
     // ancestor of the grid or any other widget of the same window).
     QRect cellRectIn(const QWidget* frame, int row, int col) const;

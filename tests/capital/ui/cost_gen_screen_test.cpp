@@ -47,6 +47,10 @@ protected:
     // NPP); the hidden flow sheet would open the screen for any facility as
     // the shell does here.
     void openFor(FacilityCode code) {
+        // The capital-cost screen filled with a typed total leaves its group
+        // not stored; marked stored, it is left without a question.
+        if (currentForm() == "frmCapCost")
+            for (Facility f : kAllFacilities) model().stored[f].CapCost = true;
         state().CurFacility = code;
         state().CurFacilityTag = std::string(tag(fromCode(code)));
         mdi()->openScreen("frmCostGen");

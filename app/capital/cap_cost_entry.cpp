@@ -1,0 +1,274 @@
+#include "capital/cap_cost_entry.h"
+
+#include <algorithm>
+#include <cmath>
+#include <limits>
+
+#include "base/entry_rules.h"
+#include "base/numtext.h"
+#include "model/warnings.h"
+
+namespace ovix {
+
+EntryCheck checkFieldEntry(std::string_view text, EntryKind kind, const std::string& what) {
+    EntryCheck c = checkNumericEntry(text, kind, what);
+    if (c.accepted() && std::fabs(*c.value) > std::numeric_limits<float>::max())
+        return {std::nullopt, "\"" + std::string(text) + "\" is too large" + (what.empty() ? std::string() : " for \"" + what + "\"") +
+                                  ".\r\rThe previous value is kept."};
+    return c;
+}
+
+bool fitsADataFile(std::string_view text) {
+    if (!isLatin1(text)) return false;
+    for (char c : text)
+        if (c == ',' || c == '"' || c == '\r' || c == '\n') return false;
+    return true;
+}
+
+const char* const kNotForADataFileText =
+    "A description may not contain a comma, a double quotation mark, a line break\r"
+    "or a character outside Latin-1.\r\rThe previous text is kept.";
+
+// ---- display unit ----
+
+int CostUnitCount(double total) {
+    int n = 1;
+    if (total > 1e9) ++n;
+    if (total > 1e12) ++n;
+    return n;
+}
+
+double CostUnitFactor(int position) {
+    switch (position) {
+        case 1: return 1e6;
+        case 2: return 1e9;
+        default: return 1.0;
+    }
+}
+
+double TotalInUnit(double total, int position) { return roundHalfEven(total / CostUnitFactor(position), 2); }
+
+// ---- cash flow ----
+
+double SpreadBCCashFlow(std::vector<double>& pct, int r) {
+    const int n = static_cast<int>(pct.size());
+    if (r < 1 || r > n) return 0.0;
+    double s = 0.0;
+    for (int i = 1; i <= r; ++i) s += pct[static_cast<std::size_t>(i - 1)];
+    if (r < n) {
+        const double e = roundHalfEven((100.0 - s) / (n - r), 0);
+        for (int i = r + 1; i <= n - 1; ++i) {
+            pct[static_cast<std::size_t>(i - 1)] = e;
+            s += e;
+        }
+        const double last = roundHalfEven(100.0 - s, 2);
+        pct[static_cast<std::size_t>(n - 1)] = last;
+        s += last;
+    }
+    return s;
+}
+
+const char* const kUtilitiesOverShareText =
+    "Please check all the entries.\n\n\rSum of all fractions of cost requirement \r"
+    "for all the utilities should be less than \rthe fraction of the total capital cost \r"
+    "required during that year.\n\nThis entry is not accepted.";
+
+std::vector<int> YearsOverTheirShare(const std::vector<std::array<double, 5>>& rows) {
+    std::vector<int> over;
+    for (std::size_t i = 0; i < rows.size(); ++i) {
+        double u = 0.0;
+        for (int c = 1; c <= 4; ++c) u += rows[i][static_cast<std::size_t>(c)];
+        if (u > rows[i][0]) over.push_back(static_cast<int>(i) + 1);
+    }
+    return over;
+}
+
+namespace {
+
+const char* shareItem(Facility f) {
+    switch (f) {
+        case Facility::NPP: return "fraction of total cost of NPP required in ";
+        case Facility::Z2IZ: return "fraction of total cost of Z2IZ required in ";
+        case Facility::H2T: return "fraction of total cost of H2 transportation required in ";
+        case Facility::H2S: return "fraction of total cost of H2 storage required in ";
+    }
+    return "";
+}
+
+const std::array<const char*, 5> kUtilityItems{
+    nullptr, "fraction of total cost of electricity generating unit required in ",
+    "fraction of total cost of desalination unit required in ",
+    "fraction of total cost of district heating unit required in ",
+    "fraction of total cost of ind. heating unit required in "};
+
+float readShare(const CellEntry& c, const std::string& item, int year, MessageSink& p) {
+    if (c.empty) WarnMissingData(p, item + " " + std::to_string(year) + " year");
+    return static_cast<float>(c.value);
+}
+
+}  // namespace
+
+void StoreBaseCostCashFlow(CaseModel& m, Facility f, const std::vector<std::array<CellEntry, 5>>& rows, int firstYear,
+                           MessageSink& p) {
+    CapCostData& cap = m[f].cap;
+    const int n = std::min(static_cast<int>(rows.size()), kMaxConstYears);
+    for (int i = 1; i <= n; ++i)
+        cap.CostPctByYear[i] = readShare(rows[static_cast<std::size_t>(i - 1)][0], shareItem(f), firstYear + i - 1, p);
+    if (f != Facility::NPP) return;
+    for (Utility u : kAllUtilities) {
+        float share = 0;
+        for (int i = 1; i <= n; ++i) {
+            float v = 0;
+            if (m.techNPP.Applications[u] == 1)
+                v = readShare(rows[static_cast<std::size_t>(i - 1)][static_cast<std::size_t>(u)],
+                              kUtilityItems[static_cast<std::size_t>(u)], firstYear + i - 1, p);
+            cap.CostPctByYearUtil[u][i] = v;
+            share += v;
+        }
+        cap.CapCostPctUtil[u] = share;
+        cap.CapCostUtil[u] = cap.TotCapCost * share / 100;
+    }
+}
+
+// ---- heads ----
+
+void StoreCapitalCostMainHeads(CapCostData& cap, const std::vector<HeadRow>& rows, MessageSink& p) {
+    const int n = std::min(static_cast<int>(rows.size()), kMaxCapHeads);
+    cap.NMainHeads = n;
+    for (int k = 1; k <= n; ++k) {
+        const std::string& d = rows[static_cast<std::size_t>(k - 1)].desc;
+        if (d.empty()) WarnMissingData(p, "description of main head");
+        cap.MainHeadDesc[k] = d.empty() ? "***" : d;
+    }
+    cap.TotCapCost = 0;
+    for (int k = 1; k <= n; ++k) {
+        cap.MainHeadCost[k] = static_cast<float>(rows[static_cast<std::size_t>(k - 1)].cost.value);
+        cap.TotCapCost += cap.MainHeadCost[k];
+    }
+}
+
+void StoreCapitalCostSubHeads(CapCostData& cap, int major, const std::vector<HeadRow>& rows, MessageSink& p) {
+    if (major < 1 || major > kMaxCapHeads) return;
+    const int n = std::min(static_cast<int>(rows.size()), kMaxCapHeads);
+    cap.NSubHeads[major] = n;
+    for (int s = 1; s <= n; ++s) {
+        const std::string& d = rows[static_cast<std::size_t>(s - 1)].desc;
+        if (d.empty()) WarnMissingData(p, "description of sub head");
+        cap.SubHeadDesc(major, s) = d.empty() ? "***" : d;
+    }
+    for (int s = 1; s <= n; ++s) {
+        const CellEntry& c = rows[static_cast<std::size_t>(s - 1)].cost;
+        if (c.empty) WarnMissingData(p, "cost of sub head");
+        cap.SubHeadCost(major, s) = static_cast<float>(c.value);
+    }
+}
+
+bool DeleteMajorHead(CapCostData& cap, int r) {
+    const int n = cap.NMainHeads;
+    if (r < 1 || r > n || n > kMaxCapHeads) return false;
+    for (int i = r; i <= n - 1; ++i) {
+        cap.MainHeadDesc[i] = cap.MainHeadDesc[i + 1];
+        cap.NSubHeads[i] = cap.NSubHeads[i + 1];
+        for (int j = 1; j <= std::min<int>(cap.NSubHeads[i], kMaxCapHeads); ++j) {
+            cap.SubHeadDesc(i, j) = cap.SubHeadDesc(i + 1, j);
+            cap.SubHeadCost(i, j) = cap.SubHeadCost(i + 1, j);
+        }
+    }
+    cap.NMainHeads = n - 1;
+    cap.TotCapCost = 0;
+    for (int i = 1; i <= cap.NMainHeads; ++i) {
+        cap.MainHeadCost[i] = 0;
+        for (int j = 1; j <= std::min<int>(cap.NSubHeads[i], kMaxCapHeads); ++j)
+            cap.MainHeadCost[i] += cap.SubHeadCost(i, j);
+        cap.TotCapCost += cap.MainHeadCost[i];
+    }
+    return true;
+}
+
+// ---- finance options ----
+
+std::string ComplementShare(std::string_view text) {
+    const double v = leadingNumber(text);
+    if (v >= 100) return {};
+    return ordinaryText(100.0 - v);
+}
+
+namespace {
+
+struct FinanceBox {
+    const char* item;
+    EntryKind kind;
+    float FinanceData::*rate;             // per cent box
+    std::int32_t FinanceData::*years;     // whole-year box
+};
+
+const std::array<FinanceBox, kFinanceBoxes> kFinance{{
+    {"equity share", EntryKind::NonNegative, &FinanceData::EquityShare, nullptr},
+    {"debt share", EntryKind::NonNegative, &FinanceData::DebtShare, nullptr},
+    {"return on equity", EntryKind::RatePercent, &FinanceData::ReturnOnEquity, nullptr},
+    {"interest on borrowings", EntryKind::RatePercent, &FinanceData::BorrowInt, nullptr},
+    {"borrowings repayment years", EntryKind::NonNegative, nullptr, &FinanceData::BorrowRepayYrs},
+    {"tax rate", EntryKind::RatePercent, &FinanceData::TaxRate, nullptr},
+    {"depreciation period", EntryKind::NonNegative, nullptr, &FinanceData::DepPeriod},
+}};
+
+}  // namespace
+
+std::array<std::pair<std::string, double>, kFinanceBoxes> FinanceBoxTexts(const FinanceData& fin) {
+    std::array<std::pair<std::string, double>, kFinanceBoxes> out;
+    for (std::size_t i = 0; i < kFinance.size(); ++i) {
+        const FinanceBox& b = kFinance[i];
+        if (b.rate) {
+            const float fraction = fin.*b.rate;
+            out[i] = {ordinaryText(fraction * 100.0f), static_cast<double>(fraction) * 100.0};
+        } else {
+            out[i] = {ordinaryText(static_cast<int>(fin.*b.years)), static_cast<double>(fin.*b.years)};
+        }
+    }
+    return out;
+}
+
+std::array<bool, kFinanceBoxes> StoreFinanceOptions(CaseModel& m, Facility f,
+                                                   const std::array<BoxEntry, kFinanceBoxes>& boxes,
+                                                   bool realRates, MessageSink& p) {
+    std::array<bool, kFinanceBoxes> refused{};
+    FinanceData& fin = m[f].fin;
+    for (std::size_t i = 0; i < kFinance.size(); ++i) {
+        const FinanceBox& b = kFinance[i];
+        const BoxEntry& e = boxes[i];
+        if (e.text.empty()) WarnMissingData(p, b.item);
+        double v = 0;
+        if (e.exact) {
+            v = *e.exact;
+        } else {
+            const EntryCheck c = checkFieldEntry(e.text, b.kind, b.item);
+            if (!c.accepted()) {
+                p.message(c.problem, MsgIcon::Warning, kEntryRefusedTitle);
+                refused[i] = true;
+                continue;
+            }
+            v = *c.value;
+        }
+        if (b.rate) {
+            fin.*b.rate = static_cast<float>(v / 100.0);
+        } else if (const auto whole = toInt32(roundHalfEven(v, 0))) {
+            fin.*b.years = *whole;
+        } else {
+            p.message("\"" + e.text + "\" is too large for \"" + b.item + "\".\r\rThe previous value is kept.",
+                      MsgIcon::Warning, kEntryRefusedTitle);
+            refused[i] = true;
+        }
+    }
+    GeneralFinance& g = m.gen;
+    g.EquityShare = fin.EquityShare;
+    g.DebtShare = fin.DebtShare;
+    g.ReturnOnEquity = fin.ReturnOnEquity;
+    g.BorrowInt = fin.BorrowInt;
+    g.BorrowRepayYrs = fin.BorrowRepayYrs;
+    g.TaxRate = fin.TaxRate;
+    g.DepPeriod = fin.DepPeriod;
+    g.UseRealRates = realRates ? 1 : 0;
+    return refused;
+}
+
+}  // namespace ovix

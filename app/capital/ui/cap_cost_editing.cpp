@@ -1,0 +1,206 @@
+// The capital-cost screen's one floating editor: where a click on each grid
+// (or on the typed-total box) places it, and what accepting it does for the
+// grid it serves. A typed number is checked before it goes into a cell; a
+// refused one is said and the cell keeps what it held.
+
+#include <QGroupBox>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+
+#include "base/numtext.h"
+#include "capital/equipment_cost.h"
+#include "capital/equipment_entry.h"
+#include "capital/ui/frm_cap_cost.h"
+#include "model/case_model.h"
+#include "platform/prompter.h"
+#include "platform/qt/cell_editor.h"
+#include "platform/qt/cell_grid.h"
+
+namespace ovix {
+
+namespace {
+const QColor kWhite(255, 255, 255);
+const QColor kMarked(128, 128, 128);
+}  // namespace
+
+// ---- placing the editor ----
+
+void FrmCapCost::openEditorOver(QGroupBox* frame, CellGrid* g, int row, int col, bool buttonsLeft) {
+    editor_->openOverCell(frame, g, row, col, buttonsLeft ? EditorButtons::Left : EditorButtons::Above);
+}
+
+int FrmCapCost::askDescription() {
+    const MsgAnswer a = ctx_.prompter.message(
+        "If you want to edit the description Click 'yes'\r     ELSE\rClick 'No' to delete.", MsgButtons::YesNoCancel,
+        MsgIcon::Question, "Edit/Select");
+    return a == MsgAnswer::Yes ? 1 : a == MsgAnswer::No ? 0 : -1;
+}
+
+void FrmCapCost::offerDeletion(CellGrid* g, int row, QPushButton* del, const char* text) {
+    for (int r = 1; r < g->rows(); ++r)
+        for (int c = 0; c <= 1; ++c) g->setCellBackColor(r, c, r == row ? kMarked : kWhite);
+    del->show();
+    (g == fgCCMH_ ? delMainRow_ : delSubRow_) = row;
+    ctx_.prompter.message(text, MsgButtons::Ok, MsgIcon::Information, "Information");
+}
+
+void FrmCapCost::gridClicked(CellGrid* g, int row, int col) {
+    if (g == fgCCMH_) {
+        if (!frameCCSH_->isHidden()) hideSubHeads();
+        if (row < 1 || row >= g->rows()) return;
+        CCMHRow = row;
+        CCMHCol = col;
+        if (col == 2) {
+            FillSubHeadGrid(CCMHRow);
+            SetupSubHeadGrid();
+            frameCCSH_->show();
+            for (int r = 1; r < g->rows(); ++r) g->setCellBackColor(r, 0, kWhite);
+        } else if (col == 0) {
+            const int answer = askDescription();
+            if (answer == 1) openEditorOver(frameCCMH_, g, row, col);
+            if (answer == 0) offerDeletion(g, row, cmdDelMainHead_, "Now Click 'Delete Selected major head'");
+        }
+        return;
+    }
+    if (g == fgCCSH_) {
+        if (row < 1 || row >= g->rows()) return;
+        CCSHRow = row;
+        CCSHCol = col;
+        if (col == 1) {
+            openEditorOver(frameCCSH_, g, row, col, true);
+            return;
+        }
+        const int answer = askDescription();
+        if (answer == 1) openEditorOver(frameCCSH_, g, row, col);
+        if (answer == 0) offerDeletion(g, row, cmdDelSubHead_, "Now Click 'Delete Selected sub-head'");
+        return;
+    }
+    // The header row and the caption column take no entry.
+    if (row < g->fixedRows() || col < g->fixedCols() || row >= g->rows() || col >= g->cols()) return;
+    if (g == fgBCCF_) {
+        BCCFRow = row;
+        BCCFCol = col;
+        openEditorOver(frameBCCF_, g, row, col);
+    } else if (g == fgCCH2SParam_) {
+        CCH2SParamRow = row;
+        CCH2SParamCol = col;
+        openEditorOver(frameH2SParam_, g, row, col);
+    } else if (g == fgCCH2TParam_) {
+        CCH2TParamRow = row;
+        CCH2TParamCol = col;
+        openEditorOver(frameH2TParam_, g, row, col);
+    }
+}
+
+void FrmCapCost::gridEnter(CellGrid* g, int row, int col) {
+    gridClicked(g, row, col);
+    if (editor_->isOpen()) editor_->takeFocus();
+}
+
+// ---- accepting ----
+
+bool FrmCapCost::acceptNumber(const QString& text, EntryKind kind, const std::string& what, double& value) {
+    const EntryCheck c = checkFieldEntry(text.toStdString(), kind, what);
+    if (!c.accepted()) {
+        ctx_.prompter.message(c.problem, MsgButtons::Ok, MsgIcon::Warning, kEntryRefusedTitle);
+        return false;
+    }
+    value = *c.value;
+    return true;
+}
+
+void FrmCapCost::editAccepted(const QString& text, bool typed) {
+    QWidget* frame = editor_->frame();
+    CellGrid* g = editor_->grid();
+    const int row = editor_->row();
+    const int col = editor_->col();
+    double v = 0;
+    auto numberOk = [&](EntryKind kind, const std::string& what) { return !typed || acceptNumber(text, kind, what, v); };
+    auto descriptionOk = [&] {
+        if (!typed || fitsADataFile(text.toStdString())) return true;
+        ctx_.prompter.message(kNotForADataFileText, MsgButtons::Ok, MsgIcon::Warning, kEntryRefusedTitle);
+        return false;
+    };
+
+    if (frame == frameCCSH_ && g == fgCCSH_) {
+        if (col == 1 ? !numberOk(EntryKind::NonNegative, "Cost") : !descriptionOk()) return;
+        g->setCellText(row, col, text);
+        SumSubHeadsIntoMajorHead();
+        g->setCurrent(CCSHRow, CCSHCol);
+    } else if (frame == frameCCMH_ && g == fgCCMH_) {
+        if (col != 0 || !descriptionOk()) return;
+        g->setCellText(row, col, text);
+        g->setCurrent(CCMHRow, CCMHCol);
+    } else if (frame == frameBCCF_ && g == fgBCCF_) {
+        const int rows = g->rows();
+        if (col == 1 && row < rows - 2) {
+            if (!numberOk(EntryKind::NonNegative, g->cellString(0, col))) return;
+            g->setCellText(row, col, text);
+            SpreadBCCashFlow();
+        } else if (col > 1 && row < rows - 1) {
+            const double old = g->cellValue(row, col);
+            if (!numberOk(EntryKind::NonNegative, g->cellString(0, col))) return;
+            g->setCellText(row, col, text);
+            CheckCapCostFractions(old, row, col);
+            SumCapCostFractionColumns();
+        }
+        g->setCurrent(BCCFRow, BCCFCol);
+    } else if (frame == frameH2SParam_ && g == fgCCH2SParam_) {
+        const auto params = StorageParamRows(m_.techH2S.StorageMethod);
+        const std::size_t i = static_cast<std::size_t>(row - 1);
+        const EntryKind kind = i < params.size() ? params[i].kind : EntryKind::Number;
+        if (!numberOk(kind, g->cellString(row, 0))) return;
+        g->setCellText(row, col, text);
+        StoreRefEquipmentParamsH2S();
+        const int method = m_.techH2S.StorageMethod;
+        const int r = fgCCH2SParam_->row();
+        bool ran = true;
+        switch (method) {
+            case kCompressedGas: r < 6 ? CalcStorageCompressorCost(m_, ctx_.prompter) : CalcStorageTankCost(m_, ctx_.prompter); break;
+            case kLiquefaction: r < 4 ? CalcLiquefierCost(m_, ctx_.prompter) : CalcDewarCost(m_, ctx_.prompter); break;
+            case kMetalHydrides: CalcHydrideStorageCost(m_, ctx_.prompter); break;
+            default: ran = false; break;
+        }
+        if (ran) {
+            SumStorageComponentCost(m_);
+            FillStorageComponentCostGrid();
+        }
+        setTotal(m_[f_].cap.TotCapCost);
+        FillCostUnitList();
+        g->setCurrent(CCH2SParamRow, CCH2SParamCol);
+    } else if (frame == frameH2TParam_ && g == fgCCH2TParam_) {
+        const auto params = TransportParamRows(m_.techH2T.TransportType);
+        const std::size_t i = static_cast<std::size_t>(row - 1);
+        const EntryKind kind = i < params.size() ? params[i].kind : EntryKind::Number;
+        if (!numberOk(kind, g->cellString(row, 0))) return;
+        g->setCellText(row, col, text);
+        StoreRefEquipmentParamsH2T();
+        const int r = fgCCH2TParam_->row();
+        bool ran = true;
+        switch (m_.techH2T.TransportType) {
+            case kPipeline: r < 6 ? CalcTransportCompressorCost(m_, ctx_.prompter) : CalcPipelineCost(m_, ctx_.prompter); break;
+            case kVehicle: CalcVehicleFleetCost(m_, ctx_.prompter); break;
+            default: ran = false; break;
+        }
+        if (ran) {
+            SumTransportComponentCost(m_);
+            FillH2TCompCostGrid();
+        }
+        setTotal(m_[f_].cap.TotCapCost);
+        FillCostUnitList();
+        g->setCurrent(CCH2TParamRow, CCH2TParamCol);
+    } else if (frame == frameOpt_ && !g) {
+        if (!typed) {
+            v = spCapCostValue();
+        } else if (!acceptNumber(text, EntryKind::NonNegative, lblSpCapCost_->text().toStdString(), v)) {
+            return;
+        }
+        setSpCapCost(v, QString::fromStdString(formatScientific(v, SciFormat::HashHash)));
+        setTotal(v);
+        FillCostUnitList();
+    }
+    markNotStored();
+}
+
+}  // namespace ovix

@@ -1,0 +1,494 @@
+// The capital-cost screen's choice of how the base cost is given, the total
+// and its display unit, and the facility's finance boxes.
+
+#include <QCheckBox>
+#include <QComboBox>
+#include <QGroupBox>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QRadioButton>
+
+#include "base/numtext.h"
+#include "capital/equipment_cost.h"
+#include "capital/ui/cap_cost_widgets.h"
+#include "capital/ui/frm_cap_cost.h"
+#include "model/app_state.h"
+#include "model/case_model.h"
+#include "platform/prompter.h"
+#include "platform/qt/cell_editor.h"
+#include "platform/qt/cell_grid.h"
+#include "platform/qt/controls.h"
+#include "platform/twips.h"
+
+namespace ovix {
+
+using namespace capcost;
+
+namespace {
+
+// The label of a typed total and its top, per facility.
+struct TotalLabel {
+    const char* text;
+    int top;
+};
+TotalLabel typedTotalLabel(Facility f) {
+    switch (f) {
+        case Facility::NPP: return {"Capital cost of nuclear power plant", 840};
+        case Facility::Z2IZ: return {"Capital cost of hydrogen storage plant", 900};
+        case Facility::H2T: return {"Capital cost of hydrogen transportation", 900};
+        case Facility::H2S: return {"Capital cost of hydrogen storage facility", 900};
+    }
+    return {"", 900};
+}
+
+const char* const kElecFractionCaption = "Capital cost fraction for electricity generating infrastructure (%)";
+const char* const kParamShowH2S = "Enter/Edit Parameters for capital cost of hydrogen storage";
+const char* const kParamShowH2T = "Enter/Edit Parameters for capital cost of hydrogen transportation";
+const char* const kShowCashFlow = "Show/Edit Base cost Cash flow";
+const char* const kViewComponents = "View/Edit Base Cost Components";
+
+void unselect(const std::array<QRadioButton*, 2>& options) {
+    for (QRadioButton* o : options) {
+        o->setAutoExclusive(false);
+        o->setChecked(false);
+        o->setAutoExclusive(true);
+    }
+}
+
+}  // namespace
+
+// ---- layout ----
+
+void FrmCapCost::layOutOptions(QGroupBox* capCost) {
+    frameOpt_ = frame(capCost, "FrameOptforBCDet", "Options to provide Capital (Base) Cost Details", 120, 300, 8895, 2115);
+    chkCapCostCal_ = checkBox(frameOpt_, "chkCapCostCal", "Use built-in features to calculate capital cost", 120, 240,
+                              2295, 615);
+    optCapCost_[0] = option(frameOpt_, arrayName(QStringLiteral("OptCapCost"), 0),
+                            QStringLiteral("Use Specific Cost (Cost of unit capacity)"), 2640, 240, 4215, 660);
+    optCapCost_[1] = option(frameOpt_, arrayName(QStringLiteral("OptCapCost"), 1),
+                            QStringLiteral("Use component level details"), 6960, 240, 1815, 540);
+    lblSpCapCost_ = label(frameOpt_, "lblSpCapCost", "Specific Capital Cost", 30, 840, 2475, 345);
+    lblSpCapCost_->setAlignment(Qt::AlignCenter);
+    txtSpCapCost_ = textBox(frameOpt_, "TxtSpCapCost", 2640, 900, 1575, 360);
+    lblSpCapCostCur_ = label(frameOpt_, "lblSpCapCostCur", "Cur/MW", 4320, 960, 1455, 285);
+    cmdParam_ = button(frameOpt_, "cmdParam", "Enter/Edit Parameters", 5640, 900, 3135, 540);
+    cmdBCComp_ = button(frameOpt_, "cmdBCComp", kViewComponents, 5760, 900, 2955, 540);
+    lblCCFractionEle_ = label(frameOpt_, "lblCCFractionEle", "Label1", 4560, 1200, 975, 375);
+    txtCCFractionEle_ = textBox(frameOpt_, "TxtCCFractionEle", 5640, 1200, 615, 375);
+    txtCCFractionEle_->setReadOnly(true);  // shown only: the cash flow gives the share
+    for (QWidget* w : std::initializer_list<QWidget*>{lblSpCapCost_, txtSpCapCost_, lblSpCapCostCur_, cmdParam_,
+                                                      cmdBCComp_})
+        w->hide();
+
+    lblTotalCapCost_ = label(frameOpt_, "lblTotalCapCost", QString(), 120, 1440, 5415, 615);
+    QFont bold = lblTotalCapCost_->font();
+    bold.setBold(true);
+    lblTotalCapCost_->setFont(bold);
+    txtTCC_ = textBox(frameOpt_, "TxtTCC", 5640, 1560, 1815, 285);
+    txtTCC_->hide();  // the total in money, held as text; TxtTotalCC shows it
+    txtTotalCC_ = textBox(frameOpt_, "TxtTotalCC", 5640, 1560, 1815, 375);
+    txtTotalCC_->setEnabled(false);
+    QFont big = txtTotalCC_->font();
+    big.setBold(true);
+    big.setPointSizeF(10);
+    txtTotalCC_->setFont(big);
+    QPalette tp = txtTotalCC_->palette();
+    tp.setColor(QPalette::Disabled, QPalette::Base, QColor(192, 192, 255));
+    tp.setColor(QPalette::Disabled, QPalette::Text, QColor(0, 0, 128));
+    txtTotalCC_->setPalette(tp);
+    txtTotalCC_->setFrame(false);
+    lblNote_ = label(frameOpt_, "lblNote", QString(), 7560, 1560, 1170, 300);
+    lblNote_->setAlignment(Qt::AlignCenter);
+    lblNote_->setFont(bold);
+    lblNote_->setAutoFillBackground(true);
+    QPalette np = lblNote_->palette();
+    np.setColor(QPalette::Window, QColor(192, 192, 255));
+    lblNote_->setPalette(np);
+    cboUnit_ = new QComboBox(frameOpt_);
+    cboUnit_->setObjectName(QStringLiteral("CboUnit"));
+    placeTw(cboUnit_, 7560, 1560, 1170, 315);
+    cboUnit_->hide();
+    cboUnit_->installEventFilter(this);
+    cmdEditMultiplier_ = button(frameOpt_, "CmdEditMultiplier", "Select unit", 7560, 1860, 1170, 230);
+
+    connect(chkCapCostCal_, &QCheckBox::toggled, this, [this] { capCostCalClicked(); });
+    for (int i = 0; i < 2; ++i) {
+        onClick(optCapCost_[static_cast<std::size_t>(i)], [this, i] { optionClicked(i); });
+        onMouseDown(optCapCost_[static_cast<std::size_t>(i)], [this] { markNotStored(); });
+    }
+    connect(txtSpCapCost_, &QLineEdit::textChanged, this, [this] { spCapCostChanged(); });
+    connect(txtSpCapCost_, &QLineEdit::editingFinished, this, [this] {
+        // A specific cost typed into the box itself is checked when it is left.
+        if (txtSpCapCost_->isReadOnly() || txtSpCapCost_->text() == spShown_) return;
+        const EntryCheck c = checkFieldEntry(txtSpCapCost_->text().toStdString(), EntryKind::NonNegative,
+                                             lblSpCapCost_->text().toStdString());
+        if (!c.accepted()) {
+            ctx_.prompter.message(c.problem, MsgButtons::Ok, MsgIcon::Warning, kEntryRefusedTitle);
+            const QString kept = spShown_;
+            spShown_.clear();
+            setSpCapCost(spExact_, kept);
+            return;
+        }
+        spShown_ = txtSpCapCost_->text();
+        spExact_ = *c.value;
+    });
+    onMouseDown(txtSpCapCost_, [this] { openTotalEditor(); });
+    connect(cboUnit_, qOverload<int>(&QComboBox::activated), this, [this](int pos) { unitChosen(pos); });
+    connect(cmdEditMultiplier_, &QPushButton::clicked, this, [this] {
+        cboUnit_->show();
+        cboUnit_->raise();
+        cboUnit_->setFocus();
+    });
+    connect(cmdParam_, &QPushButton::clicked, this, [this] { paramClicked(); });
+    connect(cmdBCComp_, &QPushButton::clicked, this, [this] { componentsClicked(); });
+}
+
+void FrmCapCost::layOutFinance(QGroupBox* capCost) {
+    QGroupBox* fin = frame(capCost, "FrameFinOpt", "Finance Options of Base Cost", 9000, 300, 5655, 2115);
+    QGroupBox* de = frame(fin, "FrameDbtEqt", QString(), 120, 390, 1335, 1095);
+    txtEqt_ = textBox(de, "TxtEqt", 120, 600, 495, 405);
+    txtDbt_ = textBox(de, "TxtDbt", 720, 600, 495, 405);
+    // The design's one spaced-out caption, on one line above the two boxes.
+    QLabel* lde = label(de, "lblDbtEqt", "Equity:Debt (%)", 60, 240, 1215, 255);
+    lde->setAlignment(Qt::AlignCenter);
+    QGroupBox* bi = frame(fin, "FrameBorrowInt", QString(), 1440, 390, 3015, 1095);
+    txtBorrowInt_ = textBox(bi, "TxtBorrowInt", 360, 600, 495, 375);
+    txtBorrowretYrs_ = textBox(bi, "TxtBorrowretYrs", 1800, 600, 495, 375);
+    // "Market Borrowings" over both boxes, each box's own caption above it.
+    QLabel* lbi = label(bi, "lblBorrowInt", "Market Borrowings", 60, 90, 2895, 255);
+    lbi->setAlignment(Qt::AlignCenter);
+    QLabel* lbr = label(bi, "lblBorrowIntRate", "Int. Rate (%)", 60, 345, 1215, 255);
+    lbr->setAlignment(Qt::AlignCenter);
+    QLabel* lby = label(bi, "lblBorrowRetYrs", "Return period (yrs)", 1350, 345, 1590, 255);
+    lby->setAlignment(Qt::AlignCenter);
+    QGroupBox* tr = frame(fin, "FrameTaxRate", QString(), 4440, 390, 1020, 1095);
+    txtTaxRate_ = textBox(tr, "TxtTaxRate", 240, 600, 495, 405);
+    QLabel* ltr = label(tr, "lblTaxRate", "Tax Rate (%)", 60, 120, 900, 495);
+    ltr->setAlignment(Qt::AlignCenter);
+    QGroupBox* dp = frame(fin, "FrameDepPeriod", QString(), 1920, 1440, 3480, 600);
+    txtDepPeriod_ = textBox(dp, "TxtDepPeriod", 2760, 120, 495, 405);
+    QLabel* ldp = label(dp, "lblDepPeriod", "Depreciation period (yrs)", 120, 150, 2535, 375);
+    ldp->setAlignment(Qt::AlignCenter);
+    chkRealRates_ = checkBox(fin, "ChkRealRates", "Use \"Real\" rates", 3420, 120, 2100, 255);
+    QFont bold = chkRealRates_->font();
+    bold.setBold(true);
+    chkRealRates_->setFont(bold);
+    QGroupBox* roe = frame(fin, "FrameROE", QString(), 3360, 1800, 1095, 1095);
+    txtROE_ = textBox(roe, "TxtROE", 240, 600, 495, 405);
+    label(roe, "lblROE", "Return on Equity (%)", 120, 120, 900, 735);
+    roe->hide();
+    cmdBCCF_ = button(fin, "cmdBCCF", kShowCashFlow, 120, 1500, 1515, 540);
+    cmdBCCF_->hide();
+    connect(cmdBCCF_, &QPushButton::clicked, this, [this] { cashFlowClicked(); });
+
+    financeBoxes_ = {txtEqt_, txtDbt_, txtROE_, txtBorrowInt_, txtBorrowretYrs_, txtTaxRate_, txtDepPeriod_};
+    static constexpr std::array<EntryKind, kFinanceBoxes> kKinds{
+        EntryKind::NonNegative, EntryKind::NonNegative, EntryKind::RatePercent, EntryKind::RatePercent,
+        EntryKind::NonNegative, EntryKind::RatePercent, EntryKind::NonNegative};
+    static constexpr std::array<const char*, kFinanceBoxes> kWhat{
+        "Equity share (%)", "Debt share (%)", "Return on equity (%)", "Interest rate of market borrowings (%)",
+        "Return period of market borrowings (yrs)", "Tax rate (%)", "Depreciation period (yrs)"};
+    for (std::size_t i = 0; i < financeBoxes_.size(); ++i) {
+        QLineEdit* box = financeBoxes_[i];
+        guardBox(box, kKinds[i], kWhat[i]);
+        // Any typed change leaves the capital cost not stored.
+        connect(box, &QLineEdit::textEdited, this, [this] { markNotStored(); });
+    }
+    for (QLineEdit* box : {txtEqt_, txtDbt_, txtBorrowInt_, txtBorrowretYrs_, txtROE_})
+        onMouseDown(box, [this] { markNotStored(); });
+    for (QLineEdit* box : {txtEqt_, txtDbt_}) box->installEventFilter(this);
+    connect(txtEqt_, &QLineEdit::textChanged, this, [this] { equityOrDebtChanged(true); });
+    connect(txtDbt_, &QLineEdit::textChanged, this, [this] { equityOrDebtChanged(false); });
+    connect(chkRealRates_, &QCheckBox::clicked, this, [this] { markNotStored(); });
+}
+
+// A typed entry is checked when the box is left: a refused one is said and
+// the box shows again the text it held before.
+void FrmCapCost::guardBox(QLineEdit* box, EntryKind kind, const char* what) {
+    box->setProperty("ovixAccepted", box->text());
+    connect(box, &QLineEdit::textChanged, box, [box] {
+        if (!box->isModified()) box->setProperty("ovixAccepted", box->text());
+    });
+    connect(box, &QLineEdit::editingFinished, this, [this, box, kind, what] {
+        if (!box->isModified()) return;
+        const EntryCheck c = checkFieldEntry(box->text().toStdString(), kind, what);
+        if (c.accepted()) {
+            box->setProperty("ovixAccepted", box->text());
+            box->setModified(false);
+            return;
+        }
+        ctx_.prompter.message(c.problem, MsgButtons::Ok, MsgIcon::Warning, kEntryRefusedTitle);
+        box->setText(box->property("ovixAccepted").toString());
+        box->setModified(false);
+    });
+}
+
+// ---- how the base cost is given ----
+
+void FrmCapCost::capCostCalClicked() {
+    CapCostData& cap = m_[f_].cap;
+    if (chkCapCostCal_->isChecked()) {
+        for (QRadioButton* o : optCapCost_) o->show();
+        const int index = cap.CapCostOption == 1 ? 1 : 0;
+        optCapCost_[static_cast<std::size_t>(index)]->setChecked(true);
+    } else {
+        unselect(optCapCost_);
+        for (QRadioButton* o : optCapCost_) o->hide();
+        const TotalLabel tl = typedTotalLabel(f_);
+        lblSpCapCost_->setText(QString::fromLatin1(tl.text));
+        placeTw(lblSpCapCost_, 30, tl.top, 2475, 540);
+        lblSpCapCostCur_->setText(QString::fromStdString(m_.currency.SelectedCurrency));
+        placeTw(lblSpCapCostCur_, 4320, 960, 1455, 285);
+        lblSpCapCost_->show();
+        lblSpCapCostCur_->show();
+        txtSpCapCost_->show();
+        cmdParam_->hide();
+        setSpCapCost(cap.TotCapCost, QString::fromStdString(ordinaryText(cap.TotCapCost)));
+    }
+    // The typed total goes in through the cell editor only, so it is checked.
+    txtSpCapCost_->setReadOnly(!chkCapCostCal_->isChecked());
+    cap.CapCostBuiltIn = chkCapCostCal_->isChecked() ? 1 : 0;
+}
+
+void FrmCapCost::placeElecFraction(bool besideSpecificCost) {
+    lblCCFractionEle_->setText(QString::fromLatin1(kElecFractionCaption));
+    if (besideSpecificCost) {
+        // Right of the unit label, wrapped onto three lines, so that neither
+        // hides the other.
+        placeTw(lblCCFractionEle_, 5835, 780, 2160, 600);
+        placeTw(txtCCFractionEle_, 8040, 900, 615, 375);
+    } else {
+        placeTw(lblCCFractionEle_, 30, 840, 3300, 540);
+        placeTw(txtCCFractionEle_, 3330, 900, 615, 375);
+    }
+    lblCCFractionEle_->show();
+    txtCCFractionEle_->show();
+}
+
+double FrmCapCost::capacity() const {
+    return f_ == Facility::NPP ? m_.techNPP.ThermalPower : m_.techZ2IZ.RatedAnnualProd;
+}
+
+void FrmCapCost::optionClicked(int index) {
+    CapCostData& cap = m_[f_].cap;
+    const bool elecShare = f_ == Facility::NPP && m_.techNPP.Applications[kElec] == 1;
+    if (index == 0) {
+        txtSpCapCost_->show();
+        lblSpCapCostCur_->show();
+        lblSpCapCost_->show();
+        cmdBCComp_->hide();
+        cmdBCCF_->show();
+        if (f_ == Facility::NPP || f_ == Facility::Z2IZ) {
+            cmdParam_->hide();
+            txtSpCapCost_->setEnabled(true);
+            const bool npp = f_ == Facility::NPP;
+            lblSpCapCost_->setText(npp ? QStringLiteral("Specific capital cost of nuclear power plant")
+                                       : QStringLiteral("Specific capital cost of hydrogen generation plant"));
+            placeTw(lblSpCapCost_, 30, 840, 2475, 540);
+            lblSpCapCostCur_->setText(QString::fromStdString(m_.currency.SelectedCurrency) +
+                                      (npp ? QStringLiteral("/MWth") : QStringLiteral("/kg of H2")));
+            placeTw(lblSpCapCostCur_, 4320, 960, 1455, 285);
+            if (elecShare) {
+                placeElecFraction(true);
+            } else {
+                lblCCFractionEle_->hide();
+                txtCCFractionEle_->hide();
+            }
+            // A capacity of 0 gives no specific cost: the case's own is shown.
+            const double cap0 = capacity();
+            if (cap0 != 0.0) {
+                const double sp = tcc_ / cap0;
+                setSpCapCost(sp, QString::fromStdString(ordinaryText(roundHalfEven(sp, 4))));
+            } else {
+                setSpCapCost(cap.SpCapCost, QString::fromStdString(ordinaryText(cap.SpCapCost)));
+            }
+            FillCostUnitList();
+        } else {
+            cmdParam_->setText(QString::fromLatin1(f_ == Facility::H2S ? kParamShowH2S : kParamShowH2T));
+            cmdParam_->show();
+            for (QWidget* w : std::initializer_list<QWidget*>{txtSpCapCost_, lblSpCapCost_, lblSpCapCostCur_,
+                                                              txtCCFractionEle_, lblCCFractionEle_})
+                w->hide();
+        }
+    } else {
+        if (elecShare) {
+            placeElecFraction(false);
+        } else {
+            lblCCFractionEle_->hide();
+            txtCCFractionEle_->hide();
+        }
+        txtSpCapCost_->hide();
+        lblSpCapCostCur_->hide();
+        lblSpCapCost_->hide();
+        cmdBCComp_->show();
+        cmdBCCF_->show();
+        cmdParam_->hide();
+    }
+    frameCCMH_->hide();
+    frameCCSH_->hide();
+    cap.CapCostOption = index;
+}
+
+void FrmCapCost::setSpCapCost(double exact, const QString& shown) {
+    const bool same = txtSpCapCost_->text() == shown;
+    spExact_ = exact;
+    spShown_ = shown;
+    if (same)
+        spCapCostChanged();  // the text stays, the value behind it is new
+    else
+        txtSpCapCost_->setText(shown);
+}
+
+double FrmCapCost::spCapCostValue() const {
+    const QString t = txtSpCapCost_->text();
+    return t == spShown_ ? spExact_ : leadingNumber(t.toStdString());
+}
+
+void FrmCapCost::spCapCostChanged() {
+    const bool ticked = chkCapCostCal_->isChecked();
+    if (ticked && optCapCost_[0]->isChecked()) {
+        if (f_ == Facility::NPP || f_ == Facility::Z2IZ) setTotal(spCapCostValue() * capacity());
+    } else if (!ticked) {
+        // The typed total is the screen's total.
+        setTotal(spCapCostValue());
+    }
+    FillCostUnitList();
+    markNotStored();
+}
+
+void FrmCapCost::openTotalEditor() {
+    if (chkCapCostCal_->isChecked() || txtSpCapCost_->isHidden()) return;
+    const QRect r = txtSpCapCost_->geometry();
+    editor_->open(frameOpt_, pixelsToTwips(r.x()), pixelsToTwips(r.y()), pixelsToTwips(r.width()),
+                  pixelsToTwips(r.height()), txtSpCapCost_->text(), txtSpCapCost_->font().pointSizeF());
+}
+
+// ---- the total and its unit ----
+
+void FrmCapCost::setTotal(double total) {
+    tcc_ = total;
+    txtTCC_->setText(QString::fromStdString(ordinaryText(total)));
+}
+
+void FrmCapCost::FillCostUnitList() {
+    cboUnit_->blockSignals(true);
+    cboUnit_->clear();
+    cboUnit_->addItem(QString());
+    const int n = CostUnitCount(tcc_);
+    if (n > 1) cboUnit_->addItem(QStringLiteral("Million"));
+    if (n > 2) cboUnit_->addItem(QStringLiteral("Billion"));
+    cboUnit_->setCurrentIndex(n - 1);
+    cboUnit_->blockSignals(false);
+    unitChosen(n - 1);
+    cmdEditMultiplier_->setVisible(n > 1);
+}
+
+void FrmCapCost::unitChosen(int position) {
+    if (position < 0) return;
+    cboUnit_->setCurrentIndex(position);
+    const QString currency = QString::fromStdString(m_.currency.SelectedCurrency);
+    lblNote_->setText(position == 0 ? currency : cboUnit_->itemText(position) + QLatin1Char(' ') + currency);
+    ShowTotalCapCostInUnit();
+    cboUnit_->hide();
+}
+
+void FrmCapCost::ShowTotalCapCostInUnit() {
+    const int pos = cboUnit_->currentIndex();
+    if (pos < 0) return;
+    txtTotalCC_->setText(QString::fromStdString(ordinaryText(TotalInUnit(tcc_, pos))));
+}
+
+// ---- finance options ----
+
+void FrmCapCost::fillFinanceBoxes() {
+    // Filling is not typing: neither share box drives the other meanwhile.
+    equityFocus_ = debtFocus_ = false;
+    const auto texts = FinanceBoxTexts(m_[f_].fin);
+    for (std::size_t i = 0; i < financeBoxes_.size(); ++i) {
+        financeShown_[i] = QString::fromStdString(texts[i].first);
+        financeExact_[i] = texts[i].second;
+        financeBoxes_[i]->setText(financeShown_[i]);
+    }
+    chkRealRates_->setChecked(m_.gen.UseRealRates == 1);
+}
+
+void FrmCapCost::equityOrDebtChanged(bool equity) {
+    if (equity ? !equityFocus_ : !debtFocus_) return;
+    QLineEdit* own = equity ? txtEqt_ : txtDbt_;
+    QLineEdit* partner = equity ? txtDbt_ : txtEqt_;
+    partner->setText(QString::fromStdString(ComplementShare(own->text().toStdString())));
+}
+
+// ---- filling ----
+
+void FrmCapCost::FillCapCostForm() {
+    CapCostData& cap = m_[f_].cap;
+    unselect(optCapCost_);
+    for (QRadioButton* o : optCapCost_) o->hide();
+    txtSpCapCost_->show();
+    lblSpCapCost_->show();
+    lblSpCapCostCur_->show();
+    cmdBCCF_->show();
+    const TotalLabel tl = typedTotalLabel(f_);
+    lblSpCapCost_->setText(QString::fromLatin1(tl.text));
+    placeTw(lblSpCapCost_, 30, tl.top, 2475, 540);
+    lblSpCapCostCur_->setText(QString::fromStdString(m_.currency.SelectedCurrency));
+    placeTw(lblSpCapCostCur_, 4320, 960, 1455, 285);
+    if (m_.techNPP.Applications[kElec] == 0) {
+        lblCCFractionEle_->hide();
+        txtCCFractionEle_->hide();
+    }
+    fillFinanceBoxes();
+    if (f_ == Facility::NPP && m_.techNPP.Applications[kElec] == 1) {
+        placeElecFraction(true);
+        txtCCFractionEle_->setText(QString::fromStdString(ordinaryText(cap.CapCostPctUtil[kElec])));
+    } else {
+        lblCCFractionEle_->hide();
+        txtCCFractionEle_->hide();
+    }
+    const bool ticked = cap.CapCostBuiltIn == 1;
+    chkCapCostCal_->setChecked(ticked);
+    txtSpCapCost_->setReadOnly(!ticked);
+    if (ticked) {
+        for (QRadioButton* o : optCapCost_) o->show();
+        optCapCost_[cap.CapCostOption == 1 ? 1 : 0]->setChecked(true);
+    }
+    txtBCRefYr_->setText(QString::fromStdString(ordinaryText(cap.BaseCostRefYr)));
+    txtBCEscal_->setText(QString::fromStdString(ordinaryText(cap.BaseCostEscal * 100.0f)));
+    refYrShown_ = txtBCRefYr_->text();
+    escalShown_ = txtBCEscal_->text();
+
+    if (!ticked) {
+        setSpCapCost(cap.TotCapCost, QString::fromStdString(formatScientific(cap.TotCapCost, SciFormat::HashHash)));
+        setTotal(cap.TotCapCost);
+    } else if (cap.CapCostOption != 1) {
+        switch (f_) {
+            case Facility::NPP:
+            case Facility::Z2IZ:
+                setSpCapCost(cap.SpCapCost, QString::fromStdString(ordinaryText(cap.SpCapCost)));
+                break;
+            case Facility::H2T:
+                SetupH2TParamGrid();
+                FillH2TParamGrid();
+                SetupH2TCompCostGrid();
+                FillH2TCompCostGrid();
+                SumTransportComponentCost(m_);
+                setTotal(cap.TotCapCost);
+                break;
+            case Facility::H2S:
+                SetupH2SParamGrid();
+                FillH2SParamGrid();
+                SetupH2SCompCostGrid();
+                FillStorageComponentCostGrid();
+                SumStorageComponentCost(m_);
+                setTotal(cap.TotCapCost);
+                break;
+        }
+    } else {
+        setTotal(cap.TotCapCost);
+    }
+    FillCostUnitList();
+}
+
+}  // namespace ovix

@@ -1,0 +1,292 @@
+#include "capital/ui/frm_cap_cost.h"
+
+#include <QCheckBox>
+#include <QComboBox>
+#include <QEvent>
+#include <QGroupBox>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QScrollBar>
+
+#include "capital/ui/cap_cost_widgets.h"
+#include "files/library.h"
+#include "model/app_state.h"
+#include "model/case_model.h"
+#include "platform/help.h"
+#include "platform/prompter.h"
+#include "platform/qt/cell_editor.h"
+#include "platform/qt/cell_grid.h"
+#include "platform/qt/controls.h"
+#include "platform/twips.h"
+#include "platform/screen_info.h"
+#include "shell/store_prompts.h"
+
+namespace ovix {
+
+using namespace capcost;
+
+namespace {
+
+constexpr int kHelpContext = 52;
+constexpr int kHelpNewCase = 3, kHelpReadCase = 4;
+constexpr int kDesignScreenWidthTw = 15360;
+constexpr int kDesignScreenHeightTw = 11520;
+constexpr int kScrollBarThicknessTw = 255;
+constexpr int kScrollBarMarginTw = 120;
+
+// Per facility (slot by FacilityCode: 1 NPP, 2 Z2IZ, 3 H2T, 4 H2S).
+struct FacilityTexts {
+    const char* menuEntry;
+    const char* caption;
+    const char* totalFirstLine;
+    const char* store;
+    const char* update;
+    const char* option0;
+    const char* goNext;
+};
+
+const std::array<FacilityTexts, 5> kTexts{{
+    {},
+    {"mnuCCNPP", "Details of Capital Cost of Nuclear Power Plant", "Total Capital Cost of Nuclear Power Plant",
+     "Store Capital Cost details of NPP", "Update Database of Capital Cost Components of NPP",
+     "Use Specific Cost (Cost of unit capacity)", "   Proceed to next step       (Go to main page)"},
+    {"mnuCCH2GP", "Details of Capital Cost of Hydrogen Generation and Storage Plant",
+     "Total Capital Cost of H2 Gen. && Storage Plant", "Store Capital Cost details of Z2IZ",
+     "Update Database of Capital Cost Components of Z2IZ", "Use in-built formulation for total base cost calculation",
+     "     Proceed to next step       (Go to main page)"},
+    {"mnuCCH2T", "Details of Capital Cost of Hydrogen Transportation and Distribution",
+     "Total Capital Cost of Hydrogen Transportation", "Store Capital Cost details of H2T",
+     "Update Database of Capital Cost Components of H2T", "Use in-built formulation for total base cost calculation",
+     "    Proceed to next step       (Go to main page)"},
+    {"mnuCCH2S", "Details of Capital Cost of Hydrogen Storage Plant", "Total Capital Cost of H2 Storage Plant",
+     "Store Capital Cost details of H2S", "Update Database of Capital Cost Components of H2S",
+     "Use in-built formulation for total base cost calculation", "      Proceed to next step       (Go to main page)"},
+}};
+
+const FacilityTexts& textsOf(FacilityCode c) { return kTexts[static_cast<std::size_t>(c)]; }
+
+constexpr std::array<const char*, 4> kAllMenuEntries{"mnuCCNPP", "mnuCCH2GP", "mnuCCH2T", "mnuCCH2S"};
+
+}  // namespace
+
+FrmCapCost::FrmCapCost(ScreenContext& ctx)
+    : ctx_(ctx), m_(ctx.model), st_(ctx.state), f_(fromCode(ctx.state.CurFacility)), code_(ctx.state.CurFacility) {
+    setObjectName(QStringLiteral("frmCapCost"));
+    setWindowTitle(QStringLiteral("Details of Capital Cost"));
+    setStyleSheet(frameCaptionStyle());
+    layOut();
+
+    // Load.
+    menuEntry_ = textsOf(code_).menuEntry;
+    ctx_.shell.setMenuEntryVisible(menuEntry_, false);
+    CapCostData& cap = m_[f_].cap;
+    cap.CapCostBuiltInSaved = cap.CapCostBuiltIn;  // the undo point of the built-in box
+    FillCapCostForm();
+    frameCCMH_->hide();
+    frameCCSH_->hide();
+    setFacilityTexts();
+    if (st_.NewCaseMode) cmdUpDB_->show();
+    if (st_.ReadCaseMode == -1) cmdUpDB_->hide();
+}
+
+FrmCapCost::~FrmCapCost() = default;
+
+void FrmCapCost::setFacilityTexts() {
+    const FacilityTexts& t = textsOf(code_);
+    setWindowTitle(QString::fromLatin1(t.caption));
+    lblTotalCapCost_->setText(labelCaption(QString::fromLatin1(t.totalFirstLine)) +
+                              QStringLiteral("\n(Sum of cost under following all major heads)"));
+    cmdStore_->setText(QString::fromLatin1(t.store));
+    cmdUpDB_->setText(QString::fromLatin1(t.update));
+    setWrappedText(optCapCost_[0], QString::fromLatin1(t.option0));
+    cmdGoNext_->setText(QString::fromLatin1(t.goNext));
+    if (code_ == FacilityCode::NPP) cmdParam_->setText(QString());
+    if (code_ == FacilityCode::Z2IZ || code_ == FacilityCode::H2S) {
+        placeTw(lblSpCapCost_, 30, 900, 2475, 540);
+        if (code_ == FacilityCode::H2S)
+            lblSpCapCost_->setText(QStringLiteral("   Capital cost for hydrogen storage facility"));
+    }
+}
+
+// ---- layout ----
+
+void FrmCapCost::layOut() {
+    QGroupBox* capCost = frame(this, "FrameCapCost", "Details of Capital Cost (Base Cost)", 120, 480, 15135, 8535);
+    parts_.push_back({capCost, 120, 480});
+    QPushButton* help = button(capCost, "cmdHlpCapCostDet", "Help (?)", 14160, 0, 975, 300);
+    connect(help, &QPushButton::clicked, this, [this] { showHelp(); });
+
+    layOutOptions(capCost);
+    layOutFinance(capCost);
+    // Kept with the case, never offered: the base-cost year and escalation.
+    QGroupBox* other = frame(capCost, "FrameOthBCDet", "Other Relevant Details of Base Cost", 10680, 360, 4335, 2055);
+    label(other, "lblBCEscal", "Escalation rate in Base Cost (%)", 120, 360, 2775, 375);
+    txtBCEscal_ = textBox(other, "TxtBCEscal", 3000, 360, 975, 375);
+    label(other, "lblBCRefYr", "Reference Year of Base Cost", 120, 960, 2775, 375);
+    txtBCRefYr_ = textBox(other, "TxtBCRefYr", 3000, 960, 975, 375);
+    other->hide();
+    layOutHeads(capCost);
+    layOutCashFlow(capCost);
+    layOutEquipment(capCost);
+    layOutBottom();
+
+    editor_ = new CellEditor(this);
+    connect(editor_, &CellEditor::accepted, this, [this](const QString& text, bool typed) { editAccepted(text, typed); });
+
+    hScroll_ = new QScrollBar(Qt::Horizontal, this);
+    hScroll_->setObjectName(QStringLiteral("HScroll1"));
+    placeTw(hScroll_, 9720, 6000, 1215, kScrollBarThicknessTw);
+    vScroll_ = new QScrollBar(Qt::Vertical, this);
+    vScroll_->setObjectName(QStringLiteral("VScroll1"));
+    placeTw(vScroll_, 12000, 4920, kScrollBarThicknessTw, 975);
+    for (QScrollBar* bar : {hScroll_, vScroll_}) {
+        bar->setRange(0, 1);
+        bar->setPageStep(1);
+        bar->hide();
+    }
+    connect(hScroll_, &QScrollBar::valueChanged, this, [this](int v) { scrollParts(true, v); });
+    connect(vScroll_, &QScrollBar::valueChanged, this, [this](int v) { scrollParts(false, v); });
+}
+
+void FrmCapCost::layOutBottom() {
+    auto* proceedFrame = new QWidget(this);
+    proceedFrame->setObjectName(QStringLiteral("FrameProceed"));
+    proceedFrame->setAutoFillBackground(true);
+    proceedFrame->setBackgroundRole(QPalette::Highlight);
+    placeTw(proceedFrame, 5400, 9120, 9375, 735);
+    parts_.push_back({proceedFrame, 5400, 9120});
+    cmdGoNext_ = button(proceedFrame, "CmdGoNext", "   Proceed to next step       (Go to main page)", 120, 60, 8655, 615);
+    QFont big = cmdGoNext_->font();
+    big.setPointSizeF(12);
+    cmdGoNext_->setFont(big);
+    QPushButton* arrow = button(proceedFrame, "CmdGoNextSymbol", QString(QChar(0x25BA)), 8760, 60, 495, 615);
+    arrow->setFont(big);
+    connect(cmdGoNext_, &QPushButton::clicked, this, [this] { proceed(); });
+    connect(arrow, &QPushButton::clicked, this, [this] { proceed(); });
+
+    cmdStore_ = button(this, "CmdStore_CapCost", "Store components of Capital Cost", 120, 9120, 2295, 735);
+    parts_.push_back({cmdStore_, 120, 9120});
+    cmdUpDB_ = button(this, "CmdUpDB_CapCost", "Update Database of Capital Cost Components", 2400, 9120, 2895, 735);
+    parts_.push_back({cmdUpDB_, 2400, 9120});
+    connect(cmdStore_, &QPushButton::clicked, this, [this] { storeClicked(); });
+    connect(cmdUpDB_, &QPushButton::clicked, this, [this] { updateDatabaseClicked(); });
+
+    QLabel* tip = label(this, "lblTip", "Enter capital cost details for one unit", 5520, 120, 4335, 375);
+    tip->setAlignment(Qt::AlignCenter);
+    QFont tf = tip->font();
+    tf.setItalic(true);
+    tf.setPointSizeF(11);
+    tip->setFont(tf);
+    tip->setAutoFillBackground(true);
+    QPalette tp = tip->palette();
+    tp.setColor(QPalette::Window, QColor(0, 0, 128));
+    tp.setColor(QPalette::WindowText, QColor(192, 192, 255));
+    tip->setPalette(tp);
+    parts_.push_back({tip, 5500, 120});
+    QLabel* msg = label(this, "lblMessage",
+                        "Donot use ',' while enetering major head, minor head and any numbers.", 10200, 0, 3615, 615);
+    QFont mf = msg->font();
+    mf.setBold(true);
+    msg->setFont(mf);
+    QPalette mp = msg->palette();
+    mp.setColor(QPalette::WindowText, mp.color(QPalette::Highlight));
+    msg->setPalette(mp);
+    parts_.push_back({msg, 10200, 0});
+}
+
+// ---- activation, scrolling ----
+
+void FrmCapCost::placeScrollBars() {
+    hScroll_->hide();
+    vScroll_->hide();
+    const int pageW = pixelsToTwips(width());
+    const int pageH = pixelsToTwips(height());
+    const int hH = pixelsToTwips(hScroll_->height());
+    const int vW = pixelsToTwips(vScroll_->width());
+    if (ctx_.screen.widthTwips() < kDesignScreenWidthTw) {
+        placeTw(hScroll_, 0, pageH - hH - 540, pageW - vW - kScrollBarMarginTw, hH);
+        hScroll_->show();
+        hScroll_->raise();
+    }
+    if (ctx_.screen.heightTwips() < kDesignScreenHeightTw) {
+        placeTw(vScroll_, pageW - vW - kScrollBarMarginTw, 0, vW, pageH - hH - 540);
+        vScroll_->show();
+        vScroll_->raise();
+    }
+}
+
+void FrmCapCost::activate() {
+    placeScrollBars();
+    st_.HelpContextId = kHelpContext;
+}
+
+void FrmCapCost::scrollParts(bool horizontal, int value) {
+    const QScrollBar* bar = horizontal ? hScroll_ : vScroll_;
+    const int max = bar->maximum() > 0 ? bar->maximum() : 1;
+    // Both bars shift by half the screen's width, the vertical one too.
+    const int d = static_cast<int>(static_cast<long long>(value) * pixelsToTwips(width()) / 2 / max);
+    for (const Part& p : parts_) {
+        if (horizontal)
+            p.widget->move(tw(p.leftTw - d), p.widget->y());
+        else
+            p.widget->move(p.widget->x(), tw(p.topTw - d));
+    }
+}
+
+// ---- leaving ----
+
+void FrmCapCost::unload() {
+    CapCostData& cap = m_[f_].cap;
+    if (!storedFlag() && AskStoreDetails(ctx_.prompter, st_, st_.CurFacilityTag, "Capital cost")) {
+        StoreCapitalCost();
+        cap.CapCostBuiltInSaved = cap.CapCostBuiltIn;
+    }
+    // A change of the built-in box that was not stored is undone.
+    cap.CapCostBuiltIn = cap.CapCostBuiltInSaved;
+    for (const char* entry : kAllMenuEntries) ctx_.shell.setMenuEntryVisible(entry, true);
+}
+
+bool& FrmCapCost::storedFlag() { return m_.stored[f_].CapCost; }
+
+void FrmCapCost::markNotStored() { storedFlag() = false; }
+
+void FrmCapCost::storeClicked() {
+    StoreCapitalCost();
+    m_[f_].cap.CapCostBuiltInSaved = m_[f_].cap.CapCostBuiltIn;
+}
+
+void FrmCapCost::updateDatabaseClicked() {
+    storeClicked();
+    UpdateCapCostDatabase(m_, st_, f_, ctx_.prompter, askWith(ctx_.prompter));
+}
+
+void FrmCapCost::proceed() { ctx_.shell.showMainPage(); }
+
+void FrmCapCost::showHelp() {
+    // A page that cannot be shown ends the click silently.
+    if (!ctx_.help.show(st_.HelpContextId)) return;
+    if (st_.NewCaseMode) st_.HelpContextId = kHelpNewCase;
+    if (st_.ReadCaseMode == -1) st_.HelpContextId = kHelpReadCase;
+}
+
+bool FrmCapCost::eventFilter(QObject* watched, QEvent* event) {
+    if (event->type() == QEvent::FocusIn) {
+        if (watched == txtEqt_) {
+            equityFocus_ = true;
+            debtFocus_ = false;
+        } else if (watched == txtDbt_) {
+            equityFocus_ = false;
+            debtFocus_ = true;
+        }
+    }
+    if (event->type() == QEvent::FocusOut && watched == cboUnit_) cboUnit_->hide();
+    if (event->type() == QEvent::MouseButtonPress) {
+        if (watched == frameCCMH_) frameClicked(true);
+        if (watched == frameCCSH_) frameClicked(false);
+    }
+    return QWidget::eventFilter(watched, event);
+}
+
+}  // namespace ovix

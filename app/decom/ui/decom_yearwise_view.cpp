@@ -1,0 +1,306 @@
+// The decommissioning screen's year-wise view: the year grid, the heads of
+// the year opened, and inserting, editing, deleting and copying heads.
+
+#include <type_traits>
+
+#include <QGroupBox>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QRadioButton>
+
+#include "base/numtext.h"
+#include "base/year_span.h"
+#include "decom/entry_checks.h"
+#include "decom/ui/frm_decom_cost.h"
+#include "decom/ui/screen_controls.h"
+#include "decom/ui/yearwise_grids.h"
+#include "decom/year_heads.h"
+#include "model/app_state.h"
+#include "model/case_model.h"
+#include "platform/prompter.h"
+#include "platform/qt/cell_editor.h"
+#include "platform/qt/cell_grid.h"
+#include "platform/twips.h"
+
+namespace ovix {
+
+using namespace screenctl;
+
+namespace {
+
+// The grids show the case model's year-wise tables as they are.
+static_assert(std::is_same_v<YearValues, YearTable> && std::is_same_v<YearHeadValues, YearHeadTable> &&
+              std::is_same_v<YearHeadTexts, YearHeadText>);
+
+UtilShown utilitiesShown(const CaseModel& m, Facility f) {
+    if (f != Facility::NPP) return std::nullopt;
+    std::array<bool, 5> s{};
+    for (int u = 1; u <= 4; ++u) s[static_cast<std::size_t>(u)] = m.techNPP.Applications[u] == 1;
+    return s;
+}
+
+const YearwiseWords kDecomWords{
+    QStringLiteral("Total Decommi- ssioning Cost"),
+    {QString(), QStringLiteral("Decommi- ssioning of utility for electricity generation"),
+     QStringLiteral("Decommi- ssioning of utility for Desalination"),
+     QStringLiteral("Decommi- ssioning of utility for District Heating"),
+     QStringLiteral("Decommi- ssioning of utility for Industrial Heating")},
+    QStringLiteral("Decommissioning cost details for the year "),
+    {QString(), QStringLiteral("Cost for electricity generation ("), QStringLiteral("Cost for Desalination("),
+     QStringLiteral("Cost for District Heating ("), QStringLiteral("Cost for Industrial Heating (")}};
+
+const char* const kViewCaption = "View/Edit yearwise Decommissioning Cost";
+const char* const kHideCaption = "Hide yearwise Decommissioning Cost";
+
+}  // namespace
+
+bool FrmDecomCost::yearwiseOption() const { return optDecomC_[1]->isChecked(); }
+
+int FrmDecomCost::yearCount() const {
+    const TimeSchedule& ts = m_[f_].ts;
+    const long long n = yearSpan(ts.StartDecomYr, ts.SiteClosureYr);
+    if (n < 0) return 0;
+    if (n > kMaxOMYears) {
+        ctx_.prompter.message("The decommissioning schedule of " + std::string(tag(f_)) + " has" + signedText(n) +
+                                  " years; the year-wise view shows the first" + signedText(kMaxOMYears) + ".",
+                              MsgButtons::Ok, MsgIcon::Warning, "Invalid parameters");
+        return kMaxOMYears;
+    }
+    return static_cast<int>(n);
+}
+
+// ---- the grids ----
+
+void FrmDecomCost::SetupYearwiseDecomGrid() {
+    setupYearGrid(fgDecomYW_, frameDecomYW_, kDecomWords, yearCount(), utilitiesShown(m_, f_),
+                  QString::fromStdString(m_.currency.SelectedCurrency));
+}
+
+void FrmDecomCost::FillYearwiseDecomGrid() {
+    const DecomCostData& d = m_[f_].decom;
+    fillYearGrid(fgDecomYW_, m_[f_].ts.StartDecomYr, d.DecomYearCost,
+                 f_ == Facility::NPP ? &d.DecomYearCostUtil : nullptr);
+}
+
+void FrmDecomCost::SetupDecomYearDetailGrid(int year) {
+    const long long calYear = static_cast<long long>(m_[f_].ts.StartDecomYr) + year - 1;
+    setupHeadGrid(fgDecomSH_, frameDecomIYD_, frameDecomYW_, kDecomWords, static_cast<int>(calYear),
+                  utilitiesShown(m_, f_), QString::fromStdString(m_.currency.SelectedCurrency),
+                  optDecomC_[0]->isChecked());
+}
+
+void FrmDecomCost::FillDecomYearDetailGrid(int year) {
+    const DecomCostData& d = m_[f_].decom;
+    fillHeadGrid(fgDecomSH_, year, d.DecomHeadDesc, d.DecomHeadCost,
+                 f_ == Facility::NPP ? &d.DecomHeadCostUtil : nullptr);
+}
+
+void FrmDecomCost::SumDecomYearDetails() {
+    writeYearTotals(fgDecomYW_, DecomYWRow, headColumnTotals(textsOf(fgDecomSH_)));
+}
+
+// ---- the year-wise button and the year grid ----
+
+void FrmDecomCost::annualClicked() {
+    const QString caption = cmdAnnualDecom_->text();
+    if (caption == QLatin1String(kViewCaption)) {
+        if (optDecomC_[0]->isChecked()) {
+            checkBlockBox();
+            BuildDecomBlockEstimate(m_, f_, blockEntry(), utilPercents(), ctx_.prompter);
+        }
+        SetupYearwiseDecomGrid();
+        FillYearwiseDecomGrid();
+        frameDecomYW_->show();
+        frameDecomYW_->raise();
+        cmdAnnualDecom_->setText(QLatin1String(kHideCaption));
+    } else if (caption == QLatin1String(kHideCaption)) {
+        if (!frameDecomIYD_->isHidden()) {
+            storeYearShown();
+            closeYearDetails();
+        }
+        if (!frameDecomYW_->isHidden()) {
+            StoreDecomYearwiseCost(m_, f_, textsOf(fgDecomYW_), ctx_.prompter);
+            frameDecomYW_->hide();
+        }
+        cmdAnnualDecom_->setText(QLatin1String(kViewCaption));
+    }
+}
+
+void FrmDecomCost::storeYearShown() {
+    TextGrid heads = textsOf(fgDecomSH_);
+    StoreDecomHeadsForYear(m_, f_, DecomYWRow, heads, ctx_.prompter);
+    writeTexts(fgDecomSH_, heads);
+}
+
+void FrmDecomCost::closeYearDetails() {
+    if (editor_->frame() == frameDecomIYD_) editor_->cancel();
+    hideAddHead();
+    cmdDelDecomHead_->hide();
+    headToDelete_ = 0;
+    frameDecomIYD_->hide();
+}
+
+void FrmDecomCost::yearGridClicked(int row, int col) {
+    if (!frameDecomIYD_->isHidden()) {
+        storeYearShown();
+        closeYearDetails();
+    }
+    DecomYWRow = row;
+    DecomYWCol = col;
+    if (row < 1 || col != fgDecomYW_->cols() - 1) return;
+    const int count = m_[f_].decom.NDecomHeads[row];
+    fgDecomSH_->setRows((count < 0 ? 0 : count > kMaxYearHeads ? kMaxYearHeads : count) + 1);
+    SetupDecomYearDetailGrid(row);
+    FillDecomYearDetailGrid(row);
+    frameDecomIYD_->show();
+    frameDecomIYD_->raise();
+    if (optDecomC_[0]->isChecked()) {
+        cmdAddDecomHead_->hide();
+        cmdCopyDetails_->hide();
+    } else if (optDecomC_[1]->isChecked()) {
+        cmdAddDecomHead_->show();
+        cmdCopyDetails_->show();
+    }
+}
+
+// ---- the heads grid ----
+
+void FrmDecomCost::headGridClicked(int row, int col, bool byEnter) {
+    // The heads of a block estimate are shown, not edited.
+    if (!yearwiseOption()) return;
+    DecomSHRow = row;
+    DecomSHCol = col;
+    if (row < 1) return;
+    if (col > 0) {
+        editor_->openOverCell(frameDecomIYD_, fgDecomSH_, row, col, EditorButtons::Left);
+    } else {
+        const MsgAnswer a = ctx_.prompter.message("Do you want to 'Edit' the description?", MsgButtons::YesNoCancel,
+                                                  MsgIcon::Question, "Edit/Select");
+        if (a == MsgAnswer::Yes)
+            editor_->openOverCell(frameDecomIYD_, fgDecomSH_, row, col, EditorButtons::Above);
+        else if (a == MsgAnswer::No)
+            markHeadForDeleting(row);
+    }
+    if (byEnter) editor_->takeFocus();
+}
+
+void FrmDecomCost::markHeadForDeleting(int row) {
+    headToDelete_ = row;
+    for (int r = 1; r < fgDecomSH_->rows(); ++r)
+        for (int c = 0; c <= kCostCol; ++c)
+            fgDecomSH_->setCellBackColor(r, c, r == row ? QColor(128, 128, 128) : QColor(Qt::white));
+    cmdDelDecomHead_->show();
+}
+
+void FrmDecomCost::headCellAccepted(const QString& text) {
+    if (editor_->grid() != fgDecomSH_) return;
+    const int row = editor_->row();
+    const int col = editor_->col();
+    const std::string typed = text.toStdString();
+    if (col == 0) {
+        if (const auto problem = dataFileTextProblem(typed)) {
+            ctx_.prompter.message(*problem + "\r\rThe previous description is kept.", MsgButtons::Ok,
+                                  MsgIcon::Warning, kEntryRefusedTitle);
+            return;
+        }
+    } else {
+        const EntryCheck c = checkQuantityEntry(typed, fgDecomSH_->cellString(0, col));
+        if (!c.accepted()) {
+            ctx_.prompter.message(c.problem, MsgButtons::Ok, MsgIcon::Warning, kEntryRefusedTitle);
+            return;
+        }
+    }
+    fgDecomSH_->setCellText(row, col, text);
+    SumDecomYearDetails();
+    fgDecomSH_->setFocus(Qt::OtherFocusReason);
+    fgDecomSH_->setCurrent(DecomSHRow, DecomSHCol);
+    clearStored();
+}
+
+// ---- inserting, deleting, copying, closing ----
+
+void FrmDecomCost::addHeadClicked() {
+    const QRect b = cmdAddDecomHead_->geometry();
+    const int boxH = txtAddDecomHead_->height();
+    const int top = b.y() - (boxH - b.height()) / 2;
+    txtAddDecomHead_->move(b.x() + b.width(), top);
+    cmdOKMain_->move(txtAddDecomHead_->x() + txtAddDecomHead_->width(), b.y() - (cmdOKMain_->height() - b.height()) / 2);
+    cmdCrossMain_->move(cmdOKMain_->x() + cmdOKMain_->width(), cmdOKMain_->y());
+    for (QWidget* w : {static_cast<QWidget*>(txtAddDecomHead_), static_cast<QWidget*>(cmdOKMain_),
+                       static_cast<QWidget*>(cmdCrossMain_)}) {
+        w->show();
+        w->raise();
+    }
+}
+
+void FrmDecomCost::hideAddHead() {
+    txtAddDecomHead_->hide();
+    cmdOKMain_->hide();
+    cmdCrossMain_->hide();
+}
+
+void FrmDecomCost::addHeadAccepted() {
+    if (txtAddDecomHead_->isHidden()) return;
+    if (fgDecomSH_->rows() - 1 >= kMaxYearHeads) {
+        ctx_.prompter.message("A decommissioning year holds at most" + signedText(kMaxYearHeads) +
+                                  " heads.\r\rNo head is inserted.",
+                              MsgButtons::Ok, MsgIcon::Warning, kEntryRefusedTitle);
+        hideAddHead();
+        return;
+    }
+    const std::string desc = txtAddDecomHead_->text().toStdString();
+    if (const auto problem = dataFileTextProblem(desc)) {
+        ctx_.prompter.message(*problem, MsgButtons::Ok, MsgIcon::Warning, kEntryRefusedTitle);
+        return;
+    }
+    const int row = fgDecomSH_->rows();
+    fgDecomSH_->setRows(row + 1);
+    fgDecomSH_->setCellText(row, 0, desc);
+    for (int c = kCostCol; c < fgDecomSH_->cols(); ++c) fgDecomSH_->setCellText(row, c, QString());
+    SetupDecomYearDetailGrid(DecomYWRow);
+    hideAddHead();
+    clearStored();
+}
+
+void FrmDecomCost::deleteHeadClicked() {
+    // Only the head marked (its description clicked, "No" to editing) is
+    // deleted, and only after a Yes.
+    const int row = headToDelete_;
+    if (row < 1 || row >= fgDecomSH_->rows()) {
+        cmdDelDecomHead_->hide();
+        headToDelete_ = 0;
+        return;
+    }
+    const MsgAnswer a =
+        ctx_.prompter.message("Do you want to delete the decommissioning head \"" + fgDecomSH_->cellString(row, 0) +
+                                  "\"?",
+                              MsgButtons::YesNo, MsgIcon::Question, "Delete Decommissioning Head");
+    if (a != MsgAnswer::Yes) return;
+    if (editor_->frame() == frameDecomIYD_) editor_->cancel();
+    TextGrid heads = textsOf(fgDecomSH_);
+    deleteHeadRow(heads, row);
+    fgDecomSH_->setRows(heads.rows());
+    writeTexts(fgDecomSH_, heads);
+    // With no head left the year's totals become 0.
+    SumDecomYearDetails();
+    SetupDecomYearDetailGrid(DecomYWRow);
+    headToDelete_ = 0;
+    cmdDelDecomHead_->hide();
+    clearStored();
+}
+
+void FrmDecomCost::copyClicked() {
+    if (editor_->frame() == frameDecomIYD_) editor_->cancel();
+    if (!copyHeadsToAllYears(decomHeads(m_, f_), DecomYWRow, textsOf(fgDecomSH_), fgDecomYW_->rows() - 1,
+                             ctx_.prompter))
+        return;
+    FillYearwiseDecomGrid();
+    clearStored();
+}
+
+void FrmDecomCost::hideSubClicked() {
+    storeYearShown();
+    closeYearDetails();
+}
+
+}  // namespace ovix

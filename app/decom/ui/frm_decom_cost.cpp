@@ -1,0 +1,449 @@
+// The decommissioning screen: layout, loading, the option and the block
+// estimate with the NPP's utility grid, the one cell editor, and the buttons
+// that store, update the library, proceed and show help.
+
+#include "decom/ui/frm_decom_cost.h"
+
+#include <QFrame>
+#include <QGroupBox>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QScrollBar>
+
+#include "base/numtext.h"
+#include "decom/entry_checks.h"
+#include "decom/ui/screen_controls.h"
+#include "decom/ui/yearwise_grids.h"
+#include "files/library.h"
+#include "model/app_state.h"
+#include "model/case_model.h"
+#include "platform/help.h"
+#include "platform/prompter.h"
+#include "platform/qt/cell_editor.h"
+#include "platform/qt/cell_grid.h"
+#include "platform/qt/controls.h"
+#include "platform/screen_info.h"
+#include "platform/twips.h"
+#include "shell/store_prompts.h"
+
+namespace ovix {
+
+using namespace screenctl;
+
+namespace {
+
+constexpr int kHelpContext = 54;
+constexpr int kDesignWidthTw = 15360;
+constexpr int kDesignHeightTw = 11520;
+constexpr int kScrollBarTw = 255;
+
+// What differs between the facilities, indexed by FacilityCode (slot 0 unused).
+struct FacilityWords {
+    const char* caption;
+    const char* store;
+    const char* update;
+    const char* menuEntry;
+};
+constexpr std::array<FacilityWords, 5> kWords{{
+    {},
+    {"Details of Decommissioning Cost of Nuclear Power Plant", "Store Decommissioning Cost details of NPP",
+     "Update Database of Decommissioning Cost Components for NPP", "mnuDCNPP"},
+    {"Details of Decommissioning Cost of Hydrogen Generation and Storage Plant",
+     "Store Decommissioning Cost details of Z2IZ", "Update Database of Decommissioning Cost Components for Z2IZ",
+     "mnuDCH2GP"},
+    {"Details of Decommissioning Cost of Hydrogen Transportation and Distribution",
+     "Store Decommissioning Cost details of H2T", "Update Database of Decommissioning Cost Components for H2T",
+     "mnuDCH2T"},
+    {"Details of Decommissioning Cost of Hydrogen Storage facility", "Store Decommissioning Cost details of H2S",
+     "Update Database of Decommissioning Cost Components for H2S", "mnuDCH2S"},
+}};
+
+constexpr std::array<const char*, 4> kMenuEntries{"mnuDCNPP", "mnuDCH2GP", "mnuDCH2T", "mnuDCH2S"};
+constexpr std::array<const char*, 5> kUtilityRows{nullptr, "Electricity", "Desalination", "District Heating",
+                                                  "Industrial Heating"};
+
+const char* const kBlockWhat = "Routine Decommissioning (% of capital cost)";
+
+}  // namespace
+
+FrmDecomCost::FrmDecomCost(ScreenContext& ctx)
+    : ctx_(ctx), m_(ctx.model), st_(ctx.state), f_(fromCode(ctx.state.CurFacility)) {
+    setObjectName(QStringLiteral("frmDecomCost"));
+    setWindowTitle(QStringLiteral("Details of Decommissioning Cost"));
+    layOut();
+
+    // Load.
+    const FacilityWords& w = kWords[static_cast<std::size_t>(st_.CurFacility)];
+    ctx_.shell.setMenuEntryVisible(w.menuEntry, false);
+    setWindowTitle(QString::fromLatin1(w.caption));
+    cmdStore_->setText(QString::fromLatin1(w.store));
+    cmdUpDB_->setText(QString::fromLatin1(w.update));
+    FillDecomCostForm();
+    frameOthBlockEst_->hide();
+    cmdUpDB_->setVisible(st_.NewCaseMode);
+    if (st_.ReadCaseMode == -1) cmdUpDB_->hide();
+}
+
+FrmDecomCost::~FrmDecomCost() = default;
+
+// ---- layout ----
+
+void FrmDecomCost::layOut() {
+    vScroll_ = new QScrollBar(Qt::Vertical, this);
+    vScroll_->setObjectName(QStringLiteral("VScroll1"));
+    placeTw(vScroll_, 2280, 0, kScrollBarTw, 975);
+    hScroll_ = new QScrollBar(Qt::Horizontal, this);
+    hScroll_->setObjectName(QStringLiteral("HScroll1"));
+    placeTw(hScroll_, 480, 120, 1215, kScrollBarTw);
+    for (QScrollBar* bar : {hScroll_, vScroll_}) {
+        bar->setRange(0, 1);
+        bar->setPageStep(1);
+    }
+    connect(hScroll_, &QScrollBar::valueChanged, this, [this](int v) { scroll(true, v); });
+    connect(vScroll_, &QScrollBar::valueChanged, this, [this](int v) { scroll(false, v); });
+
+    lblMessage_ = label(this, QStringLiteral("lblMessage"),
+                        QStringLiteral("Donot use ',' while enetering major head, minor head and any numbers."), 9720,
+                        0, 3615, 615);
+    lblTip_ = label(this, QStringLiteral("lblTip"), QStringLiteral("Enter decomissioning cost details for one unit"),
+                    2760, 120, 5415, 375);
+    lblTip_->setAlignment(Qt::AlignCenter);
+
+    frameDecomCost_ = frame(this, QStringLiteral("FrameDecomCost"), QStringLiteral("Details of Decommissioning Cost"),
+                            120, 600, 15135, 8415);
+    QPushButton* help = button(frameDecomCost_, QStringLiteral("cmdHlpDecomCostDet"), QStringLiteral("Help (?)"),
+                               14160, 0, 975, 300);
+    connect(help, &QPushButton::clicked, this, [this] { showHelp(); });
+
+    frameOpt_ = frame(frameDecomCost_, QStringLiteral("FrameOptforDecomCDet"),
+                      QStringLiteral("Options to provide Decommissioning cost Details"), 120, 360, 14775, 3615);
+    // Option buttons do not wrap their captions: each takes the width up to
+    // the next control so that its caption reads in full.
+    optDecomC_[0] = option(frameOpt_, arrayName(QStringLiteral("OptDecomC"), 0),
+                           QStringLiteral("Constant annual decommissioning Cost for all years"), 120, 300, 4440, 540);
+    optDecomC_[1] = option(frameOpt_, arrayName(QStringLiteral("OptDecomC"), 1),
+                           QStringLiteral("Varying  decommissioning Cost for different years"), 4590, 300, 4140, 540);
+    for (int i = 0; i < 2; ++i) {
+        onMouseDown(optDecomC_[static_cast<std::size_t>(i)], [this] { clearStored(); });
+        onClick(optDecomC_[static_cast<std::size_t>(i)], [this, i] { optionChosen(i); });
+    }
+    cmdAnnualDecom_ = button(frameOpt_, QStringLiteral("cmdAnnualDecom"),
+                             QStringLiteral("View/Edit yearwise Decommissioning Cost"), 8760, 240, 5235, 420);
+    connect(cmdAnnualDecom_, &QPushButton::clicked, this, [this] { annualClicked(); });
+
+    frameBlockEst_ = frame(frameOpt_, QStringLiteral("FrameBlockEst"),
+                           QStringLiteral("Relevant Details for Block Estimate"), 120, 840, 6375, 2655);
+    frameBlockEst_->hide();
+    label(frameBlockEst_, QStringLiteral("lbDecomBlockEst"),
+          QStringLiteral("Routine Decommissioning    (% of capital cost)"), 120, 480, 5175, 405);
+    txtDecomBlockEst_ = textBox(frameBlockEst_, QStringLiteral("TxtDecomBlockEst"), 5280, 480, 735, 420);
+    onMouseDown(txtDecomBlockEst_, [this] { clearStored(); });
+    connect(txtDecomBlockEst_, &QLineEdit::textEdited, this, [this] { blockTyped(); });
+    connect(txtDecomBlockEst_, &QLineEdit::editingFinished, this, [this] { checkBlockBox(); });
+    frameBlockEstOU_ = frame(frameBlockEst_, QStringLiteral("FrameBlockEst_OU"),
+                             QStringLiteral("Block estimate for utilities Decommissioning "), 0, 1080, 5175, 3015);
+    fgDCOU_ = new CellGrid(QStringLiteral("FGDCOU"), frameBlockEstOU_);
+    placeTw(fgDCOU_, 120, 360, 3495, 1935);
+    connect(fgDCOU_, &CellGrid::gridClicked, this, [this](int r, int c) { utilGridClicked(r, c); });
+    connect(fgDCOU_, &CellGrid::enterPressed, this, [this](int r, int c) {
+        utilGridClicked(r, c);
+        editor_->takeFocus();
+    });
+
+    frameOthBlockEst_ = frame(frameOpt_, QStringLiteral("FrameOthBlockEst"),
+                              QStringLiteral("Other Relevant Details for Block Estimate"), 6600, 720, 6855, 1095);
+    label(frameOthBlockEst_, QStringLiteral("lblEscalRDecom"), QStringLiteral("Escalation rate in Base Cost (%)"), 120,
+          360, 1935, 615);
+    txtEscalRDecom_ = textBox(frameOthBlockEst_, QStringLiteral("TxtEscalRDecom"), 2160, 480, 495, 420);
+    label(frameOthBlockEst_, QStringLiteral("lblDecomRefYr"), QStringLiteral("Reference Year of Base Cost"), 3600, 360,
+          1815, 615);
+    txtDecomRefYr_ = textBox(frameOthBlockEst_, QStringLiteral("TxtDecomRefYr"), 5520, 480, 735, 420);
+    frameOthBlockEst_->hide();
+
+    frameDecomYW_ = frame(frameDecomCost_, QStringLiteral("FrameDecomYW"),
+                          QStringLiteral("Year-wise details of Decommissioning Cost"), 120, 2520, 4695, 5535);
+    fgDecomYW_ = new CellGrid(QStringLiteral("FGDecomYW"), frameDecomYW_);
+    placeTw(fgDecomYW_, 120, 480, 4335, 855);
+    fgDecomYW_->setRows(1);
+    fgDecomYW_->setFixedCols(0);
+    connect(fgDecomYW_, &CellGrid::gridClicked, this, [this](int r, int c) { yearGridClicked(r, c); });
+    frameDecomYW_->hide();
+    // The year-wise frames stand over the lower part of the options frame:
+    // they cover it, as frames do, rather than show it through.
+    frameDecomYW_->setStyleSheet(QStringLiteral("QGroupBox { background-color: palette(window); }"));
+
+    frameDecomIYD_ = frame(frameDecomCost_, QStringLiteral("FrameDecomIYD"),
+                           QStringLiteral("Decommissioning Cost details for the year"), 5160, 2520, 6015, 5535);
+    cmdAddDecomHead_ = button(frameDecomIYD_, QStringLiteral("CmdAddDecomHead"),
+                              QStringLiteral("Insert Decommissioning Head"), 120, 240, 1455, 735);
+    txtAddDecomHead_ = textBox(frameDecomIYD_, QStringLiteral("TxtAddDecomHead"), 1560, 420, 2175, 375);
+    cmdOKMain_ = button(frameDecomIYD_, QStringLiteral("CmdOKMain"), QString(QChar(0x2714)), 3720, 420, 375, 375);
+    cmdCrossMain_ = button(frameDecomIYD_, QStringLiteral("cmdCrossMain"), QStringLiteral("X"), 4080, 420, 375, 375);
+    cmdDelDecomHead_ = button(frameDecomIYD_, QStringLiteral("CmdDelDecomHead"),
+                              QStringLiteral("Delete Decommissioning Head"), 4440, 240, 1455, 735);
+    cmdHideSub_ = button(frameDecomIYD_, QStringLiteral("CmdHideSub"),
+                         QStringLiteral("Hide/Close Decommissioning  cost details"), 240, 960, 3015, 495);
+    cmdCopyDetails_ = button(frameDecomIYD_, QStringLiteral("CmdCopyDetails"),
+                             QStringLiteral("Copy details for all years"), 3360, 960, 2415, 495);
+    fgDecomSH_ = new CellGrid(QStringLiteral("FGDecomSH"), frameDecomIYD_);
+    placeTw(fgDecomSH_, 120, 1560, 2895, 855);
+    fgDecomSH_->setRows(1);
+    fgDecomSH_->setFixedCols(0);
+    for (QWidget* w : {static_cast<QWidget*>(txtAddDecomHead_), static_cast<QWidget*>(cmdOKMain_),
+                       static_cast<QWidget*>(cmdCrossMain_), static_cast<QWidget*>(cmdDelDecomHead_)})
+        w->hide();
+    connect(cmdAddDecomHead_, &QPushButton::clicked, this, [this] { addHeadClicked(); });
+    connect(cmdOKMain_, &QPushButton::clicked, this, [this] { addHeadAccepted(); });
+    connect(txtAddDecomHead_, &QLineEdit::returnPressed, this, [this] { addHeadAccepted(); });
+    connect(cmdCrossMain_, &QPushButton::clicked, this, [this] { hideAddHead(); });
+    connect(cmdDelDecomHead_, &QPushButton::clicked, this, [this] { deleteHeadClicked(); });
+    connect(cmdHideSub_, &QPushButton::clicked, this, [this] { hideSubClicked(); });
+    connect(cmdCopyDetails_, &QPushButton::clicked, this, [this] { copyClicked(); });
+    connect(fgDecomSH_, &CellGrid::gridClicked, this, [this](int r, int c) { headGridClicked(r, c, false); });
+    connect(fgDecomSH_, &CellGrid::enterPressed, this, [this](int r, int c) { headGridClicked(r, c, true); });
+    frameDecomIYD_->hide();
+    frameDecomIYD_->setStyleSheet(QStringLiteral("QGroupBox { background-color: palette(window); }"));
+
+    cmdStore_ = button(this, QStringLiteral("CmdStore_DCCost"), QStringLiteral("Store components of Decommissioning Cost"),
+                       120, 9120, 2295, 975);
+    cmdUpDB_ = button(this, QStringLiteral("CmdUpDB_DCCost"),
+                      QStringLiteral("Update Database of Decommissioning Cost Components"), 2520, 9120, 2895, 975);
+    connect(cmdStore_, &QPushButton::clicked, this, [this] { StoreDecomCost(); });
+    connect(cmdUpDB_, &QPushButton::clicked, this, [this] { updateDatabase(); });
+
+    auto* proceedFrame = new QFrame(this);
+    proceedFrame->setObjectName(QStringLiteral("FrameProceed"));
+    placeTw(proceedFrame, 5520, 9240, 7815, 735);
+    frameProceed_ = proceedFrame;
+    QPushButton* next = button(proceedFrame, QStringLiteral("CmdGoNext"),
+                               QStringLiteral("   Proceed to next step       (Go to main page)"), 120, 120, 7095, 495);
+    button(proceedFrame, QStringLiteral("CmdGoNextSymbol"), QString(QChar(0x25BA)), 7200, 120, 495, 495);
+    connect(next, &QPushButton::clicked, this, [this] { proceed(); });
+
+    editor_ = new CellEditor(frameDecomIYD_);
+    connect(editor_, &CellEditor::accepted, this, [this](const QString& text, bool typed) { editAccepted(text, typed); });
+
+    parts_ = {{frameDecomCost_, 120, 600}, {frameProceed_, 5520, 9240}, {cmdStore_, 120, 9120},
+              {cmdUpDB_, 2520, 9120},      {lblTip_, 2760, 120},        {lblMessage_, 9720, 0}};
+}
+
+// ---- loading and the option ----
+
+void FrmDecomCost::FillDecomCostForm() {
+    const DecomCostData& d = m_[f_].decom;
+    filling_ = true;
+    if (d.DecomOption == 0 || d.DecomOption == 1) optDecomC_[static_cast<std::size_t>(d.DecomOption)]->setChecked(true);
+    txtDecomRefYr_->setText(QString::fromStdString(ordinaryText(d.DecomRefYr)));
+    txtEscalRDecom_->setText(QString::fromStdString(ordinaryText(static_cast<double>(d.DecomEscal) * 100)));
+    if (optDecomC_[0]->isChecked()) {
+        const double exact = static_cast<double>(d.DecomSpCost) * 100;
+        blockAccepted_ = {ordinaryText(roundHalfEven(exact, 2)), exact};
+        txtDecomBlockEst_->setText(QString::fromStdString(blockAccepted_.text));
+    }
+    filling_ = false;
+}
+
+void FrmDecomCost::optionChosen(int index) {
+    if (!filling_) clearStored();
+    if (index == 0) {
+        frameBlockEst_->show();
+        frameOthBlockEst_->hide();
+        frameBlockEstOU_->setVisible(m_.techNPP.Applications[kElec] == 1);
+        setHeightTw(frameOpt_, 2055);
+        setHeightTw(frameBlockEst_, 1095);
+        if (f_ == Facility::NPP) {
+            FormatDecomUtilityGrid();
+            FillDecomUtilityGrid();
+        }
+    } else {
+        frameBlockEst_->hide();
+        frameOthBlockEst_->hide();
+        setHeightTw(frameOpt_, 2055);
+        setHeightTw(frameBlockEst_, 1095);
+    }
+}
+
+void FrmDecomCost::clearStored() { m_.stored[f_].DecomCost = false; }
+
+// ---- the block estimate ----
+
+void FrmDecomCost::blockTyped() {
+    blockTyped_ = true;
+    clearStored();
+}
+
+bool FrmDecomCost::checkBlockBox() {
+    if (!blockTyped_) return true;
+    blockTyped_ = false;
+    const std::string text = txtDecomBlockEst_->text().toStdString();
+    const EntryCheck c = checkQuantityEntry(text, kBlockWhat);
+    if (!c.accepted()) {
+        ctx_.prompter.message(c.problem, MsgButtons::Ok, MsgIcon::Warning, kEntryRefusedTitle);
+        txtDecomBlockEst_->setText(QString::fromStdString(blockAccepted_.text));
+        return false;
+    }
+    blockAccepted_ = {text, std::nullopt};
+    return true;
+}
+
+NumberEntry FrmDecomCost::blockEntry() const { return blockAccepted_; }
+
+std::array<std::string, 5> FrmDecomCost::utilPercents() const {
+    std::array<std::string, 5> p;
+    for (int u = 1; u <= 4; ++u) p[static_cast<std::size_t>(u)] = fgDCOU_->cellString(u, 1);
+    return p;
+}
+
+void FrmDecomCost::FormatDecomUtilityGrid() {
+    CellGrid* g = fgDCOU_;
+    g->setRows(5);
+    g->setCols(2);
+    g->setFixedRows(1);
+    g->setFixedCols(1);
+    g->setCellText(0, 0, "Other utilities of NPP");
+    g->setCellText(0, 1, "Routine decommissioning cost (% of the utility's capital cost)");
+    for (int u = 1; u <= 4; ++u) g->setCellText(u, 0, kUtilityRows[static_cast<std::size_t>(u)]);
+    g->setCellAlignment(0, 0, Qt::AlignCenter);
+    g->setCellAlignment(0, 1, Qt::AlignCenter);
+    g->setColAlignment(1, Qt::AlignCenter);
+    g->setColWidthTw(0, 2400);
+    g->setColWidthTw(1, 2400);
+    g->setRowHeightTw(0, 1200);
+    for (int u = 1; u <= 4; ++u) g->setRowHeightTw(u, m_.techNPP.Applications[u] == 1 ? 480 : 0);
+    const int widthTw = g->sumColWidthsTw() + 120;
+    const int heightTw = g->sumRowHeightsTw() + 110;
+    g->resize(tw(widthTw), tw(heightTw));
+    setWidthTw(frameBlockEstOU_, widthTw + 240);
+    setHeightTw(frameBlockEstOU_, heightTw + 480);
+    setHeightTw(frameBlockEst_, screenctl::heightTw(frameBlockEstOU_) + 1440);
+    setHeightTw(frameOpt_, screenctl::heightTw(frameBlockEst_) + 1200);
+}
+
+void FrmDecomCost::FillDecomUtilityGrid() {
+    const DecomCostData& d = m_[Facility::NPP].decom;
+    for (int u = 1; u <= 4; ++u)
+        fgDCOU_->setCellText(u, 1, ordinaryText(static_cast<double>(d.DecomSpCostUtil[u]) * 100));
+}
+
+void FrmDecomCost::utilGridClicked(int row, int col) {
+    DCOURow = row;
+    DCOUCol = col;
+    // Only the percentages are entries; the headers and row names are not.
+    if (row < 1 || col != 1) return;
+    editor_->openOverCell(frameBlockEstOU_, fgDCOU_, row, col, EditorButtons::Above);
+}
+
+// ---- the cell editor ----
+
+void FrmDecomCost::editAccepted(const QString& text, bool) {
+    if (editor_->frame() == frameDecomIYD_) {
+        headCellAccepted(text);
+        return;
+    }
+    if (editor_->frame() != frameBlockEstOU_ || editor_->grid() != fgDCOU_) return;
+    const int u = editor_->row();
+    const EntryCheck c =
+        checkQuantityEntry(text.toStdString(), fgDCOU_->cellString(u, 0) + " (% of the utility's capital cost)");
+    if (!c.accepted()) {
+        ctx_.prompter.message(c.problem, MsgButtons::Ok, MsgIcon::Warning, kEntryRefusedTitle);
+        return;
+    }
+    fgDCOU_->setCellText(u, 1, text);
+    clearStored();
+}
+
+// ---- store, library, proceed, help ----
+
+void FrmDecomCost::StoreDecomCost() {
+    checkBlockBox();
+    DecomEntries e;
+    for (int i = 0; i < 2; ++i)
+        if (optDecomC_[static_cast<std::size_t>(i)]->isChecked()) e.option = i;
+    e.refYear = txtDecomRefYr_->text().toStdString();
+    e.escalation = txtEscalRDecom_->text().toStdString();
+    e.block = blockEntry();
+    // The NPP's utility percentages are read from the utility grid; when its
+    // frame is not shown the grid is laid out and filled from the case first.
+    const int option = e.option.value_or(m_[f_].decom.DecomOption);
+    if (f_ == Facility::NPP && option == 0 && frameBlockEstOU_->isHidden()) {
+        FormatDecomUtilityGrid();
+        FillDecomUtilityGrid();
+    }
+    e.utilPercent = utilPercents();
+    TextGrid years = textsOf(fgDecomYW_);
+    TextGrid heads = textsOf(fgDecomSH_);
+    e.years = &years;
+    e.yearsShown = !frameDecomYW_->isHidden();
+    e.heads = &heads;
+    e.headsShown = !frameDecomIYD_->isHidden();
+    e.yearShown = DecomYWRow;
+    ovix::StoreDecomCost(m_, f_, e, ctx_.prompter);
+    writeTexts(fgDecomSH_, heads);
+}
+
+void FrmDecomCost::updateDatabase() {
+    StoreDecomCost();
+    UpdateDecomCostDatabase(m_, st_, f_, ctx_.prompter, askWith(ctx_.prompter));
+}
+
+void FrmDecomCost::proceed() { ctx_.shell.showMainPage(); }
+
+void FrmDecomCost::showHelp() {
+    if (!ctx_.help.show(st_.HelpContextId)) return;
+    if (st_.NewCaseMode) st_.HelpContextId = 3;
+    if (st_.ReadCaseMode == -1) st_.HelpContextId = 4;
+}
+
+// ---- activation, scrolling, closing ----
+
+void FrmDecomCost::activate() {
+    placeScrollBars();
+    st_.HelpContextId = kHelpContext;
+}
+
+void FrmDecomCost::placeScrollBars() {
+    hScroll_->hide();
+    vScroll_->hide();
+    const QSize main = ctx_.shell.mainWindowSize();
+    const int winW = pixelsToTwips(width());
+    const int winH = pixelsToTwips(height());
+    const int mainW = pixelsToTwips(main.width());
+    const int mainH = pixelsToTwips(main.height());
+    if (ctx_.screen.widthTwips() < kDesignWidthTw) {
+        placeTw(hScroll_, 0, winH - kScrollBarTw - 540, mainW - kScrollBarTw - 120, kScrollBarTw);
+        hScroll_->show();
+        hScroll_->raise();
+    }
+    if (ctx_.screen.heightTwips() < kDesignHeightTw) {
+        placeTw(vScroll_, winW - kScrollBarTw - 120, 0, kScrollBarTw, mainH - kScrollBarTw - 540);
+        vScroll_->show();
+        vScroll_->raise();
+    }
+}
+
+void FrmDecomCost::scroll(bool horizontal, int value) {
+    const QScrollBar* bar = horizontal ? hScroll_ : vScroll_;
+    const int max = bar->maximum() > 0 ? bar->maximum() : 1;
+    // Both bars shift by half the window's width, the vertical one too.
+    const int s = static_cast<int>(static_cast<long long>(value) * pixelsToTwips(width()) / 2 / max);
+    for (const Part& p : parts_) {
+        if (horizontal)
+            p.widget->move(tw(p.leftTw - s), p.widget->y());
+        else
+            p.widget->move(p.widget->x(), tw(p.topTw - s));
+    }
+}
+
+void FrmDecomCost::unload() {
+    // Every facility asks, the storage facility too; the transport's question
+    // keeps its own spelling.
+    if (!m_.stored[f_].DecomCost) {
+        const char* category = f_ == Facility::H2T ? "Decomissioning cost" : "Decommissioning cost";
+        if (AskStoreDetails(ctx_.prompter, st_, st_.CurFacilityTag, category)) StoreDecomCost();
+    }
+    for (const char* entry : kMenuEntries) ctx_.shell.setMenuEntryVisible(entry, true);
+}
+
+}  // namespace ovix

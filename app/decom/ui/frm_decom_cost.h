@@ -1,0 +1,155 @@
+#pragma once
+// The decommissioning screen: the decommissioning cost of one facility (the
+// current facility when the screen is loaded) as a block estimate, a
+// percentage of the capital cost (for the NPP also one per utility), or as
+// heads per decommissioning year. The year-wise view shows one row a year
+// and, for a year opened, its heads, which are inserted, edited, deleted and
+// copied to every year under the year-wise option and only shown under the
+// block estimate.
+//
+// The class lives in two files:
+//   frm_decom_cost.cpp       layout, loading, the option, the block estimate
+//                            with the utility grid, the cell editor, store,
+//                            library update, proceed, help, scrolling, closing
+//   decom_yearwise_view.cpp  the year-wise view and the editing of the heads
+//
+// The captures are decom/decom_capture.h; the grids' shapes decom/ui/yearwise_grids.h.
+
+#include <array>
+#include <optional>
+#include <vector>
+
+#include <QWidget>
+
+#include "decom/decom_capture.h"
+#include "model/facility.h"
+#include "shell/child_screen.h"
+
+class QGroupBox;
+class QLabel;
+class QLineEdit;
+class QPushButton;
+class QRadioButton;
+class QScrollBar;
+
+namespace ovix {
+
+class CellEditor;
+class CellGrid;
+
+class FrmDecomCost : public QWidget, public ScreenLifecycle {
+    Q_OBJECT
+public:
+    explicit FrmDecomCost(ScreenContext& ctx);
+    ~FrmDecomCost() override;
+
+    void activate() override;
+    void unload() override;
+
+    // ---- the routines other screens call by name ----
+    Q_INVOKABLE void SetupYearwiseDecomGrid();
+    Q_INVOKABLE void FillYearwiseDecomGrid();
+
+    // ---- named as the screen calls them ----
+    void FillDecomCostForm();
+    void FormatDecomUtilityGrid();
+    void FillDecomUtilityGrid();
+    void SetupDecomYearDetailGrid(int year);
+    void FillDecomYearDetailGrid(int year);
+    void SumDecomYearDetails();
+    // The facility's capture (Store, Update Database, Yes on closing).
+    void StoreDecomCost();
+
+    Facility facility() const { return f_; }
+    CellEditor& cellEditor() const { return *editor_; }
+
+    // The cells last clicked (1 the first year, head or utility).
+    int DecomYWRow = 0, DecomYWCol = 0, DecomSHRow = 0, DecomSHCol = 0, DCOURow = 0, DCOUCol = 0;
+
+private:
+    // ---- frm_decom_cost.cpp ----
+    void layOut();
+    void optionChosen(int index);
+    void clearStored();
+    void blockTyped();
+    bool checkBlockBox();
+    NumberEntry blockEntry() const;
+    std::array<std::string, 5> utilPercents() const;
+    void utilGridClicked(int row, int col);
+    void editAccepted(const QString& text, bool typed);
+    void updateDatabase();
+    void proceed();
+    void showHelp();
+    void placeScrollBars();
+    void scroll(bool horizontal, int value);
+
+    // ---- decom_yearwise_view.cpp ----
+    void annualClicked();
+    void yearGridClicked(int row, int col);
+    void headGridClicked(int row, int col, bool byEnter);
+    void addHeadClicked();
+    void addHeadAccepted();
+    void hideAddHead();
+    void deleteHeadClicked();
+    void copyClicked();
+    void hideSubClicked();
+    void headCellAccepted(const QString& text);
+    void storeYearShown();
+    void closeYearDetails();
+    void markHeadForDeleting(int row);
+    bool yearwiseOption() const;
+    int yearCount() const;
+
+    ScreenContext& ctx_;
+    CaseModel& m_;
+    AppState& st_;
+    Facility f_;
+    bool filling_ = false;
+
+    QLabel* lblMessage_ = nullptr;
+    QLabel* lblTip_ = nullptr;
+    QGroupBox* frameDecomCost_ = nullptr;
+    QGroupBox* frameOpt_ = nullptr;
+    std::array<QRadioButton*, 2> optDecomC_{};
+    QPushButton* cmdAnnualDecom_ = nullptr;
+    QGroupBox* frameBlockEst_ = nullptr;
+    QLineEdit* txtDecomBlockEst_ = nullptr;
+    QGroupBox* frameBlockEstOU_ = nullptr;
+    CellGrid* fgDCOU_ = nullptr;
+    QGroupBox* frameOthBlockEst_ = nullptr;
+    QLineEdit* txtEscalRDecom_ = nullptr;
+    QLineEdit* txtDecomRefYr_ = nullptr;
+    QGroupBox* frameDecomYW_ = nullptr;
+    CellGrid* fgDecomYW_ = nullptr;
+    QGroupBox* frameDecomIYD_ = nullptr;
+    QPushButton* cmdAddDecomHead_ = nullptr;
+    QLineEdit* txtAddDecomHead_ = nullptr;
+    QPushButton* cmdOKMain_ = nullptr;
+    QPushButton* cmdCrossMain_ = nullptr;
+    QPushButton* cmdDelDecomHead_ = nullptr;
+    QPushButton* cmdHideSub_ = nullptr;
+    QPushButton* cmdCopyDetails_ = nullptr;
+    CellGrid* fgDecomSH_ = nullptr;
+    QPushButton* cmdStore_ = nullptr;
+    QPushButton* cmdUpDB_ = nullptr;
+    QWidget* frameProceed_ = nullptr;
+    QScrollBar* hScroll_ = nullptr;
+    QScrollBar* vScroll_ = nullptr;
+    CellEditor* editor_ = nullptr;
+
+    // The block box as last accepted: its text and the exact percentage
+    // behind it while it shows what it was filled with.
+    NumberEntry blockAccepted_;
+    bool blockTyped_ = false;  // typed into since last accepted
+    // The head marked for deleting (0: none).
+    int headToDelete_ = 0;
+
+    struct Part {
+        QWidget* widget;
+        int leftTw;
+        int topTw;
+    };
+    std::vector<Part> parts_;
+};
+
+}  // namespace ovix

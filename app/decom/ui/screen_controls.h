@@ -1,0 +1,41 @@
+#pragma once
+// Controls of the decommissioning, consumables and by-products screens,
+// placed in twips and named as the screens call them, and the step between a
+// grid and the texts its captures read.
+
+#include <QString>
+
+#include "decom/text_grid.h"
+
+class QGroupBox;
+class QLabel;
+class QLineEdit;
+class QPushButton;
+class QRadioButton;
+class QWidget;
+
+namespace ovix {
+
+class CellGrid;
+
+namespace screenctl {
+
+QPushButton* button(QWidget* parent, const QString& name, const QString& caption, int l, int t, int w, int h);
+QLabel* label(QWidget* parent, const QString& name, const QString& caption, int l, int t, int w, int h);
+QGroupBox* frame(QWidget* parent, const QString& name, const QString& caption, int l, int t, int w, int h);
+QRadioButton* option(QWidget* parent, const QString& name, const QString& caption, int l, int t, int w, int h);
+QLineEdit* textBox(QWidget* parent, const QString& name, int l, int t, int w, int h);
+
+// Sizes in twips of a widget.
+void setWidthTw(QWidget* w, int twips);
+void setHeightTw(QWidget* w, int twips);
+int widthTw(const QWidget* w);
+int heightTw(const QWidget* w);
+
+// The texts of every cell (UTF-8), and the way back: cells whose text
+// differs from the grid's are rewritten; the grid's shape is not changed.
+TextGrid textsOf(const CellGrid* g);
+void writeTexts(CellGrid* g, const TextGrid& texts);
+
+}  // namespace screenctl
+}  // namespace ovix

@@ -1,0 +1,198 @@
+#pragma once
+// The NPP's fuel cost screen: the front end (fuel types, the four process
+// heads of a type and the sub heads of a head) and the back end (direct
+// disposal or reprocessing with its charges and revenues), each with its
+// store and library-update buttons, and the questions asked on closing.
+//
+// The screen is one class whose routines live in two files:
+//   frm_fuel_cost.cpp      layout, views, scrolling, help, stores, closing
+//   fuel_cost_grids.cpp    the front-end grids
+//   fuel_cost_edit.cpp     the front-end store, the shared cell editor and its commit
+//   fuel_back_end.cpp      the back-end option and grids
+// What turns cell texts into the model lives in fuel/fuel_capture.h.
+
+#include <array>
+#include <string>
+#include <vector>
+
+#include <QWidget>
+
+#include "shell/child_screen.h"
+
+class QCheckBox;
+class QGroupBox;
+class QLabel;
+class QLineEdit;
+class QPushButton;
+class QRadioButton;
+class QScrollBar;
+
+namespace ovix {
+
+// The head frames stand a little below their design place: the fuel-type
+// frame above them is taller for its two-line titles.
+inline constexpr int kHeadFramesTopTw = 4500;
+
+class CellEditor;
+class CellGrid;
+struct AppState;
+struct CaseModel;
+
+class FrmFuelCost : public QWidget, public ScreenLifecycle {
+    Q_OBJECT
+    // The selected fuel-type row (type = row + 1) and head; the main page
+    // sets them when it opens the screen on the first type's purchase head.
+    Q_PROPERTY(int FTRow MEMBER ftRow_)
+    Q_PROPERTY(int FMHRow MEMBER fmhRow_)
+public:
+    explicit FrmFuelCost(ScreenContext& ctx);
+    ~FrmFuelCost() override;
+
+    void activate() override;
+    void unload() override;
+
+    // The routines other screens call by name.
+    Q_INVOKABLE void FillFuelMainHeadGrid(int typeRow);
+    Q_INVOKABLE void SetupFuelMainHeadGrid(int typeRow);
+    Q_INVOKABLE void FillFuelSubHeadGrid(int head, int typeRow);
+    Q_INVOKABLE void SetupFuelSubHeadGrid(int head, int typeRow);
+    Q_INVOKABLE void StoreFuelFrontEndCost();
+    Q_INVOKABLE void StoreFuelBackEndCost();
+    // Totals of the sub heads into their head's cost cell and of the heads
+    // into the fuel type's hidden cost cell.
+    Q_INVOKABLE void SumFuelSubHeads();
+
+    void StoreFuelProcessCosts(int typeRow);
+    void StoreFuelSubProcessRates(int head, int typeRow);
+
+    CellEditor& cellEditor() const { return *editor_; }
+    int ftRow() const { return ftRow_; }
+    int fmhRow() const { return fmhRow_; }
+
+private:
+    // layout
+    void layOut();
+    void layOutFrontEnd();
+    void layOutHeadFrames();
+    void layOutBackEnd();
+    void layOutButtons();
+    void fill();
+
+    // views, scrolling, help
+    void switchView(int view);
+    int currentView() const;
+    void scrollFrames(bool horizontal, int value);
+    void showHelp();
+    void proceed();
+    void updateFrontEndLibrary();
+    void updateBackEndLibrary();
+    void frameFMHPressed();
+    void frameFSHPressed();
+
+    // fuel types
+    void SetupFuelTypeTitleGrid();
+    void SetupFuelTypeGrid();
+    void FillFuelTypeGrid();
+    void addFuelType();
+    void removeFuelType();
+    void fuelTypeClicked(int row, int col);
+    void writeTypeRow(int row, int type);
+
+    // heads and sub heads
+    void headClicked(int row, int col);
+    void subHeadClicked(int row, int col);
+    void insertMajorHead();
+    void deleteMajorHead();
+    void hideMainHeads();
+    void insertSubHead();
+    void deleteSubHead();
+    void hideSubHeads();
+    void nameBoxAccepted();
+    void closeNameBox();
+    void processClicked(int k);
+
+    // back end
+    void SetupBackEndExpenditureGrid();
+    void SetupBackEndRevenueGrid();
+    void FillBackEndExpenditureGrid();
+    void FillBackEndRevenueGrid();
+    void backEndOptionClicked();
+    void backEndClicked(CellGrid* grid, QGroupBox* frame, int row, int col);
+
+    // the shared editor
+    void editAccepted(const QString& text);
+    bool refuse(const std::string& problem);
+    bool commitFuelType(const QString& text);
+    bool commitHead(const QString& text);
+    bool commitSubHead(const QString& text);
+    void recomputeType();
+
+    ScreenContext& ctx_;
+    CaseModel& m_;
+    AppState& st_;
+
+    int ftRow_ = 0, ftCol_ = 0;
+    int fmhRow_ = 0, fmhCol_ = 0;
+    int fshRow_ = 0, fshCol_ = 0;
+    bool filling_ = false;  // the screen sets its own controls
+
+    QGroupBox* frameOptions_ = nullptr;
+    std::array<QRadioButton*, 2> optFEBE_{};
+    QLabel* lblTip_ = nullptr;
+    QLabel* lblMessage_ = nullptr;
+
+    QGroupBox* frameFTDet_ = nullptr;
+    CellGrid* fgFTTit_ = nullptr;
+    CellGrid* fgFT_ = nullptr;
+    QLineEdit* txtNFT_ = nullptr;
+    QGroupBox* frameFuelGen_ = nullptr;
+    QLineEdit* txtFuelChgRecoInt_ = nullptr;
+    QLineEdit* txtFuelRecoYrs_ = nullptr;
+
+    QGroupBox* frameFMH_ = nullptr;
+    QGroupBox* frameFuelProcess_ = nullptr;
+    std::array<QCheckBox*, 4> chkFCProcess_{};
+    CellGrid* fgFMH_ = nullptr;
+    QPushButton* cmdHideMain_ = nullptr;
+    QPushButton* cmdAddMainHead_ = nullptr;
+    QPushButton* cmdDelMainHead_ = nullptr;
+    QLabel* lblnote_ = nullptr;
+    QLineEdit* txtFTCEscR_ = nullptr;
+    QLineEdit* txtFTCRefYr_ = nullptr;
+    QLineEdit* txtaf_ = nullptr;
+    QWidget* lblRefYrFTC_ = nullptr;
+    QWidget* lblEscRFTC_ = nullptr;
+
+    QGroupBox* frameFSH_ = nullptr;
+    CellGrid* fgFSH_ = nullptr;
+    QPushButton* cmdHideSub_ = nullptr;
+    QPushButton* cmdAddSubHead_ = nullptr;
+    QPushButton* cmdDelSubHead_ = nullptr;
+
+    QLineEdit* txtAddMainHead_ = nullptr;
+    QPushButton* cmdOK_ = nullptr;
+    QPushButton* cmdCross_ = nullptr;
+
+    QGroupBox* frameBEFCOpt_ = nullptr;
+    std::array<QRadioButton*, 2> optBEFC_{};
+    QGroupBox* frameBEFC_ = nullptr;
+    QGroupBox* frameBEExpend_ = nullptr;
+    QGroupBox* frameBERev_ = nullptr;
+    CellGrid* fgBEE_ = nullptr;
+    CellGrid* fgBER_ = nullptr;
+
+    QPushButton* cmdStoreFE_ = nullptr;
+    QPushButton* cmdUpDbFE_ = nullptr;
+    QPushButton* cmdStoreBE_ = nullptr;
+    QPushButton* cmdUpDbBE_ = nullptr;
+    QGroupBox* frameProceed_ = nullptr;
+    QGroupBox* framehide_ = nullptr;
+    std::array<QPushButton*, 2> cmdGoNext_{};
+    std::array<QPushButton*, 2> cmdGoNextSymbol_{};
+
+    QScrollBar* hScroll_ = nullptr;
+    QScrollBar* vScroll_ = nullptr;
+    CellEditor* editor_ = nullptr;
+};
+
+}  // namespace ovix

@@ -1,0 +1,162 @@
+// The fuel cost screen's front-end store and the one cell editor every grid
+// of the screen shares, with its commit: the checks an entry passes, where
+// it goes and what is worked out again.
+
+#include <QGroupBox>
+#include <QLineEdit>
+#include <QRadioButton>
+
+#include "base/entry_rules.h"
+#include "base/numtext.h"
+#include "fuel/front_end_cost.h"
+#include "fuel/fuel_capture.h"
+#include "fuel/ui/frm_fuel_cost.h"
+#include "model/case_model.h"
+#include "platform/prompter.h"
+#include "platform/qt/cell_editor.h"
+#include "platform/qt/cell_grid.h"
+
+namespace ovix {
+
+namespace {
+
+std::string s(const QString& t) { return t.toStdString(); }
+
+}  // namespace
+
+// ---- the front-end store ----
+
+void FrmFuelCost::StoreFuelFrontEndCost() {
+    std::vector<FuelTypeRowTexts> rows(static_cast<std::size_t>(fgFT_->rows()));
+    for (int r = 0; r < fgFT_->rows(); ++r)
+        for (int c = 0; c < kFuelTypeCols; ++c)
+            rows[static_cast<std::size_t>(r)][static_cast<std::size_t>(c)] = fgFT_->cellString(r, c);
+    ovix::StoreFuelTypeRows(m_, s(txtFuelChgRecoInt_->text()), s(txtFuelRecoYrs_->text()), rows, ctx_.prompter);
+    for (int r = 0; r < fgFT_->rows(); ++r) fgFT_->setCellText(r, 1, rows[static_cast<std::size_t>(r)][1]);
+    WarnFuelTypesWithoutHeads(m_, ctx_.prompter);
+    if (frameFSH_->isVisible()) {
+        StoreFuelSubProcessRates(fmhRow_, ftRow_);
+        frameFSH_->hide();
+    }
+    if (frameFMH_->isVisible()) {
+        StoreFuelProcessCosts(ftRow_);
+        frameFMH_->hide();
+    }
+    // Every type's heads and rates are captured again from what the model
+    // holds, so the values derived from them agree for all types.
+    for (int t = 1; t <= m_.fuelFE.NFuelTypes; ++t) {
+        FillFuelMainHeadGrid(t - 1);
+        SetupFuelMainHeadGrid(t - 1);
+        for (int h = 1; h <= std::min(m_.fuelFE.FuelNMainHeads[t], kFuelProcessHeads); ++h) {
+            FillFuelSubHeadGrid(h, t - 1);
+            SetupFuelSubHeadGrid(h, t - 1);
+            StoreFuelSubProcessRates(h, t - 1);
+        }
+        StoreFuelProcessCosts(t - 1);
+    }
+    m_.stored.FuelCostFE = true;
+}
+
+// ---- the shared editor ----
+
+bool FrmFuelCost::refuse(const std::string& problem) {
+    ctx_.prompter.message(problem + "\rThe previous value is kept.", MsgButtons::Ok, MsgIcon::Warning,
+                          kEntryRefusedTitle);
+    return false;
+}
+
+void FrmFuelCost::editAccepted(const QString& text) {
+    QWidget* f = editor_->frame();
+    bool written = false;
+    if (f == frameFTDet_) {
+        written = commitFuelType(text);
+    } else if (f == frameFMH_) {
+        written = commitHead(text);
+    } else if (f == frameFSH_) {
+        written = commitSubHead(text);
+    } else if (f == frameBEExpend_ || f == frameBERev_) {
+        CellGrid* g = editor_->grid();
+        if (auto problem = backEndValueRefusal(s(text))) return (void)refuse(*problem);
+        g->setCellText(editor_->row(), editor_->col(), text);
+        g->setFocus();
+        written = true;
+    }
+    if (!written) return;
+    const int view = currentView();
+    if (view == 0) m_.stored.FuelCostFE = false;
+    if (view == 1) m_.stored.FuelCostBE = false;
+}
+
+bool FrmFuelCost::commitFuelType(const QString& text) {
+    const int row = editor_->row(), col = editor_->col();
+    const std::string t = s(text);
+    std::optional<std::string> yearProblem = fuelYearRefusal(col, t, m_.schedule.OperPeriod);
+    if (yearProblem) {
+        ctx_.prompter.message(*yearProblem, MsgButtons::Ok, MsgIcon::None);
+        // The editor stays open with the refused text for the user to correct.
+        editor_->openOverCell(frameFTDet_, fgFT_, row, col, EditorButtons::Left);
+        editor_->textBox()->setText(text);
+        return false;
+    }
+    std::optional<std::string> problem = col == 1 ? dataFileTextRefusal(t) : fuelTypeValueRefusal(col, t);
+    if (problem) {
+        return refuse(*problem);
+    }
+    fgFT_->setCellText(row, col, text);
+    fgFT_->setFocus();
+    fgFT_->setCurrent(ftRow_, ftCol_);
+    return true;
+}
+
+void FrmFuelCost::recomputeType() {
+    const int t = ftRow_ + 1;
+    if (t < 1 || t > kMaxFuelTypes) return;
+    const FuelCostFEData& fe = m_.fuelFE;
+    if (validAssays(fe.EnrichAssay[t], fe.FeedAssay[t], fe.TailAssay[t])) CalcSWUFuelType(m_, t, ctx_.prompter);
+}
+
+bool FrmFuelCost::commitHead(const QString& text) {
+    const int row = editor_->row(), col = editor_->col();
+    if (auto problem = fuelHeadValueRefusal(col, s(text))) {
+        return refuse(*problem);
+    }
+    fgFMH_->setCellText(row, col, text);
+    StoreFuelProcessCosts(ftRow_);
+    if (frameFSH_->isVisible()) StoreFuelSubProcessRates(fmhRow_, ftRow_);
+    recomputeType();
+    CalcFrontEndCostPerKg(m_, ftRow_ + 1, ctx_.prompter);
+    const int rows = fgFMH_->rows();
+    FillFuelMainHeadGrid(ftRow_);
+    if (fgFMH_->rows() != rows) SetupFuelMainHeadGrid(ftRow_);
+    fgFMH_->setFocus();
+    fgFMH_->setCurrent(fmhRow_, fmhCol_);
+    return true;
+}
+
+bool FrmFuelCost::commitSubHead(const QString& text) {
+    const int row = editor_->row(), col = editor_->col();
+    const std::string t = s(text);
+    if (col == 0) {
+        if (auto problem = dataFileTextRefusal(t)) {
+            return refuse(*problem);
+        }
+        fgFSH_->setCellText(row, col, text);
+        return true;
+    }
+    if (auto problem = fuelSubHeadValueRefusal(m_, ftRow_ + 1, fmhRow_, row, t)) {
+        return refuse(*problem);
+    }
+    fgFSH_->setCellText(row, col, text);
+    StoreFuelSubProcessRates(fmhRow_, ftRow_);
+    recomputeType();
+    if (fmhRow_ == 3) fgFSH_->setCellText(4, 1, ordinaryText(m_.fuelFE.SWUperKg[ftRow_ + 1]));
+    CalcFrontEndCostPerKg(m_, ftRow_ + 1, ctx_.prompter);
+    const int rows = fgFMH_->rows();
+    FillFuelMainHeadGrid(ftRow_);
+    if (fgFMH_->rows() != rows) SetupFuelMainHeadGrid(ftRow_);
+    fgFSH_->setFocus();
+    fgFSH_->setCurrent(fshRow_, fshCol_);
+    return true;
+}
+
+}  // namespace ovix

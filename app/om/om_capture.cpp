@@ -1,0 +1,265 @@
+#include "om/om_capture.h"
+
+#include <cmath>
+#include <limits>
+
+#include "base/numtext.h"
+#include "model/warnings.h"
+#include "om/yearwise_om.h"
+
+namespace ovix {
+
+namespace {
+
+float asFloat(double v) {
+    if (!std::isfinite(v) || std::fabs(v) > std::numeric_limits<float>::max()) return 0.0f;
+    return static_cast<float>(v);
+}
+float asFloat(const std::string& text) { return asFloat(leadingNumber(text)); }
+
+bool isHydrogen(Facility f) { return f != Facility::NPP; }
+
+struct Items {
+    const char* om;
+    const char* refurb;
+};
+Items blockItems(Facility f) {
+    if (f == Facility::H2S) return {"specific O&M cost", "specific refurbishment cost"};
+    return {"specifica O&M cost", "specifica refurbishment cost"};
+}
+
+double nppSupply(const CaseModel& m) { return static_cast<double>(m.techNPP.MaxElecGen) * m.techNPP.Units; }
+
+}  // namespace
+
+double ShownNumber::value() const {
+    if (exact && text == shownText) return *exact;
+    return leadingNumber(text);
+}
+
+int StoreOMSettings(CaseModel& m, Facility f, const OMSettingsTexts& x, MessageSink& p) {
+    OMCostData& om = m[f].om;
+    if (x.option)
+        om.OMOption = *x.option;
+    else
+        WarnMissingOption(p, "providing O&M data");
+    if (auto y = toInt32(roundHalfEven(leadingNumber(x.refYear)))) om.OMRefYr = *y;
+    om.OMEscal = asFloat(x.escalation) / 100.0f;
+    if (isHydrogen(f)) {
+        om.OMEnergyCalc = x.energyCalc ? 1 : 0;
+        if (f == Facility::H2T) {
+            if (m.techH2T.TransportType == kPipeline) om.OMEnergyCalcPipe = om.OMEnergyCalc;
+            if (m.techH2T.TransportType == kVehicle) om.OMEnergyCalcVehicle = om.OMEnergyCalc;
+        }
+        om.OMEnergyInputMode = x.energyMode.value_or(0);
+    }
+    if (om.OMOption != 0) return om.OMOption;
+    const Items items = blockItems(f);
+    if (x.blockEst.empty()) WarnMissingData(p, items.om);
+    om.OMSpCost = asFloat(x.blockEst) / 100.0f;
+    if (x.refurb.empty()) WarnMissingData(p, items.refurb);
+    om.RefurbSpCost = asFloat(x.refurb) / 100.0f;
+    // A typed energy cost stands as typed for every hydrogen facility; the
+    // built-in charges replace it only while the built-in feature is on.
+    if (isHydrogen(f) && om.OMEnergyCalc != 1) {
+        if (x.energyCost.text.empty()) WarnMissingData(p, "Operating cost for energy consumption");
+        om.OMEnergyCost = asFloat(x.energyCost.value());
+    }
+    return om.OMOption;
+}
+
+void StoreOMUtilityCostNPP(CaseModel& m, const UtilityTexts& cells, MessageSink& p) {
+    static const std::array<std::array<const char*, 2>, 4> items{{
+        {"specific O&M cost for electricity generating utility",
+         "specific refurbishment cost for electricity generating utility"},
+        {"specific O&M cost for desalination utility", "specific refurbishment cost for desalination utility"},
+        {"specific O&M cost for district heating utility", "specific refurbishment cost for district heating utility"},
+        {"specific O&M cost for industrial heating utility",
+         "specific refurbishment cost for industrial heating utility"},
+    }};
+    OMCostData& om = m[Facility::NPP].om;
+    for (std::size_t col = 0; col < 2; ++col)
+        for (int u = 1; u <= 4; ++u) {
+            const std::string& text = cells[static_cast<std::size_t>(u - 1)][col];
+            float& field = (col == 0 ? om.OMSpCostUtil : om.RefurbSpCostUtil)[u];
+            if (m.techNPP.Applications[u] != 1) {
+                field = 0;
+                continue;
+            }
+            if (text.empty()) WarnMissingData(p, items[static_cast<std::size_t>(u - 1)][col]);
+            field = asFloat(text) / 100.0f;
+        }
+}
+
+bool CalcOMBlockEstimate(CaseModel& m, Facility f, const std::string& blockEst, const std::string& refurb,
+                         const UtilityTexts& u, const ShownNumber& energyCost, MessageSink& p) {
+    const double routine = leadingNumber(blockEst) / 100.0, refurbishment = leadingNumber(refurb) / 100.0;
+    if (f == Facility::NPP) {
+        std::array<std::array<double, 2>, 4> util{};
+        for (int k = 1; k <= 4; ++k)
+            for (std::size_t c = 0; c < 2; ++c)
+                util[static_cast<std::size_t>(k - 1)][c] =
+                    m.techNPP.Applications[k] == 1 ? leadingNumber(u[static_cast<std::size_t>(k - 1)][c]) / 100.0 : 0.0;
+        return CalcYearwiseOMNPP(m, p, routine, refurbishment, util[0][0], util[1][0], util[2][0], util[3][0],
+                                 util[0][1], util[1][1], util[2][1], util[3][1]);
+    }
+    return CalcYearwiseOMH2(m, f, p, routine, refurbishment, energyCost.value());
+}
+
+bool nppCoversElectricity(const CaseModel& m, int level) {
+    double need = static_cast<double>(m.techZ2IZ.ElecDemand) * m.techZ2IZ.Units;
+    if (level >= 2) need += m.techH2S.ElecDemand;
+    if (level >= 3) need += m.techH2T.ElecDemand;
+    return nppSupply(m) >= need;
+}
+
+EnergyGrid energyParamGrid(const CaseModel& m, Facility f) {
+    const OMCostData& om = m[f].om;
+    const std::string cur = m.currency.SelectedCurrency;
+    EnergyGrid g;
+    if (f == Facility::Z2IZ) {
+        const bool co = m.techZ2IZ.Location == kCoLocated;
+        const bool hide2 = co && nppCoversElectricity(m, 1);
+        g = {5400, 1440,
+             {{"Unit cost of thermal energy for H2 generation (" + cur + "/kWth-h)", co, co ? 0 : om.ThermalRate},
+              {"Unit cost of electricity for H2 generation (" + cur + "/kWe-h)", hide2, hide2 ? 0 : om.ElecRate}}};
+    } else if (f == Facility::H2S) {
+        const bool co = m.techH2S.Location == kCoLocated;
+        const int method = m.techH2S.StorageMethod;
+        if (method == kMetalHydrides) {
+            g = {5400, 1440,
+                 {{"Unit cost for hydride heating(" + cur + "/kWth-h)", co, om.HydrideHeatRate},
+                  {"Unit cost for hydride cooling(" + cur + "M Lit.)", false, om.HydrideCoolRate}}};
+        } else {
+            const bool hide2 = co && nppCoversElectricity(m, 2);
+            const bool gas = method == kCompressedGas;
+            g = {5400, 1440,
+                 {{(gas ? "Unit cost of thermal energy for H2 storage (" : "Unit cost of thermal energy for H2 storage(") +
+                       cur + "/kWth-h)",
+                   co, co ? 0 : om.ThermalRate},
+                  {(gas ? "Unit cost of electricity for H2 storage (" : "Unit cost of electricity for H2 storage(") + cur +
+                       "/kWe-h)",
+                   hide2, hide2 ? 0 : om.ElecRate},
+                  {(gas ? "Unit cost of compressor cooling water (" : "Unit cost of  cooling for liquifaction(") + cur +
+                       "/M Lit.)",
+                   false, om.CoolingWaterRate}}};
+        }
+    } else if (f == Facility::H2T) {
+        if (m.techH2T.TransportType == kVehicle)
+            g = {4320, 1080,
+                 {{"Annual wages per driver (" + cur + ")", false, om.DriverWage},
+                  {"Cost of fuel (" + cur + "/Lit.)", false, om.VehicleFuelPrice}}};
+        else
+            g = {4320, 1080, {{"Unit cost of electricity for pump (" + cur + "/kWe-h)", false, om.PumpElecRate}}};
+    }
+    return g;
+}
+
+EnergyGrid energyCostGrid(const CaseModel& m, Facility f) {
+    const OMCostData& om = m[f].om;
+    const std::string cur = m.currency.SelectedCurrency;
+    EnergyGrid g;
+    if (f == Facility::Z2IZ) {
+        const bool co = m.techZ2IZ.Location == kCoLocated;
+        const bool hide2 = co && nppCoversElectricity(m, 1);
+        g = {4920, 1920,
+             {{"Th. energy charges for H2 generation (" + cur + ")", co, co ? 0 : om.ThermalCharge},
+              {"Electricity charges for H2 generation (" + cur + ")", hide2, hide2 ? 0 : om.ElecCharge}}};
+    } else if (f == Facility::H2S) {
+        // The storage's charges follow its own energy source.
+        const bool co = m.techH2S.Location == kCoLocated;
+        const int method = m.techH2S.StorageMethod;
+        if (method == kMetalHydrides) {
+            g = {4920, 1920,
+                 {{"Cost of hydride heating (" + cur + ")", co, om.HydrideHeatCharge},
+                  {"Cost of hydride cooling (" + cur + ")", false, om.HydrideCoolCharge}}};
+        } else {
+            const bool hide2 = co && nppCoversElectricity(m, 2);
+            const bool gas = method == kCompressedGas;
+            g = {4920, 1920,
+                 {{(gas ? "Th. energy charges for H2 storage (" : "Th. energy charges for H2storage (") + cur + ")", co,
+                   co ? 0 : om.ThermalCharge},
+                  {(gas ? "Electricity charges for H2 storage (" : "Electricity charges of H2 storage (") + cur + ")",
+                   hide2, hide2 ? 0 : om.ElecCharge},
+                  {(gas ? "Cooling water charges for H2 Storage (" : "Cooling water charges for H2 liquifier  (") + cur +
+                       ")",
+                   false, om.CoolingWaterCharge}}};
+        }
+    } else if (f == Facility::H2T) {
+        if (m.techH2T.TransportType == kVehicle)
+            g = {4440, 1320,
+                 {{"Annual wages of driver (" + cur + ")", false, om.DriverWagesCost},
+                  {"Cost of vehicle fuel  (" + cur + ")", false, om.VehicleFuelCost}}};
+        else
+            g = {4440, 1320, {{"Electricity charges for pump (" + cur + ")", false, om.PumpElecCharge}}};
+    }
+    return g;
+}
+
+void StoreEnergyRates(CaseModel& m, Facility f, const std::vector<std::string>& v, MessageSink& p) {
+    OMCostData& om = m[f].om;
+    auto cell = [&](std::size_t row) -> std::string { return row <= v.size() ? v[row - 1] : std::string(); };
+    auto take = [&](std::size_t row, float& field, const char* item) {
+        if (cell(row).empty()) WarnMissingData(p, item);
+        field = asFloat(cell(row));
+    };
+    if (f == Facility::Z2IZ) {
+        const bool co = m.techZ2IZ.Location == kCoLocated;
+        if (co) om.ThermalRate = 0;
+        else take(1, om.ThermalRate, "rate of thermal energy");
+        if (co && nppCoversElectricity(m, 1)) om.ElecRate = 0;
+        else take(2, om.ElecRate, "rate of electricity");
+    } else if (f == Facility::H2S) {
+        const bool co = m.techH2S.Location == kCoLocated;
+        if (m.techH2S.StorageMethod == kMetalHydrides) {
+            if (co) om.HydrideHeatRate = 0;
+            else take(1, om.HydrideHeatRate, "rate of thermal energy for hydride heating");
+            take(2, om.HydrideCoolRate, "rate of thermal energy for hydride cooling");
+        } else {
+            if (co) om.ThermalRate = 0;
+            else take(1, om.ThermalRate, "rate of thermal energy");
+            if (co && nppCoversElectricity(m, 2)) om.ElecRate = 0;
+            else take(2, om.ElecRate, "rate of electricity");
+            take(3, om.CoolingWaterRate, "rate of cooling water");
+        }
+    } else if (f == Facility::H2T) {
+        if (m.techH2T.TransportType == kVehicle) {
+            take(1, om.DriverWage, "rate of vehicle driver");
+            take(2, om.VehicleFuelPrice, "rate of vehicle fuel");
+        } else if (m.techZ2IZ.Location == kCoLocated && nppCoversElectricity(m, 3)) {
+            om.PumpElecRate = 0;
+        } else {
+            take(1, om.PumpElecRate, "rate of electricity");
+        }
+    }
+}
+
+void StoreEnergyCharges(CaseModel& m, Facility f, const std::vector<std::string>& v) {
+    OMCostData& om = m[f].om;
+    auto num = [&](std::size_t row) { return row <= v.size() ? asFloat(v[row - 1]) : 0.0f; };
+    if (f == Facility::Z2IZ) {
+        om.ThermalCharge = num(1);
+        om.ElecCharge = num(2);
+        om.OMEnergyCost = om.ElecCharge + om.ThermalCharge;
+    } else if (f == Facility::H2S) {
+        if (m.techH2S.StorageMethod == kMetalHydrides) {
+            om.HydrideHeatCharge = m.techH2S.Location == kCoLocated ? 0.0f : num(1);
+            om.HydrideCoolCharge = num(2);
+            om.OMEnergyCost = om.HydrideCoolCharge + om.HydrideHeatCharge;
+        } else {
+            om.ThermalCharge = num(1);
+            om.ElecCharge = num(2);
+            om.CoolingWaterCharge = num(3);
+            om.OMEnergyCost = om.ElecCharge + om.ThermalCharge + om.CoolingWaterCharge;
+        }
+    } else if (f == Facility::H2T) {
+        if (m.techH2T.TransportType == kVehicle) {
+            om.DriverWagesCost = num(1);
+            om.VehicleFuelCost = num(2);
+        } else {
+            om.PumpElecCharge = num(1);
+        }
+    }
+}
+
+}  // namespace ovix

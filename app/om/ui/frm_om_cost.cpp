@@ -1,0 +1,473 @@
+#include "om/ui/frm_om_cost.h"
+
+#include <QCheckBox>
+#include <QGroupBox>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QScrollBar>
+
+#include "base/numtext.h"
+#include "files/library.h"
+#include "model/app_state.h"
+#include "model/case_model.h"
+#include "model/warnings.h"
+#include "om/energy_cost.h"
+#include "om/yearwise_om.h"
+#include "platform/help.h"
+#include "platform/prompter.h"
+#include "platform/qt/cell_editor.h"
+#include "platform/qt/cell_grid.h"
+#include "platform/qt/controls.h"
+#include "platform/qt/named_controls.h"
+#include "platform/screen_info.h"
+#include "platform/twips.h"
+#include "shell/store_prompts.h"
+
+namespace ovix {
+
+using namespace controls;
+
+namespace {
+
+constexpr int kDesignWidthTw = 15360, kDesignHeightTw = 11520;
+constexpr int kScrollBarTw = 255, kScrollMarginTw = 120;
+constexpr int kHelpScreen = 531, kHelpNewCase = 3, kHelpReadCase = 4;
+constexpr int kButtonRowTopTw = 9000;
+
+struct FacilityTexts {
+    const char* caption;
+    const char* store;
+    const char* update;
+    const char* blockFirstLine;
+    const char* paramButton;
+    const char* menuEntry;
+};
+
+FacilityTexts textsOf(Facility f) {
+    switch (f) {
+        case Facility::NPP:
+            return {"Details of O&M Cost of Nuclear Power Plant", "Store components of O&&M Cost for NPP",
+                    "Update Database of O&&M Cost Components for NPP", "Routine O&&M", "", "mnuOMCNPP"};
+        case Facility::Z2IZ:
+            return {"Details of O&M Cost of Hydrogen Generation Plant", "Store components of O&&M Cost for Z2IZ",
+                    "Update Database of O&&M Cost Components for Z2IZ", "Other operation && maintainance",
+                    "Enter/Edit parameters affecting operating cost of H2 Generation", "mnuOMCH2GP"};
+        case Facility::H2T:
+            return {"Details of O&M Cost of Hydrogen Transportation and Distribution",
+                    "Store components of O&&M Cost for H2T", "Update Database of O&&M Cost Components for H2T",
+                    "Other operation && maintainance", "Enter/Edit parameters affecting operating cost of H2 Transport",
+                    "mnuOMCH2T"};
+        case Facility::H2S:
+        default:
+            return {"Details of O&M Cost of Hydrogen Storage facility", "Store components of O&&M Cost for H2S",
+                    "Update Database of O&&M Cost Components for H2S", "Other operation && maintainance",
+                    "Enter/Edit parameters affecting operating cost of H2 Storage", "mnuOMCH2S"};
+    }
+}
+
+constexpr std::array<const char*, 4> kMenuEntries{{"mnuOMCNPP", "mnuOMCH2GP", "mnuOMCH2T", "mnuOMCH2S"}};
+
+QString q(const std::string& s) { return QString::fromStdString(s); }
+
+}  // namespace
+
+FrmOMCost::FrmOMCost(ScreenContext& ctx)
+    : ctx_(ctx), m_(ctx.model), st_(ctx.state), f_(fromCode(ctx.state.CurFacility)) {
+    setObjectName(QStringLiteral("frmOMCost"));
+    const FacilityTexts t = textsOf(f_);
+    setWindowTitle(QString::fromLatin1(t.caption));
+    ctx_.shell.setMenuEntryVisible(t.menuEntry, false);
+    layOut();
+    cmdStore_->setText(QString::fromLatin1(t.store));
+    cmdUpDb_->setText(QString::fromLatin1(t.update));
+    lbOMBlockEst_->setText(labelCaption(QString::fromLatin1(t.blockFirstLine)) +
+                           QStringLiteral("\n(% of total capital cost)"));
+    FillOMCostForm();
+    frameOthBlockEst_->hide();
+    if (st_.NewCaseMode) cmdUpDb_->show();
+    if (st_.ReadCaseMode == -1 || !st_.NewCaseMode) cmdUpDb_->hide();
+}
+
+FrmOMCost::~FrmOMCost() = default;
+
+// ---- layout ----
+
+void FrmOMCost::layOut() {
+    lblTip_ = label(this, QStringLiteral("lblTip"), QStringLiteral("Enter O&&M cost details for one unit"), 3360, 120,
+                    4335, 375);
+    lblTip_->setAlignment(Qt::AlignCenter);
+    lblTip_->setStyleSheet(QStringLiteral("QLabel { background: #000080; color: #e0e0ff; }"));
+    lblMessage_ = label(this, QStringLiteral("lblMessage"),
+                        QStringLiteral("Donot use ',' while enetering major head, minor head and any numbers."), 10920,
+                        0, 4335, 480);
+    QFont bold = lblMessage_->font();
+    bold.setBold(true);
+    lblMessage_->setFont(bold);
+
+    frameOMCost_ = frame(this, QStringLiteral("FrameOMCost"), QString(), 120, 480, 15120, 8400);
+    QPushButton* help = button(frameOMCost_, QStringLiteral("cmdHlpOMCostDet"), QStringLiteral("Help (?)"), 13920,
+                               120, 975, 300);
+    connect(help, &QPushButton::clicked, this, [this] { showHelp(); });
+
+    frameOptforOMCDet_ = frame(frameOMCost_, QStringLiteral("FrameOptforOMCDet"),
+                               QStringLiteral("Options to provide O&&M cost Details"), 120, 120, 7560, 2280);
+    optOMC_[0] = option(frameOptforOMCDet_, QStringLiteral("OptOMC_0"),
+                        QStringLiteral("Constant annual O&&M Cost for all years"), 120, 300, 7200, 300);
+    optOMC_[1] = option(frameOptforOMCDet_, QStringLiteral("OptOMC_1"),
+                        QStringLiteral("Varying  O&&M Cost for different years"), 120, 600, 7200, 300);
+    for (int i = 0; i < 2; ++i) {
+        onMouseDown(optOMC_[static_cast<std::size_t>(i)], [this] { markUnstored(); });
+        onClick(optOMC_[static_cast<std::size_t>(i)], [this, i] { optionClicked(i); });
+    }
+    frameBlockEst_ = frame(frameOptforOMCDet_, QStringLiteral("FrameBlockEst"),
+                           QStringLiteral("Relevant Details for Block Estimate"), 120, 960, 7320, 1095);
+    lbOMBlockEst_ = label(frameBlockEst_, QStringLiteral("lbOMBlockEst"), QString(), 120, 240, 3000, 420);
+    txtOMBlockEst_ = textBox(frameBlockEst_, QStringLiteral("TxtOMBlockEst"), 3240, 270, 1200, 330);
+    label(frameBlockEst_, QStringLiteral("lbRefBlockEst"),
+          QStringLiteral("Refurbishment          (% of total capital cost)"), 120, 660, 3000, 420);
+    txtRefBlockEst_ = textBox(frameBlockEst_, QStringLiteral("TxtRefBlockEst"), 3240, 690, 1200, 330);
+    // A click into a box marks the data not stored, typing after Tab too.
+    for (QLineEdit* box : {txtOMBlockEst_, txtRefBlockEst_}) {
+        onMouseDown(box, [this] { markUnstored(); });
+        connect(box, &QLineEdit::textEdited, this, [this] { markUnstored(); });
+    }
+    frameBlockEstOU_ = frame(frameBlockEst_, QStringLiteral("FrameBlockEst_OU"),
+                             QStringLiteral("Block estimate for O&&M of other utilities of NPP "), 120, 1080, 5280, 2000);
+    fgOMOU_ = new CellGrid(QStringLiteral("FGOMOU"), frameBlockEstOU_);
+    fgOMOU_->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    fgOMOU_->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    connect(fgOMOU_, &CellGrid::gridClicked, this, [this](int r, int c) { utilityClicked(r, c); });
+    connect(fgOMOU_, &CellGrid::enterPressed, this, [this](int r, int c) {
+        utilityClicked(r, c);
+        editor_->takeFocus();
+    });
+    frameBlockEst_->hide();
+
+    frameOthBlockEst_ = frame(frameOMCost_, QStringLiteral("FrameOthBlockEst"),
+                              QStringLiteral("Other Relevant Details for Block Estimate"), 7800, 6000, 5000, 1000);
+    label(frameOthBlockEst_, QStringLiteral("lblEscalROM"), QStringLiteral("Escalation rate in Base Cost (%)"), 120,
+          240, 3000, 300);
+    txtEscalROM_ = textBox(frameOthBlockEst_, QStringLiteral("TxtEscalROM"), 3240, 240, 1200, 300);
+    label(frameOthBlockEst_, QStringLiteral("lblOMRefYr"), QStringLiteral("Reference Year of Base Cost"), 120, 600,
+          3000, 300);
+    txtOMRefYr_ = textBox(frameOthBlockEst_, QStringLiteral("TxtOMRefYr"), 3240, 600, 1200, 300);
+
+    cmdAnnualOM_ = button(frameOMCost_, QStringLiteral("cmdAnnualOM"), QStringLiteral("View/Edit yearwise O&&M Cost"),
+                          7920, 120, 3240, 420);
+    connect(cmdAnnualOM_, &QPushButton::clicked, this, [this] { annualClicked(); });
+
+    layOutEnergy();
+    layOutYearGrids();
+
+    cmdStore_ = button(this, QStringLiteral("CmdStore_OMCost"), QString(), 120, kButtonRowTopTw, 2280, 735);
+    cmdUpDb_ = button(this, QStringLiteral("CmdUpDB_OMCost"), QString(), 2520, kButtonRowTopTw, 2760, 735);
+    connect(cmdStore_, &QPushButton::clicked, this, [this] { StoreOMForm(); });
+    connect(cmdUpDb_, &QPushButton::clicked, this, [this] {
+        StoreOMForm();
+        UpdateOMCostDatabase(m_, st_, f_, ctx_.prompter, askWith(ctx_.prompter, MsgIcon::Warning));
+    });
+    frameProceed_ = frame(this, QStringLiteral("FrameProceed"), QString(), 5460, kButtonRowTopTw, 5295, 855);
+    frameProceed_->setFlat(true);
+    frameProceed_->setAutoFillBackground(true);
+    QPalette pal = frameProceed_->palette();
+    pal.setColor(QPalette::Window, pal.color(QPalette::Highlight));
+    frameProceed_->setPalette(pal);
+    QPushButton* next = button(frameProceed_, QStringLiteral("CmdGoNext"),
+                               QStringLiteral("Proceed to next step\n(Go to main page)"), 60, 60, 4695, 735);
+    QFont big = next->font();
+    big.setPointSizeF(12);
+    next->setFont(big);
+    QPushButton* arrow =
+        button(frameProceed_, QStringLiteral("CmdGoNextSymbol"), QString(QChar(0x25BA)), 4755, 60, 495, 735);
+    connect(next, &QPushButton::clicked, this, [this] { ctx_.shell.showMainPage(); });
+    connect(arrow, &QPushButton::clicked, this, [this] { ctx_.shell.showMainPage(); });
+
+    editor_ = new CellEditor(this);
+    connect(editor_, &CellEditor::accepted, this, [this](const QString& text, bool) { editAccepted(text); });
+
+    hScroll_ = new QScrollBar(Qt::Horizontal, this);
+    hScroll_->setObjectName(QStringLiteral("HScroll1"));
+    vScroll_ = new QScrollBar(Qt::Vertical, this);
+    vScroll_->setObjectName(QStringLiteral("VScroll1"));
+    for (QScrollBar* bar : {hScroll_, vScroll_}) {
+        bar->setRange(0, 1);
+        bar->setPageStep(1);
+        bar->hide();
+    }
+    connect(hScroll_, &QScrollBar::valueChanged, this, [this](int v) { scrollFrames(true, v); });
+    connect(vScroll_, &QScrollBar::valueChanged, this, [this](int v) { scrollFrames(false, v); });
+}
+
+// ---- filling ----
+
+void FrmOMCost::FillOMCostForm() {
+    filling_ = true;
+    const OMCostData& om = m_[f_].om;
+    if (om.OMOption == 0 || om.OMOption == 1) optOMC_[static_cast<std::size_t>(om.OMOption)]->setChecked(true);
+    txtOMRefYr_->setText(QString::number(om.OMRefYr));
+    txtEscalROM_->setText(q(ordinaryText(om.OMEscal * 100.0f)));
+    if (optOMC_[0]->isChecked()) {
+        txtOMBlockEst_->setText(q(significantText(roundHalfEven(static_cast<double>(om.OMSpCost) * 100.0, 2), 15)));
+        txtRefBlockEst_->setText(
+            q(significantText(roundHalfEven(static_cast<double>(om.RefurbSpCost) * 100.0, 2), 15)));
+        if (f_ != Facility::NPP) {
+            chkOMECost_->setChecked(om.OMEnergyCalc == 1);
+            energyCheckClicked();
+            showEnergyCost(om.OMEnergyCost);
+        }
+    }
+    filling_ = false;
+}
+
+void FrmOMCost::showEnergyCost(float value) {
+    energyExact_ = value;
+    energyShown_ = formatScientific(value, SciFormat::HashHash);
+    txtOMEcost_->setText(q(energyShown_));
+}
+
+ShownNumber FrmOMCost::energyBox() const {
+    return {txtOMEcost_->text().toStdString(), energyExact_, energyShown_};
+}
+
+// ---- options and block estimate ----
+
+void FrmOMCost::markUnstored() { m_.stored[f_].OMCost = false; }
+
+void FrmOMCost::optionClicked(int index) {
+    const bool hydrogen = f_ != Facility::NPP;
+    if (index == 0) {
+        frameBlockEst_->show();
+        frameOthBlockEst_->hide();
+        frameBlockEstOU_->hide();
+        chkOMECost_->setVisible(hydrogen);
+        frameOMECost_->setVisible(hydrogen);
+        if (m_.techNPP.Applications[kElec] == 1 && !hydrogen) frameBlockEstOU_->show();
+        frameOptforOMCDet_->resize(frameOptforOMCDet_->width(), tw(2280));
+        frameBlockEst_->resize(frameBlockEst_->width(), tw(1095));
+        if (hydrogen) {
+            cmdOMH2SParam_->show();
+            cmdOMH2SParam_->setText(QString::fromLatin1(textsOf(f_).paramButton));
+        } else {
+            cmdOMH2SParam_->hide();
+            SetupOtherUtilitiesOMGrid();
+            FillOtherUtilitiesOMGrid();
+        }
+    } else {
+        frameBlockEst_->hide();
+        frameOthBlockEst_->hide();
+        chkOMECost_->hide();
+        frameOMECost_->hide();
+        frameOptforOMCDet_->resize(frameOptforOMCDet_->width(), tw(2280));
+        frameBlockEst_->resize(frameBlockEst_->width(), tw(1095));
+    }
+}
+
+void FrmOMCost::SetupOtherUtilitiesOMGrid() {
+    CellGrid* g = fgOMOU_;
+    g->setRows(5);
+    g->setCols(3);
+    g->setFixedRows(1);
+    g->setFixedCols(1);
+    g->setWordWrap(true);
+    const std::array<int, 3> widths{{1680, 1560, 1560}};
+    for (int c = 0; c < 3; ++c) g->setColWidthTw(c, widths[static_cast<std::size_t>(c)]);
+    g->setRowHeightTw(0, 1200);
+    for (int u = 1; u <= 4; ++u) g->setRowHeightTw(u, m_.techNPP.Applications[u] == 1 ? 480 : 0);
+    g->setCellText(0, 0, "Other utilities of NPP");
+    g->setCellText(0, 1, "Routine O&M   (% of total capital cost for the utility)");
+    g->setCellText(0, 2, "Refurbishment (% of total capital cost for the utility)");
+    for (int c = 0; c < 3; ++c) g->setCellAlignment(0, c, Qt::AlignCenter);
+    const std::array<const char*, 4> names{{"Electricity", "Desalination", "District Heating", "Industrial Heating"}};
+    for (int u = 1; u <= 4; ++u) {
+        g->setCellText(u, 0, names[static_cast<std::size_t>(u - 1)]);
+        for (int c = 1; c <= 2; ++c) {
+            g->setCellFontSize(u, c, 12);
+            g->setCellAlignment(u, c, Qt::AlignCenter);
+        }
+    }
+    const int widthTw = 120 + g->sumColWidthsTw(), heightTw = 110 + g->sumRowHeightsTw();
+    placeTw(g, 120, 300, widthTw, heightTw);
+    frameBlockEstOU_->resize(tw(widthTw + 240), tw(heightTw + 480));
+    const int ouHeight = heightTw + 480;
+    frameBlockEst_->resize(frameBlockEst_->width(), tw(ouHeight + 1440));
+    frameOptforOMCDet_->resize(frameOptforOMCDet_->width(), tw(ouHeight + 1440 + 1440));
+}
+
+void FrmOMCost::FillOtherUtilitiesOMGrid() {
+    const OMCostData& om = m_[Facility::NPP].om;
+    for (int u = 1; u <= 4; ++u) {
+        const double routine = static_cast<double>(om.OMSpCostUtil[u]) * 100.0;
+        const double refurb = static_cast<double>(om.RefurbSpCostUtil[u]) * 100.0;
+        // Shown to 2 decimals, taken back at the exact value unless retyped.
+        fgOMOU_->setCellValue(u, 1, routine, significantText(roundHalfEven(routine, 2), 15));
+        fgOMOU_->setCellValue(u, 2, refurb, significantText(roundHalfEven(refurb, 2), 15));
+    }
+}
+
+void FrmOMCost::utilityClicked(int row, int col) {
+    if (row < 1 || col < 1 || fgOMOU_->rowHeightTw(row) == 0) return;
+    omouRow_ = row;
+    omouCol_ = col;
+    editor_->openOverCell(frameBlockEstOU_, fgOMOU_, row, col, EditorButtons::Above);
+}
+
+UtilityTexts FrmOMCost::utilityTexts() const {
+    UtilityTexts u;
+    for (int r = 1; r <= 4; ++r)
+        for (int c = 1; c <= 2; ++c)
+            u[static_cast<std::size_t>(r - 1)][static_cast<std::size_t>(c - 1)] =
+                fgOMOU_->cellString(r, c).empty() ? std::string() : significantText(fgOMOU_->cellValue(r, c), 15);
+    return u;
+}
+
+void FrmOMCost::annualClicked() {
+    if (cmdAnnualOM_->text() == QStringLiteral("View/Edit yearwise O&&M Cost")) {
+        if (optOMC_[0]->isChecked()) {
+            const OMCostData& om = m_[f_].om;
+            if (f_ != Facility::NPP && om.OMEnergyCalc == 1) {
+                if (om.OMEnergyInputMode == 0) {
+                    setupParamGrid(f_);
+                    fillParamGrid(f_);
+                    storeRates(f_);
+                    calcCharges(f_);
+                }
+                setupCostGrid(f_);
+                fillCostGrid(f_);
+                storeCharges(f_);
+            }
+            CalcOMBlockEstimate(m_, f_, txtOMBlockEst_->text().toStdString(), txtRefBlockEst_->text().toStdString(),
+                                utilityTexts(), energyBox(), ctx_.prompter);
+        }
+        SetupYearwiseOMGrid();
+        FillYearwiseOMGrid();
+        frameOMYW_->show();
+        frameOMYW_->raise();
+        cmdAnnualOM_->setText(QStringLiteral("Hide yearwise O&&M Cost"));
+    } else {
+        if (frameOMIYD_->isVisible()) {
+            StoreOMSubHeadsForYear();
+            frameOMIYD_->hide();
+        }
+        if (frameOMYW_->isVisible()) {
+            StoreOMMinorHeadsForYear();
+            frameOMYW_->hide();
+        }
+        cmdAnnualOM_->setText(QStringLiteral("View/Edit yearwise O&&M Cost"));
+    }
+}
+
+// ---- the capture ----
+
+void FrmOMCost::StoreOMForm() {
+    OMSettingsTexts x;
+    if (optOMC_[0]->isChecked()) x.option = 0;
+    else if (optOMC_[1]->isChecked()) x.option = 1;
+    x.refYear = txtOMRefYr_->text().toStdString();
+    x.escalation = txtEscalROM_->text().toStdString();
+    x.energyCalc = chkOMECost_->isChecked();
+    if (f_ != Facility::NPP) {
+        const EnergyPanel& e = panel(f_);
+        if (e.opt[0]->isChecked()) x.energyMode = 0;
+        else if (e.opt[1]->isChecked()) x.energyMode = 1;
+    }
+    x.blockEst = txtOMBlockEst_->text().toStdString();
+    x.refurb = txtRefBlockEst_->text().toStdString();
+    x.energyCost = energyBox();
+    bool stored = true;
+    const int option = StoreOMSettings(m_, f_, x, ctx_.prompter);
+    if (option == 0) {
+        if (f_ == Facility::NPP) {
+            if (frameBlockEstOU_->isHidden()) {
+                SetupOtherUtilitiesOMGrid();
+                FillOtherUtilitiesOMGrid();
+            }
+            StoreOMUtilityCostNPP(m_, utilityTexts(), ctx_.prompter);
+        } else if (m_[f_].om.OMEnergyCalc == 1) {
+            // The built-in charges: from the panel as it stands, or from the
+            // model when the panel was never opened.
+            const EnergyPanel& e = panel(f_);
+            const bool shown = e.frame->isVisible();
+            if (!shown) {
+                setupParamGrid(f_);
+                fillParamGrid(f_);
+            }
+            storeRates(f_);
+            // Charges the user typed are never replaced by worked-out ones.
+            const bool typedCharges = m_[f_].om.OMEnergyInputMode == 1;
+            if (!typedCharges && (!shown || f_ != Facility::H2T)) stored = calcCharges(f_);
+            if (!shown) {
+                setupCostGrid(f_);
+                fillCostGrid(f_);
+            }
+            storeCharges(f_);
+        }
+        CalcYearwiseOMFromModel(m_, f_, ctx_.prompter);
+        if (f_ != Facility::NPP) showEnergyCost(m_[f_].om.OMEnergyCost);
+    } else if (option == 1) {
+        if (fgOMYW_->rows() <= 1) WarnMissingData(ctx_.prompter, "annual O&M cost");
+        if (frameOMIYD_->isVisible()) StoreOMSubHeadsForYear();
+        if (frameOMYW_->isVisible()) StoreOMMinorHeadsForYear();
+    }
+    // A vehicle fleet that cannot be worked out leaves the data not stored.
+    m_.stored[f_].OMCost = f_ == Facility::H2T ? stored : true;
+}
+
+// ---- activation, scrolling, help, closing ----
+
+void FrmOMCost::activate() {
+    hScroll_->hide();
+    vScroll_->hide();
+    const int pageW = pixelsToTwips(width());
+    const int pageH = pixelsToTwips(height());
+    if (ctx_.screen.widthTwips() < kDesignWidthTw) {
+        placeTw(hScroll_, 0, pageH - kScrollBarTw - kScrollMarginTw, pageW - kScrollBarTw - kScrollMarginTw,
+                kScrollBarTw);
+        hScroll_->show();
+        hScroll_->raise();
+    }
+    if (ctx_.screen.heightTwips() < kDesignHeightTw) {
+        placeTw(vScroll_, pageW - kScrollBarTw - kScrollMarginTw, 0, kScrollBarTw,
+                pageH - kScrollBarTw - kScrollMarginTw);
+        vScroll_->show();
+        vScroll_->raise();
+    }
+    st_.HelpContextId = kHelpScreen;
+}
+
+void FrmOMCost::scrollFrames(bool horizontal, int value) {
+    const QScrollBar* bar = horizontal ? hScroll_ : vScroll_;
+    const int max = bar->maximum() > 0 ? bar->maximum() : 1;
+    // Both bars shift by half the screen's width.
+    const int s = value * pixelsToTwips(width()) / 2 / max;
+    struct Place {
+        QWidget* w;
+        int left, top;
+    };
+    const std::array<Place, 6> places{{{frameOMCost_, 120, 480},
+                                       {frameProceed_, 5460, kButtonRowTopTw},
+                                       {cmdStore_, 120, kButtonRowTopTw},
+                                       {cmdUpDb_, 2520, kButtonRowTopTw},
+                                       {lblTip_, 3360, 120},
+                                       {lblMessage_, 10920, 0}}};
+    for (const Place& p : places) {
+        if (horizontal)
+            p.w->move(tw(p.left - s), p.w->y());
+        else
+            p.w->move(p.w->x(), tw(p.top - s));
+    }
+}
+
+void FrmOMCost::showHelp() {
+    if (!ctx_.help.show(st_.HelpContextId)) return;
+    if (st_.NewCaseMode) st_.HelpContextId = kHelpNewCase;
+    if (st_.ReadCaseMode == -1) st_.HelpContextId = kHelpReadCase;
+}
+
+void FrmOMCost::unload() {
+    if (!m_.stored[f_].OMCost && AskStoreDetails(ctx_.prompter, st_, st_.CurFacilityTag, "O&M cost")) StoreOMForm();
+    for (const char* entry : kMenuEntries) ctx_.shell.setMenuEntryVisible(entry, true);
+}
+
+}  // namespace ovix

@@ -1,0 +1,201 @@
+#pragma once
+// The O&M cost screen of one facility (the one CurFacility names when it
+// loads): a block estimate (routine O&M and refurbishment as shares of the
+// capital cost, the NPP's utilities, a hydrogen facility's energy-use cost
+// typed or worked out in its energy panel) or heads entered year by year,
+// with the store, library-update and proceed buttons and the closing
+// question.
+//
+// One class in three files:
+//   frm_om_cost.cpp       layout, filling, options, block estimate, stores, closing
+//   om_year_grids.cpp     the year-wise grid, the heads of a year, copying
+//   om_energy_panels.cpp  the energy-use box, panels and grids; the shared cell editor
+// What turns texts into the model lives in om/om_capture.h and om/year_heads.h.
+
+#include <array>
+#include <optional>
+#include <string>
+#include <vector>
+
+#include <QWidget>
+
+#include "model/facility.h"
+#include "om/om_capture.h"
+#include "shell/child_screen.h"
+
+class QCheckBox;
+class QGroupBox;
+class QLabel;
+class QLineEdit;
+class QPushButton;
+class QRadioButton;
+class QScrollBar;
+
+namespace ovix {
+
+class CellEditor;
+class CellGrid;
+struct AppState;
+struct CaseModel;
+struct HeadRowTexts;
+
+class FrmOMCost : public QWidget, public ScreenLifecycle {
+    Q_OBJECT
+public:
+    explicit FrmOMCost(ScreenContext& ctx);
+    ~FrmOMCost() override;
+
+    void activate() override;
+    void unload() override;
+
+    // The routines other screens call by name.
+    Q_INVOKABLE void SetupYearwiseOMGrid();
+    Q_INVOKABLE void FillYearwiseOMGrid();
+    Q_INVOKABLE void SetupEnergyParamGridZ2IZ() { setupParamGrid(Facility::Z2IZ); }
+    Q_INVOKABLE void SetupEnergyParamGridH2S() { setupParamGrid(Facility::H2S); }
+    Q_INVOKABLE void SetupEnergyParamGridH2T() { setupParamGrid(Facility::H2T); }
+    Q_INVOKABLE void FillEnergyParamGridZ2IZ() { fillParamGrid(Facility::Z2IZ); }
+    Q_INVOKABLE void FillEnergyParamGridH2S() { fillParamGrid(Facility::H2S); }
+    Q_INVOKABLE void FillEnergyParamGridH2T() { fillParamGrid(Facility::H2T); }
+    Q_INVOKABLE void SetupEnergyCostGridZ2IZ() { setupCostGrid(Facility::Z2IZ); }
+    Q_INVOKABLE void SetupEnergyCostGridH2S() { setupCostGrid(Facility::H2S); }
+    Q_INVOKABLE void SetupEnergyCostGridH2T() { setupCostGrid(Facility::H2T); }
+    Q_INVOKABLE void FillEnergyCostGridZ2IZ() { fillCostGrid(Facility::Z2IZ); }
+    Q_INVOKABLE void FillEnergyCostGridH2S() { fillCostGrid(Facility::H2S); }
+    Q_INVOKABLE void FillEnergyCostGridH2T() { fillCostGrid(Facility::H2T); }
+
+    // The capture of the facility's O&M (its store button).
+    void StoreOMForm();
+    void StoreOMSubHeadsForYear();
+    void StoreOMMinorHeadsForYear();
+
+    Facility facility() const { return f_; }
+    CellEditor& cellEditor() const { return *editor_; }
+    int yearRow() const { return omywRow_; }
+
+private:
+    struct EnergyPanel {
+        QGroupBox* frame = nullptr;
+        QGroupBox* paramFrame = nullptr;
+        QGroupBox* costFrame = nullptr;
+        CellGrid* param = nullptr;
+        CellGrid* cost = nullptr;
+        std::array<QRadioButton*, 2> opt{};
+    };
+
+    // layout
+    void layOut();
+    void layOutYearGrids();
+    void layOutEnergy();
+    void layOutEnergyPanel(Facility f, const char* suffix, const char* gridSuffix, const QString& caption,
+                           const QString& paramCaption, const QString& costCaption);
+    void FillOMCostForm();
+
+    // options and block estimate
+    void optionClicked(int index);
+    void SetupOtherUtilitiesOMGrid();
+    void FillOtherUtilitiesOMGrid();
+    void utilityClicked(int row, int col);
+    void annualClicked();
+    void markUnstored();
+    UtilityTexts utilityTexts() const;
+    ShownNumber energyBox() const;
+    void showEnergyCost(float value);
+
+    // year-wise
+    void yearClicked(int row, int col);
+    void SetupOMYearDetailGrid(int year);
+    void FillOMYearDetailGrid(int year);
+    void headClicked(int row, int col);
+    void insertHead();
+    void insertHeadAccepted();
+    void closeHeadNameBox();
+    void deleteHead();
+    void yearFramePressed();
+    void hideYear();
+    void SumOMYearDetails();
+    void copyDetails();
+    std::vector<HeadRowTexts> headRows() const;
+    std::array<bool, 4> servedUtilities() const;
+    int yearColumns() const;
+
+    // energy
+    EnergyPanel& panel(Facility f);
+    void setupParamGrid(Facility f);
+    void fillParamGrid(Facility f);
+    void setupCostGrid(Facility f);
+    void fillCostGrid(Facility f);
+    void storeRates(Facility f);
+    void storeCharges(Facility f);
+    bool calcCharges(Facility f);
+    void energyCheckClicked();
+    void energyBoxClicked();
+    void paramButtonClicked();
+    void showPanel(Facility f);
+    void hidePanel(Facility f);
+    void energyOptionClicked(Facility f, int index);
+    void energyGridClicked(Facility f, bool costGrid, int row);
+
+    // the shared editor
+    void editAccepted(const QString& text);
+    void scrollFrames(bool horizontal, int value);
+    void showHelp();
+
+    ScreenContext& ctx_;
+    CaseModel& m_;
+    AppState& st_;
+    Facility f_;
+    bool filling_ = false;
+
+    int omouRow_ = 0, omouCol_ = 0;
+    int omywRow_ = 0, omywCol_ = 0;
+    int omshRow_ = 0, omshCol_ = 0;
+    int selectedHead_ = 0;  // the head highlighted for deletion
+
+    // The energy box's exact value behind its rounded text.
+    std::optional<double> energyExact_;
+    std::string energyShown_;
+
+    QLabel* lblTip_ = nullptr;
+    QLabel* lblMessage_ = nullptr;
+    QGroupBox* frameOMCost_ = nullptr;
+    QGroupBox* frameOptforOMCDet_ = nullptr;
+    std::array<QRadioButton*, 2> optOMC_{};
+    QCheckBox* chkOMECost_ = nullptr;
+    QGroupBox* frameOMECost_ = nullptr;
+    QLineEdit* txtOMEcost_ = nullptr;
+    QPushButton* cmdOMH2SParam_ = nullptr;
+    QPushButton* cmdAnnualOM_ = nullptr;
+    QGroupBox* frameBlockEst_ = nullptr;
+    QLabel* lbOMBlockEst_ = nullptr;
+    QLineEdit* txtOMBlockEst_ = nullptr;
+    QLineEdit* txtRefBlockEst_ = nullptr;
+    QGroupBox* frameBlockEstOU_ = nullptr;
+    CellGrid* fgOMOU_ = nullptr;
+    QGroupBox* frameOthBlockEst_ = nullptr;
+    QLineEdit* txtEscalROM_ = nullptr;
+    QLineEdit* txtOMRefYr_ = nullptr;
+
+    QGroupBox* frameOMYW_ = nullptr;
+    CellGrid* fgOMYW_ = nullptr;
+    QGroupBox* frameOMIYD_ = nullptr;
+    CellGrid* fgOMSH_ = nullptr;
+    QPushButton* cmdAddOMHead_ = nullptr;
+    QPushButton* cmdDelOMHead_ = nullptr;
+    QPushButton* cmdCopyDetails_ = nullptr;
+    QPushButton* cmdHideSub_ = nullptr;
+    QLineEdit* txtAddOMHead_ = nullptr;
+    QPushButton* cmdOKMain_ = nullptr;
+    QPushButton* cmdCrossMain_ = nullptr;
+
+    std::array<EnergyPanel, 4> panels_{};  // by Facility
+
+    QPushButton* cmdStore_ = nullptr;
+    QPushButton* cmdUpDb_ = nullptr;
+    QGroupBox* frameProceed_ = nullptr;
+    QScrollBar* hScroll_ = nullptr;
+    QScrollBar* vScroll_ = nullptr;
+    CellEditor* editor_ = nullptr;
+};
+
+}  // namespace ovix

@@ -1,0 +1,397 @@
+// The O&M screen's year-wise grid and the heads of one year: opening a
+// year, inserting, deleting and pricing its heads, copying them to every
+// year, and their captures.
+
+#include <QGroupBox>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QRadioButton>
+
+#include "base/entry_rules.h"
+#include "base/numtext.h"
+#include "model/case_model.h"
+#include "model/warnings.h"
+#include "om/ui/frm_om_cost.h"
+#include "om/year_heads.h"
+#include "platform/prompter.h"
+#include "platform/qt/cell_editor.h"
+#include "platform/qt/cell_grid.h"
+#include "platform/qt/controls.h"
+#include "platform/qt/named_controls.h"
+#include "platform/twips.h"
+
+namespace ovix {
+
+using namespace controls;
+
+namespace {
+
+const QColor kDarkGrey(128, 128, 128);
+const QColor kWhite(255, 255, 255);
+constexpr int kYearFramesTopTw = 2640;
+
+std::string money(const std::string& caption, const std::string& cur) { return caption + "\n(" + cur + ")"; }
+
+// A figure shown to 2 decimals with its exact value behind the text.
+void showMoney(CellGrid* g, int row, int col, float value) {
+    g->setCellValue(row, col, value, significantText(roundHalfEven(value, 2), 15));
+}
+
+// What a cell holds: its exact value while it shows the text it was filled
+// with, else the text as typed.
+std::string heldText(const CellGrid* g, int row, int col) {
+    const std::string text = g->cellString(row, col);
+    if (text.empty()) return text;
+    return significantText(g->cellValue(row, col), 15);
+}
+
+}  // namespace
+
+void FrmOMCost::layOutYearGrids() {
+    frameOMYW_ = frame(frameOMCost_, QStringLiteral("FrameOMYW"), QStringLiteral("Year-wise details of O&&M Cost"), 120,
+                       kYearFramesTopTw, 3600, 4600);
+    frameOMYW_->setAutoFillBackground(true);
+    fgOMYW_ = new CellGrid(QStringLiteral("FGOMYW"), frameOMYW_);
+    fgOMYW_->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    connect(fgOMYW_, &CellGrid::gridClicked, this, [this](int r, int c) { yearClicked(r, c); });
+    connect(fgOMYW_, &CellGrid::enterPressed, this, [this](int r, int c) { yearClicked(r, c); });
+    frameOMYW_->hide();
+
+    frameOMIYD_ = frame(frameOMCost_, QStringLiteral("FrameOMIYD"), QStringLiteral("O&&M Cost details for the year"),
+                        3780, kYearFramesTopTw, 6000, 4600);
+    frameOMIYD_->setAutoFillBackground(true);
+    cmdHideSub_ = button(frameOMIYD_, QStringLiteral("CmdHideSub"), QStringLiteral("Hide/Close O&&M cost details"),
+                         120, 300, 1800, 480);
+    cmdAddOMHead_ =
+        button(frameOMIYD_, QStringLiteral("CmdAddOMHead"), QStringLiteral("Insert O&&M Head"), 2040, 300, 1320, 480);
+    cmdCopyDetails_ = button(frameOMIYD_, QStringLiteral("CmdCopyDetails"),
+                             QStringLiteral("Copy details for all years"), 120, 840, 1800, 420);
+    cmdDelOMHead_ =
+        button(frameOMIYD_, QStringLiteral("CmdDelOMHead"), QStringLiteral("Del O&&MHead"), 2040, 840, 1320, 420);
+    cmdDelOMHead_->hide();
+    txtAddOMHead_ = textBox(frameOMIYD_, QStringLiteral("TxtAddOMHead"), 0, 0, 1500, 330);
+    cmdOKMain_ = button(frameOMIYD_, QStringLiteral("CmdOKMain"), QString(QChar(0x2714)), 0, 0, 330, 330);
+    cmdCrossMain_ = button(frameOMIYD_, QStringLiteral("cmdCrossMain"), QStringLiteral("X"), 0, 0, 330, 330);
+    closeHeadNameBox();
+    fgOMSH_ = new CellGrid(QStringLiteral("FGOMSH"), frameOMIYD_);
+    fgOMSH_->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    connect(fgOMSH_, &CellGrid::gridClicked, this, [this](int r, int c) { headClicked(r, c); });
+    connect(fgOMSH_, &CellGrid::enterPressed, this, [this](int r, int c) {
+        headClicked(r, c);
+        editor_->takeFocus();
+    });
+    connect(cmdHideSub_, &QPushButton::clicked, this, [this] { hideYear(); });
+    connect(cmdAddOMHead_, &QPushButton::clicked, this, [this] { insertHead(); });
+    connect(cmdOKMain_, &QPushButton::clicked, this, [this] { insertHeadAccepted(); });
+    connect(txtAddOMHead_, &QLineEdit::returnPressed, this, [this] { insertHeadAccepted(); });
+    connect(cmdCrossMain_, &QPushButton::clicked, this, [this] { closeHeadNameBox(); });
+    connect(cmdDelOMHead_, &QPushButton::clicked, this, [this] { deleteHead(); });
+    connect(cmdCopyDetails_, &QPushButton::clicked, this, [this] { copyDetails(); });
+    onMouseDown(frameOMIYD_, [this] { yearFramePressed(); });
+    frameOMIYD_->hide();
+}
+
+std::array<bool, 4> FrmOMCost::servedUtilities() const {
+    std::array<bool, 4> served{};
+    for (int u = 1; u <= 4; ++u) served[static_cast<std::size_t>(u - 1)] = m_.techNPP.Applications[u] == 1;
+    return served;
+}
+
+int FrmOMCost::yearColumns() const { return f_ == Facility::NPP ? 7 : 3; }
+
+void FrmOMCost::SetupYearwiseOMGrid() {
+    const TimeSchedule& ts = m_[f_].ts;
+    CellGrid* g = fgOMYW_;
+    // One row per operating year, as many as the tables hold.
+    const int years = std::clamp(ts.EndOpYr - ts.StartOpYr + 1, 0, kMaxOMYears);
+    g->setRows(years + 1);
+    g->setCols(yearColumns());
+    if (g->rows() > 1) g->setFixedRows(1);
+    g->setFixedCols(0);
+    g->setWordWrap(true);
+    g->setRowHeightTw(0, 1200);
+    const int last = g->cols() - 1;
+    g->setColWidthTw(0, 520);
+    for (int c = 1; c < last; ++c) g->setColWidthTw(c, f_ == Facility::NPP ? 1320 : 1380);
+    // The action column widened so its caption reads in full.
+    g->setColWidthTw(last, 1200);
+    const std::string cur = m_.currency.SelectedCurrency;
+    g->setCellText(0, 0, "Year");
+    const char* total = f_ == Facility::NPP    ? "Total O&M Cost for one unit"
+                        : f_ == Facility::Z2IZ ? "Total O&M Cost for all units"
+                                               : "Total O&M Cost";
+    g->setCellText(0, 1, money(total, cur));
+    if (f_ == Facility::NPP) {
+        const std::array<const char*, 4> titles{{"O&M for electricity generation", "O&M for Desali- nation",
+                                                 "O&M for District Heating", "O&M for Industrial Heating"}};
+        for (int i = 2; i <= 5; ++i) {
+            g->setCellText(0, i, money(titles[static_cast<std::size_t>(i - 2)], cur));
+            g->setColWidthTw(i, m_.techNPP.Applications[i - 1] == 1 ? 1080 : 0);
+        }
+    }
+    g->setCellText(0, last, "");
+    for (int c = 0; c <= last; ++c) g->setCellAlignment(0, c, Qt::AlignCenter);
+    for (int r = 1; r < g->rows(); ++r) {
+        g->setRowHeightTw(r, 480);
+        for (int c = 0; c < last; ++c) g->setCellBackColor(r, c, CellGrid::derivedColor());
+        g->setCellText(r, last, "Show/Edit Details");
+        g->setCellAlignment(r, last, Qt::AlignCenter);
+        g->setCellFontBold(r, last, true);
+        g->setCellFontSize(r, last, 9);
+        g->setCellForeColor(r, last, kWhite);
+        g->setCellBackColor(r, last, kDarkGrey);
+    }
+    int widthTw = 120 + g->sumColWidthsTw(), heightTw = 110;
+    if (g->rows() > 6) {
+        for (int r = 0; r <= 5; ++r) heightTw += g->rowHeightTw(r);
+        widthTw += 240;
+    } else {
+        heightTw += g->sumRowHeightsTw();
+    }
+    placeTw(g, 120, 300, widthTw, heightTw);
+    frameOMYW_->resize(tw(widthTw + 240), tw(heightTw + 420));
+}
+
+void FrmOMCost::FillYearwiseOMGrid() {
+    const OMCostData& om = m_[f_].om;
+    const int start = m_[f_].ts.StartOpYr;
+    for (int r = 1; r < fgOMYW_->rows(); ++r) {
+        fgOMYW_->setCellText(r, 0, std::to_string(start + r - 1));
+        fgOMYW_->setCellAlignment(r, 0, Qt::AlignCenter);
+        showMoney(fgOMYW_, r, 1, om.OMYearCost[r]);
+        if (f_ == Facility::NPP)
+            for (int u = 1; u <= 4; ++u) showMoney(fgOMYW_, r, u + 1, om.OMYearCostUtil[u][r]);
+    }
+}
+
+void FrmOMCost::yearClicked(int row, int col) {
+    if (frameOMIYD_->isVisible()) {
+        StoreOMSubHeadsForYear();
+        frameOMIYD_->hide();
+    }
+    omywRow_ = row;
+    omywCol_ = col;
+    if (!(omywRow_ > 0 && omywCol_ == fgOMYW_->cols() - 1)) return;
+    const int heads = std::clamp(m_[f_].om.NOMHeads[omywRow_], 0, kMaxYearHeads);
+    fgOMSH_->setRows(heads > 0 ? heads + 1 : 2);
+    selectedHead_ = 0;
+    SetupOMYearDetailGrid(omywRow_);
+    FillOMYearDetailGrid(omywRow_);
+    frameOMIYD_->show();
+    frameOMIYD_->raise();
+    const bool yearwise = optOMC_[1]->isChecked();
+    if (optOMC_[0]->isChecked() || yearwise) {
+        cmdAddOMHead_->setVisible(yearwise);
+        cmdCopyDetails_->setVisible(yearwise);
+    }
+}
+
+void FrmOMCost::SetupOMYearDetailGrid(int year) {
+    frameOMIYD_->move(frameOMYW_->x() + frameOMYW_->width() + tw(60), frameOMIYD_->y());
+    CellGrid* g = fgOMSH_;
+    g->setCols(f_ == Facility::NPP ? 6 : 2);
+    if (g->rows() > 1) g->setFixedRows(1);
+    g->setFixedCols(0);
+    g->setWordWrap(true);
+    g->setRowHeightTw(0, 840);
+    // The description column widened so the generated head names read in full.
+    g->setColWidthTw(0, 2400);
+    for (int c = 1; c < g->cols(); ++c) g->setColWidthTw(c, 1200);
+    const std::string cur = m_.currency.SelectedCurrency;
+    g->setCellText(0, 0, "O&M Cost details for year " + signedText(m_[f_].ts.StartOpYr + year - 1));
+    g->setCellText(0, 1, "Cost (" + cur + ")");
+    if (f_ == Facility::NPP) {
+        const std::array<const char*, 4> titles{{"Cost for electricity generation (", "Cost for Desalination (",
+                                                 "Cost for District Heating (", "Cost for Industrial Heating ("}};
+        for (int i = 2; i <= 5; ++i) {
+            g->setCellText(0, i, titles[static_cast<std::size_t>(i - 2)] + cur + ")");
+            g->setColWidthTw(i, m_.techNPP.Applications[i - 1] == 1 ? 1680 : 0);
+        }
+    }
+    for (int c = 0; c < g->cols(); ++c) g->setCellAlignment(0, c, Qt::AlignCenter);
+    for (int r = 1; r < g->rows(); ++r) g->setRowHeightTw(r, 480);
+    int heightTw = 115, widthTw = 115 + g->sumColWidthsTw();
+    if (g->rows() > 10) {
+        for (int r = 0; r <= 9; ++r) heightTw += g->rowHeightTw(r);
+        widthTw += 240;
+    } else {
+        heightTw += g->sumRowHeightsTw();
+    }
+    placeTw(g, 120, 1380, widthTw, heightTw);
+    frameOMIYD_->resize(tw(std::max(widthTw + 240, 6000)), tw(1380 + heightTw + 180));
+    if (optOMC_[0]->isChecked())
+        for (int r = 1; r < g->rows(); ++r)
+            for (int c = 0; c < g->cols(); ++c) g->setCellBackColor(r, c, CellGrid::derivedColor());
+}
+
+void FrmOMCost::FillOMYearDetailGrid(int year) {
+    if (year < 1 || year > kMaxOMYears) return;
+    const OMCostData& om = m_[f_].om;
+    for (int h = 1; h < fgOMSH_->rows() && h <= kMaxYearHeads; ++h) {
+        fgOMSH_->setCellText(h, 0, h == 1 ? std::string("Refurbishment") : om.OMHeadDesc(year, h));
+        showMoney(fgOMSH_, h, 1, om.OMHeadCost(year, h));
+        if (f_ == Facility::NPP)
+            for (int u = 1; u <= 4; ++u) showMoney(fgOMSH_, h, u + 1, om.OMHeadCostUtil[u](year, h));
+    }
+}
+
+void FrmOMCost::headClicked(int row, int col) {
+    if (!optOMC_[1]->isChecked()) return;
+    omshRow_ = row;
+    omshCol_ = col;
+    if (row < 1) return;
+    if (col > 0 && col < fgOMSH_->cols()) {
+        editor_->openOverCell(frameOMIYD_, fgOMSH_, row, col, EditorButtons::Left);
+        return;
+    }
+    if (col != 0) return;
+    const MsgAnswer a = ctx_.prompter.message("Do you want to 'Edit' the description?", MsgButtons::YesNoCancel,
+                                              MsgIcon::Question, "Edit/Select");
+    if (a == MsgAnswer::Yes) {
+        editor_->openOverCell(frameOMIYD_, fgOMSH_, row, col, EditorButtons::Above);
+    } else if (a == MsgAnswer::No) {
+        selectedHead_ = row;
+        for (int r = 1; r < fgOMSH_->rows(); ++r)
+            for (int c = 0; c < 2; ++c) fgOMSH_->setCellBackColor(r, c, r == row ? kDarkGrey : kWhite);
+        cmdDelOMHead_->show();
+    }
+}
+
+void FrmOMCost::insertHead() {
+    // A year holds at most ten heads.
+    if (auto problem = headInsertRefusal(fgOMSH_->rows() - 1)) {
+        ctx_.prompter.message(*problem, MsgButtons::Ok, MsgIcon::Information);
+        return;
+    }
+    const QRect b = cmdAddOMHead_->geometry();
+    txtAddOMHead_->move(b.right() + 1, b.center().y() - txtAddOMHead_->height() / 2);
+    cmdOKMain_->move(txtAddOMHead_->geometry().right() + 1, b.center().y() - cmdOKMain_->height() / 2);
+    cmdCrossMain_->move(cmdOKMain_->geometry().right() + 1, cmdOKMain_->y());
+    for (QWidget* w : {static_cast<QWidget*>(txtAddOMHead_), static_cast<QWidget*>(cmdOKMain_),
+                       static_cast<QWidget*>(cmdCrossMain_)}) {
+        w->show();
+        w->raise();
+    }
+}
+
+void FrmOMCost::insertHeadAccepted() {
+    if (auto problem = headInsertRefusal(fgOMSH_->rows() - 1)) {
+        ctx_.prompter.message(*problem, MsgButtons::Ok, MsgIcon::Information);
+        closeHeadNameBox();
+        return;
+    }
+    const QString name = txtAddOMHead_->text();
+    for (QChar c : name)
+        if (c == QLatin1Char(',') || c == QLatin1Char('"') || c.unicode() > 0xFF) {
+            ctx_.prompter.message("A head's description may not hold a comma, a double quote or a character "
+                                  "outside Latin-1.",
+                                  MsgButtons::Ok, MsgIcon::Warning, kEntryRefusedTitle);
+            return;
+        }
+    fgOMSH_->setRows(fgOMSH_->rows() + 1);
+    fgOMSH_->setCellText(fgOMSH_->rows() - 1, 0, name);
+    SetupOMYearDetailGrid(omywRow_);
+    closeHeadNameBox();
+    markUnstored();
+}
+
+void FrmOMCost::closeHeadNameBox() {
+    txtAddOMHead_->hide();
+    cmdOKMain_->hide();
+    cmdCrossMain_->hide();
+}
+
+void FrmOMCost::deleteHead() {
+    // Only the head highlighted for deletion, and only after a Yes.
+    const int h = selectedHead_;
+    if (h < 1 || h >= fgOMSH_->rows()) return;
+    const MsgAnswer a = ctx_.prompter.message("Do you want to delete the head \"" + fgOMSH_->cellString(h, 0) + "\"?",
+                                              MsgButtons::YesNo, MsgIcon::Question);
+    if (a != MsgAnswer::Yes) return;
+    CellGrid* g = fgOMSH_;
+    for (int r = h; r < g->rows() - 1; ++r)
+        for (int c = 0; c < g->cols(); ++c) g->setCellText(r, c, g->cellText(r + 1, c));
+    g->setRows(g->rows() - 1);
+    // A year left without heads costs nothing.
+    SumOMYearDetails();
+    SetupOMYearDetailGrid(omywRow_);
+    for (int r = 1; r < g->rows(); ++r)
+        for (int c = 0; c < 2; ++c) g->setCellBackColor(r, c, kWhite);
+    selectedHead_ = 0;
+    cmdDelOMHead_->hide();
+    markUnstored();
+}
+
+void FrmOMCost::yearFramePressed() {
+    for (int r = 1; r < fgOMSH_->rows(); ++r)
+        for (int c = 0; c < 2; ++c) fgOMSH_->setCellBackColor(r, c, kWhite);
+    selectedHead_ = 0;
+    cmdDelOMHead_->hide();
+}
+
+void FrmOMCost::hideYear() {
+    StoreOMSubHeadsForYear();
+    frameOMIYD_->hide();
+}
+
+std::vector<HeadRowTexts> FrmOMCost::headRows() const {
+    std::vector<HeadRowTexts> rows;
+    for (int h = 1; h < fgOMSH_->rows(); ++h) {
+        HeadRowTexts r;
+        r.desc = fgOMSH_->cellString(h, 0);
+        r.cost = heldText(fgOMSH_, h, 1);
+        for (int u = 1; u <= 4; ++u) r.util[static_cast<std::size_t>(u - 1)] = heldText(fgOMSH_, h, u + 1);
+        rows.push_back(r);
+    }
+    return rows;
+}
+
+void FrmOMCost::SumOMYearDetails() {
+    const std::array<double, 5> sums = sumHeadRows(headRows());
+    for (int c = 1; c < fgOMSH_->cols() && c <= 5; ++c)
+        fgOMYW_->setCellText(omywRow_, c, significantText(sums[static_cast<std::size_t>(c - 1)], 15));
+}
+
+void FrmOMCost::copyDetails() {
+    const std::vector<HeadRowTexts> rows = headRows();
+    YearHeadTables t = omHeadTables(m_[f_].om, f_ == Facility::NPP);
+    if (!CopyHeadsToAllYears(t, omywRow_, fgOMYW_->rows() - 1, rows, ctx_.prompter)) return;
+    const OMCostData& om = m_[f_].om;
+    for (int y = 1; y < fgOMYW_->rows(); ++y) {
+        fgOMYW_->setCellText(y, 1, ordinaryText(om.OMYearCost[y]));
+        if (f_ == Facility::NPP)
+            for (int u = 1; u <= 4; ++u) fgOMYW_->setCellText(y, u + 1, ordinaryText(om.OMYearCostUtil[u][y]));
+    }
+    markUnstored();
+}
+
+void FrmOMCost::StoreOMSubHeadsForYear() {
+    const int year = omywRow_;
+    if (year < 1) return;
+    std::vector<HeadRowTexts> rows = headRows();
+    const int start = m_[f_].ts.StartOpYr;
+    YearHeadTables t = omHeadTables(m_[f_].om, f_ == Facility::NPP);
+    if (rows.empty()) {
+        // Only the year shown loses its heads; every other year keeps its own.
+        WarnMissingData(ctx_.prompter, "minor heads for year " + signedText(start + year - 1));
+        if (year <= kMaxOMYears) (*t.heads)[year] = 0;
+        return;
+    }
+    if (!StoreHeadsForYear(t, year, start, rows, servedUtilities(), omHeadItems(), ctx_.prompter)) return;
+    for (int h = 1; h < fgOMSH_->rows(); ++h) fgOMSH_->setCellText(h, 0, rows[static_cast<std::size_t>(h - 1)].desc);
+}
+
+void FrmOMCost::StoreOMMinorHeadsForYear() {
+    std::vector<std::array<std::string, 5>> totals;
+    for (int y = 1; y < fgOMYW_->rows(); ++y) {
+        std::array<std::string, 5> row;
+        for (int c = 1; c <= 5; ++c)
+            row[static_cast<std::size_t>(c - 1)] = f_ == Facility::NPP || c == 1 ? heldText(fgOMYW_, y, c) : "";
+        totals.push_back(row);
+    }
+    YearHeadTables t = omHeadTables(m_[f_].om, f_ == Facility::NPP);
+    if (StoreYearTotals(t, m_[f_].ts.StartOpYr, totals, servedUtilities(), omHeadItems(), ctx_.prompter))
+        m_[f_].om.NOMYears = static_cast<int>(totals.size());
+}
+
+}  // namespace ovix

@@ -1,0 +1,404 @@
+// The capital-cost screen's grids on the shipped sample case: the cash flow
+// with its spread and the NPP's utility columns, the heads with their
+// limit and deletion, the storage equipment formulas, the main page's "Edit"
+// cells, and an estimate that follows a capital cost raised on the screen.
+
+#include <cmath>
+
+#include "cap_cost_fixture.h"
+#include "engines/in_temp_folder.h"
+
+namespace ovix::test {
+namespace {
+
+class CapCostGridTest : public CapCostTest {
+protected:
+    CellGrid* grid(const char* name) const { return get<CellGrid>(name); }
+    std::string cell(const char* g, int r, int c) const { return grid(g)->cellString(r, c); }
+
+    // Three construction years for every facility, through the main page's
+    // construction period.
+    void threeConstructionYears() { model().schedule.ConstPeriod = 3; }
+
+    void insertHead(const char* button, const QString& name) {
+        press(button);
+        auto* box = get<QLineEdit>("TxtAddMainHead");
+        ASSERT_TRUE(box->isVisibleTo(screen()));
+        box->setText(name);
+        press("CmdOK");
+    }
+
+    std::vector<std::string> estimate() {
+        leaveToMainPage();
+        prompter->clear();
+        page()->findChild<QPushButton*>(QStringLiteral("CmdQuickEst"))->click();
+        settle();
+        return prompter->texts();
+    }
+    InTempFolder engineTraces;
+};
+
+TEST_F(CapCostGridTest, TypedSharesThatAddUpToHundredAreKeptOthersSpreadEvenly) {
+    readSampleCase();
+    openWith(Facility::Z2IZ, [&] {
+        threeConstructionYears();
+        for (int i = 1; i <= 3; ++i) cap(Facility::Z2IZ).CostPctByYear[i] = (i < 3 ? 40.0f : 0.0f);
+    });
+    press("cmdBCCF");
+    ASSERT_TRUE(shown("FrameBCCF"));
+    EXPECT_EQ(text("cmdBCCF"), "Hide Base cost Cash flow");
+    CellGrid* g = grid("FGBCCF");
+    ASSERT_EQ(g->rows(), 5);
+    ASSERT_EQ(g->cols(), 2);
+    // 40 + 40 + 0 is not 100: the even spread.
+    EXPECT_EQ(cell("FGBCCF", 1, 1), "33");
+    EXPECT_EQ(cell("FGBCCF", 2, 1), "33");
+    EXPECT_EQ(cell("FGBCCF", 3, 1), "34");
+    EXPECT_EQ(cell("FGBCCF", 4, 0), "Total");
+    EXPECT_EQ(cell("FGBCCF", 4, 1), "100");
+
+    typeIntoCell(g, 1, 1, QStringLiteral("33.33"));
+    EXPECT_EQ(cell("FGBCCF", 2, 1), "33");  // (100 - 33.33) / 2 = 33.335 to the whole 33
+    EXPECT_EQ(cell("FGBCCF", 3, 1), "33.67");
+    typeIntoCell(g, 2, 1, QStringLiteral("33.33"));
+    EXPECT_EQ(cell("FGBCCF", 3, 1), "33.34");
+    EXPECT_EQ(cell("FGBCCF", 4, 1), "100");
+    EXPECT_FALSE(model().stored[Facility::Z2IZ].CapCost);
+
+    press("CmdStore_CapCost");
+    EXPECT_FALSE(shown("FrameBCCF")) << "the store captures the cash flow and closes it";
+    const CapCostData& k = cap(Facility::Z2IZ);
+    EXPECT_EQ(k.CostPctByYear[1], 33.33f);
+    EXPECT_EQ(k.CostPctByYear[2], 33.33f);
+    EXPECT_EQ(k.CostPctByYear[3], 33.34f);
+    // Shown again, they stay as typed.
+    press("cmdBCCF");
+    EXPECT_EQ(cell("FGBCCF", 1, 1), "33.33");
+    EXPECT_EQ(cell("FGBCCF", 3, 1), "33.34");
+    EXPECT_EQ(k.CostFracByYear[3], static_cast<float>(static_cast<double>(33.34f) / 100));
+}
+
+TEST_F(CapCostGridTest, NppUtilityColumnIsCheckedSummedAndCaptured) {
+    readSampleCase();
+    ASSERT_EQ(model().techNPP.Applications[kElec], 1);
+    openWith(Facility::NPP, [&] {
+        threeConstructionYears();
+        CapCostData& k = cap(Facility::NPP);
+        for (int i = 1; i <= 3; ++i) {
+            k.CostPctByYear[i] = i == 3 ? 40.0f : 30.0f;
+            for (int u = 1; u <= 4; ++u) k.CostPctByYearUtil[u][i] = 0;
+        }
+    });
+    press("cmdBCCF");
+    CellGrid* g = grid("FGBCCF");
+    ASSERT_EQ(g->cols(), 6);
+    EXPECT_EQ(g->colWidthTw(2), 1200) << "electricity generation";
+    EXPECT_EQ(g->colWidthTw(3), model().techNPP.Applications[kDesal] == 1 ? 1200 : 0);
+    typeIntoCell(g, 1, 2, QStringLiteral("10"));
+    typeIntoCell(g, 2, 2, QStringLiteral("12.5"));
+    typeIntoCell(g, 3, 2, QStringLiteral("0"));
+    EXPECT_EQ(cell("FGBCCF", 4, 2), "22.5");
+    EXPECT_EQ(text("TxtCCFractionEle"), "22.5");
+    // More than the year's 40: refused, the cell gets its old value back.
+    prompter->clear();
+    typeIntoCell(g, 3, 2, QStringLiteral("45"));
+    ASSERT_EQ(prompter->messages.size(), 1u);
+    EXPECT_EQ(prompter->messages[0].text, kUtilitiesOverShareText);
+    EXPECT_EQ(prompter->messages[0].title, "OVIX");
+    EXPECT_EQ(cell("FGBCCF", 3, 2), "0");
+    EXPECT_EQ(cell("FGBCCF", 4, 2), "22.5");
+
+    press("CmdStore_CapCost");
+    const CapCostData& k = cap(Facility::NPP);
+    EXPECT_FLOAT_EQ(k.CostPctByYearUtil[kElec][2], 12.5f);
+    EXPECT_FLOAT_EQ(k.CapCostPctUtil[kElec], 22.5f);
+    EXPECT_FLOAT_EQ(k.CapCostUtil[kElec], k.TotCapCost * 22.5f / 100);
+    EXPECT_TRUE(model().stored[Facility::NPP].CapCost);
+}
+
+TEST_F(CapCostGridTest, ScheduleLongerThanTheGridOpensNoCashFlowAndSaysSo) {
+    readSampleCase();
+    open(Facility::Z2IZ);
+    TimeSchedule& ts = model()[Facility::Z2IZ].ts;
+    ts.StartOpYr = ts.StartConstYr + 12;
+    prompter->clear();
+    press("cmdBCCF");
+    ASSERT_EQ(prompter->messages.size(), 1u);
+    EXPECT_NE(prompter->messages[0].text.find("from 0 to 10 construction years"), std::string::npos);
+    EXPECT_FALSE(shown("FrameBCCF"));
+    EXPECT_EQ(text("cmdBCCF"), "Show/Edit Base cost Cash flow");
+}
+
+TEST_F(CapCostGridTest, HeadsUpToTwentyAndDeletionOfTheMarkedSubHead) {
+    readSampleCase();
+    openWith(Facility::H2S, [&] {
+        CapCostData& k = cap(Facility::H2S);
+        k.CapCostBuiltIn = 1;
+        k.CapCostOption = 1;
+        k.NMainHeads = 0;
+        k.TotCapCost = 0;
+    });
+    press("cmdBCComp");
+    ASSERT_TRUE(shown("FrameCCMH"));
+    for (int i = 1; i <= 20; ++i) insertHead("CmdAddMainHead", QStringLiteral("Head %1").arg(i));
+    EXPECT_EQ(cap(Facility::H2S).NMainHeads, 20);
+    EXPECT_EQ(grid("FGCCMH")->rows(), 21);
+    prompter->clear();
+    press("CmdAddMainHead");
+    ASSERT_EQ(prompter->messages.size(), 1u);
+    EXPECT_EQ(prompter->messages[0].text, "At most 20 major heads can be entered.\rNo major head is inserted.");
+    EXPECT_FALSE(get("TxtAddMainHead")->isVisibleTo(screen()));
+    EXPECT_EQ(grid("FGCCMH")->rows(), 21);
+
+    // Two sub heads of head 1, 100 and 250.
+    CellGrid* mh = grid("FGCCMH");
+    clickAt(mh, 1, 2);
+    ASSERT_TRUE(shown("FrameCCSH"));
+    EXPECT_EQ(cell("FGCCSH", 0, 0), "Sub Heads for Head 1");
+    insertHead("CmdAddSubHead", QStringLiteral("Pumps"));
+    insertHead("CmdAddSubHead", QStringLiteral("Pipes"));
+    CellGrid* sh = grid("FGCCSH");
+    typeIntoCell(sh, 1, 1, QStringLiteral("100"));
+    typeIntoCell(sh, 2, 1, QStringLiteral("250"));
+    EXPECT_EQ(cell("FGCCMH", 1, 1), "350");
+    EXPECT_EQ(screen()->totalHeld(), 350);
+
+    // No to the description question marks "Pipes"; a later click elsewhere
+    // does not move the mark, and the deletion asks first.
+    prompter->clear();
+    prompter->queueAnswer(MsgAnswer::No);
+    clickAt(sh, 2, 0);
+    EXPECT_TRUE(shown("CmdDelSubHead"));
+    EXPECT_EQ(sh->cellBackColor(2, 0), QColor(128, 128, 128));
+    clickAt(sh, 1, 1);
+    screen()->cellEditor().cancel();
+    prompter->queueAnswer(MsgAnswer::No);
+    press("CmdDelSubHead");
+    EXPECT_EQ(sh->rows(), 3) << "No keeps the sub head";
+    prompter->queueAnswer(MsgAnswer::Yes);
+    press("CmdDelSubHead");
+    ASSERT_EQ(sh->rows(), 2);
+    EXPECT_EQ(cell("FGCCSH", 1, 0), "Pumps");
+    EXPECT_EQ(cell("FGCCMH", 1, 1), "100");
+    EXPECT_EQ(screen()->totalHeld(), 350 - 250);
+    EXPECT_FALSE(shown("CmdDelSubHead"));
+
+    // The only sub head deleted: nothing of its cost stays behind.
+    prompter->queueAnswer(MsgAnswer::No);
+    clickAt(sh, 1, 0);
+    prompter->queueAnswer(MsgAnswer::Yes);
+    press("CmdDelSubHead");
+    EXPECT_EQ(sh->rows(), 1);
+    EXPECT_EQ(cell("FGCCMH", 1, 1), "0");
+    EXPECT_EQ(screen()->totalHeld(), 0);
+    EXPECT_EQ(text("TxtTotalCC"), "0");
+    EXPECT_TRUE(prompter->allAnswersUsed());
+
+    // The store warns about the heads without sub heads and takes the rest.
+    prompter->clear();
+    press("CmdStore_CapCost");
+    EXPECT_EQ(cap(Facility::H2S).NSubHeads[1], 0);
+    EXPECT_FLOAT_EQ(cap(Facility::H2S).TotCapCost, 0);
+    EXPECT_EQ(prompter->messages.size(), 20u) << "one per head without sub heads";
+}
+
+TEST_F(CapCostGridTest, MajorHeadDeletionAsksAndRecomputesFromTheSubHeads) {
+    readSampleCase();
+    openWith(Facility::Z2IZ, [&] {
+        CapCostData& k = cap(Facility::Z2IZ);
+        k.CapCostBuiltIn = 1;
+        k.CapCostOption = 1;
+        k.NMainHeads = 2;
+        k.MainHeadDesc[1] = "Civil";
+        k.MainHeadDesc[2] = "Cells";
+        k.NSubHeads[1] = k.NSubHeads[2] = 1;
+        k.SubHeadCost(1, 1) = k.MainHeadCost[1] = 4e6f;
+        k.SubHeadCost(2, 1) = k.MainHeadCost[2] = 6e6f;
+        k.TotCapCost = 1e7f;
+    });
+    press("cmdBCComp");
+    CellGrid* mh = grid("FGCCMH");
+    prompter->queueAnswer(MsgAnswer::No);
+    clickAt(mh, 1, 0);
+    prompter->queueAnswer(MsgAnswer::Yes);
+    press("CmdDelMainHead");
+    EXPECT_EQ(cap(Facility::Z2IZ).NMainHeads, 1);
+    EXPECT_EQ(mh->rows(), 2);
+    EXPECT_EQ(cell("FGCCMH", 1, 0), "Cells");
+    EXPECT_EQ(screen()->totalHeld(), 6e6);
+    EXPECT_FLOAT_EQ(cap(Facility::Z2IZ).TotCapCost, 6e6f);
+    EXPECT_FALSE(model().stored[Facility::Z2IZ].CapCost);
+}
+
+TEST_F(CapCostGridTest, ReferencePressureRecomputesTheCompressorAndZeroIsRefused) {
+    readSampleCase();
+    ASSERT_EQ(model().techH2S.StorageMethod, kCompressedGas);
+    openWith(Facility::H2S, [&] {
+        cap(Facility::H2S).CapCostBuiltIn = 1;
+        cap(Facility::H2S).CapCostOption = 0;
+    });
+    press("cmdParam");
+    ASSERT_TRUE(shown("FrameCCH2S"));
+    EXPECT_EQ(text("cmdParam"), "Hide Parameters for capital cost of hydrogen storage");
+    CellGrid* pg = grid("FGCCH2SParam");
+    ASSERT_EQ(pg->rows(), 11);
+    EXPECT_EQ(cell("FGCCH2SParam", 3, 0), "Pressure of reference compressor (MPa)");
+    const float refPress = model().storageEq.RefCompressorPress;
+    const float pressExp = model().storageEq.CompressorPressExp;
+    const double before = model().storageEq.CompressorCost;
+    const float tank = model().storageEq.TankCost;
+    ASSERT_GT(before, 0);
+
+    // Cost = reference price x size x (power / size)^a x (pressure / reference)^b:
+    // doubling the reference pressure multiplies it by 2^-b.
+    typeIntoCell(pg, 3, 1, QString::number(2 * static_cast<double>(refPress)));
+    const double expected = before * std::pow(2.0, -static_cast<double>(pressExp));
+    EXPECT_NEAR(model().storageEq.CompressorCost, expected, expected * 1e-5);
+    EXPECT_FLOAT_EQ(model().storageEq.RefCompressorPress, 2 * refPress);
+    EXPECT_FLOAT_EQ(cap(Facility::H2S).TotCapCost, model().storageEq.CompressorCost + tank);
+    EXPECT_EQ(screen()->totalHeld(), static_cast<double>(cap(Facility::H2S).TotCapCost));
+    EXPECT_EQ(grid("FGCCH2SC")->cellValue(1, 1), static_cast<double>(model().storageEq.CompressorCost));
+
+    // A reference capacity of 0 gives no cost: said, and the cost kept.
+    const float kept = model().storageEq.CompressorCost;
+    prompter->clear();
+    typeIntoCell(pg, 1, 1, QStringLiteral("0"));
+    ASSERT_FALSE(prompter->messages.empty());
+    for (const RecordedMessage& m : prompter->messages) EXPECT_EQ(m.title, "Invalid parameters");
+    EXPECT_EQ(model().storageEq.CompressorCost, kept);
+    // Stored with it, the capital cost does not count as stored: leaving asks.
+    prompter->clear();
+    press("CmdStore_CapCost");
+    EXPECT_FALSE(model().stored[Facility::H2S].CapCost);
+    prompter->clear();
+    prompter->queueAnswer(MsgAnswer::No);
+    press("CmdGoNext");
+    ASSERT_FALSE(prompter->messages.empty());
+    EXPECT_EQ(prompter->messages[0].text.substr(0, 36), "Capital cost details for H2S are not");
+    EXPECT_FALSE(model().stored[Facility::H2S].CapCost);
+}
+
+TEST_F(CapCostGridTest, MainPageCapitalCellsOpenTheHeadsOrTheCashFlow) {
+    readSampleCase();
+    cap(Facility::Z2IZ).CapCostBuiltIn = 1;
+    cap(Facility::Z2IZ).CapCostOption = 1;
+    page()->FillMainPage();
+    clickCell(Facility::Z2IZ, 5, 2);
+    ASSERT_NE(screen(), nullptr);
+    EXPECT_EQ(screen()->facility(), Facility::Z2IZ);
+    EXPECT_TRUE(shown("FrameCCMH"));
+    EXPECT_EQ(text("cmdBCComp"), "Hide Base Cost Components");
+    EXPECT_EQ(grid("FGCCMH")->rows(), cap(Facility::Z2IZ).NMainHeads + 1);
+
+    leaveToMainPage();
+    // The NPP's electricity share cell opens the cash flow.
+    clickCell(Facility::NPP, 8, 2);
+    ASSERT_NE(screen(), nullptr);
+    EXPECT_EQ(screen()->facility(), Facility::NPP);
+    EXPECT_TRUE(shown("FrameBCCF"));
+    EXPECT_EQ(text("cmdBCCF"), "Hide Base cost Cash flow");
+    EXPECT_EQ(grid("FGBCCF")->rows(), model()[Facility::NPP].ts.StartOpYr - model()[Facility::NPP].ts.StartConstYr + 2);
+}
+
+TEST_F(CapCostGridTest, FinanceBoxesFollowEachOtherAndTheRealRatesChoiceIsKept) {
+    readSampleCase();
+    openWith(Facility::Z2IZ, [&] { model().gen.UseRealRates = 1; });
+    EXPECT_TRUE(get<QCheckBox>("ChkRealRates")->isChecked());
+    typeIntoBox(QStringLiteral("TxtEqt"), QStringLiteral("35"));
+    EXPECT_EQ(text("TxtDbt"), "65");
+    typeIntoBox(QStringLiteral("TxtDbt"), QStringLiteral("120"));
+    EXPECT_EQ(text("TxtEqt"), "");
+    typeIntoBox(QStringLiteral("TxtDbt"), QStringLiteral("60"));
+    EXPECT_EQ(text("TxtEqt"), "40");
+    press("CmdStore_CapCost");
+    EXPECT_FLOAT_EQ(model()[Facility::Z2IZ].fin.EquityShare, 0.4f);
+    EXPECT_FLOAT_EQ(model().gen.DebtShare, 0.6f);
+    EXPECT_EQ(model().gen.UseRealRates, 1);
+}
+
+// The whole road: the Z2IZ's capital cost raised by 10 % on this screen,
+// stored, estimated. Debt, equity, refurbishment and decommissioning follow
+// the capital in proportion; of the O&M only the routine head (a share of
+// the capital) moves; consumables, the NPP's share and the credit do not.
+TEST_F(CapCostGridTest, CapitalRaisedByTenPerCentMovesTheZ2izCostAsHandCalculated) {
+    readSampleCase();
+    ASSERT_EQ(estimate(), (std::vector<std::string>{"Nuclear Power Plant seamless completed", "Z2IZ seamless completed",
+                                                    "H2S seamless completed", "H2T seamless completed"}));
+    const H2CostParts before = model().results.H2CostZ2IZ;
+    const EnergyCostParts nppBefore = model().results.NPPShareZ2IZ;
+    const float creditBefore = model().bp.ByProductCredit;
+    const OMCostData& om = model()[Facility::Z2IZ].om;
+    const double units = model().techZ2IZ.Units;
+    // The year's O&M heads: 1 refurbishment, 2 routine (a share of the
+    // capital), 3 on the energy use, which the capital does not move.
+    const double routine = static_cast<double>(om.OMHeadCost(1, 2)) * units;
+    double energy = 0;
+    for (int j = 3; j <= om.NOMHeads[1]; ++j) energy += om.OMHeadCost(1, j);
+    const float capitalBefore = cap(Facility::Z2IZ).TotCapCost;
+    ASSERT_GT(valueOr0(before.Debt), 0);
+    ASSERT_GT(valueOr0(before.Refurb), 0);
+    ASSERT_GT(valueOr0(before.Decom), 0);
+    ASSERT_GT(routine, 0);
+    ASSERT_EQ(energy, 0) << "the sample's generation plant has no energy-use heads";
+
+    open(Facility::Z2IZ);
+    const CapCostData& k = cap(Facility::Z2IZ);
+    if (k.CapCostBuiltIn == 1 && k.CapCostOption == 0) {
+        // The specific cost, typed into its box.
+        typeIntoBox(QStringLiteral("TxtSpCapCost"), QString::number(k.SpCapCost * 1.1, 'g', 10));
+        QTest::keyClick(get<QLineEdit>("TxtSpCapCost"), Qt::Key_Return);
+    } else {
+        ASSERT_EQ(k.CapCostBuiltIn, 0) << "the sample gives the Z2IZ a typed or specific cost";
+        typeTotal(QString::number(capitalBefore * 1.1, 'g', 10));
+    }
+    press("CmdStore_CapCost");
+    EXPECT_TRUE(model().stored[Facility::Z2IZ].CapCost);
+    EXPECT_NEAR(k.TotCapCost, capitalBefore * 1.1, capitalBefore * 1e-6);
+
+    ASSERT_EQ(estimate().size(), 4u);
+    const H2CostParts& after = model().results.H2CostZ2IZ;
+    auto near = [](float v, double expected, const char* what) {
+        EXPECT_NEAR(v, expected, std::fabs(expected) * 2e-5 + 1e-9) << what;
+    };
+    near(*after.Debt, *before.Debt * 1.1, "debt");
+    near(*after.Equity, *before.Equity * 1.1, "equity");
+    near(*after.Decom, *before.Decom * 1.1, "decommissioning");
+    near(*after.Refurb, *before.Refurb * 1.1, "refurbishment");
+    // O&M: the routine head alone, the same every year, so 10 % as well.
+    near(*after.OM, *before.OM * 1.1, "O&M");
+    EXPECT_EQ(after.Consum, before.Consum);
+    EXPECT_EQ(model().results.NPPShareZ2IZ.Total, nppBefore.Total);
+    EXPECT_EQ(model().bp.ByProductCredit, creditBefore);
+}
+
+}  // namespace
+}  // namespace ovix::test
+
+namespace ovix::test {
+namespace {
+
+// A case that holds no storage parameters is offered the built-in ones; Yes
+// puts them into the case and into the parameter grid.
+TEST_F(CapCostGridTest, StorageWithoutParametersIsOfferedTheBuiltInOnes) {
+    readSampleCase();
+    for (const MsgAnswer answer : {MsgAnswer::No, MsgAnswer::Yes}) {
+        leaveToMainPage();
+        model().storageEq = StorageEquipmentH2S{};
+        cap(Facility::H2S).CapCostBuiltIn = 1;
+        cap(Facility::H2S).CapCostOption = 0;
+        page()->FillMainPage();
+        prompter->clear();
+        prompter->queueAnswer(answer);
+        open(Facility::H2S);
+        ASSERT_FALSE(prompter->messages.empty());
+        EXPECT_EQ(prompter->messages[0].title, "Information on use of default parameters");
+        EXPECT_EQ(prompter->messages[0].text, "Do you want to use defult parameters\rto calculate cost of storage components?");
+        EXPECT_EQ(model().storageEq.RefCompressorSize, answer == MsgAnswer::Yes ? 4000.0f : 0.0f);
+        EXPECT_EQ(model().storageEq.RefTankPress, answer == MsgAnswer::Yes ? 20.0f : 0.0f);
+        EXPECT_EQ(grid("FGCCH2SParam")->cellString(1, 1), answer == MsgAnswer::Yes ? "4000" : "0");
+        EXPECT_TRUE(prompter->allAnswersUsed());
+    }
+}
+
+}  // namespace
+}  // namespace ovix::test

@@ -1,0 +1,358 @@
+// The capital-cost screen opened by its real road on the shipped sample case:
+// its modes per facility, the total in its unit, the store question, and the
+// pictures of it at the two screen sizes.
+
+#include <cstdlib>
+
+#include <QApplication>
+#include <QFontInfo>
+#include <QScrollBar>
+
+#include "cap_cost_fixture.h"
+
+namespace ovix::test {
+namespace {
+
+using CapCostScreenTest = CapCostTest;
+
+// What each facility's screen says of itself.
+TEST_F(CapCostScreenTest, OpensFromTheMenuWithTheFacilitysCaptionsAndGivesItsEntryBack) {
+    readSampleCase();
+    struct C {
+        Facility f;
+        const char* menuEntry;
+        const char* caption;
+        const char* store;
+    };
+    const C cases[] = {
+        {Facility::NPP, "mnuCCNPP", "Details of Capital Cost of Nuclear Power Plant", "Store Capital Cost details of NPP"},
+        {Facility::Z2IZ, "mnuCCH2GP", "Details of Capital Cost of Hydrogen Generation and Storage Plant",
+         "Store Capital Cost details of Z2IZ"},
+        {Facility::H2S, "mnuCCH2S", "Details of Capital Cost of Hydrogen Storage Plant",
+         "Store Capital Cost details of H2S"},
+        {Facility::H2T, "mnuCCH2T", "Details of Capital Cost of Hydrogen Transportation and Distribution",
+         "Store Capital Cost details of H2T"},
+    };
+    for (const C& c : cases) {
+        // Leaving the screen before asks about an unstored capital cost: No.
+        for (int i = 0; i < 2; ++i) prompter->queueAnswer(MsgAnswer::No);
+        ASSERT_NE(open(c.f), nullptr) << c.menuEntry;
+        EXPECT_EQ(screen()->windowTitle().toStdString(), c.caption);
+        EXPECT_EQ(text("CmdStore_CapCost"), c.store);
+        EXPECT_FALSE(mdi()->menuEntry(c.menuEntry)->isVisible());
+        EXPECT_FALSE(shown("CmdUpDB_CapCost")) << "a case read from a file";
+        EXPECT_EQ(state().HelpContextId, 52);
+        prompter->clear();
+    }
+    for (int i = 0; i < 2; ++i) prompter->queueAnswer(MsgAnswer::No);
+    press("CmdGoNext");
+    ASSERT_NE(page(), nullptr);
+    for (const char* e : {"mnuCCNPP", "mnuCCH2GP", "mnuCCH2S", "mnuCCH2T"}) EXPECT_TRUE(mdi()->menuEntry(e)->isVisible());
+}
+
+// Every facility in every way of giving the cost: what the screen shows,
+// and the total the store takes into the case.
+TEST_F(CapCostScreenTest, ModesPerFacilityShowTheirControlsAndCaptureTheirTotal) {
+    readSampleCase();
+    const float thermal = model().techNPP.ThermalPower;
+    const float rated = model().techZ2IZ.RatedAnnualProd;
+    ASSERT_GT(thermal, 0);
+    ASSERT_GT(rated, 0);
+    enum Mode { Typed, BuiltIn, Heads };
+    struct C {
+        Facility f;
+        Mode mode;
+        const char* label;  // lblSpCapCost shown, or nullptr when hidden
+        bool param;         // cmdParam shown
+        bool components;    // cmdBCComp shown
+    };
+    const C cases[] = {
+        {Facility::NPP, Typed, "Capital cost of nuclear power plant", false, false},
+        {Facility::NPP, BuiltIn, "Specific capital cost of nuclear power plant", false, false},
+        {Facility::NPP, Heads, nullptr, false, true},
+        {Facility::Z2IZ, Typed, "Capital cost of hydrogen storage plant", false, false},
+        {Facility::Z2IZ, BuiltIn, "Specific capital cost of hydrogen generation plant", false, false},
+        {Facility::Z2IZ, Heads, nullptr, false, true},
+        {Facility::H2S, Typed, "   Capital cost for hydrogen storage facility", false, false},
+        {Facility::H2S, BuiltIn, nullptr, true, false},
+        {Facility::H2S, Heads, nullptr, false, true},
+        {Facility::H2T, Typed, "Capital cost of hydrogen transportation", false, false},
+        {Facility::H2T, BuiltIn, nullptr, true, false},
+        {Facility::H2T, Heads, nullptr, false, true},
+    };
+    for (const C& c : cases) {
+        SCOPED_TRACE(std::string(tag(c.f)) + " mode " + std::to_string(c.mode));
+        CapCostData& k = cap(c.f);
+        ASSERT_NE(openWith(c.f,
+                           [&] {
+                               k.CapCostBuiltIn = c.mode == Typed ? 0 : 1;
+                               k.CapCostOption = c.mode == Heads ? 1 : 0;
+                               k.TotCapCost = 7.5e8f;
+                               k.SpCapCost = 2000;
+                               k.NMainHeads = 2;
+                               k.MainHeadDesc[1] = "Civil";
+                               k.MainHeadDesc[2] = "Plant";
+                               k.NSubHeads[1] = k.NSubHeads[2] = 1;
+                               k.SubHeadCost(1, 1) = k.MainHeadCost[1] = 1.25e8f;
+                               k.SubHeadCost(2, 1) = k.MainHeadCost[2] = 2.5e8f;
+                               if (c.mode == Heads) k.TotCapCost = 3.75e8f;
+                           }),
+                  nullptr);
+        EXPECT_EQ(get<QCheckBox>("chkCapCostCal")->isChecked(), c.mode != Typed);
+        EXPECT_EQ(shown("OptCapCost_0"), c.mode != Typed);
+        if (c.mode != Typed) {
+            EXPECT_TRUE(get<QRadioButton>(c.mode == Heads ? "OptCapCost_1" : "OptCapCost_0")->isChecked());
+        }
+        EXPECT_EQ(shown("lblSpCapCost"), c.label != nullptr);
+        if (c.label) {
+            EXPECT_EQ(text("lblSpCapCost"), c.label);
+        }
+        EXPECT_EQ(shown("cmdParam"), c.param);
+        EXPECT_EQ(shown("cmdBCComp"), c.components);
+        EXPECT_TRUE(shown("cmdBCCF"));
+        EXPECT_FALSE(shown("FrameCCMH"));
+        EXPECT_FALSE(shown("FrameBCCF"));
+        EXPECT_FALSE(shown("FrameOthBCDet"));
+
+        prompter->clear();
+        press("CmdStore_CapCost");
+        EXPECT_TRUE(prompter->messages.empty()) << ::testing::PrintToString(prompter->texts());
+        float expected = 7.5e8f;
+        if (c.mode == Heads) expected = 3.75e8f;
+        if (c.mode == BuiltIn && c.f == Facility::NPP) expected = static_cast<float>(2000.0 * thermal);
+        if (c.mode == BuiltIn && c.f == Facility::Z2IZ) expected = static_cast<float>(2000.0 * rated);
+        if (c.mode == BuiltIn && c.f == Facility::H2S)
+            expected = model().storageEq.CompressorCost + model().storageEq.TankCost;  // compressed gas
+        if (c.mode == BuiltIn && c.f == Facility::H2T)
+            expected = model().transportEq.CompressorCost + model().transportEq.PipelineCost;  // pipeline
+        EXPECT_FLOAT_EQ(k.TotCapCost, expected);
+        EXPECT_GT(k.TotCapCost, 0);
+        EXPECT_TRUE(model().stored[c.f].CapCost);
+        EXPECT_EQ(k.CapCostBuiltIn, c.mode == Typed ? 0 : 1);
+    }
+}
+
+// The total keeps every digit behind its rounded display, in every unit.
+TEST_F(CapCostScreenTest, TotalShownInMillionsIsCapturedAtFullPrecision) {
+    readSampleCase();
+    openWith(Facility::Z2IZ, [&] { cap(Facility::Z2IZ).CapCostBuiltIn = 0; });
+    typeTotal(QStringLiteral("1234567891"));
+    EXPECT_EQ(text("TxtSpCapCost"), "1.23E+09");
+    EXPECT_EQ(text("TxtTotalCC"), "1234.57");
+    EXPECT_EQ(text("lblNote"), "Million USD");
+    EXPECT_FALSE(model().stored[Facility::Z2IZ].CapCost);
+    press("CmdStore_CapCost");
+    EXPECT_EQ(cap(Facility::Z2IZ).TotCapCost, 1234567936.0f) << "the 4-byte value nearest 1,234,567,891";
+    EXPECT_EQ(1234567936.0f, static_cast<float>(1234567891.0));
+
+    chooseUnit(0);
+    EXPECT_EQ(text("TxtTotalCC"), "1234567891");
+    EXPECT_EQ(text("lblNote"), "USD");
+    chooseUnit(1);
+    EXPECT_EQ(text("TxtTotalCC"), "1234.57");
+    press("CmdStore_CapCost");
+    EXPECT_EQ(cap(Facility::Z2IZ).TotCapCost, 1234567936.0f);
+    EXPECT_TRUE(model().stored[Facility::Z2IZ].CapCost);
+}
+
+// A typed total that is no number is refused and the box keeps its value.
+TEST_F(CapCostScreenTest, RefusedTotalKeepsTheShownValue) {
+    readSampleCase();
+    openWith(Facility::NPP, [&] {
+        cap(Facility::NPP).CapCostBuiltIn = 0;
+        cap(Facility::NPP).TotCapCost = 5e9f;
+    });
+    press("CmdStore_CapCost");
+    prompter->clear();
+    typeTotal(QStringLiteral("-4"));
+    ASSERT_EQ(prompter->messages.size(), 1u);
+    EXPECT_EQ(prompter->messages[0].title, kEntryRefusedTitle);
+    EXPECT_EQ(text("TxtSpCapCost"), "5E+09");
+    EXPECT_EQ(text("TxtTotalCC"), "5000");
+    EXPECT_TRUE(model().stored[Facility::NPP].CapCost);
+}
+
+// Unticking the built-in box and leaving without storing gives the box its
+// value back; a Yes keeps the new one.
+TEST_F(CapCostScreenTest, BuiltInBoxIsUndoneWhenLeftUnstored) {
+    readSampleCase();
+    for (const MsgAnswer answer : {MsgAnswer::No, MsgAnswer::Yes}) {
+        openWith(Facility::NPP, [&] {
+            cap(Facility::NPP).CapCostBuiltIn = 1;
+            cap(Facility::NPP).CapCostOption = 0;
+        });
+        get<QCheckBox>("chkCapCostCal")->click();
+        EXPECT_EQ(cap(Facility::NPP).CapCostBuiltIn, 0);
+        prompter->clear();
+        prompter->queueAnswer(answer);
+        press("CmdGoNext");
+        ASSERT_EQ(prompter->messages.size(), 1u);
+        EXPECT_EQ(prompter->messages[0].text.substr(0, 40), "Capital cost details for NPP are not sto");
+        EXPECT_EQ(cap(Facility::NPP).CapCostBuiltIn, answer == MsgAnswer::Yes ? 0 : 1);
+    }
+}
+
+// Pictures of every facility's screen at the two screen sizes, for a reader
+// to look at: written only when OVIX_SCREENSHOT_DIR names a folder.
+TEST_F(CapCostScreenTest, Pictures) {
+    const char* dir = std::getenv("OVIX_SCREENSHOT_DIR");
+    if (!dir) GTEST_SKIP() << "OVIX_SCREENSHOT_DIR not set";
+    QFont font(QStringLiteral("DejaVu Sans Condensed"));
+    font.setPointSizeF(8.0);
+    QApplication::setFont(font);
+    qApp->setStyleSheet(QStringLiteral(
+        "QGroupBox { border: 1px solid palette(mid); border-radius: 2px; margin-top: 7px; }"
+        "QGroupBox::title { subcontrol-origin: margin; subcontrol-position: top left; left: 6px;"
+        " padding: 0px 2px; }"));
+    for (auto [w, h] : {std::pair{1280, 1024}, std::pair{1024, 768}}) {
+        start({w, h});
+        clearRecords();
+        readSampleCase();
+        mdi()->resize(w, h - 40);
+        for (Facility f : kAllFacilities) {
+            prompter->queueAnswer(MsgAnswer::No);
+            prompter->queueAnswer(MsgAnswer::No);
+            open(f);
+            settle();
+            const std::string name = std::string(dir) + "/capcost_" + std::string(tag(f)) + "_" + std::to_string(w) + ".png";
+            mdi()->grab().save(QString::fromStdString(name));
+            if (f == Facility::H2S) {
+                press("cmdParam");
+                mdi()->grab().save(QString::fromStdString(std::string(dir) + "/capcost_H2S_param_" + std::to_string(w) + ".png"));
+            }
+            if (f == Facility::Z2IZ) {
+                get<QRadioButton>("OptCapCost_1")->click();
+                press("cmdBCComp");
+                for (const char* head : {"Civil works", "Electrolysers", "Balance of plant"}) {
+                    press("CmdAddMainHead");
+                    get<QLineEdit>("TxtAddMainHead")->setText(QString::fromLatin1(head));
+                    press("CmdOK");
+                }
+                clickAt(get<CellGrid>("FGCCMH"), 2, 2);
+                press("CmdAddSubHead");
+                get<QLineEdit>("TxtAddMainHead")->setText(QStringLiteral("Stacks"));
+                press("CmdOK");
+                clickAt(get<CellGrid>("FGCCSH"), 1, 1);
+                typeIntoEditor(QStringLiteral("123456789012"));
+                mdi()->grab().save(QString::fromStdString(std::string(dir) + "/capcost_Z2IZ_heads_" + std::to_string(w) + ".png"));
+            }
+            if (f == Facility::NPP) {
+                press("cmdBCCF");
+                mdi()->grab().save(QString::fromStdString(std::string(dir) + "/capcost_NPP_cashflow_" + std::to_string(w) + ".png"));
+            }
+        }
+    }
+    qApp->setStyleSheet(QString());
+    QApplication::setFont(QFont());
+}
+
+}  // namespace
+}  // namespace ovix::test
+
+namespace ovix::test {
+namespace {
+
+// Help shows the screen's page; afterwards the help context is the main
+// page's until the screen is activated again.
+TEST_F(CapCostScreenTest, HelpShowsItsPageThenHandsBackToTheMainPage) {
+    readSampleCase();
+    open(Facility::H2T);
+    press("cmdHlpCapCostDet");
+    press("cmdHlpCapCostDet");
+    EXPECT_EQ(help.shown, (std::vector<int>{52, 4})) << "a case read from a file";
+}
+
+// Scroll bars come only with a display smaller than 1024 x 768, and move
+// the screen's parts by half its width.
+TEST_F(CapCostScreenTest, ScrollBarsOnlyBelowTheDesignDisplay) {
+    for (auto [w, h, hBar, vBar] : {std::tuple{1024, 768, false, false}, std::tuple{1023, 768, true, false},
+                                    std::tuple{1024, 700, false, true}}) {
+        start({w, h});
+        clearRecords();
+        readSampleCase();
+        open(Facility::NPP);
+        EXPECT_EQ(shown("HScroll1"), hBar) << w << "x" << h;
+        EXPECT_EQ(shown("VScroll1"), vBar) << w << "x" << h;
+        if (vBar) {
+            QWidget* frame = get("FrameCapCost");
+            get<QScrollBar>("VScroll1")->setValue(1);
+            EXPECT_EQ(frame->y(), tw(480 - pixelsToTwips(screen()->width()) / 2));
+        }
+    }
+}
+
+}  // namespace
+}  // namespace ovix::test
+
+namespace ovix::test {
+namespace {
+
+// In a new case the library button stores the screen and writes the
+// facility's capital-cost file, asking before it replaces one.
+TEST_F(CapCostScreenTest, UpdateDatabaseStoresThenWritesTheLibraryFileAfterAsking) {
+    newCase();
+    tick(Facility::NPP);
+    loadShippedEntry(Facility::NPP);
+    clearRecords();
+    open(Facility::NPP);
+    ASSERT_TRUE(shown("CmdUpDB_CapCost"));
+    EXPECT_EQ(text("CmdUpDB_CapCost"), "Update Database of Capital Cost Components of NPP");
+    const std::string file = program.file("DataBase/NPP/PWR1000/PWR1000_CCNPP.dbf");
+    const auto written = std::filesystem::last_write_time(file);
+    prompter->queueAnswer(MsgAnswer::No);
+    press("CmdUpDB_CapCost");
+    ASSERT_EQ(prompter->messages.size(), 1u) << ::testing::PrintToString(prompter->texts());
+    EXPECT_EQ(prompter->messages[0].text, "Database already exist.\r\nDo you want to overwrite?");
+    EXPECT_EQ(std::filesystem::last_write_time(file), written);
+    EXPECT_TRUE(model().stored[Facility::NPP].CapCost) << "stored before the library is asked";
+    prompter->clear();
+    prompter->queueAnswer(MsgAnswer::Yes);
+    press("CmdUpDB_CapCost");
+    EXPECT_EQ(prompter->messages.size(), 1u);
+    EXPECT_TRUE(prompter->allAnswersUsed());
+}
+
+}  // namespace
+}  // namespace ovix::test
+
+namespace ovix::test {
+namespace {
+
+// A total shown with three significant digits is stored with all of them.
+TEST_F(CapCostScreenTest, TypedTotalShownRoundedIsStoredWhole) {
+    readSampleCase();
+    openWith(Facility::Z2IZ, [&] {
+        cap(Facility::Z2IZ).CapCostBuiltIn = 0;
+        cap(Facility::Z2IZ).TotCapCost = 456.789f;
+    });
+    EXPECT_EQ(text("TxtSpCapCost"), "4.57E+02");
+    EXPECT_EQ(text("TxtTotalCC"), "456.79");
+    press("CmdStore_CapCost");
+    EXPECT_EQ(cap(Facility::Z2IZ).TotCapCost, 456.789f);
+}
+
+// A specific cost typed into its box is checked when the box is left: a
+// negative one is refused and the box shows the one it held.
+TEST_F(CapCostScreenTest, NegativeSpecificCostIsRefusedAndTheHeldOneShownAgain) {
+    readSampleCase();
+    openWith(Facility::NPP, [&] {
+        cap(Facility::NPP).CapCostBuiltIn = 1;
+        cap(Facility::NPP).CapCostOption = 0;
+        cap(Facility::NPP).SpCapCost = 2000;
+    });
+    const double total = screen()->totalHeld();
+    EXPECT_EQ(text("TxtSpCapCost"), "2000");
+    prompter->clear();
+    typeIntoBox(QStringLiteral("TxtSpCapCost"), QStringLiteral("-5"));
+    QTest::keyClick(get<QLineEdit>("TxtSpCapCost"), Qt::Key_Return);
+    settle();
+    ASSERT_EQ(prompter->messages.size(), 1u);
+    EXPECT_EQ(prompter->messages[0].title, kEntryRefusedTitle);
+    EXPECT_EQ(text("TxtSpCapCost"), "2000");
+    EXPECT_EQ(screen()->totalHeld(), total);
+    press("CmdStore_CapCost");
+    EXPECT_FLOAT_EQ(cap(Facility::NPP).SpCapCost, 2000);
+}
+
+}  // namespace
+}  // namespace ovix::test

@@ -1,0 +1,230 @@
+#include "common/text_fit.h"
+
+#include <QAbstractButton>
+#include <QCheckBox>
+#include <QGroupBox>
+#include <QLabel>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QRegularExpression>
+#include <QScrollArea>
+#include <QStyle>
+#include <QStyleOptionButton>
+#include <QStyleOptionGroupBox>
+
+#include "platform/qt/cell_grid.h"
+#include "platform/qt/spaced_label.h"
+#include "platform/qt/wrap_button.h"
+
+namespace ovix::test {
+namespace {
+
+constexpr int kUnbounded = 100000;
+
+std::string nameOf(const QWidget* w) {
+    const QString name = w->objectName().isEmpty() ? QString::fromLatin1(w->metaObject()->className()) : w->objectName();
+    return name.toStdString();
+}
+
+std::string sizeText(QSize s) { return std::to_string(s.width()) + "x" + std::to_string(s.height()); }
+
+// "&&" shows one "&"; a single "&" marks the access key and is not shown.
+QString shownCaption(QString caption) {
+    caption.replace(QStringLiteral("&&"), QStringLiteral("\x01"));
+    caption.remove(QLatin1Char('&'));
+    caption.replace(QLatin1Char('\x01'), QLatin1Char('&'));
+    return caption;
+}
+
+// The widest word of a text: a wrapped text shows whole only when each word
+// fits the width.
+int widestWord(const QFontMetrics& fm, const QString& text) {
+    int widest = 0;
+    for (const QString& word : text.split(QRegularExpression(QStringLiteral("[ \\r\\n]+")), Qt::SkipEmptyParts))
+        widest = std::max(widest, fm.horizontalAdvance(word));
+    return widest;
+}
+
+// The size a text takes at most `width` wide, wrapped at blanks or not.
+QSize textSize(const QFontMetrics& fm, const QString& text, int width, bool wrap) {
+    const QRect r = fm.boundingRect(QRect(0, 0, wrap ? width : kUnbounded, kUnbounded),
+                                    wrap ? Qt::TextWordWrap : 0, text);
+    QSize s = r.size();
+    if (wrap) s.setWidth(std::max(s.width(), widestWord(fm, text)));
+    return s;
+}
+
+class Judge {
+public:
+    explicit Judge(const QWidget* screen) : screen_(screen) {}
+
+    void widget(const QWidget* w) {
+        clippedByParent(w);
+        if (const auto* grid = qobject_cast<const CellGrid*>(w))
+            cells(grid);
+        else if (const auto* box = qobject_cast<const QGroupBox*>(w))
+            frameCaption(box);
+        else if (const auto* label = qobject_cast<const QLabel*>(w))
+            labelText(label);
+        else if (const auto* check = qobject_cast<const QCheckBox*>(w))
+            indicatorButton(check);
+        else if (const auto* option = qobject_cast<const QRadioButton*>(w))
+            indicatorButton(option);
+        else if (const auto* push = qobject_cast<const QPushButton*>(w))
+            pushButton(push);
+    }
+
+    std::vector<std::string> cut;
+
+private:
+    // A control with text that reaches past its frame's edge is cut there
+    // (the screen itself may be larger than its window: it scrolls).
+    void clippedByParent(const QWidget* w) {
+        const QWidget* parent = w->parentWidget();
+        if (w == screen_ || !parent || parent == screen_ || w->isWindow()) return;
+        const bool hasText = qobject_cast<const QLabel*>(w) || qobject_cast<const QAbstractButton*>(w) ||
+                             qobject_cast<const QGroupBox*>(w) || qobject_cast<const CellGrid*>(w);
+        if (!hasText || parent->rect().contains(w->geometry())) return;
+        if (qobject_cast<const QScrollArea*>(parent->parentWidget())) return;  // a scrolled page
+        cut.push_back(nameOf(w) + ": reaches past " + nameOf(parent) + " (" + std::to_string(w->geometry().right()) +
+                      "," + std::to_string(w->geometry().bottom()) + " of " + sizeText(parent->size()) + ")");
+    }
+
+    void report(const QWidget* w, const QString& text, QSize needs, QSize has) {
+        cut.push_back(nameOf(w) + " \"" + text.toStdString() + "\": needs " + sizeText(needs) + ", has " +
+                      sizeText(has));
+    }
+
+    void labelText(const QLabel* l) {
+        if (l->textFormat() == Qt::RichText || l->text().isEmpty()) return;
+        const QRect room = l->contentsRect().adjusted(l->margin(), l->margin(), -l->margin(), -l->margin());
+        const QFontMetrics fm(l->font());
+        QSize needs = textSize(fm, l->text(), room.width(), l->wordWrap());
+        if (const auto* spaced = qobject_cast<const SpacedLabel*>(l); spaced && spaced->hasGaps())
+            needs = QSize(spaced->partsWidth(), fm.height());
+        if (needs.width() > room.width() || needs.height() > room.height()) {
+            report(l, l->text(), needs, room.size());
+            return;
+        }
+        // Where the text is drawn must not lie under a control stacked above the label.
+        std::vector<QRect> drawn;
+        if (const auto* spaced = qobject_cast<const SpacedLabel*>(l); spaced && spaced->hasGaps())
+            drawn = spaced->partRects();
+        else
+            drawn.push_back(QStyle::alignedRect(l->layoutDirection(), l->alignment(), needs, room));
+        for (const QRect& r : drawn)
+            if (const QWidget* over = coveredBy(l, r)) {
+                cut.push_back(nameOf(l) + " \"" + l->text().toStdString() + "\": covered by " + nameOf(over));
+                return;
+            }
+    }
+
+    // A visible sibling stacked above `w` that covers part of `r` (in w's coordinates).
+    static const QWidget* coveredBy(const QWidget* w, const QRect& r) {
+        const QWidget* parent = w->parentWidget();
+        if (!parent) return nullptr;
+        const QRect area = r.translated(w->pos());
+        bool above = false;
+        for (const QObject* o : parent->children()) {
+            if (o == w) {
+                above = true;
+                continue;
+            }
+            const auto* sibling = qobject_cast<const QWidget*>(o);
+            if (above && sibling && !sibling->isHidden() && !sibling->isWindow() && sibling->geometry().intersects(area))
+                return sibling;
+        }
+        return nullptr;
+    }
+
+    void indicatorButton(const QAbstractButton* b) {
+        if (b->text().isEmpty()) return;
+        const QFontMetrics fm(b->font());
+        const QSize needs(b->sizeHint().width(), fm.height());
+        if (needs.width() > b->width() || needs.height() > b->height())
+            report(b, shownCaption(b->text()), needs, b->size());
+    }
+
+    void pushButton(const QPushButton* b) {
+        if (b->text().isEmpty() || !b->icon().isNull()) return;
+        const QString text = shownCaption(b->text());
+        const QFontMetrics fm(b->font());
+        QStyleOptionButton option;
+        option.initFrom(b);
+        const QRect contents = b->style()->subElementRect(QStyle::SE_PushButtonContents, &option, b);
+        // On one line within the button's own margins.
+        const QSize line(fm.horizontalAdvance(text) + 8, fm.height());
+        if (line.width() <= b->width() && line.height() <= contents.height()) return;
+        if (qobject_cast<const WrapButton*>(b)) {
+            const QRect area = contents.adjusted(2, 0, -2, 0);
+            const QSize needs = textSize(fm, text, area.width(), true);
+            if (needs.width() <= area.width() && needs.height() <= area.height()) return;
+            report(b, text, needs, area.size());
+            return;
+        }
+        report(b, text, line, b->size());
+    }
+
+    void frameCaption(const QGroupBox* box) {
+        if (box->title().isEmpty()) return;
+        const QString text = shownCaption(box->title());
+        const QFontMetrics fm(box->font());
+        QStyleOptionGroupBox option;
+        option.initFrom(box);
+        option.text = box->title();
+        option.lineWidth = 1;
+        option.subControls = QStyle::SC_GroupBoxFrame | QStyle::SC_GroupBoxLabel;
+        option.textAlignment = box->alignment();
+        if (box->isCheckable()) option.subControls |= QStyle::SC_GroupBoxCheckBox;
+        const QRect label = box->style()->subControlRect(QStyle::CC_GroupBox, &option, QStyle::SC_GroupBoxLabel, box);
+        const int right = std::max(label.left() + fm.horizontalAdvance(text), label.right() + 1);
+        // The caption ends inside the frame's border.
+        if (right > box->width() - 2) report(box, text, QSize(right + 2, label.height()), box->size());
+    }
+
+    void cells(const CellGrid* g) {
+        const bool scrolls = g->horizontalScrollBarPolicy() != Qt::ScrollBarAlwaysOff ||
+                             g->verticalScrollBarPolicy() != Qt::ScrollBarAlwaysOff;
+        const QRect view = g->viewport()->rect();
+        for (int r = 0; r < g->rows(); ++r)
+            for (int c = 0; c < g->cols(); ++c) {
+                const QString text = g->cellText(r, c);
+                if (text.isEmpty() || g->isRowHidden(r) || g->isColumnHidden(c)) continue;
+                const QTableWidgetItem* it = g->item(r, c);
+                const QRect cell = g->visualItemRect(it);
+                if (cell.width() <= 0 || cell.height() <= 0) continue;
+                const std::string where = nameOf(g) + "(" + std::to_string(r) + "," + std::to_string(c) + ")";
+                if (!scrolls && !view.contains(cell)) {
+                    cut.push_back(where + " \"" + text.toStdString() + "\": outside the grid's visible area");
+                    continue;
+                }
+                QFont font = g->font();
+                const QVariant f = it->data(Qt::FontRole);
+                if (f.isValid()) font = f.value<QFont>().resolve(g->font());
+                const QFontMetrics fm(font);
+                // The cell's rectangle leaves out the grid line; the text keeps
+                // a pixel of margin each side.
+                const QSize room(cell.width() - 2, cell.height());
+                // Captions wrap at their blanks; a figure stays on one line.
+                const QSize needs = textSize(fm, text, room.width(), text.contains(QLatin1Char(' ')));
+                if (needs.width() > room.width() || needs.height() > room.height())
+                    cut.push_back(where + " \"" + text.toStdString() + "\": needs " + sizeText(needs) + ", has " +
+                                  sizeText(room));
+            }
+    }
+
+    const QWidget* screen_;
+};
+
+}  // namespace
+
+std::vector<std::string> cutTexts(const QWidget* screen) {
+    Judge judge(screen);
+    QList<const QWidget*> widgets{screen};
+    for (const QWidget* w : screen->findChildren<QWidget*>()) widgets.push_back(w);
+    for (const QWidget* w : widgets)
+        if (w == screen || w->isVisibleTo(screen)) judge.widget(w);
+    return judge.cut;
+}
+
+}  // namespace ovix::test

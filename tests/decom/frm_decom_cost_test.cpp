@@ -1,0 +1,488 @@
+// The decommissioning screen on the real widgets, opened by its real roads
+// (the menu and the main page's "Edit" cells) on a case read from a file.
+
+#include <cmath>
+#include <filesystem>
+
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QScrollBar>
+
+#include "base/entry_rules.h"
+#include "base/numtext.h"
+#include "decom/ui/frm_decom_cost.h"
+#include "engines/in_temp_folder.h"
+#include "platform/twips.h"
+#include "shell/main_page_fixture.h"
+
+namespace ovix::test {
+namespace {
+
+const std::string kSampleCase = std::string(OVIX_SOURCE_DIR) + "/data/CaseFile/Sample_FourFacilities.cas";
+
+std::string askText(const std::string& category, const std::string& tagText) {
+    return category + " details for " + tagText +
+           " are not stored\r\rIf you have changed any data then please store the data.\r\r"
+           "If you don't store data, it may result in an error\r\rDo you want to store the data?";
+}
+
+class DecomScreenTest : public MainPageTest {
+protected:
+    // "Read existing case" with the shipped sample of four facilities.
+    void readSample() {
+        prompter->queuePath(kSampleCase);
+        click("cmdReadCase");
+        ASSERT_NE(page(), nullptr);
+        ASSERT_TRUE(prompter->messages.empty()) << ::testing::PrintToString(prompter->texts());
+        clearRecords();
+    }
+    FrmDecomCost* screen() const { return mdi() ? dynamic_cast<FrmDecomCost*>(mdi()->currentScreen()) : nullptr; }
+    template <class W = QWidget>
+    W* child(const char* name) const {
+        W* w = screen() ? screen()->findChild<W*>(QLatin1String(name)) : nullptr;
+        EXPECT_NE(w, nullptr) << name;
+        return w;
+    }
+    CellGrid* grid(const char* name) const { return child<CellGrid>(name); }
+    bool shown(const char* name) const { return !child(name)->isHidden(); }
+    void clickGrid(const char* name, int row, int col) {
+        CellGrid* g = grid(name);
+        g->scrollToItem(g->item(row, col));
+        QTest::mouseClick(g->viewport(), Qt::LeftButton, {}, g->visualItemRect(g->item(row, col)).center());
+        settle();
+    }
+    void press(const char* button) {
+        child<QPushButton>(button)->click();
+        settle();
+    }
+    // Types into the open cell editor and presses Enter.
+    void typeIntoEditor(const QString& text) {
+        ASSERT_TRUE(screen()->cellEditor().isOpen());
+        QLineEdit* box = screen()->cellEditor().textBox();
+        box->selectAll();
+        typeText(box, text);
+        QTest::keyClick(box, Qt::Key_Return);
+        settle();
+    }
+    // Opens the heads of year `row` of the year-wise grid.
+    void openYear(int row) { clickGrid("FGDecomYW", row, grid("FGDecomYW")->cols() - 1); }
+    bool& flag(Facility f) { return model().stored[f].DecomCost; }
+};
+
+TEST_F(DecomScreenTest, MenuOpensTheScreenOfEachFacilityFilledFromTheCase) {
+    readSample();
+    const struct {
+        const char* entry;
+        Facility f;
+        const char* caption;
+        const char* store;
+    } cases[] = {
+        {"mnuDCNPP", Facility::NPP, "Details of Decommissioning Cost of Nuclear Power Plant",
+         "Store Decommissioning Cost details of NPP"},
+        {"mnuDCH2GP", Facility::Z2IZ, "Details of Decommissioning Cost of Hydrogen Generation and Storage Plant",
+         "Store Decommissioning Cost details of Z2IZ"},
+        {"mnuDCH2T", Facility::H2T, "Details of Decommissioning Cost of Hydrogen Transportation and Distribution",
+         "Store Decommissioning Cost details of H2T"},
+        {"mnuDCH2S", Facility::H2S, "Details of Decommissioning Cost of Hydrogen Storage facility",
+         "Store Decommissioning Cost details of H2S"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.entry);
+        menu(c.entry);
+        ASSERT_NE(screen(), nullptr);
+        EXPECT_EQ(screen()->facility(), c.f);
+        EXPECT_EQ(screen()->windowTitle().toStdString(), c.caption);
+        EXPECT_EQ(child<QPushButton>("CmdStore_DCCost")->text().toStdString(), c.store);
+        EXPECT_FALSE(mdi()->menuEntry(c.entry)->isVisible());
+        EXPECT_FALSE(shown("CmdUpDB_DCCost")) << "a case read hides the library update";
+        EXPECT_EQ(state().HelpContextId, 54);
+        const DecomCostData& d = model()[c.f].decom;
+        EXPECT_TRUE(child<QRadioButton>(d.DecomOption == 0 ? "OptDecomC_0" : "OptDecomC_1")->isChecked());
+        EXPECT_EQ(shown("FrameBlockEst"), d.DecomOption == 0);
+        EXPECT_FALSE(shown("FrameOthBlockEst"));
+        EXPECT_TRUE(prompter->messages.empty()) << "the stored case asks nothing";
+    }
+}
+
+TEST_F(DecomScreenTest, SmallDisplayScrollBarsAndHelpContexts) {
+    readSample();
+    ShellTest::screen.width = 1023;  // one pixel narrower than the design
+    menu("mnuDCH2S");
+    EXPECT_TRUE(shown("HScroll1"));
+    EXPECT_FALSE(shown("VScroll1"));
+    ShellTest::screen.width = 1024;
+    ShellTest::screen.height = 700;
+    menu("mnuDCH2T");
+    EXPECT_FALSE(shown("HScroll1"));
+    EXPECT_TRUE(shown("VScroll1"));
+    // The vertical bar shifts by half the window's width as well.
+    QWidget* frame = child("FrameDecomCost");
+    const int top = frame->y();
+    child<QScrollBar>("VScroll1")->setValue(1);
+    EXPECT_EQ(frame->y(), tw(pixelsToTwips(top) - pixelsToTwips(screen()->width()) / 2));
+
+    // Help shows the screen's page, then the main page's until activated again.
+    press("cmdHlpDecomCostDet");
+    press("cmdHlpDecomCostDet");
+    EXPECT_EQ(help.shown, (std::vector<int>{54, 4}));
+}
+
+TEST_F(DecomScreenTest, UnderTheBlockEstimateTheHeadsAreShownNotEdited) {
+    readSample();
+    ASSERT_EQ(model()[Facility::NPP].decom.DecomOption, 0);
+    menu("mnuDCNPP");
+    model()[Facility::NPP].decom.NDecomHeads[1] = 3;  // heads of an earlier year-wise entry
+    press("cmdAnnualDecom");
+    EXPECT_EQ(model()[Facility::NPP].decom.NDecomHeads[1], 1) << "rebuilt from the block estimate";
+    openYear(1);
+    EXPECT_FALSE(shown("CmdAddDecomHead"));
+    EXPECT_FALSE(shown("CmdCopyDetails"));
+    EXPECT_EQ(grid("FGDecomSH")->cellString(1, 0), "Routine Decommissioning");
+    EXPECT_EQ(grid("FGDecomSH")->cellBackColor(1, 1), QColor(224, 224, 224));
+    clickGrid("FGDecomSH", 1, 1);
+    EXPECT_FALSE(screen()->cellEditor().isOpen());
+    EXPECT_TRUE(prompter->messages.empty());
+}
+
+TEST_F(DecomScreenTest, UpdateDatabaseStoresThenAsksBeforeReplacingTheLibraryFile) {
+    copyShippedLibrary();
+    newCase();
+    tick(Facility::Z2IZ);
+    loadShippedEntry(Facility::Z2IZ);
+    clearRecords();
+    menu("mnuDCH2GP");
+    ASSERT_TRUE(shown("CmdUpDB_DCCost")) << "shown while a new case is built";
+    EXPECT_EQ(child<QPushButton>("CmdUpDB_DCCost")->text().toStdString(),
+              "Update Database of Decommissioning Cost Components for Z2IZ");
+    const std::string file = program.file("DataBase/Z2IZ/HTSE/HTSE_DCH2GP.dbf");
+    const auto written = std::filesystem::last_write_time(file);
+    flag(Facility::Z2IZ) = false;
+    prompter->queueAnswer(MsgAnswer::No);
+    press("CmdUpDB_DCCost");
+    ASSERT_EQ(prompter->messages.size(), 1u);
+    EXPECT_EQ(prompter->messages[0].text, "Database already exist.\r\nDo you want to overwrite?");
+    EXPECT_TRUE(flag(Facility::Z2IZ)) << "captured before the question";
+    EXPECT_EQ(std::filesystem::last_write_time(file), written);
+}
+
+TEST_F(DecomScreenTest, GridTextsAsFilled) {
+    // A stored 1 % shows unrounded in the utility grid, a stored 5 % as 5 in
+    // the block box.
+    readSample();
+    DecomCostData& d = model()[Facility::NPP].decom;
+    d.DecomOption = 0;
+    d.DecomSpCost = 0.05f;
+    d.DecomSpCostUtil[kElec] = 0.01f;
+    model().techNPP.Applications[kElec] = 1;
+    page()->FillGridValues(Facility::NPP);  // the menu captures the page first
+    menu("mnuDCNPP");
+    EXPECT_EQ(child<QLineEdit>("TxtDecomBlockEst")->text().toStdString(), "5");
+    EXPECT_EQ(grid("FGDCOU")->cellString(kElec, 1), "0.999999977648258");
+    EXPECT_TRUE(shown("FrameBlockEst_OU"));
+}
+
+TEST_F(DecomScreenTest, EditCellOfAYearwiseFacilityOpensTheYearwiseView) {
+    readSample();
+    model()[Facility::Z2IZ].decom.DecomOption = 1;
+    page()->FillGridValues(Facility::Z2IZ);
+    MainPageTest::clickCell(Facility::Z2IZ, 8, 2);
+    ASSERT_NE(screen(), nullptr);
+    EXPECT_EQ(screen()->facility(), Facility::Z2IZ);
+    EXPECT_TRUE(shown("FrameDecomYW"));
+    EXPECT_EQ(child<QPushButton>("cmdAnnualDecom")->text().toStdString(), "Hide yearwise Decommissioning Cost");
+    const TimeSchedule& ts = model()[Facility::Z2IZ].ts;
+    EXPECT_EQ(grid("FGDecomYW")->rows(), ts.SiteClosureYr - ts.StartDecomYr + 2);
+    EXPECT_EQ(grid("FGDecomYW")->cellString(1, 0), std::to_string(ts.StartDecomYr));
+}
+
+TEST_F(DecomScreenTest, EditsClearTheFlagAndClosingAsksForEachFacility) {
+    readSample();
+    const struct {
+        const char* entry;
+        Facility f;
+        const char* category;
+        const char* tagText;
+    } cases[] = {{"mnuDCNPP", Facility::NPP, "Decommissioning cost", "NPP"},
+                 {"mnuDCH2GP", Facility::Z2IZ, "Decommissioning cost", "Z2IZ"},
+                 {"mnuDCH2T", Facility::H2T, "Decomissioning cost", "H2T"},
+                 {"mnuDCH2S", Facility::H2S, "Decommissioning cost", "H2S"}};
+    model().techNPP.Applications[kElec] = 1;
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.entry);
+        model()[c.f].decom.DecomOption = 0;
+        menu(c.entry);
+        ASSERT_TRUE(flag(c.f));
+
+        // Typed text in the block box (no click into it).
+        auto* box = child<QLineEdit>("TxtDecomBlockEst");
+        box->setFocus();
+        QTest::keyClick(box, Qt::Key_End);
+        QTest::keyClicks(box, "1");
+        EXPECT_FALSE(flag(c.f));
+
+        // A year's heads under the year-wise option: a cell edit, then a delete.
+        flag(c.f) = true;
+        child<QRadioButton>("OptDecomC_1")->setChecked(true);
+        flag(c.f) = true;
+        press("cmdAnnualDecom");
+        openYear(1);
+        ASSERT_TRUE(shown("FrameDecomIYD"));
+        ASSERT_GE(grid("FGDecomSH")->rows(), 2);
+        clickGrid("FGDecomSH", 1, 1);
+        typeIntoEditor("123");
+        EXPECT_EQ(grid("FGDecomSH")->cellString(1, 1), "123");
+        EXPECT_FALSE(flag(c.f));
+        flag(c.f) = true;
+        prompter->queueAnswer(MsgAnswer::No);  // not to edit the description: mark it for deleting
+        clickGrid("FGDecomSH", 1, 0);
+        prompter->queueAnswer(MsgAnswer::Yes);
+        press("CmdDelDecomHead");
+        EXPECT_FALSE(flag(c.f));
+
+        // Leaving asks, with the facility's category text; No leaves it unstored.
+        clearRecords();
+        prompter->queueAnswer(MsgAnswer::No);
+        menu("mnuTDNPP");
+        ASSERT_EQ(prompter->messages.size(), 1u);
+        EXPECT_EQ(prompter->messages[0].text, askText(c.category, c.tagText));
+        EXPECT_FALSE(flag(c.f));
+        for (const char* e : {"mnuDCNPP", "mnuDCH2GP", "mnuDCH2T", "mnuDCH2S"})
+            EXPECT_TRUE(mdi()->menuEntry(e)->isVisible()) << e;
+        flag(c.f) = true;
+    }
+}
+
+TEST_F(DecomScreenTest, BadEntriesAreRefusedAndTheKeptValueShown) {
+    readSample();
+    model()[Facility::H2S].decom.DecomOption = 0;
+    model()[Facility::H2S].decom.DecomSpCost = 0.02f;
+    page()->FillGridValues(Facility::H2S);
+    menu("mnuDCH2S");
+    auto* box = child<QLineEdit>("TxtDecomBlockEst");
+    box->setFocus();
+    box->selectAll();
+    QTest::keyClicks(box, "abc");
+    QTest::keyClick(box, Qt::Key_Return);
+    ASSERT_EQ(prompter->messages.size(), 1u);
+    EXPECT_EQ(prompter->messages[0].title, kEntryRefusedTitle);
+    EXPECT_EQ(box->text().toStdString(), "2");
+    clearRecords();
+    press("CmdStore_DCCost");
+    EXPECT_TRUE(prompter->messages.empty());
+    EXPECT_EQ(model()[Facility::H2S].decom.DecomSpCost, 0.02f) << "kept, exact";
+}
+
+TEST_F(DecomScreenTest, NppDeleteKeepsUtilityColumnsWithTheirHeadsAndTheLastDeleteZeroesTheYear) {
+    readSample();
+    {
+        model().techNPP.Applications[kElec] = 1;
+        model().techNPP.Applications[kDesal] = 1;
+        DecomCostData& d = model()[Facility::NPP].decom;
+        d.DecomOption = 1;
+        d.NDecomHeads[1] = 2;
+        d.DecomHeadDesc(1, 1) = "Cut";
+        d.DecomHeadDesc(1, 2) = "Haul";
+        d.DecomHeadCost(1, 1) = 100;
+        d.DecomHeadCost(1, 2) = 250;
+        d.DecomHeadCostUtil[kElec](1, 1) = 10;
+        d.DecomHeadCostUtil[kElec](1, 2) = 25;
+        d.DecomHeadCostUtil[kDesal](1, 2) = 7;
+    }
+    menu("mnuDCNPP");
+    press("cmdAnnualDecom");
+    openYear(1);
+    CellGrid* sh = grid("FGDecomSH");
+    CellGrid* yw = grid("FGDecomYW");
+    ASSERT_EQ(sh->rows(), 3);
+
+    // A cost edited makes the year's total the heads' sum: 100 + 250.
+    clickGrid("FGDecomSH", 1, 1);
+    typeIntoEditor("100");
+    EXPECT_EQ(yw->cellString(1, 1), "350");
+
+    // Deleting head 1: "Haul" moves up with its utility parts.
+    prompter->queueAnswer(MsgAnswer::No);
+    clickGrid("FGDecomSH", 1, 0);
+    prompter->queueAnswer(MsgAnswer::Yes);
+    press("CmdDelDecomHead");
+    ASSERT_EQ(sh->rows(), 2);
+    EXPECT_EQ(sh->cellString(1, 0), "Haul");
+    EXPECT_EQ(sh->cellString(1, 2), "25");
+    EXPECT_EQ(sh->cellString(1, 3), "7");
+    EXPECT_EQ(yw->cellString(1, 1), "250");
+    EXPECT_EQ(yw->cellString(1, 2), "25");
+
+    // A click on another head's cost after marking does not choose what is deleted.
+    prompter->queueAnswer(MsgAnswer::No);
+    clickGrid("FGDecomSH", 1, 0);
+    prompter->queueAnswer(MsgAnswer::No);  // "delete?" No keeps it
+    press("CmdDelDecomHead");
+    EXPECT_EQ(sh->rows(), 2);
+    prompter->queueAnswer(MsgAnswer::Yes);
+    press("CmdDelDecomHead");
+    EXPECT_EQ(sh->rows(), 1);
+    EXPECT_EQ(yw->cellString(1, 1), "0") << "no head left: the year's total is 0";
+    EXPECT_EQ(yw->cellString(1, 2), "0");
+
+    press("CmdHideSub");
+    EXPECT_EQ(model()[Facility::NPP].decom.NDecomHeads[1], 0);
+    EXPECT_TRUE(prompter->allAnswersUsed());
+}
+
+TEST_F(DecomScreenTest, EnterOnAHeadCostOpensTheEditorWithTheFocusAndEnterAccepts) {
+    readSample();
+    model()[Facility::H2S].decom.DecomOption = 1;
+    model()[Facility::H2S].decom.NDecomHeads[1] = 1;
+    model()[Facility::H2S].decom.DecomHeadCost(1, 1) = 5;
+    menu("mnuDCH2S");
+    press("cmdAnnualDecom");
+    openYear(1);
+    mdi()->show();
+    mdi()->activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(mdi()));
+    CellGrid* sh = grid("FGDecomSH");
+    sh->setFocus();
+    sh->setCurrent(1, 1);
+    QTest::keyClick(sh, Qt::Key_Return);
+    ASSERT_TRUE(screen()->cellEditor().isOpen());
+    QLineEdit* box = screen()->cellEditor().textBox();
+    EXPECT_TRUE(box->hasFocus());
+    box->selectAll();
+    QTest::keyClicks(box, "75");
+    QTest::keyClick(box, Qt::Key_Return);
+    EXPECT_FALSE(screen()->cellEditor().isOpen());
+    EXPECT_EQ(sh->cellString(1, 1), "75");
+    EXPECT_EQ(grid("FGDecomYW")->cellString(1, 1), "75");
+    press("CmdHideSub");
+    EXPECT_EQ(model()[Facility::H2S].decom.DecomHeadCost(1, 1), 75.0f);
+}
+
+TEST_F(DecomScreenTest, InsertStopsAtTenHeads) {
+    readSample();
+    DecomCostData& d = model()[Facility::H2T].decom;
+    d.DecomOption = 1;
+    d.NDecomHeads[1] = 9;
+    menu("mnuDCH2T");
+    press("cmdAnnualDecom");
+    openYear(1);
+    for (const char* desc : {"Tenth", "Eleventh"}) {
+        press("CmdAddDecomHead");
+        child<QLineEdit>("TxtAddDecomHead")->setText(QString::fromLatin1(desc));
+        press("CmdOKMain");
+    }
+    EXPECT_EQ(grid("FGDecomSH")->rows(), 11);
+    EXPECT_EQ(grid("FGDecomSH")->cellString(10, 0), "Tenth");
+    ASSERT_EQ(prompter->messages.size(), 1u);
+    EXPECT_EQ(prompter->messages[0].title, kEntryRefusedTitle);
+}
+
+TEST_F(DecomScreenTest, CopyGivesEveryYearTheHeadsShown) {
+    readSample();
+    DecomCostData& d = model()[Facility::Z2IZ].decom;
+    d.DecomOption = 1;
+    menu("mnuDCH2GP");
+    press("cmdAnnualDecom");
+    const int years = grid("FGDecomYW")->rows() - 1;
+    ASSERT_GE(years, 2);
+    openYear(2);
+    press("CmdAddDecomHead");
+    child<QLineEdit>("TxtAddDecomHead")->setText("Survey");
+    press("CmdOKMain");
+    const int last = grid("FGDecomSH")->rows() - 1;
+    clickGrid("FGDecomSH", last, 1);
+    typeIntoEditor("40");
+    const double total = leadingNumber(grid("FGDecomYW")->cellString(2, 1));
+    press("CmdCopyDetails");
+    for (int y = 1; y <= years; ++y) {
+        EXPECT_EQ(d.NDecomHeads[y], last);
+        EXPECT_EQ(d.DecomHeadDesc(y, last), "Survey");
+        EXPECT_EQ(d.DecomYearCost[y], static_cast<float>(total));
+        EXPECT_EQ(leadingNumber(grid("FGDecomYW")->cellString(y, 1)), static_cast<float>(total));
+    }
+}
+
+}  // namespace
+}  // namespace ovix
+
+namespace ovix::test {
+namespace {
+
+class DecomEndToEndTest : public DecomScreenTest {
+protected:
+    std::vector<std::string> estimate() {
+        prompter->clear();
+        find<QPushButton>("CmdQuickEst")->click();
+        settle();
+        return prompter->texts();
+    }
+    InTempFolder engineTraces;
+};
+
+// The sample NPP spreads 1.5 % of its capital of 4.5e9 a unit, about
+// 67,500,000 a year, and 1.5 % of its electricity utility's 1.125e9,
+// 16,875,000 a year. At 3 % both streams are twice as large (to a 4-byte
+// real's rounding: 4.5e9 is 4,499,999,744 as one), and the run is linear in
+// them: every decommissioning part that comes from the NPP doubles, its
+// totals move by the same amount, and no other part moves.
+TEST_F(DecomEndToEndTest, DoublingTheNppPercentagesDoublesItsDecommissioningPartsAndNothingElse) {
+    readSample();
+    const DecomCostData& d = model()[Facility::NPP].decom;
+    ASSERT_EQ(d.DecomOption, 0);
+    ASSERT_FLOAT_EQ(d.DecomSpCost, 0.015f);
+    ASSERT_FLOAT_EQ(d.DecomSpCostUtil[kElec], 0.015f);
+    ASSERT_EQ(model()[Facility::NPP].cap.TotCapCost, 4.5e9f);
+    ASSERT_EQ(model()[Facility::NPP].cap.CapCostUtil[kElec], 1.125e9f);
+    const std::vector<std::string> completed{"Nuclear Power Plant seamless completed", "Z2IZ seamless completed",
+                                             "H2S seamless completed", "H2T seamless completed"};
+    ASSERT_EQ(estimate(), completed);
+    const RunResults before = model().results;
+    clearRecords();
+
+    menu("mnuDCNPP");
+    ASSERT_NE(screen(), nullptr);
+    auto* box = child<QLineEdit>("TxtDecomBlockEst");
+    EXPECT_EQ(box->text().toStdString(), "1.5");
+    QTest::mouseClick(box, Qt::LeftButton);
+    box->selectAll();
+    QTest::keyClicks(box, "3");
+    clickGrid("FGDCOU", kElec, 1);
+    typeIntoEditor("3");
+    press("CmdStore_DCCost");
+    EXPECT_TRUE(prompter->messages.empty()) << ::testing::PrintToString(prompter->texts());
+    EXPECT_TRUE(flag(Facility::NPP));
+    EXPECT_EQ(d.DecomYearCost[1], 135000000.0f);
+    EXPECT_EQ(d.DecomYearCostUtil[kElec][1], 33750000.0f);
+    press("CmdGoNext");
+    ASSERT_NE(page(), nullptr);
+    ASSERT_EQ(estimate(), completed);
+    const RunResults& after = model().results;
+
+    const auto doubled = [](float was, float now, const char* what) {
+        EXPECT_GT(was, 0) << what;
+        EXPECT_NEAR(now, 2 * was, 2e-5 * std::fabs(was)) << what;
+    };
+    const auto same = [](float was, float now, const char* what) {
+        EXPECT_NEAR(now, was, 1e-5 * std::fabs(was) + 1e-12) << what;
+    };
+    const auto moved = [&](const EnergyCostParts& b, const EnergyCostParts& a, const char* what) {
+        SCOPED_TRACE(what);
+        doubled(b.Decom, a.Decom, "decommissioning");
+        for (auto part : {&EnergyCostParts::Debt, &EnergyCostParts::Equity, &EnergyCostParts::OM,
+                          &EnergyCostParts::Refurb, &EnergyCostParts::Consum, &EnergyCostParts::Fuel})
+            same(b.*part, a.*part, "other part");
+        EXPECT_NEAR(a.Total, b.Total + b.Decom, 1e-5 * std::fabs(b.Total)) << "total";
+    };
+    moved(before.ElecCost, after.ElecCost, "NPP electricity");
+    moved(before.ThermCost, after.ThermCost, "NPP heat");
+    moved(before.NPPShareZ2IZ, after.NPPShareZ2IZ, "NPP share of the Z2IZ");
+    const H2CostParts* own[] = {&before.H2CostZ2IZ, &after.H2CostZ2IZ, &before.H2CostH2S, &after.H2CostH2S,
+                                &before.H2CostH2T, &after.H2CostH2T};
+    for (int k = 0; k < 6; k += 2)
+        for (auto part : {&H2CostParts::Debt, &H2CostParts::Equity, &H2CostParts::Consum, &H2CostParts::OM,
+                          &H2CostParts::Refurb, &H2CostParts::Decom})
+            same(valueOr0(own[k]->*part), valueOr0(own[k + 1]->*part), "a hydrogen facility's own part");
+}
+}  // namespace
+}  // namespace ovix

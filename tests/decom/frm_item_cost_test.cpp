@@ -1,0 +1,368 @@
+// The consumables and by-products screens on the real widgets, opened from
+// the menu on a case read from a file.
+
+#include <cmath>
+#include <fstream>
+#include <iterator>
+#include <tuple>
+
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+
+#include "base/entry_rules.h"
+#include "base/numtext.h"
+#include "decom/item_capture.h"
+#include "decom/ui/frm_item_cost.h"
+#include "engines/in_temp_folder.h"
+#include "platform/twips.h"
+#include "shell/main_page_fixture.h"
+
+namespace ovix::test {
+namespace {
+
+class ItemScreenTest : public MainPageTest {
+protected:
+    void readSample() {
+        prompter->queuePath(std::string(OVIX_SOURCE_DIR) + "/data/CaseFile/Sample_FourFacilities.cas");
+        click("cmdReadCase");
+        ASSERT_NE(page(), nullptr);
+        ASSERT_TRUE(prompter->messages.empty()) << ::testing::PrintToString(prompter->texts());
+        clearRecords();
+    }
+    FrmItemCost* screen() const { return mdi() ? dynamic_cast<FrmItemCost*>(mdi()->currentScreen()) : nullptr; }
+    template <class W = QWidget>
+    W* child(const QString& name) const {
+        W* w = screen() ? screen()->findChild<W*>(name) : nullptr;
+        EXPECT_NE(w, nullptr) << name.toStdString();
+        return w;
+    }
+    CellGrid* fgct() const { return child<CellGrid>(QStringLiteral("FGCT")); }
+    void press(const QString& button) {
+        child<QPushButton>(button)->click();
+        settle();
+    }
+    void clickItem(int row, int col) {
+        CellGrid* g = fgct();
+        QTest::mouseClick(g->viewport(), Qt::LeftButton, {}, g->visualItemRect(g->item(row, col)).center());
+        settle();
+    }
+    // Types a cell's text as the user does: a click, the text, Enter.
+    void typeItem(int row, int col, const QString& text) {
+        clickItem(row, col);
+        ASSERT_TRUE(screen()->cellEditor().isOpen()) << row << "," << col;
+        QLineEdit* box = screen()->cellEditor().textBox();
+        box->selectAll();
+        typeText(box, text);
+        QTest::keyClick(box, Qt::Key_Return);
+        settle();
+    }
+    void typeRow(int row, const std::array<QString, kItemCols>& cells) {
+        for (int c = 1; c < kItemCols; ++c)
+            if (!cells[static_cast<std::size_t>(c)].isNull()) typeItem(row, c, cells[static_cast<std::size_t>(c)]);
+    }
+};
+
+TEST_F(ItemScreenTest, ConsumablesMenuOpensTheFacilitysOwnList) {
+    readSample();
+    const struct {
+        const char* entry;
+        Facility f;
+        const char* caption;
+    } cases[] = {
+        {"mnuConsumCNPP", Facility::NPP, "Details of Cost Consumbales for Nuclear Power Plant"},
+        {"mnuConsumCH2GP", Facility::Z2IZ, "Details of Cost Consumbales for Hydrogen Generation and Storage Plant"},
+        {"mnuConsumCH2T", Facility::H2T, "Details of Cost Consumbales for  Hydrogen Transportation and Distribution"},
+        {"mnuConsumCH2S", Facility::H2S, "Details of Cost Consumbales for Hydrogen Storage facility"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.entry);
+        ConsumCostData& own = model()[c.f].consum;
+        own.NConsum = 1;
+        own.ConsumDesc[1] = std::string("Own of ") + std::string(tag(c.f));
+        own.ConsumRate[1] = 2.5f;
+        menu(c.entry);
+        ASSERT_NE(screen(), nullptr);
+        EXPECT_EQ(screen()->objectName().toStdString(), "frmConsumCost");
+        EXPECT_EQ(screen()->windowTitle().toStdString(), c.caption);
+        EXPECT_FALSE(mdi()->menuEntry(c.entry)->isVisible());
+        EXPECT_EQ(fgct()->rows(), 2);
+        EXPECT_EQ(fgct()->cellString(1, kItemNo), " 1");
+        EXPECT_EQ(fgct()->cellString(1, kItemDesc), own.ConsumDesc[1]);
+        EXPECT_EQ(fgct()->cellString(1, kItemRate), "2.5");
+        EXPECT_EQ(fgct()->cellString(0, kItemRate), "Cost of Consumable (USD/unit)");
+        EXPECT_EQ(child<QLineEdit>("TxtNCT")->text().toStdString(), "1");
+        EXPECT_TRUE(child("CmdUpDB_ConCost")->isHidden()) << "a case read hides the library update";
+        EXPECT_EQ(state().HelpContextId, 532);
+        EXPECT_TRUE(prompter->messages.empty());
+    }
+    menu("mnuTDNPP");
+    for (const auto& c : cases) EXPECT_TRUE(mdi()->menuEntry(c.entry)->isVisible());
+}
+
+TEST_F(ItemScreenTest, AddStopsAtFiveAndSaysSoRemoveDropsTheLastRowColumnZeroOpensNothing) {
+    readSample();
+    model()[Facility::H2T].consum.NConsum = 0;
+    menu("mnuConsumCH2T");
+    bool& flag = model().stored[Facility::H2T].ConsumCost;
+    for (int i = 1; i <= 5; ++i) press("cmdAdd");
+    EXPECT_EQ(fgct()->rows(), 6);
+    EXPECT_EQ(fgct()->cellString(5, kItemNo), "5") << "an added row shows its number without a blank";
+    EXPECT_TRUE(prompter->messages.empty());
+    flag = true;
+    press("cmdAdd");
+    EXPECT_EQ(fgct()->rows(), 6);
+    ASSERT_EQ(prompter->messages.size(), 1u);
+    EXPECT_EQ(prompter->messages[0].title, kEntryRefusedTitle);
+    EXPECT_FALSE(flag) << "the press still counts as a change";
+
+    clickItem(3, kItemNo);
+    EXPECT_FALSE(screen()->cellEditor().isOpen());
+    typeItem(2, kItemDesc, "Second");
+    typeItem(5, kItemDesc, "Fifth");
+    clickItem(2, kItemDesc);  // another row selected: "Remove 1" still drops the last
+    screen()->cellEditor().cancel();
+    flag = true;
+    press("cmdRemove");
+    EXPECT_EQ(fgct()->rows(), 5);
+    EXPECT_EQ(fgct()->cellString(2, kItemDesc), "Second");
+    EXPECT_EQ(child<QLineEdit>("TxtNCT")->text().toStdString(), "4");
+    EXPECT_FALSE(flag);
+}
+
+TEST_F(ItemScreenTest, EnterOpensTheEditorWithTheFocusEnterAcceptsEscCancels) {
+    readSample();
+    model()[Facility::Z2IZ].consum.NConsum = 1;
+    model()[Facility::Z2IZ].consum.ConsumUnit[1] = "kg";
+    menu("mnuConsumCH2GP");
+    mdi()->show();
+    mdi()->activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(mdi()));
+    CellGrid* g = fgct();
+    g->setFocus();
+    g->setCurrent(1, kItemUnit);
+    QTest::keyClick(g, Qt::Key_Return);
+    ASSERT_TRUE(screen()->cellEditor().isOpen());
+    QLineEdit* box = screen()->cellEditor().textBox();
+    EXPECT_TRUE(box->hasFocus());
+    EXPECT_EQ(box->text().toStdString(), "kg");
+    box->selectAll();
+    QTest::keyClicks(box, "t");
+    QTest::keyClick(box, Qt::Key_Escape);
+    EXPECT_FALSE(screen()->cellEditor().isOpen());
+    EXPECT_EQ(g->cellString(1, kItemUnit), "kg");
+    EXPECT_TRUE(model().stored[Facility::Z2IZ].ConsumCost) << "a cancel changes nothing";
+    g->setFocus();
+    QTest::keyClick(g, Qt::Key_Return);
+    screen()->cellEditor().textBox()->selectAll();
+    QTest::keyClicks(screen()->cellEditor().textBox(), "t");
+    QTest::keyClick(screen()->cellEditor().textBox(), Qt::Key_Return);
+    EXPECT_EQ(g->cellString(1, kItemUnit), "t");
+    EXPECT_FALSE(model().stored[Facility::Z2IZ].ConsumCost);
+}
+
+TEST_F(ItemScreenTest, ALowScreenBringsTheBottomButtonsUp) {
+    readSample();
+    for (const auto& [height, buttonsTw, proceedTw] : {std::tuple{700, 6120, 6000}, std::tuple{768, 9120, 9000}}) {
+        SCOPED_TRACE(height);
+        ShellTest::screen.height = height;
+        menu("mnuBPCH2GP");
+        EXPECT_EQ(child(QStringLiteral("CmdStore_BPCost"))->y(), tw(buttonsTw));
+        EXPECT_EQ(child(QStringLiteral("CmdUpDB_BPCost"))->y(), tw(buttonsTw));
+        EXPECT_EQ(child(QStringLiteral("FrameProceed"))->y(), tw(proceedTw));
+        menu("mnuConsumCNPP");
+        EXPECT_EQ(child(QStringLiteral("CmdStore_ConCost"))->y(), tw(buttonsTw));
+        EXPECT_EQ(child(QStringLiteral("FrameProceed"))->y(), tw(proceedTw));
+    }
+}
+
+TEST_F(ItemScreenTest, RefusedEntriesKeepTheCellAndTheFlag) {
+    readSample();
+    model()[Facility::NPP].consum.NConsum = 1;
+    model()[Facility::NPP].consum.ConsumRate[1] = 4;
+    menu("mnuConsumCNPP");
+    for (const char* bad : {"-3", "abc"}) {
+        prompter->clear();
+        typeItem(1, kItemRate, QString::fromLatin1(bad));
+        ASSERT_EQ(prompter->messages.size(), 1u) << bad;
+        EXPECT_EQ(fgct()->cellString(1, kItemRate), "4");
+    }
+    prompter->clear();
+    typeItem(1, kItemDesc, "Resin, mixed");
+    ASSERT_EQ(prompter->messages.size(), 1u) << "a comma cannot go into a data file";
+    EXPECT_TRUE(model().stored[Facility::NPP].ConsumCost);
+    typeItem(1, kItemRate, "12.5 per kg");
+    EXPECT_FALSE(model().stored[Facility::NPP].ConsumCost);
+    press("CmdStore_ConCost");
+    EXPECT_EQ(model()[Facility::NPP].consum.ConsumRate[1], 12.5f);
+    EXPECT_TRUE(model().stored[Facility::NPP].ConsumCost);
+}
+
+TEST_F(ItemScreenTest, EmptyListQuestion) {
+    readSample();
+    model().bp.NByProd = 2;
+    model().bp.BPDesc[1] = "Oxygen";
+    menu("mnuBPCH2GP");
+    ASSERT_EQ(screen()->objectName().toStdString(), "frmBPCost");
+    EXPECT_TRUE(child("lblnote")->isHidden());
+    EXPECT_EQ(fgct()->colWidthTw(kItemInitQty), 0);
+    EXPECT_EQ(fgct()->colWidthTw(kItemAdvance), 0);
+    press("cmdRemove");
+    press("cmdRemove");
+    ASSERT_EQ(fgct()->rows(), 1);
+
+    // No: the hint, and the screen stays.
+    prompter->queueAnswer(MsgAnswer::No);
+    press("CmdGoNext");
+    ASSERT_EQ(prompter->messages.size(), 2u);
+    EXPECT_EQ(prompter->messages[0].text, "Number of By-products are '0'.\rDo you want to continue?");
+    EXPECT_EQ(prompter->messages[0].title, "Message");
+    EXPECT_EQ(prompter->messages[0].icon, MsgIcon::Warning);
+    EXPECT_EQ(prompter->messages[1].text, "Click 'Add1' to add new type of By-products and enter relevant details");
+    EXPECT_EQ(currentForm(), "frmBPCost");
+    EXPECT_EQ(model().bp.NByProd, 2);
+
+    // Yes: the empty list is stored, and the main page opens without a question.
+    clearRecords();
+    prompter->queueAnswer(MsgAnswer::Yes);
+    press("CmdGoNextSymbol");
+    EXPECT_EQ(prompter->messages.size(), 1u);
+    EXPECT_EQ(currentForm(), "frmMainPage");
+    EXPECT_EQ(model().bp.NByProd, 0);
+    EXPECT_TRUE(model().stored.BPCostZ2IZ);
+}
+
+TEST_F(ItemScreenTest, UpdateDatabaseWritesTheByProductsAfterYes) {
+    copyShippedLibrary();
+    newCase();
+    tick(Facility::Z2IZ);
+    loadShippedEntry(Facility::Z2IZ);
+    clearRecords();
+    menu("mnuBPCH2GP");
+    ASSERT_FALSE(child("CmdUpDB_BPCost")->isHidden()) << "shown while a new case is built";
+    press("cmdAdd");
+    typeRow(fgct()->rows() - 1, {QString(), "Argon", "kg", QString(), "1000", "3", QString()});
+    prompter->queueAnswer(MsgAnswer::Yes);
+    press("CmdUpDB_BPCost");
+    EXPECT_EQ(prompter->texts(), (std::vector<std::string>{"Database already exist.\r\nDo you want to overwrite?"}));
+    std::ifstream in(program.file("DataBase/Z2IZ/HTSE/HTSE_BPH2GP.dbf"));
+    const std::string bytes((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+    EXPECT_NE(bytes.find("Argon"), std::string::npos);
+    EXPECT_TRUE(model().stored.BPCostZ2IZ);
+}
+
+TEST_F(ItemScreenTest, ClosingAfterAnEditAsksWithTheCategory) {
+    readSample();
+    const struct {
+        const char* entry;
+        const char* category;
+        const char* tagText;
+    } cases[] = {{"mnuConsumCH2S", "Consumable cost", "H2S"}, {"mnuBPCH2GP", "By-Products Cost", "Z2IZ"}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.entry);
+        menu(c.entry);
+        press("cmdAdd");
+        clearRecords();
+        prompter->queueAnswer(MsgAnswer::Yes);
+        menu("mnuTDNPP");
+        ASSERT_GE(prompter->messages.size(), 1u);
+        EXPECT_EQ(prompter->messages[0].text,
+                  std::string(c.category) + " details for " + c.tagText +
+                      " are not stored\r\rIf you have changed any data then please store the data.\r\r"
+                      "If you don't store data, it may result in an error\r\rDo you want to store the data?");
+        // Yes stores the list, with its warnings about the empty row.
+        EXPECT_GT(prompter->messages.size(), 1u);
+    }
+    EXPECT_TRUE(model().stored[Facility::H2S].ConsumCost);
+    EXPECT_TRUE(model().stored.BPCostZ2IZ);
+}
+
+}  // namespace
+}  // namespace ovix
+namespace ovix::test {
+namespace {
+
+class ItemEndToEndTest : public ItemScreenTest {
+protected:
+    std::vector<std::string> estimate() {
+        prompter->clear();
+        find<QPushButton>("CmdQuickEst")->click();
+        settle();
+        std::vector<std::string> texts = prompter->texts();
+        clearRecords();
+        return texts;
+    }
+    const std::vector<std::string> completed{"Nuclear Power Plant seamless completed", "Z2IZ seamless completed",
+                                             "H2S seamless completed", "H2T seamless completed"};
+    InTempFolder engineTraces;
+};
+
+// The sample plant makes Q = 90 % x 5e7 kg x 95 % x 2 units = 85,500,000 kg
+// of hydrogen a year. Every by-product earns the same in every operating
+// year, so the credit is the by-products' annual revenue over Q whatever the
+// discount rate: a by-product of 855,000 units a year at 20 a unit adds
+// 17,100,000 / 85,500,000 = 0.2 a kg.
+TEST_F(ItemEndToEndTest, AByProductAddedOnTheScreenRaisesTheCreditByItsRevenuePerKg) {
+    readSample();
+    const TechDetZ2IZ& z = model().techZ2IZ;
+    ASSERT_EQ(z.CapacityFactor, 90.0f);
+    ASSERT_EQ(z.RatedAnnualProd, 5e7f);
+    ASSERT_EQ(z.AvailFactor, 95.0f);
+    ASSERT_EQ(z.Units, 2);
+    ASSERT_EQ(model().bp.NByProd, 1);
+    const double q = 85500000.0;
+    const double sampleRevenue = static_cast<double>(model().bp.BPAnnualProd[1]) * model().bp.BPRate[1];
+    ASSERT_EQ(estimate(), completed);
+    EXPECT_NEAR(model().bp.ByProductCredit, sampleRevenue / q, 1e-6 * sampleRevenue / q);
+
+    menu("mnuBPCH2GP");
+    press("cmdAdd");
+    typeRow(2, {QString(), "Heat sold", "GJ", QString(), "855000", "20", QString()});
+    press("CmdStore_BPCost");
+    EXPECT_TRUE(prompter->messages.empty()) << ::testing::PrintToString(prompter->texts());
+    EXPECT_EQ(model().bp.NByProd, 2);
+    press("CmdGoNext");
+    ASSERT_EQ(estimate(), completed);
+
+    const double credit = (sampleRevenue + 855000.0 * 20) / q;
+    EXPECT_NEAR(model().bp.ByProductCredit, credit, 1e-6 * credit);
+    EXPECT_NEAR(model().bp.ByProductCredit - sampleRevenue / q, 0.2, 1e-6);
+    EXPECT_EQ(find<QLabel>("lblBP")->text().toStdString(),
+              "Reduction in H2 Cost due to By-products: " + ordinaryText(roundHalfEven(credit, 2)) + " USD");
+}
+
+// The sample NPP makes 0.9 x 3000 MW x 1 unit x 8760 h x 1000 = 2.3652e10
+// kWh of heat a year (availability 1). A consumable of 1000 a year at 23,652
+// a unit, with no first load and no advance, costs 2.3652e7 in every
+// operating year, discounted as the energy is: it adds 2.3652e7 / 2.3652e10
+// = 0.001 a kWh to the heat's consumables part and, at an efficiency of
+// 0.33, 0.001 / 0.33 a kWh to the electricity's.
+TEST_F(ItemEndToEndTest, AConsumableAddedToTheNppRaisesItsConsumablesPart) {
+    readSample();
+    const TechDetNPP& n = model().techNPP;
+    ASSERT_EQ(n.ThermalPower, 3000.0f);
+    ASSERT_EQ(n.CapacityFactor, 0.9f);
+    ASSERT_EQ(n.AvailFactor, 1.0f);
+    ASSERT_EQ(n.ThermalEff, 0.33f);
+    ASSERT_EQ(n.Units, 1);
+    ASSERT_EQ(estimate(), completed);
+    const RunResults before = model().results;
+
+    menu("mnuConsumCNPP");
+    const int row = fgct()->rows();
+    press("cmdAdd");
+    typeRow(row, {QString(), "Boric acid", "kg", "0", "1000", "23652", "0"});
+    press("CmdStore_ConCost");
+    EXPECT_TRUE(prompter->messages.empty()) << ::testing::PrintToString(prompter->texts());
+    press("CmdGoNext");
+    ASSERT_EQ(estimate(), completed);
+    const RunResults& after = model().results;
+
+    EXPECT_NEAR(after.ThermCost.Consum - before.ThermCost.Consum, 0.001, 1e-8);
+    EXPECT_NEAR(after.ElecCost.Consum - before.ElecCost.Consum, 0.001 / 0.33, 1e-8 / 0.33);
+    EXPECT_NEAR(after.ThermCost.Decom, before.ThermCost.Decom, 1e-6 * before.ThermCost.Decom);
+    EXPECT_NEAR(after.ElecCost.Debt, before.ElecCost.Debt, 1e-6 * before.ElecCost.Debt);
+}
+
+}  // namespace
+}  // namespace ovix

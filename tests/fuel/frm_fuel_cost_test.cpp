@@ -1,0 +1,469 @@
+// The fuel cost screen opened by its real roads on the sample case: views,
+// edits refused and accepted, the recomputation after a commit, the stores
+// and their flags, the closing questions and an estimate that moves with a
+// price changed on the screen.
+
+#include <cmath>
+
+#include <QScrollBar>
+
+#include "base/numtext.h"
+#include "engines/in_temp_folder.h"
+#include "fuel_screen_fixture.h"
+#include "platform/twips.h"
+
+namespace ovix::test {
+namespace {
+
+const char* const kStartRefused = "Start time of using fuel type is before\rstart of reactor operation.\r\r"
+                                  "The start time should be '1' or more;\rbut less than operating period.";
+const char* const kEndRefused = "End time of using fuel type is after\rend of reactor operation.\r\r"
+                                "The end time should be less than\ror equal to operating period.";
+
+// The grid's height in twips as laid out (115 for the borders and the rows'
+// heights), and the pixels it takes.
+int heightTwOf(CellGrid* g) {
+    const int twips = 115 + g->sumRowHeightsTw();
+    EXPECT_EQ(g->height(), tw(twips));
+    return twips;
+}
+
+TEST_F(FuelScreenTest, TheMenuOpensTheFrontEndOfTheSampleNPP) {
+    readSample();
+    openFrontEnd();
+    EXPECT_EQ(fuel()->windowTitle().toStdString(), "Fuel cost for Nuclear Power Plant");
+    EXPECT_EQ(state().CurFacilityTag, "NPP");
+    EXPECT_EQ(state().HelpContextId, 132);
+    EXPECT_FALSE(mdi()->menuEntry("mnuFEFC")->isVisible());
+    EXPECT_TRUE(mdi()->menuEntry("mnuBEFC")->isVisible());
+    CellGrid* ft = grid("FGFT");
+    ASSERT_EQ(ft->rows(), 1);
+    EXPECT_EQ(on<QLineEdit>("TxtNFT")->text(), "1");
+    const std::vector<std::string> row{"1", "UO2 4.5%", "1", "40", "80000", "20000", "100", "0", "0", "0", "0",
+                                       "99", "0", "0", "1", "0"};
+    for (int c = 0; c < static_cast<int>(row.size()); ++c) EXPECT_EQ(ft->cellString(0, c), row[c]) << c;
+    EXPECT_EQ(ft->cellString(0, 17), "Show/Edit Details");
+    EXPECT_TRUE(shown("FrameFTDet"));
+    EXPECT_FALSE(shown("FrameFMH"));
+    EXPECT_FALSE(shown("FrameBEFC"));
+    EXPECT_TRUE(shown("CmdStore_FuelCost_FE"));
+    EXPECT_FALSE(shown("CmdUpDB_FuelCost_FE")) << "a read case updates no library";
+    EXPECT_TRUE(shown("CmdGoNext_0"));
+
+    // The process heads and the purchase sub heads of the type.
+    openSubHeads(0, 1);
+    EXPECT_TRUE(shown("FrameFMH"));
+    EXPECT_TRUE(shown("FrameFSH"));
+    EXPECT_EQ(grid("FGFMH")->cellString(1, 1), "1871.8");
+    EXPECT_EQ(grid("FGFMH")->cellString(0, 1), "Cost in USD/kg(**)");
+    EXPECT_EQ(grid("FGFSH")->cellString(1, 0), "Rate of NatOrLEU Purchase (USD/kg)");
+    EXPECT_EQ(grid("FGFSH")->cellString(1, 1), "200");
+    EXPECT_TRUE(prompter->messages.empty()) << ::testing::PrintToString(prompter->texts());
+
+    // Leaving with nothing changed asks nothing and gives the entry back.
+    menu("mnuMainPage");
+    EXPECT_TRUE(prompter->messages.empty()) << ::testing::PrintToString(prompter->texts());
+    EXPECT_TRUE(mdi()->menuEntry("mnuFEFC")->isVisible());
+}
+
+TEST_F(FuelScreenTest, YearsOutsideTheOperatingPeriodAreRefusedAtTheCommit) {
+    readSample();
+    openFrontEnd();
+    ASSERT_TRUE(model().stored.FuelCostFE);
+    CellEditor& e = fuel()->cellEditor();
+
+    edit("FGFT", 0, 2, "0");
+    EXPECT_EQ(prompter->texts(), std::vector<std::string>{kStartRefused});
+    EXPECT_EQ(prompter->messages[0].title, "OVIX");
+    EXPECT_TRUE(e.isOpen()) << "the editor stays open with the refused text";
+    EXPECT_EQ(e.text(), "0");
+    EXPECT_EQ(grid("FGFT")->cellString(0, 2), "1");
+    EXPECT_TRUE(model().stored.FuelCostFE);
+
+    prompter->clear();
+    commit("41");  // a start year beyond the period passes the commit
+    EXPECT_TRUE(prompter->messages.empty());
+    EXPECT_FALSE(model().stored.FuelCostFE);
+
+    model().stored.FuelCostFE = true;
+    edit("FGFT", 0, 3, "41");
+    EXPECT_EQ(prompter->texts(), std::vector<std::string>{kEndRefused});
+    EXPECT_EQ(grid("FGFT")->cellString(0, 3), "40");
+    EXPECT_TRUE(model().stored.FuelCostFE);
+    prompter->clear();
+    commit("40");
+    EXPECT_TRUE(prompter->messages.empty());
+    EXPECT_FALSE(e.isOpen());
+
+    // The capture catches the start year beyond the period and keeps year 1.
+    press("CmdStore_FuelCost_FE");
+    EXPECT_EQ(prompter->texts(), std::vector<std::string>{
+                                     "Start time of using fuel type is grater than\roperating period of the reactor."
+                                     "\r\rPlease change the start period."});
+    EXPECT_EQ(model().fuelFE.FuelStartYr[1], 1);
+    EXPECT_TRUE(model().stored.FuelCostFE);
+}
+
+TEST_F(FuelScreenTest, ADescriptionThatCannotGoIntoAFileIsRefusedAndTheOldOneShown) {
+    readSample();
+    openFrontEnd();
+    edit("FGFT", 0, 1, "UO2, 4.5%");
+    ASSERT_EQ(prompter->messages.size(), 1u);
+    EXPECT_EQ(prompter->messages[0].title, "Invalid entry");
+    EXPECT_EQ(grid("FGFT")->cellString(0, 1), "UO2 4.5%");
+    EXPECT_TRUE(model().stored.FuelCostFE);
+}
+
+// Feed assay 0.72 % with tails 0.25 % and product 4.5 %: F = 0.0425 / 0.0047
+// = 9.042554; V(x) = (1 - 2x) ln((1 - x) / x) gives 6.7996 SWU, 6.8 at 2
+// decimals; enrichment 6.8 x 120 / 0.99 = 824.24; purchase 200 x F / 0.99 /
+// 0.995 = 1835.96.
+TEST_F(FuelScreenTest, AValidFeedAssayShowsTheNewSeparativeWorkAndEnrichmentCost) {
+    readSample();
+    openFrontEnd();
+    openSubHeads(0, 3);
+    ASSERT_EQ(grid("FGFSH")->cellString(1, 0), "Feed Assay- mass fraction (%)");
+    edit("FGFSH", 1, 1, "0.72");
+    EXPECT_TRUE(prompter->messages.empty()) << ::testing::PrintToString(prompter->texts());
+    EXPECT_EQ(grid("FGFSH")->cellString(4, 1), "6.8");
+    EXPECT_EQ(grid("FGFMH")->cellString(3, 1), "824.24");
+    EXPECT_EQ(grid("FGFMH")->cellString(1, 1), "1835.96");
+    EXPECT_FLOAT_EQ(model().fuelFE.CostEnrKg[1], 824.24f);
+    EXPECT_FLOAT_EQ(model().fuelFE.FeedAssay[1], 0.0072f);
+    EXPECT_FALSE(model().stored.FuelCostFE);
+
+    // A feed assay below the tails assay is refused and never stored.
+    edit("FGFSH", 1, 1, "0.2");
+    ASSERT_EQ(prompter->messages.size(), 1u);
+    EXPECT_EQ(prompter->messages[0].title, "Invalid entry");
+    EXPECT_EQ(grid("FGFSH")->cellString(1, 1), "0.72");
+    EXPECT_FLOAT_EQ(model().fuelFE.FeedAssay[1], 0.0072f);
+    EXPECT_FLOAT_EQ(model().fuelFE.SWUperKg[1], 6.8f);
+}
+
+// The store captures every type's heads again, so the per-kg costs the run
+// takes are the head costs the grid shows, for each type.
+TEST_F(FuelScreenTest, AFrontEndStoreOverTwoTypesLeavesThePerKgCostsEqualToTheHeadCosts) {
+    readSample();
+    FuelCostFEData& fe = model().fuelFE;
+    fe.NFuelTypes = 2;
+    fe.FuelTypeName[2] = "MOX";
+    fe.FuelStartYr[2] = 20;
+    fe.FuelEndYr[2] = 40;
+    for (int k = 0; k < 4; ++k) fe.FuelProcessSelected(2, k) = 1;
+    fe.FuelNMainHeads[2] = 4;
+    for (int h = 1; h <= 4; ++h) fe.FuelMHCost(2, h) = 100.0f * h + 0.25f;
+    for (int t = 1; t <= 2; ++t) fe.CostPurchKg[t] = fe.CostConvKg[t] = fe.CostEnrKg[t] = fe.CostFabKg[t] = -1;
+    openFrontEnd();
+    press("CmdStore_FuelCost_FE");
+    EXPECT_TRUE(model().stored.FuelCostFE);
+    EXPECT_FALSE(shown("FrameFMH"));
+    for (int t = 1; t <= 2; ++t) {
+        clickGrid("FGFT", t - 1, 17);
+        CellGrid* heads = grid("FGFMH");
+        const std::array<float, 4> perKg{fe.CostPurchKg[t], fe.CostConvKg[t], fe.CostEnrKg[t], fe.CostFabKg[t]};
+        for (int h = 1; h <= 4; ++h) {
+            EXPECT_EQ(perKg[static_cast<std::size_t>(h - 1)], fe.FuelMHCost(t, h)) << t << " " << h;
+            EXPECT_EQ(heads->cellString(h, 1), ordinaryText(perKg[static_cast<std::size_t>(h - 1)])) << t << " " << h;
+        }
+    }
+    EXPECT_FLOAT_EQ(fe.CostFabKg[2], 400.25f);
+    EXPECT_TRUE(prompter->messages.empty()) << ::testing::PrintToString(prompter->texts());
+}
+
+TEST_F(FuelScreenTest, FuelTypesGrowToFourAndACaseWithFiveCannotGrow) {
+    readSample();
+    openFrontEnd();
+    for (int i = 0; i < 3; ++i) press("cmdAdd");
+    EXPECT_EQ(grid("FGFT")->rows(), 4);
+    EXPECT_EQ(on<QLineEdit>("TxtNFT")->text(), "4");
+    EXPECT_EQ(grid("FGFT")->cellString(3, 0), "4");
+    EXPECT_TRUE(prompter->messages.empty());
+    model().stored.FuelCostFE = true;
+    press("cmdAdd");
+    EXPECT_EQ(grid("FGFT")->rows(), 4);
+    EXPECT_EQ(prompter->messages.size(), 1u) << "the refusal says so";
+    EXPECT_FALSE(model().stored.FuelCostFE);
+    press("cmdRemove");
+    EXPECT_EQ(grid("FGFT")->rows(), 3);
+
+    prompter->queueAnswer(MsgAnswer::No);  // the front end not stored
+    menu("mnuMainPage");
+    model().fuelFE.NFuelTypes = 5;
+    model().stored.FuelCostFE = true;
+    prompter->clear();
+    openFrontEnd();
+    EXPECT_EQ(grid("FGFT")->rows(), 5);
+    press("cmdAdd");
+    EXPECT_EQ(grid("FGFT")->rows(), 5);
+}
+
+// The four process heads stay: only a head the user inserted is deleted.
+TEST_F(FuelScreenTest, OnlyAnInsertedMajorHeadCanBeDeleted) {
+    readSample();
+    openFrontEnd();
+    clickGrid("FGFT", 0, 17);
+    clickGrid("FGFMH", 2, 0);
+    QTest::mouseClick(on("FrameFMH"), Qt::LeftButton, {}, QPoint(4, 4));
+    ASSERT_TRUE(shown("CmdDelMainHead"));
+    press("CmdDelMainHead");
+    ASSERT_EQ(prompter->messages.size(), 1u);
+    EXPECT_NE(prompter->messages[0].text.find("cannot be deleted"), std::string::npos);
+    EXPECT_EQ(grid("FGFMH")->rows(), 5);
+
+    press("CmdAddMainHead");
+    on<QLineEdit>("TxtAddMainHead")->setText("Transport to site");
+    press("CmdOK");
+    ASSERT_EQ(grid("FGFMH")->rows(), 6);
+    EXPECT_EQ(grid("FGFMH")->cellString(5, 0), "Transport to site");
+    EXPECT_EQ(model().fuelFE.FuelNMainHeads[1], 5);
+    clickGrid("FGFMH", 5, 0);
+    prompter->clear();
+    prompter->queueAnswer(MsgAnswer::Yes);
+    press("CmdDelMainHead");
+    EXPECT_EQ(grid("FGFMH")->rows(), 5);
+    EXPECT_EQ(model().fuelFE.FuelNMainHeads[1], 4);
+}
+
+// The sample's back end is direct disposal: the reprocessing row hidden.
+TEST_F(FuelScreenTest, TheBackEndGridFollowsTheOptionAndAnyChangeOfItClearsTheFlag) {
+    readSample();
+    openBackEnd();
+    EXPECT_EQ(state().HelpContextId, 133);
+    EXPECT_FALSE(shown("FrameFTDet"));
+    EXPECT_TRUE(shown("FrameBEFC"));
+    EXPECT_TRUE(shown("CmdStore_FuelCost_BE"));
+    EXPECT_TRUE(shown("CmdGoNext_1"));
+    CellGrid* bee = grid("FGBEE");
+    EXPECT_TRUE(on<QRadioButton>("OptBEFC_0")->isChecked());
+    EXPECT_EQ(heightTwOf(bee), 1315);
+    EXPECT_FALSE(shown("FrameBERev"));
+    EXPECT_EQ(bee->cellString(1, 1), "50");
+    EXPECT_EQ(bee->cellString(1, 2), "USD/kg");
+    EXPECT_EQ(grid("FGBER")->cellString(1, 2), "Cur/kg");
+    EXPECT_TRUE(model().stored.FuelCostBE);
+
+    // By mouse.
+    auto* repro = on<QRadioButton>("OptBEFC_1");
+    QTest::mouseClick(repro, Qt::LeftButton, {}, QPoint(8, repro->height() / 2));
+    settle();
+    EXPECT_TRUE(repro->isChecked());
+    EXPECT_EQ(heightTwOf(bee), 1675);
+    EXPECT_TRUE(shown("FrameBERev"));
+    EXPECT_FALSE(model().stored.FuelCostBE);
+
+    // The store under reprocessing warns about the empty revenue cells in order.
+    press("CmdStore_FuelCost_BE");
+    EXPECT_EQ(prompter->texts().size(), 3u);
+    EXPECT_NE(prompter->texts()[0].find("\"cost or recovered U\""), std::string::npos);
+    EXPECT_TRUE(model().stored.FuelCostBE);
+    EXPECT_EQ(model().fuelBE.BackEndOption, 1);
+
+    // By keyboard.
+    auto* direct = on<QRadioButton>("OptBEFC_0");
+    direct->setFocus();
+    QTest::keyClick(direct, Qt::Key_Space);
+    settle();
+    EXPECT_TRUE(direct->isChecked());
+    EXPECT_EQ(heightTwOf(bee), 1315);
+    EXPECT_FALSE(model().stored.FuelCostBE);
+
+    // A commit in a back-end grid clears the back end's flag only.
+    press("CmdStore_FuelCost_BE");
+    edit("FGBEE", 3, 1, "650");
+    EXPECT_FALSE(model().stored.FuelCostBE);
+    EXPECT_TRUE(model().stored.FuelCostFE);
+    edit("FGBEE", 3, 1, "-5");
+    EXPECT_EQ(bee->cellString(3, 1), "650") << "a negative charge is refused";
+}
+
+TEST_F(FuelScreenTest, ClosingAsksForEachUnstoredSideFrontEndFirst) {
+    readSample();
+    openFrontEnd();
+    edit("FGFT", 0, 4, "90000");
+    on<QRadioButton>("OptFEBE_1")->click();
+    edit("FGBEE", 1, 1, "55");
+    prompter->clear();
+    prompter->queueAnswer(MsgAnswer::Yes);
+    prompter->queueAnswer(MsgAnswer::No);
+    menu("mnuMainPage");
+    const auto texts = prompter->texts();
+    ASSERT_EQ(texts.size(), 2u);
+    EXPECT_EQ(texts[0].rfind("Front end fuel cost details for NPP are not stored", 0), 0u);
+    EXPECT_EQ(texts[1].rfind("Back end fuel cost details for NPP are not stored", 0), 0u);
+    EXPECT_FLOAT_EQ(model().fuelFE.FuelInitialLoad[1], 90000.0f);
+    EXPECT_TRUE(model().stored.FuelCostFE);
+    EXPECT_FLOAT_EQ(model().fuelBE.SpentFuelTransCharge, 50.0f);
+    EXPECT_FALSE(model().stored.FuelCostBE);
+}
+
+TEST_F(FuelScreenTest, HelpShowsTheViewsTopicThenTheCasesTopic) {
+    readSample();
+    openFrontEnd();
+    press("cmdHlpFuelCostDet");
+    press("cmdHlpFuelCostDet");
+    EXPECT_EQ(help.shown, (std::vector<int>{132, 4}));
+}
+
+// The estimate's figures of the NPP and of its shares in the hydrogen
+// facilities.
+struct FuelFigures {
+    float elec, heat, z2iz, h2s, h2t;
+};
+struct OtherFigures {
+    std::array<float, 6> elec, heat, z2iz;
+};
+
+FuelFigures fuelFigures(const RunResults& r) {
+    return {r.ElecCost.Fuel, r.ThermCost.Fuel, r.NPPShareZ2IZ.Fuel, r.NPPShareH2S.Fuel, r.NPPShareH2T.Fuel};
+}
+OtherFigures otherFigures(const RunResults& r) {
+    auto six = [](const EnergyCostParts& p) {
+        return std::array<float, 6>{p.Debt, p.Equity, p.OM, p.Refurb, p.Consum, p.Decom};
+    };
+    return {six(r.ElecCost), six(r.ThermCost), six(r.NPPShareZ2IZ)};
+}
+
+// The fuel part is linear in the purchase cost per kg: with the purchase
+// rate of 200 doubled to 400 the part rises by exactly what the purchase
+// adds over a run with a rate of 0 (its share), and the purchase cost per
+// kg doubles: 400 x 9.219088 / 0.99 / 0.995 = 3743.60. Every other part
+// stays as it was.
+TEST_F(FuelScreenTest, DoublingTheUraniumPriceRaisesTheFuelPartsByThePurchaseShare) {
+    InTempFolder traces;
+    readSample();
+    auto runWithRate = [&](const char* rate) {
+        openFrontEnd();
+        openSubHeads(0, 1);
+        edit("FGFSH", 1, 1, rate);
+        press("CmdStore_FuelCost_FE");
+        EXPECT_TRUE(prompter->messages.empty()) << ::testing::PrintToString(prompter->texts());
+        press("CmdGoNext_0");
+        EXPECT_NE(page(), nullptr);
+        prompter->clear();
+        find<QPushButton>("CmdQuickEst")->click();
+        settle();
+        EXPECT_EQ(prompter->texts().size(), 4u) << ::testing::PrintToString(prompter->texts());
+        prompter->clear();
+        return model().results;
+    };
+    const RunResults atZero = runWithRate("0");
+    EXPECT_FLOAT_EQ(model().fuelFE.CostPurchKg[1], 0.0f);
+    const RunResults at200 = runWithRate("200");
+    EXPECT_FLOAT_EQ(model().fuelFE.CostPurchKg[1], 1871.8f);
+    const RunResults at400 = runWithRate("400");
+    EXPECT_FLOAT_EQ(model().fuelFE.CostPurchKg[1], 3743.6f);
+
+    const FuelFigures f0 = fuelFigures(atZero), f1 = fuelFigures(at200), f2 = fuelFigures(at400);
+    const std::array<std::array<float, 3>, 5> parts{{{f0.elec, f1.elec, f2.elec},
+                                                      {f0.heat, f1.heat, f2.heat},
+                                                      {f0.z2iz, f1.z2iz, f2.z2iz},
+                                                      {f0.h2s, f1.h2s, f2.h2s},
+                                                      {f0.h2t, f1.h2t, f2.h2t}}};
+    for (std::size_t i = 0; i < parts.size(); ++i) {
+        const auto& p = parts[i];
+        const float share = p[1] - p[0];
+        EXPECT_NEAR(p[2] - p[1], share, 2e-5 * std::fabs(p[2]) + 1e-9) << "part " << i;
+        if (i < 3) {
+            EXPECT_GT(share, 0.0f) << "part " << i;
+        }
+    }
+    // The shares in the hydrogen facilities move in proportion to the NPP's heat.
+    EXPECT_NEAR(f2.z2iz / f1.z2iz, f2.heat / f1.heat, 1e-4);
+    const OtherFigures o1 = otherFigures(at200), o2 = otherFigures(at400);
+    EXPECT_EQ(o1.elec, o2.elec);
+    EXPECT_EQ(o1.heat, o2.heat);
+    EXPECT_EQ(o1.z2iz, o2.z2iz);
+    for (auto part : {&H2CostParts::Debt, &H2CostParts::Equity, &H2CostParts::OM, &H2CostParts::Decom})
+        EXPECT_EQ(at200.H2CostZ2IZ.*part, at400.H2CostZ2IZ.*part);
+}
+
+}  // namespace
+}  // namespace ovix::test
+
+namespace ovix::test {
+namespace {
+
+// The main page's fuel-cost cell leads to the purchase rates of the first
+// fuel type, where an edit recomputes that type's purchase cost at once:
+// 300 x 9.219088 / 0.99 / 0.995 = 2807.70.
+TEST_F(FuelScreenTest, TheMainPagesFuelCostCellOpensThePurchaseRatesOfTheFirstType) {
+    readSample();
+    constexpr int kFuelCostRow = 9, kEditCol = 2;
+    clickCell(Facility::NPP, kFuelCostRow, kEditCol);
+    ASSERT_NE(fuel(), nullptr);
+    EXPECT_TRUE(on<QRadioButton>("OptFEBE_0")->isChecked());
+    EXPECT_TRUE(shown("FrameFMH"));
+    EXPECT_TRUE(shown("FrameFSH"));
+    EXPECT_EQ(fuel()->ftRow(), 0);
+    EXPECT_EQ(fuel()->fmhRow(), 1);
+    EXPECT_EQ(grid("FGFSH")->cellString(1, 1), "200");
+    edit("FGFSH", 1, 1, "300");
+    EXPECT_EQ(grid("FGFMH")->cellString(1, 1), "2807.7");
+    EXPECT_FLOAT_EQ(model().fuelFE.CostPurchKg[1], 2807.7f);
+    EXPECT_TRUE(prompter->messages.empty()) << ::testing::PrintToString(prompter->texts());
+}
+
+}  // namespace
+}  // namespace ovix::test
+
+namespace ovix::test {
+namespace {
+
+// On an 800 x 600 display both bars appear; the horizontal one at its end
+// shifts the frames by half the screen's width, and back.
+TEST_F(FuelScreenTest, ASmallDisplayGetsScrollBarsThatShiftTheFrames) {
+    start(ShellSetup{800, 600});
+    clearRecords();
+    copyShippedLibrary();
+    readSample();
+    openFrontEnd();
+    auto* h = on<QScrollBar>("HScroll1");
+    auto* v = on<QScrollBar>("VScroll1");
+    EXPECT_TRUE(h->isVisible());
+    EXPECT_TRUE(v->isVisible());
+    QWidget* options = on("FrameOptions");
+    QWidget* types = on("FrameFTDet");
+    ASSERT_EQ(options->x(), tw(120));
+    h->setValue(1);
+    const int shiftTw = pixelsToTwips(fuel()->width()) / 2;
+    EXPECT_EQ(options->x(), tw(120 - shiftTw));
+    EXPECT_EQ(types->x(), tw(120 - shiftTw));
+    h->setValue(0);
+    EXPECT_EQ(options->x(), tw(120));
+    EXPECT_EQ(types->x(), tw(120));
+}
+
+}  // namespace
+}  // namespace ovix::test
+
+namespace ovix::test {
+namespace {
+
+// In a new case the update buttons show; an existing library file is
+// replaced only on Yes, and the capture before it has taken effect either way.
+TEST_F(FuelScreenTest, TheLibraryUpdateAsksBeforeReplacingTheEntrysFile) {
+    newCase();
+    tick(Facility::NPP);
+    loadShippedEntry(Facility::NPP);
+    openFrontEnd();
+    ASSERT_TRUE(shown("CmdUpDB_FuelCost_FE"));
+    const std::string file = program.file("DataBase/NPP/PWR1000/PWR1000_FCFE.dbf");
+    const auto before = std::filesystem::last_write_time(file);
+    edit("FGFT", 0, 4, "90000");
+    prompter->clear();
+    prompter->queueAnswer(MsgAnswer::No);
+    press("CmdUpDB_FuelCost_FE");
+    ASSERT_EQ(prompter->messages.size(), 1u);
+    EXPECT_EQ(prompter->messages[0].text.rfind("Database already exist.", 0), 0u);
+    EXPECT_EQ(std::filesystem::last_write_time(file), before);
+    EXPECT_FLOAT_EQ(model().fuelFE.FuelInitialLoad[1], 90000.0f);
+    EXPECT_TRUE(model().stored.FuelCostFE);
+
+    on<QRadioButton>("OptFEBE_1")->click();
+    EXPECT_TRUE(shown("CmdUpDB_FuelCost_BE"));
+    EXPECT_FALSE(shown("CmdUpDB_FuelCost_FE"));
+}
+
+}  // namespace
+}  // namespace ovix::test

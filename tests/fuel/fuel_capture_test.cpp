@@ -1,0 +1,233 @@
+// Captures of the fuel cost screen's texts into the NPP's fuel data, without
+// widgets: the warnings in order, the values taken, and the checks an edit
+// passes before it is accepted.
+
+#include <memory>
+
+#include <gtest/gtest.h>
+
+#include "common/scripted_prompter.h"
+#include "fuel/fuel_capture.h"
+
+namespace ovix {
+namespace {
+
+using test::ScriptedPrompter;
+
+const char* const kMissingPrefix = "You have to enter following data:\r\rPlease enter \"";
+
+std::string missing(const std::string& item) { return kMissingPrefix + item + "\"."; }
+
+FuelTypeRowTexts fullRow() {
+    FuelTypeRowTexts r;
+    const std::array<const char*, 17> texts{{"1", "UO2", "1", "40", "80000", "20000", "99", "0", "0", "1", "0", "95",
+                                             "0", "0", "1", "0", "12.5"}};
+    for (std::size_t c = 0; c < texts.size(); ++c) r[c] = texts[c];
+    return r;
+}
+
+class FuelCaptureTest : public ::testing::Test {
+protected:
+    void SetUp() override { m->schedule.OperPeriod = 40; }
+    std::unique_ptr<CaseModel> m = std::make_unique<CaseModel>();
+    ScriptedPrompter p;
+};
+
+// An empty second row: one warning per empty cell in column order, the
+// description first with the type number after a blank, and the default
+// name written back into the row.
+TEST_F(FuelCaptureTest, AnEmptyRowWarnsCellByCellAndTakesTheDefaultName) {
+    std::vector<FuelTypeRowTexts> rows{fullRow(), FuelTypeRowTexts{}};
+    rows[1][0] = "2";
+    StoreFuelTypeRows(*m, "6", "5", rows, p);
+    const std::vector<std::string> expected{
+        missing("description fuel type  2"),
+        missing("year of starting usage of fuel"),
+        missing("year of ending usage of fuel"),
+        missing("intial weight of fuel load"),
+        missing("annual feed of fuel"),
+        missing("weight farction of nat. U or LEU in fresh fuel"),
+        missing("weight farction of U233 in fresh fuel"),
+        missing("weight farction of Dep. U in fresh fuel"),
+        missing("weight farction of Pu in fresh fuel"),
+        missing("weight farction of Th in fresh fuel"),
+        missing("weight farction of nat. U or LEU in spent fuel"),
+        missing("weight farction of U233 in spent fuel"),
+        missing("weight farction of Dep. U in spent fuel"),
+        missing("weight farction of Pu in spent fuel"),
+        missing("weight farction of Th in spent fuel"),
+    };
+    EXPECT_EQ(p.texts(), expected);
+    for (const auto& msg : p.messages) EXPECT_EQ(msg.title, "Warning message");
+    EXPECT_EQ(rows[1][1], "Fuel Type_ 2");
+    const FuelCostFEData& fe = m->fuelFE;
+    EXPECT_EQ(fe.NFuelTypes, 2);
+    EXPECT_EQ(fe.FuelTypeName[2], "Fuel Type_ 2");
+    EXPECT_EQ(fe.FuelStartYr[2], 0);
+    EXPECT_FLOAT_EQ(fe.FuelChgRecoInt, 0.06f);
+    EXPECT_EQ(fe.FuelRecoYrs, 5);
+    // The first row, taken as typed: per cent to fractions.
+    EXPECT_EQ(fe.FuelTypeName[1], "UO2");
+    EXPECT_EQ(fe.FuelEndYr[1], 40);
+    EXPECT_FLOAT_EQ(fe.FreshComp[1][kNatOrLEU], 0.99f);
+    EXPECT_FLOAT_EQ(fe.FreshComp[1][kPu], 0.01f);
+    EXPECT_FLOAT_EQ(fe.SpentComp[1][kNatOrLEU], 0.95f);
+    EXPECT_FLOAT_EQ(fe.FuelCostPerKg[1], 12.5f);
+}
+
+TEST_F(FuelCaptureTest, TheDefaultNameOfTheFirstTypeIsFuelType1) {
+    std::vector<FuelTypeRowTexts> rows{fullRow()};
+    rows[0][1] = "";
+    StoreFuelTypeRows(*m, "0", "0", rows, p);
+    EXPECT_EQ(p.texts(), std::vector<std::string>{missing("description fuel type  1")});
+    EXPECT_EQ(m->fuelFE.FuelTypeName[1], "Fuel Type_ 1");
+}
+
+// A year beyond the operating period passes the edit but not the capture:
+// the type keeps its earlier year and the store goes on.
+TEST_F(FuelCaptureTest, YearsBeyondTheOperatingPeriodKeepThePreviousYears) {
+    m->fuelFE.FuelStartYr[1] = 3;
+    m->fuelFE.FuelEndYr[1] = 30;
+    std::vector<FuelTypeRowTexts> rows{fullRow()};
+    rows[0][2] = "41";
+    rows[0][3] = "40.5";
+    StoreFuelTypeRows(*m, "0", "0", rows, p);
+    EXPECT_EQ(p.texts(), (std::vector<std::string>{
+                             "Start time of using fuel type is grater than\roperating period of the reactor.\r\r"
+                             "Please change the start period.",
+                             "End time of using fuel type is greater than\roperating period of the reactor.\r\r"
+                             "Please change the end period."}));
+    EXPECT_EQ(m->fuelFE.FuelStartYr[1], 3);
+    EXPECT_EQ(m->fuelFE.FuelEndYr[1], 30);
+    // A year equal to the period stands; halves go to the even year.
+    rows[0][2] = "40";
+    rows[0][3] = "39.5";
+    StoreFuelTypeRows(*m, "0", "0", rows, p);
+    EXPECT_EQ(m->fuelFE.FuelStartYr[1], 40);
+    EXPECT_EQ(m->fuelFE.FuelEndYr[1], 40);
+}
+
+TEST_F(FuelCaptureTest, NoTypeAtAllIsWarnedAbout) {
+    std::vector<FuelTypeRowTexts> rows;
+    StoreFuelTypeRows(*m, "0", "0", rows, p);
+    EXPECT_EQ(p.texts(), std::vector<std::string>{missing("number of fuel types")});
+    EXPECT_EQ(m->fuelFE.NFuelTypes, 0);
+}
+
+TEST(FuelYearRefusal, TheTextsOfTheRefusedStartAndEndYears) {
+    const std::string start = "Start time of using fuel type is before\rstart of reactor operation.\r\r"
+                              "The start time should be '1' or more;\rbut less than operating period.";
+    const std::string end = "End time of using fuel type is after\rend of reactor operation.\r\r"
+                            "The end time should be less than\ror equal to operating period.";
+    EXPECT_EQ(fuelYearRefusal(2, "0", 40), start);
+    EXPECT_EQ(fuelYearRefusal(2, "", 40), start);
+    EXPECT_EQ(fuelYearRefusal(2, "abc", 40), start);
+    EXPECT_EQ(fuelYearRefusal(2, "1", 40), std::nullopt);
+    EXPECT_EQ(fuelYearRefusal(2, "41", 40), std::nullopt);  // caught by the capture
+    EXPECT_EQ(fuelYearRefusal(3, "40", 40), std::nullopt);
+    EXPECT_EQ(fuelYearRefusal(3, "41", 40), end);
+}
+
+// The head frame: missing entries of ticked processes only, losses taken as
+// fractions (none for purchase), the per-kg costs copied from the heads.
+TEST_F(FuelCaptureTest, ProcessHeadsWarnForTickedProcessesOnly) {
+    m->fuelFE.FuelTypeName[1] = "Fuel-1";
+    FuelHeadTexts x;
+    x.escalation = "5";
+    x.refYear = "10.5";
+    x.ticked = {true, true, false, true};
+    x.heads = {{"100", "2", "3"}, {"20", "", "2"}, {"", "", ""}, {"300", "0.5", ""}};
+    StoreFuelProcessCosts(*m, 1, x, p);
+    EXPECT_EQ(p.texts(), (std::vector<std::string>{missing("advance period for process"), missing("process loss")}));
+    const FuelCostFEData& fe = m->fuelFE;
+    EXPECT_FLOAT_EQ(fe.FuelEscal[1], 0.05f);
+    EXPECT_EQ(fe.FuelRefYr[1], 10);
+    EXPECT_EQ(fe.FuelNMainHeads[1], 4);
+    EXPECT_EQ(fe.FuelProcessSelected(1, 2), 0);
+    EXPECT_FLOAT_EQ(fe.FuelMHLoss(1, 1), 0.0f);
+    EXPECT_FLOAT_EQ(fe.LossConv[1], 0.02f);
+    EXPECT_FLOAT_EQ(fe.FuelMHLoss(1, 2), 2.0f);
+    EXPECT_FLOAT_EQ(fe.CostPurchKg[1], 100.0f);
+    EXPECT_FLOAT_EQ(fe.CostFabKg[1], 300.0f);
+
+    p.clear();
+    x.ticked = {false, false, false, false};
+    StoreFuelProcessCosts(*m, 1, x, p);
+    EXPECT_EQ(p.texts(), std::vector<std::string>{
+                             "You have to selecte option for \"to select processes for Fuel-1\".\r\r"
+                             "Please select your option."});
+}
+
+// The enrichment head keeps assays as fractions and shows them in per cent.
+TEST_F(FuelCaptureTest, EnrichmentSubHeadsTakeAssaysInPerCent) {
+    m->fuelFE.FuelProcessSelected(1, 2) = 1;
+    StoreFuelSubProcessRates(*m, 3, 1, {"0.711", "0.25", "4", "", "120"}, p);
+    EXPECT_EQ(p.texts(), std::vector<std::string>{missing("SWU")});
+    const FuelCostFEData& fe = m->fuelFE;
+    EXPECT_FLOAT_EQ(fe.FeedAssay[1], 0.00711f);
+    EXPECT_FLOAT_EQ(fe.FuelSHValue[1](3, 1), 0.711f);
+    EXPECT_FLOAT_EQ(fe.EnrichAssay[1], 0.04f);
+    EXPECT_FLOAT_EQ(fe.SWURate[1], 120.0f);
+    EXPECT_EQ(fe.FuelNSubHeads(1, 3), 5);
+}
+
+// Assays are refused once all three are given and out of their order, so an
+// assay that gives no feed factor never reaches the model.
+TEST_F(FuelCaptureTest, AssaysOutOfOrderAreRefusedAtTheEdit) {
+    FuelCostFEData& fe = m->fuelFE;
+    fe.FeedAssay[1] = 0.00711f;
+    fe.TailAssay[1] = 0.0025f;
+    fe.EnrichAssay[1] = 0.04f;
+    EXPECT_EQ(fuelSubHeadValueRefusal(*m, 1, 3, 1, "0.72"), std::nullopt);
+    EXPECT_NE(fuelSubHeadValueRefusal(*m, 1, 3, 1, "0.2"), std::nullopt);   // feed below tails
+    EXPECT_NE(fuelSubHeadValueRefusal(*m, 1, 3, 3, "0.5"), std::nullopt);   // product below feed
+    EXPECT_NE(fuelSubHeadValueRefusal(*m, 1, 3, 3, "100"), std::nullopt);   // not below 100 %
+    EXPECT_NE(fuelSubHeadValueRefusal(*m, 1, 3, 2, "-1"), std::nullopt);
+    EXPECT_NE(fuelSubHeadValueRefusal(*m, 1, 1, 1, "abc"), std::nullopt);   // no number
+    EXPECT_EQ(fuelSubHeadValueRefusal(*m, 1, 1, 1, ""), std::nullopt);      // empty: warned at capture
+    fe.EnrichAssay[1] = 0;  // until all three are given nothing is judged
+    EXPECT_EQ(fuelSubHeadValueRefusal(*m, 1, 3, 1, "0.2"), std::nullopt);
+    EXPECT_NE(fuelHeadValueRefusal(3, "100"), std::nullopt);
+    EXPECT_EQ(fuelHeadValueRefusal(3, "99.5"), std::nullopt);
+}
+
+TEST(SumOfCellTexts, SubHeadsAddUp) { EXPECT_DOUBLE_EQ(sumOfCellTexts({"10", "20.5", "0", "", "x"}), 30.5); }
+
+// Back end: the warnings of each option in order; direct disposal takes the
+// hidden reprocessing row and leaves the recovered values alone.
+TEST_F(FuelCaptureTest, BackEndCapturesOfBothOptions) {
+    FuelCostBEData& be = m->fuelBE;
+    be.RecoveredUValue = 7;
+
+    BackEndTexts direct{0, {"10", "", "30"}, {"", "", ""}};
+    StoreFuelBackEndCost(*m, direct, p);
+    EXPECT_TRUE(p.messages.empty());
+    EXPECT_EQ(be.BackEndOption, 0);
+    EXPECT_FLOAT_EQ(be.SpentFuelTransCharge, 10.0f);
+    EXPECT_FLOAT_EQ(be.ReprocessCharge, 0.0f);
+    EXPECT_FLOAT_EQ(be.RecoveredUValue, 7.0f);
+    EXPECT_TRUE(m->stored.FuelCostBE);
+
+    m->stored.FuelCostBE = false;
+    BackEndTexts repro{1, {"", "40", "12.5 t"}, {"", "60", "abc"}};
+    StoreFuelBackEndCost(*m, repro, p);
+    EXPECT_EQ(p.texts(), (std::vector<std::string>{missing("spent fuel tranportation cost"),
+                                                   missing("cost or recovered U")}));
+    EXPECT_EQ(be.BackEndOption, 1);
+    EXPECT_FLOAT_EQ(be.ReprocessCharge, 40.0f);
+    EXPECT_FLOAT_EQ(be.WasteDisposalCharge, 12.5f);
+    EXPECT_FLOAT_EQ(be.RecoveredUValue, 0.0f);
+    EXPECT_FLOAT_EQ(be.RecoveredPuValue, 60.0f);
+    EXPECT_FLOAT_EQ(be.RecoveredThValue, 0.0f);
+    EXPECT_TRUE(m->stored.FuelCostBE);
+
+    p.clear();
+    BackEndTexts none{std::nullopt, {"1", "2", "3"}, {"4", "5", "6"}};
+    StoreFuelBackEndCost(*m, none, p);
+    EXPECT_EQ(p.texts(), std::vector<std::string>{"You have to selecte option for \"waste disposal\".\r\r"
+                                                  "Please select your option."});
+    EXPECT_EQ(be.BackEndOption, 1);  // kept
+}
+
+}  // namespace
+}  // namespace ovix

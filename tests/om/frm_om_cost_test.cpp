@@ -1,0 +1,306 @@
+// The O&M cost screen opened by its real roads on the sample case: the
+// captions of each facility, block estimate and year-wise views, the heads
+// of a year with their copy to every year, the energy panels, a typed energy
+// cost kept across a store and a reopening, the closing question, and an
+// estimate that moves with heads added on the screen.
+
+#include <cmath>
+
+#include "base/numtext.h"
+#include "engines/in_temp_folder.h"
+#include "om_screen_fixture.h"
+#include "platform/qt/controls.h"
+
+namespace ovix::test {
+namespace {
+
+struct FacilityCaptions {
+    const char* menu;
+    const char* caption;
+    const char* store;
+    const char* update;
+};
+
+TEST_F(OMScreenTest, EachFacilityHasItsCaptionsAndHidesItsMenuEntry) {
+    readSample();
+    const FacilityCaptions cases[] = {
+        {"mnuOMCNPP", "Details of O&M Cost of Nuclear Power Plant", "Store components of O&&M Cost for NPP",
+         "Update Database of O&&M Cost Components for NPP"},
+        {"mnuOMCH2GP", "Details of O&M Cost of Hydrogen Generation Plant", "Store components of O&&M Cost for Z2IZ",
+         "Update Database of O&&M Cost Components for Z2IZ"},
+        {"mnuOMCH2T", "Details of O&M Cost of Hydrogen Transportation and Distribution",
+         "Store components of O&&M Cost for H2T", "Update Database of O&&M Cost Components for H2T"},
+        {"mnuOMCH2S", "Details of O&M Cost of Hydrogen Storage facility", "Store components of O&&M Cost for H2S",
+         "Update Database of O&&M Cost Components for H2S"},
+    };
+    for (const FacilityCaptions& c : cases) {
+        open(c.menu);
+        EXPECT_EQ(om()->windowTitle().toStdString(), c.caption);
+        EXPECT_EQ(on<QPushButton>("CmdStore_OMCost")->text().toStdString(), c.store);
+        EXPECT_EQ(on<QPushButton>("CmdUpDB_OMCost")->text().toStdString(), c.update);
+        EXPECT_FALSE(shown("CmdUpDB_OMCost")) << "a read case updates no library";
+        EXPECT_FALSE(mdi()->menuEntry(c.menu)->isVisible()) << c.menu;
+        EXPECT_EQ(state().HelpContextId, 531);
+    }
+    menu("mnuMainPage");
+    for (const FacilityCaptions& c : cases) EXPECT_TRUE(mdi()->menuEntry(c.menu)->isVisible()) << c.menu;
+    EXPECT_TRUE(prompter->messages.empty()) << ::testing::PrintToString(prompter->texts());
+}
+
+// The sample plant gives its O&M as a block estimate.
+TEST_F(OMScreenTest, TheOptionShowsTheBlockEstimateOrNothingButTheYearWiseButton) {
+    readSample();
+    open("mnuOMCH2GP");
+    ASSERT_TRUE(on<QRadioButton>("OptOMC_0")->isChecked());
+    EXPECT_TRUE(shown("FrameBlockEst"));
+    EXPECT_TRUE(shown("chkOMECost"));
+    EXPECT_TRUE(shown("FrameOMECost"));
+    EXPECT_FALSE(shown("FrameOMYW"));
+    EXPECT_TRUE(model().stored[Facility::Z2IZ].OMCost);
+
+    choose("OptOMC_1");
+    EXPECT_FALSE(shown("FrameBlockEst"));
+    EXPECT_FALSE(shown("chkOMECost"));
+    EXPECT_FALSE(shown("FrameOMECost"));
+    EXPECT_FALSE(model().stored[Facility::Z2IZ].OMCost) << "a press on the option marks the data not stored";
+    EXPECT_EQ(model()[Facility::Z2IZ].om.OMOption, 0) << "the option reaches the model only by the store";
+
+    press("cmdAnnualOM");
+    EXPECT_TRUE(shown("FrameOMYW"));
+    EXPECT_EQ(on<QPushButton>("cmdAnnualOM")->text(), "Hide yearwise O&&M Cost");
+    const TimeSchedule& ts = model()[Facility::Z2IZ].ts;
+    EXPECT_EQ(grid("FGOMYW")->rows(), ts.EndOpYr - ts.StartOpYr + 2);
+    EXPECT_EQ(grid("FGOMYW")->cellString(1, 0), std::to_string(ts.StartOpYr));
+
+    // The NPP: no energy part, its utilities grid instead.
+    prompter->queueAnswer(MsgAnswer::No);
+    open("mnuOMCNPP");
+    EXPECT_FALSE(shown("chkOMECost"));
+    EXPECT_TRUE(shown("FrameBlockEst_OU"));
+    EXPECT_EQ(grid("FGOMOU")->cellString(1, 0), "Electricity");
+}
+
+// Year 1 of the Z2IZ in year-wise mode with three heads, copied to every
+// year: equal totals, the refurbishment in every year, and the default
+// description of an unnamed head once the year is stored.
+TEST_F(OMScreenTest, CopyingAYearsHeadsGivesEveryYearTheSameTotalAndItsRefurbishment) {
+    readSample();
+    open("mnuOMCH2S");
+    choose("OptOMC_1");
+    press("cmdAnnualOM");
+    CellGrid* years = grid("FGOMYW");
+    const int last = years->cols() - 1;
+    clickGrid("FGOMYW", 1, last);
+    ASSERT_TRUE(shown("FrameOMIYD"));
+    CellGrid* heads = grid("FGOMSH");
+    // Down to two heads, then a third one without a name.
+    while (heads->rows() > 3) {
+        prompter->queueAnswer(MsgAnswer::No);
+        clickGrid("FGOMSH", heads->rows() - 1, 0);
+        prompter->queueAnswer(MsgAnswer::Yes);
+        press("CmdDelOMHead");
+    }
+    press("CmdAddOMHead");
+    on<QLineEdit>("TxtAddOMHead")->setText("");
+    press("CmdOKMain");
+    ASSERT_EQ(heads->rows(), 4);
+    edit("FGOMSH", 1, 1, "5000");
+    edit("FGOMSH", 2, 1, "100000");
+    edit("FGOMSH", 3, 1, "250");
+    EXPECT_EQ(years->cellString(1, 1), "105250");
+    press("CmdCopyDetails");
+    const OMCostData& om = model()[Facility::H2S].om;
+    const int n = years->rows() - 1;
+    ASSERT_GE(n, 20);
+    for (int y = 1; y <= n; ++y) {
+        EXPECT_EQ(years->cellString(y, 1), "105250") << y;
+        EXPECT_EQ(om.NOMHeads[y], 3) << y;
+        EXPECT_FLOAT_EQ(om.OMHeadCost(y, 1), 5000.0f) << y;
+    }
+    prompter->clear();
+    press("CmdHideSub");
+    const std::string start = std::to_string(model()[Facility::H2S].ts.StartOpYr);
+    EXPECT_EQ(prompter->texts(), (std::vector<std::string>{
+                                     "You have to enter following data:\r\rPlease enter \"description of O&M head\"."}));
+    EXPECT_EQ(om.OMHeadDesc(1, 3), "Subhead  3 for year " + start);
+
+    // Ten heads at most.
+    clickGrid("FGOMYW", 2, last);
+    for (int i = 0; i < 7; ++i) {
+        press("CmdAddOMHead");
+        on<QLineEdit>("TxtAddOMHead")->setText("Extra");
+        press("CmdOKMain");
+    }
+    ASSERT_EQ(heads->rows(), 11);
+    prompter->clear();
+    press("CmdAddOMHead");
+    EXPECT_EQ(heads->rows(), 11);
+    ASSERT_EQ(prompter->messages.size(), 1u);
+    EXPECT_NE(prompter->messages[0].text.find("at most 10 heads"), std::string::npos);
+    EXPECT_FALSE(shown("TxtAddOMHead"));
+}
+
+// With the built-in calculation on, the direct-entry option whitens the
+// charge cells and lets the editor open on them.
+TEST_F(OMScreenTest, DirectEntryWhitensTheChargeCellsAndOpensTheEditor) {
+    readSample();
+    open("mnuOMCH2GP");
+    // A plant away from the NPP buys both its heat and its electricity.
+    model().techZ2IZ.Location = kAwayFromNPP;
+    model().techH2S.Location = kAwayFromNPP;
+    auto* box = on<QCheckBox>("chkOMECost");
+    if (!box->isChecked()) box->click();
+    press("cmdOMH2SParam");
+    ASSERT_TRUE(shown("FrameOMH2G"));
+    CellGrid* charges = grid("FGOMH2GC");
+    ASSERT_EQ(charges->rows(), 3);
+    EXPECT_EQ(charges->cellString(1, 0), "Th. energy charges for H2 generation (USD)");
+    choose("OptECost_H2G_0");
+    EXPECT_EQ(charges->cellBackColor(1, 1), CellGrid::derivedColor());
+    clickGrid("FGOMH2GC", 2, 1);
+    EXPECT_FALSE(om()->cellEditor().isOpen());
+
+    choose("OptECost_H2G_1");
+    EXPECT_EQ(charges->cellBackColor(1, 1), QColor(255, 255, 255));
+    EXPECT_FALSE(shown("FrameOMH2GParam"));
+    clickGrid("FGOMH2GC", 1, 1);
+    ASSERT_TRUE(om()->cellEditor().isOpen());
+    commit("1000");
+    edit("FGOMH2GC", 2, 1, "500");
+    EXPECT_FLOAT_EQ(model()[Facility::Z2IZ].om.OMEnergyCost, 1500.0f);
+    EXPECT_EQ(on<QLineEdit>("TxtOMEcost")->text(), "1.5E+03");
+
+    // Stored with the panel closed, the typed charges stand.
+    press("cmdOMH2SParam");
+    ASSERT_FALSE(shown("FrameOMH2G"));
+    press("CmdStore_OMCost");
+    EXPECT_FLOAT_EQ(model()[Facility::Z2IZ].om.ThermalCharge, 1000.0f);
+    EXPECT_FLOAT_EQ(model()[Facility::Z2IZ].om.ElecCharge, 500.0f);
+    EXPECT_FLOAT_EQ(model()[Facility::Z2IZ].om.OMEnergyCost, 1500.0f);
+}
+
+// 123,456 typed with the built-in calculation off is shown rounded, stored
+// exactly and shown again from the exact value after reopening.
+TEST_F(OMScreenTest, ATypedEnergyCostSurvivesAStoreAndAReopening) {
+    readSample();
+    for (const char* entry : {"mnuOMCH2GP", "mnuOMCH2S", "mnuOMCH2T"}) {
+        open(entry);
+        const Facility f = om()->facility();
+        auto* box = on<QCheckBox>("chkOMECost");
+        if (box->isChecked()) box->click();
+        QTest::mouseClick(on("TxtOMEcost"), Qt::LeftButton);
+        settle();
+        commit("123456");
+        EXPECT_EQ(on<QLineEdit>("TxtOMEcost")->text(), "1.23E+5");
+        press("CmdStore_OMCost");
+        EXPECT_TRUE(prompter->messages.empty()) << entry << ::testing::PrintToString(prompter->texts());
+        EXPECT_FLOAT_EQ(model()[f].om.OMEnergyCost, 123456.0f) << entry;
+        EXPECT_TRUE(model().stored[f].OMCost);
+        menu("mnuMainPage");
+        open(entry);
+        EXPECT_EQ(on<QLineEdit>("TxtOMEcost")->text(), "1.23E+05");
+        press("CmdStore_OMCost");
+        EXPECT_FLOAT_EQ(model()[f].om.OMEnergyCost, 123456.0f) << entry << " after reopening";
+    }
+}
+
+TEST_F(OMScreenTest, ClosingUnstoredAsksOnceAndStoresOnYes) {
+    readSample();
+    open("mnuOMCH2S");
+    auto* refurb = on<QLineEdit>("TxtRefBlockEst");
+    QTest::mouseClick(refurb, Qt::LeftButton);
+    refurb->selectAll();
+    QTest::keyClicks(refurb, "12");
+    EXPECT_FALSE(model().stored[Facility::H2S].OMCost);
+    prompter->queueAnswer(MsgAnswer::Yes);
+    menu("mnuMainPage");
+    ASSERT_EQ(prompter->messages.size(), 1u);
+    EXPECT_EQ(prompter->messages[0].text.rfind("O&M cost details for H2S are not stored", 0), 0u);
+    EXPECT_FLOAT_EQ(model()[Facility::H2S].om.RefurbSpCost, 0.12f);
+    EXPECT_TRUE(model().stored[Facility::H2S].OMCost);
+}
+
+// The Z2IZ switched to year-wise heads; 1,000,000 more on head 2 of the
+// first year, copied to every year: its routine O&M rises by 1,000,000 a
+// year for each unit, so per kg of hydrogen by 1,000,000 x units / the
+// plant's yearly output (capacity factor x rated output x availability x
+// units, the factors in per cent).
+TEST_F(OMScreenTest, AMillionMoreOnAYearsHeadRaisesTheZ2IZsOMPartByItsShare) {
+    InTempFolder traces;
+    readSample();
+    auto estimate = [&] {
+        prompter->clear();
+        find<QPushButton>("CmdQuickEst")->click();
+        settle();
+        EXPECT_EQ(prompter->texts().size(), 4u) << ::testing::PrintToString(prompter->texts());
+        return model().results;
+    };
+    const RunResults before = estimate();
+
+    open("mnuOMCH2GP");
+    choose("OptOMC_1");
+    press("cmdAnnualOM");
+    const int last = grid("FGOMYW")->cols() - 1;
+    clickGrid("FGOMYW", 1, last);
+    CellGrid* heads = grid("FGOMSH");
+    ASSERT_GE(heads->rows(), 3);
+    const double head2 = leadingNumber(heads->cellString(2, 1));
+    edit("FGOMSH", 2, 1, QString::fromStdString(significantText(head2 + 1000000.0, 15)));
+    press("CmdCopyDetails");
+    prompter->clear();
+    press("CmdStore_OMCost");
+    EXPECT_TRUE(prompter->messages.empty()) << ::testing::PrintToString(prompter->texts());
+    EXPECT_EQ(model()[Facility::Z2IZ].om.OMOption, 1);
+    press("CmdGoNext");
+    ASSERT_NE(page(), nullptr);
+    const RunResults after = estimate();
+
+    const TechDetZ2IZ& t = model().techZ2IZ;
+    const double output = static_cast<double>(t.CapacityFactor) * t.RatedAnnualProd * t.AvailFactor * t.Units * 1e-4;
+    const double expected = 1000000.0 * t.Units / output;
+    const double rise = static_cast<double>(valueOr0(after.H2CostZ2IZ.OM)) - valueOr0(before.H2CostZ2IZ.OM);
+    EXPECT_NEAR(rise, expected, 1e-3 * expected);
+    EXPECT_EQ(valueOr0(after.H2CostZ2IZ.Debt), valueOr0(before.H2CostZ2IZ.Debt));
+    EXPECT_EQ(valueOr0(after.H2CostH2S.OM), valueOr0(before.H2CostH2S.OM));
+}
+
+}  // namespace
+}  // namespace ovix
+
+namespace ovix::test {
+namespace {
+
+// The main page's O&M cells open the screen on what the user came for: the
+// energy panel of a plant whose energy cost is worked out, the year-wise
+// grid of a facility given year by year.
+TEST_F(OMScreenTest, TheMainPagesOMCellsOpenTheEnergyPanelOrTheYearWiseGrid) {
+    readSample();
+    model()[Facility::Z2IZ].om.OMEnergyCalc = 1;
+    model()[Facility::Z2IZ].om.OMEnergyInputMode = 0;
+    constexpr int kZ2izEnergyRow = 6, kEditCol = 2;
+    clickCell(Facility::Z2IZ, kZ2izEnergyRow, kEditCol);
+    ASSERT_NE(om(), nullptr);
+    EXPECT_EQ(om()->facility(), Facility::Z2IZ);
+    EXPECT_TRUE(shown("FrameOMH2G"));
+    EXPECT_TRUE(on<QCheckBox>("chkOMECost")->isChecked());
+    EXPECT_TRUE(on<QPushButton>("cmdOMH2SParam")->text().startsWith("Hide parameters"));
+    press("cmdOMH2SParam");  // the panel the main page opened closes
+    EXPECT_FALSE(shown("FrameOMH2G"));
+    EXPECT_EQ(on<QPushButton>("cmdOMH2SParam")->text(), "Enter/Edit parameters affecting operating cost of H2 Generation");
+
+    prompter->queueAnswer(MsgAnswer::No);
+    menu("mnuMainPage");
+    model()[Facility::H2S].om.OMOption = 1;
+    model().stored[Facility::H2S].OMCost = true;
+    page()->FillMainPage();
+    constexpr int kH2sOMRow = 5;
+    clickCell(Facility::H2S, kH2sOMRow, kEditCol);
+    ASSERT_NE(om(), nullptr);
+    EXPECT_EQ(om()->facility(), Facility::H2S);
+    EXPECT_TRUE(on<QRadioButton>("OptOMC_1")->isChecked());
+    EXPECT_TRUE(shown("FrameOMYW"));
+    EXPECT_EQ(on<QPushButton>("cmdAnnualOM")->text(), "Hide yearwise O&&M Cost");
+}
+
+}  // namespace
+}  // namespace ovix::test

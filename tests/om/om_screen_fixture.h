@@ -1,0 +1,29 @@
+#pragma once
+// The O&M cost screen on the roads the shell opens it by: each facility's
+// menu entry "O&M Cost" on the sample case.
+
+#include "om/ui/frm_om_cost.h"
+#include "shell/detail_screen_fixture.h"
+
+namespace ovix::test {
+
+class OMScreenTest : public DetailScreenTest {
+protected:
+    FrmOMCost* om() const { return mdi() ? dynamic_cast<FrmOMCost*>(mdi()->currentScreen()) : nullptr; }
+    void open(const char* menuEntry) {
+        menu(menuEntry);
+        ASSERT_NE(om(), nullptr) << menuEntry;
+    }
+    void commit(const QString& text) { commitIn(om()->cellEditor(), text); }
+    void edit(const char* gridName, int row, int col, const QString& text) {
+        clickGrid(gridName, row, col);
+        commit(text);
+    }
+    void choose(const char* optionName) {
+        auto* o = on<QRadioButton>(optionName);
+        QTest::mouseClick(o, Qt::LeftButton, {}, QPoint(8, o->height() / 2));
+        settle();
+    }
+};
+
+}  // namespace ovix::test
