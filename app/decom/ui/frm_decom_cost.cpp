@@ -113,8 +113,9 @@ void FrmDecomCost::layOut() {
 
     frameDecomCost_ = frame(this, QStringLiteral("FrameDecomCost"), QStringLiteral("Details of Decommissioning Cost"),
                             120, 600, 15135, 8415);
+    // Clear of the scroll bar a low display lays over the frame's right edge.
     QPushButton* help = button(frameDecomCost_, QStringLiteral("cmdHlpDecomCostDet"), QStringLiteral("Help (?)"),
-                               14160, 0, 975, 300);
+                               13800, 0, 975, 300);
     connect(help, &QPushButton::clicked, this, [this] { showHelp(); });
 
     frameOpt_ = frame(frameDecomCost_, QStringLiteral("FrameOptforDecomCDet"),
