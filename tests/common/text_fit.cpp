@@ -8,6 +8,7 @@
 #include <QRadioButton>
 #include <QRegularExpression>
 #include <QScrollArea>
+#include <QScrollBar>
 #include <QStyle>
 #include <QStyleOptionButton>
 #include <QStyleOptionGroupBox>
@@ -60,6 +61,7 @@ public:
 
     void widget(const QWidget* w) {
         clippedByParent(w);
+        underScreenBar(w);
         if (const auto* grid = qobject_cast<const CellGrid*>(w))
             cells(grid);
         else if (const auto* box = qobject_cast<const QGroupBox*>(w))
@@ -88,6 +90,41 @@ private:
         if (qobject_cast<const QScrollArea*>(parent->parentWidget())) return;  // a scrolled page
         cut.push_back(nameOf(w) + ": reaches past " + nameOf(parent) + " (" + std::to_string(w->geometry().right()) +
                       "," + std::to_string(w->geometry().bottom()) + " of " + sizeText(parent->size()) + ")");
+    }
+
+    // A scroll bar the screen lays over its own parts hides the text under
+    // it, unless the other bar can move the parts out from under it.
+    void underScreenBar(const QWidget* w) {
+        if (w == screen_ || w->isWindow()) return;
+        QRect text;  // where the text is drawn, in the widget's coordinates
+        if (const auto* l = qobject_cast<const QLabel*>(w)) {
+            if (l->text().isEmpty() || l->textFormat() == Qt::RichText) return;
+            const QRect room = l->contentsRect();
+            text = QStyle::alignedRect(l->layoutDirection(), l->alignment(),
+                                       textSize(QFontMetrics(l->font()), l->text(), room.width(), l->wordWrap())
+                                           .boundedTo(room.size()),
+                                       room);
+        } else if (const auto* b = qobject_cast<const QAbstractButton*>(w)) {
+            if (b->text().isEmpty()) return;
+            const bool pushed = qobject_cast<const QPushButton*>(w) != nullptr;
+            text = QRect(QPoint(0, 0), pushed ? b->size() : QSize(std::min(b->sizeHint().width(), b->width()),
+                                                                   b->height()));
+        } else {
+            return;
+        }
+        const QRect area = text.translated(w->mapTo(screen_, QPoint(0, 0)));
+        std::vector<const QScrollBar*> bars;
+        for (const QObject* o : screen_->children())
+            if (const auto* bar = qobject_cast<const QScrollBar*>(o); bar && bar->isVisibleTo(screen_))
+                bars.push_back(bar);
+        for (const QScrollBar* bar : bars) {
+            bool otherWay = false;
+            for (const QScrollBar* other : bars) otherWay = otherWay || other->orientation() != bar->orientation();
+            if (!otherWay && bar->geometry().intersects(area)) {
+                cut.push_back(nameOf(w) + ": under " + nameOf(bar));
+                return;
+            }
+        }
     }
 
     void report(const QWidget* w, const QString& text, QSize needs, QSize has) {

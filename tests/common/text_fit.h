@@ -3,7 +3,8 @@
 // boxes and option buttons, frame captions and grid cells that are visible
 // and whose text does not fit their room at the font they are drawn in
 // (wrapped where the control wraps, never broken inside a word), or that
-// stand outside the grid's visible area. Each entry names the control, its
+// stand outside the grid's visible area, or that lie under a scroll bar the
+// screen lays over its parts. Each entry names the control, its
 // text and the room it needs against the room it has.
 //
 // Judge a screen with the program's own font (useScreenFont) set on the
