@@ -437,8 +437,9 @@ TEST_F(CostGenTest, AHigherDiscountRateStoredHereRaisesEveryFacilitysLevelisedCo
 }
 
 // The generation plant alone of calc/hand_case.h, 10 years of operation,
-// with 7,200,000 kg of oxygen sold at 0.05 a year; its real discount rate
-// moved here from 0 to 10 % (d = 1 / 1.1, H = 900,000 kg a year):
+// with 7,200,000 kg of oxygen sold at 0.05 a year and no inflation, so real
+// and nominal rates agree (a case file holds no choice between them); its
+// discount rate moved here from 0 to 10 % (d = 1 / 1.1, H = 900,000 kg a year):
 //   r = 0:   PV_H = 10 x 900,000 = 9,000,000 kg; equity 9,000,000 / PV_H = 1;
 //            O&M 0.5; decommissioning 900,000 / PV_H = 0.1.
 //   r = 0.1: 1 + d + ... + d^9 = (1 - 1.1^-10) x 11 = 6.7590238,

@@ -412,9 +412,10 @@ TEST_F(TimeSchTest, ALongerOperationStoredHereMovesTheEstimateAsTheLongerPeriodS
     EXPECT_LT(after.Total, before.Total);
 }
 
-// The generation plant alone of calc/hand_case.h at a real discount rate of
-// 10 % (d = 1 / 1.1, H = 900,000 kg a year), its operation lengthened here
-// from 2 to 10 years:
+// The generation plant alone of calc/hand_case.h at a discount rate of 10 %
+// and no inflation, so real and nominal rates agree (a case file holds no
+// choice between them; d = 1 / 1.1, H = 900,000 kg a year), its operation
+// lengthened here from 2 to 10 years:
 //   N = 2:  PV_H = 900,000 x (1 + 1/1.1) = 900,000 x 21/11 = 1,718,181.8 kg;
 //           equity 9,000,000 x 1.1 / PV_H = 121/21 = 5.7619048; O&M 0.5;
 //           decommissioning 900,000 / 1.21 / PV_H = 1/2.31 = 0.4329004.
