@@ -279,7 +279,9 @@ TEST_F(CostGenTest, EveryButtonOpensItsScreenForTheCurrentFacility) {
             EXPECT_EQ(currentForm(), r.form);
             EXPECT_EQ(state().CurFacility, code);
             EXPECT_EQ(prompter->messages.size(), r.confirms ? 1u : 0u);
-            if (r.confirms) EXPECT_EQ(prompter->messages[0].buttons, MsgButtons::YesNoCancel);
+            if (r.confirms && !prompter->messages.empty()) {
+                EXPECT_EQ(prompter->messages[0].buttons, MsgButtons::YesNoCancel);
+            }
         }
     }
     // The fuel buttons choose the part of the fuel screen.
