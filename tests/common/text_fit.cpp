@@ -4,6 +4,7 @@
 #include <QCheckBox>
 #include <QGroupBox>
 #include <QLabel>
+#include <QLineEdit>
 #include <QPushButton>
 #include <QRadioButton>
 #include <QRegularExpression>
@@ -11,6 +12,7 @@
 #include <QScrollBar>
 #include <QStyle>
 #include <QStyleOptionButton>
+#include <QStyleOptionFrame>
 #include <QStyleOptionGroupBox>
 
 #include "platform/qt/cell_grid.h"
@@ -74,6 +76,8 @@ public:
             indicatorButton(option);
         else if (const auto* push = qobject_cast<const QPushButton*>(w))
             pushButton(push);
+        else if (const auto* box = qobject_cast<const QLineEdit*>(w))
+            textBox(box);
     }
 
     std::vector<std::string> cut;
@@ -200,6 +204,24 @@ private:
             return;
         }
         report(b, text, line, b->size());
+    }
+
+    // A figure in a text box shows whole inside the box's frame and margins.
+    void textBox(const QLineEdit* box) {
+        if (box->text().isEmpty() || box->echoMode() != QLineEdit::Normal) return;
+        QStyleOptionFrame option;
+        option.initFrom(box);
+        option.lineWidth = box->hasFrame() ? box->style()->pixelMetric(QStyle::PM_DefaultFrameWidth, &option, box) : 0;
+        const QMargins margins = box->textMargins();
+        // The box keeps two pixels each side of its text.
+        const QRect room = box->style()
+                               ->subElementRect(QStyle::SE_LineEditContents, &option, box)
+                               .marginsRemoved(margins)
+                               .adjusted(2, 0, -2, 0);
+        const QFontMetrics fm(box->font());
+        const QSize needs(fm.horizontalAdvance(box->text()), fm.height());
+        if (needs.width() > room.width() || needs.height() > room.height())
+            report(box, box->text(), needs, room.size());
     }
 
     void frameCaption(const QGroupBox* box) {
