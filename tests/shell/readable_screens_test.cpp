@@ -157,6 +157,17 @@ public:
                 return QStringLiteral("H2S");
         }
     }
+    // Types a figure into a grid cell as the user does: a click, the text,
+    // Enter.
+    void typeFigure(const char* gridName, int row, int col, const char* figure) {
+        clickGrid(gridName, row, col);
+        auto* box = on<QLineEdit>("TxtEditCost");
+        ASSERT_TRUE(box->isVisibleTo(screen())) << gridName;
+        box->selectAll();
+        QTest::keyClicks(box, QString::fromLatin1(figure));
+        QTest::keyClick(box, Qt::Key_Return);
+        settle();
+    }
     int lastCol(const char* name) const { return on<CellGrid>(name)->cols() - 1; }
 
 private:
@@ -283,6 +294,7 @@ const ScreenRoad kScreens[] = {
              t.press("CmdAddSubHead");
              t.on<QLineEdit>("TxtAddMainHead")->setText(QStringLiteral("Reactor pressure vessel"));
              t.press("CmdOK");
+             t.typeFigure("FGCCSH", 1, 1, "123456789012");
              look(name + " heads", s);
              t.press("cmdBCCF");
              look(name + " cash flow", s);
@@ -335,6 +347,7 @@ const ScreenRoad kScreens[] = {
              t.press("cmdAnnualOM");
              look(name + " year-wise", s);
              t.clickGrid("FGOMYW", 1, t.lastCol("FGOMYW"));
+             t.typeFigure("FGOMSH", 1, 1, "123456789012");
              look(name + " year's heads", s);
          }
      }},
@@ -351,6 +364,7 @@ const ScreenRoad kScreens[] = {
              t.press("cmdAnnualDecom");
              look(name + " year-wise", s);
              t.clickGrid("FGDecomYW", 1, t.lastCol("FGDecomYW"));
+             t.typeFigure("FGDecomSH", 1, 1, "123456789012");
              look(name + " year's heads", s);
          }
      }},
