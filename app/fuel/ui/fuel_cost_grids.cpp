@@ -32,9 +32,11 @@ const QColor kDarkGrey(128, 128, 128);
 const QColor kWhite(255, 255, 255);
 
 constexpr int kTypeRowTw = 420;
-// Widths as designed, the load and feed columns widened for the bold titles.
-constexpr std::array<int, kFuelTypeCols> kTypeColTw{360, 1870, 650, 650, 960, 960, 700, 700, 700,
-                                                    700,  700, 700, 700, 700, 700, 700, 0,   2220};
+// Widths as designed, the load and feed columns widened for the bold titles
+// and for six-digit masses with decimals at the rows' 12 points, the room
+// taken from the description and action columns.
+constexpr std::array<int, kFuelTypeCols> kTypeColTw{360, 1570, 650, 650, 1260, 1260, 700, 700, 700,
+                                                    700,  700, 700, 700, 700, 700, 700, 0,   1920};
 // The names and the action column widened so their texts read in full.
 constexpr std::array<int, 5> kHeadColTw{2100, 1080, 1080, 1440, 1080};
 constexpr int kHeadRowTw = 480;
