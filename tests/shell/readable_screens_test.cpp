@@ -309,6 +309,8 @@ const ScreenRoad kScreens[] = {
          look("front end process heads", s);
          t.clickGrid("FGFMH", 3, 4);
          look("front end sub heads", s);
+         t.typeFigure("FGFT", 0, 4, "123456.78");
+         look("front end with a six-digit inventory", s);
          s = t.open("mnuBEFC");
          for (const char* option : {"OptBEFC_0", "OptBEFC_1"}) {
              t.press(option);
@@ -375,8 +377,12 @@ const ScreenRoad kScreens[] = {
              QWidget* s = t.open(entry);
              look(std::string("items of ") + entry, s);
              t.press("cmdAdd");
-             t.clickGrid("FGCT", t.on<CellGrid>("FGCT")->rows() - 1, 5);
+             const int last = t.on<CellGrid>("FGCT")->rows() - 1;
+             t.clickGrid("FGCT", last, 5);
              look(std::string("items of ") + entry + " with a new row", s);
+             t.typeFigure("FGCT", last, 5, "123456789012");
+             t.typeFigure("FGCT", last, 3, "123456789012");
+             look(std::string("items of ") + entry + " with large figures", s);
          }
      }},
 };
