@@ -5,7 +5,7 @@
 
 #include <QString>
 
-#include "decom/text_grid.h"
+#include "base/text_grid.h"
 
 class QGroupBox;
 class QLabel;
