@@ -150,6 +150,18 @@ TEST_F(YearHeadsTest, ElevenHeadsAreNeverStored) {
     EXPECT_EQ(p.messages.size(), 2u);
 }
 
+// A cost no 4-byte field can hold is said so, and the field keeps what it
+// had, for either kind of heads.
+TEST_F(YearHeadsTest, ACostTooLargeForItsFieldKeepsThePreviousValue) {
+    OMCostData& om = (*m)[Facility::H2S].om;
+    om.OMHeadCost(1, 1) = 7;
+    TextGrid rows = grid({{"", ""}, {"Staff", "1e39"}});
+    ASSERT_TRUE(StoreHeadsForYear(omHeadTables(om, false), 1, 2030, rows, {}, omHeadItems(), p));
+    EXPECT_EQ(om.OMHeadCost(1, 1), 7.0f);
+    ASSERT_EQ(p.messages.size(), 1u);
+    EXPECT_NE(p.texts()[0].find("too large"), std::string::npos);
+}
+
 TEST(YearHeads, DefaultHeadTextHasTwoBlanksBeforeTheHeadNumber) {
     EXPECT_EQ(defaultHeadDescription(decomHeadItems(), 1, 2041), "Subhead  1 for year 2041");
     EXPECT_EQ(defaultHeadDescription(decomHeadItems(), 10, 2100), "Subhead  10 for year 2100");
