@@ -9,14 +9,7 @@
 
 #include "model/facility.h"
 #include "platform/qt/cell_grid.h"
-
-class QCheckBox;
-class QGroupBox;
-class QLabel;
-class QLineEdit;
-class QPushButton;
-class QRadioButton;
-class QWidget;
+#include "platform/qt/named_controls.h"
 
 namespace ovix {
 
@@ -25,12 +18,14 @@ struct CaseModel;
 
 namespace mainpage {
 
-// Controls placed in twips inside `parent`, named as the screen calls them.
-QPushButton* button(QWidget* parent, const QString& name, const QString& caption, int l, int t, int w, int h);
+// Controls placed in twips inside `parent`, named as the screen calls them:
+// every screen's buttons, frames, check boxes and option buttons; the page's
+// labels space their parts around boxes and its text boxes centre figures.
+using controls::button;
+using controls::checkBox;
+using controls::frame;
+using controls::option;
 QLabel* label(QWidget* parent, const QString& name, const QString& caption, int l, int t, int w, int h);
-QGroupBox* frame(QWidget* parent, const QString& name, const QString& caption, int l, int t, int w, int h);
-QCheckBox* checkBox(QWidget* parent, const QString& name, const QString& caption, int l, int t, int w, int h);
-QRadioButton* option(QWidget* parent, const QString& name, const QString& caption, int l, int t, int w, int h);
 QLineEdit* textBox(QWidget* parent, const QString& name, int l, int t, int w, int h);
 
 // The rows of a hydrogen facility's grid that hold its energy-use, other
