@@ -27,12 +27,15 @@ math(EXPR seconds_to_build "${built} - ${started}")
 message("Fuzz target built in ${seconds_to_build} s.")
 
 # New inputs go to a corpus folder of the build; the seeds stay untouched.
+# Inputs may grow far beyond the largest seed (a few kB): long files are
+# what the size checks and block reads are for.
 set(corpus ${BUILD_DIR}/corpus)
 set(artifacts ${BUILD_DIR}/artifacts/)
 file(REMOVE_RECURSE ${corpus} ${artifacts})
 file(MAKE_DIRECTORY ${corpus} ${artifacts})
 execute_process(
   COMMAND ${BUILD_DIR}/ovix_fuzz_readers -max_total_time=${SECONDS} -timeout=20 -rss_limit_mb=2048
+          -max_len=262144 -len_control=0
           -print_final_stats=1 -artifact_prefix=${artifacts}
           ${corpus} ${SOURCE_DIR}/data/CaseFile ${SOURCE_DIR}/data/DataBase
   RESULT_VARIABLE rc)

@@ -255,6 +255,14 @@ RunOutcome CalculateHydrogenCost(CaseModel& m, AppState& state, MessageSink& p, 
     const bool npp = m.selected(Facility::NPP);
     const bool z2iz = m.selected(Facility::Z2IZ);
 
+    // Earlier results go before anything can refuse or stop this run, so no
+    // result is shown as this case's that this run did not compute.
+    // Un-choosing the view first makes the choice at the end a new one.
+    if (view.resultsVisible()) {
+        view.setViewChosen(z2iz ? ResultView::Hydrogen : ResultView::Thermal, false);
+        view.setResultsVisible(false);
+    }
+
     state.NotStoredAbort = false;
     for (Facility f : kAllFacilities)
         if (m.selected(f)) CheckStored(m, f, p, state);
@@ -281,12 +289,6 @@ RunOutcome CalculateHydrogenCost(CaseModel& m, AppState& state, MessageSink& p, 
         // Without a generation plant there are no by-products to credit.
         m.bp.ByProductRevenuePV = m.bp.ByProductH2OutputPV = 0;
         m.bp.ByProductCredit = 0;
-    }
-
-    // Un-choosing the view first makes the choice at the end a new one.
-    if (view.resultsVisible()) {
-        view.setViewChosen(z2iz ? ResultView::Hydrogen : ResultView::Thermal, false);
-        view.setResultsVisible(false);
     }
 
     EngineResults ownResults;

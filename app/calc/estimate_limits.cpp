@@ -34,6 +34,7 @@ EstimatePeriodResets LimitEstimatePeriods(std::string_view constructionText, std
 }
 
 EstimateOutcome RunEstimate(const EstimateSteps& steps, const CaseModel& m, const AppState& state, MessageSink& p) {
+    if (steps.clearResults) steps.clearResults();
     steps.validateFacilityGrids();
     if (state.GridsValid == 0) {
         p.message("Please check data entered in the tables", MsgIcon::Critical);

@@ -42,6 +42,9 @@ struct EstimateSteps {
     std::function<void(PeriodBox, const std::string&)> setPeriodText;
     std::function<void()> storeMainPageData;
     std::function<void()> calculateHydrogenCost;
+    // Hides the results of an earlier estimate, so an estimate that is
+    // refused or fails shows none as the new case's. May be left empty.
+    std::function<void()> clearResults;
 };
 
 enum class EstimateOutcome {

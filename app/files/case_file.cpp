@@ -2,13 +2,19 @@
 
 #include <array>
 #include <functional>
+#include <memory>
 #include <vector>
 
+#include "files/cap_cost_section.h"
 #include "files/chronology_section.h"
 #include "files/consum_cost_section.h"
 #include "files/cost_gen_section.h"
+#include "files/decom_cost_section.h"
 #include "files/defaults.h"
+#include "files/fuel_cost_section.h"
 #include "files/library_sections.h"
+#include "files/om_cost_section.h"
+#include "files/tech_details_section.h"
 #include "platform/file_system.h"
 
 namespace ovix {
@@ -23,8 +29,24 @@ struct Part {
     std::string name;                   // how a message names a read part
     std::function<bool()> read;         // a read part: true when read completely
     bool* stored = nullptr;             // the flag a read part sets, if any
-    std::function<void()> setDefaults;  // a default part
+    std::function<void()> setDefaults;  // a default part; for a read part, what undoes
+                                        // the fields a failed read took
 };
+
+// A section's group back at the new case's values, after its read failed
+// part way: nothing the damaged section held is kept.
+void resetSection(CaseModel& m, Facility f, LibrarySection s) {
+    switch (s) {
+        case LibrarySection::TechDet: SetDefaultTechDet(m, f); break;
+        case LibrarySection::CapCost: SetDefaultCapCost(m, f); break;
+        case LibrarySection::FuelCostFE: SetDefaultFuelCostFE(m); break;
+        case LibrarySection::FuelCostBE: SetDefaultFuelCostBE(m); break;
+        case LibrarySection::ConsumCost: SetDefaultConsumCost(m, f); break;
+        case LibrarySection::OMCost: SetDefaultOMCost(m, f); break;
+        case LibrarySection::DecomCost: SetDefaultDecomCost(m, f); break;
+        case LibrarySection::BPCost: SetDefaultBPCost(m); break;
+    }
+}
 
 // The parts after the facility flags, for the flags just read. A facility
 // whose flag is neither 0 nor 1 is neither read nor given defaults.
@@ -35,10 +57,14 @@ std::vector<Part> partsAfterFlags(SectionReader& reader, CaseModel& model, Messa
     CaseModel* m = &model;
     MessageSink* p = &prompter;
     std::vector<Part> parts;
-    parts.push_back({"general cost", [=] { return ReadCostGenSection(*in, *m); }, &m->stored.CostGen, {}});
+    parts.push_back({"general cost", [=] { return ReadCostGenSection(*in, *m); }, &m->stored.CostGen,
+                     [=] { m->gen = GeneralFinance{}; }});
     parts.push_back({"depreciation period", [=] { return readSection([=] { m->gen.DepPeriod = in->int32(); }); },
                      nullptr, {}});
-    parts.push_back({"time schedule", [=] { return ReadChronologySection(*in, *m); }, &m->stored.Chronology, {}});
+    parts.push_back({"time schedule", [=] { return ReadChronologySection(*in, *m); }, &m->stored.Chronology, [=] {
+                         m->schedule = TimeSchedule{};
+                         for (Facility f : kAllFacilities) (*m)[f].ts = TimeSchedule{};
+                     }});
 
     auto addFacility = [&](Facility f, bool byProducts) {
         const auto flag = m->FacilitySelected[selectionIndex(f)];
@@ -46,7 +72,7 @@ std::vector<Part> partsAfterFlags(SectionReader& reader, CaseModel& model, Messa
             if ((s == LibrarySection::BPCost) != byProducts) continue;
             if (flag == 1)
                 parts.push_back({sectionName(f, s), [=] { return ReadFacilitySection(*in, *m, f, s, *p); },
-                                 &storedFlag(m->stored, f, s), {}});
+                                 &storedFlag(m->stored, f, s), [=] { resetSection(*m, f, s); }});
         }
         if (flag != 0) return;
         if (byProducts) parts.push_back({{}, {}, nullptr, [=] { SetDefaultBPCost(*m); }});
@@ -101,10 +127,14 @@ bool WriteCaseFile(const std::string& path, const CaseModel& m, MessageSink& p) 
     return false;
 }
 
-CaseFileReadResult ReadCaseBytes(std::string bytes, CaseModel& m, MessageSink& p) {
+CaseFileReadResult ReadCaseBytes(std::string bytes, CaseModel& target, MessageSink& p) {
     CaseFileReadResult result;
     result.opened = true;
     SectionReader in(std::move(bytes));
+    auto fresh = std::make_unique<CaseModel>();
+    fresh->currency = target.currency;
+    ResetToNewCase(*fresh);
+    CaseModel& m = *fresh;
 
     // The flags decide which sections follow; they are taken only when all
     // four were read.
@@ -113,6 +143,7 @@ CaseFileReadResult ReadCaseBytes(std::string bytes, CaseModel& m, MessageSink& p
             for (auto& flag : flags) flag = in.int16();
         })) {
         markEverythingNotStored(m);
+        target = std::move(m);
         result.failedSection = "facility flags";
         sayReadStopped(p, result.failedSection);
         return result;
@@ -124,27 +155,48 @@ CaseFileReadResult ReadCaseBytes(std::string bytes, CaseModel& m, MessageSink& p
     // is marked not stored. Facilities the case leaves out still get their
     // defaults, as they would have.
     bool failed = false;
-    for (Part& part : partsAfterFlags(in, m, p)) {
-        if (part.setDefaults) {
+    const Part* lastRead = nullptr;
+    std::vector<Part> parts = partsAfterFlags(in, m, p);
+    for (Part& part : parts) {
+        if (!part.read) {
             part.setDefaults();
             continue;
         }
-        if (!failed && part.read()) continue;
+        if (!failed && part.read()) {
+            lastRead = &part;
+            continue;
+        }
         if (!failed) {
             failed = true;
             result.failedSection = part.name;
+            if (part.setDefaults) part.setDefaults();
         }
         if (part.stored) *part.stored = false;
     }
+    // What follows the last section belongs to no section: the last one read
+    // may have taken the wrong lines (a line replaced by several words).
+    if (!failed && lastRead && !in.onlyBlanksLeft()) {
+        failed = true;
+        result.failedSection = lastRead->name;
+        if (lastRead->setDefaults) lastRead->setDefaults();
+        if (lastRead->stored) *lastRead->stored = false;
+    }
+    result.usable = result.failedSection != "general cost" && result.failedSection != "depreciation period";
+    target = std::move(m);
     if (failed) sayReadStopped(p, result.failedSection);
     result.ok = !failed;
     return result;
 }
 
 CaseFileReadResult ReadCaseFile(const std::string& path, CaseModel& m, MessageSink& p) {
-    auto bytes = fs::readFileBytes(path);
+    fs::ReadFault fault = fs::ReadFault::None;
+    auto bytes = fs::readFileBytes(path, &fault);
     if (!bytes) {
-        p.message("The case file could not be opened:\r" + path, MsgIcon::Warning, kWarningTitle);
+        if (fault == fs::ReadFault::TooLarge)
+            p.message("The file is larger than any case file (16 MB) and is not read:\r" + path, MsgIcon::Warning,
+                      kWarningTitle);
+        else
+            p.message("The case file could not be opened:\r" + path, MsgIcon::Warning, kWarningTitle);
         return {};
     }
     return ReadCaseBytes(std::move(*bytes), m, p);

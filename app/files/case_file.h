@@ -13,12 +13,19 @@ namespace ovix {
 struct CaseFileReadResult {
     bool ok = false;                // every section was read completely
     bool opened = false;            // the file could be opened at all
+    bool usable = false;            // its facility flags and depreciation line were read:
+                                    // the case can be worked on (when !ok, in part)
     std::string failedSection;      // name of the section that failed, when !ok
 };
 
-// Reads the case at `path` into the model with the exchange rate in force. A
-// section that fails to read stops the reader: that section and every later
-// one stay not stored, and the user is told which section failed.
+// Reads the case at `path` into the model with the exchange rate in force.
+// The model is first reset to a new case (ResetToNewCase), so nothing of the
+// case it held survives. A section that fails to read (a field that is not a
+// number among them) stops the reader: that section and every later one stay
+// at their defaults, not stored, and the user is told which section failed.
+// Data after the last section is a failure of the last section. A file that
+// cannot be opened, or is larger than any case file, is said so once and
+// leaves the model as it was.
 CaseFileReadResult ReadCaseFile(const std::string& path, CaseModel& m, MessageSink& p);
 
 // Writes the case to `path` (temporary file renamed over the old one). A

@@ -10,6 +10,12 @@ namespace ovix {
 
 namespace {
 
+bool isBlank(const std::string& text) {
+    for (char c : text)
+        if (c != ' ' && c != '\t') return false;
+    return true;
+}
+
 bool fitsADataFile(const std::string& text) {
     if (!isLatin1(text)) return false;
     for (char c : text)
@@ -23,17 +29,37 @@ std::string currencyListPath(const std::string& programFolder) {
     return fs::join(dataBaseFolder(programFolder), "CurList.dbf");
 }
 
-FileReadResult ReadCurrencyList(CurrencyList& list, const std::string& programFolder) {
-    return ReadOptionalSectionFile(currencyListPath(programFolder), [&](SectionReader& in) {
+FileReadResult ReadCurrencyList(CurrencyList& list, const std::string& programFolder, MessageSink& p) {
+    CurrencyList read = list;
+    const std::string path = currencyListPath(programFolder);
+    const FileReadResult r = ReadOptionalSectionFile(path, [&](SectionReader& in) {
         return readSection([&] {
             const std::int16_t n = in.int16();
             if (n < 0 || n > kMaxCurrencies)
                 throw SectionReadError("currency count outside the list");
-            list.CurrencyCount = n;
-            for (int i = 1; i <= n; ++i) list.CurrencyNames[i] = in.text();
-            for (int i = 1; i <= n; ++i) list.CurrencyRates[i] = in.variant();
+            read.CurrencyCount = n;
+            for (int i = 1; i <= n; ++i) {
+                read.CurrencyNames[i] = in.text();
+                if (isBlank(read.CurrencyNames[i])) throw SectionReadError("a blank currency name");
+            }
+            for (int i = 1; i <= n; ++i) {
+                read.CurrencyRates[i] = in.variant();
+                if (!currencyRateValue(read.CurrencyRates[i])) throw SectionReadError("a rate that is no rate");
+            }
+            if (!in.onlyBlanksLeft()) throw SectionReadError("data after the last rate");
         });
     });
+    if (r == FileReadResult::Read) list = read;
+    if (r != FileReadResult::Failed) return r;
+    // Half a list would offer blank currencies or rates of the wrong one,
+    // and an update would write them back: the file is left out.
+    list.CurrencyCount = 1;
+    list.CurrencyNames[1] = "USD";
+    list.CurrencyRates[1] = Variant::ofNumber(1);
+    p.message("The currency list \"CurList.dbf\" could not be read completely:\r" + path +
+                  "\r\rIt is not used; the list holds USD at 1 only.",
+              MsgIcon::Warning, "Warning message");
+    return r;
 }
 
 bool WriteCurrencyList(const std::string& path, const std::vector<std::string>& names,
@@ -46,6 +72,12 @@ bool WriteCurrencyList(const std::string& path, const std::vector<std::string>& 
         return refuse("The currency list holds at most 30 currencies.");
     if (rateTexts.size() != names.size())
         return refuse("Every currency needs one exchange rate.");
+    for (const std::string& n : names)
+        if (isBlank(n)) return refuse("A currency needs a name; a blank name cannot be stored.");
+    for (std::size_t i = 0; i < rateTexts.size(); ++i)
+        if (!currencyRateValue(Variant::ofText(rateTexts[i])))
+            return refuse("The exchange rate \"" + rateTexts[i] + "\" of " + names[i] +
+                          " cannot be stored: a rate must be a number greater than 0.");
     for (const auto* texts : {&names, &rateTexts})
         for (const std::string& t : *texts)
             if (!fitsADataFile(t))

@@ -9,22 +9,25 @@
 
 #include "model/finance.h"
 #include "files/data_file.h"
+#include "platform/message_sink.h"
 
 namespace ovix {
 
 std::string currencyListPath(const std::string& programFolder);
 
-// Fills the list from the file; a missing file changes nothing. The count is
-// checked before anything is taken: a count above the list's 30 places (or
-// below 0) is a read error that leaves the list as it was. A file cut short
-// keeps what was read (a name without its rate leaves that rate as it was).
-FileReadResult ReadCurrencyList(CurrencyList& list, const std::string& programFolder);
+// Fills the list from the file; a missing file changes nothing. The list is
+// taken only when the whole file reads: a count above the list's 30 places
+// (or below 0), a blank name, a rate that is not a number above 0, a file cut
+// short or data after the last rate is a read error. A file that fails is
+// said so by name and not used: the list then holds USD at 1 only.
+FileReadResult ReadCurrencyList(CurrencyList& list, const std::string& programFolder, MessageSink& p);
 
 // Writes the file at `path` through a temporary file renamed over the old
 // one, so a failed write leaves the previous list intact. Refuses (false,
 // reason in *error, nothing written) more than 30 currencies, names and rates
-// that do not pair up, and texts a data file cannot hold (a comma, a double
-// quote, a line break or a character outside Latin-1). The overwrite question
+// that do not pair up, a blank name, a rate that is not a number above 0,
+// and texts a data file cannot hold (a comma, a double quote, a line break
+// or a character outside Latin-1). The overwrite question
 // is the caller's.
 bool WriteCurrencyList(const std::string& path, const std::vector<std::string>& names,
                        const std::vector<std::string>& rateTexts, std::string* error = nullptr);

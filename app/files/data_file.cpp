@@ -15,7 +15,9 @@ FileReadResult ReadOptionalSectionFile(const std::string& path,
     auto bytes = fs::readFileBytes(path);
     if (!bytes) return FileReadResult::Failed;
     SectionReader in(std::move(*bytes));
-    return read(in) ? FileReadResult::Read : FileReadResult::Failed;
+    // A file holds its section and nothing more; anything after it means the
+    // section took lines that were not its own.
+    return read(in) && in.onlyBlanksLeft() ? FileReadResult::Read : FileReadResult::Failed;
 }
 
 std::string dataBaseFolder(const std::string& programFolder) { return fs::join(programFolder, "DataBase"); }

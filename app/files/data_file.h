@@ -22,7 +22,8 @@ class SectionReader;
 
 // Reads a file that may be absent: nothing happens when it is missing;
 // otherwise its bytes are handed to `read` (a section reader that returns
-// true when it read completely).
+// true when it read completely). A file larger than any data file, or with
+// data after its section, has failed.
 FileReadResult ReadOptionalSectionFile(const std::string& path,
                                        const std::function<bool(SectionReader&)>& read);
 

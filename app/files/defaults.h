@@ -14,6 +14,13 @@ namespace ovix {
 // touched.
 void SetDefaults(CaseModel& m, Facility f);
 
+// The case as a new case starts: every record fresh, every facility and the
+// by-products at their defaults, no group stored, no results. The currency
+// list and the exchange rate chosen on the start-up screen are kept. A case
+// file is read into such a model, so nothing of a case worked on before
+// survives a read that fails.
+void ResetToNewCase(CaseModel& m);
+
 inline void SetDefaultsNPP(CaseModel& m) { SetDefaults(m, Facility::NPP); }
 inline void SetDefaultsZ2IZ(CaseModel& m) { SetDefaults(m, Facility::Z2IZ); }
 inline void SetDefaultsH2S(CaseModel& m) { SetDefaults(m, Facility::H2S); }

@@ -24,7 +24,7 @@ std::optional<std::string> checkedEntryFolder(const std::string& programFolder, 
                                               const std::string& name, MessageSink& p) {
     if (!CheckLibraryName(name, p)) return std::nullopt;
     const std::string folder = libraryEntryFolder(programFolder, kind, name);
-    if (!isInsideFolder(libraryKindFolder(programFolder, kind), folder)) {
+    if (!libraryEntryInside(programFolder, kind, name)) {
         p.message("The library name \"" + name + "\" cannot be used.\rIts folder lies outside the " +
                       std::string(tag(kind)) + " library.",
                   MsgIcon::Warning, kInvalidNameTitle);
@@ -48,12 +48,19 @@ std::optional<std::string> libraryNameProblem(const std::string& name) { return 
 bool CheckLibraryName(const std::string& name, MessageSink& p) {
     const auto problem = libraryNameProblem(name);
     if (!problem) return true;
-    // A name with control characters is not repeated: it could break the box.
-    const bool showName = checkNameComponent(name) != NameFault::ControlCharacter && !name.empty();
+    // A name with control characters or invalid bytes is not repeated: it
+    // could break the box.
+    const NameFault fault = checkNameComponent(name);
+    const bool showName = fault != NameFault::ControlCharacter && fault != NameFault::InvalidText && !name.empty();
     const std::string first =
         showName ? "The library name \"" + name + "\" cannot be used." : std::string("This library name cannot be used.");
     p.message(first + "\r" + *problem, MsgIcon::Warning, kInvalidNameTitle);
     return false;
+}
+
+bool libraryEntryInside(const std::string& programFolder, Facility kind, const std::string& name) {
+    return isInsideFolderOf(programFolder, "DataBase/" + std::string(tag(kind)),
+                            libraryEntryFolder(programFolder, kind, name));
 }
 
 std::string libraryKindFolder(const std::string& programFolder, Facility kind) {
@@ -94,9 +101,11 @@ std::array<LibraryList, 4> ListLibraryFolders(const std::string& programFolder) 
             continue;
         }
         for (const std::string& name : fs::listSubFolders(folder)) {
-            // An entry that no name check would let through can be neither
-            // loaded nor written; listing it would only lead to a refusal.
-            if (static_cast<int>(list.names.size()) < kMaxLibraryEntries && !libraryNameProblem(name))
+            // An entry that no name check would let through, or a link
+            // leading out of the library, can be neither loaded nor written;
+            // listing it would only lead to a refusal.
+            if (static_cast<int>(list.names.size()) < kMaxLibraryEntries && !libraryNameProblem(name) &&
+                libraryEntryInside(programFolder, kind, name))
                 list.names.push_back(name);
             else
                 ++list.notListed;
@@ -123,7 +132,10 @@ LibraryLoadResult LoadLibrary(CaseModel& m, AppState& st, Facility kind, const s
         if (const auto path = costGenLibraryPath(st)) {
             result.costGen =
                 ReadOptionalSectionFile(*path, [&](SectionReader& in) { return ReadCostGenSection(in, m); });
-            if (result.costGen == FileReadResult::Failed) unreadable.push_back(fileNameOf(*path));
+            if (result.costGen == FileReadResult::Failed) {
+                m.stored.CostGen = false;
+                unreadable.push_back(fileNameOf(*path));
+            }
         }
     }
 
@@ -135,6 +147,9 @@ LibraryLoadResult LoadLibrary(CaseModel& m, AppState& st, Facility kind, const s
             case FileReadResult::Read: result.read.push_back(s); break;
             case FileReadResult::Missing: result.missing.push_back(s); break;
             case FileReadResult::Failed:
+                // The reader may have finished its section before finding
+                // data after it: the group is not stored all the same.
+                storedFlag(m.stored, kind, s) = false;
                 result.failed.push_back(s);
                 unreadable.push_back(fileNameOf(path));
                 break;

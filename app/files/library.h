@@ -34,6 +34,11 @@ std::optional<std::string> libraryNameProblem(const std::string& name);
 // with no message, for a name that may be used.
 bool CheckLibraryName(const std::string& name, MessageSink& p);
 
+// True when the entry folder of `name`, once links are resolved, lies inside
+// its kind folder as it stands in the program folder's real path: a kind
+// folder or an entry that is a link leading out of the library is not.
+bool libraryEntryInside(const std::string& programFolder, Facility kind, const std::string& name);
+
 // "<program folder>/DataBase/<kind>".
 std::string libraryKindFolder(const std::string& programFolder, Facility kind);
 // "<kind folder>/<name>"; the name must have passed the check.

@@ -105,6 +105,12 @@ void SectionReader::consumeLineEnd() {
     }
 }
 
+bool SectionReader::onlyBlanksLeft() const {
+    for (std::size_t p = pos_; p < buf_.size(); ++p)
+        if (!isFieldBlank(buf_[p]) && !isLineEnd(buf_[p])) return false;
+    return true;
+}
+
 void SectionReader::requireData() const {
     if (pos_ >= buf_.size()) throw SectionReadError("end of file");
 }
@@ -131,7 +137,14 @@ double SectionReader::numberField() {
     skipBlanks();
     if (pos_ < buf_.size() && buf_[pos_] == ',') ++pos_;
     else consumeLineEnd();
-    return leadingNumber(tok);
+    // A field that holds something other than a number (a word, a number a
+    // double cannot hold, "NaN") is a fault of the file, not a zero: taking
+    // it as 0 would let any file open as a complete case. An empty field
+    // (two commas in a row) is 0.
+    if (tok.empty()) return 0.0;
+    const auto v = checkedLeadingNumber(tok);
+    if (!v) throw SectionReadError("a field that is not a number");
+    return *v;
 }
 
 float SectionReader::single() {

@@ -11,8 +11,10 @@
 // Reading: fields are taken in sequence regardless of line structure. A
 // number ends at a blank, comma or line end (following blanks and one comma or
 // line end are consumed with it) and a text at a comma or line end; an empty
-// line is one empty field. A field that is not a number reads as 0. Running
-// out of file or a number too large for its target throws SectionReadError;
+// line is one empty field and reads as 0 where a number is due. A non-empty
+// numeric field with no leading number, or one out of range (1e309, NaN,
+// inf), running out of file or a number too large for its target throws
+// SectionReadError;
 // a section reader then stops, keeping what it took, without setting its
 // stored flag (see readSection).
 
@@ -70,6 +72,8 @@ public:
     float money(double exchangeRate);
 
     bool atEnd() const { return pos_ >= buf_.size(); }
+    // True when nothing but blanks and line ends is left to read.
+    bool onlyBlanksLeft() const;
     std::size_t position() const { return pos_; }
 
 private:

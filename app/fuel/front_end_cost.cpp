@@ -101,10 +101,14 @@ void RefreshFuelCostsAfterRead(CaseModel& m) {
     FuelCostFEData& fe = m.fuelFE;
     const int types = std::clamp(fe.NFuelTypes, 0, kMaxFuelTypes);
     for (int t = 1; t <= types; ++t) {
-        fe.CostPurchKg[t] = fe.FuelMHCost(t, 1);
-        fe.CostConvKg[t] = fe.FuelMHCost(t, 2);
-        fe.CostEnrKg[t] = fe.FuelMHCost(t, 3);
-        fe.CostFabKg[t] = fe.FuelMHCost(t, 4);
+        // A process the type has no head for costs nothing: the table's
+        // later slots may still hold the heads of a case read before.
+        const int heads = fe.FuelNMainHeads[t];
+        auto headCost = [&](int j) { return j <= heads ? fe.FuelMHCost(t, j) : 0.0f; };
+        fe.CostPurchKg[t] = headCost(1);
+        fe.CostConvKg[t] = headCost(2);
+        fe.CostEnrKg[t] = headCost(3);
+        fe.CostFabKg[t] = headCost(4);
         fe.FeedFactor[t] = feedFactorOf(fe.EnrichAssay[t], fe.FeedAssay[t], fe.TailAssay[t]).value_or(0.0f);
     }
 }

@@ -38,6 +38,9 @@ struct AppState {
     bool NotStoredAbort = false;
     int StoreNowAnswer = 0;  // -1 after Yes in the store prompt
     int GridsValid = 0;      // -1 when the last grid validation passed
+    // The case's file text when it was last built, read or stored: entries
+    // made since then make the case differ from it.
+    std::string CaseAsWritten;
 
     // The older case layout: the name the older calculation road stores its
     // combined case under (kept between runs) and the name of the case last

@@ -54,6 +54,9 @@ struct StorageEquipmentH2S {
     float RefDewarPrice = 0, RefDewarSize = 0, DewarSizeExp = 0;
     bool CalcDoneCompressor = false, CalcDoneTank = false, CalcDoneLiquefier = false, CalcDoneDewar = false,
          CalcDoneHydride = false;
+    // The last store of the capital cost met a formula that gave no cost:
+    // the capital cost is not stored until a store succeeds.
+    bool FormulaRefused = false;
 };
 
 struct TransportEquipmentH2T {
@@ -63,6 +66,8 @@ struct TransportEquipmentH2T {
     float VehicleUnitCost = 0;    // money per vehicle
     float VehiclesCost = 0, CompressorCost = 0, PipelineCost = 0;
     bool CalcDoneCompressor = false, CalcDonePipeline = false, CalcDoneVehicles = false;
+    // As for storage: the last store of the capital cost met a refused formula.
+    bool FormulaRefused = false;
 };
 
 }  // namespace ovix

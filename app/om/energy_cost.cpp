@@ -197,6 +197,11 @@ bool CalcEnergyCost(CaseModel& m, Facility f, MessageSink& p) {
     return false;
 }
 
+bool RecomputeBuiltInEnergyCost(CaseModel& m, Facility f, MessageSink& p) {
+    if (f == Facility::NPP || m[f].om.OMEnergyCalc != 1) return false;
+    return CalcEnergyCost(m, f, p);
+}
+
 void SetEnergyCostOption(CaseModel& m, FacilityCode facility, int value) {
     switch (facility) {
         case FacilityCode::Z2IZ: m[Facility::Z2IZ].om.OMEnergyCalc = value; break;

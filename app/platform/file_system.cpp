@@ -5,11 +5,11 @@
 #include <cstdio>
 #include <cstring>
 #include <filesystem>
-#include <fstream>
 #include <random>
 #include <system_error>
 
 #include <fcntl.h>
+#include <sys/stat.h>
 #include <unistd.h>
 
 namespace ovix::fs {
@@ -61,22 +61,53 @@ std::vector<std::string> list(const std::string& path, bool folders) {
 std::vector<std::string> listSubFolders(const std::string& path) { return list(path, true); }
 std::vector<std::string> listFiles(const std::string& path) { return list(path, false); }
 
-std::optional<std::string> readFileBytes(const std::string& path) {
-    // A folder opens like a file here but fails on the first read, which the
-    // stream library reports by throwing; only regular files are read.
-    if (!fileExists(path)) return std::nullopt;
-    try {
-        std::ifstream in(stdfs::path(path), std::ios::binary);
-        if (!in) return std::nullopt;
-        std::string bytes((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
-        if (in.bad()) return std::nullopt;
-        return bytes;
-    } catch (const std::exception&) {
+std::optional<std::string> readFileBytes(const std::string& path, ReadFault* fault) {
+    auto fail = [&](ReadFault why) -> std::optional<std::string> {
+        if (fault) *fault = why;
         return std::nullopt;
+    };
+    if (fault) *fault = ReadFault::None;
+    // A folder opens like a file but fails on the first read; only regular
+    // files are read, and only up to the size no data file exceeds.
+    if (!fileExists(path)) return fail(ReadFault::NotAFile);
+    std::error_code ec;
+    const std::uintmax_t size = stdfs::file_size(stdfs::path(path), ec);
+    if (ec) return fail(ReadFault::Unreadable);
+    if (size > kMaxDataFileBytes) return fail(ReadFault::TooLarge);
+    const int fd = ::open(path.c_str(), O_RDONLY | O_CLOEXEC);
+    if (fd < 0) return fail(ReadFault::Unreadable);
+    std::string bytes;
+    bytes.reserve(static_cast<std::size_t>(size));
+    char block[65536];
+    for (;;) {
+        const ssize_t n = ::read(fd, block, sizeof block);
+        if (n < 0 && errno == EINTR) continue;
+        if (n < 0) {
+            ::close(fd);
+            return fail(ReadFault::Unreadable);
+        }
+        if (n == 0) break;
+        bytes.append(block, static_cast<std::size_t>(n));
+        // The file may have grown since its size was asked.
+        if (bytes.size() > kMaxDataFileBytes) {
+            ::close(fd);
+            return fail(ReadFault::TooLarge);
+        }
     }
+    ::close(fd);
+    return bytes;
 }
 
 namespace {
+
+// The file a write to `path` lands in: the end of its chain of symbolic
+// links, so that the link itself stays in place.
+stdfs::path writeTarget(const stdfs::path& path) {
+    std::error_code ec;
+    if (!stdfs::is_symlink(stdfs::symlink_status(path, ec))) return path;
+    const stdfs::path resolved = stdfs::weakly_canonical(stdfs::absolute(path, ec), ec);
+    return ec ? path : resolved;
+}
 
 // Writes all bytes, going on after interrupted or partial writes.
 bool writeAll(int fd, const std::string& bytes) {
@@ -121,10 +152,13 @@ bool writeFileAtomic(const std::string& path, const std::string& bytes, std::str
         if (error) *error = why;
         return false;
     };
-    const stdfs::path target = stdfs::path(path);
-    if (folderExists(path)) return fail("a folder of that name exists");
+    const stdfs::path target = writeTarget(stdfs::path(path));
+    if (folderExists(target.string())) return fail("a folder of that name exists");
     stdfs::path folder = target.parent_path();
     if (folder.empty()) folder = ".";
+    // The replaced file's permission bits go over to the new one.
+    struct stat old {};
+    const bool replacing = ::stat(target.c_str(), &old) == 0;
     std::string tmpName;
     int fd = -1;
     for (int attempt = 0; attempt < 16 && fd < 0; ++attempt) {
@@ -133,12 +167,14 @@ bool writeFileAtomic(const std::string& path, const std::string& bytes, std::str
         if (fd < 0 && errno != EEXIST) return fail(std::strerror(errno));
     }
     if (fd < 0) return fail("no temporary file could be created");
-    if (!writeAll(fd, bytes)) {
-        std::string why = std::strerror(errno);
+    auto abandon = [&](int err) {
+        std::string why = std::strerror(err);
         ::close(fd);
         ::unlink(tmpName.c_str());
         return fail(why);
-    }
+    };
+    if (replacing && ::fchmod(fd, old.st_mode & 07777) != 0) return abandon(errno);
+    if (!writeAll(fd, bytes)) return abandon(errno);
     const bool synced = ::fsync(fd) == 0;
     const int syncErr = errno;
     const bool closed = ::close(fd) == 0;

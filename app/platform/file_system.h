@@ -2,6 +2,7 @@
 // File-system service: the few operations the program needs, on paths given
 // as UTF-8 texts. Listings are sorted by name.
 
+#include <cstdint>
 #include <optional>
 #include <string>
 #include <vector>
@@ -19,11 +20,22 @@ bool removeFolder(const std::string& path);
 std::vector<std::string> listSubFolders(const std::string& path);  // names, sorted
 std::vector<std::string> listFiles(const std::string& path);       // names, sorted
 
-// The whole content of a file as bytes, or nothing when it cannot be read.
-std::optional<std::string> readFileBytes(const std::string& path);
+// No data file of the program comes near this size; a larger file is not
+// one of them and is refused before anything of it is read.
+inline constexpr std::uintmax_t kMaxDataFileBytes = 16u * 1024u * 1024u;
+
+// Why a file could not be read.
+enum class ReadFault { None, NotAFile, TooLarge, Unreadable };
+
+// The whole content of a file as bytes, read in blocks, or nothing when it is
+// not a regular file, is larger than kMaxDataFileBytes or cannot be read
+// (the reason in *fault).
+std::optional<std::string> readFileBytes(const std::string& path, ReadFault* fault = nullptr);
 
 // Writes the bytes to a temporary file in the target's folder and renames it
-// over the target, so a failed write never destroys the previous file. On
+// over the target, so a failed write never destroys the previous file. A
+// target that is a symbolic link is written through to the file it leads to
+// (the link stays a link); a replaced file keeps its permission bits. On
 // failure returns false, leaves no temporary file and puts a reason in *error.
 bool writeFileAtomic(const std::string& path, const std::string& bytes, std::string* error = nullptr);
 

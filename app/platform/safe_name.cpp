@@ -37,7 +37,8 @@ NameFault checkNameComponent(std::string_view name) {
     int length = 0;
     for (std::size_t i = 0; i < name.size();) {
         const auto c = nextChar(name, i);
-        if (!c || *c < 0x20 || (*c >= 0x7F && *c <= 0x9F)) return NameFault::ControlCharacter;
+        if (!c) return NameFault::InvalidText;
+        if (*c < 0x20 || (*c >= 0x7F && *c <= 0x9F)) return NameFault::ControlCharacter;
         if (*c == '/' || *c == '\\') return NameFault::Separator;
         if (*c == ',') return NameFault::Comma;
         ++length;
@@ -45,12 +46,11 @@ NameFault checkNameComponent(std::string_view name) {
     return length > kMaxNameLength ? NameFault::TooLong : NameFault::None;
 }
 
-bool isInsideFolder(const std::string& folder, const std::string& path) {
-    namespace stdfs = std::filesystem;
-    std::error_code ec1, ec2;
-    const stdfs::path base = stdfs::weakly_canonical(stdfs::absolute(folder, ec1), ec1);
-    const stdfs::path full = stdfs::weakly_canonical(stdfs::absolute(path, ec2), ec2);
-    if (ec1 || ec2 || folder.empty() || path.empty()) return false;
+namespace {
+
+namespace stdfs = std::filesystem;
+
+bool strictlyInside(const stdfs::path& base, const stdfs::path& full) {
     auto b = base.begin(), f = full.begin();
     for (; b != base.end(); ++b, ++f) {
         if (b->empty()) continue;  // the empty last part of a folder written with a trailing "/"
@@ -61,6 +61,24 @@ bool isInsideFolder(const std::string& folder, const std::string& path) {
     return false;
 }
 
+}  // namespace
+
+bool isInsideFolder(const std::string& folder, const std::string& path) {
+    std::error_code ec1, ec2;
+    const stdfs::path base = stdfs::weakly_canonical(stdfs::absolute(folder, ec1), ec1);
+    const stdfs::path full = stdfs::weakly_canonical(stdfs::absolute(path, ec2), ec2);
+    if (ec1 || ec2 || folder.empty() || path.empty()) return false;
+    return strictlyInside(base, full);
+}
+
+bool isInsideFolderOf(const std::string& root, const std::string& sub, const std::string& path) {
+    std::error_code ec1, ec2;
+    const stdfs::path realRoot = stdfs::weakly_canonical(stdfs::absolute(root, ec1), ec1);
+    const stdfs::path full = stdfs::weakly_canonical(stdfs::absolute(path, ec2), ec2);
+    if (ec1 || ec2 || root.empty() || path.empty()) return false;
+    return strictlyInside((realRoot / stdfs::path(sub)).lexically_normal(), full);
+}
+
 std::optional<std::string> nameProblem(std::string_view name, const std::string& what) {
     switch (checkNameComponent(name)) {
         case NameFault::None: return std::nullopt;
@@ -68,6 +86,7 @@ std::optional<std::string> nameProblem(std::string_view name, const std::string&
         case NameFault::Separator: return what + " may not contain \"/\" or \"\\\".";
         case NameFault::DotName: return what + " may not be \".\" or \"..\".";
         case NameFault::ControlCharacter: return what + " may not contain control characters.";
+        case NameFault::InvalidText: return what + " may not contain bytes that are not valid text.";
         case NameFault::Comma: return what + " may not contain a comma.";
         case NameFault::TooLong: return what + " may have at most " + std::to_string(kMaxNameLength) + " characters.";
     }

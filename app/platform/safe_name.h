@@ -14,7 +14,8 @@ enum class NameFault {
     Empty,
     Separator,         // holds "/" or "\"
     DotName,           // "." or ".."
-    ControlCharacter,  // a control character, or text that is not valid UTF-8
+    ControlCharacter,  // a control character
+    InvalidText,       // bytes that are not valid text (not UTF-8)
     Comma,
     TooLong,           // more than kMaxNameLength characters
 };
@@ -31,5 +32,12 @@ std::optional<std::string> nameProblem(std::string_view name, const std::string&
 // True when `path`, once "." and ".." parts and links are resolved, lies
 // strictly inside `folder`.
 bool isInsideFolder(const std::string& folder, const std::string& path);
+
+// True when `path`, once every link is resolved, lies strictly inside the
+// folder `sub` of the real path of `root`. Only the root's own links are
+// followed to find the folder: a `sub` that is itself a link leading
+// elsewhere does not move the folder, so nothing reached through it counts
+// as inside.
+bool isInsideFolderOf(const std::string& root, const std::string& sub, const std::string& path);
 
 }  // namespace ovix

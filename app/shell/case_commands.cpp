@@ -3,7 +3,9 @@
 #include "files/case_file.h"
 #include "files/chronology_section.h"
 #include "files/cost_gen_section.h"
+#include "files/defaults.h"
 #include "platform/file_system.h"
+#include "platform/qt/save_dialog.h"
 
 namespace ovix {
 
@@ -25,8 +27,14 @@ std::string workingFileCaption(const std::string& path) { return "OVIX [Working 
 void StartNewCase(CaseModel& m, AppState& st, Prompter& p, const std::string& programFolder) {
     st.NewCaseMode = true;
     st.ReadCaseMode = 0;
+    // A second new case in one run starts where the first did, not from the
+    // figures the first was left with.
+    ResetToNewCase(m);
+    for (Facility f : kAllFacilities) m.stored[f].ConsumCost = true;
+    m.stored.BPCostZ2IZ = true;
     reportDamagedDefaults(p, ReadCostGenDefaultFile(m, programFolder), "GC_Default.dbf");
     reportDamagedDefaults(p, ReadChronologyDefaultFile(m, programFolder), "TS_Default.dbf");
+    RememberCaseAsWritten(m, st);
 }
 
 std::optional<std::string> ReadExistingCase(CaseModel& m, AppState& st, Prompter& p,
@@ -40,30 +48,46 @@ std::optional<std::string> ReadExistingCase(CaseModel& m, AppState& st, Prompter
     request.filterIndex = 2;
     const std::optional<std::string> path = p.openFile(request);
     if (!path) return std::nullopt;
+    // The reader says once why a case cannot be opened or worked on.
     const CaseFileReadResult r = ReadCaseFile(*path, m, p);
-    if (!r.opened) {
-        p.message("The case file could not be opened:\r" + *path, MsgButtons::Ok, MsgIcon::Warning,
-                  "Warning message");
-        return std::nullopt;
-    }
+    if (!r.opened || !r.usable) return std::nullopt;
+    RememberCaseAsWritten(m, st);
     return path;
 }
 
-bool StoreCase(MainPageHooks& page, CaseModel& m, AppState& st, Prompter& p, const std::string& programFolder) {
-    page.ValidateFacilityGrids();
-    if (st.GridsValid == -1)
-        page.StoreMainPageData();
-    else
-        p.message("Please check the data", MsgButtons::Ok, MsgIcon::Critical);
+bool StoreCase(MainPageHooks* page, CaseModel& m, AppState& st, Prompter& p, const std::string& programFolder) {
+    if (page) {
+        page->ValidateFacilityGrids();
+        if (st.GridsValid == -1)
+            page->StoreMainPageData();
+        else
+            p.message("Please check the data", MsgButtons::Ok, MsgIcon::Critical);
+    }
     FileDialogRequest request;
     request.title = "Save As";
     request.startFolder = caseFileFolder(programFolder);
     request.filter = "All Files (*.*)|*.*|Case Files (*.cas)|*.cas|";
     request.filterIndex = 2;
     request.overwritePrompt = true;
-    const std::optional<std::string> path = p.saveFile(request);
+    const std::optional<std::string> path = askSaveFileName(p, request, ".cas");
     if (!path) return false;
-    return WriteCaseFile(*path, m, p);
+    if (!WriteCaseFile(*path, m, p)) return false;
+    RememberCaseAsWritten(m, st);
+    return true;
+}
+
+void RememberCaseAsWritten(const CaseModel& m, AppState& st) { st.CaseAsWritten = WriteCaseBytes(m); }
+
+bool CaseHasUnstoredEntries(const CaseModel& m, const AppState& st) { return WriteCaseBytes(m) != st.CaseAsWritten; }
+
+bool StoreCaseBeforeLeaving(MainPageHooks* page, CaseModel& m, AppState& st, Prompter& p,
+                            const std::string& programFolder) {
+    if (!CaseHasUnstoredEntries(m, st)) return true;
+    switch (p.message(kStoreBeforeLeaving, MsgButtons::YesNoCancel, MsgIcon::Question)) {
+        case MsgAnswer::Yes: return StoreCase(page, m, st, p, programFolder);
+        case MsgAnswer::No: return true;
+        default: return false;
+    }
 }
 
 }  // namespace ovix

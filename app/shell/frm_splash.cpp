@@ -17,6 +17,7 @@
 #include <QVBoxLayout>
 
 #include "files/currency_list.h"
+#include "base/entry_rules.h"
 #include "base/numtext.h"
 #include "files/data_file.h"
 #include "model/warnings.h"
@@ -117,7 +118,7 @@ void FrmSplashOVIX::Load() {
     AppState& st = app_.state();
     st.NewCaseMode = false;
     st.ReadCaseMode = 0;
-    ReadCurrencyList(m.currency, app_.programFolder());
+    ReadCurrencyList(m.currency, app_.programFolder(), app_.services().prompter);
     fillCurrencyLists();
     if (m.currency.SelectedCurrency.empty()) m.currency.SelectedCurrency = "USD";
     int match = -1;
@@ -403,14 +404,27 @@ void FrmSplashOVIX::rateTyped() {
         return;
     }
     const std::string name = lstCur_->item(row)->text().toStdString();
-    const QString typed = txtExRate_->text().trimmed();
-    const auto rate = rateOf(typed);
     QListWidgetItem* rateItem = lstCurExR_->item(row - 1);
+    // A text with no number is refused by the rule of every typed number;
+    // "12abc" is 12, which the list then holds as "12".
+    const EntryCheck check =
+        checkNumericEntry(txtExRate_->text().toStdString(), EntryKind::Number, "Exchange rate of " + name);
+    if (!check.accepted()) {
+        setRateText(rateItem ? rateItem->text() : shownRate_);
+        p.message(check.problem, MsgButtons::Ok, MsgIcon::Warning, kEntryRefusedTitle);
+        return;
+    }
+    const QString trimmed = txtExRate_->text().trimmed();
+    const QString typed = isWholeTextNumber(trimmed.toStdString())
+                              ? trimmed
+                              : QString::fromStdString(ordinaryText(*check.value));
+    const auto rate = rateOf(typed);
     if (!rate || !rateItem) {
         refuseRate(name, typed.toStdString());
         setRateText(rateItem ? rateItem->text() : shownRate_);
         return;
     }
+    setRateText(typed);
     rateItem->setText(typed);
     cur.CurrencyRates[row] = Variant::ofNumber(*rate);
     cur.SelectedCurrency = name;

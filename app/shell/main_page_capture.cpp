@@ -5,6 +5,7 @@
 
 #include <QGroupBox>
 
+#include "base/entry_rules.h"
 #include "model/app_state.h"
 #include "model/case_model.h"
 #include "base/numtext.h"
@@ -80,9 +81,31 @@ void FrmMainPage::editAccepted(const QString& text, bool typed) {
                                   MsgButtons::Ok, MsgIcon::Warning, "Invalid entry");
             return;
         }
-        const double v = leadingNumber(text.toStdString());
+        // Every value of the summary grids is a quantity that cannot be
+        // negative; a refused entry leaves the cell showing the kept value.
+        const EntryCheck check = checkNumericEntry(text.toStdString(), EntryKind::NonNegative, g->cellString(row, 0));
+        if (!check.accepted()) {
+            ctx_.prompter.message(check.problem, MsgButtons::Ok, MsgIcon::Warning, kEntryRefusedTitle);
+            return;
+        }
+        const double v = *check.value;
+        const double keptValue = g->cellValue(row, kValueCol);
+        const std::string keptText = g->cellString(row, kValueCol);
         g->setCellValue(row, kValueCol, v,
                         gridPart(f).scientificRow(row) ? formatScientific(v, SciFormat::HashHash) : ordinaryText(v));
+        // A value the case's fields cannot hold is refused by the capture,
+        // which keeps the field: the cell shows the kept value again.
+        const int refusedBefore = valuesRefused();
+        gridPart(f).markRowNotStored(row);
+        g->setCurrent(row, kValueCol);
+        StoreMainPageFacility(f);
+        if (valuesRefused() != refusedBefore) {
+            g->setCellValue(row, kValueCol, keptValue, keptText);
+            StoreMainPageFacility(f);
+        }
+        g->setCurrent(row, kValueCol);
+        gridPart(f).recomputeAfterEdit(row);
+        return;
     }
     // An accept without typing keeps the cell, and so the exact value behind it.
     gridPart(f).markRowNotStored(row);

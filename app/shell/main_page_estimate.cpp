@@ -24,6 +24,12 @@ void FrmMainPage::QuickEstimate() {
     steps.calculateHydrogenCost = [this] {
         CalculateHydrogenCost(m_, st_, ctx_.prompter, ctx_.engines, *frameResults_);
     };
+    steps.clearResults = [this] {
+        // Un-chosen, so the view a completed run chooses is a new choice.
+        for (ResultView v : {ResultView::Hydrogen, ResultView::Thermal, ResultView::Electricity})
+            frameResults_->setViewChosen(v, false);
+        frameResults_->setResultsVisible(false);
+    };
     RunEstimate(steps, m_, st_, ctx_.prompter);
 }
 

@@ -18,6 +18,7 @@
 #include "model/finance_capture.h"
 #include "model/schedule_rules.h"
 #include "platform/prompter.h"
+#include "platform/qt/numeric_box.h"
 #include "shell/main_page_widgets.h"
 
 namespace ovix {
@@ -42,6 +43,12 @@ MainPageFinance::MainPageFinance(QWidget* page, CaseModel& m, Prompter& p, std::
     : QObject(page), m_(m), p_(p), help_(std::move(help)), additionalInputs_(std::move(additionalInputs)) {
     layOutFinance(page);
     layOutPeriods(page);
+    // Every box is checked when its editing finishes, so a refused entry is
+    // said at once and the kept value shown again.
+    for (const RateBox& r : rateBoxes()) checkWhenEdited(r.box, r.kind, r.what, p_);
+    checkWhenEdited(txtDepPeriod_, EntryKind::NonNegative, "Depreciation period", p_);
+    checkWhenEdited(txtTPConst_, EntryKind::NonNegative, "Construction period", p_);
+    checkWhenEdited(txtTPOp_, EntryKind::NonNegative, "Operating period", p_);
 }
 
 // ---- layout ----
@@ -115,31 +122,35 @@ void MainPageFinance::fillRateBox(QLineEdit* box, float fraction) {
     box->setProperty(kShownText, shown);
     box->setProperty(kExactFraction, static_cast<double>(fraction));
     box->setText(shown);
+    setAcceptedText(box, shown);
 }
 
 std::array<MainPageFinance::RateBox, 7> MainPageFinance::rateBoxes() const {
     // In the order the boxes are filled: equity before debt.
-    return {{{txtInflR_, &GeneralFinance::InflRate},
-             {txtRealDiscR_, &GeneralFinance::DiscRate},
-             {txtEqt_, &GeneralFinance::EquityShare},
-             {txtDbt_, &GeneralFinance::DebtShare},
-             {txtROE_, &GeneralFinance::ReturnOnEquity},
-             {txtTaxRate_, &GeneralFinance::TaxRate},
-             {txtBorrowInt_, &GeneralFinance::BorrowInt}}};
+    return {{{txtInflR_, &GeneralFinance::InflRate, EntryKind::RatePercent, "Inflation rate %"},
+             {txtRealDiscR_, &GeneralFinance::DiscRate, EntryKind::RatePercent, "Discount rate %"},
+             {txtEqt_, &GeneralFinance::EquityShare, EntryKind::NonNegative, "Equity %"},
+             {txtDbt_, &GeneralFinance::DebtShare, EntryKind::NonNegative, "Debt %"},
+             {txtROE_, &GeneralFinance::ReturnOnEquity, EntryKind::RatePercent, "Return on Equity (%)"},
+             {txtTaxRate_, &GeneralFinance::TaxRate, EntryKind::RatePercent, "Tax Rate (%)"},
+             {txtBorrowInt_, &GeneralFinance::BorrowInt, EntryKind::RatePercent, "Borrowing interest (%)"}}};
 }
 
 void MainPageFinance::fillFinance() {
     const GeneralFinance& g = m_.gen;
     for (const RateBox& r : rateBoxes()) fillRateBox(r.box, g.*r.field);
     txtDepPeriod_->setText(QString::fromStdString(ordinaryText(g.DepPeriod)));
+    setAcceptedText(txtDepPeriod_, txtDepPeriod_->text());
     // The box shows the choice the case holds, so a visit to another screen
     // does not turn real rates back into nominal ones.
     chkRealRates_->setChecked(g.UseRealRates == 1);
 }
 
 void MainPageFinance::fillPeriods() {
-    txtTPConst_->setText(QString::fromStdString(ordinaryText(m_.schedule.ConstPeriod)));
-    txtTPOp_->setText(QString::fromStdString(ordinaryText(m_.schedule.OperPeriod)));
+    for (auto [box, period] : {std::pair{txtTPConst_, m_.schedule.ConstPeriod}, {txtTPOp_, m_.schedule.OperPeriod}}) {
+        box->setText(QString::fromStdString(ordinaryText(period)));
+        setAcceptedText(box, box->text());
+    }
 }
 
 // ---- equity and debt ----
@@ -174,10 +185,12 @@ void MainPageFinance::equityOrDebtChanged(bool equity) {
 
 // ---- capture ----
 
-double MainPageFinance::rateOf(const QLineEdit* box) {
-    const QVariant shown = box->property(kShownText);
-    if (shown.isValid() && shown.toString() == box->text()) return box->property(kExactFraction).toDouble();
-    return leadingNumber(box->text().toStdString()) / 100;
+std::optional<double> MainPageFinance::rateOf(const RateBox& r) {
+    const QVariant shown = r.box->property(kShownText);
+    if (shown.isValid() && shown.toString() == r.box->text()) return r.box->property(kExactFraction).toDouble();
+    const std::optional<double> percent = takeNumericBox(r.box, r.kind, r.what, p_);
+    if (!percent) return std::nullopt;
+    return *percent / 100;
 }
 
 void MainPageFinance::capturePeriods() {
@@ -186,8 +199,15 @@ void MainPageFinance::capturePeriods() {
 
     // Periods that would run past the year tables are refused here, with the
     // estimate's words for its limits, and the case keeps its periods.
-    const double c = roundHalfEven(leadingNumber(txtTPConst_->text().toStdString()));
-    const double op = roundHalfEven(leadingNumber(txtTPOp_->text().toStdString()));
+    const std::optional<double> typedC = takeNumericBox(txtTPConst_, EntryKind::NonNegative, "Construction period", p);
+    const std::optional<double> typedOp = typedC ? takeNumericBox(txtTPOp_, EntryKind::NonNegative, "Operating period", p)
+                                                 : std::nullopt;
+    if (!typedC || !typedOp) {
+        fillPeriods();
+        return;
+    }
+    const double c = roundHalfEven(*typedC);
+    const double op = roundHalfEven(*typedOp);
     const long long operLimit = static_cast<long long>(kMaxYears) - cw.CoolBeforeDecomPeriod - cw.DecomPeriod;
     bool refused = false;
     auto refuse = [&](const std::string& text) {
@@ -223,16 +243,25 @@ void MainPageFinance::captureFinance() {
     Prompter& p = p_;
     GeneralFinance& g = m_.gen;
     for (const RateBox& r : rateBoxes()) {
-        const double v = rateOf(r.box);
-        // A rate too large for the case's 4-byte fields keeps the one held.
-        if (std::isfinite(v) && std::fabs(v) <= std::numeric_limits<float>::max()) g.*r.field = static_cast<float>(v);
+        // A refused rate, or one too large for the case's 4-byte fields,
+        // keeps the one held, and the box shows it again.
+        const std::optional<double> v = rateOf(r);
+        if (v && std::isfinite(*v) && std::fabs(*v) <= std::numeric_limits<float>::max())
+            g.*r.field = static_cast<float>(*v);
+        else
+            fillRateBox(r.box, g.*r.field);
     }
-    if (const auto dep = toInt32(leadingNumber(txtDepPeriod_->text().toStdString())))
-        g.DepPeriod = *dep;
-    else
-        p.message("The depreciation period \"" + txtDepPeriod_->text().toStdString() +
-                      "\" is too large.\rThe previous value is kept.",
-                  MsgButtons::Ok, MsgIcon::Warning, "Invalid entry");
+    const std::optional<double> dep = takeNumericBox(txtDepPeriod_, EntryKind::NonNegative, "Depreciation period", p);
+    if (const auto whole = dep ? toInt32(*dep) : std::nullopt) {
+        g.DepPeriod = *whole;
+    } else {
+        if (dep)
+            p.message("The depreciation period \"" + txtDepPeriod_->text().toStdString() +
+                          "\" is too large.\rThe previous value is kept.",
+                      MsgButtons::Ok, MsgIcon::Warning, kEntryRefusedTitle);
+        txtDepPeriod_->setText(QString::fromStdString(ordinaryText(g.DepPeriod)));
+        setAcceptedText(txtDepPeriod_, txtDepPeriod_->text());
+    }
     g.UseRealRates = chkRealRates_->isChecked() ? 1 : 0;
 
     auto warnBelowInflation = [&](float rate, const char* text) {

@@ -9,8 +9,11 @@
 
 #include <array>
 #include <functional>
+#include <optional>
 
 #include <QObject>
+
+#include "base/entry_rules.h"
 
 class QCheckBox;
 class QGroupBox;
@@ -64,11 +67,16 @@ private:
     struct RateBox {
         QLineEdit* box;
         float GeneralFinance::*field;
+        EntryKind kind;
+        const char* what;  // the entry as a refusal names it
     };
     std::array<RateBox, 7> rateBoxes() const;
     void equityOrDebtChanged(bool equity);
     static void fillRateBox(QLineEdit* box, float fraction);
-    static double rateOf(const QLineEdit* box);
+    // The fraction a rate box stands for: the exact one it was filled with
+    // while its text is unchanged, else its typed per cent; nothing when
+    // the typed text is refused (said so, the box showing its kept text).
+    std::optional<double> rateOf(const RateBox& r);
 
     CaseModel& m_;
     Prompter& p_;

@@ -156,7 +156,9 @@ void H2sGridPart::capture() {
     m_.stored[Facility::H2S].TechDet = true;
 
     takeFloat(g, kCapCost, r.cap.TotCapCost, p);
-    m_.stored[Facility::H2S].CapCost = true;
+    // A built-in capital cost whose equipment formula was refused on the
+    // capital-cost screen stays not stored, so the run refuses it.
+    if (r.cap.CapCostBuiltIn == 0 || !m_.storageEq.FormulaRefused) m_.stored[Facility::H2S].CapCost = true;
 
     storeCostRows(kCostRows, false);
 }

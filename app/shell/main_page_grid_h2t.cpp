@@ -112,7 +112,8 @@ void H2tGridPart::capture() {
     m_.stored[Facility::H2T].TechDet = true;
 
     takeFloat(g, kCapCost, r.cap.TotCapCost, p);
-    m_.stored[Facility::H2T].CapCost = true;
+    // As for storage: a refused equipment formula keeps the capital cost not stored.
+    if (r.cap.CapCostBuiltIn == 0 || !m_.transportEq.FormulaRefused) m_.stored[Facility::H2T].CapCost = true;
 
     storeCostRows(kCostRows, false);
 }

@@ -262,7 +262,8 @@ void NppGridPart::recomputeAfterEdit(int row) {
     const OMCostData& om = m_[Facility::Z2IZ].om;
     if ((row == kElecRating || row == kUnits) && m_.selected(Facility::Z2IZ) && om.OMEnergyInputMode == 0 &&
         om.OMOption == 0) {
-        if (CalcEnergyCostZ2IZ(m_, p_)) writeDerived(Facility::Z2IZ, kZ2izEnergyRow, m_[Facility::Z2IZ].om.OMEnergyCost);
+        if (RecomputeBuiltInEnergyCost(m_, Facility::Z2IZ, p_))
+            writeDerived(Facility::Z2IZ, kZ2izEnergyRow, m_[Facility::Z2IZ].om.OMEnergyCost);
     }
 }
 

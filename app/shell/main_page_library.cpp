@@ -345,7 +345,7 @@ void FrmMainPage::libraryListClicked(Facility f, int row) {
     if (name == st_.libName(f)) return;
     // The entry replaces the facility's data only when it can be read at all.
     if (!CheckLibraryName(name, ctx_.prompter)) return;
-    if (!isInsideFolder(libraryKindFolder(ctx_.programFolder, f), libraryEntryFolder(ctx_.programFolder, f, name))) {
+    if (!libraryEntryInside(ctx_.programFolder, f, name)) {
         ctx_.prompter.message("The library entry \"" + name + "\" lies outside the " + std::string(tag(f)) +
                                   " library and cannot be read.",
                               MsgButtons::Ok, MsgIcon::Warning, "Invalid name");

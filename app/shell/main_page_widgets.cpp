@@ -21,7 +21,10 @@ namespace {
 
 std::string rowCaption(const CellGrid* g, int row) { return g->cellString(row, 0); }
 
+int refusals = 0;
+
 void refuseTooLarge(const CellGrid* g, int row, Prompter& p) {
+    ++refusals;
     p.message("The value \"" + g->cellString(row, kValueCol) + "\" of \"" + rowCaption(g, row) +
                   "\" is too large.\rThe previous value is kept.",
               MsgButtons::Ok, MsgIcon::Warning, "Invalid entry");
@@ -71,6 +74,8 @@ void paintWhite(CellGrid* g, int row) { g->setCellBackColor(row, kValueCol, QCol
 void paintFace(CellGrid* g, int row) { g->setCellBackColor(row, kValueCol, CellGrid::buttonFaceColor()); }
 
 void paintLocked(CellGrid* g, int row, bool locked) { locked ? paintFace(g, row) : paintWhite(g, row); }
+
+int valuesRefused() { return refusals; }
 
 bool takeFloat(const CellGrid* g, int row, float& field, Prompter& p, double scale) {
     const double v = g->cellValue(row, kValueCol) * scale;

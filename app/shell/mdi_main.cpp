@@ -260,9 +260,23 @@ void MDIMainOVIX::storeCase(MainPageHooks& page) {
 }
 
 void MDIMainOVIX::closeEvent(QCloseEvent* event) {
-    // Closing cannot be refused; the screen shown is left first.
+    if (closing_) {
+        event->accept();
+        return;
+    }
+    // Leaving the program (not going back to the start-up screen) with
+    // entries not yet in a case file asks first; Cancel stays.
+    if (app_.state().ReturnToStart == 0) {
+        storeMainPageIfLoaded();
+        auto* page = app_.state().MainPageLoaded == -1 ? dynamic_cast<MainPageHooks*>(currentScreen()) : nullptr;
+        if (!StoreCaseBeforeLeaving(page, app_.model(), app_.state(), app_.services().prompter,
+                                    app_.programFolder())) {
+            event->ignore();
+            return;
+        }
+    }
+    // The screen shown is left first.
     event->accept();
-    if (closing_) return;
     closing_ = true;
     unloadCurrentScreen();
     app_.mainWindowClosed();

@@ -9,17 +9,16 @@
 #include "om/ui/frm_om_cost.h"
 #include "shell/frm_main_page.h"
 #include "shell/main_page_hooks.h"
-#include "shell/placeholder_screen.h"
 #include "shell/screen_switch.h"
+#include "technical/ui/frm_tech_det.h"
 #include "technical/ui/time_sch_screen.h"
 
 namespace ovix {
 
 ScreenTable defaultScreenTable() {
     ScreenTable table;
-    for (const std::string& form : placeholderForms())
-        table[form] = [form](ScreenContext& ctx) { return makePlaceholderScreen(ctx, form); };
     table[kMainPageForm] = make<FrmMainPage>;
+    table[kTechDetForm] = make<FrmTechDetOVIX>;
     table["frmDecomCost"] = make<FrmDecomCost>;
     table["frmConsumCost"] = make<FrmConsumCost>;
     table["frmBPCost"] = make<FrmBPCost>;

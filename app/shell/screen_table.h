@@ -1,9 +1,8 @@
 #pragma once
 // The screens of the program by form name. This is the one place where a
-// screen is made reachable: a screen that is built replaces its stand-in
-// here with one line, `table["frmCapCost"] = make<FrmCapCost>;`, and every
-// road to it (menu entries, main-page cells, the detail screens' buttons)
-// then opens the real screen.
+// screen is made reachable, with one line such as
+// `table["frmCapCost"] = make<FrmCapCost>;`, and every road to it (menu
+// entries, main-page cells, the detail screens' buttons) then opens it.
 
 #include "shell/child_screen.h"
 

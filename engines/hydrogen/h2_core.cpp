@@ -12,10 +12,10 @@ using namespace finance;
 
 std::string h2LimitProblem(const H2Inputs& in) {
     engine::LimitCheck check;
-    const int64_t series = engine::seriesYears(in.operatingYears, in.coolingYears, in.decomYears);
-    check.periodsAndConsumables(in.constructionYears, in.operatingYears, series, in.depreciationYears, in.repayYears,
-                                in.nConsum);
+    check.periodsAndConsumables(in.constructionYears, in.operatingYears, in.coolingYears, in.decomYears,
+                                in.depreciationYears, in.repayYears, in.nConsum);
     if (!check.ok()) return check.note();
+    const int64_t series = engine::seriesYears(in.operatingYears, in.coolingYears, in.decomYears);
     check.holds("Construction fractions", in.costFrac.size(), in.constructionYears);
     check.holds("Consumables", in.consum.size(), in.nConsum);
     check.holds("Yearly O&M and refurbishment", std::min(in.om.size(), in.refurb.size()), in.operatingYears);

@@ -28,12 +28,12 @@ int64_t seriesYears(const NppInputs& in) {
 
 std::string nppLimitProblem(const NppInputs& in) {
     engine::LimitCheck check;
-    const int64_t series = seriesYears(in);
     const int32_t NF = in.nFuelTypes;
-    check.periodsAndConsumables(in.constructionYears, in.operatingYears, series, in.depreciationYears, in.repayYears,
-                                in.nConsum);
+    check.periodsAndConsumables(in.constructionYears, in.operatingYears, in.coolingYears, in.decomYears,
+                                in.depreciationYears, in.repayYears, in.nConsum);
     check.atMost("Number of fuel types", NF, kMaxItems);
     if (!check.ok()) return check.note();
+    const int64_t series = seriesYears(in);
 
     check.holds("Construction fractions", std::min(in.costFrac.size(), in.costFracElec.size()),
                 in.constructionYears);

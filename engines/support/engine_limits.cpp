@@ -8,11 +8,16 @@ void LimitCheck::fail(std::string note) {
     if (note_.empty()) note_ = std::string(kNotComputed) + note;
 }
 
-void LimitCheck::periodsAndConsumables(int32_t constructionYears, int32_t operatingYears, int64_t seriesYears,
-                                       int32_t depreciationYears, int32_t repayYears, int32_t nConsum) {
+void LimitCheck::periodsAndConsumables(int32_t constructionYears, int32_t operatingYears, int32_t coolingYears,
+                                       int32_t decomYears, int32_t depreciationYears, int32_t repayYears,
+                                       int32_t nConsum) {
     atMost("Construction period", constructionYears, kMaxConstructionYears);
     atMost("Operating period", operatingYears, kMaxYears);
-    atMost("Operating, cooling and decommissioning years", seriesYears, kMaxYears);
+    within("Cooling period", coolingYears, 0, kMaxYears);
+    within("Decommissioning period", decomYears, 0, kMaxYears);
+    if (!ok()) return;
+    atMost("Operating, cooling and decommissioning years", seriesYears(operatingYears, coolingYears, decomYears),
+           kMaxYears);
     atMost("Depreciation period", depreciationYears, kMaxYears);
     atMost("Repayment period", repayYears, kMaxYears);
     atMost("Number of consumables", nConsum, kMaxItems);

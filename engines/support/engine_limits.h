@@ -20,11 +20,13 @@ inline constexpr std::string_view kNotComputed = "Not computed: ";
 class LimitCheck {
 public:
     // The periods and the consumables every engine takes: construction years
-    // within 20; operating years, the whole yearly series (operating, cooling
-    // and decommissioning), depreciation and repayment within 200; at most 10
-    // consumables.
-    void periodsAndConsumables(int32_t constructionYears, int32_t operatingYears, int64_t seriesYears,
-                               int32_t depreciationYears, int32_t repayYears, int32_t nConsum);
+    // within 20; operating years, cooling and decommissioning years (each
+    // neither negative nor beyond the limit), the whole yearly series they
+    // make, depreciation and repayment within 200; at most 10 consumables.
+    // Each period is checked on its own before the series is summed, so a
+    // huge period cannot be cancelled by a negative one.
+    void periodsAndConsumables(int32_t constructionYears, int32_t operatingYears, int32_t coolingYears,
+                               int32_t decomYears, int32_t depreciationYears, int32_t repayYears, int32_t nConsum);
     // A count or period that must not exceed its limit.
     void atMost(std::string_view what, int64_t value, int64_t limit);
     // A year that must lie within [low, high].

@@ -64,14 +64,16 @@ protected:
         view.chosen[0] = true;
     }
 
+    // A refused or stopped run changes no figure, but the view no longer
+    // shows the earlier results as if they were this case's.
     void expectEarlierResultsKept() {
         EXPECT_EQ(m->results.ElecCost.Total, 42);
         EXPECT_EQ(m->results.ThermCost.Fuel, 41);
         EXPECT_EQ(m->results.H2CostZ2IZ.OM, 7.0f);
         EXPECT_EQ(m->results.NPPShareH2S.Debt, 6);
         EXPECT_EQ(m->bp.ByProductCredit, 9);
-        EXPECT_TRUE(view.visible);
-        EXPECT_TRUE(view.actions.empty());
+        EXPECT_FALSE(view.visible);
+        EXPECT_FALSE(view.chosen[0]);
     }
 
     std::vector<std::string> engineCalls() const {

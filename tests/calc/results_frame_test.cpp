@@ -344,8 +344,8 @@ TEST_F(ReportButtonTest, CancelledDialogWritesNothing) {
     EXPECT_TRUE(prompter.messages.empty());
 }
 
-// The name is taken as chosen, without an extension added; the report holds
-// the tables and, the frame being shown, the hydrogen chart and one chart per
+// A name chosen without an extension gets ".pdf"; the report holds the
+// tables and, the frame being shown, the hydrogen chart and one chart per
 // facility.
 TEST_F(ReportButtonTest, ChosenNameGetsTheReport) {
     test::RecordingPdfLayer pdf;
@@ -354,7 +354,7 @@ TEST_F(ReportButtonTest, ChosenNameGetsTheReport) {
     prompter.queuePath(folder.file("case report"));
     clickReport();
     ASSERT_FALSE(pdf.calls.empty());
-    EXPECT_EQ(pdf.calls.front(), "StartNewPDF(\"" + folder.file("case report") + "\")");
+    EXPECT_EQ(pdf.calls.front(), "StartNewPDF(\"" + folder.file("case report.pdf") + "\")");
     EXPECT_EQ(pdf.callsOf("CreateTable").size(), 2u + 4u);
     EXPECT_EQ(pdf.callsOf("AddChart").size(), 1u + 4u);
     EXPECT_EQ(pdf.calls.back(), "ClosePdf(1)");

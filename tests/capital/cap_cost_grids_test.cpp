@@ -5,6 +5,7 @@
 
 #include <cmath>
 
+#include "calc/ui/results_frame.h"
 #include "cap_cost_fixture.h"
 #include "engines/in_temp_folder.h"
 
@@ -276,6 +277,19 @@ TEST_F(CapCostGridTest, ReferencePressureRecomputesTheCompressorAndZeroIsRefused
     ASSERT_FALSE(prompter->messages.empty());
     EXPECT_EQ(prompter->messages[0].text.substr(0, 36), "Capital cost details for H2S are not");
     EXPECT_FALSE(model().stored[Facility::H2S].CapCost);
+
+    // An estimate from the main page, whose capture marks its groups stored,
+    // still refuses the storage's capital cost.
+    ASSERT_NE(page(), nullptr);
+    prompter->clear();
+    page()->findChild<QPushButton*>(QStringLiteral("CmdQuickEst"))->click();
+    settle();
+    EXPECT_FALSE(model().stored[Facility::H2S].CapCost);
+    bool warned = false;
+    for (const std::string& t : prompter->texts())
+        if (t.rfind("You have not stored Capital cost details for H2S", 0) == 0) warned = true;
+    EXPECT_TRUE(warned) << ::testing::PrintToString(prompter->texts());
+    EXPECT_FALSE(page()->resultsFrame()->resultsVisible());
 }
 
 TEST_F(CapCostGridTest, MainPageCapitalCellsOpenTheHeadsOrTheCashFlow) {

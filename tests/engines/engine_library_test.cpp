@@ -229,6 +229,16 @@ TEST_F(EngineLibrary, CountsBeyondTheLimitsReadNothingAndReturnZeros) {
         [](NppCase& c) { c.periodYears[3] = 100000; },  [](NppCase& c) { c.nConsum = 100000; },
         [](NppCase& c) { c.nFuelTypes = 100000; },      [](NppCase& c) { c.periodYears[6] = INT32_MAX; },
         [](NppCase& c) { c.loanRepayYears = INT32_MAX; }, [](NppCase& c) { c.periodYears[2] = INT32_MAX; },
+        // Periods whose sum is the operating period: one is beyond its own
+        // limit, the other negative.
+        [](NppCase& c) {
+            c.periodYears[2] = 2147483547;
+            c.periodYears[3] = -2147483547;
+        },
+        [](NppCase& c) {
+            c.periodYears[2] = -5;
+            c.periodYears[3] = 5;
+        },
     };
     for (std::size_t k = 0; k < nppChanges.size(); ++k) {
         NppCase c = fullNppCase();
@@ -240,6 +250,14 @@ TEST_F(EngineLibrary, CountsBeyondTheLimitsReadNothingAndReturnZeros) {
         [](H2Case& c) { c.periodYears[0] = 100000; }, [](H2Case& c) { c.periodYears[1] = 100000; },
         [](H2Case& c) { c.periodYears[3] = 100000; }, [](H2Case& c) { c.nConsum = 100000; },
         [](H2Case& c) { c.periodYears[4] = INT32_MAX; }, [](H2Case& c) { c.loanRepayYears = INT32_MAX; },
+        [](H2Case& c) {
+            c.periodYears[2] = 2147483547;
+            c.periodYears[3] = -2147483547;
+        },
+        [](H2Case& c) {
+            c.periodYears[2] = 7;
+            c.periodYears[3] = -7;
+        },
     };
     for (const auto& l : kH2Libraries) {
         for (std::size_t k = 0; k < h2Changes.size(); ++k) {

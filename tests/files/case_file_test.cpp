@@ -281,7 +281,7 @@ TEST(CaseFile, ByProductsComeLast) {
 
 // Reading an NPP-only case over a model that holds other facilities: the
 // three others get their defaults and the Z2IZ an empty by-products list;
-// their stored flags stay as they were.
+// nothing of the case read before is left, its stored flags included.
 TEST(CaseFile, AbsentFacilitiesGetTheirDefaults) {
     auto src = richCase(1.0);
     src->FacilitySelected[1] = src->FacilitySelected[2] = src->FacilitySelected[3] = 0;
@@ -315,13 +315,14 @@ TEST(CaseFile, AbsentFacilitiesGetTheirDefaults) {
     }
     EXPECT_FLOAT_EQ(m->transportEq.PipelineSpCost, 300.0f);
     EXPECT_EQ(m->bp.NByProd, 0);
-    // Flags of facilities given their defaults are left alone.
-    EXPECT_TRUE(m->stored[Facility::Z2IZ].TechDet);
+    // Facilities given their defaults are not stored.
+    EXPECT_FALSE(m->stored[Facility::Z2IZ].TechDet);
     EXPECT_FALSE(m->stored[Facility::H2T].OMCost);
 }
 
-// A facility flag other than 0 and 1: that facility is neither read nor
-// given defaults, and the next facility is read from its own lines.
+// A facility flag other than 0 and 1: that facility is not read and keeps
+// the new case's defaults (nothing of the model read into), and the next
+// facility is read from its own lines.
 TEST(CaseFile, AFlagOfTwoLeavesTheFacilityAlone) {
     auto src = richCase(1.0);
     src->FacilitySelected[0] = 0;
@@ -335,8 +336,8 @@ TEST(CaseFile, AFlagOfTwoLeavesTheFacilityAlone) {
     m->fuelFE.NFuelTypes = 3;
     ASSERT_TRUE(ReadCaseBytes(bytes, *m, p).ok);
     EXPECT_EQ(m->FacilitySelected[0], 2);
-    EXPECT_FLOAT_EQ(m->techNPP.ThermalPower, 1234.0f);
-    EXPECT_EQ(m->fuelFE.NFuelTypes, 3);
+    EXPECT_FLOAT_EQ(m->techNPP.ThermalPower, 0.0f);
+    EXPECT_EQ(m->fuelFE.NFuelTypes, 1);
     EXPECT_FALSE(m->stored[Facility::NPP].TechDet);
     EXPECT_EQ(m->techZ2IZ.Units, 2);
     EXPECT_TRUE(m->stored.BPCostZ2IZ);
@@ -450,8 +451,9 @@ TEST(CaseFile, AbsentFacilitiesGetDefaultsAfterAFailure) {
     EXPECT_EQ(m->bp.NByProd, 0);
 }
 
-// Facility flags that cannot be read: nothing of the case is taken, every
-// group is marked not stored and the selection stays as it was.
+// Facility flags that cannot be read: nothing of the case is taken, and
+// nothing of the case read before is left either: the model is a new case
+// with no facility selected and every group not stored.
 TEST(CaseFile, UnreadableFlagsTakeNothing) {
     test::ScriptedPrompter p;
     auto m = modelAtRate(1.0);
@@ -461,9 +463,10 @@ TEST(CaseFile, UnreadableFlagsTakeNothing) {
         const CaseFileReadResult r = ReadCaseBytes(bytes, *m, p);
         EXPECT_FALSE(r.ok);
         EXPECT_EQ(r.failedSection, "facility flags");
+        EXPECT_FALSE(r.usable);
         for (bool* b : allGroups(*m)) EXPECT_FALSE(*b);
-        for (int i = 0; i <= 3; ++i) EXPECT_EQ(m->FacilitySelected[i], 1);
-        EXPECT_FLOAT_EQ(m->techNPP.ThermalPower, 3000.0f);
+        for (int i = 0; i <= 3; ++i) EXPECT_EQ(m->FacilitySelected[i], 0);
+        EXPECT_FLOAT_EQ(m->techNPP.ThermalPower, 0.0f);
         EXPECT_EQ(p.messages.size(), 1u);
     }
 }

@@ -115,20 +115,18 @@ TEST(ConsumCostSection, CountOfZeroIsOneLineAndKeepsTheSlots) {
     EXPECT_TRUE(back->stored[Facility::NPP].ConsumCost);
 }
 
-TEST(ConsumCostSection, DescriptionWithACommaShiftsTheLaterFields) {
+TEST(ConsumCostSection, DescriptionWithACommaIsAReadError) {
     // "Pump, main" reads as the description "Pump" and the unit "main"; the
-    // unit line then stands where the initial quantity is read (0), and so on.
+    // unit line "kg" then stands where the initial quantity is due, and a word
+    // where a number is due stops the section instead of shifting every later
+    // field silently.
     SectionReader r(" 1 \r\nPump, main\r\nkg\r\n 200 \r\n 20 \r\n 5 \r\n 1.5 \r\n");
     auto m = std::make_unique<CaseModel>();
-    ASSERT_TRUE(ReadConsumCostSection(r, *m, Facility::H2S));
+    EXPECT_FALSE(ReadConsumCostSection(r, *m, Facility::H2S));
     const ConsumCostData& c = (*m)[Facility::H2S].consum;
     EXPECT_EQ(c.ConsumDesc[1], "Pump");
     EXPECT_EQ(c.ConsumUnit[1], "main");
-    EXPECT_EQ(c.ConsumInitQty[1], 0.0f);
-    EXPECT_EQ(c.ConsumAnnualFeed[1], 200.0f);
-    EXPECT_EQ(c.ConsumRate[1], 20.0f);
-    EXPECT_EQ(c.ConsumAdvPeriod[1], 5.0f);
-    EXPECT_FALSE(r.atEnd());
+    EXPECT_FALSE(m->stored[Facility::H2S].ConsumCost);
 }
 
 TEST(ConsumCostSection, ReadErrorsLeaveTheFlagUnset) {

@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include "common/scripted_prompter.h"
 #include "common/temp_dir.h"
 #include "files/currency_list.h"
 
@@ -13,7 +14,18 @@ protected:
     void writeList(const std::string& bytes) { test::writeBytes(currencyListPath(program.path()), bytes); }
     test::TempDir program;
     CurrencyList list;
+    test::ScriptedPrompter prompter;
 };
+
+// The list a file that fails leaves: USD at 1 only, said once by name.
+void expectUsdOnly(const CurrencyList& list, const test::ScriptedPrompter& p, const std::string& what) {
+    EXPECT_EQ(list.CurrencyCount, 1) << what;
+    EXPECT_EQ(list.CurrencyNames[1], "USD") << what;
+    EXPECT_EQ(list.CurrencyRates[1], Variant::ofNumber(1)) << what;
+    ASSERT_EQ(p.messages.size(), 1u) << what;
+    EXPECT_NE(p.messages[0].text.find("\"CurList.dbf\" could not be read completely"), std::string::npos) << what;
+    EXPECT_EQ(p.messages[0].icon, MsgIcon::Warning) << what;
+}
 
 TEST_F(CurrencyListFile, PathUnderTheDataBaseFolder) {
     EXPECT_EQ(currencyListPath(program.path()), program.path() + "/DataBase/CurList.dbf");
@@ -22,20 +34,20 @@ TEST_F(CurrencyListFile, PathUnderTheDataBaseFolder) {
 TEST_F(CurrencyListFile, MissingFileChangesNothing) {
     list.CurrencyCount = 1;
     list.CurrencyNames[1] = "USD";
-    EXPECT_EQ(ReadCurrencyList(list, program.path()), FileReadResult::Missing);
+    EXPECT_EQ(ReadCurrencyList(list, program.path(), prompter), FileReadResult::Missing);
     EXPECT_EQ(list.CurrencyCount, 1);
     EXPECT_EQ(list.CurrencyNames[1], "USD");
 }
 
 TEST_F(CurrencyListFile, NoCurrenciesIsAnEmptyList) {
     writeList(" 0 \r\n");
-    EXPECT_EQ(ReadCurrencyList(list, program.path()), FileReadResult::Read);
+    EXPECT_EQ(ReadCurrencyList(list, program.path(), prompter), FileReadResult::Read);
     EXPECT_EQ(list.CurrencyCount, 0);
 }
 
 TEST_F(CurrencyListFile, NamesThenRates) {
     writeList(" 2 \r\nUSD\r\nINR\r\n1\r\n83.5\r\n");
-    EXPECT_EQ(ReadCurrencyList(list, program.path()), FileReadResult::Read);
+    EXPECT_EQ(ReadCurrencyList(list, program.path(), prompter), FileReadResult::Read);
     EXPECT_EQ(list.CurrencyCount, 2);
     EXPECT_EQ(list.CurrencyNames[1], "USD");
     EXPECT_EQ(list.CurrencyNames[2], "INR");
@@ -43,13 +55,28 @@ TEST_F(CurrencyListFile, NamesThenRates) {
     EXPECT_EQ(list.CurrencyRates[2], Variant::ofNumber(83.5));
 }
 
-TEST_F(CurrencyListFile, MissingRateLineLeavesThatRateUnset) {
-    writeList(" 3 \r\nUSD\r\nINR\r\nEUR\r\n1\r\n83.5\r\n");
-    EXPECT_EQ(ReadCurrencyList(list, program.path()), FileReadResult::Failed);
-    EXPECT_EQ(list.CurrencyCount, 3);
-    EXPECT_EQ(list.CurrencyNames[3], "EUR");
-    EXPECT_EQ(list.CurrencyRates[2], Variant::ofNumber(83.5));
-    EXPECT_TRUE(list.CurrencyRates[3].isEmpty());
+// A file that does not read completely is not used at all: half a list
+// would offer blank currencies, and an update would write them back.
+TEST_F(CurrencyListFile, AFileThatFailsIsNotUsed) {
+    struct C { const char* what; std::string bytes; } cases[] = {
+        {"missing rate line", " 3 \r\nUSD\r\nINR\r\nEUR\r\n1\r\n83.5\r\n"},
+        {"cut after line 3", " 6 \r\nUSD\r\nINR\r\n"},
+        {"blank name", " 2 \r\nUSD\r\n   \r\n1\r\n83.5\r\n"},
+        {"zero rate", " 2 \r\nUSD\r\nINR\r\n1\r\n0\r\n"},
+        {"negative rate", " 2 \r\nUSD\r\nINR\r\n1\r\n-83.5\r\n"},
+        {"word as rate", " 2 \r\nUSD\r\nINR\r\n1\r\nabc\r\n"},
+        {"data after the end", " 1 \r\nUSD\r\n1\r\nEUR\r\n"},
+        {"letters as count", "three\r\nUSD\r\n1\r\n"},
+    };
+    for (const C& c : cases) {
+        list = CurrencyList{};
+        list.CurrencyCount = 2;
+        list.CurrencyNames[2] = "INR";
+        prompter.clear();
+        writeList(c.bytes);
+        EXPECT_EQ(ReadCurrencyList(list, program.path(), prompter), FileReadResult::Failed) << c.what;
+        expectUsdOnly(list, prompter, c.what);
+    }
 }
 
 // A count the list cannot hold is refused before anything is taken, so the
@@ -61,7 +88,7 @@ TEST_F(CurrencyListFile, CountBeyondTheListIsARefusedRead) {
         std::string bytes = count;
         for (int i = 1; i <= 31; ++i) bytes += "C" + std::to_string(i) + "\r\n";
         writeList(bytes);
-        EXPECT_EQ(ReadCurrencyList(list, program.path()), FileReadResult::Failed) << count;
+        EXPECT_EQ(ReadCurrencyList(list, program.path(), prompter), FileReadResult::Failed) << count;
         EXPECT_EQ(list.CurrencyCount, 1) << count;
         EXPECT_EQ(list.CurrencyNames[1], "USD") << count;
     }
@@ -72,7 +99,7 @@ TEST_F(CurrencyListFile, ThirtyCurrenciesFit) {
     for (int i = 1; i <= 30; ++i) bytes += "C" + std::to_string(i) + "\r\n";
     for (int i = 1; i <= 30; ++i) bytes += std::to_string(i) + "\r\n";
     writeList(bytes);
-    EXPECT_EQ(ReadCurrencyList(list, program.path()), FileReadResult::Read);
+    EXPECT_EQ(ReadCurrencyList(list, program.path(), prompter), FileReadResult::Read);
     EXPECT_EQ(list.CurrencyNames[30], "C30");
     EXPECT_EQ(list.CurrencyRates[30], Variant::ofNumber(30));
 }
@@ -83,7 +110,7 @@ TEST_F(CurrencyListFile, WriteThenRead) {
     std::string error;
     ASSERT_TRUE(WriteCurrencyList(path, {"USD", "INR", "EUR"}, {"1", "83.5", "0.92"}, &error)) << error;
     EXPECT_EQ(test::readBytes(path), " 3 \r\nUSD\r\nINR\r\nEUR\r\n1\r\n83.5\r\n0.92\r\n");
-    EXPECT_EQ(ReadCurrencyList(list, program.path()), FileReadResult::Read);
+    EXPECT_EQ(ReadCurrencyList(list, program.path(), prompter), FileReadResult::Read);
     EXPECT_EQ(list.CurrencyCount, 3);
     EXPECT_EQ(list.CurrencyNames[2], "INR");
     EXPECT_EQ(list.CurrencyRates[3], Variant::ofNumber(0.92));
@@ -105,6 +132,12 @@ TEST_F(CurrencyListFile, WriteRefusesWhatTheFileCannotHold) {
         {{"Two\rlines"}, {"1"}},
         {{"Yen \xE5\x86\x86"}, {"150"}},
         {{"USD"}, {"1,5"}},
+        {{"USD", ""}, {"1", "2"}},
+        {{"USD", "  "}, {"1", "2"}},
+        {{"USD", "INR"}, {"1", "0"}},
+        {{"USD", "INR"}, {"1", "-83.5"}},
+        {{"USD", "INR"}, {"1", "abc"}},
+        {{"USD", "INR"}, {"1", ""}},
     };
     for (const auto& c : cases) {
         std::string error;

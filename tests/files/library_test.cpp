@@ -397,6 +397,44 @@ TEST(Library, AnEntryLeadingOutsideIsRefused) {
     EXPECT_EQ(p.messages[0].text, "The library name \"Link\" cannot be used.\rIts folder lies outside the NPP library.");
 }
 
+// A kind folder that is itself a link leading out of the program folder is
+// no part of the library: its entries are neither listed, loaded nor
+// written. Entries that are links leading out are not listed.
+TEST(Library, AKindFolderLeadingOutsideIsRefused) {
+    test::TempDir dir, elsewhere;
+    ListLibraryFolders(dir.path());
+    stdfs::remove(dir.path() + "/DataBase/H2S");
+    stdfs::create_directories(elsewhere.path() + "/Tank");
+    stdfs::create_directory_symlink(elsewhere.path(), dir.path() + "/DataBase/H2S");
+    test::TempDir outside;
+    stdfs::create_directories(dir.path() + "/DataBase/NPP/PWR");
+    stdfs::create_directory_symlink(outside.path(), dir.path() + "/DataBase/NPP/Out");
+    const auto lists = ListLibraryFolders(dir.path());
+    EXPECT_TRUE(lists[selectionIndex(Facility::H2S)].names.empty());
+    EXPECT_EQ(lists[selectionIndex(Facility::H2S)].notListed, 1);
+    EXPECT_EQ(lists[selectionIndex(Facility::NPP)].names, std::vector<std::string>{"PWR"});
+    EXPECT_EQ(lists[selectionIndex(Facility::NPP)].notListed, 1);
+
+    auto m = newCase();
+    AppState st = stateIn(dir);
+    test::ScriptedPrompter p;
+    EXPECT_FALSE(LoadLibrary(*m, st, Facility::H2S, "Tank", p).nameAccepted);
+    st.libName(Facility::H2S) = "Tank";
+    EXPECT_FALSE(UpdateDatabase(*m, st, Facility::H2S, p, askWith(p)));
+    EXPECT_TRUE(stdfs::is_empty(elsewhere.path() + "/Tank"));
+    ASSERT_EQ(p.messages.size(), 2u);
+    EXPECT_EQ(p.messages[0].text, "The library name \"Tank\" cannot be used.\rIts folder lies outside the H2S library.");
+}
+
+// A name with bytes that are not valid text is refused for what it is.
+TEST(Library, ANameWithInvalidBytesSaysSo) {
+    test::ScriptedPrompter p;
+    EXPECT_FALSE(CheckLibraryName("bad\xFF", p));
+    ASSERT_EQ(p.messages.size(), 1u);
+    EXPECT_EQ(p.messages[0].text,
+              "This library name cannot be used.\rA library name may not contain bytes that are not valid text.");
+}
+
 TEST(Library, MainPageClosingCreatesTheCurrentEntryFolders) {
     test::TempDir dir;
     AppState st = stateIn(dir);

@@ -111,7 +111,9 @@ TEST(SampleData, TheNPPOnlyCaseLoadsWithEveryNPPGroupStored) {
 // the main page does: every group of every facility ends up stored.
 TEST(SampleData, ANewCaseFromTheShippedLibraryIsComplete) {
     auto m = std::make_unique<CaseModel>();
-    ASSERT_EQ(ReadCurrencyList(m->currency, kShipped), FileReadResult::Read);
+    test::ScriptedPrompter listPrompter;
+    ASSERT_EQ(ReadCurrencyList(m->currency, kShipped, listPrompter), FileReadResult::Read);
+    EXPECT_TRUE(listPrompter.messages.empty());
     EXPECT_EQ(m->currency.CurrencyCount, 8);
     EXPECT_EQ(m->currency.CurrencyNames[1], "USD");
     EXPECT_EQ(currencyRateValue(m->currency.CurrencyRates[1]), 1.0);

@@ -69,9 +69,9 @@ TEST(SectionReader, TextWithACommaShiftsLaterFields) {
     EXPECT_EQ(r.int32(), 4);
 }
 
-TEST(SectionReader, LettersReadAsZeroAndTooLargeIsAnError) {
+TEST(SectionReader, LettersAndTooLargeAreErrors) {
     SectionReader r("abc\r\n 40000 \r\n 1E+39 \r\n");
-    EXPECT_FLOAT_EQ(r.single(), 0.0f);
+    EXPECT_THROW(r.single(), SectionReadError);
     EXPECT_THROW(r.int16(), SectionReadError);
     SectionReader r2(" 1E+39 \r\n 2.5 \r\n");
     EXPECT_THROW(r2.single(), SectionReadError);
@@ -128,13 +128,29 @@ TEST(SectionReader, FieldRulesTable) {
     struct C { const char* bytes; double expected; } numbers[] = {
         {".5\r\n", 0.5}, {"0.5\r\n", 0.5}, {"5E-1\r\n", 0.5}, {"5e-01\r\n", 0.5}, {"5.\r\n", 5},
         {"+5\r\n", 5}, {"-.25\r\n", -0.25}, {"   7   \r\n", 7}, {"7,", 7}, {"\r\n", 0},
-        {"   \r\n", 0}, {"12abc\r\n", 12}, {"abc\r\n", 0}, {" 2E+07 \n", 2e7}, {"1.5E+300\r\n", 1.5e300},
+        {"   \r\n", 0}, {"12abc\r\n", 12}, {" 2E+07 \n", 2e7}, {"1.5E+300\r\n", 1.5e300},
     };
     for (const auto& c : numbers) {
         SectionReader r(c.bytes);
         EXPECT_DOUBLE_EQ(r.real8(), c.expected) << c.bytes;
         EXPECT_TRUE(r.atEnd()) << c.bytes;
     }
+    // A field that holds something but no number a double can hold is a
+    // fault of the file, never a zero.
+    for (const char* bad : {"abc\r\n", "two words\r\n", "1e309\r\n", "-1e309\r\n", "NaN\r\n", "nan\r\n",
+                            "inf\r\n", "-Infinity\r\n", "-\r\n", ".\r\n", "E5\r\n", "\xFF\xFE\r\n"}) {
+        SectionReader r(bad);
+        EXPECT_THROW(r.real8(), SectionReadError) << bad;
+        SectionReader r32(bad);
+        EXPECT_THROW(r32.int32(), SectionReadError) << bad;
+    }
+    // What follows the fields read is seen.
+    SectionReader tail(" 1 \r\n \r\n  \r\n");
+    EXPECT_EQ(tail.int32(), 1);
+    EXPECT_TRUE(tail.onlyBlanksLeft());
+    SectionReader more(" 1 \r\nx\r\n");
+    EXPECT_EQ(more.int32(), 1);
+    EXPECT_FALSE(more.onlyBlanksLeft());
     // Several fields of one line, commas, empty fields and a text among numbers.
     SectionReader r("1,,3 ,  4\r\n 5   six ,seven\r\n");
     EXPECT_EQ(r.int32(), 1);

@@ -161,6 +161,7 @@ TEST(RefreshFuelCostsAfterRead, TakesHeadCostsAndRecomputesFeedFactor) {
     FuelCostFEData& fe = m->fuelFE;
     fe.NFuelTypes = 2;
     for (int t = 1; t <= 2; ++t) {
+        fe.FuelNMainHeads[t] = 4;
         for (int j = 1; j <= 4; ++j) fe.FuelMHCost(t, j) = static_cast<float>(10 * t + j);
         fe.FeedFactor[t] = 99;
         fe.SWUperKg[t] = 7.5f;
@@ -179,6 +180,24 @@ TEST(RefreshFuelCostsAfterRead, TakesHeadCostsAndRecomputesFeedFactor) {
     EXPECT_NEAR(fe.FeedFactor[1], 8.134490, 5e-6);
     EXPECT_EQ(fe.FeedFactor[2], 0.0f);
     EXPECT_EQ(fe.CostPurchKg[3], 55.0f);
+}
+
+// A type with the purchase head alone costs nothing for conversion,
+// enrichment and fabrication, whatever the table's later heads still hold
+// of a case read before.
+TEST(RefreshFuelCostsAfterRead, ProcessesWithoutAHeadCostNothing) {
+    auto m = std::make_unique<CaseModel>();
+    FuelCostFEData& fe = m->fuelFE;
+    fe.NFuelTypes = 1;
+    for (int j = 1; j <= 4; ++j) fe.FuelMHCost(1, j) = 100.0f * j;  // the earlier case's four heads
+    fe.CostConvKg[1] = fe.CostEnrKg[1] = fe.CostFabKg[1] = 77;
+    fe.FuelNMainHeads[1] = 1;
+    fe.FuelMHCost(1, 1) = 42;
+    RefreshFuelCostsAfterRead(*m);
+    EXPECT_EQ(fe.CostPurchKg[1], 42.0f);
+    EXPECT_EQ(fe.CostConvKg[1], 0.0f);
+    EXPECT_EQ(fe.CostEnrKg[1], 0.0f);
+    EXPECT_EQ(fe.CostFabKg[1], 0.0f);
 }
 
 }  // namespace

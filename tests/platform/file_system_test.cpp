@@ -65,6 +65,46 @@ TEST(FileSystem, AtomicWriteReplacesTheFileAndLeavesNothingElse) {
     EXPECT_EQ(entriesOf(dir.path()), (std::vector<std::string>{"case.cas", "fresh.cas"}));
 }
 
+// A file larger than any data file is refused before it is read, and one
+// just within the limit, bigger than one block, is read whole.
+TEST(FileSystem, ReadsInBlocksUpToTheLimit) {
+    TempDir dir;
+    std::string big(fs::kMaxDataFileBytes, 'x');
+    big[100000] = 'y';
+    writeBytes(dir.file("big.dbf"), big);
+    fs::ReadFault fault = fs::ReadFault::Unreadable;
+    EXPECT_EQ(fs::readFileBytes(dir.file("big.dbf"), &fault), big);
+    EXPECT_EQ(fault, fs::ReadFault::None);
+    std::filesystem::resize_file(dir.file("big.dbf"), fs::kMaxDataFileBytes + 1);
+    EXPECT_FALSE(fs::readFileBytes(dir.file("big.dbf"), &fault));
+    EXPECT_EQ(fault, fs::ReadFault::TooLarge);
+    EXPECT_FALSE(fs::readFileBytes(dir.path(), &fault));
+    EXPECT_EQ(fault, fs::ReadFault::NotAFile);
+}
+
+// The replaced file keeps its permission bits; a link is written through to
+// its target and stays a link.
+TEST(FileSystem, AtomicWriteKeepsModeAndWritesThroughLinks) {
+    namespace stdfs = std::filesystem;
+    TempDir dir, elsewhere;
+    writeBytes(dir.file("shared.cas"), "old");
+    stdfs::permissions(dir.file("shared.cas"), stdfs::perms(0640));
+    ASSERT_TRUE(fs::writeFileAtomic(dir.file("shared.cas"), "new"));
+    EXPECT_EQ(stdfs::status(dir.file("shared.cas")).permissions() & stdfs::perms::mask, stdfs::perms(0640));
+    EXPECT_EQ(readBytes(dir.file("shared.cas")), "new");
+
+    writeBytes(elsewhere.file("real.cas"), "old");
+    stdfs::permissions(elsewhere.file("real.cas"), stdfs::perms(0600));
+    stdfs::create_symlink(elsewhere.file("real.cas"), dir.file("link.cas"));
+    stdfs::create_symlink("link.cas", dir.file("chain.cas"));
+    ASSERT_TRUE(fs::writeFileAtomic(dir.file("chain.cas"), "through"));
+    EXPECT_TRUE(stdfs::is_symlink(dir.file("chain.cas")));
+    EXPECT_TRUE(stdfs::is_symlink(dir.file("link.cas")));
+    EXPECT_EQ(readBytes(elsewhere.file("real.cas")), "through");
+    EXPECT_EQ(stdfs::status(elsewhere.file("real.cas")).permissions() & stdfs::perms::mask, stdfs::perms(0600));
+    EXPECT_EQ(entriesOf(elsewhere.path()), (std::vector<std::string>{"real.cas"}));
+}
+
 // A failed write says why, keeps the previous file as it was and leaves no
 // temporary file behind.
 TEST(FileSystem, FailedAtomicWriteKeepsTheOldFile) {

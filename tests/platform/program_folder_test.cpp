@@ -54,8 +54,8 @@ TEST(SafeName, RefusesAnythingButOneHarmlessPathComponent) {
         {std::string("nul\0x", 5), NameFault::ControlCharacter},
         {"del\x7F", NameFault::ControlCharacter},
         {"c1\xC2\x85", NameFault::ControlCharacter},  // U+0085, a control character of Latin-1
-        {"bad\xFF", NameFault::ControlCharacter},      // not UTF-8
-        {"cut\xC3", NameFault::ControlCharacter},
+        {"bad\xFF", NameFault::InvalidText},      // not UTF-8
+        {"cut\xC3", NameFault::InvalidText},
         {longest + "n", NameFault::TooLong},
     };
     for (const auto& c : cases)

@@ -96,13 +96,15 @@ TEST_F(StartTest, ClosingTheStartUpScreenOtherwiseIsQuit) {
     EXPECT_EQ(programEnds, 1);
 }
 
+// Exit captures the main page first, to know whether the case holds entries
+// not yet stored; a new case left as it was built asks nothing.
 TEST_F(StartTest, ClosingTheMainWindowLeavesItsScreenThenSaysThenRestores) {
     start({1024, 768, ",", "."});
     openNewCase();
     ASSERT_NE(mdi(), nullptr);
     EXPECT_EQ(splash(), nullptr);
     menu("mnuExit");
-    EXPECT_EQ(log, (EventLog{"page unload", kRestoring, "restore decimal ','", "restore grouping '.'"}));
+    EXPECT_EQ(log, (EventLog{"StoreMainPageData", "page unload", kRestoring, "restore decimal ','", "restore grouping '.'"}));
     EXPECT_EQ(mdi(), nullptr);
     EXPECT_EQ(programEnds, 1);
 
@@ -111,7 +113,7 @@ TEST_F(StartTest, ClosingTheMainWindowLeavesItsScreenThenSaysThenRestores) {
     openNewCase();
     mdi()->close();
     settle();
-    EXPECT_EQ(log, (EventLog{"page unload", kRestoring, "restore decimal ','", "restore grouping '.'"}));
+    EXPECT_EQ(log, (EventLog{"StoreMainPageData", "page unload", kRestoring, "restore decimal ','", "restore grouping '.'"}));
     EXPECT_EQ(programEnds, 1);
 }
 
@@ -157,7 +159,7 @@ TEST_F(StartTest, BackAtTheStartUpScreenANewCaseRestoresWhenItsWindowCloses) {
     EXPECT_EQ(state().ReturnToStart, 0) << "the main page's activation";
     EXPECT_TRUE(state().MainPageVisited);
     menu("mnuExit");
-    EXPECT_EQ(log, (EventLog{"page unload", kRestoring, "restore decimal ','", "restore grouping '.'"}));
+    EXPECT_EQ(log, (EventLog{"StoreMainPageData", "page unload", kRestoring, "restore decimal ','", "restore grouping '.'"}));
     EXPECT_EQ(programEnds, 1);
 }
 

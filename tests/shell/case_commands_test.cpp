@@ -99,9 +99,95 @@ TEST_F(CaseTest, CancelledOpenDialogKeepsTheStartUpScreen) {
 TEST_F(CaseTest, CaseThatCannotBeOpenedIsReportedAndTheStartUpScreenStays) {
     prompter->queuePath(program.file("CaseFile/gone.cas"));
     click("cmdReadCase");
-    EXPECT_FALSE(prompter->messages.empty());
+    EXPECT_EQ(prompter->texts(),
+              (std::vector<std::string>{"The case file could not be opened:\r" + program.file("CaseFile/gone.cas")}));
     EXPECT_NE(splash(), nullptr);
     EXPECT_EQ(mdi(), nullptr);
+}
+
+// A case whose facility flags or depreciation line cannot be read is not
+// opened: the reader says which section failed, once, and the start-up
+// screen stays.
+TEST_F(CaseTest, CaseWithDamagedFlagsOrDepreciationIsNotOpened) {
+    const std::string path = writeCase(program.file("CaseFile/two.cas"), {1, 1, 0, 0});
+    const std::string good = readBytes(path);
+    const std::string noDepreciation = good.substr(0, good.find("\r\n", good.find("\r\n", 20) + 2));
+    for (const std::string& bytes : {std::string("MZ\x90\0binary"), std::string(" 1 \r\n 1 \r\nabc\r\n"),
+                                     noDepreciation}) {
+        start({});
+        clearRecords();
+        writeBytes(path, bytes);
+        prompter->queuePath(path);
+        click("cmdReadCase");
+        ASSERT_EQ(prompter->messages.size(), 1u);
+        EXPECT_NE(prompter->messages[0].text.find("Reading stopped at the section: "), std::string::npos);
+        EXPECT_NE(splash(), nullptr);
+        EXPECT_EQ(mdi(), nullptr);
+    }
+}
+
+// A second new case starts from the new-case defaults, not from what the
+// case before it was left with.
+TEST_F(CaseTest, SecondNewCaseStartsFromTheDefaults) {
+    openNewCase({1, 1, 1, 1});
+    model().techH2T.Distance = 12345;
+    model().gen.DiscRate = 0.25f;
+    model().FacilitySelected[0] = 1;
+    menu("mnuStarScreen");
+    click("cmdNewCase");
+    EXPECT_FLOAT_EQ(model().techH2T.Distance, 200000.0f);
+    EXPECT_FLOAT_EQ(model().gen.DiscRate, 0.0f);
+    for (int i = 0; i < 4; ++i) EXPECT_EQ(model().FacilitySelected[i], 0) << i;
+}
+
+// Leaving with entries not yet in a case file asks; Cancel stays, Yes takes
+// the store road (".cas" added to the name) and leaves, and after a store
+// nothing is asked.
+TEST_F(CaseTest, ExitWithUnstoredEntriesAsksToStore) {
+    std::filesystem::create_directories(program.file("CaseFile"));
+    openNewCase({1, 0, 0, 0});  // the NPP ticked since the case was built
+    prompter->queueAnswer(MsgAnswer::Cancel);
+    menu("mnuExit");
+    ASSERT_EQ(prompter->messages.size(), 1u);
+    EXPECT_EQ(prompter->messages[0].text, "Do you want to store the case before leaving?");
+    EXPECT_EQ(prompter->messages[0].buttons, MsgButtons::YesNoCancel);
+    ASSERT_NE(mdi(), nullptr) << "Cancel stays";
+    EXPECT_EQ(programEnds, 0);
+
+    // The window's close box asks too; Yes stores through the save dialog.
+    clearRecords();
+    prompter->queueAnswer(MsgAnswer::Yes);
+    prompter->queuePath(program.file("CaseFile/walk1"));
+    mdi()->close();
+    settle();
+    EXPECT_EQ(prompter->dialogs.size(), 1u);
+    EXPECT_TRUE(std::filesystem::exists(program.file("CaseFile/walk1.cas")));
+    EXPECT_EQ(mdi(), nullptr);
+    EXPECT_EQ(programEnds, 1);
+}
+
+TEST_F(CaseTest, ExitAfterAStoreOrWithNoEntriesAsksNothing) {
+    std::filesystem::create_directories(program.file("CaseFile"));
+    openNewCase({1, 0, 0, 0});
+    auto* page = dynamic_cast<MainPageHooks*>(mdi()->currentScreen());
+    prompter->queuePath(program.file("CaseFile/stored.cas"));
+    ASSERT_TRUE(StoreCase(*page, model(), state(), *prompter, program.path()));
+    clearRecords();
+    menu("mnuExit");
+    EXPECT_EQ(prompter->texts(), (std::vector<std::string>{"Programme is restoring all settings"}));
+    EXPECT_EQ(programEnds, 1);
+
+    // A case read and left as read asks nothing either; No leaves unstored.
+    start({});
+    prompter->queuePath(program.file("CaseFile/stored.cas"));
+    click("cmdReadCase");
+    clearRecords();
+    model().techNPP.ThermalPower = 999;
+    prompter->queueAnswer(MsgAnswer::No);
+    menu("mnuExit");
+    EXPECT_EQ(prompter->texts(), (std::vector<std::string>{"Do you want to store the case before leaving?",
+                                                           "Programme is restoring all settings"}));
+    EXPECT_EQ(programEnds, 1);
 }
 
 TEST_F(CaseTest, StoreCapturesValidEntriesThenWritesTheChosenFile) {

@@ -137,13 +137,15 @@ TEST_F(CurrencyTest, TypedRateIsTheSelectedCurrencysRate) {
 TEST_F(CurrencyTest, ZeroNegativeOrTextRateIsRefusedWhereverItComesFrom) {
     for (const char* bad : {"0", "-2", "abc", "", "1e999"}) {
         SCOPED_TRACE(bad);
-        // Typed into the rate box.
+        // Typed into the rate box: a text with no number a double holds is
+        // refused by the rule of every typed number, the others as rates.
+        const bool noNumber = std::string(bad) == "abc" || std::string(bad) == "1e999";
         startWithList(kThree);
         names()->setCurrentRow(2);
         clearRecords();
         typeRate(bad);
         ASSERT_EQ(prompter->messages.size(), 1u);
-        EXPECT_EQ(prompter->messages[0].title, "Invalid parameters entered");
+        EXPECT_EQ(prompter->messages[0].title, noNumber ? "Invalid entry" : "Invalid parameters entered");
         EXPECT_DOUBLE_EQ(currency().ExchangeRate, 83.5);
         EXPECT_EQ(rateBox()->text(), "83.5");
         EXPECT_EQ(rows(rates()), (QStringList{"1", "83.5", "150"}));
@@ -162,11 +164,14 @@ TEST_F(CurrencyTest, ZeroNegativeOrTextRateIsRefusedWhereverItComesFrom) {
         EXPECT_EQ(currency().SelectedCurrency, "INR");
         EXPECT_DOUBLE_EQ(currency().ExchangeRate, 83.5);
 
-        // Read from the list file: the currency is not applied.
-        startWithList(" 2 \r\nUSD\r\nXYZ\r\n1\r\n" + std::string(*bad ? bad : "\"\"") + "\r\n");
-        names()->setCurrentRow(2);
-        ASSERT_EQ(prompter->messages.size(), 1u);
-        EXPECT_EQ(prompter->messages[0].title, "Invalid parameters entered");
+        // Read from the list file: the file is not used, the list holds
+        // the dollar alone.
+        writeBytes(currencyListPath(program.path()),
+                   " 2 \r\nUSD\r\nXYZ\r\n1\r\n" + std::string(*bad ? bad : "\"\"") + "\r\n");
+        start({});
+        ASSERT_GE(prompter->messages.size(), 1u);
+        EXPECT_NE(prompter->messages[0].text.find("\"CurList.dbf\" could not be read completely"), std::string::npos);
+        EXPECT_EQ(rows(names()), (QStringList{"SELECT Currency", "USD", "ADD NEW Currency"}));
         EXPECT_EQ(names()->currentRow(), 1);
         EXPECT_EQ(currency().SelectedCurrency, "USD");
         EXPECT_DOUBLE_EQ(currency().ExchangeRate, 1.0);
@@ -174,12 +179,28 @@ TEST_F(CurrencyTest, ZeroNegativeOrTextRateIsRefusedWhereverItComesFrom) {
     }
 }
 
+// A typed rate with a leading number takes that number, as every typed
+// number does; the list holds it as a number.
+TEST_F(CurrencyTest, TypedRateTakesItsLeadingNumber) {
+    startWithList(kThree);
+    names()->setCurrentRow(2);
+    clearRecords();
+    typeRate("90abc");
+    EXPECT_TRUE(prompter->messages.empty());
+    EXPECT_DOUBLE_EQ(currency().ExchangeRate, 90.0);
+    EXPECT_EQ(rateBox()->text(), "90");
+    EXPECT_EQ(rows(rates()), (QStringList{"1", "90", "150"}));
+}
+
+// A list whose rate of the dollar is 0 is not used: the dollar at 1 is the
+// list, said before the locale notice.
 TEST_F(CurrencyTest, RefusedRateOfTheCurrencyInForceAtLoadKeepsTheDollar) {
     writeBytes(currencyListPath(program.path()), " 2 \r\nUSD\r\nINR\r\n0\r\n83.5\r\n");
     start({});
     ASSERT_GE(prompter->messages.size(), 2u);
-    EXPECT_EQ(prompter->messages[0].title, "Invalid parameters entered") << "the load comes before the notice";
-    EXPECT_EQ(names()->currentRow(), -1);
+    EXPECT_EQ(prompter->messages[0].title, "Warning message") << "the load comes before the notice";
+    EXPECT_EQ(rows(names()), (QStringList{"SELECT Currency", "USD", "ADD NEW Currency"}));
+    EXPECT_EQ(currency().SelectedCurrency, "USD");
     EXPECT_DOUBLE_EQ(currency().ExchangeRate, 1.0);
 }
 

@@ -32,13 +32,15 @@ TEST_F(MainPageActivationTest, FirstNewCaseClearsTheFlagsButFiveAndAppliesTheDef
         const FacilityStoredFlags& g = model().stored[f];
         EXPECT_FALSE(g.TechDet || g.TimeSch || g.CapCost || g.OMCost || g.DecomCost) << tag(f);
         EXPECT_TRUE(g.ConsumCost) << tag(f) << ": consumables count as stored";
-        EXPECT_TRUE(g.CostGen) << tag(f) << ": the general-cost flags are left alone";
+        EXPECT_FALSE(g.CostGen) << tag(f) << ": nothing of the case before is kept";
     }
     EXPECT_FALSE(model().stored.FuelCostFE);
     EXPECT_FALSE(model().stored.FuelCostBE);
     EXPECT_TRUE(model().stored.BPCostZ2IZ);
-    EXPECT_TRUE(model().stored.CostGen);
-    EXPECT_TRUE(model().stored.Chronology);
+    // No default files in this program folder: the case-wide groups are
+    // those of a new case, not the flags an earlier case left.
+    EXPECT_FALSE(model().stored.CostGen);
+    EXPECT_FALSE(model().stored.Chronology);
     // The built-in defaults of a new case (200 km of pipeline).
     EXPECT_EQ(model().techNPP.ThermalPower, 0);
     EXPECT_EQ(model().techH2T.Distance, 200000);

@@ -64,7 +64,8 @@ TEST_F(MainPageEditingTest, EnterTakesTheLeadingNumberOfWhatWasTyped) {
     newCase();
     tick(Facility::NPP);
     const std::tuple<const char*, const char*, float> cases[] = {
-        {"12abc", "12", 12}, {"", "0", 0}, {"  7.5", "7.5", 7.5f}, {"abc", "0", 0}, {"2.5E3", "2500", 2500}};
+        // "abc" has no number to take: refused, the 7.5 before it kept.
+        {"12abc", "12", 12}, {"", "0", 0}, {"  7.5", "7.5", 7.5f}, {"abc", "7.5", 7.5f}, {"2.5E3", "2500", 2500}};
     for (const auto& [typed, shown, value] : cases) {
         typeIntoCell(Facility::NPP, 1, typed);
         EXPECT_FALSE(page()->cellEditor().isOpen());

@@ -184,8 +184,9 @@ TEST_F(MainPageFinanceTest, RealRatesSurviveAVisitToAnotherScreen) {
 // A rate shown with seven digits is captured at the value it was filled
 // with unless the user typed over it.
 TEST_F(MainPageFinanceTest, AnUntouchedRateKeepsItsExactValue) {
-    model().gen.DiscRate = 0.0123456789f;
     newCase();
+    model().gen.DiscRate = 0.0123456789f;
+    page()->FillMainPageFinance();
     EXPECT_EQ(text(page()->txtRealDiscR()), "1.234568");
     page()->StoreMainPageFinance();
     EXPECT_EQ(model().gen.DiscRate, 0.0123456789f);

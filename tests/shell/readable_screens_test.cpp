@@ -134,6 +134,32 @@ const ScreenRoad kScreens[] = {
          t.find<QPushButton>("CmdAdvIP_TP")->click();
          look("time schedule", t.mdi()->currentScreen());
      }},
+    {"TechnicalDetails",
+     [](ReadableScreensTest& t, const Look& look) {
+         t.mainPageWithLibrary();
+         // The window as large as the display (the offscreen one is smaller),
+         // so the scroll bars stand where a user sees them.
+         const ScreenSize size = std::get<1>(t.GetParam());
+         t.mdi()->setWindowState(Qt::WindowNoState);
+         t.mdi()->setGeometry(0, 0, size.width, size.height);
+         t.clickCell(Facility::NPP, 1, 2);
+         QWidget* s = t.mdi()->currentScreen();
+         look("technical details of the NPP", s);
+         auto choose = [&](const char* name) {
+             s->findChild<QAbstractButton*>(QString::fromLatin1(name))->setChecked(true);
+         };
+         // Every grid of the storage and transport columns, each way it can show.
+         for (const char* method : {"OptH2StoreMethod_1", "OptH2StoreMethod_2", "OptH2StoreMethod_0"}) {
+             choose(method);
+             look(std::string("technical details, storage ") + method, s);
+         }
+         choose("OptH2StoreParam_1");
+         look("technical details, storage values typed", s);
+         choose("OptPTData_1");
+         look("technical details, pipeline values typed", s);
+         choose("OptH2TTy_1");
+         look("technical details, vehicles", s);
+     }},
     {"GeneralCost",
      [](ReadableScreensTest& t, const Look& look) {
          t.mainPageWithLibrary();

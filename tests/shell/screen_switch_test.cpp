@@ -64,6 +64,8 @@ TEST_F(SwitchTest, FacilityEntryCapturesTheMainPageAndOpensItsScreenOnlyForASele
         own[static_cast<std::size_t>(e.facility)] = 1;
         start({});
         openNewCase(own);
+        // A pipeline the technical details can size when they open.
+        model().techH2T.PipeDiameter = 0.3f;
         menu(e.menuName);
         EXPECT_EQ(log, (EventLog{"StoreMainPageData", "page unload"}));
         EXPECT_EQ(currentForm(), e.form);
@@ -129,15 +131,19 @@ TEST_F(SwitchTest, LeavingADetailScreenWithItsGroupNotStoredAsks) {
     EXPECT_EQ(state().StoreNowAnswer, -1);
 }
 
+// The case (an NPP ticked since it was built) is asked about first, while
+// the program can still stay; then the detail screen asks as it is left.
 TEST_F(SwitchTest, ClosingTheMainWindowLeavesTheDetailScreenWithItsQuestion) {
     openNewCase({1, 0, 0, 0});
     menu("mnuCCNPP");
     clearRecords();
     prompter->queueAnswer(MsgAnswer::No);
+    prompter->queueAnswer(MsgAnswer::No);
     menu("mnuExit");
-    ASSERT_EQ(prompter->messages.size(), 2u);
-    EXPECT_EQ(prompter->messages[0].text, kAskCapitalNPP);
-    EXPECT_EQ(prompter->messages[1].text, "Programme is restoring all settings");
+    ASSERT_EQ(prompter->messages.size(), 3u);
+    EXPECT_EQ(prompter->messages[0].text, "Do you want to store the case before leaving?");
+    EXPECT_EQ(prompter->messages[1].text, kAskCapitalNPP);
+    EXPECT_EQ(prompter->messages[2].text, "Programme is restoring all settings");
 }
 
 TEST_F(SwitchTest, TimeScheduleOpensWhateverIsSelectedAndKeepsTheFacility) {

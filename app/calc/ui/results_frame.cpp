@@ -14,6 +14,7 @@
 #include "calc/ui/pdf_report.h"
 #include "calc/ui/pie_chart.h"
 #include "calc/ui/results_grid.h"
+#include "platform/qt/save_dialog.h"
 #include "platform/qt/cell_grid.h"
 #include "platform/qt/controls.h"
 #include "platform/qt/pdf_writer.h"
@@ -279,7 +280,7 @@ void ResultsFrame::writeReport() {
     request.filter = "PDF (*.pdf)|*.pdf|All Files (*.*)|*.*|";
     request.filterIndex = 1;
     request.overwritePrompt = true;
-    const std::optional<std::string> fileName = prompter_.saveFile(request);
+    const std::optional<std::string> fileName = askSaveFileName(prompter_, request, ".pdf");
     if (!fileName) return;
     if (!pdf_ && !ownPdf_) ownPdf_ = std::make_unique<QtPdfLayer>();
     WritePdfReport(*fileName, *source_, m_, breakup_, pdf_ ? *pdf_ : *ownPdf_, prompter_);

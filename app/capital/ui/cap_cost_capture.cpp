@@ -187,12 +187,14 @@ void FrmCapCost::StoreCapitalCost() {
     cmdBCCF_->setText(QString::fromLatin1(kShowCashFlow));
 
     if (f_ == Facility::H2S) {
-        const StorageEquipmentH2S& eq = m_.storageEq;
+        StorageEquipmentH2S& eq = m_.storageEq;
         storedFlag() = eq.CalcDoneCompressor && eq.CalcDoneTank && eq.CalcDoneDewar && eq.CalcDoneLiquefier &&
                        eq.CalcDoneHydride;
+        eq.FormulaRefused = !storedFlag();
     } else if (f_ == Facility::H2T) {
-        const TransportEquipmentH2T& eq = m_.transportEq;
+        TransportEquipmentH2T& eq = m_.transportEq;
         storedFlag() = eq.CalcDoneCompressor && eq.CalcDonePipeline && eq.CalcDoneVehicles;
+        eq.FormulaRefused = !storedFlag();
     } else {
         storedFlag() = true;
     }

@@ -226,7 +226,7 @@ void FrmFacilityLibrary::buildLibraryPanel(Kind k, int leftTw, int descrLeftTw) 
 void FrmFacilityLibrary::activate() {
     ctx_.state.HelpContextId = ctx_.state.ReadCaseMode == -1 ? 3 : 2;
     CurrencyList& cur = ctx_.model.currency;
-    ReadCurrencyList(cur, ctx_.programFolder);
+    ReadCurrencyList(cur, ctx_.programFolder, ctx_.prompter);
     fillCurrencyLists();
     if (cur.SelectedCurrency.empty()) cur.SelectedCurrency = "USD";
     for (int i = 1; i <= cur.CurrencyCount; ++i)
@@ -328,10 +328,12 @@ void FrmFacilityLibrary::deleteType(Kind k) {
     if (!onTypeRow(k)) return;
     const std::string name = p.list->currentItem()->text().toStdString();
     if (!CheckLibraryName(name, ctx_.prompter)) return;
-    const std::string kindFolder = libraryKindFolder(ctx_.programFolder, p.facility);
     const std::string folder = libraryEntryFolder(ctx_.programFolder, p.facility, name);
-    // Only a real folder directly under its kind folder is ever deleted.
-    if (!fs::folderExists(folder) || !isInsideFolder(kindFolder, folder) || fs::isSymlink(folder)) return;
+    // Only a real folder directly under its kind folder, as that stands in
+    // the program folder's real path, is ever deleted.
+    if (!fs::folderExists(folder) || !libraryEntryInside(ctx_.programFolder, p.facility, name) ||
+        fs::isSymlink(folder))
+        return;
     if (ctx_.prompter.message("Do you want to delete the library type \"" + name + "\" with all its files?",
                               MsgButtons::YesNo, MsgIcon::Warning) != MsgAnswer::Yes)
         return;
@@ -437,7 +439,7 @@ void FrmFacilityLibrary::Proceed_ReadCase() {
     CaseModel& m = ctx_.model;
     AppState& st = ctx_.state;
     ResetStoredFlagsForLibraryCase(m);
-    ReadCurrencyList(m.currency, ctx_.programFolder);
+    ReadCurrencyList(m.currency, ctx_.programFolder, ctx_.prompter);
     const QListWidgetItem* item = lstFileList_->currentItem();
     st.ReadCaseFileName = item ? item->text().toStdString() : std::string();
     if (st.ReadCaseFileName.empty()) {

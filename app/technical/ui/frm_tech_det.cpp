@@ -1,0 +1,536 @@
+#include "technical/ui/frm_tech_det.h"
+
+#include <QCheckBox>
+#include <QEvent>
+#include <QGroupBox>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QResizeEvent>
+#include <QScrollBar>
+
+#include "base/entry_rules.h"
+#include "base/numtext.h"
+#include "files/library.h"
+#include "model/app_state.h"
+#include "model/case_model.h"
+#include "platform/help.h"
+#include "platform/prompter.h"
+#include "platform/qt/cell_editor.h"
+#include "platform/qt/cell_grid.h"
+#include "platform/qt/controls.h"
+#include "platform/screen_info.h"
+#include "platform/twips.h"
+#include "shell/screen_switch.h"
+#include "shell/store_prompts.h"
+#include "technical/ui/tech_det_widgets.h"
+
+namespace ovix {
+
+using namespace techdet;
+
+namespace {
+
+constexpr int kHelpContext = 51;
+constexpr int kHelpNewCase = 3, kHelpReadCase = 4;
+
+// Screens smaller than the design display get scroll bars.
+constexpr int kDesignScreenWidthTw = 15360;
+constexpr int kDesignScreenHeightTw = 11520;
+constexpr int kScrollBarThicknessTw = 255;
+constexpr int kScrollBarMargin = 120;
+
+// Design places of the columns and of what stands under them.
+constexpr int kColumnTopTw = 60;
+constexpr int kUnderTopTw = 9600;
+constexpr int kNppLeftTw = 120, kGenLeftTw = 4980, kTransLeftTw = 10560;
+constexpr int kUnderWidthTw = 4380;
+
+const char* const kNoteNPP =
+    "Technical details of nuclear power plant cannot be edited. These details are shown for information";
+const char* const kNoteZ2IZ =
+    "Technical details of hydrogen generation plant cannot be edited. These details are shown for information";
+const char* const kNoteH2T =
+    "Technical details of hydrogen transportation cannot be edited. These details are shown for information";
+
+// The menu entry that reopens the screen for each facility.
+const char* menuEntryOf(FacilityCode c) {
+    switch (c) {
+        case FacilityCode::NPP: return "mnuTDNPP";
+        case FacilityCode::Z2IZ: return "mnuTDH2GP";
+        case FacilityCode::H2T: return "mnuTDH2T";
+        case FacilityCode::H2S: return "mnuTDH2S";
+    }
+    return "";
+}
+
+// A column frame's caption: large, bold, italic and dark blue, without
+// passing that font on to the controls inside.
+void styleColumnFrame(QGroupBox* frame) {
+    frame->setStyleSheet(QStringLiteral("QGroupBox#%1 { font: bold italic 11pt; color: #000080; }")
+                             .arg(frame->objectName()));
+}
+
+bool fitsADataFile(const QString& text) {
+    for (QChar c : text)
+        if (c == QLatin1Char(',') || c == QLatin1Char('"') || c == QLatin1Char('\r') || c == QLatin1Char('\n') ||
+            c.unicode() > 0xFF)
+            return false;
+    return true;
+}
+
+}  // namespace
+
+FrmTechDetOVIX::FrmTechDetOVIX(ScreenContext& ctx)
+    : ctx_(ctx), m_(ctx.model), st_(ctx.state), cur_(ctx.state.CurFacility) {
+    setObjectName(QString::fromLatin1(kTechDetForm));
+    setWindowTitle(QStringLiteral("Technical Details of facilities for nuclear hydrogen generation"));
+    layOut();
+    load();
+}
+
+FrmTechDetOVIX::~FrmTechDetOVIX() = default;
+
+// ---- layout ----
+
+void FrmTechDetOVIX::layOut() {
+    frameNPPDet_ = frame(this, QStringLiteral("FrameNPPDet"), QStringLiteral("Nuclear Power Plant Details"),
+                         kNppLeftTw, kColumnTopTw, 4695, 9480);
+    frameH2GenDet_ = frame(this, QStringLiteral("FrameH2GenDet"), QStringLiteral("H2 Generation && Storage Details"),
+                           kGenLeftTw, kColumnTopTw, 5415, 9480);
+    frameH2TransDet_ = frame(this, QStringLiteral("FrameH2TransDet"), QStringLiteral("H2 Transportation Details"),
+                             kTransLeftTw, kColumnTopTw, 4695, 9480);
+    for (QGroupBox* f : {frameNPPDet_, frameH2GenDet_, frameH2TransDet_}) styleColumnFrame(f);
+
+    editor_ = new CellEditor(frameNPPDet_, CellEditorNames{QStringLiteral("TxtEdit"), QStringLiteral("CmdTxtEditOK"),
+                                                           QStringLiteral("CmdTxtEditCross")});
+    connect(editor_, &CellEditor::accepted, this, [this](const QString& text, bool typed) { editAccepted(text, typed); });
+
+    layOutNPP();
+    layOutZ2IZ();
+    layOutH2S();
+    layOutH2T();
+
+    frameProceed_ = new QWidget(this);
+    frameProceed_->setObjectName(QStringLiteral("FrameProceed"));
+    frameProceed_->setAutoFillBackground(true);
+    QPalette pal = frameProceed_->palette();
+    pal.setColor(QPalette::Window, pal.color(QPalette::Highlight));
+    frameProceed_->setPalette(pal);
+    // The buttons and notes under the columns end a little short of the
+    // right column's edge, so that the vertical scroll bar of a low display
+    // never covers them.
+    placeTw(frameProceed_, kNppLeftTw, kUnderTopTw, kUnderWidthTw, 720);
+    QPushButton* next = button(frameProceed_, QStringLiteral("CmdGoNext"),
+                               QStringLiteral("               Proceed to next step                 (Go to main page)"),
+                               120, 60, 3600, 600);
+    setFontOf(next, 10, false);
+    QPushButton* nextSymbol =
+        button(frameProceed_, QStringLiteral("CmdGoNextSymbol"), QString(QChar(0x25BA)), 3780, 60, 495, 600);
+    setFontOf(nextSymbol, 16, false);
+    nextSymbol->setToolTip(QStringLiteral("Time schedule"));
+    connect(next, &QPushButton::clicked, this, [this] { ctx_.shell.showMainPage(); });
+    connect(nextSymbol, &QPushButton::clicked, this, [this] { ctx_.shell.openScreen(kTimeScheduleForm); });
+
+    for (QLabel** note : {&lblNote1_, &lblNote2_}) {
+        *note = label(this, note == &lblNote1_ ? QStringLiteral("lblNote1") : QStringLiteral("lblNote2"), QString(),
+                      note == &lblNote1_ ? 5160 : kTransLeftTw, kUnderTopTw, kUnderWidthTw, 735);
+        (*note)->setStyleSheet(QStringLiteral("QLabel { color: rgb(255,255,0); background: rgb(128,128,255); }"));
+        setFontOf(*note, 9, true);
+        (*note)->setAlignment(Qt::AlignLeft | Qt::AlignVCenter);
+    }
+
+    hScroll_ = new QScrollBar(Qt::Horizontal, this);
+    hScroll_->setObjectName(QStringLiteral("HScroll1"));
+    placeTw(hScroll_, 8400, 120, 1215, kScrollBarThicknessTw);
+    vScroll_ = new QScrollBar(Qt::Vertical, this);
+    vScroll_->setObjectName(QStringLiteral("VScroll1"));
+    placeTw(vScroll_, 10200, 0, kScrollBarThicknessTw, 975);
+    for (QScrollBar* bar : {hScroll_, vScroll_}) {
+        bar->setRange(0, 1);
+        bar->setPageStep(1);
+        bar->hide();
+    }
+    connect(hScroll_, &QScrollBar::valueChanged, this, [this](int v) { scrollColumns(true, v); });
+    connect(vScroll_, &QScrollBar::valueChanged, this, [this](int v) { scrollColumns(false, v); });
+}
+
+QPushButton* FrmTechDetOVIX::helpButton(QWidget* parent, int index, int leftTw) {
+    QPushButton* b = button(parent, arrayName(QStringLiteral("cmdHlpTechDet"), index), QStringLiteral("Help (?)"),
+                            leftTw, 0, 975, 300);
+    connect(b, &QPushButton::clicked, this, [this] { showHelp(); });
+    return b;
+}
+
+void FrmTechDetOVIX::makeStoreButtons(QWidget* parent, Facility f, int storeLeftTw, int updateLeftTw, int topTw) {
+    static constexpr const char* kSuffix[] = {"TDNPP", "TDH2GP", "TDH2S", "TDH2T"};
+    const std::size_t i = static_cast<std::size_t>(f);
+    const QString suffix = QString::fromLatin1(kSuffix[i]);
+    const QString tagText = QString::fromLatin1(tag(f).data(), static_cast<int>(tag(f).size()));
+    cmdStore_[i] = button(parent, QStringLiteral("CmdStore_") + suffix,
+                          QStringLiteral("Store Technical Details of ") + tagText, storeLeftTw, topTw, 1815, 495);
+    cmdUpdate_[i] = button(parent, QStringLiteral("CmdUpDB_") + suffix,
+                           QStringLiteral("Update ") + tagText + QStringLiteral(" Database (Technical Details)"),
+                           updateLeftTw, topTw, 2535, 495);
+    connect(cmdStore_[i], &QPushButton::clicked, this, [this, f] { storeFacility(f); });
+    connect(cmdUpdate_[i], &QPushButton::clicked, this, [this, f] {
+        storeFacility(f);
+        UpdateTechDetDatabase(m_, st_, f, ctx_.prompter, askWith(ctx_.prompter));
+    });
+}
+
+void FrmTechDetOVIX::storeFacility(Facility f) {
+    switch (f) {
+        case Facility::NPP: StoreTechDetFormNPP(); break;
+        case Facility::Z2IZ: StoreTechDetFormZ2IZ(); break;
+        case Facility::H2S: StoreTechDetFormH2S(); break;
+        case Facility::H2T: StoreTechDetFormH2T(); break;
+    }
+}
+
+// ---- load ----
+
+void FrmTechDetOVIX::load() {
+    frameNPPRevProduct_->hide();
+    ctx_.shell.setMenuEntryVisible(menuEntryOf(cur_), false);
+    framePLDet_->hide();
+    frameVTDet_->hide();
+    for (int i = 1; i <= 3; ++i) chkNPPOu_[static_cast<std::size_t>(i)]->hide();
+    FillTechDetForm();
+    for (QGroupBox* f : {frameNPPDet_, frameH2GenDet_, frameH2TransDet_}) f->setEnabled(false);
+    arrangeColumns();
+    for (QPushButton* b : cmdUpdate_) b->hide();
+    if (st_.NewCaseMode)
+        for (Facility f : kAllFacilities)
+            if (!st_.libName(f).empty()) cmdUpdate_[static_cast<std::size_t>(f)]->show();
+}
+
+void FrmTechDetOVIX::FillTechDetForm() {
+    if (m_.selected(Facility::NPP)) {
+        const TechDetNPP& t = m_.techNPP;
+        txtReactorType_->setText(QString::fromStdString(t.ReactorType));
+        txtReactorClass_->setText(QString::fromStdString(t.ReactorClass));
+        keptReactorType_ = txtReactorType_->text();
+        keptReactorClass_ = txtReactorClass_->text();
+        LayoutNPPRevenueGrid();
+        LayoutNPPTechGrid();
+        FillNPPRevenueGrid();
+        FillNPPTechGrid();
+        for (int i = 0; i < 4; ++i) chkNPPOu_[static_cast<std::size_t>(i)]->setChecked(t.Applications[i + 1] != 0);
+    }
+    if (m_.selected(Facility::Z2IZ)) {
+        const int loc = m_.techZ2IZ.Location;
+        optZ2IZLoc_[loc != 0 && loc < 2 && loc > 0 ? static_cast<std::size_t>(loc) : 0]->setChecked(true);
+        LayoutZ2IZTechGrid();
+        FillZ2IZTechGrid();
+    }
+    if (m_.selected(Facility::H2S)) {
+        const TechDetH2S& s = m_.techH2S;
+        if (s.StorageMethod >= 0 && s.StorageMethod < 3) {
+            optH2StoreMethod_[static_cast<std::size_t>(s.StorageMethod)]->setChecked(true);
+        } else {
+            for (QRadioButton* o : optH2StoreParam_) o->hide();
+            fgH2StoreDet_->hide();
+        }
+        if (s.ParamOption >= 0 && s.ParamOption < 2)
+            optH2StoreParam_[static_cast<std::size_t>(s.ParamOption)]->setChecked(true);
+    }
+    if (m_.selected(Facility::NPP) && m_.techNPP.Units != 0) setUnitsText(txtNU_NPP_, keptUnitsNPP_, m_.techNPP.Units);
+    if (m_.selected(Facility::Z2IZ) && m_.techZ2IZ.Units != 0)
+        setUnitsText(txtNU_Z2IZ_, keptUnitsZ2IZ_, m_.techZ2IZ.Units);
+    if (m_.selected(Facility::H2T)) {
+        const TechDetH2T& t = m_.techH2T;
+        const int method = m_.techH2S.StorageMethod;
+        if (method > 0) {
+            optH2TTy_[kPipeline]->hide();
+            if (t.TransportType == kVehicle) optH2TTy_[kVehicle]->setChecked(true);
+        } else if (method == 0) {
+            optH2TTy_[kPipeline]->show();
+            optH2TTy_[kVehicle]->show();
+            if (t.TransportType >= 0 && t.TransportType < 2)
+                optH2TTy_[static_cast<std::size_t>(t.TransportType)]->setChecked(true);
+        }
+        if (optH2TTy_[kPipeline]->isChecked() && t.ParamOption >= 0 && t.ParamOption < 2)
+            optPTData_[static_cast<std::size_t>(t.ParamOption)]->setChecked(true);
+    }
+}
+
+void FrmTechDetOVIX::setUnitsText(QLineEdit* box, QString& kept, int units) {
+    const QString text = QString::fromStdString(ordinaryText(units));
+    kept = text;
+    if (box->text() == text) return;
+    box->setText(text);
+    // Filling the box is a change of it.
+    if (box == txtNU_NPP_)
+        nppUnitsChanged();
+    else
+        z2izUnitsChanged();
+}
+
+// Which columns take input, where the notes and the next-step buttons stand,
+// and which columns show at all.
+void FrmTechDetOVIX::arrangeColumns() {
+    const bool npp = m_.selected(Facility::NPP), z2iz = m_.selected(Facility::Z2IZ);
+    const bool h2s = m_.selected(Facility::H2S), h2t = m_.selected(Facility::H2T);
+    const bool nppOff = m_.FacilitySelected[selectionIndex(Facility::NPP)] == 0;
+    const bool z2izOff = m_.FacilitySelected[selectionIndex(Facility::Z2IZ)] == 0;
+    const bool h2sOff = m_.FacilitySelected[selectionIndex(Facility::H2S)] == 0;
+    const bool h2tOff = m_.FacilitySelected[selectionIndex(Facility::H2T)] == 0;
+    auto note = [](QLabel* l, const char* caption, int leftTw, int& keptLeft) {
+        l->setText(QString::fromLatin1(caption));
+        keptLeft = leftTw;
+        l->move(tw(leftTw), l->y());
+        l->show();
+    };
+    auto ruleN = [&] {
+        if (nppOff) {
+            frameNPPDet_->hide();
+            lblNote1_->hide();
+        } else if (npp) {
+            frameNPPDet_->show();
+        }
+    };
+    auto ruleS = [&] {
+        if (h2sOff) frameH2StoreDet_->hide();
+        else if (h2s) frameH2StoreDet_->show();
+        if (h2tOff) {
+            frameH2TransDet_->hide();
+            lblNote2_->hide();
+        } else if (h2t) {
+            frameH2TransDet_->show();
+        }
+    };
+    switch (cur_) {
+        case FacilityCode::NPP:
+            frameNPPDet_->setEnabled(true);
+            proceedLeftTw_ = kNppLeftTw;
+            note(lblNote1_, kNoteZ2IZ, kGenLeftTw, note1LeftTw_);
+            note(lblNote2_, kNoteH2T, kTransLeftTw, note2LeftTw_);
+            if (z2izOff) {
+                for (QWidget* w : {static_cast<QWidget*>(frameH2GenDet_), static_cast<QWidget*>(frameH2StoreDet_),
+                                   static_cast<QWidget*>(frameH2TransDet_), static_cast<QWidget*>(lblNote1_),
+                                   static_cast<QWidget*>(lblNote2_)})
+                    w->hide();
+            } else if (z2iz) {
+                frameH2GenDet_->show();
+                ruleS();
+            }
+            break;
+        case FacilityCode::Z2IZ:
+        case FacilityCode::H2S:
+            frameH2GenDet_->setEnabled(true);
+            frameH2StoreDet_->setEnabled(true);
+            proceedLeftTw_ = kGenLeftTw;
+            note(lblNote1_, kNoteNPP, kNppLeftTw, note1LeftTw_);
+            note(lblNote2_, kNoteH2T, kTransLeftTw, note2LeftTw_);
+            ruleN();
+            ruleS();
+            break;
+        case FacilityCode::H2T:
+            frameH2TransDet_->setEnabled(true);
+            proceedLeftTw_ = kTransLeftTw;
+            note(lblNote1_, kNoteNPP, kNppLeftTw, note1LeftTw_);
+            note(lblNote2_, kNoteZ2IZ, kGenLeftTw, note2LeftTw_);
+            ruleN();
+            ruleS();
+            break;
+    }
+    frameProceed_->move(tw(proceedLeftTw_), frameProceed_->y());
+}
+
+// ---- activation, scrolling, help ----
+
+void FrmTechDetOVIX::placeScrollBars() {
+    hScroll_->hide();
+    vScroll_->hide();
+    const int pageW = pixelsToTwips(width());
+    const int pageH = pixelsToTwips(height());
+    const int hH = pixelsToTwips(hScroll_->height());
+    const int vW = pixelsToTwips(vScroll_->width());
+    if (ctx_.screen.widthTwips() < kDesignScreenWidthTw) {
+        placeTw(hScroll_, 0, pageH - hH - kScrollBarMargin, pageW - vW - kScrollBarMargin, hH);
+        hScroll_->show();
+        hScroll_->raise();
+    }
+    if (ctx_.screen.heightTwips() < kDesignScreenHeightTw) {
+        placeTw(vScroll_, pageW - vW - kScrollBarMargin, 0, vW, pageH - hH - kScrollBarMargin);
+        vScroll_->show();
+        vScroll_->raise();
+    }
+}
+
+void FrmTechDetOVIX::activate() {
+    placeScrollBars();
+    st_.HelpContextId = kHelpContext;
+}
+
+void FrmTechDetOVIX::resizeEvent(QResizeEvent* event) {
+    QWidget::resizeEvent(event);
+    if (hScroll_->isVisible() || vScroll_->isVisible()) placeScrollBars();
+}
+
+void FrmTechDetOVIX::scrollColumns(bool, int) {
+    // Both bars shift by half the screen's width, the vertical one too.
+    auto shift = [this](const QScrollBar* bar) {
+        const int max = bar->maximum() > 0 ? bar->maximum() : 1;
+        return static_cast<int>(static_cast<long long>(bar->value()) * pixelsToTwips(width()) / 2 / max);
+    };
+    const int dx = shift(hScroll_), dy = shift(vScroll_);
+    frameNPPDet_->move(tw(kNppLeftTw - dx), tw(kColumnTopTw - dy));
+    frameH2GenDet_->move(tw(kGenLeftTw - dx), tw(kColumnTopTw - dy));
+    frameH2TransDet_->move(tw(kTransLeftTw - dx), tw(kColumnTopTw - dy));
+    frameProceed_->move(tw(proceedLeftTw_ - dx), tw(kUnderTopTw - dy));
+    lblNote1_->move(tw(note1LeftTw_ - dx), tw(kUnderTopTw - dy));
+    lblNote2_->move(tw(note2LeftTw_ - dx), tw(kUnderTopTw - dy));
+}
+
+void FrmTechDetOVIX::showHelp() {
+    // A page that cannot be shown is passed over, as any help failure is.
+    ctx_.help.show(st_.HelpContextId);
+    if (st_.NewCaseMode) st_.HelpContextId = kHelpNewCase;
+    if (st_.ReadCaseMode == -1) st_.HelpContextId = kHelpReadCase;
+}
+
+// ---- closing ----
+
+void FrmTechDetOVIX::unload() {
+    closing_ = true;
+    for (FacilityCode c : {FacilityCode::NPP, FacilityCode::Z2IZ, FacilityCode::H2T, FacilityCode::H2S})
+        ctx_.shell.setMenuEntryVisible(menuEntryOf(c), true);
+    auto askAndStore = [this](Facility f) {
+        if (m_.stored[f].TechDet) return;
+        if (AskStoreDetails(ctx_.prompter, st_, std::string(tag(f)), "Technical")) storeFacility(f);
+    };
+    const Facility own = fromCode(cur_);
+    askAndStore(own);
+    // The generation plant and its storage share a column: the one that is
+    // not the screen's own facility is asked about when it was changed here.
+    if (own == Facility::Z2IZ || own == Facility::H2S) {
+        const Facility other = own == Facility::Z2IZ ? Facility::H2S : Facility::Z2IZ;
+        if (changed_[static_cast<std::size_t>(other)]) askAndStore(other);
+        NotifyUpdateBeforeExecute(ctx_.prompter, st_.CurFacilityTag, "Technical");
+    }
+}
+
+// ---- the editor ----
+
+void FrmTechDetOVIX::openEditor(QWidget* frame, CellGrid* grid, int row) {
+    editor_->openOverCell(frame, grid, row, kValueCol, EditorButtons::Left);
+}
+
+void FrmTechDetOVIX::gridEnter(CellGrid* grid) {
+    if (grid == fgTDNPP_) nppGridClicked(grid->row(), grid->col());
+    else if (grid == fgTDRN_) revenueGridClicked(grid->row(), grid->col());
+    else if (grid == fgH2GDet_) z2izGridClicked(grid->row(), grid->col());
+    else if (grid == fgH2StoreDet_) storageGridClicked(grid->row(), grid->col());
+    else if (grid == fgPLDet_) pipelineGridClicked(grid->row(), grid->col());
+    else if (grid == fgVTDet_) vehicleGridClicked(grid->row(), grid->col());
+    if (editor_->isOpen()) editor_->takeFocus();
+}
+
+void FrmTechDetOVIX::editAccepted(const QString& text, bool typed) {
+    CellGrid* g = editor_->grid();
+    const int row = editor_->row();
+    if (!g || !g->hasCell(row, kValueCol)) return;
+    if (typed) {
+        if (!fitsADataFile(text)) {
+            ctx_.prompter.message("The value may not contain a comma, a double quotation mark, a line break\r"
+                                  "or a character outside Latin-1.\r\r"
+                                  "Please enter a plain number with \".\" as decimal symbol.",
+                                  MsgButtons::Ok, MsgIcon::Warning, kEntryRefusedTitle);
+            return;
+        }
+        const EntryCheck check =
+            checkNumericEntry(text.toStdString(), EntryKind::NonNegative, g->cellString(row, 0));
+        if (!check.accepted()) {
+            ctx_.prompter.message(check.problem, MsgButtons::Ok, MsgIcon::Warning, kEntryRefusedTitle);
+            return;
+        }
+        g->setCellText(row, kValueCol, text);
+    }
+    // The grid's own follow-up; the data of the grid's facility are then
+    // no longer stored.
+    if (g == fgTDNPP_) {
+        CheckEnergyBalanceOnForm();
+        g->setCurrent(row, kValueCol);
+        markChanged(Facility::NPP);
+    } else if (g == fgTDRN_) {
+        markChanged(Facility::NPP);
+    } else if (g == fgH2GDet_) {
+        if (m_.selected(Facility::NPP) && (row == 5 || row == 6)) CheckEnergyBalanceOnForm();
+        if (inBuiltStorage()) CalcStorageParamsOnForm(m_.techH2S.StorageMethod);
+        g->setFocus();
+        g->setCurrent(row, kValueCol);
+        markChanged(Facility::Z2IZ);
+    } else if (g == fgH2StoreDet_) {
+        if (inBuiltStorage()) CalcStorageParamsOnForm(m_.techH2S.StorageMethod);
+        g->setFocus();
+        g->setCurrent(row, kValueCol);
+        markChanged(Facility::H2S);
+    } else if (g == fgPLDet_) {
+        if (inBuiltPipeline()) CalcPipelineParamsOnForm();
+        markChanged(Facility::H2T);
+    } else if (g == fgVTDet_) {
+        markChanged(Facility::H2T);
+    }
+}
+
+void FrmTechDetOVIX::markChanged(Facility f) {
+    m_.stored[f].TechDet = false;
+    changed_[static_cast<std::size_t>(f)] = true;
+}
+
+bool FrmTechDetOVIX::eventFilter(QObject* watched, QEvent* event) {
+    if (event->type() == QEvent::FocusIn)
+        for (QCheckBox* c : chkNPPOu_)
+            if (watched == c) markChanged(Facility::NPP);
+    return QWidget::eventFilter(watched, event);
+}
+
+// ---- typed boxes ----
+
+void FrmTechDetOVIX::unitsFinished(QLineEdit* box, QString& kept, Facility f) {
+    if (closing_ || box->text() == kept) return;
+    const EntryCheck check = checkNumericEntry(box->text().toStdString(), EntryKind::NonNegative,
+                                               f == Facility::NPP ? "Number of nuclear power generating units"
+                                                                  : "Number of hydrogen generating units");
+    if (!check.accepted()) {
+        box->setText(kept);
+        ctx_.prompter.message(check.problem, MsgButtons::Ok, MsgIcon::Warning, kEntryRefusedTitle);
+        return;
+    }
+    kept = box->text();
+    if (f == Facility::NPP)
+        nppUnitsChanged();
+    else
+        z2izUnitsChanged();
+}
+
+void FrmTechDetOVIX::reactorTextFinished(QLineEdit* box, QString& kept) {
+    if (closing_ || box->text() == kept) return;
+    if (!fitsADataFile(box->text())) {
+        box->setText(kept);
+        ctx_.prompter.message("The text may not contain a comma, a double quotation mark, a line break\r"
+                              "or a character outside Latin-1.",
+                              MsgButtons::Ok, MsgIcon::Warning, kEntryRefusedTitle);
+        return;
+    }
+    kept = box->text();
+}
+
+// ---- store and update ----
+
+std::optional<int> FrmTechDetOVIX::selectedOf(const std::vector<QRadioButton*>& options) {
+    std::optional<int> chosen;
+    for (std::size_t i = 0; i < options.size(); ++i)
+        if (options[i]->isChecked()) chosen = static_cast<int>(i);
+    return chosen;
+}
+
+void FrmTechDetOVIX::StoreTechDetFormNPP() { ovix::StoreTechDetFormNPP(nppForm(), m_, ctx_.prompter); }
+void FrmTechDetOVIX::StoreTechDetFormZ2IZ() { ovix::StoreTechDetFormZ2IZ(z2izForm(), m_, ctx_.prompter); }
+void FrmTechDetOVIX::StoreTechDetFormH2S() { ovix::StoreTechDetFormH2S(h2sForm(), m_, ctx_.prompter); }
+void FrmTechDetOVIX::StoreTechDetFormH2T() { ovix::StoreTechDetFormH2T(h2tForm(), m_, ctx_.prompter); }
+
+}  // namespace ovix

@@ -1,0 +1,50 @@
+#pragma once
+// Controls of the technical-details screen placed in twips and named as the
+// screen calls them, and the bridge between its grids and the plain
+// captures and calculations (which read a grid's value column and return
+// the cells to rewrite).
+
+#include <QString>
+
+#include "platform/qt/cell_grid.h"
+#include "technical/form_column.h"
+
+class QCheckBox;
+class QFont;
+class QGroupBox;
+class QLabel;
+class QLineEdit;
+class QPushButton;
+class QRadioButton;
+class QWidget;
+
+namespace ovix::techdet {
+
+QPushButton* button(QWidget* parent, const QString& name, const QString& caption, int l, int t, int w, int h);
+QLabel* label(QWidget* parent, const QString& name, const QString& caption, int l, int t, int w, int h);
+QGroupBox* frame(QWidget* parent, const QString& name, const QString& caption, int l, int t, int w, int h);
+QCheckBox* checkBox(QWidget* parent, const QString& name, const QString& caption, int l, int t, int w, int h);
+QRadioButton* option(QWidget* parent, const QString& name, const QString& caption, int l, int t, int w, int h);
+QLineEdit* textBox(QWidget* parent, const QString& name, int l, int t, int w, int h);
+
+// A font of the widget's family at `points`, bold and italic as asked.
+void setFontOf(QWidget* w, double points, bool bold, bool italic = false);
+
+inline constexpr int kValueCol = 1;
+
+// Column 1 of a grid: each row's text with the exact value behind it.
+FormColumn columnOf(const CellGrid* grid);
+// Writes a figure into column 1, keeping its exact value behind the text.
+void writeShown(CellGrid* grid, const ShownValue& v);
+// A stored 4-byte figure in the ordinary text, its exact value behind it.
+void writeFloat(CellGrid* grid, int row, float value);
+// A figure computed in double precision (unit conversions), in the ordinary
+// text of up to 15 digits.
+void writeDouble(CellGrid* grid, int row, double value);
+void paintValue(CellGrid* grid, int row, bool derived);  // grey when derived, else white
+
+// The grid's standard header row: "Parameter Description" and "Value" in
+// 12-point bold.
+void writeHeader(CellGrid* grid);
+
+}  // namespace ovix::techdet

@@ -1,0 +1,264 @@
+// Damaged and foreign files given to the case reader and the library loader:
+// each is a read error naming its section, and nothing of the case worked on
+// before survives it.
+
+#include <cctype>
+#include <filesystem>
+#include <functional>
+#include <memory>
+#include <string>
+#include <utility>
+#include <vector>
+
+#include <gtest/gtest.h>
+
+#include "common/scripted_prompter.h"
+#include "common/temp_dir.h"
+#include "files/case_file.h"
+#include "files/chronology_section.h"
+#include "files/cost_gen_section.h"
+#include "files/defaults.h"
+#include "files/library.h"
+#include "files/library_sections.h"
+#include "tools/sample_data.h"
+
+namespace ovix {
+namespace {
+
+std::unique_ptr<CaseModel> sampleCase() {
+    test::ScriptedPrompter p;
+    auto m = sample::BuildSampleCase(p);
+    EXPECT_TRUE(m);
+    for (Facility f : kAllFacilities) m->FacilitySelected[selectionIndex(f)] = 1;
+    return m;
+}
+
+// Where each section of a case's file starts, in file order, with the end
+// of the file last.
+std::vector<std::pair<std::string, std::size_t>> sectionStarts(const CaseModel& m) {
+    std::vector<std::pair<std::string, std::size_t>> starts;
+    SectionWriter out;
+    for (Facility f : kAllFacilities) {
+        out.integer(m.FacilitySelected[selectionIndex(f)]);
+        out.endLine();
+    }
+    starts.emplace_back("general cost", out.bytes().size());
+    WriteCostGenSection(out, m);
+    starts.emplace_back("depreciation period", out.bytes().size());
+    out.integer(m.gen.DepPeriod);
+    out.endLine();
+    starts.emplace_back("time schedule", out.bytes().size());
+    WriteChronologySection(out, m);
+    for (Facility f : kAllFacilities)
+        for (LibrarySection s : facilitySections(f))
+            if (s != LibrarySection::BPCost) {
+                starts.emplace_back(sectionName(f, s), out.bytes().size());
+                WriteFacilitySection(out, m, f, s);
+            }
+    starts.emplace_back("Z2IZ by-products", out.bytes().size());
+    WriteFacilitySection(out, m, Facility::Z2IZ, LibrarySection::BPCost);
+    starts.emplace_back("end", out.bytes().size());
+    EXPECT_EQ(out.bytes(), WriteCaseBytes(m));
+    return starts;
+}
+
+std::size_t startOf(const std::vector<std::pair<std::string, std::size_t>>& starts, const std::string& name) {
+    for (const auto& [n, at] : starts)
+        if (n == name) return at;
+    ADD_FAILURE() << "no section " << name;
+    return 0;
+}
+
+std::string utf16(const std::string& bytes) {
+    std::string out = "\xFF\xFE";
+    for (char c : bytes) {
+        out += c;
+        out += '\0';
+    }
+    return out;
+}
+
+// The line of a section's file starting at `at` replaced by `with`.
+std::string replaceLine(std::string bytes, std::size_t at, const std::string& with) {
+    const std::size_t end = bytes.find("\r\n", at);
+    bytes.replace(at, end - at, with);
+    return bytes;
+}
+
+struct Hostile {
+    const char* what;
+    std::function<std::string(const std::string& file,
+                              const std::vector<std::pair<std::string, std::size_t>>& starts)>
+        make;
+    const char* failedSection;
+    bool usable;  // the case can still be worked on
+};
+
+class HostileCase : public testing::TestWithParam<Hostile> {};
+
+TEST_P(HostileCase, IsAReadErrorThatLeavesNothingOfTheEarlierCase) {
+    const Hostile& h = GetParam();
+    auto source = sampleCase();
+    const std::string file = WriteCaseBytes(*source);
+    const std::string bytes = h.make(file, sectionStarts(*source));
+
+    // The case worked on before, with figures no default and no sample has.
+    auto earlier = sampleCase();
+    earlier->techNPP.ThermalPower = 4321;
+    earlier->techH2T.Distance = 12345;
+    earlier->techH2S.StoragePeriod = 77;
+    earlier->gen.DiscRate = 0.0777f;
+    earlier->fuelFE.CostConvKg[1] = 999;
+    earlier->results.ElecCost.Total = 5.5f;
+    test::ScriptedPrompter p;
+    auto m = std::make_unique<CaseModel>();
+    ASSERT_TRUE(ReadCaseBytes(WriteCaseBytes(*earlier), *m, p).ok);
+    ASSERT_FLOAT_EQ(m->techH2T.Distance, 12345.0f);
+    m->results = earlier->results;
+
+    const CaseFileReadResult r = ReadCaseBytes(bytes, *m, p);
+    EXPECT_FALSE(r.ok);
+    EXPECT_TRUE(r.opened);
+    EXPECT_EQ(r.usable, h.usable);
+    EXPECT_EQ(r.failedSection, h.failedSection);
+    ASSERT_EQ(p.messages.size(), 1u);
+    EXPECT_NE(p.messages[0].text.find("Reading stopped at the section: " + std::string(h.failedSection)),
+              std::string::npos);
+
+    EXPECT_NE(m->techNPP.ThermalPower, 4321.0f);
+    EXPECT_NE(m->techH2T.Distance, 12345.0f);
+    EXPECT_NE(m->techH2S.StoragePeriod, 77.0f);
+    EXPECT_NE(m->gen.DiscRate, 0.0777f);
+    EXPECT_NE(m->fuelFE.CostConvKg[1], 999.0f);
+    EXPECT_EQ(m->results.ElecCost.Total, 0.0f);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    CaseFile, HostileCase,
+    testing::Values(
+        Hostile{"letters in a number",
+                [](const std::string& f, const auto& s) { return replaceLine(f, startOf(s, "time schedule"), "abc"); },
+                "time schedule", true},
+        Hostile{"too large a number",
+                [](const std::string& f, const auto& s) { return replaceLine(f, startOf(s, "NPP O&M cost"), " 1e309 "); },
+                "NPP O&M cost", true},
+        Hostile{"not a number",
+                [](const std::string& f, const auto& s) {
+                    return replaceLine(f, startOf(s, "H2T decommissioning cost"), "NaN");
+                },
+                "H2T decommissioning cost", true},
+        Hostile{"four words on a line",
+                [](const std::string& f, const auto& s) {
+                    const std::size_t second = f.find("\r\n", startOf(s, "general cost")) + 2;
+                    return replaceLine(f, second, "four words on line");
+                },
+                "general cost", false},
+        Hostile{"an extra line",
+                [](const std::string& f, const auto& s) {
+                    std::string b = f;
+                    b.insert(startOf(s, "Z2IZ O&M cost"), "Extra line\r\n");
+                    return b;
+                },
+                "Z2IZ O&M cost", true},
+        Hostile{"data after the end", [](const std::string& f, const auto&) { return f + "1\r\n"; },
+                "Z2IZ by-products", true},
+        Hostile{"binary junk",
+                [](const std::string&, const auto&) { return std::string("\x7F" "ELF\x02\x01\x01\0\0\0\x03\0>\0", 14); },
+                "facility flags", false},
+        Hostile{"UTF-16", [](const std::string& f, const auto&) { return utf16(f); }, "facility flags", false},
+        Hostile{"an empty file", [](const std::string&, const auto&) { return std::string(); }, "facility flags",
+                false},
+        Hostile{"commas only",
+                [](const std::string&, const auto&) { return std::string(1 << 20, ','); }, "time schedule", true},
+        Hostile{"cut before the depreciation line",
+                [](const std::string& f, const auto& s) { return f.substr(0, startOf(s, "depreciation period")); },
+                "depreciation period", false},
+        Hostile{"cut before the storage",
+                [](const std::string& f, const auto& s) { return f.substr(0, startOf(s, "H2S technical details")); },
+                "H2S technical details", true}),
+    [](const testing::TestParamInfo<Hostile>& info) {
+        std::string n = info.param.what;
+        for (char& c : n)
+            if (!std::isalnum(static_cast<unsigned char>(c))) c = '_';
+        return n;
+    });
+
+// A section that fails part way keeps none of what it took: the NPP's
+// technical details cut after their first lines are the new case's, not
+// "PWR" of the damaged file.
+TEST(HostileCase, TheFailedSectionKeepsTheNewCaseValues) {
+    auto source = sampleCase();
+    const std::string file = WriteCaseBytes(*source);
+    const auto starts = sectionStarts(*source);
+    const std::size_t at = startOf(starts, "NPP technical details");
+    const std::size_t third = file.find("\r\n", file.find("\r\n", at) + 2) + 2;
+    auto m = std::make_unique<CaseModel>();
+    test::ScriptedPrompter p;
+    const CaseFileReadResult r = ReadCaseBytes(file.substr(0, third) + "abc\r\n", *m, p);
+    EXPECT_EQ(r.failedSection, "NPP technical details");
+    EXPECT_EQ(m->techNPP.ReactorType, "General");
+    EXPECT_EQ(m->techNPP.ReactorClass, "General");
+    EXPECT_EQ(m->techNPP.Units, 1);
+    EXPECT_FALSE(m->stored[Facility::NPP].TechDet);
+}
+
+// The same damage in a library entry's technical details: the file is
+// named, its group is not stored, and the facility keeps the defaults the
+// caller gave it, not figures of an entry loaded before.
+TEST(HostileLibrary, ADamagedEntryFileIsNamedAndNotStored) {
+    test::TempDir dir;
+    AppState st;
+    st.programFolder = dir.path();
+    auto sample = sampleCase();
+    st.libName(Facility::H2T) = "Alpha";
+    test::ScriptedPrompter p;
+    ASSERT_TRUE(CreateLibraryEntryFolder(dir.path(), Facility::H2T, "Alpha", p));
+    ASSERT_TRUE(UpdateDatabase(*sample, st, Facility::H2T, p, askWith(p)));
+    const std::string path = librarySectionPath(dir.path(), Facility::H2T, "Alpha", LibrarySection::TechDet);
+    const std::string good = test::readBytes(path);
+
+    const std::pair<const char*, std::string> cases[] = {
+        {"letters", replaceLine(good, 0, "abc")},
+        {"1e309", replaceLine(good, 0, "1e309")},
+        {"NaN", replaceLine(good, 0, "NaN")},
+        {"data after the end", good + "x\r\n"},
+        {"binary junk", std::string("\x7F" "ELF\x02\x01\x01\0", 8)},
+        {"UTF-16", utf16(good)},
+        {"empty", ""},
+        {"cut", good.substr(0, good.size() / 2)},
+    };
+    for (const auto& [what, bytes] : cases) {
+        auto m = sampleCase();
+        m->techH2T.Distance = 12345;  // an entry loaded before
+        SetDefaults(*m, Facility::H2T);
+        test::writeBytes(path, bytes);
+        p.clear();
+        const LibraryLoadResult r = LoadLibrary(*m, st, Facility::H2T, "Alpha", p);
+        ASSERT_EQ(r.failed.size(), 1u) << what;
+        EXPECT_EQ(r.failed[0], LibrarySection::TechDet) << what;
+        EXPECT_FALSE(m->stored[Facility::H2T].TechDet) << what;
+        EXPECT_NE(m->techH2T.Distance, 12345.0f) << what;
+        ASSERT_EQ(p.messages.size(), 1u) << what;
+        EXPECT_NE(p.messages[0].text.find("Alpha_TDH2T.dbf"), std::string::npos) << what;
+    }
+}
+
+// A file larger than any data file is refused before it is read, with a
+// message that says why; the model keeps the case it held.
+TEST(HostileCase, AFileOverSixteenMegabytesIsNotRead) {
+    test::TempDir dir;
+    const std::string path = dir.file("huge.cas");
+    test::writeBytes(path, "");
+    std::filesystem::resize_file(path, 16u * 1024u * 1024u + 1u);
+    auto m = sampleCase();
+    test::ScriptedPrompter p;
+    const CaseFileReadResult r = ReadCaseFile(path, *m, p);
+    EXPECT_FALSE(r.opened);
+    EXPECT_FALSE(r.usable);
+    EXPECT_EQ(m->FacilitySelected[0], 1);
+    ASSERT_EQ(p.messages.size(), 1u);
+    EXPECT_EQ(p.messages[0].text, "The file is larger than any case file (16 MB) and is not read:\r" + path);
+}
+
+}  // namespace
+}  // namespace ovix

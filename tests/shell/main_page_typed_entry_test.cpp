@@ -1,0 +1,164 @@
+// Typed entries on the main page refused by the one rule of every numeric
+// entry: the refusal is said, and the model and the text shown keep the
+// value held. Also what the page's edits keep (a typed energy-use cost), an
+// estimate that is refused, and leaving the page with unstored entries.
+
+#include "calc/ui/results_frame.h"
+#include "main_page_fixture.h"
+
+namespace ovix::test {
+namespace {
+
+using MainPageTypedEntryTest = MainPageTest;
+
+std::string text(QLineEdit* box) { return box->text().toStdString(); }
+
+void expectOneRefusal(const ScriptedPrompter& p, const std::string& what) {
+    ASSERT_EQ(p.messages.size(), 1u) << what;
+    EXPECT_EQ(p.messages[0].title, "Invalid entry") << what;
+    EXPECT_EQ(p.messages[0].icon, MsgIcon::Warning) << what;
+}
+
+// Grid cells: no number, a negative quantity, a number no double holds, and
+// numbers the case's 4-byte and whole-number fields cannot hold.
+TEST_F(MainPageTypedEntryTest, RefusedCellEntriesKeepTheModelAndTheCell) {
+    newCase();
+    tick(Facility::NPP);
+    typeIntoCell(Facility::NPP, 1, "3000");
+    typeIntoCell(Facility::NPP, 4, "2");
+    struct C { int row; const char* typed; } cases[] = {
+        {1, "abc"}, {1, "-5"}, {1, "1e309"}, {1, "NaN"}, {1, "1e40"}, {4, "3e9"}, {4, "-1"},
+    };
+    for (const C& c : cases) {
+        const std::string shown = cell(Facility::NPP, c.row);
+        const float thermal = model().techNPP.ThermalPower;
+        const int units = model().techNPP.Units;
+        prompter->clear();
+        typeIntoCell(Facility::NPP, c.row, c.typed);
+        expectOneRefusal(*prompter, c.typed);
+        EXPECT_EQ(cell(Facility::NPP, c.row), shown) << c.typed;
+        EXPECT_EQ(model().techNPP.ThermalPower, thermal) << c.typed;
+        EXPECT_EQ(model().techNPP.Units, units) << c.typed;
+    }
+    EXPECT_EQ(model().techNPP.ThermalPower, 3000);
+    EXPECT_EQ(model().techNPP.Units, 2);
+}
+
+// The boxes: each refusal is said when the editing finishes (Enter) and the
+// box shows the kept value; a capture then keeps the case's value.
+TEST_F(MainPageTypedEntryTest, RefusedBoxEntriesKeepTheModelAndTheBox) {
+    newCase();
+    typeInto("TxtRealDiscR", "5");
+    typeInto("TxtTPConst", "5");
+    typeInto("TxtTPOp", "40");
+    typeInto("TxtDepPeriod", "20");
+    typeInto("TxtEqt", "60");
+    page()->StoreMainPageData();
+    const GeneralFinance before = model().gen;
+    const TimeSchedule scheduleBefore = model().schedule;
+    struct C { const char* box; const char* typed; } cases[] = {
+        {"TxtRealDiscR", "abc"}, {"TxtRealDiscR", "1e40"}, {"TxtRealDiscR", "-101"}, {"TxtRealDiscR", "150"},
+        {"TxtInflR", "x1"},      {"TxtTaxRate", "100.5"},  {"TxtBorrowInt", "NaN"},  {"TxtEqt", "-5"},
+        {"TxtDepPeriod", "abc"}, {"TxtDepPeriod", "-3"},   {"TxtTPConst", "abc"},    {"TxtTPOp", "-2"},
+    };
+    for (const C& c : cases) {
+        QLineEdit* box = find<QLineEdit>(c.box);
+        const std::string shown = text(box);
+        prompter->clear();
+        typeInto(c.box, c.typed);
+        QTest::keyClick(box, Qt::Key_Return);
+        expectOneRefusal(*prompter, std::string(c.box) + " " + c.typed);
+        EXPECT_EQ(text(box), shown) << c.box << " " << c.typed;
+        prompter->clear();
+        page()->StoreMainPageData();
+        EXPECT_TRUE(prompter->messages.empty()) << c.box << " " << c.typed;
+        EXPECT_EQ(model().gen.DiscRate, before.DiscRate) << c.box << " " << c.typed;
+        EXPECT_EQ(model().gen.EquityShare, before.EquityShare) << c.box << " " << c.typed;
+        EXPECT_EQ(model().gen.DepPeriod, before.DepPeriod) << c.box << " " << c.typed;
+        EXPECT_EQ(model().schedule, scheduleBefore) << c.box << " " << c.typed;
+    }
+    EXPECT_FLOAT_EQ(model().gen.DiscRate, 0.05f);
+    EXPECT_EQ(model().gen.DepPeriod, 20);
+
+    // Typed and captured without Enter: the capture refuses and shows the
+    // value the case keeps. Empty still gives 0, "12abc" still 12.
+    prompter->clear();
+    typeInto("TxtRealDiscR", "abc");
+    page()->StoreMainPageData();
+    expectOneRefusal(*prompter, "capture");
+    EXPECT_EQ(text(page()->txtRealDiscR()), "5");
+    EXPECT_FLOAT_EQ(model().gen.DiscRate, 0.05f);
+    prompter->clear();
+    typeInto("TxtRealDiscR", "12abc");
+    typeInto("TxtInflR", "");
+    page()->StoreMainPageData();
+    EXPECT_FLOAT_EQ(model().gen.DiscRate, 0.12f);
+    EXPECT_FLOAT_EQ(model().gen.InflRate, 0.0f);
+}
+
+// An edit of the NPP's electricity recomputes the plant's energy-use cost
+// only while its built-in calculation is on; a typed one is kept.
+TEST_F(MainPageTypedEntryTest, AnNppEditKeepsATypedEnergyUseCost) {
+    newCase();
+    tick(Facility::NPP);
+    tick(Facility::Z2IZ);
+    OMCostData& om = model()[Facility::Z2IZ].om;
+    om.OMEnergyCalc = 0;
+    om.OMEnergyInputMode = 0;
+    om.OMOption = 0;
+    om.OMEnergyCost = 4321;
+    typeIntoCell(Facility::NPP, 3, "500");
+    EXPECT_EQ(model()[Facility::Z2IZ].om.OMEnergyCost, 4321.0f);
+}
+
+// An estimate refused for its grids hides the results of the one before.
+TEST_F(MainPageTypedEntryTest, ARefusedEstimateClearsTheResults) {
+    newCase();
+    tick(Facility::NPP);
+    ResultsFrame& results = *page()->resultsFrame();
+    results.setResultsVisible(true);
+    results.setViewChosen(ResultView::Thermal, true);
+    find<QPushButton>("CmdQuickEst")->click();
+    settle();
+    EXPECT_EQ(prompter->texts(), (std::vector<std::string>{"Please check data entered in the tables"}));
+    EXPECT_FALSE(results.resultsVisible());
+    EXPECT_FALSE(results.chosenView());
+}
+
+// A new case left as built asks nothing on Exit; a rate typed on the page
+// makes the case one with unstored entries.
+TEST_F(MainPageTypedEntryTest, ExitAsksOnlyAfterAnEntry) {
+    newCase();
+    prompter->queueAnswer(MsgAnswer::Cancel);
+    typeInto("TxtRealDiscR", "7");
+    menu("mnuExit");
+    ASSERT_FALSE(prompter->messages.empty());
+    EXPECT_EQ(prompter->messages[0].text, "Do you want to store the case before leaving?");
+    ASSERT_NE(mdi(), nullptr);
+
+    start({});
+    clearRecords();
+    newCase();
+    menu("mnuExit");
+    EXPECT_EQ(prompter->texts(), (std::vector<std::string>{"Programme is restoring all settings"}));
+    EXPECT_EQ(mdi(), nullptr);
+}
+
+// A sample case read and left as read asks nothing on Exit either: the
+// page's capture gives back the case it was filled from.
+TEST_F(MainPageTypedEntryTest, ExitAfterReadingASampleAsksNothing) {
+    copyShippedLibrary();
+    for (const char* sample : {"Sample_FourFacilities.cas", "Sample_NPPOnly.cas"}) {
+        start({});
+        clearRecords();
+        prompter->queuePath(std::string(OVIX_SOURCE_DIR) + "/data/CaseFile/" + sample);
+        click("cmdReadCase");
+        ASSERT_EQ(currentForm(), "frmMainPage") << sample;
+        clearRecords();
+        menu("mnuExit");
+        EXPECT_EQ(prompter->texts(), (std::vector<std::string>{"Programme is restoring all settings"})) << sample;
+    }
+}
+
+}  // namespace
+}  // namespace ovix::test

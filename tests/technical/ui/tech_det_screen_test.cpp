@@ -1,0 +1,462 @@
+// The technical-details screen opened by its real roads: which columns take
+// input and what stands under them, the energy balance on the screen, the
+// NPP column, the store question on leaving, and a change carried through
+// an estimate.
+
+#include <cmath>
+#include <fstream>
+
+#include <QCheckBox>
+#include <QScrollBar>
+
+#include "base/entry_rules.h"
+#include "base/numtext.h"
+#include "tech_det_fixture.h"
+
+namespace ovix::test {
+namespace {
+
+constexpr const char* kNoteNPP =
+    "Technical details of nuclear power plant cannot be edited. These details are shown for information";
+constexpr const char* kNoteZ2IZ =
+    "Technical details of hydrogen generation plant cannot be edited. These details are shown for information";
+constexpr const char* kNoteH2T =
+    "Technical details of hydrogen transportation cannot be edited. These details are shown for information";
+constexpr const char* kHeatShort =
+    "Maximum thermal energy available from all units of NPP is less than\r"
+    "maximum thermal energy required by all units of hydrogen generation plant\r"
+    "Maximum thermal energy will be reset";
+constexpr const char* kElecShort =
+    "Maximum electricity available from all units of NPP is less than\r"
+    "maximum electricity required by all units of hydrogen generation plant\r"
+    "It will be considered that balance electricity is obtained from commercial grid.";
+
+std::string askText(const std::string& tag) {
+    return "Technical details for " + tag +
+           " are not stored\r\rIf you have changed any data then please store the data.\r\r"
+           "If you don't store data, it may result in an error\r\rDo you want to store the data?";
+}
+std::string noticeText(const std::string& tag) {
+    return "If you have changed any Technical details of " + tag + "\rit is essential to update and store\r"
+           "cost components of " + tag + " before clicking 'Execute'.";
+}
+
+class TechDetScreenTest : public TechDetTest {
+protected:
+    void TearDown() override {
+        // Nothing left to ask about when the test's program goes.
+        if (app)
+            for (Facility f : kAllFacilities) model().stored[f].TechDet = true;
+        TechDetTest::TearDown();
+    }
+    void allStored() {
+        for (Facility f : kAllFacilities) model().stored[f].TechDet = true;
+    }
+    // Opens the screen again through the menu, freshly filled from the model.
+    void reopen(const char* entry) {
+        allStored();
+        menu(entry);
+        ASSERT_NE(screen(), nullptr);
+    }
+    bool shown(const char* name) { return !on(QString::fromLatin1(name))->isHidden(); }
+    bool enabled(const char* name) { return on(QString::fromLatin1(name))->isEnabled(); }
+};
+
+// Which column takes input, which show, where the notes and the next-step
+// buttons stand, per current facility and facilities of the case.
+TEST_F(TechDetScreenTest, ColumnsNotesAndProceedPerFacility) {
+    struct C {
+        std::array<int, 4> selected;  // NPP, Z2IZ, H2S, H2T
+        const char* entry;
+        bool npp, gen, store, trans;  // shown
+        const char* enabledFrame;
+        const char* note1;  // nullptr: hidden
+        int note1Left;
+        const char* note2;
+        int note2Left;
+        int proceedLeft;
+    } cases[] = {
+        {{1, 0, 0, 0}, "mnuTDNPP", true, false, false, false, "FrameNPPDet", nullptr, 0, nullptr, 0, 120},
+        {{1, 1, 0, 0}, "mnuTDNPP", true, true, false, false, "FrameNPPDet", kNoteZ2IZ, 4980, nullptr, 0, 120},
+        {{0, 1, 0, 0}, "mnuTDH2GP", false, true, false, false, "FrameH2GenDet", nullptr, 0, nullptr, 0, 4980},
+        {{0, 1, 1, 0}, "mnuTDH2S", false, true, true, false, "FrameH2GenDet", nullptr, 0, nullptr, 0, 4980},
+        {{1, 1, 1, 1}, "mnuTDH2T", true, true, true, true, "FrameH2TransDet", kNoteNPP, 120, kNoteZ2IZ, 4980, 10560},
+        {{1, 1, 1, 1}, "mnuTDH2GP", true, true, true, true, "FrameH2GenDet", kNoteNPP, 120, kNoteH2T, 10560, 4980},
+    };
+    for (const C& c : cases) {
+        SCOPED_TRACE(std::string(c.entry) + " " + std::to_string(c.selected[0]) + std::to_string(c.selected[1]) +
+                     std::to_string(c.selected[2]) + std::to_string(c.selected[3]));
+        start(ShellSetup{});
+        newCase();
+        for (Facility f : kAllFacilities) tick(f, c.selected[static_cast<std::size_t>(selectionIndex(f))] == 1);
+        allStored();
+        menu(c.entry);
+        ASSERT_NE(screen(), nullptr);
+        EXPECT_FALSE(mdi()->menuEntry(c.entry)->isVisible()) << "its own entry is hidden while it is open";
+        EXPECT_EQ(shown("FrameNPPDet"), c.npp);
+        EXPECT_EQ(shown("FrameH2GenDet"), c.gen);
+        EXPECT_EQ(shown("FrameH2StoreDet"), c.store);
+        EXPECT_EQ(shown("FrameH2TransDet"), c.trans);
+        for (const char* f : {"FrameNPPDet", "FrameH2GenDet", "FrameH2TransDet"})
+            EXPECT_EQ(enabled(f), std::string(f) == c.enabledFrame) << f;
+        auto* n1 = on<QLabel>(QStringLiteral("lblNote1"));
+        auto* n2 = on<QLabel>(QStringLiteral("lblNote2"));
+        EXPECT_EQ(!n1->isHidden(), c.note1 != nullptr);
+        EXPECT_EQ(!n2->isHidden(), c.note2 != nullptr);
+        if (c.note1) {
+            EXPECT_EQ(n1->text().toStdString(), c.note1);
+            EXPECT_EQ(leftTw(n1), c.note1Left);
+        }
+        if (c.note2) {
+            EXPECT_EQ(n2->text().toStdString(), c.note2);
+            EXPECT_EQ(leftTw(n2), c.note2Left);
+        }
+        EXPECT_EQ(leftTw(on(QStringLiteral("FrameProceed"))), c.proceedLeft);
+        allStored();
+        press("CmdGoNext");
+        EXPECT_EQ(currentForm(), kMainPageForm);
+        EXPECT_TRUE(mdi()->menuEntry(c.entry)->isVisible());
+    }
+}
+
+TEST_F(TechDetScreenTest, UpdateButtonsOnlyWhileANewCaseWithALibraryNameIsBuilt) {
+    const char* buttons[] = {"CmdUpDB_TDNPP", "CmdUpDB_TDH2GP", "CmdUpDB_TDH2S", "CmdUpDB_TDH2T"};
+    auto visibleUpdates = [&] {
+        std::vector<std::string> out;
+        for (const char* b : buttons)
+            if (shown(b)) out.emplace_back(b);
+        return out;
+    };
+    newCase();
+    for (Facility f : kAllFacilities) tick(f);
+    menu("mnuTDH2GP");
+    EXPECT_TRUE(visibleUpdates().empty()) << "no library names";
+
+    state().libName(Facility::Z2IZ) = "HTSE";
+    reopen("mnuTDNPP");
+    EXPECT_EQ(visibleUpdates(), std::vector<std::string>{"CmdUpDB_TDH2GP"});
+    allStored();
+
+    // After a case was read no Update button shows, library names or not.
+    press("CmdGoNext");
+    find<QPushButton>(QStringLiteral("CmdGoPrevious"))->click();
+    settle();
+    readCase("Sample_FourFacilities.cas");
+    for (Facility f : kAllFacilities) state().libName(f) = "Named";
+    menu("mnuTDNPP");
+    EXPECT_TRUE(visibleUpdates().empty());
+}
+
+// "Update Z2IZ Database (Technical Details)" over an existing file: No
+// leaves the file, the case holds the captured values, stored.
+TEST_F(TechDetScreenTest, UpdateAsksBeforeOverwritingAndNoWritesNothing) {
+    copyShippedLibrary();
+    newCase();
+    tick(Facility::NPP);
+    tick(Facility::Z2IZ);
+    loadShippedEntry(Facility::Z2IZ);
+    menu("mnuTDH2GP");
+    ASSERT_TRUE(shown("CmdUpDB_TDH2GP"));
+    const std::string file = program.file("DataBase/Z2IZ/HTSE/HTSE_TDH2GP.dbf");
+    ASSERT_TRUE(std::filesystem::exists(file));
+    const auto before = std::filesystem::last_write_time(file);
+    std::ifstream in(file, std::ios::binary);
+    const std::string bytes((std::istreambuf_iterator<char>(in)), {});
+    typeIntoT("FGH2GDet", 3, "80");
+    prompter->clear();
+    prompter->queueAnswer(MsgAnswer::No);
+    press("CmdUpDB_TDH2GP");
+    EXPECT_EQ(prompter->texts(), std::vector<std::string>{"Database already exist.\r\nDo you want to overwrite?"});
+    EXPECT_FLOAT_EQ(model().techZ2IZ.CapacityFactor, 80);
+    EXPECT_TRUE(model().stored[Facility::Z2IZ].TechDet);
+    std::ifstream again(file, std::ios::binary);
+    EXPECT_EQ(std::string((std::istreambuf_iterator<char>(again)), {}), bytes);
+    EXPECT_EQ(std::filesystem::last_write_time(file), before);
+}
+
+// The worked examples of the screen's energy balance.
+TEST_F(TechDetScreenTest, EnergyBalanceOnTheScreen) {
+    readCase("Sample_FourFacilities.cas");
+    menu("mnuTDH2GP");
+    TechDetNPP& n = model().techNPP;
+    TechDetZ2IZ& z = model().techZ2IZ;
+    n.Units = 1;
+    n.ThermalPower = 3700;
+    n.HeatForH2 = 100;
+    n.MaxElecGen = 900;
+    n.ThermalEff = 0.25f;
+    n.CapacityFactor = 0.9f;
+    n.AvailFactor = 1;
+    n.ElecToGrid = 400;
+    z.Units = 1;
+    z.CapacityFactor = 90;
+    z.AvailFactor = 100;
+    z.ProcessHeat = 60;
+    z.ProcessElec = 250;
+    z.Location = 0;
+    reopen("mnuTDH2S");
+    prompter->clear();
+    EXPECT_EQ(tcell("FGH2GDet", 5), "60");
+
+    // Emptying the units box while typing changes nothing yet.
+    typeIntoBox("TxtNU_Z2IZ", "", false);
+    EXPECT_TRUE(prompter->messages.empty());
+    EXPECT_EQ(tcell("FGH2GDet", 5), "60");
+    // 2 units x 100 % x 90 % x 60 = 108 MWth against 1 x 100 % x 90 % x 100 = 90:
+    // stop-icon warning, 90 / (2 x 0.9) = 50 per unit.
+    typeText(on<QLineEdit>(QStringLiteral("TxtNU_Z2IZ")), QStringLiteral("2"));
+    QTest::keyClick(on<QLineEdit>(QStringLiteral("TxtNU_Z2IZ")), Qt::Key_Return);
+    settle();
+    ASSERT_EQ(prompter->messages.size(), 1u);
+    EXPECT_EQ(prompter->messages[0].text, kHeatShort);
+    EXPECT_EQ(prompter->messages[0].icon, MsgIcon::Critical);
+    EXPECT_EQ(prompter->messages[0].title, "Warning message");
+    EXPECT_EQ(tcell("FGH2GDet", 5), "50");
+    EXPECT_FALSE(model().stored[Facility::Z2IZ].TechDet);
+
+    // The electricity to grid is kept within the electricity one unit makes,
+    // less one Z2IZ unit's process electricity when the Z2IZ is co-located.
+    reopen("mnuTDNPP");
+    EXPECT_EQ(tcell("FGTDRN", 1), "400");
+    typeIntoT("FGTDNPP", 3, "600");
+    EXPECT_EQ(tcell("FGTDRN", 1), "350");  // 600 - 250
+    z.Location = 1;
+    reopen("mnuTDNPP");
+    typeIntoT("FGTDNPP", 3, "300");
+    EXPECT_EQ(tcell("FGTDRN", 1), "300");  // away: the whole 300
+    n.ElecToGrid = 250;
+    reopen("mnuTDNPP");
+    typeIntoT("FGTDNPP", 3, "300");
+    EXPECT_EQ(tcell("FGTDRN", 1), "250");
+
+    // An electricity shortfall (1 x 0.9 x 1000 against 1 x 0.9 x 900) only informs.
+    z.ProcessElec = 1000;
+    reopen("mnuTDH2S");
+    prompter->clear();
+    QTest::mouseClick(on<QRadioButton>(QStringLiteral("OptZ2IZLoc_0")), Qt::LeftButton);
+    settle();
+    EXPECT_EQ(prompter->texts(), std::vector<std::string>{kElecShort});
+    EXPECT_EQ(prompter->messages[0].title, "Information message");
+    EXPECT_EQ(tcell("FGH2GDet", 5), "60");
+    EXPECT_EQ(tcell("FGH2GDet", 6), "1000");
+    EXPECT_EQ(tcell("FGTDNPP", 3), "900");
+}
+
+TEST_F(TechDetScreenTest, ElectricityBoxHidesItsRowsAndTheGridRefillsFromTheModel) {
+    readCase("Sample_FourFacilities.cas");
+    menu("mnuTDNPP");
+    TechDetNPP& n = model().techNPP;
+    n.ThermalPower = 3000;
+    n.HeatForH2 = 1000;
+    n.ThermalEff = 0.33f;
+    n.MaxElecGen = 660;
+    n.ElecToGrid = 600;
+    model().techZ2IZ.ProcessElec = 100;
+    reopen("mnuTDH2T");
+    // (3000 - 1000) x 0.33 - 100 = 560 left for the grid.
+    EXPECT_EQ(tcell("FGTDRN", 1), "560");
+    n.ElecToGrid = 500;
+    reopen("mnuTDNPP");
+    EXPECT_EQ(tcell("FGTDRN", 1), "500");
+
+    CellGrid* g = tgrid("FGTDNPP");
+    EXPECT_EQ(g->height(), tw(2635));
+    typeIntoT("FGTDNPP", 1, "3100");
+    auto* elec = on<QCheckBox>(QStringLiteral("ChkNPPOu_0"));
+    QTest::mouseClick(elec, Qt::LeftButton);
+    settle();
+    EXPECT_EQ(g->height(), tw(1915));
+    EXPECT_EQ(g->rowHeightTw(2), 0);
+    EXPECT_EQ(g->rowHeightTw(3), 0);
+    QTest::mouseClick(elec, Qt::LeftButton);
+    settle();
+    EXPECT_EQ(g->height(), tw(2635));
+    EXPECT_EQ(tcell("FGTDNPP", 1), "3000") << "refilled from the model";
+    EXPECT_EQ(tcell("FGTDNPP", 2), "33");
+    EXPECT_EQ(tcell("FGTDNPP", 3), "660");
+    // The efficiency row opens no editor; the others do.
+    clickTCell(g, 2);
+    EXPECT_FALSE(screen()->cellEditor().isOpen());
+    clickTCell(g, 4);
+    EXPECT_TRUE(screen()->cellEditor().isOpen());
+}
+
+TEST_F(TechDetScreenTest, LeavingAsksForUnstoredDetailsAndTheGenerationColumnAlwaysReminds) {
+    readCase("Sample_FourFacilities.cas");
+    menu("mnuTDNPP");
+    ASSERT_TRUE(model().stored[Facility::NPP].TechDet);
+    // Reached with Tab, never clicked: typing still counts as a change.
+    QLineEdit* type = on<QLineEdit>(QStringLiteral("TxtReactorType"));
+    type->setFocus(Qt::TabFocusReason);
+    type->selectAll();
+    QTest::keyClicks(type, "BWR");
+    EXPECT_FALSE(model().stored[Facility::NPP].TechDet);
+    prompter->clear();
+    prompter->queueAnswer(MsgAnswer::Yes);
+    press("CmdGoNext");
+    EXPECT_EQ(prompter->texts(), std::vector<std::string>{askText("NPP")});
+    EXPECT_EQ(prompter->messages[0].buttons, MsgButtons::YesNo);
+    EXPECT_EQ(model().techNPP.ReactorType, "BWR");
+    EXPECT_TRUE(model().stored[Facility::NPP].TechDet);
+
+    // Opened for the Z2IZ or the H2S, leaving reminds of the cost
+    // components even when nothing was asked or stored.
+    for (const char* entry : {"mnuTDH2GP", "mnuTDH2S"}) {
+        allStored();
+        menu(entry);
+        prompter->clear();
+        press("CmdGoNext");
+        EXPECT_EQ(prompter->texts(), std::vector<std::string>{noticeText(state().CurFacilityTag)}) << entry;
+    }
+    // Opened for the NPP with nothing changed: nothing at all.
+    menu("mnuTDNPP");
+    prompter->clear();
+    press("CmdGoNextSymbol");
+    EXPECT_TRUE(prompter->messages.empty());
+    EXPECT_EQ(currentForm(), "frmTimeSchOVIX");
+}
+
+TEST_F(TechDetScreenTest, ABadEntryIsRefusedAndTheCellKeepsItsValue) {
+    readCase("Sample_FourFacilities.cas");
+    menu("mnuTDNPP");
+    for (const char* typed : {"abc", "-5", "1,5"}) {
+        prompter->clear();
+        typeIntoT("FGTDNPP", 1, QString::fromLatin1(typed));
+        ASSERT_EQ(prompter->messages.size(), 1u) << typed;
+        EXPECT_EQ(prompter->messages[0].icon, MsgIcon::Warning);
+        EXPECT_EQ(prompter->messages[0].title, kEntryRefusedTitle);
+        EXPECT_EQ(tcell("FGTDNPP", 1), "3000") << typed;
+    }
+    prompter->clear();
+    typeIntoBox("TxtNU_NPP", "x");
+    EXPECT_EQ(prompter->messages.size(), 1u);
+    EXPECT_EQ(on<QLineEdit>(QStringLiteral("TxtNU_NPP"))->text().toStdString(), "1");
+    // A text that could not go into a data file.
+    prompter->clear();
+    typeIntoBox("TxtReactorType", "PWR, large");
+    EXPECT_EQ(prompter->messages.size(), 1u);
+    EXPECT_EQ(on<QLineEdit>(QStringLiteral("TxtReactorType"))->text().toStdString(), "PWR");
+}
+
+TEST_F(TechDetScreenTest, HelpShowsItsContextOnceThenTheMainPages) {
+    readCase("Sample_FourFacilities.cas");
+    menu("mnuTDNPP");
+    EXPECT_EQ(state().HelpContextId, 51);
+    press("cmdHlpTechDet_0");
+    press("cmdHlpTechDet_0");
+    EXPECT_EQ(help.shown, (std::vector<int>{51, 4}));
+}
+
+// Scroll bars on displays smaller than 1024 x 768; both shift by half the
+// screen's width.
+TEST_F(TechDetScreenTest, ScrollBarsOnSmallDisplaysShiftTheColumns) {
+    struct C { int w, h; bool hBar, vBar; } cases[] = {
+        {1024, 768, false, false}, {1023, 768, true, false}, {1024, 767, false, true}, {800, 600, true, true}};
+    for (const C& c : cases) {
+        start(ShellSetup{c.w, c.h});
+        readCase("Sample_FourFacilities.cas");
+        menu("mnuTDH2T");
+        EXPECT_EQ(shown("HScroll1"), c.hBar) << c.w << "x" << c.h;
+        EXPECT_EQ(shown("VScroll1"), c.vBar) << c.w << "x" << c.h;
+        allStored();
+    }
+    // The screen as wide as 12000 twips: the bar at 1 moves everything up by 6000.
+    screen()->resize(tw(12000), screen()->height());
+    on<QScrollBar>(QStringLiteral("VScroll1"))->setValue(1);
+    EXPECT_EQ(pixelsToTwips(on(QStringLiteral("FrameNPPDet"))->y()), 60 - 6000);
+    EXPECT_EQ(pixelsToTwips(on(QStringLiteral("FrameProceed"))->y()), 9600 - 6000);
+    EXPECT_EQ(pixelsToTwips(on(QStringLiteral("lblNote1"))->y()), 9600 - 6000);
+    on<QScrollBar>(QStringLiteral("HScroll1"))->setValue(1);
+    EXPECT_EQ(leftTw(on(QStringLiteral("FrameH2TransDet"))), 10560 - 6000);
+    EXPECT_EQ(leftTw(on(QStringLiteral("FrameProceed"))), 10560 - 6000) << "under the H2T column still";
+}
+
+// The capacity panel is never shown; its calculation still answers.
+TEST_F(TechDetScreenTest, HiddenCapacityPanelCalculatesFromTheGrids) {
+    readCase("Sample_FourFacilities.cas");
+    menu("mnuTDH2GP");
+    EXPECT_TRUE(on(QStringLiteral("FrameH2GenCap"))->isHidden());
+    // The figures as the grids would hold them (typed in, the energy
+    // balance would lower the process heat first).
+    CellGrid* z = tgrid("FGH2GDet");
+    z->setCellText(1, 1, "1");
+    for (int r : {3, 4, 5}) z->setCellText(r, 1, "100");
+    tgrid("FGTDNPP")->setCellText(5, 1, "100");
+    auto* box = on<QLineEdit>(QStringLiteral("TxtH2GenCap"));
+    box->setText(QStringLiteral("777"));
+    on<QRadioButton>(QStringLiteral("OptH2GenCapData_0"))->setChecked(true);
+    // 1 x 31,536,000 x 1 x 1 x 1 / 142 = 222,084.5... kg a year
+    EXPECT_EQ(box->text().toStdString(), "222085");
+    on<QRadioButton>(QStringLiteral("OptH2GenCapData_1"))->setChecked(true);
+    EXPECT_EQ(box->text().toStdString(), "777") << "the typed capacity comes back";
+}
+
+TEST_F(TechDetScreenTest, EnterOnACellOpensTheEditorWithTheCursorInIt) {
+    readCase("Sample_FourFacilities.cas");
+    menu("mnuTDNPP");
+    CellGrid* g = tgrid("FGTDNPP");
+    mdi()->activateWindow();
+    QApplication::setActiveWindow(mdi());
+    g->setFocus();
+    g->setCurrent(4, 1);
+    QTest::keyClick(g, Qt::Key_Return);
+    settle();
+    ASSERT_TRUE(screen()->cellEditor().isOpen());
+    EXPECT_TRUE(screen()->cellEditor().textBox()->hasFocus());
+    EXPECT_EQ(screen()->cellEditor().text().toStdString(), "90");
+    QTest::keyClick(screen()->cellEditor().textBox(), Qt::Key_Escape);
+    EXPECT_FALSE(screen()->cellEditor().isOpen());
+    EXPECT_TRUE(model().stored[Facility::NPP].TechDet) << "Esc changes nothing";
+}
+
+// A new thermal power on the screen carried through an estimate: the heat
+// cost scales with the thermal output; the electricity cost follows from the
+// whole-plant and heat costs with the new heat share and efficiency.
+TEST_F(TechDetScreenTest, ChangedThermalPowerMovesBothLevelisedCosts) {
+    readCase("Sample_FourFacilities.cas");
+    prompter->clear();
+    find<QPushButton>(QStringLiteral("CmdQuickEst"))->click();
+    settle();
+    const RunResults& r = model().results;
+    const double heatOld = r.ThermCost.Total, elecOld = r.ElecCost.Total;
+    ASSERT_GT(heatOld, 0);
+    ASSERT_GT(elecOld, 0);
+    const TechDetNPP before = model().techNPP;
+
+    clickCell(Facility::NPP, 1, 2);  // "Edit" of the thermal rating
+    ASSERT_NE(screen(), nullptr);
+    EXPECT_EQ(state().CurFacility, FacilityCode::NPP);
+    prompter->clear();
+    typeIntoT("FGTDNPP", 1, "3200");
+    // 940.5001 / (3200 - 150) = 30.84 %
+    EXPECT_EQ(tcell("FGTDNPP", 2), "30.84");
+    press("CmdStore_TDNPP");
+    EXPECT_TRUE(prompter->messages.empty()) << ::testing::PrintToString(prompter->texts());
+    press("CmdGoNext");
+    ASSERT_NE(page(), nullptr);
+    prompter->clear();
+    find<QPushButton>(QStringLiteral("CmdQuickEst"))->click();
+    settle();
+
+    const TechDetNPP& after = model().techNPP;
+    EXPECT_FLOAT_EQ(after.ThermalPower, 3200);
+    EXPECT_FLOAT_EQ(after.HeatForH2, before.HeatForH2);
+    EXPECT_FLOAT_EQ(after.MaxElecGen, before.MaxElecGen);
+    EXPECT_FLOAT_EQ(after.ThermalEff, 0.3084f);
+    // Hand calculation. With P the thermal output, h the heat share, eta the
+    // efficiency: heat = A / E(P) and elec = (W - h A) / ((1 - h) eta E(P)),
+    // E proportional to P, A and W the (unchanged) present costs.
+    const double pOld = before.CapacityFactor * double(before.ThermalPower) * before.Units;
+    const double pNew = after.CapacityFactor * double(after.ThermalPower) * after.Units;
+    const double hOld = double(before.HeatForH2) / before.ThermalPower, hNew = double(after.HeatForH2) / after.ThermalPower;
+    const double heatNew = heatOld * pOld / pNew;
+    const double elecNew = (elecOld * (1 - hOld) * before.ThermalEff + (hOld - hNew) * heatOld) /
+                           ((1 - hNew) * after.ThermalEff * (pNew / pOld));
+    EXPECT_NEAR(r.ThermCost.Total, heatNew, heatNew * 1e-4);
+    EXPECT_NEAR(r.ElecCost.Total, elecNew, elecNew * 1e-4);
+    EXPECT_NE(r.ThermCost.Total, heatOld);
+    EXPECT_NE(r.ElecCost.Total, elecOld);
+}
+
+}  // namespace
+}  // namespace ovix::test
