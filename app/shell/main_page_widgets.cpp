@@ -97,14 +97,6 @@ bool takeWhole(const CellGrid* g, int row, std::int32_t& field, Prompter& p) {
     return true;
 }
 
-bool fitsADataFile(const QString& text) {
-    for (QChar c : text)
-        if (c == QLatin1Char(',') || c == QLatin1Char('"') || c == QLatin1Char('\r') || c == QLatin1Char('\n') ||
-            c.unicode() > 0xFF)
-            return false;
-    return true;
-}
-
 // ---- detail-screen preparation ----
 
 namespace {

@@ -9,6 +9,7 @@
 
 #include "model/facility.h"
 #include "platform/qt/cell_grid.h"
+#include "platform/qt/controls.h"
 #include "platform/qt/named_controls.h"
 
 namespace ovix {
@@ -59,9 +60,7 @@ int valuesRefused();
 bool takeFloat(const CellGrid* g, int row, float& field, Prompter& p, double scale = 1);
 bool takeWhole(const CellGrid* g, int row, std::int32_t& field, Prompter& p);
 
-// True when text may go into a data file: no comma, double quote, line break
-// or character outside Latin-1.
-bool fitsADataFile(const QString& text);
+// Whether a text may go into a data file: fitsADataFile (platform/qt/controls.h).
 
 // ---- preparing a detail screen an "Edit" cell opens ----
 // The detail screens offer their preparing routines as invokable methods and

@@ -83,13 +83,6 @@ std::optional<double> rateOf(const QString& text) {
     return currencyRateValue(Variant::ofText(text.trimmed().toStdString()));
 }
 
-bool fitsADataFile(const std::string& text) {
-    if (!isLatin1(text)) return false;
-    for (char c : text)
-        if (c == ',' || c == '"' || c == '\r' || c == '\n') return false;
-    return true;
-}
-
 void showGrid(CellGrid& grid, const DescrGrid& d) {
     for (int r = 0; r < static_cast<int>(d.rows.size()); ++r) {
         grid.setCellText(r, 0, d.rows[r].label);
