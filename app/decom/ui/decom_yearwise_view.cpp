@@ -20,6 +20,7 @@
 #include "platform/prompter.h"
 #include "platform/qt/cell_editor.h"
 #include "platform/qt/cell_grid.h"
+#include "platform/qt/grid_rows.h"
 #include "platform/twips.h"
 
 namespace ovix {
@@ -186,9 +187,7 @@ void FrmDecomCost::headGridClicked(int row, int col, bool byEnter) {
 
 void FrmDecomCost::markHeadForDeleting(int row) {
     headToDelete_ = row;
-    for (int r = 1; r < fgDecomSH_->rows(); ++r)
-        for (int c = 0; c <= kCostCol; ++c)
-            fgDecomSH_->setCellBackColor(r, c, r == row ? QColor(128, 128, 128) : QColor(Qt::white));
+    markPickedRow(fgDecomSH_, row, kCostCol);
     cmdDelDecomHead_->show();
 }
 

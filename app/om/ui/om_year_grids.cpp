@@ -17,6 +17,7 @@
 #include "platform/qt/cell_editor.h"
 #include "platform/qt/cell_grid.h"
 #include "platform/qt/controls.h"
+#include "platform/qt/grid_rows.h"
 #include "platform/qt/named_controls.h"
 #include "platform/twips.h"
 
@@ -26,8 +27,6 @@ using namespace controls;
 
 namespace {
 
-const QColor kDarkGrey(128, 128, 128);
-const QColor kWhite(255, 255, 255);
 constexpr int kYearFramesTopTw = 2640;
 
 std::string money(const std::string& caption, const std::string& cur) { return caption + "\n(" + cur + ")"; }
@@ -134,12 +133,7 @@ void FrmOMCost::SetupYearwiseOMGrid() {
     for (int r = 1; r < g->rows(); ++r) {
         g->setRowHeightTw(r, 480);
         for (int c = 0; c < last; ++c) g->setCellBackColor(r, c, CellGrid::derivedColor());
-        g->setCellText(r, last, "Show/Edit Details");
-        g->setCellAlignment(r, last, Qt::AlignCenter);
-        g->setCellFontBold(r, last, true);
-        g->setCellFontSize(r, last, 9);
-        g->setCellForeColor(r, last, kWhite);
-        g->setCellBackColor(r, last, kDarkGrey);
+        showAsButtonCell(g, r, last, QStringLiteral("Show/Edit Details"));
     }
     int widthTw = 120 + g->sumColWidthsTw(), heightTw = 110;
     if (g->rows() > 6) {
@@ -251,8 +245,7 @@ void FrmOMCost::headClicked(int row, int col) {
         editor_->openOverCell(frameOMIYD_, fgOMSH_, row, col, EditorButtons::Above);
     } else if (a == MsgAnswer::No) {
         selectedHead_ = row;
-        for (int r = 1; r < fgOMSH_->rows(); ++r)
-            for (int c = 0; c < 2; ++c) fgOMSH_->setCellBackColor(r, c, r == row ? kDarkGrey : kWhite);
+        markPickedRow(fgOMSH_, row, 1);
         cmdDelOMHead_->show();
     }
 }
@@ -315,16 +308,14 @@ void FrmOMCost::deleteHead() {
     // A year left without heads costs nothing.
     SumOMYearDetails();
     SetupOMYearDetailGrid(omywRow_);
-    for (int r = 1; r < g->rows(); ++r)
-        for (int c = 0; c < 2; ++c) g->setCellBackColor(r, c, kWhite);
+    markPickedRow(g, 0, 1);
     selectedHead_ = 0;
     cmdDelOMHead_->hide();
     markUnstored();
 }
 
 void FrmOMCost::yearFramePressed() {
-    for (int r = 1; r < fgOMSH_->rows(); ++r)
-        for (int c = 0; c < 2; ++c) fgOMSH_->setCellBackColor(r, c, kWhite);
+    markPickedRow(fgOMSH_, 0, 1);
     selectedHead_ = 0;
     cmdDelOMHead_->hide();
 }
