@@ -134,10 +134,10 @@ void StoreTechDetFormZ2IZ(const Z2izForm& form, CaseModel& m, MessageSink& p) {
 // ---- H2S ----
 
 void StoreStorageDetailsH2S(int method, bool inBuilt, const FormColumn& grid, CaseModel& m, MessageSink& p) {
-    const StorageGridSpec* spec = storageGridSpec(method);
-    if (!spec) return;
-    for (int r = 1; r < spec->gridRows(); ++r) {
-        const StorageRowSpec& row = spec->row(r);
+    const StorageGridSpec* layout = storageGridSpec(method);
+    if (!layout) return;
+    for (int r = 1; r < layout->gridRows(); ++r) {
+        const StorageRowSpec& row = layout->row(r);
         const bool tested = !row.input || inBuilt;
         FormCell cell = grid.at(r);
         cell.value = storageToStored(row, cell.value);

@@ -7,6 +7,7 @@
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
+#include "calc/hand_case.h"
 #include "calc/run_cases.h"
 #include "calc/run_test_support.h"
 #include "files/chronology_section.h"
@@ -65,54 +66,6 @@ TEST(EndToEnd, TheSamePlantTwiceGivesTheSameCosts) {
     EXPECT_EQ(second.engine.EngResultsH2T, first.engine.EngResultsH2T);
 }
 
-// A generation plant alone, away from any NPP: 1 unit of 1,000,000 kg a
-// year rated output at capacity 90 % and availability 100 % gives
-// H = 900,000 kg a year. Capital 9,000,000 spent in one construction year,
-// all of it equity (no loan, so no principal or interest); no tax; O&M
-// 450,000 every operating year; no refurbishment; one decommissioning year
-// of 900,000 right after operation; no consumables. With the real discount
-// rate r, N operating years and d = 1 / (1 + r):
-//   hydrogen:        PV_H = H x (1 + d + ... + d^(N-1))
-//   equity:          9,000,000 x (1 + r) / PV_H  (spent a year before operation)
-//   O&M:             450,000 x (1 + ... + d^(N-1)) / PV_H = 0.5
-//   decommissioning: 900,000 x d^N / PV_H
-std::unique_ptr<CaseModel> plantAwayByHand(float discRate, float inflRate, int useRealRates, int years) {
-    auto m = std::make_unique<CaseModel>();
-    m->currency.SelectedCurrency = "USD";
-    m->gen.UseRealRates = useRealRates;
-    m->gen.DiscRate = discRate;
-    m->gen.InflRate = inflRate;
-    TechDetZ2IZ& t = m->techZ2IZ;
-    t.Units = 1;
-    t.Location = kAwayFromNPP;
-    t.CapacityFactor = 90;
-    t.AvailFactor = 100;
-    t.RatedAnnualProd = 1.0e6f;
-    FacilityRecords& r = (*m)[Facility::Z2IZ];
-    r.ts.StartConstYr = 2030;
-    r.ts.ConstPeriod = 1;
-    r.ts.OperPeriod = years;
-    r.ts.CoolBeforeDecomPeriod = 0;
-    r.ts.DecomPeriod = 1;
-    DeriveEventYears(r.ts);
-    r.fin.EquityShare = 1;
-    r.fin.DebtShare = 0;
-    r.fin.TaxRate = 0;
-    r.fin.DepPeriod = years;
-    r.fin.BorrowInt = 0.06f;
-    r.fin.BorrowRepayYrs = 10;
-    r.cap.TotCapCost = 9.0e6f;
-    r.cap.CostPctByYear[1] = 100;
-    for (int y = 1; y <= years; ++y) {
-        r.om.NOMHeads[y] = 2;
-        r.om.OMHeadCost(y, 2) = 450000;
-        r.om.OMYearCost[y] = 450000;
-    }
-    r.decom.DecomYearCost[1] = 900000;
-    test::selectAndStore(*m, false, true, false, false);
-    return m;
-}
-
 TEST(EndToEnd, AHydrogenCostWorkedOutByHand) {
     struct C {
         const char* name;
@@ -127,7 +80,7 @@ TEST(EndToEnd, AHydrogenCostWorkedOutByHand) {
         {"nominal rates", 0.133f, 0.03f, 0, 2, 5.7619048f, 0.5f, 0.4329004f},
     };
     for (const C& c : cases) {
-        auto m = plantAwayByHand(c.discRate, c.inflRate, c.useReal, c.years);
+        auto m = test::plantAwayByHand(c.discRate, c.inflRate, c.useReal, c.years);
         test::EndToEndRun run = test::runEndToEnd(*m);
         ASSERT_EQ(run.outcome, RunOutcome::Completed) << c.name;
         const H2CostParts& h = m->results.H2CostZ2IZ;

@@ -6,20 +6,6 @@
 
 namespace ovix::test {
 
-void selectAndStore(CaseModel& m, bool npp, bool z2iz, bool h2s, bool h2t) {
-    m.FacilitySelected.fill(0);
-    m.FacilitySelected[0] = npp ? 1 : 0;
-    m.FacilitySelected[1] = z2iz ? 1 : 0;
-    m.FacilitySelected[2] = h2s ? 1 : 0;
-    m.FacilitySelected[3] = h2t ? 1 : 0;
-    for (Facility f : kAllFacilities) {
-        FacilityStoredFlags& g = m.stored[f];
-        g.TechDet = g.TimeSch = g.CapCost = g.CostGen = g.ConsumCost = g.OMCost = g.DecomCost = true;
-    }
-    m.stored.FuelCostFE = m.stored.FuelCostBE = m.stored.BPCostZ2IZ = true;
-    m.stored.CostGen = m.stored.Chronology = true;
-}
-
 namespace {
 
 void schedule(CaseModel& m, Facility f, int startConst, int constP, int oper, int cool, int decom) {

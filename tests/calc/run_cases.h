@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "calc/calculation_run.h"
+#include "calc/hand_case.h"
 #include "model/case_model.h"
 #include "platform/prompter.h"
 
@@ -37,9 +38,6 @@ public:
     void setViewChosen(ResultView, bool) override {}
     bool visible = false;
 };
-
-// Selects the facilities and marks every group of data stored.
-void selectAndStore(CaseModel& m, bool npp, bool z2iz, bool h2s, bool h2t);
 
 // A small four-facility case whose every engine argument is worked out by
 // hand in the argument test (see the values there). Nominal rates: discount

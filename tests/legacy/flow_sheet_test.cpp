@@ -49,8 +49,8 @@ TEST(FlowSheet, EnablingTruthTable) {
 TEST(FlowSheet, EachButtonOpensItsScreenForItsFacilityAndCloses) {
     StoredFlags stored;
     AppState st;
-    for (const FlowSheetButton& spec : kFlowSheetButtons) {
-        SCOPED_TRACE(spec.name);
+    for (const FlowSheetButton& def : kFlowSheetButtons) {
+        SCOPED_TRACE(def.name);
         FacilityCode opened{};
         std::string form;
         int closed = 0;
@@ -62,12 +62,12 @@ TEST(FlowSheet, EachButtonOpensItsScreenForItsFacilityAndCloses) {
             },
             [&] { ++closed; });
         sheet.show();
-        auto* b = sheet.findChild<QPushButton*>(QLatin1String(spec.name));
+        auto* b = sheet.findChild<QPushButton*>(QLatin1String(def.name));
         ASSERT_NE(b, nullptr);
         EXPECT_TRUE(b->isEnabled());
         b->click();
-        EXPECT_EQ(opened, spec.facility);
-        EXPECT_EQ(form, spec.form);
+        EXPECT_EQ(opened, def.facility);
+        EXPECT_EQ(form, def.form);
         EXPECT_EQ(closed, 1);
         EXPECT_FALSE(sheet.isVisible());
     }

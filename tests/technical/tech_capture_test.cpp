@@ -258,11 +258,11 @@ TEST(StorageOnColumn, LiquefactionDisplayDefaultsGiveTheCoreExample) {
     EXPECT_EQ(r[1].text, "1056.93");
     EXPECT_EQ(r[2].text, "66832.15");
     TechDetH2S t;
-    const StorageGridSpec* spec = storageGridSpec(kLiquefaction);
-    EXPECT_EQ(storageShownValue(t, spec->row(2)), 9.9);
-    EXPECT_EQ(storageShownValue(t, spec->row(3)), 626);
-    EXPECT_EQ(storageShownValue(t, spec->row(4)), 1);
-    EXPECT_EQ(spec->inBuiltLimit(), 5);
+    const StorageGridSpec* layout = storageGridSpec(kLiquefaction);
+    EXPECT_EQ(storageShownValue(t, layout->row(2)), 9.9);
+    EXPECT_EQ(storageShownValue(t, layout->row(3)), 626);
+    EXPECT_EQ(storageShownValue(t, layout->row(4)), 1);
+    EXPECT_EQ(layout->inBuiltLimit(), 5);
 }
 
 // Figures whose results a 4-byte field cannot hold are refused with a

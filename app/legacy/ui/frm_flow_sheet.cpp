@@ -75,13 +75,13 @@ FrmFlowShOVIX::FrmFlowShOVIX(const StoredFlags& stored, const AppState& state,
         placeTw(frame, kFrameLeft[f], 7560, 2175, 2775);
         for (int b = 0; b < 3; ++b) {
             const int index = f * 3 + b;
-            const FlowSheetButton& spec = kFlowSheetButtons[index];
-            auto* button = new WrapButton(QString::fromUtf8(spec.caption), frame);
-            button->setObjectName(QLatin1String(spec.name));
+            const FlowSheetButton& def = kFlowSheetButtons[index];
+            auto* button = new WrapButton(QString::fromUtf8(def.caption), frame);
+            button->setObjectName(QLatin1String(def.name));
             placeTw(button, 120, 120 + b * 840, 1935, 855);
             button->setEnabled(enabled[index]);
-            connect(button, &QPushButton::clicked, this, [this, spec] {
-                if (open_) open_(spec.facility, spec.form);
+            connect(button, &QPushButton::clicked, this, [this, def] {
+                if (open_) open_(def.facility, def.form);
                 close();
             });
         }

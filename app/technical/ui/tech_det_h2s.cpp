@@ -95,30 +95,30 @@ void FrmTechDetOVIX::storageParamClicked(int index) {
 
 void FrmTechDetOVIX::LayoutStorageGrid() {
     CellGrid* g = fgH2StoreDet_;
-    if (const StorageGridSpec* spec = storageGridSpec(m_.techH2S.StorageMethod)) {
+    if (const StorageGridSpec* layout = storageGridSpec(m_.techH2S.StorageMethod)) {
         g->setCols(2);
-        g->setRows(spec->gridRows());
+        g->setRows(layout->gridRows());
         g->setFixedRows(1);
         g->setFixedCols(1);
-        g->setColWidthTw(0, spec->colWidthTw[0]);
-        g->setColWidthTw(1, spec->colWidthTw[1]);
-        for (int r = 0; r < spec->gridRows(); ++r) g->setRowHeightTw(r, spec->rowHeightTw);
-        for (int r = 1; r < spec->gridRows(); ++r) g->setCellText(r, 0, spec->row(r).caption);
+        g->setColWidthTw(0, layout->colWidthTw[0]);
+        g->setColWidthTw(1, layout->colWidthTw[1]);
+        for (int r = 0; r < layout->gridRows(); ++r) g->setRowHeightTw(r, layout->rowHeightTw);
+        for (int r = 1; r < layout->gridRows(); ++r) g->setCellText(r, 0, layout->row(r).caption);
         writeHeader(g);
         if (optH2StoreParam_[1]->isChecked())
-            for (int r = 1; r < spec->gridRows(); ++r)
-                if (spec->row(r).input) g->setRowHeightTw(r, 0);
+            for (int r = 1; r < layout->gridRows(); ++r)
+                if (layout->row(r).input) g->setRowHeightTw(r, 0);
     }
     g->resize(g->width(), tw(110 + g->sumRowHeightsTw()));
 }
 
 void FrmTechDetOVIX::FillStorageGrid() {
-    const StorageGridSpec* spec = storageGridSpec(m_.techH2S.StorageMethod);
-    if (!spec) return;
+    const StorageGridSpec* layout = storageGridSpec(m_.techH2S.StorageMethod);
+    if (!layout) return;
     CellGrid* g = fgH2StoreDet_;
     const TechDetH2S& t = m_.techH2S;
-    for (int r = 1; r < spec->gridRows(); ++r) {
-        const StorageRowSpec& row = spec->row(r);
+    for (int r = 1; r < layout->gridRows(); ++r) {
+        const StorageRowSpec& row = layout->row(r);
         if (!row.input && inBuiltStorage()) {
             paintValue(g, r, true);
             continue;
@@ -132,11 +132,11 @@ void FrmTechDetOVIX::FillStorageGrid() {
 }
 
 void FrmTechDetOVIX::storageGridClicked(int row, int col) {
-    const StorageGridSpec* spec = storageGridSpec(m_.techH2S.StorageMethod);
-    if (!spec || row < 1 || col != kValueCol) return;
+    const StorageGridSpec* layout = storageGridSpec(m_.techH2S.StorageMethod);
+    if (!layout || row < 1 || col != kValueCol) return;
     int limit = fgH2StoreDet_->rows();
     if (inBuiltStorage())
-        limit = spec->inBuiltLimit();
+        limit = layout->inBuiltLimit();
     else if (m_.techH2S.StorageMethod == kMetalHydrides && !optH2StoreParam_[1]->isChecked())
         limit = 0;
     if (row < limit) openEditor(frameH2StoreDet_, fgH2StoreDet_, row);

@@ -6,6 +6,7 @@
 #include <QLabel>
 #include <QRadioButton>
 
+#include "calc/hand_case.h"
 #include "capital/ui/cost_gen_screen.h"
 #include "files/cost_gen_section.h"
 #include "files/data_file.h"
@@ -278,7 +279,9 @@ TEST_F(CostGenTest, EveryButtonOpensItsScreenForTheCurrentFacility) {
             EXPECT_EQ(currentForm(), r.form);
             EXPECT_EQ(state().CurFacility, code);
             EXPECT_EQ(prompter->messages.size(), r.confirms ? 1u : 0u);
-            if (r.confirms) EXPECT_EQ(prompter->messages[0].buttons, MsgButtons::YesNoCancel);
+            if (r.confirms && !prompter->messages.empty()) {
+                EXPECT_EQ(prompter->messages[0].buttons, MsgButtons::YesNoCancel);
+            }
         }
     }
     // The fuel buttons choose the part of the fuel screen.
@@ -433,6 +436,46 @@ TEST_F(CostGenTest, AHigherDiscountRateStoredHereRaisesEveryFacilitysLevelisedCo
     EXPECT_FLOAT_EQ(after.electricity, expected.electricity);
     EXPECT_GT(after.electricity, before.electricity);
     EXPECT_NEAR(after.credit, credit, credit * 1e-5);
+}
+
+// The generation plant alone of calc/hand_case.h, 10 years of operation,
+// with 7,200,000 kg of oxygen sold at 0.05 a year and no inflation, so real
+// and nominal rates agree (a case file holds no choice between them); its
+// discount rate moved here from 0 to 10 % (d = 1 / 1.1, H = 900,000 kg a year):
+//   r = 0:   PV_H = 10 x 900,000 = 9,000,000 kg; equity 9,000,000 / PV_H = 1;
+//            O&M 0.5; decommissioning 900,000 / PV_H = 0.1.
+//   r = 0.1: 1 + d + ... + d^9 = (1 - 1.1^-10) x 11 = 6.7590238,
+//            PV_H = 6,083,121.4 kg; equity 9,900,000 / PV_H = 1.6274539;
+//            O&M 0.5; decommissioning 900,000 x 1.1^-10 / PV_H
+//            = 346,988.96 / PV_H = 0.0570413.
+//   by-product credit at either rate: 360,000 / 900,000 = 0.4 (the oxygen
+//   and the hydrogen are discounted alike).
+TEST_F(CostGenTest, ADiscountRateStoredHereGivesTheHandWorkedCostAndLeavesTheCredit) {
+    auto m = plantAwayByHand(0.0f, 0.0f, 1, 10);
+    BPCostData& bp = m->bp;
+    bp.NByProd = 1;
+    bp.BPDesc[1] = "Oxygen";
+    bp.BPUnit[1] = "kg";
+    bp.BPAnnualProd[1] = 7.2e6f;
+    bp.BPRate[1] = 0.05f;
+    readCaseModel(*m);
+    estimateOnMainPage();
+    expectGenerationCostByHand(1.0f, 0.5f, 0.1f);
+    EXPECT_NEAR(model().bp.ByProductCredit, 0.4f, 2e-6f);
+
+    openSchedule();
+    press("CmdGoNextSymbol_0");
+    ASSERT_NE(cg(), nullptr) << currentForm();
+    EXPECT_EQ(at<QLineEdit>("TxtRealDiscR")->text(), "0");
+    typeRate("TxtRealDiscR", QStringLiteral("10"));
+    clickOn("CmdStore_CostGen");
+    EXPECT_TRUE(prompter->messages.empty()) << ::testing::PrintToString(prompter->texts());
+    EXPECT_FLOAT_EQ(model().gen.DiscRate, 0.1f);
+    menu("mnuMainPage");
+    estimateOnMainPage();
+    EXPECT_FLOAT_EQ(model().gen.DiscRate, 0.1f) << "the main page keeps the rate stored here";
+    expectGenerationCostByHand(1.6274539f, 0.5f, 0.0570413f);
+    EXPECT_NEAR(model().bp.ByProductCredit, 0.4f, 2e-6f);
 }
 
 }  // namespace

@@ -3,6 +3,7 @@
 // start-up screen, the main page, and the main page's "View/Edit Additional
 // Inputs" (or the menu). Helpers click and type as a user does.
 
+#include <cmath>
 #include <filesystem>
 #include <functional>
 #include <memory>
@@ -34,9 +35,15 @@ protected:
         ScriptedPrompter quiet;
         ASSERT_TRUE(ReadCaseFile(std::string(OVIX_SOURCE_DIR) + "/data/CaseFile/" + sample, *m, quiet).ok);
         if (edit) edit(*m);
+        readCaseModel(*m);
+    }
+    // A case built by the test, written with the program's own writer to the
+    // case folder and read by the start-up screen.
+    void readCaseModel(const CaseModel& m) {
+        ScriptedPrompter quiet;
         fs::createFolder(program.file("CaseFile"));
         const std::string path = program.file("CaseFile/case.cas");
-        ASSERT_TRUE(WriteCaseFile(path, *m, quiet));
+        ASSERT_TRUE(WriteCaseFile(path, m, quiet));
         prompter->queuePath(path);
         click("cmdReadCase");
         ASSERT_NE(page(), nullptr);
@@ -54,6 +61,34 @@ protected:
     void leaveToStart() {
         find<QPushButton>(QStringLiteral("CmdGoPrevious"))->click();
         settle();
+    }
+
+    // The main page's "Estimate hydrogen cost".
+    void estimateOnMainPage() {
+        ASSERT_NE(page(), nullptr) << currentForm();
+        prompter->clear();
+        find<QPushButton>(QStringLiteral("CmdQuickEst"))->click();
+        settle();
+    }
+    // The generation plant's levelised cost against the parts worked out by
+    // hand for the case of calc/hand_case.h: no loan, no refurbishment, no
+    // consumables and no NPP, so equity, O&M and decommissioning make the whole.
+    void expectGenerationCostByHand(float equity, float om, float decom) {
+        // The run says nothing but that it completed: no capture warned.
+        EXPECT_EQ(prompter->texts(), std::vector<std::string>{"Z2IZ seamless completed"});
+        prompter->clear();
+        const H2CostParts& h = model().results.H2CostZ2IZ;
+        const float tol = 2e-5f;
+        ASSERT_TRUE(h.Equity && h.OM && h.Decom);
+        EXPECT_NEAR(*h.Equity, equity, tol * equity);
+        EXPECT_NEAR(*h.OM, om, tol * om);
+        EXPECT_NEAR(*h.Decom, decom, tol * decom);
+        float rest = 0;
+        for (const std::optional<float>& part : {h.Debt, h.Fuel, h.Consum, h.Refurb}) rest += std::fabs(part.value_or(0));
+        EXPECT_LT(rest, 1e-6f);
+        EXPECT_EQ(model().results.NPPShareZ2IZ.Total, 0.0f);
+        const float total = equity + om + decom;
+        EXPECT_NEAR(*h.Equity + *h.OM + *h.Decom, total, tol * total);
     }
 
     FrmTimeSchOVIX* sch() const { return mdi() ? dynamic_cast<FrmTimeSchOVIX*>(mdi()->currentScreen()) : nullptr; }

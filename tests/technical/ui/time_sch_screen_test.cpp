@@ -10,6 +10,7 @@
 #include <QScrollBar>
 
 #include "base/numtext.h"
+#include "calc/hand_case.h"
 #include "files/chronology_section.h"
 #include "model/schedule_rules.h"
 #include "time_sch_fixture.h"
@@ -409,6 +410,37 @@ TEST_F(TimeSchTest, ALongerOperationStoredHereMovesTheEstimateAsTheLongerPeriodS
     // per kWh, and so does the whole.
     EXPECT_LT(after.Debt + after.Equity, before.Debt + before.Equity);
     EXPECT_LT(after.Total, before.Total);
+}
+
+// The generation plant alone of calc/hand_case.h at a discount rate of 10 %
+// and no inflation, so real and nominal rates agree (a case file holds no
+// choice between them; d = 1 / 1.1, H = 900,000 kg a year), its operation
+// lengthened here from 2 to 10 years:
+//   N = 2:  PV_H = 900,000 x (1 + 1/1.1) = 900,000 x 21/11 = 1,718,181.8 kg;
+//           equity 9,000,000 x 1.1 / PV_H = 121/21 = 5.7619048; O&M 0.5;
+//           decommissioning 900,000 / 1.21 / PV_H = 1/2.31 = 0.4329004.
+//   N = 10: 1 + d + ... + d^9 = (1 - 1.1^-10) x 11 = 6.7590238,
+//           PV_H = 6,083,121.4 kg; equity 9,900,000 / PV_H = 1.6274539;
+//           O&M 0.5 (the main page spreads 5 % of the capital over every
+//           operating year); decommissioning 900,000 x 1.1^-10 / PV_H
+//           = 346,988.96 / PV_H = 0.0570413.
+TEST_F(TimeSchTest, ALongerOperationStoredHereGivesTheHandWorkedCostsAndShowsOnTheMainPage) {
+    readCaseModel(*plantAwayByHand(0.10f, 0.0f, 1, 2));
+    EXPECT_EQ(find<QLineEdit>(QStringLiteral("TxtTPOp"))->text(), "2");
+    estimateOnMainPage();
+    expectGenerationCostByHand(5.7619048f, 0.5f, 0.4329004f);
+
+    openSchedule();
+    typeIntoCell(periods(), 2, 1, QStringLiteral("10"));
+    EXPECT_EQ(yearRow(), (Years{"2030", "2031", "2040", "2041", "2041"}));
+    press("CmdStore_TSNPP");
+    EXPECT_TRUE(prompter->messages.empty()) << ::testing::PrintToString(prompter->texts());
+    press("CmdGoNext_0");
+    ASSERT_NE(page(), nullptr) << currentForm();
+    EXPECT_EQ(find<QLineEdit>(QStringLiteral("TxtTPOp"))->text(), "10");
+    estimateOnMainPage();
+    EXPECT_EQ(model()[Facility::Z2IZ].ts.OperPeriod, 10);
+    expectGenerationCostByHand(1.6274539f, 0.5f, 0.0570413f);
 }
 
 }  // namespace
