@@ -274,13 +274,12 @@ void FrmOMCost::insertHeadAccepted() {
         return;
     }
     const QString name = txtAddOMHead_->text();
-    for (QChar c : name)
-        if (c == QLatin1Char(',') || c == QLatin1Char('"') || c.unicode() > 0xFF) {
-            ctx_.prompter.message("A head's description may not hold a comma, a double quote or a character "
-                                  "outside Latin-1.",
-                                  MsgButtons::Ok, MsgIcon::Warning, kEntryRefusedTitle);
-            return;
-        }
+    if (!fitsADataFile(name)) {
+        ctx_.prompter.message("A head's description may not hold a comma, a double quote, a line break or a "
+                              "character outside Latin-1.",
+                              MsgButtons::Ok, MsgIcon::Warning, kEntryRefusedTitle);
+        return;
+    }
     fgOMSH_->setRows(fgOMSH_->rows() + 1);
     fgOMSH_->setCellText(fgOMSH_->rows() - 1, 0, name);
     SetupOMYearDetailGrid(omywRow_);
