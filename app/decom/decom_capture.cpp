@@ -1,8 +1,6 @@
 #include "decom/decom_capture.h"
 
 #include <algorithm>
-#include <cmath>
-#include <limits>
 
 #include "base/numtext.h"
 #include "decom/yearwise_decom.h"
@@ -19,17 +17,6 @@ constexpr std::array<const char*, 5> kUtilFraction{
     "specific decommissioning cost of industrial heating utility"};
 
 bool served(const CaseModel& m, int utility) { return m.techNPP.Applications[utility] == 1; }
-
-// A 4-byte field takes the value; one it cannot hold is said so and the
-// field keeps what it had.
-void storeFloat(float& field, double v, MessageSink& p, const std::string& what) {
-    if (!std::isfinite(v) || std::fabs(v) > std::numeric_limits<float>::max()) {
-        p.message("The value of \"" + what + "\" is too large.\rThe previous value is kept.", MsgIcon::Warning,
-                  "Invalid entry");
-        return;
-    }
-    field = static_cast<float>(v);
-}
 
 int calendarYear(const CaseModel& m, Facility f, int year) {
     return static_cast<int>(static_cast<long long>(m[f].ts.StartDecomYr) + year - 1);
@@ -54,7 +41,7 @@ void StoreDecomUtilityCostNPP(CaseModel& m, const std::array<std::string, 5>& ut
         }
         const std::string& text = utilPercent[static_cast<std::size_t>(u)];
         if (text.empty()) WarnMissingData(p, kUtilFraction[static_cast<std::size_t>(u)]);
-        storeFloat(d.DecomSpCostUtil[u], leadingNumber(text) / 100, p, kUtilFraction[static_cast<std::size_t>(u)]);
+        StoreFloatOrWarn(d.DecomSpCostUtil[u], leadingNumber(text) / 100, p, kUtilFraction[static_cast<std::size_t>(u)]);
     }
 }
 
@@ -91,11 +78,11 @@ void StoreDecomCost(CaseModel& m, Facility f, DecomEntries& e, MessageSink& p) {
     else
         p.message("The reference year \"" + e.refYear + "\" is not a year.\rThe previous value is kept.",
                   MsgIcon::Warning, "Invalid entry");
-    storeFloat(d.DecomEscal, leadingNumber(e.escalation) / 100, p, "Escalation rate in Base Cost (%)");
+    StoreFloatOrWarn(d.DecomEscal, leadingNumber(e.escalation) / 100, p, "Escalation rate in Base Cost (%)");
 
     if (d.DecomOption == 0) {
         if (e.block.empty()) WarnMissingData(p, "specific decommissioning cost");
-        storeFloat(d.DecomSpCost, e.block.value() / 100, p, "specific decommissioning cost");
+        StoreFloatOrWarn(d.DecomSpCost, e.block.value() / 100, p, "specific decommissioning cost");
         if (f == Facility::NPP) StoreDecomUtilityCostNPP(m, e.utilPercent, p);
         if (f == Facility::NPP || f == Facility::H2T) BuildDecomBlockEstimate(m, f, e.block, e.utilPercent, p);
     } else if (d.DecomOption == 1) {

@@ -2,29 +2,18 @@
 
 #include <algorithm>
 #include <cmath>
-#include <limits>
 
 #include "base/numtext.h"
+#include "base/year_span.h"
 #include "model/warnings.h"
 
 namespace ovix {
 
 namespace {
 
-std::optional<float> asFloat(double v) {
-    if (!std::isfinite(v) || std::fabs(v) > std::numeric_limits<float>::max()) return std::nullopt;
-    return static_cast<float>(v);
-}
-
-// A 4-byte field takes the value; one it cannot hold is said so and the
-// field keeps what it had.
+// A cell's leading number into a 4-byte field (see StoreFloatOrWarn).
 void storeFloat(float& field, const std::string& text, MessageSink& p, const std::string& what) {
-    if (const auto v = asFloat(leadingNumber(text))) {
-        field = *v;
-        return;
-    }
-    p.message("The value of \"" + what + "\" is too large.\rThe previous value is kept.", MsgIcon::Warning,
-              "Invalid entry");
+    StoreFloatOrWarn(field, leadingNumber(text), p, what);
 }
 
 bool refuseYears(MessageSink& p, int years) {
@@ -185,12 +174,12 @@ bool CopyHeadsToAllYears(YearHeadTables t, int sourceYear, int years, const Text
     for (int j = 1; j <= k; ++j) {
         Head& h = src[static_cast<std::size_t>(j - 1)];
         h.desc = heads.at(j, 0);
-        const auto c = asFloat(leadingNumber(heads.at(j, kCostCol)));
+        const auto c = asFiniteFloat(leadingNumber(heads.at(j, kCostCol)));
         if (!c) return refuseCopy(p, "the cost of head" + signedText(j) + " is too large.");
         h.cost = *c;
         total += h.cost;
         for (int u = 1; util && u <= 4; ++u) {
-            const auto v = asFloat(leadingNumber(heads.at(j, utilCol(u))));
+            const auto v = asFiniteFloat(leadingNumber(heads.at(j, utilCol(u))));
             if (!v) return refuseCopy(p, "a utility's cost of head" + signedText(j) + " is too large.");
             h.util[static_cast<std::size_t>(u)] = *v;
             utilTotal[static_cast<std::size_t>(u)] += *v;
