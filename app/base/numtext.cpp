@@ -294,4 +294,11 @@ bool isLatin1(std::string_view text) {
     return true;
 }
 
+bool fitsADataFile(std::string_view text) {
+    if (!isLatin1(text)) return false;
+    for (char c : text)
+        if (c == ',' || c == '"' || c == '\r' || c == '\n') return false;
+    return true;
+}
+
 }  // namespace ovix

@@ -1,5 +1,6 @@
 #pragma once
-// Small checks shared by the year-wise O&M and decommissioning routines.
+// Small checks shared by the year-wise routines and the captures: year spans
+// and figures as the 4-byte reals the tables hold.
 
 #include <cmath>
 #include <cstdint>

@@ -18,13 +18,6 @@ EntryCheck checkFieldEntry(std::string_view text, EntryKind kind, const std::str
     return c;
 }
 
-bool fitsADataFile(std::string_view text) {
-    if (!isLatin1(text)) return false;
-    for (char c : text)
-        if (c == ',' || c == '"' || c == '\r' || c == '\n') return false;
-    return true;
-}
-
 const char* const kNotForADataFileText =
     "A description may not contain a comma, a double quotation mark, a line break\r"
     "or a character outside Latin-1.\r\rThe previous text is kept.";

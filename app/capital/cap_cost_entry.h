@@ -12,6 +12,7 @@
 #include <vector>
 
 #include "base/entry_rules.h"
+#include "base/numtext.h"
 #include "model/case_model.h"
 #include "platform/message_sink.h"
 
@@ -28,9 +29,7 @@ struct CellEntry {
 // 4-byte field of the case cannot hold it.
 EntryCheck checkFieldEntry(std::string_view text, EntryKind kind, const std::string& what = {});
 
-// True when a text may go into a data file: no comma, double quote, line
-// break or character outside Latin-1 (the text is UTF-8).
-bool fitsADataFile(std::string_view text);
+// Whether a text may go into a data file: fitsADataFile (base/numtext.h).
 extern const char* const kNotForADataFileText;
 
 // ---- display unit of the total ----

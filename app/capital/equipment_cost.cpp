@@ -1,12 +1,12 @@
 #include "capital/equipment_cost.h"
 
 #include <cmath>
-#include <limits>
 #include <optional>
 #include <string>
 
 #include "capital/vehicle_fleet.h"
 #include "base/numtext.h"
+#include "base/year_span.h"
 
 namespace ovix {
 
@@ -29,10 +29,9 @@ std::optional<double> realPower(double base, double exponent) {
 // The value as a 4-byte real rounded to `decimals`, or nothing when it is not
 // a finite number a 4-byte real can hold.
 std::optional<float> heldCost(double value, int decimals) {
-    if (!std::isfinite(value) || std::fabs(value) > std::numeric_limits<float>::max()) return std::nullopt;
-    const float held = static_cast<float>(value);
-    if (decimals < 0) return held;
-    return static_cast<float>(roundHalfEven(held, decimals));
+    const std::optional<float> held = asFiniteFloat(value);
+    if (!held || decimals < 0) return held;
+    return static_cast<float>(roundHalfEven(*held, decimals));
 }
 
 void warnZeroReference(MessageSink& p, const std::string& what, const std::string& equipment) {

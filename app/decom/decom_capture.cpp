@@ -1,12 +1,11 @@
 #include "decom/decom_capture.h"
 
-#include <cmath>
-#include <limits>
+#include <algorithm>
 
 #include "base/numtext.h"
-#include "decom/year_heads.h"
 #include "decom/yearwise_decom.h"
 #include "model/warnings.h"
+#include "om/year_heads.h"
 
 namespace ovix {
 
@@ -17,41 +16,21 @@ constexpr std::array<const char*, 5> kUtilFraction{
     "specific decommissioning cost of desalination utility", "specific decommissioning cost of district heating utility",
     "specific decommissioning cost of industrial heating utility"};
 
-constexpr std::array<const char*, 5> kUtilHeadCost{
-    nullptr, "cost of decommissioning head for electricity generating utility",
-    "cost of decommissioning head for desalination utility", "cost of decommissioning head for district heating utility",
-    "cost of decommissioning head for industrial heating utility"};
-
-constexpr std::array<const char*, 5> kUtilYearCost{
-    nullptr, "minor heads of decommissiong cost of electricity utility for year ",
-    "minor heads of decommissiong cost of desalination utility for year ",
-    "minor heads of decommissiong cost of district heating utility for year ",
-    "minor heads of decommissiong cost of industrial heating utility for year "};
-
 bool served(const CaseModel& m, int utility) { return m.techNPP.Applications[utility] == 1; }
-
-// A 4-byte field takes the value; one it cannot hold is said so and the
-// field keeps what it had.
-void storeFloat(float& field, double v, MessageSink& p, const std::string& what) {
-    if (!std::isfinite(v) || std::fabs(v) > std::numeric_limits<float>::max()) {
-        p.message("The value of \"" + what + "\" is too large.\rThe previous value is kept.", MsgIcon::Warning,
-                  "Invalid entry");
-        return;
-    }
-    field = static_cast<float>(v);
-}
 
 int calendarYear(const CaseModel& m, Facility f, int year) {
     return static_cast<int>(static_cast<long long>(m[f].ts.StartDecomYr) + year - 1);
 }
 
+std::array<bool, 4> servedUtilities(const CaseModel& m) {
+    std::array<bool, 4> s{};
+    for (int u = 1; u <= 4; ++u) s[static_cast<std::size_t>(u - 1)] = served(m, u);
+    return s;
+}
+
 }  // namespace
 
 double NumberEntry::value() const { return exact ? *exact : leadingNumber(text); }
-
-std::string defaultDecomHeadText(int head, int year) {
-    return "Subhead " + signedText(head) + " for year" + signedText(year);
-}
 
 void StoreDecomUtilityCostNPP(CaseModel& m, const std::array<std::string, 5>& utilPercent, MessageSink& p) {
     DecomCostData& d = m[Facility::NPP].decom;
@@ -62,7 +41,7 @@ void StoreDecomUtilityCostNPP(CaseModel& m, const std::array<std::string, 5>& ut
         }
         const std::string& text = utilPercent[static_cast<std::size_t>(u)];
         if (text.empty()) WarnMissingData(p, kUtilFraction[static_cast<std::size_t>(u)]);
-        storeFloat(d.DecomSpCostUtil[u], leadingNumber(text) / 100, p, kUtilFraction[static_cast<std::size_t>(u)]);
+        StoreFloatOrWarn(d.DecomSpCostUtil[u], leadingNumber(text) / 100, p, kUtilFraction[static_cast<std::size_t>(u)]);
     }
 }
 
@@ -77,62 +56,14 @@ bool BuildDecomBlockEstimate(CaseModel& m, Facility f, const NumberEntry& block,
 }
 
 void StoreDecomHeadsForYear(CaseModel& m, Facility f, int year, TextGrid& heads, MessageSink& p) {
-    const int k = heads.rows() - 1 < 0 ? 0 : heads.rows() - 1;
-    if (year < 1 || year > kMaxOMYears || k > kMaxYearHeads) {
-        p.message("The heads of this year cannot be stored: a year holds at most" + signedText(kMaxYearHeads) +
-                      " heads and there are at most" + signedText(kMaxOMYears) + " decommissioning years.",
-                  MsgIcon::Warning, "Invalid parameters");
-        return;
-    }
-    DecomCostData& d = m[f].decom;
-    const int calYear = calendarYear(m, f, year);
-    d.NDecomHeads[year] = k;
-    for (int h = 1; h <= k; ++h) {
-        if (heads.at(h, 0).empty()) {
-            WarnMissingData(p, "description of decommissioning head");
-            heads.set(h, 0, defaultDecomHeadText(h, calYear));
-        }
-        d.DecomHeadDesc(year, h) = heads.at(h, 0);
-    }
-    for (int h = 1; h <= k; ++h) {
-        if (heads.at(h, kCostCol).empty()) WarnMissingData(p, "cost of decommissioning head");
-        storeFloat(d.DecomHeadCost(year, h), leadingNumber(heads.at(h, kCostCol)), p, "cost of decommissioning head");
-    }
-    if (f != Facility::NPP) return;
-    for (int u = 1; u <= 4; ++u) {
-        if (!served(m, u)) continue;
-        const char* item = kUtilHeadCost[static_cast<std::size_t>(u)];
-        for (int h = 1; h <= k; ++h) {
-            if (heads.at(h, utilCol(u)).empty()) WarnMissingData(p, item);
-            storeFloat(d.DecomHeadCostUtil[u](year, h), leadingNumber(heads.at(h, utilCol(u))), p, item);
-        }
-    }
+    StoreHeadsForYear(decomHeadTables(m[f].decom, f == Facility::NPP), year, m[f].ts.StartDecomYr, heads,
+                      servedUtilities(m), decomHeadItems(), p);
 }
 
 void StoreDecomYearwiseCost(CaseModel& m, Facility f, const TextGrid& years, MessageSink& p) {
-    const int n = years.rows() - 1 < 0 ? 0 : years.rows() - 1;
-    if (n > kMaxOMYears) {
-        p.message("The year-wise cost cannot be stored: there are at most" + signedText(kMaxOMYears) +
-                      " decommissioning years.",
-                  MsgIcon::Warning, "Invalid parameters");
-        return;
-    }
-    DecomCostData& d = m[f].decom;
-    d.NDecomYears = n;
-    const std::string item = "minor heads of decommissiong cost for year ";
-    for (int y = 1; y <= n; ++y) {
-        if (years.at(y, kCostCol).empty()) WarnMissingData(p, item + signedText(calendarYear(m, f, y)));
-        storeFloat(d.DecomYearCost[y], leadingNumber(years.at(y, kCostCol)), p, item);
-    }
-    if (f != Facility::NPP) return;
-    for (int u = 1; u <= 4; ++u) {
-        const std::string utilItem = kUtilYearCost[static_cast<std::size_t>(u)];
-        for (int y = 1; y <= n; ++y) {
-            if (served(m, u) && years.at(y, utilCol(u)).empty())
-                WarnMissingData(p, utilItem + signedText(calendarYear(m, f, y)));
-            storeFloat(d.DecomYearCostUtil[u][y], leadingNumber(years.at(y, utilCol(u))), p, utilItem);
-        }
-    }
+    if (StoreYearTotals(decomHeadTables(m[f].decom, f == Facility::NPP), m[f].ts.StartDecomYr, years,
+                        servedUtilities(m), decomHeadItems(), p))
+        m[f].decom.NDecomYears = std::max(years.rows() - 1, 0);
 }
 
 void StoreDecomCost(CaseModel& m, Facility f, DecomEntries& e, MessageSink& p) {
@@ -147,11 +78,11 @@ void StoreDecomCost(CaseModel& m, Facility f, DecomEntries& e, MessageSink& p) {
     else
         p.message("The reference year \"" + e.refYear + "\" is not a year.\rThe previous value is kept.",
                   MsgIcon::Warning, "Invalid entry");
-    storeFloat(d.DecomEscal, leadingNumber(e.escalation) / 100, p, "Escalation rate in Base Cost (%)");
+    StoreFloatOrWarn(d.DecomEscal, leadingNumber(e.escalation) / 100, p, "Escalation rate in Base Cost (%)");
 
     if (d.DecomOption == 0) {
         if (e.block.empty()) WarnMissingData(p, "specific decommissioning cost");
-        storeFloat(d.DecomSpCost, e.block.value() / 100, p, "specific decommissioning cost");
+        StoreFloatOrWarn(d.DecomSpCost, e.block.value() / 100, p, "specific decommissioning cost");
         if (f == Facility::NPP) StoreDecomUtilityCostNPP(m, e.utilPercent, p);
         if (f == Facility::NPP || f == Facility::H2T) BuildDecomBlockEstimate(m, f, e.block, e.utilPercent, p);
     } else if (d.DecomOption == 1) {

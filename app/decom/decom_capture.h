@@ -12,7 +12,7 @@
 #include <optional>
 #include <string>
 
-#include "decom/text_grid.h"
+#include "base/text_grid.h"
 #include "model/case_model.h"
 #include "platform/message_sink.h"
 
@@ -66,9 +66,5 @@ void StoreDecomUtilityCostNPP(CaseModel& m, const std::array<std::string, 5>& ut
 // utility it does not serve).
 bool BuildDecomBlockEstimate(CaseModel& m, Facility f, const NumberEntry& block,
                              const std::array<std::string, 5>& utilPercent, MessageSink& p);
-
-// The default description of head `head` of the year that falls in calendar
-// year `year`: "Subhead  1 for year 2041".
-std::string defaultDecomHeadText(int head, int year);
 
 }  // namespace ovix

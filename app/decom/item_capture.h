@@ -8,7 +8,7 @@
 // default text (written back into the grid), an empty number is 0, and the
 // group is marked stored in the end.
 
-#include "decom/text_grid.h"
+#include "base/text_grid.h"
 #include "model/case_model.h"
 #include "platform/message_sink.h"
 

@@ -16,13 +16,6 @@ bool isBlank(const std::string& text) {
     return true;
 }
 
-bool fitsADataFile(const std::string& text) {
-    if (!isLatin1(text)) return false;
-    for (char c : text)
-        if (c == ',' || c == '"' || c == '\r' || c == '\n') return false;
-    return true;
-}
-
 }  // namespace
 
 std::string currencyListPath(const std::string& programFolder) {

@@ -2,10 +2,10 @@
 
 #include <algorithm>
 #include <cmath>
-#include <limits>
 #include <string>
 
 #include "base/numtext.h"
+#include "base/year_span.h"
 
 namespace ovix {
 
@@ -18,7 +18,7 @@ bool validType(int type) { return type >= 1 && type <= kMaxFuelTypes; }
 // Value function of separative work.
 double separationPotential(double x) { return (1.0 - 2.0 * x) * std::log((1.0 - x) / x); }
 
-bool fitsFloat(double v) { return std::isfinite(v) && std::fabs(v) <= std::numeric_limits<float>::max(); }
+bool fitsFloat(double v) { return asFiniteFloat(v).has_value(); }
 
 }  // namespace
 

@@ -1,5 +1,7 @@
 #include "model/warnings.h"
 
+#include "base/year_span.h"
+
 namespace ovix {
 
 namespace {
@@ -14,6 +16,15 @@ void WarnMissingData(MessageSink& p, const std::string& item) {
 void WarnMissingOption(MessageSink& p, const std::string& item) {
     p.message("You have to selecte option for \"" + item + "\".\r\rPlease select your option.",
               MsgIcon::Information, kWarningTitle);
+}
+
+void StoreFloatOrWarn(float& field, double v, MessageSink& p, const std::string& item) {
+    if (const auto f = asFiniteFloat(v)) {
+        field = *f;
+        return;
+    }
+    p.message("The value of \"" + item + "\" is too large.\rThe previous value is kept.", MsgIcon::Warning,
+              "Invalid entry");
 }
 
 }  // namespace ovix

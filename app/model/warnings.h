@@ -1,5 +1,6 @@
 #pragma once
-// The two "missing entry" notices every screen and capture shares.
+// The "missing entry" notices every screen and capture shares, and the
+// store of a figure into a 4-byte field that refuses what it cannot hold.
 
 #include <string>
 
@@ -13,5 +14,10 @@ void WarnMissingData(MessageSink& p, const std::string& item);
 
 // You have to selecte option for "<item>". / "" / "Please select your option."
 void WarnMissingOption(MessageSink& p, const std::string& item);
+
+// A 4-byte field takes `v`; a value it cannot hold (too large, not a
+// number) is said so - The value of "<item>" is too large. - and the field
+// keeps what it had.
+void StoreFloatOrWarn(float& field, double v, MessageSink& p, const std::string& item);
 
 }  // namespace ovix

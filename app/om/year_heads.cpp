@@ -2,23 +2,22 @@
 
 #include <algorithm>
 #include <cmath>
-#include <limits>
 
 #include "base/numtext.h"
+#include "base/year_span.h"
 #include "model/warnings.h"
 
 namespace ovix {
 
 namespace {
 
-float asFloat(const std::string& text) {
-    const double v = leadingNumber(text);
-    if (!std::isfinite(v) || std::fabs(v) > std::numeric_limits<float>::max()) return 0.0f;
-    return static_cast<float>(v);
+// A cell's leading number into a 4-byte field (see StoreFloatOrWarn).
+void storeFloat(float& field, const std::string& text, MessageSink& p, const std::string& what) {
+    StoreFloatOrWarn(field, leadingNumber(text), p, what);
 }
 
 bool refuseYears(MessageSink& p, int years) {
-    p.message("The year-wise table holds at most " + std::to_string(kMaxOMYears) + " operating years; " +
+    p.message("The year-wise table holds at most " + std::to_string(kMaxOMYears) + " years; " +
                   std::to_string(years) + " are listed.\rNothing is stored.",
               MsgIcon::Warning, "Invalid parameters");
     return false;
@@ -31,6 +30,15 @@ bool refuseHeads(MessageSink& p, int heads) {
     return false;
 }
 
+bool refuseCopy(MessageSink& p, const std::string& why) {
+    p.message("The heads cannot be copied to all years:\r" + why, MsgIcon::Warning, "Invalid parameters");
+    return false;
+}
+
+int headCount(const TextGrid& heads) { return std::max(heads.rows() - 1, 0); }
+
+int calendarYear(int startYr, int year) { return static_cast<int>(static_cast<long long>(startYr) + year - 1); }
+
 }  // namespace
 
 YearHeadTables omHeadTables(OMCostData& om, bool npp) {
@@ -42,6 +50,19 @@ YearHeadTables omHeadTables(OMCostData& om, bool npp) {
     if (npp) {
         t.utilCost = &om.OMHeadCostUtil;
         t.utilYearCost = &om.OMYearCostUtil;
+    }
+    return t;
+}
+
+YearHeadTables decomHeadTables(DecomCostData& d, bool npp) {
+    YearHeadTables t;
+    t.heads = &d.NDecomHeads;
+    t.desc = &d.DecomHeadDesc;
+    t.cost = &d.DecomHeadCost;
+    t.yearCost = &d.DecomYearCost;
+    if (npp) {
+        t.utilCost = &d.DecomHeadCostUtil;
+        t.utilYearCost = &d.DecomYearCostUtil;
     }
     return t;
 }
@@ -62,112 +83,145 @@ const YearHeadItems& omHeadItems() {
     return items;
 }
 
+const YearHeadItems& decomHeadItems() {
+    static const YearHeadItems items{
+        "description of decommissioning head",
+        "cost of decommissioning head",
+        {"cost of decommissioning head for electricity generating utility",
+         "cost of decommissioning head for desalination utility",
+         "cost of decommissioning head for district heating utility",
+         "cost of decommissioning head for industrial heating utility"},
+        "minor heads of decommissiong cost for year ",
+        {"minor heads of decommissiong cost of electricity utility for year ",
+         "minor heads of decommissiong cost of desalination utility for year ",
+         "minor heads of decommissiong cost of district heating utility for year ",
+         "minor heads of decommissiong cost of industrial heating utility for year "},
+        "Subhead ",
+    };
+    return items;
+}
+
 std::string defaultHeadDescription(const YearHeadItems& items, int head, int calendarYear) {
     return items.defaultDescFront + signedText(head) + " for year" + signedText(calendarYear);
 }
 
-bool StoreHeadsForYear(YearHeadTables t, int year, int startOpYr, std::vector<HeadRowTexts>& rows,
-                       const std::array<bool, 4>& served, const YearHeadItems& items, MessageSink& p) {
-    const int heads = static_cast<int>(rows.size());
+bool StoreHeadsForYear(YearHeadTables t, int year, int startYr, TextGrid& heads, const std::array<bool, 4>& served,
+                       const YearHeadItems& items, MessageSink& p) {
+    const int k = headCount(heads);
     if (year < 1 || year > kMaxOMYears) return refuseYears(p, year);
-    if (heads > kMaxYearHeads) return refuseHeads(p, heads);
-    (*t.heads)[year] = heads;
-    const int calendarYear = startOpYr + year - 1;
-    for (int h = 1; h <= heads; ++h) {
-        HeadRowTexts& r = rows[static_cast<std::size_t>(h - 1)];
-        if (r.desc.empty()) {
+    if (k > kMaxYearHeads) return refuseHeads(p, k);
+    (*t.heads)[year] = k;
+    const int calYear = calendarYear(startYr, year);
+    for (int h = 1; h <= k; ++h) {
+        if (heads.at(h, 0).empty()) {
             WarnMissingData(p, items.desc);
-            r.desc = defaultHeadDescription(items, h, calendarYear);
+            heads.set(h, 0, defaultHeadDescription(items, h, calYear));
         }
-        (*t.desc)(year, h) = r.desc;
+        (*t.desc)(year, h) = heads.at(h, 0);
     }
-    for (int h = 1; h <= heads; ++h) {
-        const HeadRowTexts& r = rows[static_cast<std::size_t>(h - 1)];
-        if (r.cost.empty()) WarnMissingData(p, items.cost);
-        (*t.cost)(year, h) = asFloat(r.cost);
+    for (int h = 1; h <= k; ++h) {
+        if (heads.at(h, kCostCol).empty()) WarnMissingData(p, items.cost);
+        storeFloat((*t.cost)(year, h), heads.at(h, kCostCol), p, items.cost);
     }
     if (!t.hasUtilities()) return true;
-    for (int k = 1; k <= 4; ++k) {
-        if (!served[static_cast<std::size_t>(k - 1)]) continue;
-        for (int h = 1; h <= heads; ++h) {
-            const std::string& text = rows[static_cast<std::size_t>(h - 1)].util[static_cast<std::size_t>(k - 1)];
-            if (text.empty()) WarnMissingData(p, items.utilCost[static_cast<std::size_t>(k - 1)]);
-            (*t.utilCost)[k](year, h) = asFloat(text);
+    for (int u = 1; u <= 4; ++u) {
+        if (!served[static_cast<std::size_t>(u - 1)]) continue;
+        const std::string& item = items.utilCost[static_cast<std::size_t>(u - 1)];
+        for (int h = 1; h <= k; ++h) {
+            if (heads.at(h, utilCol(u)).empty()) WarnMissingData(p, item);
+            storeFloat((*t.utilCost)[u](year, h), heads.at(h, utilCol(u)), p, item);
         }
     }
     return true;
 }
 
-bool StoreYearTotals(YearHeadTables t, int startOpYr, const std::vector<std::array<std::string, 5>>& totals,
-                     const std::array<bool, 4>& served, const YearHeadItems& items, MessageSink& p) {
-    const int years = static_cast<int>(totals.size());
-    if (years > kMaxOMYears) return refuseYears(p, years);
-    for (int y = 1; y <= years; ++y) {
-        const std::string& text = totals[static_cast<std::size_t>(y - 1)][0];
-        if (text.empty()) WarnMissingData(p, items.yearTotal + signedText(startOpYr + y - 1));
-        (*t.yearCost)[y] = asFloat(text);
+bool StoreYearTotals(YearHeadTables t, int startYr, const TextGrid& years, const std::array<bool, 4>& served,
+                     const YearHeadItems& items, MessageSink& p) {
+    const int n = headCount(years);
+    if (n > kMaxOMYears) return refuseYears(p, n);
+    for (int y = 1; y <= n; ++y) {
+        if (years.at(y, kCostCol).empty()) WarnMissingData(p, items.yearTotal + signedText(calendarYear(startYr, y)));
+        storeFloat((*t.yearCost)[y], years.at(y, kCostCol), p, items.yearTotal);
     }
     if (!t.hasUtilities()) return true;
-    for (int k = 1; k <= 4; ++k)
-        for (int y = 1; y <= years; ++y) {
-            const std::string& text = totals[static_cast<std::size_t>(y - 1)][static_cast<std::size_t>(k)];
-            if (text.empty() && served[static_cast<std::size_t>(k - 1)])
-                WarnMissingData(p, items.utilTotal[static_cast<std::size_t>(k - 1)] + signedText(startOpYr + y - 1));
-            (*t.utilYearCost)[k][y] = asFloat(text);
+    for (int u = 1; u <= 4; ++u) {
+        const std::string& item = items.utilTotal[static_cast<std::size_t>(u - 1)];
+        for (int y = 1; y <= n; ++y) {
+            if (served[static_cast<std::size_t>(u - 1)] && years.at(y, utilCol(u)).empty())
+                WarnMissingData(p, item + signedText(calendarYear(startYr, y)));
+            storeFloat((*t.utilYearCost)[u][y], years.at(y, utilCol(u)), p, item);
         }
-    return true;
-}
-
-bool CopyHeadsToAllYears(YearHeadTables t, int source, int years, const std::vector<HeadRowTexts>& rows,
-                         MessageSink& p) {
-    const int heads = static_cast<int>(rows.size());
-    if (years > kMaxOMYears || source < 1 || source > kMaxOMYears) return refuseYears(p, std::max(years, source));
-    if (heads > kMaxYearHeads) return refuseHeads(p, heads);
-    (*t.heads)[source] = heads;
-    for (int h = 1; h <= heads; ++h) {
-        const HeadRowTexts& r = rows[static_cast<std::size_t>(h - 1)];
-        (*t.desc)(source, h) = r.desc;
-        (*t.cost)(source, h) = asFloat(r.cost);
-        if (t.hasUtilities())
-            for (int k = 1; k <= 4; ++k) (*t.utilCost)[k](source, h) = asFloat(r.util[static_cast<std::size_t>(k - 1)]);
-    }
-    for (int y = 1; y <= years; ++y) {
-        (*t.heads)[y] = heads;
-        for (int h = 1; h <= heads; ++h) {
-            (*t.desc)(y, h) = (*t.desc)(source, h);
-            (*t.cost)(y, h) = (*t.cost)(source, h);
-            if (t.hasUtilities())
-                for (int k = 1; k <= 4; ++k) (*t.utilCost)[k](y, h) = (*t.utilCost)[k](source, h);
-        }
-        float total = 0.0f;
-        for (int h = 1; h <= heads; ++h) total = total + (*t.cost)(y, h);
-        (*t.yearCost)[y] = total;
-        if (t.hasUtilities())
-            for (int k = 1; k <= 4; ++k) {
-                float part = 0.0f;
-                for (int h = 1; h <= heads; ++h) part = part + (*t.utilCost)[k](y, h);
-                (*t.utilYearCost)[k][y] = part;
-            }
     }
     return true;
 }
 
-std::array<double, 5> sumHeadRows(const std::vector<HeadRowTexts>& rows) {
-    std::array<double, 5> sums{};
-    auto add = [](double& sum, const std::string& text) {
-        const double v = leadingNumber(text);
-        if (std::isfinite(v)) sum += v;
+bool CopyHeadsToAllYears(YearHeadTables t, int sourceYear, int years, const TextGrid& heads, MessageSink& p) {
+    const int k = headCount(heads);
+    const bool util = t.hasUtilities();
+    if (k > kMaxYearHeads) return refuseCopy(p, "a year holds at most" + signedText(kMaxYearHeads) + " heads.");
+    if (years > kMaxOMYears || sourceYear < 1 || sourceYear > kMaxOMYears)
+        return refuseCopy(p, "the years lie outside the" + signedText(kMaxOMYears) + " years the tables hold.");
+
+    // Everything is worked out first, so a refusal writes nothing.
+    struct Head {
+        std::string desc;
+        float cost = 0;
+        std::array<float, 5> util{};
     };
-    for (const HeadRowTexts& r : rows) {
-        add(sums[0], r.cost);
-        for (std::size_t k = 0; k < 4; ++k) add(sums[k + 1], r.util[k]);
+    std::vector<Head> src(static_cast<std::size_t>(k));
+    float total = 0;
+    std::array<float, 5> utilTotal{};
+    for (int j = 1; j <= k; ++j) {
+        Head& h = src[static_cast<std::size_t>(j - 1)];
+        h.desc = heads.at(j, 0);
+        const auto c = asFiniteFloat(leadingNumber(heads.at(j, kCostCol)));
+        if (!c) return refuseCopy(p, "the cost of head" + signedText(j) + " is too large.");
+        h.cost = *c;
+        total += h.cost;
+        for (int u = 1; util && u <= 4; ++u) {
+            const auto v = asFiniteFloat(leadingNumber(heads.at(j, utilCol(u))));
+            if (!v) return refuseCopy(p, "a utility's cost of head" + signedText(j) + " is too large.");
+            h.util[static_cast<std::size_t>(u)] = *v;
+            utilTotal[static_cast<std::size_t>(u)] += *v;
+        }
     }
-    return sums;
+    bool finite = std::isfinite(total);
+    for (float v : utilTotal) finite = finite && std::isfinite(v);
+    if (!finite) return refuseCopy(p, "the total of a year would be too large.");
+
+    for (int y = 1; y <= years; ++y) {
+        (*t.heads)[y] = k;
+        for (int j = 1; j <= k; ++j) {
+            const Head& h = src[static_cast<std::size_t>(j - 1)];
+            (*t.desc)(y, j) = h.desc;
+            (*t.cost)(y, j) = h.cost;
+            for (int u = 1; util && u <= 4; ++u) (*t.utilCost)[u](y, j) = h.util[static_cast<std::size_t>(u)];
+        }
+        (*t.yearCost)[y] = total;
+        for (int u = 1; util && u <= 4; ++u) (*t.utilYearCost)[u][y] = utilTotal[static_cast<std::size_t>(u)];
+    }
+    return true;
 }
 
-std::optional<std::string> headInsertRefusal(int heads) {
+bool deleteHeadRow(TextGrid& heads, int row) {
+    if (row < 1 || row >= heads.rows()) return false;
+    heads.removeRow(row);
+    return true;
+}
+
+std::vector<double> headColumnTotals(const TextGrid& heads) {
+    std::vector<double> totals(static_cast<std::size_t>(heads.cols() > 0 ? heads.cols() : 1), 0.0);
+    for (int c = kCostCol; c < heads.cols(); ++c)
+        for (int r = 1; r < heads.rows(); ++r) {
+            const double v = leadingNumber(heads.at(r, c));
+            if (std::isfinite(v)) totals[static_cast<std::size_t>(c)] += v;
+        }
+    return totals;
+}
+
+std::optional<std::string> headInsertRefusal(int heads, const std::string& yearWords) {
     if (heads < kMaxYearHeads) return std::nullopt;
-    return "A year holds at most " + std::to_string(kMaxYearHeads) + " heads.\rNo head is inserted.";
+    return yearWords + " holds at most" + signedText(kMaxYearHeads) + " heads.\r\rNo head is inserted.";
 }
 
 }  // namespace ovix

@@ -1,17 +1,23 @@
 #pragma once
-// Heads given year by year (O&M, decommissioning): the texts of a heads grid
-// of one year and of a year-totals grid turned into the year tables of a
-// facility, the copy of one year's heads to every year, and the sums a heads
-// grid gives its year. No widgets: the screens hand in their cell texts.
+// Heads of cost given year by year, as the O&M and the decommissioning
+// screens edit them: a grid of the years (one row a year with its total) and
+// a grid of one year's heads (a description and a cost a row, for the NPP
+// also the cost's part for each of its four utilities). Both costs keep the
+// same kind of tables, so everything here takes the tables by pointer and
+// the warning words of its kind, and serves both. No widgets: the screens
+// hand in their cell texts.
 //
 // A year holds at most kMaxYearHeads heads and a table kMaxOMYears years;
 // nothing here writes beyond them.
 
 #include <array>
+#include <cstdint>
 #include <optional>
 #include <string>
 #include <vector>
 
+#include "base/text_grid.h"
+#include "model/decom_cost.h"
 #include "model/om_cost.h"
 #include "platform/message_sink.h"
 
@@ -26,18 +32,18 @@ struct YearHeadTables {
     YearTable* yearCost = nullptr;
     Table<YearHeadTable, 4>* utilCost = nullptr;  // NPP only
     Table<YearTable, 4>* utilYearCost = nullptr;  // NPP only
-    bool hasUtilities() const { return utilCost != nullptr; }
+    bool hasUtilities() const { return utilCost != nullptr && utilYearCost != nullptr; }
 };
 
 YearHeadTables omHeadTables(OMCostData& om, bool npp);
+YearHeadTables decomHeadTables(DecomCostData& d, bool npp);
 
-// One row of a heads grid: description, cost and, for the NPP, the four
-// utility parts (columns 2..5).
-struct HeadRowTexts {
-    std::string desc;
-    std::string cost;
-    std::array<std::string, 4> util;
-};
+// Where the columns of the two grids stand: column 0 the year (year grid) or
+// the description (heads grid), column 1 the facility's cost, and for the NPP
+// columns 2 to 5 the utilities' parts in the order electricity, desalination,
+// district heating, industrial heating. Row 0 of either grid is its header.
+inline constexpr int kCostCol = 1;
+constexpr int utilCol(int utility) { return utility + 1; }
 
 // The warning items of one kind of heads.
 struct YearHeadItems {
@@ -49,35 +55,48 @@ struct YearHeadItems {
     std::string defaultDescFront;           // "Subhead "
 };
 const YearHeadItems& omHeadItems();
+const YearHeadItems& decomHeadItems();
 
 // The description a head without one takes: "Subhead  3 for year 2031".
 std::string defaultHeadDescription(const YearHeadItems& items, int head, int calendarYear);
 
-// Capture of the heads of operating year `year`: empty descriptions are
-// warned about and take the default (written back into `rows`), empty costs
-// are warned about and count 0; the utility columns are read for served
-// utilities only (`served` 1..4 by index 0..3). False, with a message and
-// nothing stored, when the year or the number of heads is beyond the tables.
-bool StoreHeadsForYear(YearHeadTables t, int year, int startOpYr, std::vector<HeadRowTexts>& rows,
-                       const std::array<bool, 4>& served, const YearHeadItems& items, MessageSink& p);
+// Capture of the heads grid of year `year` (calendar year startYr + year - 1):
+// empty descriptions are warned about and take the default (written back into
+// `heads`), empty costs are warned about and count 0; the utility columns are
+// read for served utilities only (`served` 1..4 by index 0..3). A figure a
+// 4-byte real cannot hold is said so and its field keeps what it had. False,
+// with a message and nothing stored, when the year or the number of heads is
+// beyond the tables.
+bool StoreHeadsForYear(YearHeadTables t, int year, int startYr, TextGrid& heads, const std::array<bool, 4>& served,
+                       const YearHeadItems& items, MessageSink& p);
 
-// Capture of the year totals: column 1 (and the NPP's utility columns) of
-// years 1..n. Returns the number of years listed (the caller's year count).
+// Capture of the year totals of the year grid: column 1 (and the NPP's
+// utility columns, warned about for served utilities only) of years 1..n.
 // False, with a message and nothing stored, for more years than the tables hold.
-bool StoreYearTotals(YearHeadTables t, int startOpYr, const std::vector<std::array<std::string, 5>>& totals,
-                     const std::array<bool, 4>& served, const YearHeadItems& items, MessageSink& p);
+bool StoreYearTotals(YearHeadTables t, int startYr, const TextGrid& years, const std::array<bool, 4>& served,
+                     const YearHeadItems& items, MessageSink& p);
 
-// Gives every year 1..years the heads of year `source` as the rows stand
-// (descriptions as typed, costs as numbers, all four utility parts), and
-// works each year's totals out again in 4-byte reals. False, with a message
-// and nothing changed, when the years or heads are beyond the tables.
-bool CopyHeadsToAllYears(YearHeadTables t, int source, int years, const std::vector<HeadRowTexts>& rows,
-                         MessageSink& p);
+// Copies the heads shown for `sourceYear` to every year 1 .. years: the source
+// year is taken from the grid (descriptions as they stand, costs as their
+// leading numbers), each year gets its heads and a head count equal to the
+// grid's, and each year's totals become the sums of its heads in 4-byte
+// reals. Heads above the count keep their old contents. A grid or a year
+// count beyond the tables, or totals a 4-byte real cannot hold, are refused
+// with a message and nothing is written.
+bool CopyHeadsToAllYears(YearHeadTables t, int sourceYear, int years, const TextGrid& heads, MessageSink& p);
 
-// The sums a heads grid gives its year: column 1 and the four utility columns.
-std::array<double, 5> sumHeadRows(const std::vector<HeadRowTexts>& rows);
+// Removes head `row` (1 or more) of a heads grid: every column of each row
+// below moves up one row, so a head keeps its utility parts, and the last row
+// goes. False, and nothing changed, when the row is not a head row.
+bool deleteHeadRow(TextGrid& heads, int row);
 
-// Why one more head cannot be inserted into a year that shows `heads`.
-std::optional<std::string> headInsertRefusal(int heads);
+// The totals of the cost columns 1 .. cols - 1 of a heads grid (slot 0 unused):
+// the leading numbers of the head rows added in 8-byte reals, a figure that is
+// no number counting nothing. With no head row every total is 0.
+std::vector<double> headColumnTotals(const TextGrid& heads);
+
+// Why one more head cannot be inserted into a year that shows `heads`;
+// `yearWords` names the year ("A year", "A decommissioning year").
+std::optional<std::string> headInsertRefusal(int heads, const std::string& yearWords = "A year");
 
 }  // namespace ovix

@@ -88,13 +88,6 @@ QPixmap emblem(int size) {
     return pm;
 }
 
-bool fitsADataFile(const std::string& text) {
-    if (!isLatin1(text)) return false;
-    for (char c : text)
-        if (c == ',' || c == '"' || c == '\r' || c == '\n') return false;
-    return true;
-}
-
 std::optional<double> rateOf(const QString& text) {
     return currencyRateValue(Variant::ofText(text.trimmed().toStdString()));
 }

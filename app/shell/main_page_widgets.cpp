@@ -4,31 +4,20 @@
 #include <limits>
 
 #include <QAbstractButton>
-#include <QCheckBox>
-#include <QGroupBox>
 #include <QLabel>
 #include <QLineEdit>
 #include <QMetaMethod>
 #include <QPushButton>
-#include <QRadioButton>
 
 #include "base/numtext.h"
 #include "platform/prompter.h"
 #include "platform/qt/controls.h"
 #include "platform/qt/spaced_label.h"
-#include "platform/qt/wrap_button.h"
 #include "platform/twips.h"
 
 namespace ovix::mainpage {
 
 namespace {
-
-template <class W>
-W* place(W* w, const QString& name, int l, int t, int width, int h) {
-    w->setObjectName(name);
-    placeTw(w, l, t, width, h);
-    return w;
-}
 
 std::string rowCaption(const CellGrid* g, int row) { return g->cellString(row, 0); }
 
@@ -43,31 +32,13 @@ void refuseTooLarge(const CellGrid* g, int row, Prompter& p) {
 
 }  // namespace
 
-QPushButton* button(QWidget* parent, const QString& name, const QString& caption, int l, int t, int w, int h) {
-    return place(new WrapButton(caption, parent), name, l, t, w, h);
-}
-
 QLabel* label(QWidget* parent, const QString& name, const QString& caption, int l, int t, int w, int h) {
     // Captions that space their parts around boxes keep the parts clear of them.
-    return place(new SpacedLabel(labelCaption(caption), parent), name, l, t, w, h);
-}
-
-QGroupBox* frame(QWidget* parent, const QString& name, const QString& caption, int l, int t, int w, int h) {
-    return place(new QGroupBox(caption, parent), name, l, t, w, h);
-}
-
-QCheckBox* checkBox(QWidget* parent, const QString& name, const QString& caption, int l, int t, int w, int h) {
-    return place(new QCheckBox(caption, parent), name, l, t, w, h);
-}
-
-QRadioButton* option(QWidget* parent, const QString& name, const QString& caption, int l, int t, int w, int h) {
-    return place(new QRadioButton(caption, parent), name, l, t, w, h);
+    return controls::placed(new SpacedLabel(labelCaption(caption), parent), name, l, t, w, h);
 }
 
 QLineEdit* textBox(QWidget* parent, const QString& name, int l, int t, int w, int h) {
-    auto* box = place(new QLineEdit(parent), name, l, t, w, h);
-    box->setAlignment(Qt::AlignCenter);
-    return box;
+    return controls::centredTextBox(parent, name, l, t, w, h);
 }
 
 // ---- grid values ----
@@ -123,14 +94,6 @@ bool takeWhole(const CellGrid* g, int row, std::int32_t& field, Prompter& p) {
         return false;
     }
     field = *v;
-    return true;
-}
-
-bool fitsADataFile(const QString& text) {
-    for (QChar c : text)
-        if (c == QLatin1Char(',') || c == QLatin1Char('"') || c == QLatin1Char('\r') || c == QLatin1Char('\n') ||
-            c.unicode() > 0xFF)
-            return false;
     return true;
 }
 

@@ -9,14 +9,8 @@
 
 #include "model/facility.h"
 #include "platform/qt/cell_grid.h"
-
-class QCheckBox;
-class QGroupBox;
-class QLabel;
-class QLineEdit;
-class QPushButton;
-class QRadioButton;
-class QWidget;
+#include "platform/qt/controls.h"
+#include "platform/qt/named_controls.h"
 
 namespace ovix {
 
@@ -25,12 +19,14 @@ struct CaseModel;
 
 namespace mainpage {
 
-// Controls placed in twips inside `parent`, named as the screen calls them.
-QPushButton* button(QWidget* parent, const QString& name, const QString& caption, int l, int t, int w, int h);
+// Controls placed in twips inside `parent`, named as the screen calls them:
+// every screen's buttons, frames, check boxes and option buttons; the page's
+// labels space their parts around boxes and its text boxes centre figures.
+using controls::button;
+using controls::checkBox;
+using controls::frame;
+using controls::option;
 QLabel* label(QWidget* parent, const QString& name, const QString& caption, int l, int t, int w, int h);
-QGroupBox* frame(QWidget* parent, const QString& name, const QString& caption, int l, int t, int w, int h);
-QCheckBox* checkBox(QWidget* parent, const QString& name, const QString& caption, int l, int t, int w, int h);
-QRadioButton* option(QWidget* parent, const QString& name, const QString& caption, int l, int t, int w, int h);
 QLineEdit* textBox(QWidget* parent, const QString& name, int l, int t, int w, int h);
 
 // The rows of a hydrogen facility's grid that hold its energy-use, other
@@ -64,9 +60,7 @@ int valuesRefused();
 bool takeFloat(const CellGrid* g, int row, float& field, Prompter& p, double scale = 1);
 bool takeWhole(const CellGrid* g, int row, std::int32_t& field, Prompter& p);
 
-// True when text may go into a data file: no comma, double quote, line break
-// or character outside Latin-1.
-bool fitsADataFile(const QString& text);
+// Whether a text may go into a data file: fitsADataFile (platform/qt/controls.h).
 
 // ---- preparing a detail screen an "Edit" cell opens ----
 // The detail screens offer their preparing routines as invokable methods and

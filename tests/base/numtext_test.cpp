@@ -147,5 +147,14 @@ TEST(Latin1, RoundTripsAndDetectsWiderCharacters) {
     EXPECT_EQ(utf8ToLatin1("\xE2\x82\xAC"), "?");
 }
 
+// A data file separates its fields with commas, quotes its texts and holds a
+// record a line, in Latin-1.
+TEST(DataFileText, RefusesWhatWouldBreakARecord) {
+    EXPECT_TRUE(fitsADataFile("Z\xC3\xBCrich plant 2"));
+    EXPECT_TRUE(fitsADataFile(""));
+    for (const char* bad : {"a,b", "say \"x\"", "two\nlines", "two\rlines", "\xE2\x82\xAC 5"})
+        EXPECT_FALSE(fitsADataFile(bad)) << bad;
+}
+
 }  // namespace
 }  // namespace ovix

@@ -232,10 +232,5 @@ TEST(DecomCapture, UntouchedBlockBoxGivesBackItsExactPercentage) {
     EXPECT_EQ(m->facilities[2].decom.DecomSpCost, static_cast<float>(5.1234 / 100));
 }
 
-TEST(DecomCapture, DefaultHeadTextHasTwoBlanksBeforeTheHeadNumber) {
-    EXPECT_EQ(defaultDecomHeadText(1, 2041), "Subhead  1 for year 2041");
-    EXPECT_EQ(defaultDecomHeadText(10, 2100), "Subhead  10 for year 2100");
-}
-
 }  // namespace
 }  // namespace ovix

@@ -140,6 +140,28 @@ TEST_F(OMScreenTest, CopyingAYearsHeadsGivesEveryYearTheSameTotalAndItsRefurbish
     EXPECT_FALSE(shown("TxtAddOMHead"));
 }
 
+// A head's name that would break its record in the data file (a comma or a
+// line break) is refused and no head is inserted.
+TEST_F(OMScreenTest, AHeadNameThatWouldBreakItsRecordIsRefused) {
+    readSample();
+    open("mnuOMCH2S");
+    choose("OptOMC_1");
+    press("cmdAnnualOM");
+    CellGrid* years = grid("FGOMYW");
+    clickGrid("FGOMYW", 1, years->cols() - 1);
+    CellGrid* heads = grid("FGOMSH");
+    for (const char* name : {"Staff, wages", "Staff\nwages"}) {
+        const int rows = heads->rows();
+        prompter->clear();
+        press("CmdAddOMHead");
+        on<QLineEdit>("TxtAddOMHead")->setText(QString::fromLatin1(name));
+        press("CmdOKMain");
+        EXPECT_EQ(heads->rows(), rows) << name;
+        ASSERT_EQ(prompter->messages.size(), 1u) << name;
+        EXPECT_NE(prompter->messages[0].text.find("may not hold"), std::string::npos);
+    }
+}
+
 // With the built-in calculation on, the direct-entry option whitens the
 // charge cells and lets the editor open on them.
 TEST_F(OMScreenTest, DirectEntryWhitensTheChargeCellsAndOpensTheEditor) {

@@ -1,6 +1,6 @@
-// Captures of the O&M screen's texts, without widgets: the year heads and
-// their copy to every year, the settings with their warnings, and the rows
-// each energy grid shows.
+// Captures of the O&M screen's texts, without widgets: the settings with
+// their warnings and the rows each energy grid shows (the year heads are
+// tested with their shared routines in year_heads_test.cpp).
 
 #include <memory>
 
@@ -8,7 +8,6 @@
 
 #include "common/scripted_prompter.h"
 #include "om/om_capture.h"
-#include "om/year_heads.h"
 
 namespace ovix {
 namespace {
@@ -24,57 +23,6 @@ protected:
     std::unique_ptr<CaseModel> m = std::make_unique<CaseModel>();
     ScriptedPrompter p;
 };
-
-// Year 5 of 20 with three heads given to every year: every year holds those
-// three heads, also one that had five, the refurbishment head included, and
-// every year's total is 100 + 2000.5 + 300 = 2400.5.
-TEST_F(OMCaptureTest, CopyingAYearWithThreeHeadsGivesEveryYearTheSameHeadsAndTotal) {
-    OMCostData& om = (*m)[Facility::Z2IZ].om;
-    om.NOMHeads[7] = 5;
-    om.OMHeadCost(7, 5) = 999;
-    const std::vector<HeadRowTexts> rows{{"Refurbishment", "100", {}}, {"Staff", "2000.5", {}}, {"", "300", {}}};
-    ASSERT_TRUE(CopyHeadsToAllYears(omHeadTables(om, false), 5, 20, rows, p));
-    for (int y = 1; y <= 20; ++y) {
-        EXPECT_EQ(om.NOMHeads[y], 3) << y;
-        EXPECT_FLOAT_EQ(om.OMHeadCost(y, 1), 100.0f) << y;
-        EXPECT_EQ(om.OMHeadDesc(y, 2), "Staff");
-        EXPECT_EQ(om.OMHeadDesc(y, 3), "") << "copied as it stands, without a warning";
-        EXPECT_FLOAT_EQ(om.OMYearCost[y], 2400.5f) << y;
-    }
-    EXPECT_EQ(om.NOMHeads[21], 0);
-    EXPECT_TRUE(p.messages.empty());
-}
-
-// An empty description of head 3 of operating year 2, operation from 2030.
-TEST_F(OMCaptureTest, AnEmptyDescriptionTakesTheDefaultOfItsHeadAndYear) {
-    OMCostData& om = (*m)[Facility::NPP].om;
-    std::vector<HeadRowTexts> rows{{"Refurbishment", "0", {"0", "", "", ""}},
-                                   {"Staff", "10", {"4", "", "", ""}},
-                                   {"", "", {"", "", "", ""}}};
-    const std::array<bool, 4> served{true, false, false, false};
-    ASSERT_TRUE(StoreHeadsForYear(omHeadTables(om, true), 2, 2030, rows, served, omHeadItems(), p));
-    EXPECT_EQ(p.texts(), (std::vector<std::string>{missing("description of O&M head"), missing("cost of O&M head"),
-                                                   missing("cost of O&M head for electricity genrating utility")}));
-    EXPECT_EQ(rows[2].desc, "Subhead  3 for year 2031");
-    EXPECT_EQ(om.OMHeadDesc(2, 3), "Subhead  3 for year 2031");
-    EXPECT_EQ(om.NOMHeads[2], 3);
-    EXPECT_FLOAT_EQ(om.OMHeadCostUtil[kElec](2, 2), 4.0f);
-}
-
-TEST(HeadInsertRefusal, AnEleventhHeadIsRefused) {
-    EXPECT_EQ(headInsertRefusal(9), std::nullopt);
-    ASSERT_TRUE(headInsertRefusal(10).has_value());
-    EXPECT_NE(headInsertRefusal(10)->find("at most 10 heads"), std::string::npos);
-}
-
-TEST_F(OMCaptureTest, ElevenHeadsAreNeverStored) {
-    OMCostData& om = (*m)[Facility::H2S].om;
-    std::vector<HeadRowTexts> rows(11, HeadRowTexts{"x", "1", {}});
-    EXPECT_FALSE(StoreHeadsForYear(omHeadTables(om, false), 1, 2030, rows, {}, omHeadItems(), p));
-    EXPECT_FALSE(CopyHeadsToAllYears(omHeadTables(om, false), 1, 5, rows, p));
-    EXPECT_EQ(om.NOMHeads[1], 0);
-    EXPECT_EQ(p.messages.size(), 2u);
-}
 
 // The settings of a storage block estimate with empty boxes: its own words.
 TEST_F(OMCaptureTest, AStorageBlockEstimateWarnsInItsOwnWords) {

@@ -3,61 +3,33 @@
 #include <QAbstractButton>
 #include <QCheckBox>
 #include <QFontMetrics>
-#include <QGroupBox>
-#include <QLabel>
 #include <QLineEdit>
 #include <QRadioButton>
 #include <QStringList>
 
-#include "platform/qt/controls.h"
-#include "platform/qt/wrap_button.h"
-
 namespace ovix::capcost {
 
 namespace {
-
-template <class W>
-W* place(W* w, const QString& name, int l, int t, int width, int h) {
-    w->setObjectName(name);
-    placeTw(w, l, t, width, h);
-    return w;
-}
 
 // Room the indicator of a check box or option button takes.
 constexpr int kIndicatorPx = 22;
 
 }  // namespace
 
-QPushButton* button(QWidget* parent, const char* name, const QString& caption, int l, int t, int w, int h) {
-    return place(new WrapButton(caption, parent), QString::fromLatin1(name), l, t, w, h);
-}
-
-QLabel* label(QWidget* parent, const char* name, const QString& caption, int l, int t, int w, int h) {
-    auto* lb = place(new QLabel(labelCaption(caption), parent), QString::fromLatin1(name), l, t, w, h);
-    lb->setWordWrap(true);
-    return lb;
-}
-
-QGroupBox* frame(QWidget* parent, const char* name, const QString& caption, int l, int t, int w, int h) {
-    return place(new QGroupBox(caption, parent), QString::fromLatin1(name), l, t, w, h);
-}
-
 QCheckBox* checkBox(QWidget* parent, const char* name, const QString& caption, int l, int t, int w, int h) {
-    auto* c = place(new QCheckBox(parent), QString::fromLatin1(name), l, t, w, h);
+    auto* c = controls::placed(new QCheckBox(parent), QString::fromLatin1(name), l, t, w, h);
     setWrappedText(c, caption);
     return c;
 }
 
 QRadioButton* option(QWidget* parent, const QString& name, const QString& caption, int l, int t, int w, int h) {
-    auto* o = place(new QRadioButton(parent), name, l, t, w, h);
+    auto* o = controls::placed(new QRadioButton(parent), name, l, t, w, h);
     setWrappedText(o, caption);
     return o;
 }
 
 QLineEdit* textBox(QWidget* parent, const char* name, int l, int t, int w, int h) {
-    auto* box = place(new QLineEdit(parent), QString::fromLatin1(name), l, t, w, h);
-    box->setAlignment(Qt::AlignCenter);
-    return box;
+    return controls::centredTextBox(parent, QString::fromLatin1(name), l, t, w, h);
 }
 
 QString frameCaptionStyle() {

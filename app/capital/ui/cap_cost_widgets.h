@@ -1,23 +1,20 @@
 #pragma once
 // Making the capital-cost screen's controls: each placed in twips inside its
-// parent and named as the screen calls it.
+// parent and named as the screen calls it. Buttons, labels and frames are
+// every screen's; the screen's check boxes and option buttons break their
+// captions to fit and its text boxes centre their figures.
 
 #include <QString>
 
+#include "platform/qt/named_controls.h"
+
 class QAbstractButton;
-class QCheckBox;
-class QGroupBox;
-class QLabel;
-class QLineEdit;
-class QPushButton;
-class QRadioButton;
-class QWidget;
 
 namespace ovix::capcost {
 
-QPushButton* button(QWidget* parent, const char* name, const QString& caption, int l, int t, int w, int h);
-QLabel* label(QWidget* parent, const char* name, const QString& caption, int l, int t, int w, int h);
-QGroupBox* frame(QWidget* parent, const char* name, const QString& caption, int l, int t, int w, int h);
+using controls::button;
+using controls::frame;
+using controls::label;
 QCheckBox* checkBox(QWidget* parent, const char* name, const QString& caption, int l, int t, int w, int h);
 QRadioButton* option(QWidget* parent, const QString& name, const QString& caption, int l, int t, int w, int h);
 QLineEdit* textBox(QWidget* parent, const char* name, int l, int t, int w, int h);

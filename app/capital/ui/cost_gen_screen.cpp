@@ -13,6 +13,7 @@
 #include "model/case_model.h"
 #include "platform/prompter.h"
 #include "platform/qt/controls.h"
+#include "platform/qt/named_controls.h"
 #include "platform/qt/spaced_label.h"
 #include "platform/qt/wrap_button.h"
 #include "shell/screen_switch.h"
@@ -57,27 +58,14 @@ Captions captionsFor(FacilityCode code) {
     return {"", "", "", ""};
 }
 
-QLabel* label(QWidget* parent, const char* name, const QString& caption, int l, int t, int w, int h) {
-    auto* lb = new QLabel(labelCaption(caption), parent);
-    lb->setObjectName(QLatin1String(name));
-    lb->setWordWrap(true);
-    placeTw(lb, l, t, w, h);
-    return lb;
-}
+using controls::label;
 
 QLineEdit* box(QWidget* parent, const char* name, int l, int t, int w, int h) {
-    auto* b = new QLineEdit(parent);
-    b->setObjectName(QLatin1String(name));
-    b->setAlignment(Qt::AlignCenter);
-    placeTw(b, l, t, w, h);
-    return b;
+    return controls::centredTextBox(parent, QLatin1String(name), l, t, w, h);
 }
 
 QFrame* borderless(QWidget* parent, const char* name, int l, int t, int w, int h) {
-    auto* f = new QFrame(parent);
-    f->setObjectName(QLatin1String(name));
-    placeTw(f, l, t, w, h);
-    return f;
+    return controls::placed(new QFrame(parent), QLatin1String(name), l, t, w, h);
 }
 
 }  // namespace

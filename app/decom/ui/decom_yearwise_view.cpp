@@ -14,12 +14,13 @@
 #include "decom/ui/frm_decom_cost.h"
 #include "decom/ui/screen_controls.h"
 #include "decom/ui/yearwise_grids.h"
-#include "decom/year_heads.h"
 #include "model/app_state.h"
 #include "model/case_model.h"
+#include "om/year_heads.h"
 #include "platform/prompter.h"
 #include "platform/qt/cell_editor.h"
 #include "platform/qt/cell_grid.h"
+#include "platform/qt/grid_rows.h"
 #include "platform/twips.h"
 
 namespace ovix {
@@ -186,9 +187,7 @@ void FrmDecomCost::headGridClicked(int row, int col, bool byEnter) {
 
 void FrmDecomCost::markHeadForDeleting(int row) {
     headToDelete_ = row;
-    for (int r = 1; r < fgDecomSH_->rows(); ++r)
-        for (int c = 0; c <= kCostCol; ++c)
-            fgDecomSH_->setCellBackColor(r, c, r == row ? QColor(128, 128, 128) : QColor(Qt::white));
+    markPickedRow(fgDecomSH_, row, kCostCol);
     cmdDelDecomHead_->show();
 }
 
@@ -241,10 +240,8 @@ void FrmDecomCost::hideAddHead() {
 
 void FrmDecomCost::addHeadAccepted() {
     if (txtAddDecomHead_->isHidden()) return;
-    if (fgDecomSH_->rows() - 1 >= kMaxYearHeads) {
-        ctx_.prompter.message("A decommissioning year holds at most" + signedText(kMaxYearHeads) +
-                                  " heads.\r\rNo head is inserted.",
-                              MsgButtons::Ok, MsgIcon::Warning, kEntryRefusedTitle);
+    if (const auto refusal = headInsertRefusal(fgDecomSH_->rows() - 1, "A decommissioning year")) {
+        ctx_.prompter.message(*refusal, MsgButtons::Ok, MsgIcon::Warning, kEntryRefusedTitle);
         hideAddHead();
         return;
     }
@@ -291,8 +288,8 @@ void FrmDecomCost::deleteHeadClicked() {
 
 void FrmDecomCost::copyClicked() {
     if (editor_->frame() == frameDecomIYD_) editor_->cancel();
-    if (!copyHeadsToAllYears(decomHeads(m_, f_), DecomYWRow, textsOf(fgDecomSH_), fgDecomYW_->rows() - 1,
-                             ctx_.prompter))
+    if (!CopyHeadsToAllYears(decomHeadTables(m_[f_].decom, f_ == Facility::NPP), DecomYWRow, fgDecomYW_->rows() - 1,
+                             textsOf(fgDecomSH_), ctx_.prompter))
         return;
     FillYearwiseDecomGrid();
     clearStored();

@@ -5,14 +5,8 @@
 
 #include <QString>
 
-#include "decom/text_grid.h"
-
-class QGroupBox;
-class QLabel;
-class QLineEdit;
-class QPushButton;
-class QRadioButton;
-class QWidget;
+#include "base/text_grid.h"
+#include "platform/qt/named_controls.h"
 
 namespace ovix {
 
@@ -20,11 +14,11 @@ class CellGrid;
 
 namespace screenctl {
 
-QPushButton* button(QWidget* parent, const QString& name, const QString& caption, int l, int t, int w, int h);
-QLabel* label(QWidget* parent, const QString& name, const QString& caption, int l, int t, int w, int h);
-QGroupBox* frame(QWidget* parent, const QString& name, const QString& caption, int l, int t, int w, int h);
-QRadioButton* option(QWidget* parent, const QString& name, const QString& caption, int l, int t, int w, int h);
-QLineEdit* textBox(QWidget* parent, const QString& name, int l, int t, int w, int h);
+using controls::button;
+using controls::frame;
+using controls::label;
+using controls::option;
+using controls::textBox;
 
 // Sizes in twips of a widget.
 void setWidthTw(QWidget* w, int twips);

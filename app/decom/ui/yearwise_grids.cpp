@@ -7,6 +7,7 @@
 
 #include "base/numtext.h"
 #include "platform/qt/cell_grid.h"
+#include "platform/qt/grid_rows.h"
 #include "platform/twips.h"
 
 namespace ovix {
@@ -76,12 +77,7 @@ void setupYearGrid(CellGrid* g, QWidget* frame, const YearwiseWords& w, int year
     for (int r = 1; r <= years; ++r) {
         g->setRowHeightTw(r, kRowTw);
         for (int c = 0; c < last; ++c) g->setCellBackColor(r, c, kShowOnly);
-        g->setCellText(r, last, QString::fromLatin1(kShowEditDetails));
-        g->setCellBackColor(r, last, QColor(128, 128, 128));
-        g->setCellForeColor(r, last, Qt::white);
-        g->setCellFontBold(r, last, true);
-        g->setCellFontSize(r, last, 9);
-        g->setCellAlignment(r, last, Qt::AlignCenter);
+        showAsButtonCell(g, r, last, QString::fromLatin1(kShowEditDetails));
     }
     const bool scrolls = g->rows() > kYearRowsShown;
     const int width = g->sumColWidthsTw() + 120 + (scrolls ? kScrollBarTw : 0);

@@ -19,7 +19,7 @@
 #include "platform/prompter.h"
 #include "platform/qt/cell_grid.h"
 #include "platform/qt/controls.h"
-#include "platform/qt/wrap_button.h"
+#include "platform/qt/named_controls.h"
 #include "platform/safe_name.h"
 
 namespace ovix {
@@ -70,36 +70,17 @@ const PanelText kPanelText[3] = {
      "You have not selected type of 'Hydrogen Transportation'."},
 };
 
-QPushButton* button(QWidget* parent, const char* name, const char* caption, int l, int t, int w, int h) {
-    auto* b = new WrapButton(QString::fromUtf8(caption), parent);
-    b->setObjectName(QLatin1String(name));
-    placeTw(b, l, t, w, h);
-    return b;
-}
+using controls::button;
+using controls::frame;
 
-QGroupBox* frame(QWidget* parent, const char* name, const char* caption, int l, int t, int w, int h) {
-    auto* f = new QGroupBox(QString::fromUtf8(caption), parent);
-    f->setObjectName(QLatin1String(name));
-    placeTw(f, l, t, w, h);
-    return f;
-}
-
+// The screen's labels keep their captions on one line.
 QLabel* label(QWidget* parent, const char* name, const char* caption, int l, int t, int w, int h) {
-    auto* lb = new QLabel(labelCaption(QString::fromUtf8(caption)), parent);
-    lb->setObjectName(QLatin1String(name));
-    placeTw(lb, l, t, w, h);
-    return lb;
+    return controls::placed(new QLabel(labelCaption(QString::fromUtf8(caption)), parent), QLatin1String(name), l, t, w,
+                            h);
 }
 
 std::optional<double> rateOf(const QString& text) {
     return currencyRateValue(Variant::ofText(text.trimmed().toStdString()));
-}
-
-bool fitsADataFile(const std::string& text) {
-    if (!isLatin1(text)) return false;
-    for (char c : text)
-        if (c == ',' || c == '"' || c == '\r' || c == '\n') return false;
-    return true;
 }
 
 void showGrid(CellGrid& grid, const DescrGrid& d) {

@@ -37,7 +37,7 @@ class CellEditor;
 class CellGrid;
 struct AppState;
 struct CaseModel;
-struct HeadRowTexts;
+class TextGrid;
 
 class FrmOMCost : public QWidget, public ScreenLifecycle {
     Q_OBJECT
@@ -115,7 +115,8 @@ private:
     void hideYear();
     void SumOMYearDetails();
     void copyDetails();
-    std::vector<HeadRowTexts> headRows() const;
+    TextGrid headTexts() const;
+    TextGrid yearTexts() const;
     std::array<bool, 4> servedUtilities() const;
     int yearColumns() const;
 

@@ -280,10 +280,9 @@ void FrmOMCost::editAccepted(const QString& text) {
     const int row = editor_->row(), col = editor_->col();
     if (frame == frameOMIYD_) {
         if (col == 0) {
-            for (QChar c : text)
-                if (c == QLatin1Char(',') || c == QLatin1Char('"') || c.unicode() > 0xFF)
-                    return refuse("A head's description may not hold a comma, a double quote or a character "
-                                  "outside Latin-1.");
+            if (!fitsADataFile(text))
+                return refuse("A head's description may not hold a comma, a double quote, a line break or a "
+                              "character outside Latin-1.");
         } else if (!numeric("Cost")) {
             return;
         }

@@ -17,6 +17,7 @@
 #include "platform/qt/cell_editor.h"
 #include "platform/qt/cell_grid.h"
 #include "platform/qt/controls.h"
+#include "platform/qt/grid_rows.h"
 #include "platform/qt/named_controls.h"
 #include "platform/twips.h"
 
@@ -26,8 +27,6 @@ using namespace controls;
 
 namespace {
 
-const QColor kDarkGrey(128, 128, 128);
-const QColor kWhite(255, 255, 255);
 constexpr int kYearFramesTopTw = 2640;
 
 std::string money(const std::string& caption, const std::string& cur) { return caption + "\n(" + cur + ")"; }
@@ -135,12 +134,7 @@ void FrmOMCost::SetupYearwiseOMGrid() {
     for (int r = 1; r < g->rows(); ++r) {
         g->setRowHeightTw(r, 480);
         for (int c = 0; c < last; ++c) g->setCellBackColor(r, c, CellGrid::derivedColor());
-        g->setCellText(r, last, "Show/Edit Details");
-        g->setCellAlignment(r, last, Qt::AlignCenter);
-        g->setCellFontBold(r, last, true);
-        g->setCellFontSize(r, last, 9);
-        g->setCellForeColor(r, last, kWhite);
-        g->setCellBackColor(r, last, kDarkGrey);
+        showAsButtonCell(g, r, last, QStringLiteral("Show/Edit Details"));
     }
     int widthTw = 120 + g->sumColWidthsTw(), heightTw = 110;
     if (g->rows() > 6) {
@@ -252,8 +246,7 @@ void FrmOMCost::headClicked(int row, int col) {
         editor_->openOverCell(frameOMIYD_, fgOMSH_, row, col, EditorButtons::Above);
     } else if (a == MsgAnswer::No) {
         selectedHead_ = row;
-        for (int r = 1; r < fgOMSH_->rows(); ++r)
-            for (int c = 0; c < 2; ++c) fgOMSH_->setCellBackColor(r, c, r == row ? kDarkGrey : kWhite);
+        markPickedRow(fgOMSH_, row, 1);
         cmdDelOMHead_->show();
     }
 }
@@ -282,13 +275,12 @@ void FrmOMCost::insertHeadAccepted() {
         return;
     }
     const QString name = txtAddOMHead_->text();
-    for (QChar c : name)
-        if (c == QLatin1Char(',') || c == QLatin1Char('"') || c.unicode() > 0xFF) {
-            ctx_.prompter.message("A head's description may not hold a comma, a double quote or a character "
-                                  "outside Latin-1.",
-                                  MsgButtons::Ok, MsgIcon::Warning, kEntryRefusedTitle);
-            return;
-        }
+    if (!fitsADataFile(name)) {
+        ctx_.prompter.message("A head's description may not hold a comma, a double quote, a line break or a "
+                              "character outside Latin-1.",
+                              MsgButtons::Ok, MsgIcon::Warning, kEntryRefusedTitle);
+        return;
+    }
     fgOMSH_->setRows(fgOMSH_->rows() + 1);
     fgOMSH_->setCellText(fgOMSH_->rows() - 1, 0, name);
     SetupOMYearDetailGrid(omywRow_);
@@ -316,16 +308,14 @@ void FrmOMCost::deleteHead() {
     // A year left without heads costs nothing.
     SumOMYearDetails();
     SetupOMYearDetailGrid(omywRow_);
-    for (int r = 1; r < g->rows(); ++r)
-        for (int c = 0; c < 2; ++c) g->setCellBackColor(r, c, kWhite);
+    markPickedRow(g, 0, 1);
     selectedHead_ = 0;
     cmdDelOMHead_->hide();
     markUnstored();
 }
 
 void FrmOMCost::yearFramePressed() {
-    for (int r = 1; r < fgOMSH_->rows(); ++r)
-        for (int c = 0; c < 2; ++c) fgOMSH_->setCellBackColor(r, c, kWhite);
+    markPickedRow(fgOMSH_, 0, 1);
     selectedHead_ = 0;
     cmdDelOMHead_->hide();
 }
@@ -335,28 +325,32 @@ void FrmOMCost::hideYear() {
     frameOMIYD_->hide();
 }
 
-std::vector<HeadRowTexts> FrmOMCost::headRows() const {
-    std::vector<HeadRowTexts> rows;
+// The texts of a grid, each cost cell at its exact value.
+TextGrid FrmOMCost::headTexts() const {
+    TextGrid t(fgOMSH_->rows(), fgOMSH_->cols());
     for (int h = 1; h < fgOMSH_->rows(); ++h) {
-        HeadRowTexts r;
-        r.desc = fgOMSH_->cellString(h, 0);
-        r.cost = heldText(fgOMSH_, h, 1);
-        for (int u = 1; u <= 4; ++u) r.util[static_cast<std::size_t>(u - 1)] = heldText(fgOMSH_, h, u + 1);
-        rows.push_back(r);
+        t.set(h, 0, fgOMSH_->cellString(h, 0));
+        for (int c = kCostCol; c < fgOMSH_->cols(); ++c) t.set(h, c, heldText(fgOMSH_, h, c));
     }
-    return rows;
+    return t;
+}
+
+TextGrid FrmOMCost::yearTexts() const {
+    TextGrid t(fgOMYW_->rows(), fgOMYW_->cols());
+    for (int y = 1; y < fgOMYW_->rows(); ++y)
+        for (int c = kCostCol; c <= utilCol(4) && c < fgOMYW_->cols() - 1; ++c) t.set(y, c, heldText(fgOMYW_, y, c));
+    return t;
 }
 
 void FrmOMCost::SumOMYearDetails() {
-    const std::array<double, 5> sums = sumHeadRows(headRows());
-    for (int c = 1; c < fgOMSH_->cols() && c <= 5; ++c)
-        fgOMYW_->setCellText(omywRow_, c, significantText(sums[static_cast<std::size_t>(c - 1)], 15));
+    const std::vector<double> sums = headColumnTotals(headTexts());
+    for (int c = kCostCol; c < static_cast<int>(sums.size()); ++c)
+        fgOMYW_->setCellText(omywRow_, c, significantText(sums[static_cast<std::size_t>(c)], 15));
 }
 
 void FrmOMCost::copyDetails() {
-    const std::vector<HeadRowTexts> rows = headRows();
     YearHeadTables t = omHeadTables(m_[f_].om, f_ == Facility::NPP);
-    if (!CopyHeadsToAllYears(t, omywRow_, fgOMYW_->rows() - 1, rows, ctx_.prompter)) return;
+    if (!CopyHeadsToAllYears(t, omywRow_, fgOMYW_->rows() - 1, headTexts(), ctx_.prompter)) return;
     const OMCostData& om = m_[f_].om;
     for (int y = 1; y < fgOMYW_->rows(); ++y) {
         fgOMYW_->setCellText(y, 1, ordinaryText(om.OMYearCost[y]));
@@ -369,30 +363,24 @@ void FrmOMCost::copyDetails() {
 void FrmOMCost::StoreOMSubHeadsForYear() {
     const int year = omywRow_;
     if (year < 1) return;
-    std::vector<HeadRowTexts> rows = headRows();
+    TextGrid heads = headTexts();
     const int start = m_[f_].ts.StartOpYr;
     YearHeadTables t = omHeadTables(m_[f_].om, f_ == Facility::NPP);
-    if (rows.empty()) {
+    if (heads.rows() <= 1) {
         // Only the year shown loses its heads; every other year keeps its own.
         WarnMissingData(ctx_.prompter, "minor heads for year " + signedText(start + year - 1));
         if (year <= kMaxOMYears) (*t.heads)[year] = 0;
         return;
     }
-    if (!StoreHeadsForYear(t, year, start, rows, servedUtilities(), omHeadItems(), ctx_.prompter)) return;
-    for (int h = 1; h < fgOMSH_->rows(); ++h) fgOMSH_->setCellText(h, 0, rows[static_cast<std::size_t>(h - 1)].desc);
+    if (!StoreHeadsForYear(t, year, start, heads, servedUtilities(), omHeadItems(), ctx_.prompter)) return;
+    for (int h = 1; h < fgOMSH_->rows(); ++h) fgOMSH_->setCellText(h, 0, heads.at(h, 0));
 }
 
 void FrmOMCost::StoreOMMinorHeadsForYear() {
-    std::vector<std::array<std::string, 5>> totals;
-    for (int y = 1; y < fgOMYW_->rows(); ++y) {
-        std::array<std::string, 5> row;
-        for (int c = 1; c <= 5; ++c)
-            row[static_cast<std::size_t>(c - 1)] = f_ == Facility::NPP || c == 1 ? heldText(fgOMYW_, y, c) : "";
-        totals.push_back(row);
-    }
+    const TextGrid years = yearTexts();
     YearHeadTables t = omHeadTables(m_[f_].om, f_ == Facility::NPP);
-    if (StoreYearTotals(t, m_[f_].ts.StartOpYr, totals, servedUtilities(), omHeadItems(), ctx_.prompter))
-        m_[f_].om.NOMYears = static_cast<int>(totals.size());
+    if (StoreYearTotals(t, m_[f_].ts.StartOpYr, years, servedUtilities(), omHeadItems(), ctx_.prompter))
+        m_[f_].om.NOMYears = std::max(years.rows() - 1, 0);
 }
 
 }  // namespace ovix

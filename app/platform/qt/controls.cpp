@@ -5,6 +5,7 @@
 #include <QRadioButton>
 #include <QWidget>
 
+#include "base/numtext.h"
 #include "platform/twips.h"
 
 namespace ovix {
@@ -61,5 +62,7 @@ private:
 void onMouseDown(QWidget* widget, std::function<void()> handler) {
     widget->installEventFilter(new MouseDownFilter(widget, std::move(handler)));
 }
+
+bool fitsADataFile(const QString& text) { return fitsADataFile(text.toStdString()); }
 
 }  // namespace ovix

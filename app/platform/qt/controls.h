@@ -26,6 +26,9 @@ QString arrayName(const QString& base, int index);
 // captions this way themselves.)
 QString labelCaption(const QString& caption);
 
+// True when a typed text may go into a data file (see base/numtext.h).
+bool fitsADataFile(const QString& text);
+
 // Runs `handler` as the control's Click: for an option (radio) button each
 // time it becomes selected, for a check box each time it is ticked or
 // unticked, whether the user or the program changed it; setting the value it

@@ -72,14 +72,6 @@ void styleColumnFrame(QGroupBox* frame) {
                              .arg(frame->objectName()));
 }
 
-bool fitsADataFile(const QString& text) {
-    for (QChar c : text)
-        if (c == QLatin1Char(',') || c == QLatin1Char('"') || c == QLatin1Char('\r') || c == QLatin1Char('\n') ||
-            c.unicode() > 0xFF)
-            return false;
-    return true;
-}
-
 }  // namespace
 
 FrmTechDetOVIX::FrmTechDetOVIX(ScreenContext& ctx)

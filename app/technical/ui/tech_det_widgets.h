@@ -7,25 +7,17 @@
 #include <QString>
 
 #include "platform/qt/cell_grid.h"
+#include "platform/qt/named_controls.h"
 #include "technical/form_column.h"
-
-class QCheckBox;
-class QFont;
-class QGroupBox;
-class QLabel;
-class QLineEdit;
-class QPushButton;
-class QRadioButton;
-class QWidget;
 
 namespace ovix::techdet {
 
-QPushButton* button(QWidget* parent, const QString& name, const QString& caption, int l, int t, int w, int h);
-QLabel* label(QWidget* parent, const QString& name, const QString& caption, int l, int t, int w, int h);
-QGroupBox* frame(QWidget* parent, const QString& name, const QString& caption, int l, int t, int w, int h);
-QCheckBox* checkBox(QWidget* parent, const QString& name, const QString& caption, int l, int t, int w, int h);
-QRadioButton* option(QWidget* parent, const QString& name, const QString& caption, int l, int t, int w, int h);
-QLineEdit* textBox(QWidget* parent, const QString& name, int l, int t, int w, int h);
+using controls::button;
+using controls::checkBox;
+using controls::frame;
+using controls::label;
+using controls::option;
+using controls::textBox;
 
 // A font of the widget's family at `points`, bold and italic as asked.
 void setFontOf(QWidget* w, double points, bool bold, bool italic = false);

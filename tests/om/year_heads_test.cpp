@@ -1,0 +1,171 @@
+// The year-wise heads routines the O&M and the decommissioning screens share:
+// the captures of a year's heads, the copy to every year, deleting a head,
+// the column totals and the ten-head limit.
+
+#include <memory>
+
+#include <gtest/gtest.h>
+
+#include "common/scripted_prompter.h"
+#include "model/case_model.h"
+#include "om/year_heads.h"
+
+namespace ovix {
+namespace {
+
+using test::ScriptedPrompter;
+
+std::string missing(const std::string& item) {
+    return "You have to enter following data:\r\rPlease enter \"" + item + "\".";
+}
+
+TextGrid grid(const std::vector<std::vector<std::string>>& rows) {
+    TextGrid g(static_cast<int>(rows.size()), rows.empty() ? 0 : static_cast<int>(rows[0].size()));
+    for (std::size_t r = 0; r < rows.size(); ++r)
+        for (std::size_t c = 0; c < rows[r].size(); ++c) g.set(static_cast<int>(r), static_cast<int>(c), rows[r][c]);
+    return g;
+}
+
+TextGrid nppHeads() {
+    // Description, cost, then electricity, desalination, district and
+    // industrial heating parts.
+    return grid({{"", "", "", "", "", ""},
+                 {"Cut", "100", "10", "1", "0", "0"},
+                 {"Crane", "200", "20", "2", "0", "0"},
+                 {"Haul", "300", "30", "3", "0", "0"}});
+}
+
+class YearHeadsTest : public ::testing::Test {
+protected:
+    std::unique_ptr<CaseModel> m = std::make_unique<CaseModel>();
+    ScriptedPrompter p;
+};
+
+TEST(YearHeads, DeletingAHeadMovesEveryColumnOfTheRowsBelow) {
+    TextGrid g = nppHeads();
+    ASSERT_TRUE(deleteHeadRow(g, 1));
+    ASSERT_EQ(g.rows(), 3);
+    EXPECT_EQ(g.at(1, 0), "Crane");
+    EXPECT_EQ(g.at(1, utilCol(kElec)), "20") << "the utility parts stay with their head";
+    EXPECT_EQ(g.at(2, utilCol(kDesal)), "3");
+    EXPECT_FALSE(deleteHeadRow(g, 0)) << "the header is no head";
+    EXPECT_FALSE(deleteHeadRow(g, 3));
+}
+
+TEST(YearHeads, TotalsOfTheCostColumns) {
+    TextGrid g = nppHeads();
+    const std::vector<double> t = headColumnTotals(g);
+    EXPECT_EQ(t[kCostCol], 600);
+    EXPECT_EQ(t[utilCol(kElec)], 60);
+    deleteHeadRow(g, 1);
+    deleteHeadRow(g, 1);
+    deleteHeadRow(g, 1);
+    EXPECT_EQ(headColumnTotals(g)[kCostCol], 0) << "no head left: 0";
+}
+
+TEST_F(YearHeadsTest, CopyGivesEveryYearTheHeadsAndTheirTotals) {
+    DecomCostData& d = (*m)[Facility::NPP].decom;
+    d.NDecomHeads[3] = 5;
+    d.DecomHeadDesc(3, 5) = "old fifth";
+    ASSERT_TRUE(CopyHeadsToAllYears(decomHeadTables(d, true), 2, 3, nppHeads(), p));
+    for (int y = 1; y <= 3; ++y) {
+        EXPECT_EQ(d.NDecomHeads[y], 3);
+        EXPECT_EQ(d.DecomHeadDesc(y, 2), "Crane");
+        EXPECT_EQ(d.DecomYearCost[y], 600.0f);
+        EXPECT_EQ(d.DecomYearCostUtil[kElec][y], 60.0f);
+        EXPECT_EQ(d.DecomYearCostUtil[kDesal][y], 6.0f);
+        EXPECT_EQ(d.DecomHeadCostUtil[kElec](y, 3), 30.0f);
+    }
+    EXPECT_EQ(d.DecomHeadDesc(3, 5), "old fifth") << "heads above the count keep their contents";
+    EXPECT_EQ(d.NDecomHeads[4], 0);
+
+    // From a year without heads every year gets none and a total of 0.
+    ASSERT_TRUE(CopyHeadsToAllYears(decomHeadTables(d, true), 1, 3, TextGrid(1, 6), p));
+    EXPECT_EQ(d.NDecomHeads[2], 0);
+    EXPECT_EQ(d.DecomYearCost[2], 0.0f);
+}
+
+TEST_F(YearHeadsTest, CopyRefusesTotalsA4ByteRealCannotHold) {
+    TextGrid g(3, 2);
+    g.set(1, 1, "3e38");
+    g.set(2, 1, "3e38");
+    EXPECT_FALSE(CopyHeadsToAllYears(decomHeadTables((*m)[Facility::Z2IZ].decom, false), 1, 2, g, p));
+    EXPECT_EQ(p.messages.size(), 1u);
+    EXPECT_EQ((*m)[Facility::Z2IZ].decom.NDecomHeads[1], 0) << "nothing written";
+}
+
+// Year 5 of 20 with three heads given to every year: every year holds those
+// three heads, also one that had five, the refurbishment head included, and
+// every year's total is 100 + 2000.5 + 300 = 2400.5.
+TEST_F(YearHeadsTest, CopyingAYearWithThreeHeadsGivesEveryYearTheSameHeadsAndTotal) {
+    OMCostData& om = (*m)[Facility::Z2IZ].om;
+    om.NOMHeads[7] = 5;
+    om.OMHeadCost(7, 5) = 999;
+    const TextGrid rows = grid({{"", ""}, {"Refurbishment", "100"}, {"Staff", "2000.5"}, {"", "300"}});
+    ASSERT_TRUE(CopyHeadsToAllYears(omHeadTables(om, false), 5, 20, rows, p));
+    for (int y = 1; y <= 20; ++y) {
+        EXPECT_EQ(om.NOMHeads[y], 3) << y;
+        EXPECT_FLOAT_EQ(om.OMHeadCost(y, 1), 100.0f) << y;
+        EXPECT_EQ(om.OMHeadDesc(y, 2), "Staff");
+        EXPECT_EQ(om.OMHeadDesc(y, 3), "") << "copied as it stands, without a warning";
+        EXPECT_FLOAT_EQ(om.OMYearCost[y], 2400.5f) << y;
+    }
+    EXPECT_EQ(om.NOMHeads[21], 0);
+    EXPECT_TRUE(p.messages.empty());
+}
+
+// An empty description of head 3 of operating year 2, operation from 2030.
+TEST_F(YearHeadsTest, AnEmptyDescriptionTakesTheDefaultOfItsHeadAndYear) {
+    OMCostData& om = (*m)[Facility::NPP].om;
+    TextGrid rows = grid({{"", "", "", "", "", ""},
+                          {"Refurbishment", "0", "0", "", "", ""},
+                          {"Staff", "10", "4", "", "", ""},
+                          {"", "", "", "", "", ""}});
+    const std::array<bool, 4> served{true, false, false, false};
+    ASSERT_TRUE(StoreHeadsForYear(omHeadTables(om, true), 2, 2030, rows, served, omHeadItems(), p));
+    EXPECT_EQ(p.texts(), (std::vector<std::string>{missing("description of O&M head"), missing("cost of O&M head"),
+                                                   missing("cost of O&M head for electricity genrating utility")}));
+    EXPECT_EQ(rows.at(3, 0), "Subhead  3 for year 2031");
+    EXPECT_EQ(om.OMHeadDesc(2, 3), "Subhead  3 for year 2031");
+    EXPECT_EQ(om.NOMHeads[2], 3);
+    EXPECT_FLOAT_EQ(om.OMHeadCostUtil[kElec](2, 2), 4.0f);
+}
+
+TEST(HeadInsertRefusal, AnEleventhHeadIsRefused) {
+    EXPECT_EQ(headInsertRefusal(9), std::nullopt);
+    ASSERT_TRUE(headInsertRefusal(10).has_value());
+    EXPECT_NE(headInsertRefusal(10)->find("at most 10 heads"), std::string::npos);
+}
+
+TEST_F(YearHeadsTest, ElevenHeadsAreNeverStored) {
+    OMCostData& om = (*m)[Facility::H2S].om;
+    TextGrid rows(12, 2);
+    for (int h = 1; h <= 11; ++h) {
+        rows.set(h, 0, "x");
+        rows.set(h, 1, "1");
+    }
+    EXPECT_FALSE(StoreHeadsForYear(omHeadTables(om, false), 1, 2030, rows, {}, omHeadItems(), p));
+    EXPECT_FALSE(CopyHeadsToAllYears(omHeadTables(om, false), 1, 5, rows, p));
+    EXPECT_EQ(om.NOMHeads[1], 0);
+    EXPECT_EQ(p.messages.size(), 2u);
+}
+
+// A cost no 4-byte field can hold is said so, and the field keeps what it
+// had, for either kind of heads.
+TEST_F(YearHeadsTest, ACostTooLargeForItsFieldKeepsThePreviousValue) {
+    OMCostData& om = (*m)[Facility::H2S].om;
+    om.OMHeadCost(1, 1) = 7;
+    TextGrid rows = grid({{"", ""}, {"Staff", "1e39"}});
+    ASSERT_TRUE(StoreHeadsForYear(omHeadTables(om, false), 1, 2030, rows, {}, omHeadItems(), p));
+    EXPECT_EQ(om.OMHeadCost(1, 1), 7.0f);
+    ASSERT_EQ(p.messages.size(), 1u);
+    EXPECT_NE(p.texts()[0].find("too large"), std::string::npos);
+}
+
+TEST(YearHeads, DefaultHeadTextHasTwoBlanksBeforeTheHeadNumber) {
+    EXPECT_EQ(defaultHeadDescription(decomHeadItems(), 1, 2041), "Subhead  1 for year 2041");
+    EXPECT_EQ(defaultHeadDescription(decomHeadItems(), 10, 2100), "Subhead  10 for year 2100");
+}
+
+}  // namespace
+}  // namespace ovix
