@@ -211,6 +211,10 @@ TEST(CellEditorPlacement, TwipsPlacesAndButtonsBesideTheBox) {
     EXPECT_EQ(editor.okButton()->pos(), QPoint(tw(1500 - 2 * 330), 60));
     EXPECT_EQ(editor.crossButton()->pos(), QPoint(tw(1500 - 330), 60));
     EXPECT_EQ(editor.grid(), nullptr);
+    // Too near the frame's left edge for them, the buttons stand above the box.
+    editor.open(frame, 600, 900, 1200, 300, "5", 0, EditorButtons::Left);
+    EXPECT_EQ(editor.okButton()->pos(), QPoint(tw(600), tw(900 - 330)));
+    EXPECT_EQ(editor.crossButton()->pos(), QPoint(tw(600 + 330), tw(900 - 330)));
 
     // An accept whose handler opens the editor elsewhere leaves it open there.
     auto* other = new QFrame(&screen);
