@@ -377,11 +377,13 @@ const ScreenRoad kScreens[] = {
              QWidget* s = t.open(entry);
              look(std::string("items of ") + entry, s);
              t.press("cmdAdd");
+             // The new row's cost (a consumable's) or revenue (a by-product's),
+             // and its initial quantity or annual production.
              const int last = t.on<CellGrid>("FGCT")->rows() - 1;
              t.clickGrid("FGCT", last, 5);
              look(std::string("items of ") + entry + " with a new row", s);
              t.typeFigure("FGCT", last, 5, "123456789012");
-             t.typeFigure("FGCT", last, 3, "123456789012");
+             t.typeFigure("FGCT", last, std::string(entry) == "mnuBPCH2GP" ? 4 : 3, "123456789012");
              look(std::string("items of ") + entry + " with large figures", s);
          }
      }},
