@@ -4,12 +4,15 @@
 #include <QCheckBox>
 #include <QGroupBox>
 #include <QLabel>
+#include <QLineEdit>
 #include <QPushButton>
 #include <QRadioButton>
 #include <QRegularExpression>
 #include <QScrollArea>
+#include <QScrollBar>
 #include <QStyle>
 #include <QStyleOptionButton>
+#include <QStyleOptionFrame>
 #include <QStyleOptionGroupBox>
 
 #include "platform/qt/cell_grid.h"
@@ -60,6 +63,7 @@ public:
 
     void widget(const QWidget* w) {
         clippedByParent(w);
+        underScreenBar(w);
         if (const auto* grid = qobject_cast<const CellGrid*>(w))
             cells(grid);
         else if (const auto* box = qobject_cast<const QGroupBox*>(w))
@@ -72,6 +76,8 @@ public:
             indicatorButton(option);
         else if (const auto* push = qobject_cast<const QPushButton*>(w))
             pushButton(push);
+        else if (const auto* box = qobject_cast<const QLineEdit*>(w))
+            textBox(box);
     }
 
     std::vector<std::string> cut;
@@ -88,6 +94,41 @@ private:
         if (qobject_cast<const QScrollArea*>(parent->parentWidget())) return;  // a scrolled page
         cut.push_back(nameOf(w) + ": reaches past " + nameOf(parent) + " (" + std::to_string(w->geometry().right()) +
                       "," + std::to_string(w->geometry().bottom()) + " of " + sizeText(parent->size()) + ")");
+    }
+
+    // A scroll bar the screen lays over its own parts hides the text under
+    // it, unless the other bar can move the parts out from under it.
+    void underScreenBar(const QWidget* w) {
+        if (w == screen_ || w->isWindow()) return;
+        QRect text;  // where the text is drawn, in the widget's coordinates
+        if (const auto* l = qobject_cast<const QLabel*>(w)) {
+            if (l->text().isEmpty() || l->textFormat() == Qt::RichText) return;
+            const QRect room = l->contentsRect();
+            text = QStyle::alignedRect(l->layoutDirection(), l->alignment(),
+                                       textSize(QFontMetrics(l->font()), l->text(), room.width(), l->wordWrap())
+                                           .boundedTo(room.size()),
+                                       room);
+        } else if (const auto* b = qobject_cast<const QAbstractButton*>(w)) {
+            if (b->text().isEmpty()) return;
+            const bool pushed = qobject_cast<const QPushButton*>(w) != nullptr;
+            text = QRect(QPoint(0, 0), pushed ? b->size() : QSize(std::min(b->sizeHint().width(), b->width()),
+                                                                   b->height()));
+        } else {
+            return;
+        }
+        const QRect area = text.translated(w->mapTo(screen_, QPoint(0, 0)));
+        std::vector<const QScrollBar*> bars;
+        for (const QObject* o : screen_->children())
+            if (const auto* bar = qobject_cast<const QScrollBar*>(o); bar && bar->isVisibleTo(screen_))
+                bars.push_back(bar);
+        for (const QScrollBar* bar : bars) {
+            bool otherWay = false;
+            for (const QScrollBar* other : bars) otherWay = otherWay || other->orientation() != bar->orientation();
+            if (!otherWay && bar->geometry().intersects(area)) {
+                cut.push_back(nameOf(w) + ": under " + nameOf(bar));
+                return;
+            }
+        }
     }
 
     void report(const QWidget* w, const QString& text, QSize needs, QSize has) {
@@ -163,6 +204,24 @@ private:
             return;
         }
         report(b, text, line, b->size());
+    }
+
+    // A figure in a text box shows whole inside the box's frame and margins.
+    void textBox(const QLineEdit* box) {
+        if (box->text().isEmpty() || box->echoMode() != QLineEdit::Normal) return;
+        QStyleOptionFrame option;
+        option.initFrom(box);
+        option.lineWidth = box->hasFrame() ? box->style()->pixelMetric(QStyle::PM_DefaultFrameWidth, &option, box) : 0;
+        const QMargins margins = box->textMargins();
+        // The box keeps two pixels each side of its text.
+        const QRect room = box->style()
+                               ->subElementRect(QStyle::SE_LineEditContents, &option, box)
+                               .marginsRemoved(margins)
+                               .adjusted(2, 0, -2, 0);
+        const QFontMetrics fm(box->font());
+        const QSize needs(fm.horizontalAdvance(box->text()), fm.height());
+        if (needs.width() > room.width() || needs.height() > room.height())
+            report(box, box->text(), needs, room.size());
     }
 
     void frameCaption(const QGroupBox* box) {

@@ -1,10 +1,11 @@
 #pragma once
 // Which texts of a screen cannot be shown whole: labels, buttons, check
-// boxes and option buttons, frame captions and grid cells that are visible
-// and whose text does not fit their room at the font they are drawn in
-// (wrapped where the control wraps, never broken inside a word), or that
-// stand outside the grid's visible area. Each entry names the control, its
-// text and the room it needs against the room it has.
+// boxes and option buttons, frame captions, text boxes and grid cells that
+// are visible and whose text does not fit their room at the font they are
+// drawn in (wrapped where the control wraps, never broken inside a word),
+// that stand outside the grid's visible area, or that lie under a scroll
+// bar the screen lays over its parts. Each entry names the control, its text
+// and the room it needs against the room it has.
 //
 // Judge a screen with the program's own font (useScreenFont) set on the
 // application before the screen is built.

@@ -109,7 +109,7 @@ TEST_F(CellEditorTest, OpensOverTheClickedCellInItsFrame) {
     EXPECT_EQ(ok->geometry().bottomLeft() + QPoint(0, 1), box->geometry().topLeft());
     EXPECT_EQ(cross->x(), ok->x() + ok->width());
     EXPECT_EQ(cross->y(), ok->y());
-    EXPECT_EQ(ok->size(), QSize(tw(255), tw(275)));
+    EXPECT_EQ(ok->size(), QSize(tw(330), tw(330)));
     EXPECT_EQ(ok->text(), QString(QChar(0x2714)));
     EXPECT_EQ(cross->text(), "X");
     EXPECT_EQ(screen.focusWidget(), box) << "the click that opens the editor gives it the keyboard focus";
@@ -208,9 +208,13 @@ TEST(CellEditorPlacement, TwipsPlacesAndButtonsBesideTheBox) {
     editor.open(frame, 1500, 900, 1200, 300, "5", 0, EditorButtons::Left);
     EXPECT_EQ(editor.textBox()->objectName(), "TxtEdit");
     EXPECT_EQ(editor.textBox()->geometry(), QRect(100, 60, 80, 20));
-    EXPECT_EQ(editor.okButton()->pos(), QPoint(tw(1500 - 2 * 255), 60));
-    EXPECT_EQ(editor.crossButton()->pos(), QPoint(tw(1500 - 255), 60));
+    EXPECT_EQ(editor.okButton()->pos(), QPoint(tw(1500 - 2 * 330), 60));
+    EXPECT_EQ(editor.crossButton()->pos(), QPoint(tw(1500 - 330), 60));
     EXPECT_EQ(editor.grid(), nullptr);
+    // Too near the frame's left edge for them, the buttons stand above the box.
+    editor.open(frame, 600, 900, 1200, 300, "5", 0, EditorButtons::Left);
+    EXPECT_EQ(editor.okButton()->pos(), QPoint(tw(600), tw(900 - 330)));
+    EXPECT_EQ(editor.crossButton()->pos(), QPoint(tw(600 + 330), tw(900 - 330)));
 
     // An accept whose handler opens the editor elsewhere leaves it open there.
     auto* other = new QFrame(&screen);

@@ -38,8 +38,8 @@ TEST_F(MainPageEditingTest, TheEditorOpensOverTheClickedValueCellWithItsButtonsA
         EXPECT_EQ(e.frame(), page()->facilityFrame(p.facility));
         EXPECT_EQ(e.textBox()->geometry(), twRect(p.left, p.top, p.width, p.height)) << tag(p.facility);
         EXPECT_EQ(e.textBox()->text(), "42");
-        EXPECT_EQ(e.okButton()->geometry(), twRect(p.left, p.top - 275, 255, 275));
-        EXPECT_EQ(e.crossButton()->geometry(), twRect(p.left + 255, p.top - 275, 255, 275));
+        EXPECT_EQ(e.okButton()->geometry(), twRect(p.left, p.top - 330, 330, 330));
+        EXPECT_EQ(e.crossButton()->geometry(), twRect(p.left + 330, p.top - 330, 330, 330));
     }
 }
 

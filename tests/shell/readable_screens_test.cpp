@@ -1,7 +1,8 @@
 // Every caption and figure of a screen can be read whole at the program's
 // font: no label, button, frame caption or grid cell cuts its text, at the
-// two screen sizes the program is used on. Each screen is reached by its
-// real road and judged in each state that shows other texts.
+// screen sizes the program is used on and on a low one where screens
+// scroll. Each screen is reached by its real road and judged in each state
+// that shows other texts.
 //
 // A screen joins the check with one line in kScreens: its name and how to
 // reach it, calling look(state, widget) for each state to judge, e.g.
@@ -11,6 +12,9 @@
 #include <functional>
 
 #include <QApplication>
+#include <QCheckBox>
+#include <QLineEdit>
+#include <QPushButton>
 #include <QRadioButton>
 #include <QScrollArea>
 #include <QScrollBar>
@@ -63,6 +67,8 @@ public:
     using MainPageTest::clickCell;
     using MainPageTest::find;
     using MainPageTest::mdi;
+    using MainPageTest::model;
+    using MainPageTest::prompter;
     using MainPageTest::page;
     using MainPageTest::splash;
     using MainPageTest::state;
@@ -77,6 +83,7 @@ public:
             loadShippedEntry(f);
         }
         ASSERT_TRUE(prompter->messages.empty()) << ::testing::PrintToString(prompter->texts());
+        fillScreen();
     }
     void estimate() {
         find<QPushButton>("CmdQuickEst")->click();
@@ -94,6 +101,74 @@ public:
         clickTab(1);
         clickTab(0);
     }
+
+    // The main page of the shipped sample case of four facilities, read
+    // from its file.
+    void sampleCase() {
+        prompter->queuePath(std::string(OVIX_SOURCE_DIR) + "/data/CaseFile/Sample_FourFacilities.cas");
+        click("cmdReadCase");
+        ASSERT_NE(page(), nullptr);
+        ASSERT_TRUE(prompter->messages.empty()) << ::testing::PrintToString(prompter->texts());
+        clearRecords();
+        fillScreen();
+    }
+    // The main window takes the whole screen, as maximized on a display of
+    // the size judged (the offscreen display has a size of its own).
+    void fillScreen() {
+        const ScreenSize size = std::get<1>(GetParam());
+        mdi()->setWindowState(Qt::WindowNoState);
+        mdi()->setGeometry(0, 0, size.width, size.height);
+        QCoreApplication::processEvents();
+    }
+    QWidget* screen() const { return mdi()->currentScreen(); }
+    // A detail screen by its menu entry; the screen left before is left
+    // unstored (No to each store question).
+    QWidget* open(const char* menuEntry) {
+        for (int i = 0; i < 4; ++i) prompter->queueAnswer(MsgAnswer::No);
+        menu(menuEntry);
+        prompter->clear();
+        // The window settles as the event loop would let it.
+        QCoreApplication::processEvents();
+        return screen();
+    }
+    template <class W = QWidget>
+    W* on(const char* name) const {
+        W* w = screen()->findChild<W*>(QString::fromLatin1(name));
+        EXPECT_NE(w, nullptr) << name;
+        return w;
+    }
+    void press(const char* name) {
+        on<QAbstractButton>(name)->click();
+        settle();
+    }
+    void clickGrid(const char* name, int row, int col) {
+        auto* g = on<CellGrid>(name);
+        QTest::mouseClick(g->viewport(), Qt::LeftButton, {}, g->visualItemRect(g->item(row, col)).center());
+        settle();
+    }
+    // The suffix of the current facility's energy panel.
+    QString energySuffix() {
+        switch (state().CurFacility) {
+            case FacilityCode::Z2IZ:
+                return QStringLiteral("H2G");
+            case FacilityCode::H2T:
+                return QStringLiteral("H2T");
+            default:
+                return QStringLiteral("H2S");
+        }
+    }
+    // Types a figure into a grid cell as the user does: a click, the text,
+    // Enter.
+    void typeFigure(const char* gridName, int row, int col, const char* figure) {
+        clickGrid(gridName, row, col);
+        auto* box = on<QLineEdit>("TxtEditCost");
+        ASSERT_TRUE(box->isVisibleTo(screen())) << gridName;
+        box->selectAll();
+        QTest::keyClicks(box, QString::fromLatin1(figure));
+        QTest::keyClick(box, Qt::Key_Return);
+        settle();
+    }
+    int lastCol(const char* name) const { return on<CellGrid>(name)->cols() - 1; }
 
 private:
     QFont font_;
@@ -182,6 +257,136 @@ const ScreenRoad kScreens[] = {
          t.mdi()->showFlowSheet();
          look("flow sheet", t.flowSheet());
      }},
+    {"CapitalCost",
+     [](ReadableScreensTest& t, const Look& look) {
+         t.sampleCase();
+         // The NPP's share of the cost for electricity shows beside its cost.
+         t.model().techNPP.Applications[kElec] = 1;
+         for (const char* entry : {"mnuCCNPP", "mnuCCH2GP", "mnuCCH2S", "mnuCCH2T"}) {
+             const std::string name = std::string("capital cost ") + entry;
+             QWidget* s = t.open(entry);
+             look(name + " as read", s);
+             auto* builtIn = t.on<QCheckBox>("chkCapCostCal");
+             if (builtIn->isChecked()) t.press("chkCapCostCal");
+             look(name + " typed total", s);
+             t.press("chkCapCostCal");
+             t.press("OptCapCost_0");
+             look(name + " built-in", s);
+             // The equipment grids of each storage method and transport type.
+             const bool storage = std::string(entry) == "mnuCCH2S";
+             const int kinds = storage ? 3 : std::string(entry) == "mnuCCH2T" ? 2 : 0;
+             for (int kind = 0; kind < kinds; ++kind) {
+                 (storage ? t.model().techH2S.StorageMethod : t.model().techH2T.TransportType) = kind;
+                 t.prompter->queueAnswer(MsgAnswer::Yes);  // the default parameters
+                 t.press("cmdParam");
+                 t.prompter->clear();
+                 look(name + " equipment of kind " + std::to_string(kind), s);
+                 t.press("cmdParam");
+             }
+             t.press("OptCapCost_1");
+             t.press("cmdBCComp");
+             for (const char* head : {"Civil works and buildings", "Main plant equipment", "Balance of plant"}) {
+                 t.press("CmdAddMainHead");
+                 t.on<QLineEdit>("TxtAddMainHead")->setText(QString::fromLatin1(head));
+                 t.press("CmdOK");
+             }
+             t.clickGrid("FGCCMH", 1, 2);
+             t.press("CmdAddSubHead");
+             t.on<QLineEdit>("TxtAddMainHead")->setText(QStringLiteral("Reactor pressure vessel"));
+             t.press("CmdOK");
+             t.typeFigure("FGCCSH", 1, 1, "123456789012");
+             look(name + " heads", s);
+             t.press("cmdBCCF");
+             look(name + " cash flow", s);
+         }
+     }},
+    {"FuelCost",
+     [](ReadableScreensTest& t, const Look& look) {
+         t.sampleCase();
+         QWidget* s = t.open("mnuFEFC");
+         look("front end", s);
+         t.clickGrid("FGFT", 0, 17);
+         look("front end process heads", s);
+         t.clickGrid("FGFMH", 3, 4);
+         look("front end sub heads", s);
+         t.typeFigure("FGFT", 0, 4, "123456.78");
+         look("front end with a six-digit inventory", s);
+         s = t.open("mnuBEFC");
+         for (const char* option : {"OptBEFC_0", "OptBEFC_1"}) {
+             t.press(option);
+             look(std::string("back end ") + option, s);
+         }
+     }},
+    {"OMCost",
+     [](ReadableScreensTest& t, const Look& look) {
+         t.sampleCase();
+         // The NPP's utilities show under its block estimate.
+         t.model().techNPP.Applications[kElec] = 1;
+         for (const char* entry : {"mnuOMCNPP", "mnuOMCH2GP", "mnuOMCH2S", "mnuOMCH2T"}) {
+             const std::string name = std::string("O&M cost ") + entry;
+             QWidget* s = t.open(entry);
+             t.press("OptOMC_0");
+             look(name + " block estimate", s);
+             auto* energy = t.on<QCheckBox>("chkOMECost");
+             // The energy panel of a plant beside the NPP and of one away
+             // from it (which buys its energy: more rows), for each option.
+             if (energy->isVisibleTo(s)) {
+                 if (!energy->isChecked()) t.press("chkOMECost");
+                 for (int location : {kCoLocated, kAwayFromNPP}) {
+                     t.model().techZ2IZ.Location = location;
+                     t.model().techH2S.Location = location;
+                     t.press("cmdOMH2SParam");
+                     for (int option : {0, 1}) {
+                         t.press(qPrintable(arrayName(QStringLiteral("OptECost_") + t.energySuffix(), option)));
+                         look(name + " energy panel at location " + std::to_string(location) + " option " +
+                                  std::to_string(option),
+                              s);
+                     }
+                     t.press("cmdOMH2SParam");
+                 }
+             }
+             t.press("OptOMC_1");
+             t.press("cmdAnnualOM");
+             look(name + " year-wise", s);
+             t.clickGrid("FGOMYW", 1, t.lastCol("FGOMYW"));
+             t.typeFigure("FGOMSH", 1, 1, "123456789012");
+             look(name + " year's heads", s);
+         }
+     }},
+    {"DecomCost",
+     [](ReadableScreensTest& t, const Look& look) {
+         t.sampleCase();
+         t.model().techNPP.Applications[kElec] = 1;
+         for (const char* entry : {"mnuDCNPP", "mnuDCH2GP", "mnuDCH2S", "mnuDCH2T"}) {
+             const std::string name = std::string("decommissioning ") + entry;
+             QWidget* s = t.open(entry);
+             t.press("OptDecomC_0");
+             look(name + " block estimate", s);
+             t.press("OptDecomC_1");
+             t.press("cmdAnnualDecom");
+             look(name + " year-wise", s);
+             t.clickGrid("FGDecomYW", 1, t.lastCol("FGDecomYW"));
+             t.typeFigure("FGDecomSH", 1, 1, "123456789012");
+             look(name + " year's heads", s);
+         }
+     }},
+    {"ConsumablesAndByProducts",
+     [](ReadableScreensTest& t, const Look& look) {
+         t.sampleCase();
+         for (const char* entry : {"mnuConsumCNPP", "mnuConsumCH2GP", "mnuConsumCH2S", "mnuConsumCH2T", "mnuBPCH2GP"}) {
+             QWidget* s = t.open(entry);
+             look(std::string("items of ") + entry, s);
+             t.press("cmdAdd");
+             // The new row's cost (a consumable's) or revenue (a by-product's),
+             // and its initial quantity or annual production.
+             const int last = t.on<CellGrid>("FGCT")->rows() - 1;
+             t.clickGrid("FGCT", last, 5);
+             look(std::string("items of ") + entry + " with a new row", s);
+             t.typeFigure("FGCT", last, 5, "123456789012");
+             t.typeFigure("FGCT", last, std::string(entry) == "mnuBPCH2GP" ? 4 : 3, "123456789012");
+             look(std::string("items of ") + entry + " with large figures", s);
+         }
+     }},
 };
 
 // On a screen of 1024 x 600 the start-up screen scrolls: each of its
@@ -233,7 +438,8 @@ TEST_P(ReadableScreensTest, EveryTextShowsWhole) {
 
 INSTANTIATE_TEST_SUITE_P(Screens, ReadableScreensTest,
                          ::testing::Combine(::testing::ValuesIn(kScreens),
-                                            ::testing::Values(ScreenSize{1280, 1024}, ScreenSize{1024, 600})),
+                                            ::testing::Values(ScreenSize{1280, 1024}, ScreenSize{1024, 768},
+                                                              ScreenSize{1024, 600})),
                          [](const auto& info) {
                              const ScreenSize s = std::get<1>(info.param);
                              return std::string(std::get<0>(info.param).name) + "_" + std::to_string(s.width) + "x" +

@@ -115,7 +115,8 @@ void FrmCapCost::setFacilityTexts() {
 void FrmCapCost::layOut() {
     QGroupBox* capCost = frame(this, "FrameCapCost", "Details of Capital Cost (Base Cost)", 120, 480, 15135, 8535);
     parts_.push_back({capCost, 120, 480});
-    QPushButton* help = button(capCost, "cmdHlpCapCostDet", "Help (?)", 14160, 0, 975, 300);
+    // Clear of the scroll bar a low display lays over the frame's right edge.
+    QPushButton* help = button(capCost, "cmdHlpCapCostDet", "Help (?)", 13800, 0, 975, 300);
     connect(help, &QPushButton::clicked, this, [this] { showHelp(); });
 
     layOutOptions(capCost);

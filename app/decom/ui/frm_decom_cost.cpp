@@ -113,8 +113,9 @@ void FrmDecomCost::layOut() {
 
     frameDecomCost_ = frame(this, QStringLiteral("FrameDecomCost"), QStringLiteral("Details of Decommissioning Cost"),
                             120, 600, 15135, 8415);
+    // Clear of the scroll bar a low display lays over the frame's right edge.
     QPushButton* help = button(frameDecomCost_, QStringLiteral("cmdHlpDecomCostDet"), QStringLiteral("Help (?)"),
-                               14160, 0, 975, 300);
+                               13800, 0, 975, 300);
     connect(help, &QPushButton::clicked, this, [this] { showHelp(); });
 
     frameOpt_ = frame(frameDecomCost_, QStringLiteral("FrameOptforDecomCDet"),
@@ -250,7 +251,9 @@ void FrmDecomCost::optionChosen(int index) {
     if (index == 0) {
         frameBlockEst_->show();
         frameOthBlockEst_->hide();
-        frameBlockEstOU_->setVisible(m_.techNPP.Applications[kElec] == 1);
+        // The NPP's utilities only on the NPP's screen: on another facility's
+        // the frame would hang below the block estimate's edge.
+        frameBlockEstOU_->setVisible(f_ == Facility::NPP && m_.techNPP.Applications[kElec] == 1);
         setHeightTw(frameOpt_, 2055);
         setHeightTw(frameBlockEst_, 1095);
         if (f_ == Facility::NPP) {

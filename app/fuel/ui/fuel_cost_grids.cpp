@@ -32,9 +32,11 @@ const QColor kDarkGrey(128, 128, 128);
 const QColor kWhite(255, 255, 255);
 
 constexpr int kTypeRowTw = 420;
-// Widths as designed, the load and feed columns widened for the bold titles.
-constexpr std::array<int, kFuelTypeCols> kTypeColTw{360, 1870, 650, 650, 960, 960, 700, 700, 700,
-                                                    700,  700, 700, 700, 700, 700, 700, 0,   2220};
+// Widths as designed, the load and feed columns widened for the bold titles
+// and for six-digit masses with decimals at the rows' 12 points, the room
+// taken from the description and action columns.
+constexpr std::array<int, kFuelTypeCols> kTypeColTw{360, 1570, 650, 650, 1260, 1260, 700, 700, 700,
+                                                    700,  700, 700, 700, 700, 700, 700, 0,   1920};
 // The names and the action column widened so their texts read in full.
 constexpr std::array<int, 5> kHeadColTw{2100, 1080, 1080, 1440, 1080};
 constexpr int kHeadRowTw = 480;
@@ -62,12 +64,14 @@ void actionCell(CellGrid* g, int row, int col, double points) {
 // ---- layout of the front-end frames ----
 
 void FrmFuelCost::layOutFrontEnd() {
+    // The grids as wide as their columns, the frame around them: the action
+    // column reads in full.
     frameFTDet_ = frame(this, QStringLiteral("FrameFTDet"), QStringLiteral("Details of Nuclear Power Plant Fuel"), 120,
-                        840, 14895, 3620);
+                        840, 15075, 3620);
     fgFTTit_ = new CellGrid(QStringLiteral("FGFTTit"), frameFTDet_);
     fgFT_ = new CellGrid(QStringLiteral("FGFT"), frameFTDet_);
-    placeTw(fgFTTit_, 120, 300, 14605, 1080 + 30);
-    placeTw(fgFT_, 120, 1410, 14605, 4 * kTypeRowTw + 115);
+    placeTw(fgFTTit_, 120, 300, 14785, 1080 + 30);
+    placeTw(fgFT_, 120, 1410, 14785, 4 * kTypeRowTw + 115);
     fgFTTit_->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
     fgFTTit_->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
     fgFT_->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);

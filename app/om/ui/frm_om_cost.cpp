@@ -107,7 +107,8 @@ void FrmOMCost::layOut() {
     lblMessage_->setFont(bold);
 
     frameOMCost_ = frame(this, QStringLiteral("FrameOMCost"), QString(), 120, 480, 15120, 8400);
-    QPushButton* help = button(frameOMCost_, QStringLiteral("cmdHlpOMCostDet"), QStringLiteral("Help (?)"), 13920,
+    // Clear of the scroll bar a low display lays over the frame's right edge.
+    QPushButton* help = button(frameOMCost_, QStringLiteral("cmdHlpOMCostDet"), QStringLiteral("Help (?)"), 13800,
                                120, 975, 300);
     connect(help, &QPushButton::clicked, this, [this] { showHelp(); });
 

@@ -111,7 +111,8 @@ void FrmOMCost::SetupYearwiseOMGrid() {
     g->setRowHeightTw(0, 1200);
     const int last = g->cols() - 1;
     g->setColWidthTw(0, 520);
-    for (int c = 1; c < last; ++c) g->setColWidthTw(c, f_ == Facility::NPP ? 1320 : 1380);
+    // The totals wide enough for twelve digits and two decimals.
+    for (int c = 1; c < last; ++c) g->setColWidthTw(c, 1560);
     // The action column widened so its caption reads in full.
     g->setColWidthTw(last, 1200);
     const std::string cur = m_.currency.SelectedCurrency;

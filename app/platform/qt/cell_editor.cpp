@@ -72,6 +72,8 @@ void CellEditor::open(QWidget* frame, int leftTw, int topTw, int widthTw, int he
         box_->setFont(f);
     }
     placeTw(box_, leftTw, topTw, widthTw, heightTw);
+    // Buttons that would stand past the frame's left edge go above the box.
+    if (buttons == EditorButtons::Left && leftTw < 2 * kButtonWidthTw) buttons = EditorButtons::Above;
     const int okLeft = buttons == EditorButtons::Above ? leftTw : leftTw - 2 * kButtonWidthTw;
     const int crossLeft = buttons == EditorButtons::Above ? leftTw + kButtonWidthTw : leftTw - kButtonWidthTw;
     const int buttonTop = buttons == EditorButtons::Above ? topTw - kButtonHeightTw : topTw;

@@ -35,8 +35,9 @@ struct CellEditorNames {
 class CellEditor : public QObject {
     Q_OBJECT
 public:
-    static constexpr int kButtonWidthTw = 255;
-    static constexpr int kButtonHeightTw = 275;
+    // Room for the check mark at its size.
+    static constexpr int kButtonWidthTw = 330;
+    static constexpr int kButtonHeightTw = 330;
 
     // The controls start hidden inside `home` (normally the screen).
     explicit CellEditor(QWidget* home, const CellEditorNames& names = {});
