@@ -19,6 +19,7 @@
 #include "model/warnings.h"
 #include "platform/file_system.h"
 #include "platform/help.h"
+#include "platform/qt/screen_scroll.h"
 #include "platform/qt/cell_editor.h"
 #include "platform/qt/cell_grid.h"
 #include "platform/qt/controls.h"
@@ -35,7 +36,6 @@ namespace {
 // Screens smaller than the design display get scroll bars.
 constexpr int kDesignScreenWidthTw = 15360;
 constexpr int kDesignScreenHeightTw = 11520;
-constexpr int kScrollBarThicknessTw = 255;
 constexpr int kScrollBarMargin = 120;
 
 constexpr int kHelpNewCase = 3, kHelpReadCase = 4;
@@ -66,19 +66,12 @@ void FrmMainPage::layOut() {
     editor_ = new CellEditor(this);
     connect(editor_, &CellEditor::accepted, this, [this](const QString& text, bool typed) { editAccepted(text, typed); });
 
-    hScroll_ = new QScrollBar(Qt::Horizontal, this);
-    hScroll_->setObjectName(QStringLiteral("HScroll1"));
+    const ScreenScrollBars bars =
+        makeScreenScrollBars(this, [this](bool horizontal, int v) { scrollParts(horizontal, v); });
+    hScroll_ = bars.horizontal;
+    vScroll_ = bars.vertical;
     placeTw(hScroll_, 480, 5880, 1215, kScrollBarThicknessTw);
-    vScroll_ = new QScrollBar(Qt::Vertical, this);
-    vScroll_->setObjectName(QStringLiteral("VScroll1"));
     placeTw(vScroll_, 2760, 4800, kScrollBarThicknessTw, 975);
-    for (QScrollBar* bar : {hScroll_, vScroll_}) {
-        bar->setRange(0, 1);
-        bar->setPageStep(1);
-        bar->hide();
-    }
-    connect(hScroll_, &QScrollBar::valueChanged, this, [this](int v) { scrollParts(true, v); });
-    connect(vScroll_, &QScrollBar::valueChanged, this, [this](int v) { scrollParts(false, v); });
 }
 
 void FrmMainPage::layOutButtons() {

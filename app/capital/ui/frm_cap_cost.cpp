@@ -16,6 +16,7 @@
 #include "model/case_model.h"
 #include "platform/help.h"
 #include "platform/prompter.h"
+#include "platform/qt/screen_scroll.h"
 #include "platform/qt/cell_editor.h"
 #include "platform/qt/cell_grid.h"
 #include "platform/qt/controls.h"
@@ -33,7 +34,6 @@ constexpr int kHelpContext = 52;
 constexpr int kHelpNewCase = 3, kHelpReadCase = 4;
 constexpr int kDesignScreenWidthTw = 15360;
 constexpr int kDesignScreenHeightTw = 11520;
-constexpr int kScrollBarThicknessTw = 255;
 constexpr int kScrollBarMarginTw = 120;
 
 // Per facility (slot by FacilityCode: 1 NPP, 2 Z2IZ, 3 H2T, 4 H2S).
@@ -136,19 +136,12 @@ void FrmCapCost::layOut() {
     editor_ = new CellEditor(this);
     connect(editor_, &CellEditor::accepted, this, [this](const QString& text, bool typed) { editAccepted(text, typed); });
 
-    hScroll_ = new QScrollBar(Qt::Horizontal, this);
-    hScroll_->setObjectName(QStringLiteral("HScroll1"));
+    const ScreenScrollBars bars =
+        makeScreenScrollBars(this, [this](bool horizontal, int v) { scrollParts(horizontal, v); });
+    hScroll_ = bars.horizontal;
+    vScroll_ = bars.vertical;
     placeTw(hScroll_, 9720, 6000, 1215, kScrollBarThicknessTw);
-    vScroll_ = new QScrollBar(Qt::Vertical, this);
-    vScroll_->setObjectName(QStringLiteral("VScroll1"));
     placeTw(vScroll_, 12000, 4920, kScrollBarThicknessTw, 975);
-    for (QScrollBar* bar : {hScroll_, vScroll_}) {
-        bar->setRange(0, 1);
-        bar->setPageStep(1);
-        bar->hide();
-    }
-    connect(hScroll_, &QScrollBar::valueChanged, this, [this](int v) { scrollParts(true, v); });
-    connect(vScroll_, &QScrollBar::valueChanged, this, [this](int v) { scrollParts(false, v); });
 }
 
 void FrmCapCost::layOutBottom() {

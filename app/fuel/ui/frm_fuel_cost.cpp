@@ -14,6 +14,7 @@
 #include "model/case_model.h"
 #include "platform/help.h"
 #include "platform/prompter.h"
+#include "platform/qt/screen_scroll.h"
 #include "platform/qt/cell_editor.h"
 #include "platform/qt/cell_grid.h"
 #include "platform/qt/controls.h"
@@ -81,17 +82,10 @@ void FrmFuelCost::layOut() {
     editor_ = new CellEditor(this);
     connect(editor_, &CellEditor::accepted, this, [this](const QString& text, bool) { editAccepted(text); });
 
-    hScroll_ = new QScrollBar(Qt::Horizontal, this);
-    hScroll_->setObjectName(QStringLiteral("HScroll1"));
-    vScroll_ = new QScrollBar(Qt::Vertical, this);
-    vScroll_->setObjectName(QStringLiteral("VScroll1"));
-    for (QScrollBar* bar : {hScroll_, vScroll_}) {
-        bar->setRange(0, 1);
-        bar->setPageStep(1);
-        bar->hide();
-    }
-    connect(hScroll_, &QScrollBar::valueChanged, this, [this](int v) { scrollFrames(true, v); });
-    connect(vScroll_, &QScrollBar::valueChanged, this, [this](int v) { scrollFrames(false, v); });
+    const ScreenScrollBars bars =
+        makeScreenScrollBars(this, [this](bool horizontal, int v) { scrollFrames(horizontal, v); });
+    hScroll_ = bars.horizontal;
+    vScroll_ = bars.vertical;
 }
 
 void FrmFuelCost::layOutButtons() {

@@ -17,6 +17,7 @@
 #include "model/case_model.h"
 #include "platform/help.h"
 #include "platform/prompter.h"
+#include "platform/qt/screen_scroll.h"
 #include "platform/qt/cell_editor.h"
 #include "platform/qt/cell_grid.h"
 #include "platform/qt/controls.h"
@@ -38,7 +39,6 @@ constexpr int kHelpNewCase = 3, kHelpReadCase = 4;
 // Screens smaller than the design display get scroll bars.
 constexpr int kDesignScreenWidthTw = 15360;
 constexpr int kDesignScreenHeightTw = 11520;
-constexpr int kScrollBarThicknessTw = 255;
 constexpr int kScrollBarMargin = 120;
 
 // Design places of the columns and of what stands under them.
@@ -133,19 +133,12 @@ void FrmTechDetOVIX::layOut() {
         (*note)->setAlignment(Qt::AlignLeft | Qt::AlignVCenter);
     }
 
-    hScroll_ = new QScrollBar(Qt::Horizontal, this);
-    hScroll_->setObjectName(QStringLiteral("HScroll1"));
+    const ScreenScrollBars bars =
+        makeScreenScrollBars(this, [this](bool horizontal, int v) { scrollColumns(horizontal, v); });
+    hScroll_ = bars.horizontal;
+    vScroll_ = bars.vertical;
     placeTw(hScroll_, 8400, 120, 1215, kScrollBarThicknessTw);
-    vScroll_ = new QScrollBar(Qt::Vertical, this);
-    vScroll_->setObjectName(QStringLiteral("VScroll1"));
     placeTw(vScroll_, 10200, 0, kScrollBarThicknessTw, 975);
-    for (QScrollBar* bar : {hScroll_, vScroll_}) {
-        bar->setRange(0, 1);
-        bar->setPageStep(1);
-        bar->hide();
-    }
-    connect(hScroll_, &QScrollBar::valueChanged, this, [this](int v) { scrollColumns(true, v); });
-    connect(vScroll_, &QScrollBar::valueChanged, this, [this](int v) { scrollColumns(false, v); });
 }
 
 QPushButton* FrmTechDetOVIX::helpButton(QWidget* parent, int index, int leftTw) {

@@ -15,6 +15,7 @@
 #include "platform/clock.h"
 #include "platform/help.h"
 #include "platform/prompter.h"
+#include "platform/qt/screen_scroll.h"
 #include "platform/qt/cell_editor.h"
 #include "platform/qt/cell_grid.h"
 #include "platform/qt/controls.h"
@@ -33,7 +34,6 @@ namespace {
 
 constexpr int kDesignScreenWidthTw = 15360;
 constexpr int kDesignScreenHeightTw = 11520;
-constexpr int kScrollBarThicknessTw = 255;
 constexpr int kScrollBarMargin = 120;
 constexpr int kScrollBarBottomMargin = 540;
 constexpr int kHelpNewCase = 3, kHelpReadCase = 4;
@@ -213,19 +213,12 @@ void FrmTimeSchOVIX::layOutButtons() {
 }
 
 void FrmTimeSchOVIX::layOutScrollBars() {
-    hScroll_ = new QScrollBar(Qt::Horizontal, this);
-    hScroll_->setObjectName(QStringLiteral("HScroll1"));
-    vScroll_ = new QScrollBar(Qt::Vertical, this);
-    vScroll_->setObjectName(QStringLiteral("VScroll1"));
+    const ScreenScrollBars bars =
+        makeScreenScrollBars(this, [this](bool horizontal, int v) { scrollParts(horizontal, v); });
+    hScroll_ = bars.horizontal;
+    vScroll_ = bars.vertical;
     placeTw(hScroll_, 0, 0, 1215, kScrollBarThicknessTw);
     placeTw(vScroll_, 0, 0, kScrollBarThicknessTw, 975);
-    for (QScrollBar* bar : {hScroll_, vScroll_}) {
-        bar->setRange(0, 1);
-        bar->setPageStep(1);
-        bar->hide();
-    }
-    connect(hScroll_, &QScrollBar::valueChanged, this, [this](int v) { scrollParts(true, v); });
-    connect(vScroll_, &QScrollBar::valueChanged, this, [this](int v) { scrollParts(false, v); });
 }
 
 // ---- grids ----
