@@ -68,7 +68,7 @@ bool WriteCurrencyList(const std::string& path, const std::vector<std::string>& 
     for (const std::string& n : names)
         if (isBlank(n)) return refuse("A currency needs a name; a blank name cannot be stored.");
     for (std::size_t i = 0; i < rateTexts.size(); ++i)
-        if (!currencyRateValue(Variant::ofText(rateTexts[i])))
+        if (!currencyRateOfText(rateTexts[i]))
             return refuse("The exchange rate \"" + rateTexts[i] + "\" of " + names[i] +
                           " cannot be stored: a rate must be a number greater than 0.");
     for (const auto* texts : {&names, &rateTexts})
@@ -91,5 +91,7 @@ std::optional<double> currencyRateValue(const Variant& rate) {
     if (!std::isfinite(v) || v <= 0.0) return std::nullopt;
     return v;
 }
+
+std::optional<double> currencyRateOfText(const std::string& text) { return currencyRateValue(Variant::ofText(text)); }
 
 }  // namespace ovix

@@ -34,5 +34,8 @@ bool WriteCurrencyList(const std::string& path, const std::vector<std::string>& 
 
 // The rate a list entry stands for, when it is a usable one: a number above 0.
 std::optional<double> currencyRateValue(const Variant& rate);
+// The same for a rate as typed or written: the whole text one number above 0
+// (blanks around it aside).
+std::optional<double> currencyRateOfText(const std::string& text);
 
 }  // namespace ovix

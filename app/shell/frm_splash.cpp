@@ -88,9 +88,7 @@ QPixmap emblem(int size) {
     return pm;
 }
 
-std::optional<double> rateOf(const QString& text) {
-    return currencyRateValue(Variant::ofText(text.trimmed().toStdString()));
-}
+std::optional<double> rateOf(const QString& text) { return currencyRateOfText(text.toStdString()); }
 
 }  // namespace
 
@@ -328,7 +326,7 @@ FrmSplashOVIX::AddResult FrmSplashOVIX::addNewCurrency() {
     }
     const std::string rateText =
         p.input("Enter the exchange rate of " + name + ":\rhow many " + name + " make 1 USD");
-    const auto rate = rateOf(QString::fromStdString(rateText));
+    const auto rate = currencyRateOfText(rateText);
     if (!rate) {
         refuseRate(name, rateText);
         return AddResult::Refused;

@@ -79,9 +79,7 @@ QLabel* label(QWidget* parent, const char* name, const char* caption, int l, int
                             h);
 }
 
-std::optional<double> rateOf(const QString& text) {
-    return currencyRateValue(Variant::ofText(text.trimmed().toStdString()));
-}
+std::optional<double> rateOf(const QString& text) { return currencyRateOfText(text.toStdString()); }
 
 void showGrid(CellGrid& grid, const DescrGrid& d) {
     for (int r = 0; r < static_cast<int>(d.rows.size()); ++r) {
@@ -520,7 +518,7 @@ void FrmFacilityLibrary::addNewCurrency() {
     // list holds units of the currency per US dollar, so the answer's
     // reciprocal is stored.
     const std::string answer = p.input("Enter USD corresponding to 1 " + name);
-    const auto usdPerUnit = rateOf(QString::fromStdString(answer));
+    const auto usdPerUnit = currencyRateOfText(answer);
     if (!usdPerUnit) {
         refuseRate(name, answer);
         return;

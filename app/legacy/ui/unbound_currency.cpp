@@ -17,7 +17,7 @@ void UnboundCurrencyClick(CurrencyList& list, CurrencyPickControls& controls, Pr
         const std::string name = p.input("Enter New Currency");
         if (!name.empty() && list.CurrencyCount < kMaxCurrencies) {
             const std::string answer = p.input("Enter USD corresponding to 1 " + name);
-            const auto usdPerUnit = currencyRateValue(Variant::ofText(answer));
+            const auto usdPerUnit = currencyRateOfText(answer);
             if (!usdPerUnit) {
                 p.message("The value \"" + answer + "\" cannot be used: US dollars for 1 " + name +
                               " must be a number greater than 0.\r\rNo currency was added.",
