@@ -97,6 +97,10 @@ public:
     // When the screen is left: ask to store, give back menu entries. Cannot
     // cancel the closing.
     virtual void unload() {}
+    // Asks what leaving asks about the entries not stored, storing on Yes,
+    // without leaving: the program's end asks it before the case is written.
+    // Leaving afterwards does not ask again about what was answered.
+    virtual void askToStore() {}
 };
 
 // Builds (loads) a screen. The widget returned belongs to the shell.

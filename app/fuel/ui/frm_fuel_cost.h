@@ -34,6 +34,7 @@ namespace ovix {
 inline constexpr int kHeadFramesTopTw = 4500;
 
 class CellEditor;
+class DetailFrame;
 class CellGrid;
 struct AppState;
 struct CaseModel;
@@ -50,6 +51,7 @@ public:
 
     void activate() override;
     void unload() override;
+    void askToStore() override;
 
     // The routines other screens call by name.
     Q_INVOKABLE void FillFuelMainHeadGrid(int typeRow);
@@ -193,6 +195,8 @@ private:
     QScrollBar* hScroll_ = nullptr;
     QScrollBar* vScroll_ = nullptr;
     CellEditor* editor_ = nullptr;
+    // Groups: the front end, then the back end of the fuel cycle.
+    DetailFrame* frame_ = nullptr;
 };
 
 }  // namespace ovix

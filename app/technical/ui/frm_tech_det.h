@@ -39,6 +39,7 @@ class QScrollBar;
 namespace ovix {
 
 class CellEditor;
+class DetailFrame;
 class CellGrid;
 struct AppState;
 struct CaseModel;
@@ -51,6 +52,7 @@ public:
 
     void activate() override;
     void unload() override;
+    void askToStore() override;
 
     CellEditor& cellEditor() const { return *editor_; }
 
@@ -206,7 +208,7 @@ private:
 
     CellEditor* editor_ = nullptr;
     // Facilities whose data were changed on this screen.
-    std::array<bool, 4> changed_{};
+    DetailFrame* frame_ = nullptr;  // one group per facility, by Facility
 };
 
 }  // namespace ovix
