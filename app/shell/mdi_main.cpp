@@ -267,6 +267,10 @@ void MDIMainOVIX::closeEvent(QCloseEvent* event) {
     // Leaving the program (not going back to the start-up screen) with
     // entries not yet in a case file asks first; Cancel stays.
     if (app_.state().ReturnToStart == 0) {
+        // A detail screen's own question comes first, so that the case
+        // written holds what the user agreed to store there.
+        if (auto* life = dynamic_cast<ScreenLifecycle*>(currentScreen()); life && !isMainPage(currentScreen()))
+            life->askToStore();
         storeMainPageIfLoaded();
         auto* page = app_.state().MainPageLoaded == -1 ? dynamic_cast<MainPageHooks*>(currentScreen()) : nullptr;
         if (!StoreCaseBeforeLeaving(page, app_.model(), app_.state(), app_.services().prompter,
