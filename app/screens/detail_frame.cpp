@@ -94,8 +94,15 @@ void DetailFrame::captureWithin(QWidget* container, int group, std::initializer_
     std::vector<const QWidget*> skip(except);
     for (const CellEditor* e : parent()->findChildren<CellEditor*>()) skip.push_back(e->textBox());
     auto skipped = [&skip](const QWidget* w) { return std::find(skip.begin(), skip.end(), w) != skip.end(); };
+    auto inGrid = [container](const QWidget* w) {
+        for (const QWidget* p = w->parentWidget(); p && p != container; p = p->parentWidget())
+            if (qobject_cast<const CellGrid*>(p)) return true;
+        return false;
+    };
     for (QWidget* w : container->findChildren<QWidget*>()) {
-        if (skipped(w)) continue;
+        // A grid's own headers and scroll bars are not entries: its cells
+        // count through the cell editor's accept.
+        if (skipped(w) || inGrid(w)) continue;
         const bool entry = qobject_cast<QLineEdit*>(w) || qobject_cast<QComboBox*>(w) ||
                            (qobject_cast<QAbstractItemView*>(w) && !qobject_cast<CellGrid*>(w)) ||
                            (qobject_cast<QAbstractButton*>(w) && static_cast<QAbstractButton*>(w)->isCheckable() &&

@@ -143,7 +143,10 @@ protected:
         return changed;
     }
 
-    static std::string nameOf(QObject* o) { return o->objectName().toStdString(); }
+    static std::string nameOf(QObject* o) {
+        return std::string(o->metaObject()->className()) + " " + o->objectName().toStdString() + " in " +
+               (o->parent() ? o->parent()->objectName().toStdString() : std::string());
+    }
 };
 
 TEST_P(DetailFrameTable, EveryCapturedControlClearsItsFlagByMouseAndByKeyboard) {

@@ -91,7 +91,6 @@ FrmCapCost::FrmCapCost(ScreenContext& ctx)
     // The unit box only changes how the total is shown; the head name box
     // counts once its head is inserted.
     frame_->captureWithin(this, 0, {cboUnit_, txtTotalCC_, txtTCC_, txtAddMainHead_});
-    frame_->capture(editor_);
     for (QPushButton* b : {cmdOK_, cmdDelMainHead_, cmdDelSubHead_}) frame_->capture(b);
 }
 

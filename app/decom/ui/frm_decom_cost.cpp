@@ -87,7 +87,6 @@ FrmDecomCost::FrmDecomCost(ScreenContext& ctx)
     if (st_.ReadCaseMode == -1) cmdUpDB_->hide();
     // The head name box counts once its head is inserted.
     frame_->captureWithin(this, 0, {txtAddDecomHead_});
-    frame_->capture(editor_);
     for (QPushButton* b : {cmdOKMain_, cmdDelDecomHead_, cmdCopyDetails_}) frame_->capture(b);
 }
 

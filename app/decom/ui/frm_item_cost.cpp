@@ -102,7 +102,6 @@ FrmItemCost::FrmItemCost(ScreenContext& ctx, Kind kind)
     detail_ = new DetailFrame(this, ctx_.shell);
     detail_->addGroup([this]() -> bool& { return storedFlag(); });
     layOut();
-    detail_->capture(editor_);
     for (QPushButton* b : {cmdAdd_, cmdRemove_}) detail_->capture(b);
 
     // Load.

@@ -91,7 +91,6 @@ FrmOMCost::FrmOMCost(ScreenContext& ctx)
     if (st_.ReadCaseMode == -1 || !st_.NewCaseMode) cmdUpDb_->hide();
     // The head name box counts once its head is inserted.
     frame_->captureWithin(frameOMCost_, 0, {txtAddOMHead_});
-    frame_->capture(editor_);
     for (QPushButton* b : {cmdOKMain_, cmdDelOMHead_, cmdCopyDetails_}) frame_->capture(b);
 }
 
