@@ -26,7 +26,7 @@
 
 #include "base/entry_rules.h"
 #include "model/facility.h"
-#include "shell/child_screen.h"
+#include "screens/child_screen.h"
 #include "technical/tech_capture.h"
 
 class QCheckBox;
@@ -43,8 +43,6 @@ class CellEditor;
 class CellGrid;
 struct AppState;
 struct CaseModel;
-
-inline constexpr const char* kTechDetForm = "frmTechDetOVIX";
 
 class FrmTechDetOVIX : public QWidget, public ScreenLifecycle {
     Q_OBJECT
