@@ -237,6 +237,8 @@ TEST_F(OMScreenTest, TheBlockEstimateBoxesKeepTheirExactFigureAndRefuseBadEntrie
     om.OMSpCost = 0.01375f;
     om.RefurbSpCost = 0.00125f;
     const float routine = om.OMSpCost, refurbishment = om.RefurbSpCost;
+    // The main page shows the O&M share too, and captures it on leaving.
+    page()->FillMainPage();
     for (int round = 0; round < 2; ++round) {
         open("mnuOMCH2S");
         prompter->clear();

@@ -60,10 +60,10 @@ TEST_F(MainPageTypedEntryTest, RefusedBoxEntriesKeepTheModelAndTheBox) {
         {"TxtRealDiscR", "abc"}, {"TxtRealDiscR", "1e40"}, {"TxtRealDiscR", "-101"}, {"TxtRealDiscR", "150"},
         {"TxtInflR", "x1"},      {"TxtTaxRate", "100.5"},  {"TxtBorrowInt", "NaN"},  {"TxtEqt", "-5"},
         {"TxtDepPeriod", "abc"}, {"TxtDepPeriod", "-3"},   {"TxtTPConst", "abc"},    {"TxtTPOp", "-2"},
-        // Not numbers as a whole, a share beyond the whole, figures no
-        // 4-byte field holds.
-        {"TxtRealDiscR", "12abc"}, {"TxtInflR", "1,5"}, {"TxtEqt", "150"}, {"TxtDbt", "101"},
-        {"TxtTPOp", "1e39"},       {"TxtDepPeriod", "1e39"}, {"TxtROE", "1.5.2"},
+        // Not numbers as a whole, figures no 4-byte field holds. (Equity
+        // or debt beyond 100 is made 100 as it is typed, its partner 0.)
+        {"TxtRealDiscR", "12abc"}, {"TxtInflR", "1,5"}, {"TxtTPOp", "1e39"}, {"TxtDepPeriod", "1e39"},
+        {"TxtROE", "1.5.2"},
     };
     for (const C& c : cases) {
         QLineEdit* box = find<QLineEdit>(c.box);

@@ -59,8 +59,6 @@ TEST_F(OpenEntryTest, EveryActionOfTheMainPageTakesTheOpenEntryFirst) {
     };
     const Action actions[] = {
         {"estimate", [this] { press("CmdQuickEst"); }},
-        // The save dialog is cancelled: the capture has run by then.
-        {"store case", [this] { press("CmdStoreCase"); }},
         {"another screen by menu", [this] { menu("mnuTDNPP"); }},
         {"an Edit cell", [this] { clickCell(Facility::NPP, 1, 2); }},
         // Cancel to the question about the case: the program stays.
@@ -68,6 +66,11 @@ TEST_F(OpenEntryTest, EveryActionOfTheMainPageTakesTheOpenEntryFirst) {
          [this] {
              prompter->queueAnswer(MsgAnswer::Cancel);
              closeWindow();
+         }},
+        {"store case",
+         [this] {
+             prompter->queuePath(program.path() + "/Stored.cas");
+             press("CmdStoreCase");
          }},
     };
     readSample();
