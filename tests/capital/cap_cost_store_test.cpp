@@ -1,9 +1,11 @@
 // The capital-cost store on the real screen: the built-in formulas of
 // storage and transport chosen and stored without opening their grids, and
-// the case estimated, written, read back and estimated again.
+// the case estimated, written, read back and estimated again; and the unit
+// list that stays while its drop-down is open.
 
 #include <filesystem>
 
+#include <QFocusEvent>
 #include <QTabBar>
 #include <QTabWidget>
 
@@ -97,6 +99,36 @@ TEST_F(CapCostStoreTest, BuiltInEquipmentStoredUnopenedHoldsTheEquipmentSumThrou
     ASSERT_NE(page(), nullptr);
     ASSERT_EQ(estimate(), completed);
     EXPECT_EQ(resultsGrid(), before);
+}
+
+// "Select unit" shows the unit list. Opened with the mouse, its drop-down
+// takes the focus from the list, which must stay until the unit is picked;
+// the focus going anywhere else puts the list away.
+TEST_F(CapCostStoreTest, UnitListStaysWhileItsDropDownIsOpen) {
+    readSampleCase();
+    openWith(Facility::NPP, [&] {
+        cap(Facility::NPP).CapCostBuiltIn = 0;
+        cap(Facility::NPP).TotCapCost = 2.5e9f;
+    });
+    ASSERT_TRUE(shown("CmdEditMultiplier"));
+    auto* cbo = get<QComboBox>("CboUnit");
+    press("CmdEditMultiplier");
+    ASSERT_TRUE(cbo->isVisibleTo(screen()));
+    QFocusEvent toDropDown(QEvent::FocusOut, Qt::PopupFocusReason);
+    QCoreApplication::sendEvent(cbo, &toDropDown);
+    EXPECT_TRUE(cbo->isVisibleTo(screen())) << "the list is not hidden by its own drop-down";
+    // The drop-down's pick: currency units, the total in full.
+    cbo->setCurrentIndex(0);
+    emit cbo->activated(0);
+    settle();
+    EXPECT_EQ(text("lblNote"), model().currency.SelectedCurrency);
+    EXPECT_FALSE(cbo->isVisibleTo(screen())) << "picked, the list goes";
+
+    press("CmdEditMultiplier");
+    ASSERT_TRUE(cbo->isVisibleTo(screen()));
+    QFocusEvent away(QEvent::FocusOut, Qt::TabFocusReason);
+    QCoreApplication::sendEvent(cbo, &away);
+    EXPECT_FALSE(cbo->isVisibleTo(screen())) << "left with the keyboard, the list goes";
 }
 
 }  // namespace
