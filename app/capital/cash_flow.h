@@ -3,6 +3,7 @@
 // per cents the screens and files hold, and the fractions the engines take.
 
 #include "model/case_model.h"
+#include "platform/message_sink.h"
 
 namespace ovix {
 
@@ -30,6 +31,12 @@ void NormaliseBCCashFlow(CaseModel& m, Facility f);
 // before the last, the rest in the last. A construction period outside
 // 1..10 leaves the years as they are.
 void SetElectricityShareNPP(CaseModel& m);
+
+// The share (per cent) of the capital cost the main page gives the NPP's
+// electricity infrastructure: a plant that makes electricity and has no
+// share is given the default 25 %, said as missing data (true then).
+inline constexpr float kDefaultElectricityShare = 25;
+bool DefaultElectricityShareNPP(CaseModel& m, MessageSink& p);
 
 inline void NormaliseBCCashFlowNPP(CaseModel& m) { NormaliseBCCashFlow(m, Facility::NPP); }
 inline void NormaliseBCCashFlowZ2IZ(CaseModel& m) { NormaliseBCCashFlow(m, Facility::Z2IZ); }

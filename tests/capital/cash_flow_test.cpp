@@ -4,6 +4,7 @@
 #include <gtest/gtest.h>
 
 #include "capital/cash_flow.h"
+#include "common/scripted_prompter.h"
 
 namespace ovix {
 namespace {
@@ -167,6 +168,27 @@ TEST(SetElectricityShareNPP, CostAndSpreadOverTheConstructionYears) {
     m->facilities[0].cap.CostPctByYearUtil[kElec][1] = 3;
     SetElectricityShareNPP(*m);
     EXPECT_FLOAT_EQ(m->facilities[0].cap.CostPctByYearUtil[kElec][1], 3);
+}
+
+// A plant that makes electricity and gives its infrastructure no share of
+// the capital is given 25 %, said as missing; otherwise nothing changes.
+TEST(ElectricityShare, DefaultOnlyWhereElectricityIsMadeWithoutAShare) {
+    struct C { float elec, share, after; bool set; } cases[] = {
+        {600, 0, 25, true}, {600, 10, 10, false}, {0, 0, 0, false}, {0, 10, 10, false}};
+    for (const C& c : cases) {
+        auto m = std::make_unique<CaseModel>();
+        m->techNPP.MaxElecGen = c.elec;
+        m->facilities[0].cap.CapCostPctUtil[kElec] = c.share;
+        test::ScriptedPrompter p;
+        EXPECT_EQ(DefaultElectricityShareNPP(*m, p), c.set) << c.elec << " " << c.share;
+        EXPECT_EQ(m->facilities[0].cap.CapCostPctUtil[kElec], c.after);
+        ASSERT_EQ(p.messages.size(), c.set ? 1u : 0u);
+        if (c.set) {
+            EXPECT_EQ(p.messages[0].title, "Missing data");
+            EXPECT_EQ(p.messages[0].text, "Share of cost of electricity generating utility needs to be provided.\r\r"
+                                          "Default value (25% of totalc capital cost) will be considered.");
+        }
+    }
 }
 
 }  // namespace
