@@ -101,9 +101,6 @@ void WriteBackEngineInput(CaseModel& m, Facility f);
 // Builders: the write-backs above, then the input record from the case.
 void BuildEngineInputNPP(CaseModel& m, NppEngineInput& in);
 void BuildEngineInputH2(CaseModel& m, Facility f, H2EngineInput& in);
-inline void BuildEngineInputZ2IZ(CaseModel& m, H2EngineInput& in) { BuildEngineInputH2(m, Facility::Z2IZ, in); }
-inline void BuildEngineInputH2S(CaseModel& m, H2EngineInput& in) { BuildEngineInputH2(m, Facility::H2S, in); }
-inline void BuildEngineInputH2T(CaseModel& m, H2EngineInput& in) { BuildEngineInputH2(m, Facility::H2T, in); }
 
 // After a builder: the first value that is not a finite number (a product of
 // large entries), named for the user, or nothing when all are finite.

@@ -38,9 +38,4 @@ void SetElectricityShareNPP(CaseModel& m);
 inline constexpr float kDefaultElectricityShare = 25;
 bool DefaultElectricityShareNPP(CaseModel& m, MessageSink& p);
 
-inline void NormaliseBCCashFlowNPP(CaseModel& m) { NormaliseBCCashFlow(m, Facility::NPP); }
-inline void NormaliseBCCashFlowZ2IZ(CaseModel& m) { NormaliseBCCashFlow(m, Facility::Z2IZ); }
-inline void NormaliseBCCashFlowH2S(CaseModel& m) { NormaliseBCCashFlow(m, Facility::H2S); }
-inline void NormaliseBCCashFlowH2T(CaseModel& m) { NormaliseBCCashFlow(m, Facility::H2T); }
-
 }  // namespace ovix

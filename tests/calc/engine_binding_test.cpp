@@ -43,7 +43,7 @@ TEST(EngineBinding, EachLibraryIsLoadedFromTheProgramFolderAtItsFirstCall) {
 
     auto m = test::smallFourFacilityCase();
     H2EngineInput in;
-    BuildEngineInputZ2IZ(*m, in);
+    BuildEngineInputH2(*m, Facility::Z2IZ, in);
     std::string error;
     ASSERT_TRUE(b.callH2Engine(EngineKind::Levgen, H2EngineArgsOf(*m, in), error)) << error;
     EXPECT_TRUE(b.isBound(EngineKind::Levgen));
@@ -82,7 +82,7 @@ TEST(EngineBinding, ALibraryPutInPlaceLaterIsFoundAtTheNextCall) {
     LibraryEngineBinding b(folder.path());
     auto m = test::smallFourFacilityCase();
     H2EngineInput in;
-    BuildEngineInputH2S(*m, in);
+    BuildEngineInputH2(*m, Facility::H2S, in);
     std::string error;
     EXPECT_FALSE(b.callH2Engine(EngineKind::Levsto, H2EngineArgsOf(*m, in), error));
     copyLibrary("liblevsto.so", folder.file("liblevsto.so"));
@@ -95,7 +95,7 @@ TEST(EngineBinding, TheNppRoutineTakesNoHydrogenArguments) {
     LibraryEngineBinding b(OVIX_TEST_PROGRAM_DIR);
     auto m = test::smallFourFacilityCase();
     H2EngineInput in;
-    BuildEngineInputZ2IZ(*m, in);
+    BuildEngineInputH2(*m, Facility::Z2IZ, in);
     std::string error;
     EXPECT_FALSE(b.callH2Engine(EngineKind::Levnuc, H2EngineArgsOf(*m, in), error));
     EXPECT_FALSE(error.empty());

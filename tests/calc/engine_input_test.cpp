@@ -56,7 +56,7 @@ TEST(EngineInput, TheTaxRateIsConvertedAndTheEquityShareIsNot) {
     // return 12 %, tax 30 %.
     auto m = test::smallFourFacilityCase();
     H2EngineInput z;
-    BuildEngineInputZ2IZ(*m, z);
+    BuildEngineInputH2(*m, Facility::Z2IZ, z);
     const float zExpected[] = {0.0485437f /*(0.08-0.03)/1.03*/, 0.0582524f /*0.06/1.03*/, 0.4f,
                                0.0776699f /*0.08/1.03*/, 0.2135922f /*0.22/1.03*/};
     for (int k = 1; k <= 5; ++k) EXPECT_NEAR(z.rates[k], zExpected[k - 1], 1e-6f) << k;
@@ -98,7 +98,7 @@ TEST(EngineInput, AYearWithFewerThanTwoHeadsHasNoOM) {
     OMCostData& om = (*m)[Facility::Z2IZ].om;
     om.NOMHeads[2] = 1;
     H2EngineInput in;
-    BuildEngineInputZ2IZ(*m, in);
+    BuildEngineInputH2(*m, Facility::Z2IZ, in);
     EXPECT_EQ(in.EngOMCost[2], 0.0f);
 }
 
@@ -161,9 +161,9 @@ TEST(EngineInput, NppElectricityGoesToGenerationThenStorageThenTransport) {
         m->techH2S.ElecDemand = 10;
         m->techH2T.ElecDemand = 5;
         H2EngineInput z2iz, h2s, h2t;
-        BuildEngineInputZ2IZ(*m, z2iz);
-        BuildEngineInputH2S(*m, h2s);
-        BuildEngineInputH2T(*m, h2t);
+        BuildEngineInputH2(*m, Facility::Z2IZ, z2iz);
+        BuildEngineInputH2(*m, Facility::H2S, h2s);
+        BuildEngineInputH2(*m, Facility::H2T, h2t);
         EXPECT_NEAR(z2iz.ElecFromNPP, c.z2iz, c.z2iz * 1e-7) << c.supply;
         EXPECT_NEAR(h2s.ElecFromNPP, c.h2s, c.h2s * 1e-7 + 1) << c.supply;
         EXPECT_NEAR(h2t.ElecFromNPP, c.h2t, c.h2t * 1e-7 + 1) << c.supply;
@@ -178,9 +178,9 @@ TEST(EngineInput, HeatFromTheNppFollowsThePlantsLoadExceptForTransport) {
     m->techH2S.HeatDemand = 4;
     m->techH2T.HeatDemand = 3;
     H2EngineInput z2iz, h2s, h2t;
-    BuildEngineInputZ2IZ(*m, z2iz);
-    BuildEngineInputH2S(*m, h2s);
-    BuildEngineInputH2T(*m, h2t);
+    BuildEngineInputH2(*m, Facility::Z2IZ, z2iz);
+    BuildEngineInputH2(*m, Facility::H2S, h2s);
+    BuildEngineInputH2(*m, Facility::H2T, h2t);
     EXPECT_FLOAT_EQ(z2iz.HeatFromNPP, 788400000.0f);
     EXPECT_FLOAT_EQ(h2s.HeatFromNPP, 31536000.0f);
     EXPECT_FLOAT_EQ(h2t.HeatFromNPP, 26280000.0f);
@@ -206,8 +206,8 @@ TEST(EngineInput, AZeroCapitalCostOfThePlantIsRaisedAndKept) {
     (*m)[Facility::Z2IZ].cap.TotCapCost = 0;
     (*m)[Facility::H2S].cap.TotCapCost = 0;
     H2EngineInput z, s;
-    BuildEngineInputZ2IZ(*m, z);
-    BuildEngineInputH2S(*m, s);
+    BuildEngineInputH2(*m, Facility::Z2IZ, z);
+    BuildEngineInputH2(*m, Facility::H2S, s);
     EXPECT_FLOAT_EQ(z.capitalCost, 0.002f);
     EXPECT_FLOAT_EQ((*m)[Facility::Z2IZ].cap.TotCapCost, 0.001f);
     EXPECT_EQ(s.capitalCost, 0.0f);
@@ -224,7 +224,7 @@ TEST(EngineInput, AFacilityWithoutConsumablesGetsOneZeroConsumable) {
     c.ConsumRate[1] = 3;
     c.ConsumAnnualFeed[1] = 9;
     H2EngineInput in;
-    BuildEngineInputH2S(*m, in);
+    BuildEngineInputH2(*m, Facility::H2S, in);
     EXPECT_EQ(c.NConsum, 1);
     EXPECT_EQ(c.ConsumInitQty[1], 0.0f);
     EXPECT_EQ(c.ConsumAdvPeriod[1], 0.0f);
@@ -280,7 +280,7 @@ TEST(EngineInput, ArraysBeyondTheYearsOfThisRunHoldNothingOfAnEarlierOne) {
     H2EngineInput in;
     in.EngOMCost[50] = 123;
     in.EngDecomCost[60] = 456;
-    BuildEngineInputZ2IZ(*m, in);
+    BuildEngineInputH2(*m, Facility::Z2IZ, in);
     EXPECT_EQ(in.EngOMCost[50], 0.0f);
     EXPECT_EQ(in.EngDecomCost[60], 0.0f);
 }
@@ -400,7 +400,7 @@ TEST(EngineInput, NonFiniteProductsAreNamed) {
     auto z = test::smallFourFacilityCase();
     (*z)[Facility::Z2IZ].om.OMHeadCost(1, 2) = 3e38f;
     H2EngineInput zin;
-    BuildEngineInputZ2IZ(*z, zin);
+    BuildEngineInputH2(*z, Facility::Z2IZ, zin);
     ASSERT_TRUE(NonFiniteEngineInput(*z, zin));
     EXPECT_NE(NonFiniteEngineInput(*z, zin)->find("the O&M cost is not a finite number"), std::string::npos);
 }
