@@ -15,6 +15,7 @@
 namespace ovix {
 
 void FrmMainPage::QuickEstimate() {
+    if (!commitOpenEdit()) return;
     // Results of an earlier estimate are hidden, so an estimate that is
     // refused or fails shows none as the new case's; the views are
     // un-chosen, so the view a completed run chooses is a new choice.
