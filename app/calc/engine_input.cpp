@@ -184,9 +184,7 @@ struct Finite {
 };
 
 std::string nonFinite(Facility f, const std::string& what) {
-    const std::string t(tag(f));
-    return "The input of the calculation of " + t + " cannot be formed:\r" + what +
-           " is not a finite number.\r\rPlease check the entries of " + t + ".";
+    return CostNotComputedText(f, what + " is not a finite number");
 }
 
 // The arguments both argument blocks take from the facility's records.
@@ -205,6 +203,12 @@ void pointToFacility(Args& a, FacilityRecords& r, FacilityEngineArrays& eng) {
 }
 
 }  // namespace
+
+std::string CostNotComputedText(Facility f, const std::string& reason) {
+    const std::string t(tag(f));
+    return "The cost of " + t + " could not be computed: " + reason + ".\r\rNo cost of " + t +
+           " is reported. Please check the entries of " + t + ".";
+}
 
 float EngineRate(float rate, const GeneralFinance& gen) {
     if (gen.UseRealRates == 1) return rate;

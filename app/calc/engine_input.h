@@ -105,8 +105,14 @@ inline void BuildEngineInputZ2IZ(CaseModel& m, H2EngineInput& in) { BuildEngineI
 inline void BuildEngineInputH2S(CaseModel& m, H2EngineInput& in) { BuildEngineInputH2(m, Facility::H2S, in); }
 inline void BuildEngineInputH2T(CaseModel& m, H2EngineInput& in) { BuildEngineInputH2(m, Facility::H2T, in); }
 
+// The message of a facility whose cost could not be computed, with the
+// reason: an engine input or result that is not a finite number, or the
+// engine's own refusal.
+std::string CostNotComputedText(Facility f, const std::string& reason);
+
 // After a builder: the first value that is not a finite number (a product of
-// large entries), named for the user, or nothing when all are finite.
+// large entries), named for the user in CostNotComputedText, or nothing when
+// all are finite.
 std::optional<std::string> NonFiniteEngineInput(const CaseModel& m, const NppEngineInput& in);
 std::optional<std::string> NonFiniteEngineInput(const CaseModel& m, const H2EngineInput& in);
 

@@ -394,8 +394,8 @@ TEST(EngineInput, NonFiniteProductsAreNamed) {
     const auto why = NonFiniteEngineInput(*m, in);
     ASSERT_TRUE(why);
     EXPECT_EQ(*why,
-              "The input of the calculation of NPP cannot be formed:\rthe capital cost of all units is not a finite "
-              "number.\r\rPlease check the entries of NPP.");
+              "The cost of NPP could not be computed: the capital cost of all units is not a finite number.\r\r"
+              "No cost of NPP is reported. Please check the entries of NPP.");
 
     auto z = test::smallFourFacilityCase();
     (*z)[Facility::Z2IZ].om.OMHeadCost(1, 2) = 3e38f;
