@@ -4,6 +4,7 @@
 #include <climits>
 #include <cmath>
 
+#include "calc/finance_limits.h"
 #include "capital/cash_flow.h"
 #include "files/chronology_section.h"
 #include "base/year_span.h"
@@ -218,6 +219,7 @@ float EngineRate(float rate, const GeneralFinance& gen) {
 
 std::optional<std::string> EngineInputRefusal(const CaseModel& m, Facility f) {
     const FacilityRecords& r = m[f];
+    if (auto problem = FinanceRangeProblem(m, f)) return refusal(f, *problem + ".");
     if (f == Facility::NPP) {
         if (!(nppThermalOutput(m) > 0.0f))
             return refusal(f, "the thermal output (capacity factor x thermal power x number of units) is zero or "

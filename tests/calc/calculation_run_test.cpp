@@ -243,7 +243,10 @@ TEST_F(RunFlow, EntriesNoEngineCouldComputeWithAreRefusedBeforeAnyEngine) {
         void (*change)(CaseModel&);
     } cases[] = {
         {"NPP: the tax rate is 100 % or more.", [](CaseModel& c) { c[Facility::NPP].fin.TaxRate = 1; }},
-        {"H2T: the tax rate is 100 % or more.", [](CaseModel& c) { c[Facility::H2T].fin.TaxRate = 1.2f; }},
+        {"H2T: \"Tax Rate (%)\" must lie between 0 % and 100 % (120).",
+         [](CaseModel& c) { c[Facility::H2T].fin.TaxRate = 1.2f; }},
+        {"NPP: \"Borrowing interest (%)\" must lie between -100 % and 100 % (600).",
+         [](CaseModel& c) { c[Facility::NPP].fin.BorrowInt = 6; }},
         {"NPP: the thermal output (capacity factor x thermal power x number of units) is zero or negative.",
          [](CaseModel& c) { c.techNPP.ThermalPower = -5; }},
         {"NPP: the availability factor is zero or negative.", [](CaseModel& c) { c.techNPP.AvailFactor = 0; }},
