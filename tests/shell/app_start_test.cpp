@@ -1,3 +1,5 @@
+#include <filesystem>
+
 #include <QLineEdit>
 #include <QListWidget>
 #include <QMdiArea>
@@ -61,6 +63,10 @@ TEST_F(StartTest, StartUpScreenIsCompleteWhenItsWindowShows) {
         bool eventFilter(QObject* watched, QEvent* event) override {
             auto* s = qobject_cast<FrmSplashOVIX*>(watched);
             if (s && event->type() == QEvent::Show) {
+                if (!s->currencyList()) {
+                    seen.push_back("not made");
+                    return false;
+                }
                 const QListWidgetItem* row = s->currencyList()->currentItem();
                 seen.push_back(std::to_string(s->currencyList()->count()) + " " +
                                (row ? row->text().toStdString() : "none") + " " + s->rateBox()->text().toStdString() +
@@ -69,6 +75,11 @@ TEST_F(StartTest, StartUpScreenIsCompleteWhenItsWindowShows) {
             return false;
         }
     } atShow;
+    // The shipped currency list.
+    std::filesystem::create_directories(program.path() + "/DataBase");
+    std::filesystem::copy_file(std::string(OVIX_SOURCE_DIR) + "/data/DataBase/CurList.dbf",
+                               program.path() + "/DataBase/CurList.dbf",
+                               std::filesystem::copy_options::overwrite_existing);
     qApp->installEventFilter(&atShow);
     build(ShellSetup{});
     app->Main();
@@ -79,7 +90,12 @@ TEST_F(StartTest, StartUpScreenIsCompleteWhenItsWindowShows) {
     ASSERT_NE(splash(), nullptr);
     const int rows = splash()->currencyList()->count();
     ASSERT_GT(rows, 2) << "SELECT, the shipped currencies, ADD NEW";
-    const std::string complete = std::to_string(rows) + " USD 1 Quit";
+    const QListWidgetItem* row = splash()->currencyList()->currentItem();
+    ASSERT_NE(row, nullptr);
+    EXPECT_EQ(row->text(), "USD");
+    // As the screen stands once made, with the list's rate of the currency.
+    const std::string complete =
+        std::to_string(rows) + " USD " + splash()->rateBox()->text().toStdString() + " Quit";
     EXPECT_EQ(atShow.seen, (std::vector<std::string>{complete, complete}));
 }
 
