@@ -298,7 +298,21 @@ const Refusal kRefusals[] = {
     {"tax of 100 %", Facility::Z2IZ, [](CaseModel& m) { m[Facility::Z2IZ].fin.TaxRate = 1.0f; },
      "Z2IZ: the tax rate is 100 % or more."},
     {"NPP tax above 100 %", Facility::NPP, [](CaseModel& m) { m[Facility::NPP].fin.TaxRate = 1.5f; },
-     "NPP: the tax rate is 100 % or more."},
+     "NPP: \"Tax Rate (%)\" must lie between 0 % and 100 % (150)."},
+    // Rates and shares as a file may hold them: a per cent written for a
+    // fraction (6 for 0.06), a huge or a negative figure.
+    {"discount rate written as a per cent", Facility::NPP, [](CaseModel& m) { m.gen.DiscRate = 6; },
+     "NPP: \"Discount rate %\" must lie between -100 % and 100 % (600)."},
+    {"inflation rate of -5", Facility::Z2IZ, [](CaseModel& m) { m.gen.InflRate = -5; },
+     "Z2IZ: \"Inflation rate %\" must lie between -100 % and 100 % (-500)."},
+    {"borrowing interest of 1e9", Facility::H2S, [](CaseModel& m) { m[Facility::H2S].fin.BorrowInt = 1e9f; },
+     "H2S: \"Borrowing interest (%)\" must lie between -100 % and 100 % (1E+11)."},
+    {"negative tax rate", Facility::H2T, [](CaseModel& m) { m[Facility::H2T].fin.TaxRate = -0.05f; },
+     "H2T: \"Tax Rate (%)\" must lie between 0 % and 100 % (-5)."},
+    {"equity share above 100 %", Facility::NPP, [](CaseModel& m) { m[Facility::NPP].fin.EquityShare = 1.2f; },
+     "NPP: \"Equity %\" must lie between 0 % and 100 % (120)."},
+    {"negative equity share", Facility::Z2IZ, [](CaseModel& m) { m[Facility::Z2IZ].fin.EquityShare = -0.3f; },
+     "Z2IZ: \"Equity %\" must lie between 0 % and 100 % (-30)."},
     {"tax of 99 % with 2 % deflation: (0.99 + 0.02) / 0.98 > 1", Facility::H2T,
      [](CaseModel& m) {
          m.gen.InflRate = -0.02f;
@@ -383,6 +397,18 @@ TEST(EngineInputRefusal, LimitsThemselvesPass) {
     (*m)[Facility::NPP].fin.BorrowRepayYrs = 200;
     (*m)[Facility::NPP].fin.TaxRate = 0.999f;
     EXPECT_FALSE(EngineInputRefusal(*m, Facility::NPP));
+
+    // Rates of -100 % and 100 %, shares of 0 % and 100 %, a tax rate of 0 %.
+    for (float share : {0.0f, 1.0f}) {
+        auto r = test::smallFourFacilityCase();
+        r->gen.UseRealRates = 1;
+        r->gen.DiscRate = 1;
+        r->gen.InflRate = -1;
+        (*r)[Facility::H2S].fin.BorrowInt = -1;
+        (*r)[Facility::H2S].fin.TaxRate = 0;
+        (*r)[Facility::H2S].fin.EquityShare = share;
+        EXPECT_FALSE(EngineInputRefusal(*r, Facility::H2S)) << share;
+    }
 }
 
 TEST(EngineInput, NonFiniteProductsAreNamed) {
@@ -394,8 +420,8 @@ TEST(EngineInput, NonFiniteProductsAreNamed) {
     const auto why = NonFiniteEngineInput(*m, in);
     ASSERT_TRUE(why);
     EXPECT_EQ(*why,
-              "The input of the calculation of NPP cannot be formed:\rthe capital cost of all units is not a finite "
-              "number.\r\rPlease check the entries of NPP.");
+              "The cost of NPP could not be computed: the capital cost of all units is not a finite number.\r\r"
+              "No cost of NPP is reported. Please check the entries of NPP.");
 
     auto z = test::smallFourFacilityCase();
     (*z)[Facility::Z2IZ].om.OMHeadCost(1, 2) = 3e38f;
