@@ -104,7 +104,7 @@ TEST(EngineBinding, TellsWhyTheLastCallOfAnEngineComputedNothing) {
     EXPECT_EQ(b.lastRefusal(EngineKind::Levnuc), "");
 
     H2EngineInput noHydrogen;
-    BuildEngineInputH2T(*m, noHydrogen);
+    BuildEngineInputH2(*m, Facility::H2T, noHydrogen);
     noHydrogen.h2Output = 0;
     ASSERT_TRUE(b.callH2Engine(EngineKind::Levtrn, H2EngineArgsOf(*m, noHydrogen), error)) << error;
     EXPECT_EQ(b.lastRefusal(EngineKind::Levtrn),
