@@ -101,6 +101,10 @@ public:
     // without leaving: the program's end asks it before the case is written.
     // Leaving afterwards does not ask again about what was answered.
     virtual void askToStore() {}
+    // Before the screen is stored, left or the program ends: what is still
+    // typed in the screen's cell editor is taken, or refused with its
+    // message. False when it was refused; the action that asked stops.
+    virtual bool commitOpenEdit() { return true; }
 };
 
 // Builds (loads) a screen. The widget returned belongs to the shell.

@@ -47,6 +47,7 @@ public:
     void activate() override;
     void unload() override;
     void askToStore() override;
+    bool commitOpenEdit() override;
 
     // ---- the routines other screens call by name ----
     Q_INVOKABLE void SetupYearwiseDecomGrid();

@@ -37,6 +37,7 @@ public:
     void activate() override;
     void unload() override;
     void askToStore() override;
+    bool commitOpenEdit() override;
 
     Kind kind() const { return kind_; }
     Facility facility() const { return f_; }

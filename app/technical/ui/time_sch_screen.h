@@ -48,6 +48,7 @@ public:
     void activate() override;
     void unload() override;
     void askToStore() override;
+    bool commitOpenEdit() override;
 
     // ---- routines named as the screen calls them ----
     void LayoutEventYearGrid();
