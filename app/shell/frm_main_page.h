@@ -64,6 +64,7 @@ public:
     // ---- what the shell asks of the page ----
     void activate() override;
     void unload() override;
+    bool commitOpenEdit() override;
     void ValidateFacilityGrids() override;
     void StoreMainPageData() override;
 

@@ -396,8 +396,8 @@ void FrmSplashOVIX::rateTyped() {
     }
     const std::string name = lstCur_->item(row)->text().toStdString();
     QListWidgetItem* rateItem = lstCurExR_->item(row - 1);
-    // A text with no number is refused by the rule of every typed number;
-    // "12abc" is 12, which the list then holds as "12".
+    // A text that is not a number as a whole ("12abc") is refused by the
+    // rule of every typed number.
     const EntryCheck check =
         checkNumericEntry(txtExRate_->text().toStdString(), EntryKind::Number, "Exchange rate of " + name);
     if (!check.accepted()) {

@@ -15,6 +15,7 @@
 namespace ovix {
 
 void FrmMainPage::QuickEstimate() {
+    if (!commitOpenEdit()) return;
     auto box = [this](PeriodBox b) { return b == PeriodBox::Construction ? txtTPConst() : txtTPOp(); };
     EstimateSteps steps;
     steps.validateFacilityGrids = [this] { ValidateFacilityGrids(); };

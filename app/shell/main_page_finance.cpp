@@ -129,8 +129,8 @@ std::array<MainPageFinance::RateBox, 7> MainPageFinance::rateBoxes() const {
     // In the order the boxes are filled: equity before debt.
     return {{{txtInflR_, &GeneralFinance::InflRate, EntryKind::RatePercent, "Inflation rate %"},
              {txtRealDiscR_, &GeneralFinance::DiscRate, EntryKind::RatePercent, "Discount rate %"},
-             {txtEqt_, &GeneralFinance::EquityShare, EntryKind::NonNegative, "Equity %"},
-             {txtDbt_, &GeneralFinance::DebtShare, EntryKind::NonNegative, "Debt %"},
+             {txtEqt_, &GeneralFinance::EquityShare, EntryKind::SharePercent, "Equity %"},
+             {txtDbt_, &GeneralFinance::DebtShare, EntryKind::SharePercent, "Debt %"},
              {txtROE_, &GeneralFinance::ReturnOnEquity, EntryKind::RatePercent, "Return on Equity (%)"},
              {txtTaxRate_, &GeneralFinance::TaxRate, EntryKind::RatePercent, "Tax Rate (%)"},
              {txtBorrowInt_, &GeneralFinance::BorrowInt, EntryKind::RatePercent, "Borrowing interest (%)"}}};
@@ -246,7 +246,7 @@ void MainPageFinance::captureFinance() {
         // A refused rate, or one too large for the case's 4-byte fields,
         // keeps the one held, and the box shows it again.
         const std::optional<double> v = rateOf(r);
-        if (v && std::isfinite(*v) && std::fabs(*v) <= std::numeric_limits<float>::max())
+        if (v && fitsFourBytes(*v))
             g.*r.field = static_cast<float>(*v);
         else
             fillRateBox(r.box, g.*r.field);

@@ -61,7 +61,7 @@ bool usesProcessing(const FuelCostFEData& fe, bool anyAboveZero) {
 class NppGridPart final : public FacilityGridPart {
 public:
     explicit NppGridPart(const GridPartContext& ctx)
-        : FacilityGridPart(Facility::NPP, ctx, {{kCapCost}, {kThermal, kUnits, kCapCost}}) {}
+        : FacilityGridPart(Facility::NPP, ctx, {{kCapCost}, {kThermal, kUnits, kCapCost}, {kElecShare}}) {}
 
     void layOut() override;
     void fill() override;

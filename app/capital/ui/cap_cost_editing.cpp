@@ -103,6 +103,7 @@ void FrmCapCost::gridEnter(CellGrid* g, int row, int col) {
 bool FrmCapCost::acceptNumber(const QString& text, EntryKind kind, const std::string& what, double& value) {
     const EntryCheck c = checkFieldEntry(text.toStdString(), kind, what);
     if (!c.accepted()) {
+        editor_->refuse();
         ctx_.prompter.message(c.problem, MsgButtons::Ok, MsgIcon::Warning, kEntryRefusedTitle);
         return false;
     }
@@ -119,6 +120,7 @@ void FrmCapCost::editAccepted(const QString& text, bool typed) {
     auto numberOk = [&](EntryKind kind, const std::string& what) { return !typed || acceptNumber(text, kind, what, v); };
     auto descriptionOk = [&] {
         if (!typed || fitsADataFile(text.toStdString())) return true;
+        editor_->refuse();
         ctx_.prompter.message(kNotForADataFileText, MsgButtons::Ok, MsgIcon::Warning, kEntryRefusedTitle);
         return false;
     };

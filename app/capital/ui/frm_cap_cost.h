@@ -55,6 +55,7 @@ public:
 
     void activate() override;
     void unload() override;
+    bool commitOpenEdit() override;
 
     // ---- what the main page prepares the screen with ----
     Q_INVOKABLE void SetupCapCostMajorHeadGrid();

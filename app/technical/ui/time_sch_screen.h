@@ -45,6 +45,7 @@ public:
 
     void activate() override;
     void unload() override;
+    bool commitOpenEdit() override;
 
     // ---- routines named as the screen calls them ----
     void LayoutEventYearGrid();
