@@ -100,10 +100,6 @@ FrmSplashOVIX::FrmSplashOVIX(OvixApp& app) : app_(app) {
 
 void FrmSplashOVIX::Load() {
     layOut();
-    // Children made in a window already shown show only when told to; those
-    // hidden on purpose stay hidden.
-    for (QWidget* child : findChildren<QWidget*>(Qt::FindDirectChildrenOnly))
-        if (!child->testAttribute(Qt::WA_WState_ExplicitShowHide)) child->show();
 
     CaseModel& m = app_.model();
     AppState& st = app_.state();
@@ -136,8 +132,14 @@ void FrmSplashOVIX::layOut() {
     // horizontal one is needed for it.
     const bool scrolls = app_.services().screen.heightTwips() < kPageHeightTw;
     const int bar = scrolls ? area->style()->pixelMetric(QStyle::PM_ScrollBarExtent) : 0;
-    page->resize(tw(screenTw) - bar, tw(kPageHeightTw));
+    // The page grows to fill the whole window and paints its background
+    // alone: the window and the scroll area under it, which it covers, paint
+    // none, so the first paint fills the window once.
+    page->setMinimumSize(tw(screenTw) - bar, tw(kPageHeightTw));
+    area->setWidgetResizable(true);
     area->setWidget(page);
+    area->viewport()->setAutoFillBackground(false);
+    setAttribute(Qt::WA_OpaquePaintEvent);
 
     QWidget* banner = new QWidget(page);
     banner->setObjectName(QStringLiteral("Frame1"));

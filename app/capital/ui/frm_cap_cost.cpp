@@ -3,6 +3,7 @@
 #include <QCheckBox>
 #include <QComboBox>
 #include <QEvent>
+#include <QFocusEvent>
 #include <QGroupBox>
 #include <QLabel>
 #include <QLineEdit>
@@ -277,7 +278,11 @@ bool FrmCapCost::eventFilter(QObject* watched, QEvent* event) {
             debtFocus_ = true;
         }
     }
-    if (event->type() == QEvent::FocusOut && watched == cboUnit_) cboUnit_->hide();
+    // The list's own drop-down takes the focus while a unit is picked with
+    // the mouse: the list stays until the pick is made.
+    if (event->type() == QEvent::FocusOut && watched == cboUnit_ &&
+        static_cast<QFocusEvent*>(event)->reason() != Qt::PopupFocusReason)
+        cboUnit_->hide();
     if (event->type() == QEvent::MouseButtonPress) {
         if (watched == frameCCMH_) frameClicked(true);
         if (watched == frameCCSH_) frameClicked(false);

@@ -106,9 +106,7 @@ void ExecuteExternalModules(const OlderRoadContext& ctx) {
     Prompter& p = ctx.prompter;
 
     st.NotStoredAbort = false;
-    CheckStoredNPP(m, p, st);
-    CheckStoredZ2IZ(m, p, st);
-    CheckStoredH2T(m, p, st);
+    for (Facility f : {Facility::NPP, Facility::Z2IZ, Facility::H2T}) CheckStored(m, f, p, st);
     if (st.NotStoredAbort) return;
 
     const double heatNeeded = static_cast<double>(m.techZ2IZ.HeatDemand) * m.techZ2IZ.Units;
