@@ -8,8 +8,11 @@
 #include <QEvent>
 #include <QLineEdit>
 #include <QPushButton>
+#include <QScrollBar>
 #include <QWidget>
 
+#include "model/app_state.h"
+#include "platform/help.h"
 #include "platform/qt/cell_editor.h"
 #include "platform/qt/cell_grid.h"
 #include "screens/child_screen.h"
@@ -180,6 +183,17 @@ void DetailFrame::askToStore(int group, Prompter& prompter, AppState& state, con
 void DetailFrame::leave() {
     for (const std::string& n : hiddenEntries_) shell_.setMenuEntryVisible(n, true);
     hiddenEntries_.clear();
+}
+
+void DetailFrame::showHelp(Help& help, AppState& state, bool endOnFailure) {
+    if (!help.show(state.HelpContextId) && endOnFailure) return;
+    if (state.NewCaseMode) state.HelpContextId = 3;
+    if (state.ReadCaseMode == -1) state.HelpContextId = 4;
+}
+
+int DetailFrame::scrollShiftTw(const QScrollBar& bar, int value, int extentTw) {
+    const int max = bar.maximum() > 0 ? bar.maximum() : 1;
+    return static_cast<int>(static_cast<long long>(value) * extentTw / 2 / max);
 }
 
 DetailFrame* detailFrameOf(QWidget* screen) {

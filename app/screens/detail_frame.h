@@ -19,10 +19,12 @@
 #include <QObject>
 
 class QAbstractButton;
+class QScrollBar;
 class QWidget;
 
 namespace ovix {
 
+class Help;
 class Prompter;
 class ShellNavigator;
 struct AppState;
@@ -76,6 +78,17 @@ public:
                     const std::string& category, const std::function<void()>& store);
     // Gives back the hidden menu entries.
     void leave();
+
+    // The help button: shows the page of the state's help context, then
+    // points the context at the case road's page (3 while a new case is
+    // built, 4 for a read case) for the next press. On a screen whose press
+    // ends when the page cannot be shown, `endOnFailure` is true and the
+    // context stays.
+    static void showHelp(Help& help, AppState& state, bool endOnFailure);
+
+    // How far in twips the parts a scroll bar moves are shifted at `value`:
+    // half of `extentTw` (the screen's width or height) at the bar's end.
+    static int scrollShiftTw(const QScrollBar& bar, int value, int extentTw);
 
 private:
     ShellNavigator& shell_;
