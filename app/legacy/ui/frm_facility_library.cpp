@@ -21,6 +21,7 @@
 #include "platform/qt/controls.h"
 #include "platform/qt/named_controls.h"
 #include "platform/safe_name.h"
+#include "screens/detail_frame.h"
 
 namespace ovix {
 
@@ -95,6 +96,8 @@ void showGrid(CellGrid& grid, const DescrGrid& d) {
 FrmFacilityLibrary::FrmFacilityLibrary(ScreenContext& ctx) : ctx_(ctx) {
     setObjectName(QLatin1String(formName(ScreenName::FacilityLibrary)));
     setWindowTitle(QString::fromUtf8(kCaption));
+    // A library browser: it holds no case data of its own to store.
+    new DetailFrame(this, ctx_.shell);
     layOut();
 
     const AppState& st = ctx_.state;
@@ -595,7 +598,7 @@ void FrmFacilityLibrary::updateCurrencyDatabase() {
     std::vector<std::string> rates;
     for (int row = 0; row < lstCurExR_->count(); ++row) rates.push_back(lstCurExR_->item(row)->text().toStdString());
     std::string error;
-    if (!WriteCurrencyList(path, names, rates, &error))
+    if (!WriteCurrencyList(ctx_.programFolder, names, rates, &error))
         p.message("The currency list could not be written:\r" + path + "\r" + error, MsgIcon::Critical);
 }
 
