@@ -13,3 +13,10 @@ int main(int argc, char** argv) {
     ovix::useScreenFont(app);
     return RUN_ALL_TESTS();
 }
+
+// The sanitizer runtime's __tls_get_addr hook can take a heap block of a
+// loaded engine's thread-local storage for an old glibc header, so the leak
+// check at exit crashes after a test that passed, depending only on where
+// the block lands. Glibc since 2.25 needs no such hook. (Options given in the
+// environment still come on top of these.)
+extern "C" const char* __asan_default_options() { return "intercept_tls_get_addr=0"; }
