@@ -1,4 +1,4 @@
-#include "technical/ui/time_sch_screen.h"
+#include "technical/ui/frm_time_sch.h"
 
 #include <QFrame>
 #include <QGroupBox>
