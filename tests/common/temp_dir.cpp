@@ -29,4 +29,11 @@ std::string readBytes(const std::string& path) {
     return std::string((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
 }
 
+std::map<std::string, std::string> snapshot(const std::string& folder) {
+    std::map<std::string, std::string> files;
+    for (const auto& e : std::filesystem::recursive_directory_iterator(folder))
+        files[e.path().string()] = e.is_regular_file() ? readBytes(e.path().string()) : "<folder>";
+    return files;
+}
+
 }  // namespace ovix::test

@@ -1,6 +1,7 @@
 #pragma once
 // A temporary folder for one test, removed when the test ends.
 
+#include <map>
 #include <string>
 
 namespace ovix::test {
@@ -22,5 +23,9 @@ private:
 // Writes or reads a whole file as bytes, for fixtures.
 void writeBytes(const std::string& path, const std::string& bytes);
 std::string readBytes(const std::string& path);
+
+// Every entry under a folder, by path, with its bytes ("<folder>" for a
+// folder): two snapshots compare equal when nothing below was written.
+std::map<std::string, std::string> snapshot(const std::string& folder);
 
 }  // namespace ovix::test

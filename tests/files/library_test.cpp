@@ -19,13 +19,7 @@ namespace {
 
 namespace stdfs = std::filesystem;
 
-// Every file under a folder with its bytes.
-std::map<std::string, std::string> snapshot(const std::string& folder) {
-    std::map<std::string, std::string> files;
-    for (const auto& e : stdfs::recursive_directory_iterator(folder))
-        files[e.path().string()] = e.is_regular_file() ? test::readBytes(e.path().string()) : "<folder>";
-    return files;
-}
+using test::snapshot;
 
 std::unique_ptr<CaseModel> sampleCase() {
     test::ScriptedPrompter p;

@@ -21,13 +21,7 @@ namespace {
 
 namespace stdfs = std::filesystem;
 
-// Every entry under a folder with its bytes.
-std::map<std::string, std::string> snapshot(const std::string& folder) {
-    std::map<std::string, std::string> files;
-    for (const auto& e : stdfs::recursive_directory_iterator(folder))
-        files[e.path().string()] = e.is_regular_file() ? test::readBytes(e.path().string()) : "<folder>";
-    return files;
-}
+using test::snapshot;
 
 std::string entryOutside(Facility kind) {
     return "The library name \"A\" cannot be used.\rIts folder lies outside the " + std::string(tag(kind)) +
