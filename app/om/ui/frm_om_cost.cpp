@@ -203,6 +203,12 @@ void FrmOMCost::FillOMCostForm() {
     if (om.OMOption == 0 || om.OMOption == 1) optOMC_[static_cast<std::size_t>(om.OMOption)]->setChecked(true);
     txtOMRefYr_->setText(QString::number(om.OMRefYr));
     txtEscalROM_->setText(q(ordinaryText(om.OMEscal * 100.0f)));
+    // The energy option pair shows the case's input mode on every road to the
+    // screen, so a capture never turns typed charges into worked-out ones.
+    if (f_ != Facility::NPP) {
+        const int mode = om.OMEnergyInputMode;
+        if (mode == 0 || mode == 1) panel(f_).opt[static_cast<std::size_t>(mode)]->setChecked(true);
+    }
     if (optOMC_[0]->isChecked()) {
         txtOMBlockEst_->setText(q(significantText(roundHalfEven(static_cast<double>(om.OMSpCost) * 100.0, 2), 15)));
         txtRefBlockEst_->setText(
