@@ -162,7 +162,7 @@ void FrmCapCost::offerDefaultStorageParams() {
     if (!missing && !StorageParamsMissing(m_)) return;
     const MsgAnswer a = ctx_.prompter.message(
         "Do you want to use defult parameters\rto calculate cost of storage components?", MsgButtons::YesNo,
-        MsgIcon::Warning, "Information on use of default parameters");
+        MsgIcon::Warning, "Information on use of default parameters", MsgAnswer::Yes);
     if (a != MsgAnswer::Yes) return;
     SetDefaultStorageCostParams(m_);
     fillGrid(g, m_, StorageParamRows(m_.techH2S.StorageMethod), false);
