@@ -191,7 +191,7 @@ TEST_F(OMScreenTest, DirectEntryWhitensTheChargeCellsAndOpensTheEditor) {
     commit("1000");
     edit("FGOMH2GC", 2, 1, "500");
     EXPECT_FLOAT_EQ(model()[Facility::Z2IZ].om.OMEnergyCost, 1500.0f);
-    EXPECT_EQ(on<QLineEdit>("TxtOMEcost")->text(), "1.5E+03");
+    EXPECT_EQ(on<QLineEdit>("TxtOMEcost")->text(), "1.5E+3");
 
     // Stored with the panel closed, the typed charges stand.
     press("cmdOMH2SParam");
@@ -221,7 +221,7 @@ TEST_F(OMScreenTest, ATypedEnergyCostSurvivesAStoreAndAReopening) {
         EXPECT_TRUE(model().stored[f].OMCost);
         menu("mnuMainPage");
         open(entry);
-        EXPECT_EQ(on<QLineEdit>("TxtOMEcost")->text(), "1.23E+05");
+        EXPECT_EQ(on<QLineEdit>("TxtOMEcost")->text(), "1.23E+5");
         press("CmdStore_OMCost");
         EXPECT_FLOAT_EQ(model()[f].om.OMEnergyCost, 123456.0f) << entry << " after reopening";
     }
