@@ -1,6 +1,7 @@
 #include "common/text_fit.h"
 
 #include <QAbstractButton>
+#include <QAbstractItemView>
 #include <QCheckBox>
 #include <QGroupBox>
 #include <QLabel>
@@ -277,12 +278,86 @@ private:
 
 }  // namespace
 
+namespace {
+
+// A control a user reads or works: its text or figures show in it.
+bool isControl(const QWidget* w) {
+    return qobject_cast<const QLabel*>(w) || qobject_cast<const QAbstractButton*>(w) ||
+           qobject_cast<const QLineEdit*>(w) || qobject_cast<const QAbstractItemView*>(w);
+}
+
+// A frame: a group box, or a container that paints its own background over
+// what lies under it.
+bool isFrame(const QWidget* w) {
+    if (isControl(w) || w->isWindow()) return false;
+    if (qobject_cast<const QGroupBox*>(w)) return true;
+    return w->autoFillBackground() && !w->findChildren<QWidget*>(Qt::FindDirectChildrenOnly).isEmpty();
+}
+
+// Where a widget shows on the screen: its rectangle clipped by each parent.
+QRect shownRect(const QWidget* w, const QWidget* screen) {
+    QRect r(w->mapTo(screen, QPoint(0, 0)), w->size());
+    for (const QWidget* p = w->parentWidget(); p && p != screen; p = p->parentWidget())
+        r &= QRect(p->mapTo(screen, QPoint(0, 0)), p->size());
+    return r & screen->rect();
+}
+
+// Whether `a` is painted above `b`: at their nearest common parent, the
+// child holding `a` comes later (is stacked higher) than the one holding `b`.
+bool paintedAbove(const QWidget* a, const QWidget* b) {
+    for (const QWidget* pa = a; pa; pa = pa->parentWidget()) {
+        const QWidget* parent = pa->parentWidget();
+        if (!parent) return false;
+        for (const QWidget* pb = b; pb; pb = pb->parentWidget()) {
+            if (pb->parentWidget() != parent) continue;
+            const QObjectList& kids = parent->children();
+            return kids.indexOf(const_cast<QWidget*>(pa)) > kids.indexOf(const_cast<QWidget*>(pb));
+        }
+    }
+    return false;
+}
+
+// Controls that lie under a frame stacked above them (and are none of its
+// own): the frame hides them, or their text shows through its parts.
+std::vector<std::string> coveredControls(const QWidget* screen, const QList<const QWidget*>& shown) {
+    std::vector<std::string> out;
+    std::vector<const QWidget*> frames, controls;
+    for (const QWidget* w : shown) {
+        if (w == screen) continue;
+        if (isFrame(w)) frames.push_back(w);
+        // A part of a control (a grid's viewport, a button of a grid) is
+        // judged with the control.
+        bool inControl = false;
+        for (const QWidget* p = w->parentWidget(); p && p != screen; p = p->parentWidget())
+            inControl = inControl || isControl(p);
+        if (isControl(w) && !inControl) controls.push_back(w);
+    }
+    for (const QWidget* f : frames) {
+        const QRect fr = shownRect(f, screen);
+        if (fr.isEmpty()) continue;
+        for (const QWidget* c : controls) {
+            if (f->isAncestorOf(c)) continue;
+            const QRect cr = shownRect(c, screen);
+            if (cr.isEmpty() || !fr.intersects(cr) || !paintedAbove(f, c)) continue;
+            out.push_back(nameOf(c) + ": covered by frame " + nameOf(f));
+        }
+    }
+    return out;
+}
+
+}  // namespace
+
 std::vector<std::string> cutTexts(const QWidget* screen) {
     Judge judge(screen);
     QList<const QWidget*> widgets{screen};
     for (const QWidget* w : screen->findChildren<QWidget*>()) widgets.push_back(w);
+    QList<const QWidget*> shown;
     for (const QWidget* w : widgets)
-        if (w == screen || w->isVisibleTo(screen)) judge.widget(w);
+        if (w == screen || w->isVisibleTo(screen)) {
+            judge.widget(w);
+            shown.push_back(w);
+        }
+    for (const std::string& c : coveredControls(screen, shown)) judge.cut.push_back(c);
     return judge.cut;
 }
 

@@ -234,6 +234,14 @@ const ScreenRoad kScreens[] = {
          look("technical details, pipeline values typed", s);
          choose("OptH2TTy_1");
          look("technical details, vehicles", s);
+         // An eight-digit figure typed into the plant's value column.
+         s = t.open("mnuTDH2GP");
+         t.clickGrid("FGH2GDet", 1, 1);
+         auto* box = t.on<QLineEdit>("TxtEdit");
+         box->selectAll();
+         QTest::keyClicks(box, QStringLiteral("55000000"));
+         QTest::keyClick(box, Qt::Key_Return);
+         look("technical details, Z2IZ rated generation 55000000", s);
      }},
     {"GeneralCost",
      [](ReadableScreensTest& t, const Look& look) {
@@ -327,6 +335,10 @@ const ScreenRoad kScreens[] = {
              QWidget* s = t.open(entry);
              t.press("OptOMC_0");
              look(name + " block estimate", s);
+             // The heads the block estimate gives, beside its boxes.
+             t.press("cmdAnnualOM");
+             look(name + " block estimate year-wise", s);
+             t.press("cmdAnnualOM");
              auto* energy = t.on<QCheckBox>("chkOMECost");
              // The energy panel of a plant beside the NPP and of one away
              // from it (which buys its energy: more rows), for each option.
@@ -344,6 +356,8 @@ const ScreenRoad kScreens[] = {
                      }
                      t.press("cmdOMH2SParam");
                  }
+                 // Left open when the user turns to year-wise heads.
+                 t.press("cmdOMH2SParam");
              }
              t.press("OptOMC_1");
              t.press("cmdAnnualOM");
@@ -362,6 +376,9 @@ const ScreenRoad kScreens[] = {
              QWidget* s = t.open(entry);
              t.press("OptDecomC_0");
              look(name + " block estimate", s);
+             t.press("cmdAnnualDecom");
+             look(name + " block estimate year-wise", s);
+             t.press("cmdAnnualDecom");
              t.press("OptDecomC_1");
              t.press("cmdAnnualDecom");
              look(name + " year-wise", s);
