@@ -255,11 +255,15 @@ void FrmOMCost::optionClicked(int index) {
             SetupOtherUtilitiesOMGrid();
             FillOtherUtilitiesOMGrid();
         }
+        setBlockEstimateAside(true);
     } else {
         frameBlockEst_->hide();
         frameOthBlockEst_->hide();
         chkOMECost_->hide();
         frameOMECost_->hide();
+        // The energy panel belongs to the block estimate: left open, it would
+        // stand under the year-wise frames. It closes as its button closes it.
+        if (hydrogen && panel(f_).frame->isVisible()) hidePanel(f_);
         frameOptforOMCDet_->resize(frameOptforOMCDet_->width(), tw(2280));
         frameBlockEst_->resize(frameBlockEst_->width(), tw(1095));
     }
@@ -345,6 +349,7 @@ void FrmOMCost::annualClicked() {
         FillYearwiseOMGrid();
         frameOMYW_->show();
         frameOMYW_->raise();
+        setBlockEstimateAside(true);
         cmdAnnualOM_->setText(QStringLiteral("Hide yearwise O&&M Cost"));
     } else {
         if (frameOMIYD_->isVisible()) {
@@ -355,8 +360,25 @@ void FrmOMCost::annualClicked() {
             StoreOMMinorHeadsForYear();
             frameOMYW_->hide();
         }
+        setBlockEstimateAside(false);
         cmdAnnualOM_->setText(QStringLiteral("View/Edit yearwise O&&M Cost"));
     }
+}
+
+// The NPP's utilities grid makes the options frame reach below the top of
+// the year-wise frames: while those are shown, the block estimate's frame
+// (whose figures the capture still reads) makes way for them.
+void FrmOMCost::setBlockEstimateAside(bool aside) {
+    if (!aside) {
+        if (blockEstAside_ && optOMC_[0]->isChecked()) frameBlockEst_->show();
+        blockEstAside_ = false;
+        return;
+    }
+    const QRect options = frameOptforOMCDet_->geometry();
+    if (frameOMYW_->isHidden() || frameBlockEst_->isHidden()) return;
+    if (options.y() + frameBlockEst_->y() + frameBlockEst_->height() <= frameOMYW_->y()) return;
+    frameBlockEst_->hide();
+    blockEstAside_ = true;
 }
 
 // ---- the capture ----
