@@ -41,10 +41,12 @@ QString shownCaption(QString caption) {
 }
 
 // The widest word of a text: a wrapped text shows whole only when each word
-// fits the width.
+// fits the width. A line may also break after a hyphen ("De-" and
+// "commissioning"), as Qt breaks it.
 int widestWord(const QFontMetrics& fm, const QString& text) {
     int widest = 0;
-    for (const QString& word : text.split(QRegularExpression(QStringLiteral("[ \\r\\n]+")), Qt::SkipEmptyParts))
+    for (const QString& word : text.split(QRegularExpression(QStringLiteral("[ \\r\\n]+|(?<=-)(?=[A-Za-z])")),
+                                          Qt::SkipEmptyParts))
         widest = std::max(widest, fm.horizontalAdvance(word));
     return widest;
 }
@@ -294,9 +296,17 @@ bool isFrame(const QWidget* w) {
     return w->autoFillBackground() && !w->findChildren<QWidget*>(Qt::FindDirectChildrenOnly).isEmpty();
 }
 
-// Where a widget shows on the screen: its rectangle clipped by each parent.
+// Where a widget shows on the screen: its rectangle (for a label, where its
+// text is drawn) clipped by each parent.
 QRect shownRect(const QWidget* w, const QWidget* screen) {
     QRect r(w->mapTo(screen, QPoint(0, 0)), w->size());
+    if (const auto* l = qobject_cast<const QLabel*>(w); l && l->textFormat() != Qt::RichText) {
+        const QRect room = l->contentsRect();
+        const QRect text = QStyle::alignedRect(
+            l->layoutDirection(), l->alignment(),
+            textSize(QFontMetrics(l->font()), l->text(), room.width(), l->wordWrap()).boundedTo(room.size()), room);
+        r = text.translated(w->mapTo(screen, QPoint(0, 0)));
+    }
     for (const QWidget* p = w->parentWidget(); p && p != screen; p = p->parentWidget())
         r &= QRect(p->mapTo(screen, QPoint(0, 0)), p->size());
     return r & screen->rect();

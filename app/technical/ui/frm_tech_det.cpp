@@ -115,7 +115,8 @@ void FrmTechDetOVIX::layOut() {
     QPushButton* next = button(frameProceed_, QStringLiteral("CmdGoNext"),
                                QStringLiteral("               Proceed to next step                 (Go to main page)"),
                                120, 60, 4035, 600);
-    setFontOf(next, 10, false);
+    // In 12 points the blanks of the caption put each phrase on its own line.
+    setFontOf(next, 12, false);
     QPushButton* nextSymbol =
         button(frameProceed_, QStringLiteral("CmdGoNextSymbol"), QString(QChar(0x25BA)), 4080, 60, 495, 600);
     setFontOf(nextSymbol, 16, false);
