@@ -8,57 +8,65 @@
 #   files                               + the calculation folders
 #   calc                                + files
 #   legacy                              + calc
-#   screens (<folder>/ui, shell, main)  anything
-# Below the screens nothing includes Qt or the Prompter (platform/qt
+#   screens                             + legacy, platform/qt: what the
+#                                       screens and the shell share
+#   <folder>/ui (the screens)           + screens, each other
+#   shell                               + the screens
+#   main.cpp                            anything
+# Below app/screens nothing includes Qt or the Prompter (platform/qt
 # implements it): they report through the message sink.
+# One grep over the tree and one awk program, so the check takes a moment.
 set -u
 app="${1:-$(dirname "$0")/../app}"
 cd "$app" || exit 2
 
-rank_of() {  # the layer of a path relative to app/
-    case "$1" in
-        base/*) echo 0 ;;
-        platform/qt/*) echo 1 ;;
-        platform/*) echo 0 ;;
-        model/*) echo 2 ;;
-        */ui/*|shell/*|main.cpp) echo 7 ;;
-        technical/*|capital/*|fuel/*|om/*|decom/*) echo 3 ;;
-        files/*) echo 4 ;;
-        calc/*) echo 5 ;;
-        legacy/*) echo 6 ;;
-        *) echo 99 ;;
-    esac
+awk '
+function rank(p) {  # the layer of a path relative to app/
+    if (p ~ /^platform\/qt\//) return 1
+    if (p ~ /^(base|platform)\//) return 0
+    if (p ~ /^model\//) return 2
+    if (p ~ /^[^\/]+\/ui\//) return 8
+    if (p ~ /^shell\//) return 9
+    if (p == "main.cpp") return 10
+    if (p ~ /^screens\//) return 7
+    if (p ~ /^(technical|capital|fuel|om|decom)\//) return 3
+    if (p ~ /^files\//) return 4
+    if (p ~ /^calc\//) return 5
+    if (p ~ /^legacy\//) return 6
+    return 99
 }
-
-faults=0
-while IFS= read -r file; do
-    src="${file#./}"
-    own=$(rank_of "$src")
-    while IFS= read -r line; do
-        inc=$(sed -E 's/^[[:space:]]*#[[:space:]]*include[[:space:]]*"([^"]+)".*/\1/' <<<"$line")
-        [[ "$inc" == */* ]] || continue
-        [[ -e "$inc" ]] || continue  # not a header of app/
-        theirs=$(rank_of "$inc")
-        ok=1
-        if (( own < 7 )); then
-            (( theirs > own )) && ok=0
-            # The Qt platform layer serves the screens alone.
-            [[ "$inc" == platform/qt/* && "$src" != platform/qt/* ]] && ok=0
-            [[ "$inc" == platform/prompter.h && "$src" != platform/qt/* ]] && ok=0
-        fi
-        if (( ! ok )); then
-            echo "$src includes $inc (a layer above it)"
-            faults=$((faults + 1))
-        fi
-    done < <(grep -E '^[[:space:]]*#[[:space:]]*include[[:space:]]*"' "$src")
-    if (( own < 7 )) && [[ "$src" != platform/qt/* ]] && grep -qE '^[[:space:]]*#[[:space:]]*include[[:space:]]*<Q' "$src"; then
-        echo "$src includes Qt below the screens"
-        faults=$((faults + 1))
-    fi
-done < <(find . -name '*.h' -o -name '*.cpp' -o -name '*.in' | sort)
-
-if (( faults )); then
-    echo "$faults include(s) point up the layers"
-    exit 1
-fi
-echo "layers: every include points down"
+function fault(msg) { print msg; faults++ }
+FNR == NR { sub(/^\.\//, ""); exists[$0] = 1; next }
+{
+    # ./dir/file.cpp:   #include "x/y.h"
+    colon = index($0, ":")
+    src = substr($0, 3, colon - 3)
+    line = substr($0, colon + 1)
+    own = rank(src)
+    if (match(line, /<Q/)) {
+        if (own < 7 && src !~ /^platform\/qt\// && !(src in qt)) {
+            qt[src] = 1
+            fault(src " includes Qt below the screens")
+        }
+        next
+    }
+    if (!match(line, /"[^"]+"/)) next
+    inc = substr(line, RSTART + 1, RLENGTH - 2)
+    if (inc !~ /\// || !(inc in exists)) next  # not a header of app/
+    ok = rank(inc) <= own
+    if (own < 7 && src !~ /^platform\/qt\//) {
+        # The Qt platform layer and the Prompter serve the screens alone.
+        if (inc ~ /^platform\/qt\// || inc == "platform/prompter.h") ok = 0
+    }
+    if (!ok) fault(src " includes " inc " (a layer above it)")
+}
+END {
+    if (faults) {
+        print faults " include(s) point up the layers"
+        exit 1
+    }
+    print "layers: every include points down"
+}
+' <(find . \( -name '*.h' -o -name '*.cpp' -o -name '*.in' \) -type f) \
+  <(grep -rE --include='*.h' --include='*.cpp' --include='*.in' \
+        '^[[:space:]]*#[[:space:]]*include[[:space:]]*["<]' . | sort)

@@ -15,7 +15,7 @@
 #include "calc/engine_binding.h"
 #include "model/app_state.h"
 #include "model/case_model.h"
-#include "shell/child_screen.h"
+#include "screens/child_screen.h"
 
 class QApplication;
 class QWidget;

@@ -9,7 +9,7 @@
 #include "model/app_state.h"
 #include "model/case_model.h"
 #include "platform/prompter.h"
-#include "shell/main_page_hooks.h"
+#include "screens/main_page_hooks.h"
 
 namespace ovix {
 

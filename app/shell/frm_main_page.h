@@ -32,10 +32,10 @@
 
 #include "calc/report_source.h"
 #include "model/facility.h"
-#include "shell/child_screen.h"
+#include "screens/child_screen.h"
 #include "shell/main_page_finance.h"
 #include "shell/main_page_grid.h"
-#include "shell/main_page_hooks.h"
+#include "screens/main_page_hooks.h"
 
 class QAbstractButton;
 class QCheckBox;

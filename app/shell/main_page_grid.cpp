@@ -132,16 +132,16 @@ DetailRoad FacilityGridPart::hydrogenDetailRoad(int row, int capRow, const CostR
     Prompter& p = p_;
     const Facility f = f_;
     if (row == capRow)
-        return {"frmCapCost", [&m, f](QWidget* s) {
+        return {ScreenName::CapCost, [&m, f](QWidget* s) {
                     if (m[f].cap.CapCostOption == 1) prepareMajorHeads(s);
                 }};
     if (row == rows.energy || row == rows.otherOM)
-        return {"frmOMCost", [&m, &p, f](QWidget* s) { prepareOMScreen(s, m, f, p); }};
+        return {ScreenName::OMCost, [&m, &p, f](QWidget* s) { prepareOMScreen(s, m, f, p); }};
     if (row == rows.decom)
-        return {"frmDecomCost", [&m, f](QWidget* s) {
+        return {ScreenName::DecomCost, [&m, f](QWidget* s) {
                     if (m[f].decom.DecomOption == 1) prepareYearwiseDecom(s);
                 }};
-    return {"frmTechDetOVIX", {}};
+    return {ScreenName::TechDet, {}};
 }
 
 void FacilityGridPart::warnLiquidStorageWithPipeline(int storageMethod) const {

@@ -21,6 +21,7 @@
 #include <vector>
 
 #include "model/facility.h"
+#include "screens/screen_names.h"
 #include "shell/main_page_widgets.h"
 
 class QGroupBox;
@@ -44,7 +45,7 @@ struct GridPartContext {
 
 // The screen an "Edit" cell opens and how it is prepared once loaded.
 struct DetailRoad {
-    const char* form;
+    ScreenName form;
     std::function<void(QWidget*)> prepare;
 };
 

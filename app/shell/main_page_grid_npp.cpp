@@ -270,15 +270,15 @@ void NppGridPart::recomputeAfterEdit(int row) {
 DetailRoad NppGridPart::detailRoad(int row) {
     CaseModel& m = m_;
     std::function<void(QWidget*)> prepare;
-    const char* form = "frmTechDetOVIX";
+    ScreenName form = ScreenName::TechDet;
     switch (row) {
         case kInitialLoad:
         case kAnnualFeed:
-            form = "frmFuelCost";
+            form = ScreenName::FuelCost;
             prepare = [](QWidget* s) { selectChild(s, QStringLiteral("OptFEBE_0")); };
             break;
         case kFuelCost:
-            form = "frmFuelCost";
+            form = ScreenName::FuelCost;
             prepare = [](QWidget* s) {
                 selectChild(s, QStringLiteral("OptFEBE_0"));
                 setScreenProperty(s, "FTRow", 0);
@@ -292,7 +292,7 @@ DetailRoad NppGridPart::detailRoad(int row) {
             };
             break;
         case kCapCost:
-            form = "frmCapCost";
+            form = ScreenName::CapCost;
             prepare = [&m](QWidget* s) {
                 if (m[Facility::NPP].cap.CapCostOption != 1) return;
                 invokeOn(s, "SetupCapCostMajorHeadGrid");
@@ -302,7 +302,7 @@ DetailRoad NppGridPart::detailRoad(int row) {
             };
             break;
         case kElecShare:
-            form = "frmCapCost";
+            form = ScreenName::CapCost;
             prepare = [](QWidget* s) {
                 showChild(s, "FrameCCMH", false);
                 showChild(s, "FrameCCSH", false);
@@ -314,13 +314,13 @@ DetailRoad NppGridPart::detailRoad(int row) {
             };
             break;
         case kOM:
-            form = "frmOMCost";
+            form = ScreenName::OMCost;
             prepare = [&m](QWidget* s) {
                 if (m[Facility::NPP].om.OMOption == 1) prepareYearwiseOM(s);
             };
             break;
         case kDecom:
-            form = "frmDecomCost";
+            form = ScreenName::DecomCost;
             prepare = [&m](QWidget* s) {
                 if (m[Facility::NPP].decom.DecomOption == 1) prepareYearwiseDecom(s);
             };

@@ -14,7 +14,7 @@
 #include "platform/help.h"
 #include "shell/app_start.h"
 #include "shell/case_commands.h"
-#include "shell/main_page_hooks.h"
+#include "screens/main_page_hooks.h"
 
 namespace ovix {
 

@@ -8,7 +8,7 @@
 #include <QMainWindow>
 #include <QPointer>
 
-#include "shell/child_screen.h"
+#include "screens/child_screen.h"
 #include "shell/screen_switch.h"
 
 class QAction;

@@ -8,6 +8,7 @@
 
 #include "model/app_state.h"
 #include "model/facility.h"
+#include "screens/screen_names.h"
 
 namespace ovix {
 
@@ -20,32 +21,30 @@ struct FacilityMenuEntry {
 };
 
 inline constexpr std::array<FacilityMenuEntry, 23> kFacilityMenuEntries{{
-    {"mnuTDNPP", Facility::NPP, FacilityCode::NPP, "frmTechDetOVIX", nullptr},
-    {"mnuTDH2GP", Facility::Z2IZ, FacilityCode::Z2IZ, "frmTechDetOVIX", nullptr},
-    {"mnuTDH2S", Facility::H2S, FacilityCode::H2S, "frmTechDetOVIX", nullptr},
-    {"mnuTDH2T", Facility::H2T, FacilityCode::H2T, "frmTechDetOVIX", nullptr},
-    {"mnuCCNPP", Facility::NPP, FacilityCode::NPP, "frmCapCost", nullptr},
-    {"mnuCCH2GP", Facility::Z2IZ, FacilityCode::Z2IZ, "frmCapCost", nullptr},
-    {"mnuCCH2S", Facility::H2S, FacilityCode::H2S, "frmCapCost", nullptr},
-    {"mnuCCH2T", Facility::H2T, FacilityCode::H2T, "frmCapCost", nullptr},
-    {"mnuFEFC", Facility::NPP, FacilityCode::NPP, "frmFuelCost", "OptFEBE_0"},
-    {"mnuBEFC", Facility::NPP, FacilityCode::NPP, "frmFuelCost", "OptFEBE_1"},
-    {"mnuConsumCNPP", Facility::NPP, FacilityCode::NPP, "frmConsumCost", nullptr},
-    {"mnuOMCNPP", Facility::NPP, FacilityCode::NPP, "frmOMCost", nullptr},
-    {"mnuConsumCH2GP", Facility::Z2IZ, FacilityCode::Z2IZ, "frmConsumCost", nullptr},
-    {"mnuOMCH2GP", Facility::Z2IZ, FacilityCode::Z2IZ, "frmOMCost", nullptr},
-    {"mnuBPCH2GP", Facility::Z2IZ, FacilityCode::Z2IZ, "frmBPCost", nullptr},
-    {"mnuConsumCH2S", Facility::H2S, FacilityCode::H2S, "frmConsumCost", nullptr},
-    {"mnuOMCH2S", Facility::H2S, FacilityCode::H2S, "frmOMCost", nullptr},
-    {"mnuConsumCH2T", Facility::H2T, FacilityCode::H2T, "frmConsumCost", nullptr},
-    {"mnuOMCH2T", Facility::H2T, FacilityCode::H2T, "frmOMCost", nullptr},
-    {"mnuDCNPP", Facility::NPP, FacilityCode::NPP, "frmDecomCost", nullptr},
-    {"mnuDCH2GP", Facility::Z2IZ, FacilityCode::Z2IZ, "frmDecomCost", nullptr},
-    {"mnuDCH2S", Facility::H2S, FacilityCode::H2S, "frmDecomCost", nullptr},
-    {"mnuDCH2T", Facility::H2T, FacilityCode::H2T, "frmDecomCost", nullptr},
+    {"mnuTDNPP", Facility::NPP, FacilityCode::NPP, formName(ScreenName::TechDet), nullptr},
+    {"mnuTDH2GP", Facility::Z2IZ, FacilityCode::Z2IZ, formName(ScreenName::TechDet), nullptr},
+    {"mnuTDH2S", Facility::H2S, FacilityCode::H2S, formName(ScreenName::TechDet), nullptr},
+    {"mnuTDH2T", Facility::H2T, FacilityCode::H2T, formName(ScreenName::TechDet), nullptr},
+    {"mnuCCNPP", Facility::NPP, FacilityCode::NPP, formName(ScreenName::CapCost), nullptr},
+    {"mnuCCH2GP", Facility::Z2IZ, FacilityCode::Z2IZ, formName(ScreenName::CapCost), nullptr},
+    {"mnuCCH2S", Facility::H2S, FacilityCode::H2S, formName(ScreenName::CapCost), nullptr},
+    {"mnuCCH2T", Facility::H2T, FacilityCode::H2T, formName(ScreenName::CapCost), nullptr},
+    {"mnuFEFC", Facility::NPP, FacilityCode::NPP, formName(ScreenName::FuelCost), "OptFEBE_0"},
+    {"mnuBEFC", Facility::NPP, FacilityCode::NPP, formName(ScreenName::FuelCost), "OptFEBE_1"},
+    {"mnuConsumCNPP", Facility::NPP, FacilityCode::NPP, formName(ScreenName::ConsumCost), nullptr},
+    {"mnuOMCNPP", Facility::NPP, FacilityCode::NPP, formName(ScreenName::OMCost), nullptr},
+    {"mnuConsumCH2GP", Facility::Z2IZ, FacilityCode::Z2IZ, formName(ScreenName::ConsumCost), nullptr},
+    {"mnuOMCH2GP", Facility::Z2IZ, FacilityCode::Z2IZ, formName(ScreenName::OMCost), nullptr},
+    {"mnuBPCH2GP", Facility::Z2IZ, FacilityCode::Z2IZ, formName(ScreenName::BPCost), nullptr},
+    {"mnuConsumCH2S", Facility::H2S, FacilityCode::H2S, formName(ScreenName::ConsumCost), nullptr},
+    {"mnuOMCH2S", Facility::H2S, FacilityCode::H2S, formName(ScreenName::OMCost), nullptr},
+    {"mnuConsumCH2T", Facility::H2T, FacilityCode::H2T, formName(ScreenName::ConsumCost), nullptr},
+    {"mnuOMCH2T", Facility::H2T, FacilityCode::H2T, formName(ScreenName::OMCost), nullptr},
+    {"mnuDCNPP", Facility::NPP, FacilityCode::NPP, formName(ScreenName::DecomCost), nullptr},
+    {"mnuDCH2GP", Facility::Z2IZ, FacilityCode::Z2IZ, formName(ScreenName::DecomCost), nullptr},
+    {"mnuDCH2S", Facility::H2S, FacilityCode::H2S, formName(ScreenName::DecomCost), nullptr},
+    {"mnuDCH2T", Facility::H2T, FacilityCode::H2T, formName(ScreenName::DecomCost), nullptr},
 }};
-
-inline constexpr const char* kTimeScheduleForm = "frmTimeSchOVIX";
 
 // Sets CurFacilityTag for a facility number of the CurFacility numbering
 // (1 "NPP", 2 "Z2IZ", 3 "H2T", 4 "H2S"); any other number changes nothing.

@@ -8,7 +8,7 @@
 #include "legacy/ui/frm_facility_library.h"
 #include "om/ui/frm_om_cost.h"
 #include "shell/frm_main_page.h"
-#include "shell/main_page_hooks.h"
+#include "screens/main_page_hooks.h"
 #include "shell/screen_switch.h"
 #include "technical/ui/frm_tech_det.h"
 #include "technical/ui/time_sch_screen.h"
@@ -19,16 +19,16 @@ ScreenTable defaultScreenTable() {
     ScreenTable table;
     table[kMainPageForm] = make<FrmMainPage>;
     table[kTechDetForm] = make<FrmTechDetOVIX>;
-    table["frmDecomCost"] = make<FrmDecomCost>;
-    table["frmConsumCost"] = make<FrmConsumCost>;
-    table["frmBPCost"] = make<FrmBPCost>;
+    table[formName(ScreenName::DecomCost)] = make<FrmDecomCost>;
+    table[formName(ScreenName::ConsumCost)] = make<FrmConsumCost>;
+    table[formName(ScreenName::BPCost)] = make<FrmBPCost>;
     table[kTimeScheduleForm] = make<FrmTimeSchOVIX>;
     table[kCostGenForm] = make<FrmCostGen>;
-    table["frmCapCost"] = make<FrmCapCost>;
-    table["frmFuelCost"] = make<FrmFuelCost>;
-    table["frmOMCost"] = make<FrmOMCost>;
+    table[formName(ScreenName::CapCost)] = make<FrmCapCost>;
+    table[formName(ScreenName::FuelCost)] = make<FrmFuelCost>;
+    table[formName(ScreenName::OMCost)] = make<FrmOMCost>;
     // Reached by no visible control; registered for the hidden roads.
-    table["frmFacilityLibrary"] = make<FrmFacilityLibrary>;
+    table[formName(ScreenName::FacilityLibrary)] = make<FrmFacilityLibrary>;
     return table;
 }
 

@@ -1,10 +1,11 @@
 #pragma once
 // The screens of the program by form name. This is the one place where a
 // screen is made reachable, with one line such as
-// `table["frmCapCost"] = make<FrmCapCost>;`, and every road to it (menu
-// entries, main-page cells, the detail screens' buttons) then opens it.
+// `table[formName(ScreenName::CapCost)] = make<FrmCapCost>;`, and every road
+// to it (menu entries, main-page cells, the detail screens' buttons) then
+// opens it.
 
-#include "shell/child_screen.h"
+#include "screens/child_screen.h"
 
 namespace ovix {
 

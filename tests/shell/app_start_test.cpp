@@ -1,7 +1,7 @@
 #include <QMdiArea>
 #include <QMdiSubWindow>
 
-#include "shell/store_prompts.h"
+#include "screens/store_prompts.h"
 #include "shell_fixture.h"
 
 namespace ovix::test {

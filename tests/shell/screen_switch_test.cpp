@@ -4,7 +4,7 @@
 #include <QRadioButton>
 
 #include "shell/screen_switch.h"
-#include "shell/store_prompts.h"
+#include "screens/store_prompts.h"
 #include "shell_fixture.h"
 
 namespace ovix::test {

@@ -19,9 +19,9 @@
 #include "common/temp_dir.h"
 #include "files/currency_list.h"
 #include "shell/app_start.h"
-#include "shell/child_screen.h"
+#include "screens/child_screen.h"
 #include "shell/frm_splash.h"
-#include "shell/main_page_hooks.h"
+#include "screens/main_page_hooks.h"
 #include "shell/mdi_main.h"
 #include "shell/screen_table.h"
 

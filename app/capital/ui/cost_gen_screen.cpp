@@ -16,8 +16,7 @@
 #include "platform/qt/named_controls.h"
 #include "platform/qt/spaced_label.h"
 #include "platform/qt/wrap_button.h"
-#include "shell/screen_switch.h"
-#include "shell/store_prompts.h"
+#include "screens/store_prompts.h"
 
 namespace ovix {
 
@@ -195,7 +194,7 @@ void FrmCostGen::layOutFoot() {
     connect(cmdStore_, &QPushButton::clicked, this, [this] { StoreGeneralCost(static_cast<int>(st_.CurFacility)); });
     connect(cmdUpDB_, &QPushButton::clicked, this, [this] { updateDatabase(); });
     for (QPushButton* b : {cmdGoNext_, arrow})
-        connect(b, &QPushButton::clicked, this, [this] { confirmSchedule(CostGenTarget::CapitalCost, "frmCapCost"); });
+        connect(b, &QPushButton::clicked, this, [this] { confirmSchedule(CostGenTarget::CapitalCost, ScreenName::CapCost); });
 }
 
 void FrmCostGen::setCaptions() {
@@ -264,7 +263,7 @@ void FrmCostGen::updateDatabase() {
 
 // ---- the ways on ----
 
-void FrmCostGen::confirmSchedule(CostGenTarget target, const char* form) {
+void FrmCostGen::confirmSchedule(CostGenTarget target, ScreenName form) {
     const ScheduleQuote q = ScheduleQuoteFor(target, st_.CurFacility, m_);
     // Enter answers No to both questions, so a hasty key opens no screen.
     const MsgAnswer a = ctx_.prompter.message(ScheduleConfirmationText(q), MsgButtons::YesNoCancel, MsgIcon::Question,
@@ -282,7 +281,7 @@ void FrmCostGen::openFuel(int option) {
     // The fuel screen is loaded and set to its part before this one is left.
     const QString name = arrayName(QStringLiteral("OptFEBE"), option);
     ctx_.shell.openScreen(
-        "frmFuelCost",
+        ScreenName::FuelCost,
         [name](QWidget* screen) {
             if (auto* opt = screen->findChild<QAbstractButton*>(name)) opt->setChecked(true);
         },

@@ -19,7 +19,7 @@
 #include <QWidget>
 
 #include "capital/cost_gen_capture.h"
-#include "shell/child_screen.h"
+#include "screens/child_screen.h"
 
 class QFrame;
 class QGroupBox;
@@ -32,8 +32,6 @@ namespace ovix {
 class CellGrid;
 struct AppState;
 struct CaseModel;
-
-inline constexpr const char* kCostGenForm = "frmCostGen";
 
 class FrmCostGen : public QWidget, public ScreenLifecycle {
     Q_OBJECT
@@ -65,7 +63,7 @@ private:
     RateBoxState rateState(const QLineEdit* box) const;
 
     // ---- the ways on ----
-    void confirmSchedule(CostGenTarget target, const char* form);
+    void confirmSchedule(CostGenTarget target, ScreenName form);
     void openFuel(int option);
     void updateDatabase();
 

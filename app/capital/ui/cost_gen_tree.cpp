@@ -110,10 +110,10 @@ void FrmCostGen::layOutTree() {
     auto on = [this](const char* name, std::function<void()> f) {
         connect(findChild<QPushButton*>(QLatin1String(name)), &QPushButton::clicked, this, std::move(f));
     };
-    on("cmdEditCap", [this] { confirmSchedule(CostGenTarget::CapitalCost, "frmCapCost"); });
-    on("cmdEditDecomm", [this] { confirmSchedule(CostGenTarget::Decommissioning, "frmDecomCost"); });
-    on("cmdEditOM", [this] { confirmSchedule(CostGenTarget::OM, "frmOMCost"); });
-    on("cmdEditCons", [this] { ctx_.shell.openScreen("frmConsumCost"); });
+    on("cmdEditCap", [this] { confirmSchedule(CostGenTarget::CapitalCost, ScreenName::CapCost); });
+    on("cmdEditDecomm", [this] { confirmSchedule(CostGenTarget::Decommissioning, ScreenName::DecomCost); });
+    on("cmdEditOM", [this] { confirmSchedule(CostGenTarget::OM, ScreenName::OMCost); });
+    on("cmdEditCons", [this] { ctx_.shell.openScreen(ScreenName::ConsumCost); });
     on("cmdEditFuelFront", [this] { openFuel(0); });
     on("cmdEditFuelBack", [this] { openFuel(1); });
 }

@@ -22,7 +22,7 @@
 #include "platform/qt/controls.h"
 #include "platform/twips.h"
 #include "platform/screen_info.h"
-#include "shell/store_prompts.h"
+#include "screens/store_prompts.h"
 
 namespace ovix {
 
@@ -73,7 +73,7 @@ constexpr std::array<const char*, 4> kAllMenuEntries{"mnuCCNPP", "mnuCCH2GP", "m
 
 FrmCapCost::FrmCapCost(ScreenContext& ctx)
     : ctx_(ctx), m_(ctx.model), st_(ctx.state), f_(fromCode(ctx.state.CurFacility)), code_(ctx.state.CurFacility) {
-    setObjectName(QStringLiteral("frmCapCost"));
+    setObjectName(QLatin1String(formName(ScreenName::CapCost)));
     setWindowTitle(QStringLiteral("Details of Capital Cost"));
     setStyleSheet(frameCaptionStyle());
     layOut();

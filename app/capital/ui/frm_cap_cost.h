@@ -28,7 +28,7 @@
 
 #include "capital/cap_cost_entry.h"
 #include "model/facility.h"
-#include "shell/child_screen.h"
+#include "screens/child_screen.h"
 
 class QCheckBox;
 class QComboBox;

@@ -26,7 +26,7 @@
 #include "platform/qt/controls.h"
 #include "platform/screen_info.h"
 #include "platform/twips.h"
-#include "shell/store_prompts.h"
+#include "screens/store_prompts.h"
 
 namespace ovix {
 
@@ -70,7 +70,7 @@ const char* const kBlockWhat = "Routine Decommissioning (% of capital cost)";
 
 FrmDecomCost::FrmDecomCost(ScreenContext& ctx)
     : ctx_(ctx), m_(ctx.model), st_(ctx.state), f_(fromCode(ctx.state.CurFacility)) {
-    setObjectName(QStringLiteral("frmDecomCost"));
+    setObjectName(QLatin1String(formName(ScreenName::DecomCost)));
     setWindowTitle(QStringLiteral("Details of Decommissioning Cost"));
     layOut();
 

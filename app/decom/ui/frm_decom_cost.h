@@ -23,7 +23,7 @@
 
 #include "decom/decom_capture.h"
 #include "model/facility.h"
-#include "shell/child_screen.h"
+#include "screens/child_screen.h"
 
 class QGroupBox;
 class QLabel;

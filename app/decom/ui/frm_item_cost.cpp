@@ -25,7 +25,7 @@
 #include "platform/qt/controls.h"
 #include "platform/screen_info.h"
 #include "platform/twips.h"
-#include "shell/store_prompts.h"
+#include "screens/store_prompts.h"
 
 namespace ovix {
 
@@ -101,7 +101,7 @@ FrmItemCost::FrmItemCost(ScreenContext& ctx, Kind kind)
       kind_(kind),
       f_(kind == Kind::ByProducts ? Facility::Z2IZ : fromCode(ctx.state.CurFacility)) {
     const bool consum = kind_ == Kind::Consumables;
-    setObjectName(consum ? QStringLiteral("frmConsumCost") : QStringLiteral("frmBPCost"));
+    setObjectName(consum ? QLatin1String(formName(ScreenName::ConsumCost)) : QLatin1String(formName(ScreenName::BPCost)));
     layOut();
 
     // Load.

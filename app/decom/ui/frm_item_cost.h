@@ -13,7 +13,7 @@
 #include <QWidget>
 
 #include "model/facility.h"
-#include "shell/child_screen.h"
+#include "screens/child_screen.h"
 
 class QGroupBox;
 class QLabel;

@@ -21,7 +21,7 @@
 #include "platform/qt/named_controls.h"
 #include "platform/screen_info.h"
 #include "platform/twips.h"
-#include "shell/store_prompts.h"
+#include "screens/store_prompts.h"
 
 namespace ovix {
 
@@ -40,7 +40,7 @@ constexpr const char* kFrontEndEntry = "mnuFEFC";
 }  // namespace
 
 FrmFuelCost::FrmFuelCost(ScreenContext& ctx) : ctx_(ctx), m_(ctx.model), st_(ctx.state) {
-    setObjectName(QStringLiteral("frmFuelCost"));
+    setObjectName(QLatin1String(formName(ScreenName::FuelCost)));
     setWindowTitle(QStringLiteral("Fuel cost for Nuclear Power Plant"));
     layOut();
     fill();

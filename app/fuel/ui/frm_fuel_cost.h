@@ -17,7 +17,7 @@
 
 #include <QWidget>
 
-#include "shell/child_screen.h"
+#include "screens/child_screen.h"
 
 class QCheckBox;
 class QGroupBox;

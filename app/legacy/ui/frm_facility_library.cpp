@@ -94,7 +94,7 @@ void showGrid(CellGrid& grid, const DescrGrid& d) {
 }  // namespace
 
 FrmFacilityLibrary::FrmFacilityLibrary(ScreenContext& ctx) : ctx_(ctx) {
-    setObjectName(QStringLiteral("frmFacilityLibrary"));
+    setObjectName(QLatin1String(formName(ScreenName::FacilityLibrary)));
     setWindowTitle(QString::fromUtf8(kCaption));
     layOut();
 

@@ -10,7 +10,7 @@
 #include <QWidget>
 
 #include "legacy/lib_descr.h"
-#include "shell/child_screen.h"
+#include "screens/child_screen.h"
 
 class QGroupBox;
 class QLabel;

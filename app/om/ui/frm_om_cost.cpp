@@ -24,7 +24,7 @@
 #include "platform/qt/named_controls.h"
 #include "platform/screen_info.h"
 #include "platform/twips.h"
-#include "shell/store_prompts.h"
+#include "screens/store_prompts.h"
 
 namespace ovix {
 
@@ -76,7 +76,7 @@ QString q(const std::string& s) { return QString::fromStdString(s); }
 
 FrmOMCost::FrmOMCost(ScreenContext& ctx)
     : ctx_(ctx), m_(ctx.model), st_(ctx.state), f_(fromCode(ctx.state.CurFacility)) {
-    setObjectName(QStringLiteral("frmOMCost"));
+    setObjectName(QLatin1String(formName(ScreenName::OMCost)));
     const FacilityTexts t = textsOf(f_);
     setWindowTitle(QString::fromLatin1(t.caption));
     ctx_.shell.setMenuEntryVisible(t.menuEntry, false);

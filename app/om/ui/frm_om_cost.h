@@ -21,7 +21,7 @@
 
 #include "model/facility.h"
 #include "om/om_capture.h"
-#include "shell/child_screen.h"
+#include "screens/child_screen.h"
 
 class QCheckBox;
 class QGroupBox;

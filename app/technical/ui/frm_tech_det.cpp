@@ -23,8 +23,7 @@
 #include "platform/qt/controls.h"
 #include "platform/screen_info.h"
 #include "platform/twips.h"
-#include "shell/screen_switch.h"
-#include "shell/store_prompts.h"
+#include "screens/store_prompts.h"
 #include "technical/ui/tech_det_widgets.h"
 
 namespace ovix {

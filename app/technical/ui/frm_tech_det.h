@@ -25,7 +25,7 @@
 #include <QWidget>
 
 #include "model/facility.h"
-#include "shell/child_screen.h"
+#include "screens/child_screen.h"
 #include "technical/tech_capture.h"
 
 class QCheckBox;
@@ -42,8 +42,6 @@ class CellEditor;
 class CellGrid;
 struct AppState;
 struct CaseModel;
-
-inline constexpr const char* kTechDetForm = "frmTechDetOVIX";
 
 class FrmTechDetOVIX : public QWidget, public ScreenLifecycle {
     Q_OBJECT

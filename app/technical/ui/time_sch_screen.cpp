@@ -22,9 +22,8 @@
 #include "platform/qt/wrap_button.h"
 #include "platform/screen_info.h"
 #include "platform/twips.h"
-#include "shell/main_page_hooks.h"
-#include "shell/screen_switch.h"
-#include "shell/store_prompts.h"
+#include "screens/main_page_hooks.h"
+#include "screens/store_prompts.h"
 #include "technical/ui/time_sch_library.h"
 #include "technical/ui/time_sch_refurb.h"
 
@@ -412,7 +411,7 @@ void FrmTimeSchOVIX::goNextSymbol(int member) {
     if (!code) return;
     st_.CurFacility = *code;
     st_.CurFacilityTag = std::string(tag(fromCode(*code)));
-    ctx_.shell.openScreen("frmCostGen");
+    ctx_.shell.openScreen(ScreenName::CostGen);
 }
 
 // ---- activation, scrolling, help ----

@@ -18,7 +18,7 @@
 #include <QWidget>
 
 #include "model/facility.h"
-#include "shell/child_screen.h"
+#include "screens/child_screen.h"
 #include "technical/time_sch_capture.h"
 
 class QFrame;

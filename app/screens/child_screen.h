@@ -1,8 +1,7 @@
 #pragma once
 // What a screen shown inside the main window gets from the shell and what the
 // shell expects of it. Interfaces only, in this header alone, so that the
-// detail screens of every subsystem build against them without linking the
-// shell.
+// detail screens of every subsystem build against them without the shell.
 //
 // A child screen is a QWidget whose objectName is its form name
 // ("frmCapCost") and whose window title is its caption. Creating it is its
@@ -16,6 +15,8 @@
 #include <string>
 
 #include <QSize>
+
+#include "screens/screen_names.h"
 
 class QWidget;
 
@@ -44,6 +45,9 @@ public:
     virtual QWidget* openScreen(const std::string& form, const std::function<void(QWidget*)>& prepare,
                                 bool unloadFirst) = 0;
     QWidget* openScreen(const std::string& form) { return openScreen(form, {}, true); }
+    QWidget* openScreen(ScreenName s, const std::function<void(QWidget*)>& prepare = {}, bool unloadFirst = true) {
+        return openScreen(std::string(formName(s)), prepare, unloadFirst);
+    }
 
     // The detail screens' way back: leave the current screen, load the main page.
     virtual QWidget* showMainPage() = 0;

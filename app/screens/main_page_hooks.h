@@ -13,9 +13,9 @@
 // both routines when the case is stored (the page's "Update and store Case"
 // calls ShellNavigator::storeCase with itself).
 
-namespace ovix {
+#include "screens/screen_names.h"
 
-inline constexpr const char* kMainPageForm = "frmMainPage";
+namespace ovix {
 
 class MainPageHooks {
 public:
