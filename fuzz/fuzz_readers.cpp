@@ -1,21 +1,28 @@
 // Feeds arbitrary bytes to the readers of every data file a user can hand
 // the program: the case file, each library section file of each facility
-// kind, and the general-cost and time-schedule files; then, through files in
-// a program folder of its own, to the library loader (every section file of
-// one kind and the NPP's general-cost library file hold the bytes) and to
-// the currency list reader. What the readers leave behind is written again,
-// so the writers meet odd counts and options too. A crash, an index outside
-// a table or any sanitizer report is a failure.
+// kind, the general-cost and time-schedule sections and the library's
+// time-schedule section of each facility; then, through files in a program
+// folder of its own, to the library loader (every section file of one kind
+// and the NPP's general-cost library file hold the bytes), to the two
+// new-case default files and to the currency list reader; and to the older
+// road's readers: the combined case and the three description grids. What
+// the readers leave behind is written again (case, sections, combined case,
+// facility-data files and engine input files), so the writers meet odd
+// counts and options too. A crash, an index outside a table or any sanitizer
+// report is a failure.
+//
+// One case model serves every input: reading a case replaces all of it, so
+// each input starts from the same new case without a copy of the large
+// record of its own.
 
 #include <cstddef>
 #include <cstdint>
-#include <memory>
-#include <string>
-#include <vector>
-
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
+#include <memory>
+#include <string>
+#include <vector>
 
 #include "files/case_file.h"
 #include "files/chronology_section.h"
@@ -24,6 +31,10 @@
 #include "files/defaults.h"
 #include "files/library.h"
 #include "files/library_sections.h"
+#include "legacy/combined_case.h"
+#include "legacy/engine_input_file.h"
+#include "legacy/lib_descr.h"
+#include "legacy/library_case.h"
 #include "platform/file_system.h"
 
 namespace {
@@ -34,24 +45,22 @@ protected:
     void showNotice(const std::string&, const std::string&, ovix::MsgIcon) override {}
 };
 
-// Fresh models for each input without allocating and building the large
-// record anew: a copy of a pristine one is far cheaper under the sanitizers.
-ovix::CaseModel& freshModel(int slot, double exchangeRate) {
-    static const auto pristine = std::make_unique<ovix::CaseModel>();
-    static std::unique_ptr<ovix::CaseModel> models[2] = {std::make_unique<ovix::CaseModel>(),
-                                                         std::make_unique<ovix::CaseModel>()};
-    ovix::CaseModel& m = *models[slot];
-    m = *pristine;
-    m.currency.ExchangeRate = exchangeRate;
-    return m;
+ovix::CaseModel& theModel() {
+    static const auto model = std::make_unique<ovix::CaseModel>();
+    return *model;
 }
 
 // A program folder of the fuzzer's own, made once, with one library entry
-// "Fuzz" of each kind.
+// "Fuzz" of each kind. It lies in memory where the system offers a folder
+// there: every input writes a dozen files and the currency-list writer syncs
+// its file, which on a busy disk would hold each input up for longer than
+// all its reading takes.
 const std::string& programFolder() {
     static const std::string folder = [] {
-        char pattern[] = "/tmp/ovix-fuzz-XXXXXX";
-        const char* made = mkdtemp(pattern);
+        char inMemory[] = "/dev/shm/ovix-fuzz-XXXXXX";
+        char onDisk[] = "/tmp/ovix-fuzz-XXXXXX";
+        const char* made = mkdtemp(inMemory);
+        if (!made) made = mkdtemp(onDisk);
         if (!made) std::abort();
         for (ovix::Facility kind : ovix::kAllFacilities)
             std::filesystem::create_directories(ovix::libraryEntryFolder(made, kind, "Fuzz"));
@@ -76,9 +85,65 @@ void writeOrStop(const std::string& path, const std::string& bytes) {
     if (!out) std::abort();
 }
 
+// Each section reader on its own over the bytes, in the order a case and a
+// library load read them, then every section written from what they left.
+void readEverySection(const std::string& bytes, ovix::CaseModel& m, ovix::MessageSink& p) {
+    using namespace ovix;
+    {
+        SectionReader in(bytes);
+        ReadCostGenSection(in, m);
+    }
+    {
+        SectionReader in(bytes);
+        ReadChronologySection(in, m);
+    }
+    for (Facility kind : kAllFacilities) {
+        for (LibrarySection s : facilitySections(kind)) {
+            SectionReader in(bytes);
+            ReadFacilitySection(in, m, kind, s, p);
+        }
+        CopyChronologyTo(m, kind);
+    }
+    for (Facility kind : {Facility::NPP, Facility::Z2IZ, Facility::H2T}) {
+        SectionReader in(bytes);
+        ReadTimeSchSection(in, m, kind);
+    }
+    for (Facility kind : kAllFacilities) {
+        for (LibrarySection s : facilitySections(kind)) {
+            SectionWriter out;
+            WriteFacilitySection(out, m, kind, s);
+        }
+        if (kind != Facility::H2S) {
+            SectionWriter out;
+            WriteTimeSchSection(out, m, kind);
+        }
+    }
+    for (Facility f : kAllFacilities) m.FacilitySelected[selectionIndex(f)] = 1;
+    WriteCaseBytes(m);
+}
+
+// The older road: the bytes as a combined case, its files written again
+// from what was read, and the description grids over the bytes and over the
+// facility-data files written.
+void olderRoad(const std::string& bytes, ovix::CaseModel& m, ovix::MessageSink& p) {
+    using namespace ovix;
+    ReadCombinedCaseBytes(bytes, m, p);
+    CombinedCaseBytes(m);
+    for (Facility kind : {Facility::NPP, Facility::Z2IZ, Facility::H2T}) {
+        DescrGrid grid = LayoutLibDescr(kind);
+        SectionReader in(bytes);
+        ReadLibDescr(grid, in);
+        SectionReader written(FacilityDataBytes(m, kind));
+        ReadLibDescr(grid, written);
+    }
+    EngineInputFileNPP(m, p);
+    EngineInputFileH2A(m, p);
+    EngineInputFileH2B(m, p);
+}
+
 // The library loader over an entry whose every file holds the bytes, for
 // the kind the first byte picks.
-void loadLibraryEntry(const std::string& bytes, ovix::MessageSink& p) {
+void loadLibraryEntry(const std::string& bytes, ovix::CaseModel& m, ovix::MessageSink& p) {
     using namespace ovix;
     const Facility kind = kAllFacilities[bytes.empty() ? 0 : static_cast<unsigned char>(bytes[0]) % 4];
     AppState st;
@@ -87,13 +152,21 @@ void loadLibraryEntry(const std::string& bytes, ovix::MessageSink& p) {
     for (LibrarySection s : facilitySections(kind))
         writeOrStop(librarySectionPath(st.programFolder, kind, "Fuzz", s), bytes);
     if (const auto costGen = costGenLibraryPath(st)) writeOrStop(*costGen, bytes);
-    CaseModel& m = freshModel(1, 2);
     SetDefaults(m, kind);
     LoadLibrary(m, st, kind, "Fuzz", p);
     for (LibrarySection s : facilitySections(kind)) {
         SectionWriter out;
         WriteFacilitySection(out, m, kind, s);
     }
+}
+
+// The two default files of a new case.
+void readDefaults(const std::string& bytes, ovix::CaseModel& m) {
+    using namespace ovix;
+    writeOrStop(costGenDefaultPath(programFolder()), bytes);
+    writeOrStop(chronologyDefaultPath(programFolder()), bytes);
+    ReadCostGenDefaultFile(m, programFolder());
+    ReadChronologyDefaultFile(m, programFolder());
 }
 
 void readCurrencyList(const std::string& bytes, ovix::MessageSink& p) {
@@ -117,41 +190,22 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     using namespace ovix;
     const std::string bytes(reinterpret_cast<const char*>(data), size);
     SilentSink p;
+    CaseModel& m = theModel();
 
-    // As a case file, at a rate that makes every money conversion work.
-    CaseModel& first = freshModel(0, 3);
-    ReadCaseBytes(bytes, first, p);
-    const std::string again = WriteCaseBytes(first);
+    // As a case file, at a rate that makes every money conversion work; the
+    // read replaces the whole model, whatever the last input left in it.
+    m.currency.ExchangeRate = 3;
+    ReadCaseBytes(bytes, m, p);
+    const std::string again = WriteCaseBytes(m);
 
-    // The case written from whatever was read, then every library section
-    // file over it, in the order a library load reads them.
-    CaseModel& m = freshModel(1, 0.5);
+    // The case written from whatever was read, read back at another rate,
+    // then every reader on its own over it.
+    m.currency.ExchangeRate = 0.5;
     ReadCaseBytes(again, m, p);
-    {
-        SectionReader in(bytes);
-        ReadCostGenSection(in, m);
-    }
-    {
-        SectionReader in(bytes);
-        ReadChronologySection(in, m);
-    }
-    for (Facility kind : kAllFacilities) {
-        for (LibrarySection s : facilitySections(kind)) {
-            SectionReader in(bytes);
-            ReadFacilitySection(in, m, kind, s, p);
-        }
-        CopyChronologyTo(m, kind);
-    }
-    for (Facility kind : kAllFacilities) {
-        for (LibrarySection s : facilitySections(kind)) {
-            SectionWriter out;
-            WriteFacilitySection(out, m, kind, s);
-        }
-    }
-    for (Facility f : kAllFacilities) m.FacilitySelected[selectionIndex(f)] = 1;
-    WriteCaseBytes(m);
-
-    loadLibraryEntry(bytes, p);
+    readEverySection(bytes, m, p);
+    olderRoad(bytes, m, p);
+    loadLibraryEntry(bytes, m, p);
+    readDefaults(bytes, m);
     readCurrencyList(bytes, p);
     return 0;
 }

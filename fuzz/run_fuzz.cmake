@@ -38,8 +38,16 @@ execute_process(
           -max_len=262144 -len_control=0
           -print_final_stats=1 -artifact_prefix=${artifacts}
           ${corpus} ${SOURCE_DIR}/data/CaseFile ${SOURCE_DIR}/data/DataBase
-  RESULT_VARIABLE rc)
+  RESULT_VARIABLE rc
+  ERROR_VARIABLE report ECHO_ERROR_VARIABLE)
 if(rc)
   message(FATAL_ERROR "The fuzzer found a fault (exit ${rc}): see the report above; "
                       "the input that caused it is in ${artifacts}")
 endif()
+
+# How far the run got: the inputs tried and the executions per second.
+string(REGEX MATCH "stat::number_of_executed_units: *([0-9]+)" _ "${report}")
+set(runs "${CMAKE_MATCH_1}")
+string(REGEX MATCH "stat::average_exec_per_sec: *([0-9]+)" _ "${report}")
+set(per_second "${CMAKE_MATCH_1}")
+message("Fuzzing ran ${runs} inputs in ${SECONDS} s: ${per_second} executions per second.")

@@ -1,5 +1,8 @@
 #include "base/entry_rules.h"
 
+#include <cmath>
+#include <limits>
+
 #include "base/numtext.h"
 
 namespace ovix {
@@ -14,21 +17,37 @@ bool isBlankText(std::string_view text) {
 
 std::string named(const std::string& what) { return what.empty() ? std::string("This entry") : "\"" + what + "\""; }
 
+EntryCheck refused(std::string problem) { return {std::nullopt, withPreviousValueKept(problem)}; }
+
 }  // namespace
+
+bool fitsFourBytes(double v) {
+    return std::isfinite(v) && std::fabs(v) <= static_cast<double>(std::numeric_limits<float>::max());
+}
+
+std::string withPreviousValueKept(const std::string& problem) {
+    if (problem.find(kPreviousValueKept) != std::string::npos) return problem;
+    if (problem.empty()) return kPreviousValueKept;
+    return problem + "\r\r" + kPreviousValueKept;
+}
 
 EntryCheck checkNumericEntry(std::string_view text, EntryKind kind, const std::string& what) {
     if (isBlankText(text)) return {0.0, {}};
-    const auto v = checkedLeadingNumber(text);
     const std::string typed = "\"" + std::string(text) + "\"";
-    if (!v)
-        return {std::nullopt, typed + " is not a number " + (what.empty() ? std::string("this entry") : "\"" + what + "\"") +
-                                  " can take.\r\rPlease enter a number. The previous value is kept."};
+    const auto v = isWholeTextNumber(text) ? checkedLeadingNumber(text) : std::nullopt;
+    if (!v) {
+        // A number too large even for 8 bytes is still a number to the user.
+        if (isWholeTextNumber(text)) return refused(typed + " is too large for " + named(what) + ".");
+        return refused(typed + " is not a number " + (what.empty() ? std::string("this entry") : "\"" + what + "\"") +
+                       " can take.\r\rPlease enter a number, with \".\" as decimal symbol.");
+    }
+    if (!fitsFourBytes(*v)) return refused(typed + " is too large for " + named(what) + ".");
     if (kind == EntryKind::NonNegative && *v < 0)
-        return {std::nullopt, named(what) + " cannot be negative (" + typed +
-                                  ").\r\rPlease enter zero or a positive number. The previous value is kept."};
+        return refused(named(what) + " cannot be negative (" + typed + ").\r\rPlease enter zero or a positive number.");
+    if (kind == EntryKind::SharePercent && (*v < 0 || *v > 100))
+        return refused(named(what) + " must lie between 0 % and 100 % (" + typed + ").");
     if (kind == EntryKind::RatePercent && (*v < -100 || *v > 100))
-        return {std::nullopt, named(what) + " must lie between -100 % and 100 % (" + typed +
-                                  ").\r\rThe previous value is kept."};
+        return refused(named(what) + " must lie between -100 % and 100 % (" + typed + ").");
     return {*v, {}};
 }
 

@@ -1,9 +1,11 @@
 #pragma once
-// What a typed numeric entry may be, the same on every grid and box: empty
-// gives 0 and "12abc" gives 12 (the leading number), but a text with no
-// leading number, a number out of range, a negative value where the quantity
-// cannot be negative and a rate outside -100 % .. 100 % are refused, so the
-// caller keeps (and shows again) the previous value.
+// What a typed numeric entry may be, the same on every grid and box of every
+// screen: empty gives 0; otherwise the whole text (blanks around it aside)
+// must be one number, so "abc", "12abc", "1,5" and "1.5.2" are refused; so
+// is a number the case's 4-byte fields cannot hold (1e39), a negative value
+// where the quantity cannot be negative, a share outside 0 .. 100 % and a
+// rate outside -100 % .. 100 %. A refused entry leaves the previous value,
+// which the caller keeps and shows again.
 
 #include <optional>
 #include <string>
@@ -12,9 +14,12 @@
 namespace ovix {
 
 enum class EntryKind {
-    Number,       // any finite number
-    NonNegative,  // costs, shares and percentages of cost, capacities, outputs,
-                  // periods, distances, pressures, counts
+    Number,       // any number a 4-byte field holds
+    NonNegative,  // costs, capacities, outputs, periods, distances, pressures,
+                  // counts
+    SharePercent, // a share of a whole typed in per cent (capacity and
+                  // availability factors, equity and debt shares, fractions
+                  // of a cost, weight fractions): 0 .. 100
     RatePercent,  // a rate typed in per cent (discount, inflation, interest,
                   // tax): -100 .. 100
 };
@@ -26,8 +31,20 @@ struct EntryCheck {
 };
 
 // Checks a typed entry. `what` names the entry in the refusal ("Discount
-// rate %", "Thermal power"); it may be empty.
+// rate %", "Thermal power"); it may be empty. Every refusal ends with
+// kPreviousValueKept.
 EntryCheck checkNumericEntry(std::string_view text, EntryKind kind, const std::string& what = {});
+
+// True when `v` is a finite number a 4-byte field can hold: the one test of
+// every figure typed or computed for such a field.
+bool fitsFourBytes(double v);
+
+// The sentence every refusal ends with.
+inline constexpr const char* kPreviousValueKept = "The previous value is kept.";
+
+// `problem` ending with kPreviousValueKept, which is added only when the
+// problem does not say it already.
+std::string withPreviousValueKept(const std::string& problem);
 
 // The title of the box that shows a refusal.
 inline constexpr const char* kEntryRefusedTitle = "Invalid entry";

@@ -296,8 +296,12 @@ bool isLatin1(std::string_view text) {
 
 bool fitsADataFile(std::string_view text) {
     if (!isLatin1(text)) return false;
-    for (char c : text)
+    for (char c : text) {
         if (c == ',' || c == '"' || c == '\r' || c == '\n') return false;
+        // The readers refuse every other control character but a tab.
+        const auto b = static_cast<unsigned char>(c);
+        if ((b < 0x20 && c != '\t') || b == 0x7F) return false;
+    }
     return true;
 }
 

@@ -83,7 +83,8 @@ std::string utf8ToLatin1(std::string_view text);
 // True when every character of the UTF-8 text lies in Latin-1.
 bool isLatin1(std::string_view utf8);
 // True when a text may go into a data file: no comma, double quote, line
-// break or character outside Latin-1 (the text is UTF-8).
+// break, other control character (a tab aside) or character outside Latin-1
+// (the text is UTF-8).
 bool fitsADataFile(std::string_view utf8);
 
 }  // namespace ovix

@@ -2,10 +2,10 @@
 // Small checks shared by the year-wise routines and the captures: year spans
 // and figures as the 4-byte reals the tables hold.
 
-#include <cmath>
 #include <cstdint>
-#include <limits>
 #include <optional>
+
+#include "base/entry_rules.h"
 
 namespace ovix {
 
@@ -18,8 +18,7 @@ inline long long yearSpan(std::int32_t first, std::int32_t last) {
 // A value as the 4-byte real the tables hold, or nothing when it would not
 // be a finite 4-byte value (the tables never hold NaN or infinity).
 inline std::optional<float> asFiniteFloat(double v) {
-    if (!std::isfinite(v) || std::fabs(v) > static_cast<double>(std::numeric_limits<float>::max()))
-        return std::nullopt;
+    if (!fitsFourBytes(v)) return std::nullopt;
     return static_cast<float>(v);
 }
 

@@ -151,10 +151,10 @@ public:
         const engine::NppEngineArgs args = NppEngineArgsOf(m_, in);
         std::string error;
         if (!engines_.callLevnuc(args, error)) return bindingFailed(error);
-        const bool finite = resultsFinite(in.EngResultsNPP, engine::kNppResultCount);
-        if (!finite) in.EngResultsNPP.fill(0);
+        const std::string refused = refusalOf(EngineKind::Levnuc, in.EngResultsNPP, engine::kNppResultCount);
+        if (!refused.empty()) in.EngResultsNPP.fill(0);
         results_.EngResultsNPP = in.EngResultsNPP;
-        if (!finite) return notFinite(Facility::NPP);
+        if (!refused.empty()) return notComputed(Facility::NPP, refused);
         copyNppResults(m_.results, in.EngResultsNPP);
         trace(in);
         p_.message(completedText(Facility::NPP), MsgIcon::Information);
@@ -168,10 +168,10 @@ public:
         const engine::H2EngineArgs args = H2EngineArgsOf(m_, in);
         std::string error;
         if (!engines_.callH2Engine(engineFor(f), args, error)) return bindingFailed(error);
-        const bool finite = resultsFinite(in.EngResults, engine::kH2ResultCount);
-        if (!finite) in.EngResults.fill(0);
+        const std::string refused = refusalOf(engineFor(f), in.EngResults, engine::kH2ResultCount);
+        if (!refused.empty()) in.EngResults.fill(0);
         engineResultsOf(results_, f) = in.EngResults;
-        if (!finite) return notFinite(f);
+        if (!refused.empty()) return notComputed(f, refused);
         copyH2Results(m_.results, f, in.EngResults);
         trace(in);
         if (f == Facility::Z2IZ && !CalcLevelisedByProductCredit(m_, p_)) {
@@ -186,7 +186,7 @@ public:
 private:
     bool inputFinite(const std::optional<std::string>& problem) {
         if (!problem) return true;
-        p_.message(*problem, MsgIcon::Information, "Invalid parameters");
+        p_.message(*problem, MsgIcon::Warning, "Warning message");
         return false;
     }
 
@@ -195,11 +195,18 @@ private:
         return false;
     }
 
-    bool notFinite(Facility f) {
-        const std::string t(tag(f));
-        p_.message("The calculation of " + t + " gave a result that is not a finite number.\r\rNo cost of " + t +
-                       " is reported. Please check the entries of " + t + ".",
-                   MsgIcon::Warning, "Warning message");
+    // Why the engine's call computed nothing: its own refusal (it then
+    // returns zeros, which must not pass for costs), else a result that is
+    // not a finite number; empty when every result is a cost.
+    template <class T>
+    std::string refusalOf(EngineKind e, const T& results, int count) const {
+        std::string reason = engines_.lastRefusal(e);
+        if (reason.empty() && !resultsFinite(results, count)) reason = "a result is not a finite number";
+        return reason;
+    }
+
+    bool notComputed(Facility f, const std::string& reason) {
+        p_.message(CostNotComputedText(f, reason), MsgIcon::Warning, "Warning message");
         return false;
     }
 

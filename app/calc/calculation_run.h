@@ -34,8 +34,9 @@ enum class RunOutcome {
     HeatShort,          // the NPP cannot deliver the heat; nothing changed
     Refused,            // an entry no engine could compute with; nothing changed
     NoNPPForCoLocated,  // a co-located Z2IZ without an NPP; results cleared, frame hidden
-    Stopped,            // an engine could not be bound, or its input or result was not a
-                        // finite number; results of earlier engines kept, frame hidden
+    Stopped,            // an engine could not be bound, its input was not a finite number,
+                        // or it computed nothing (it refused, or a result was not a finite
+                        // number); results of earlier engines kept, frame hidden
 };
 
 // The engines' raw results of a run, as each engine left them (all 0 for an

@@ -29,6 +29,16 @@ std::string_view engineLibraryFileName(EngineKind e) {
     return engine::kLevnucLibrary;
 }
 
+std::string_view engineRefusalRoutineName(EngineKind e) {
+    switch (e) {
+        case EngineKind::Levnuc: return engine::kLevnucRefusalSymbol;
+        case EngineKind::Levgen: return engine::kLevgenRefusalSymbol;
+        case EngineKind::Levsto: return engine::kLevstoRefusalSymbol;
+        case EngineKind::Levtrn: return engine::kLevtrnRefusalSymbol;
+    }
+    return engine::kLevnucRefusalSymbol;
+}
+
 namespace {
 
 // The library's path made absolute, so that dlopen never searches for it.
@@ -67,15 +77,29 @@ void* LibraryEngineBinding::bind(EngineKind e, std::string& error) {
                 (why.empty() ? std::string() : "\r" + why) + "\r\rThe calculation is stopped.";
         return nullptr;
     }
-    dlerror();
-    void* symbol = dlsym(handle, name.c_str());
-    if (!symbol) {
-        error = "The calculation library \"" + library + "\" in" + "\r" + folder_ + "\rhas no routine \"" + name +
-                "\".\r\rThe calculation is stopped.";
-        return nullptr;
-    }
+    auto lookUp = [&](const std::string& symbolName) -> void* {
+        dlerror();
+        void* symbol = dlsym(handle, symbolName.c_str());
+        if (!symbol) {
+            error = "The calculation library \"" + library + "\" in" + "\r" + folder_ + "\rhas no routine \"" +
+                    symbolName + "\".\r\rThe calculation is stopped.";
+        }
+        return symbol;
+    };
+    void* symbol = lookUp(name);
+    if (!symbol) return nullptr;
+    void* refusal = lookUp(std::string(engineRefusalRoutineName(e)));
+    if (!refusal) return nullptr;
+    refusals_[static_cast<int>(e)] = reinterpret_cast<EngineRefusalFn>(refusal);
     routine = symbol;
     return routine;
+}
+
+std::string LibraryEngineBinding::lastRefusal(EngineKind e) const {
+    const EngineRefusalFn refusal = refusals_[static_cast<int>(e)];
+    if (!refusal) return {};
+    const char* reason = refusal();
+    return reason ? std::string(reason) : std::string();
 }
 
 bool LibraryEngineBinding::callLevnuc(const engine::NppEngineArgs& args, std::string& error) {

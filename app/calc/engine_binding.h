@@ -30,6 +30,9 @@ constexpr EngineKind engineFor(Facility f) {
 std::string_view engineRoutineName(EngineKind e);
 // "liblevnuc.so" ...
 std::string_view engineLibraryFileName(EngineKind e);
+// "levnuc_refusal" ...: the library's routine that tells why its engine's
+// last call computed nothing.
+std::string_view engineRefusalRoutineName(EngineKind e);
 
 class EngineBinding {
 public:
@@ -41,20 +44,27 @@ public:
     virtual bool callLevnuc(const engine::NppEngineArgs& args, std::string& error) = 0;
     // `e` is one of the three hydrogen engines.
     virtual bool callH2Engine(EngineKind e, const engine::H2EngineArgs& args, std::string& error) = 0;
+    // Why the engine's last call computed nothing (its results are then all
+    // 0), for the user; empty when it computed. An engine that refuses
+    // nothing may keep this default.
+    virtual std::string lastRefusal(EngineKind) const { return {}; }
 };
 
 // The program's binding: <program folder>/lib<name>.so, opened by absolute
-// path. A library stays loaded once opened (it is never closed); a library
-// or routine that could not be bound is tried again at the next call, so a
-// user who puts the missing file in place need not restart.
+// path. An engine is bound with its refusal routine, so no engine is ever
+// called whose refusal the run could not learn. A library stays loaded once
+// opened (it is never closed); a library or routine that could not be bound
+// is tried again at the next call, so a user who puts the missing file in
+// place need not restart.
 class LibraryEngineBinding : public EngineBinding {
 public:
     explicit LibraryEngineBinding(std::string programFolder);
 
     bool callLevnuc(const engine::NppEngineArgs& args, std::string& error) override;
     bool callH2Engine(EngineKind e, const engine::H2EngineArgs& args, std::string& error) override;
+    std::string lastRefusal(EngineKind e) const override;
 
-    // True once the engine's routine has been bound.
+    // True once the engine's routines have been bound.
     bool isBound(EngineKind e) const;
 
 private:
@@ -62,6 +72,7 @@ private:
 
     std::string folder_;
     void* routines_[4] = {nullptr, nullptr, nullptr, nullptr};
+    EngineRefusalFn refusals_[4] = {nullptr, nullptr, nullptr, nullptr};
 };
 
 }  // namespace ovix

@@ -4,6 +4,7 @@
 #include <climits>
 #include <cmath>
 
+#include "calc/finance_limits.h"
 #include "capital/cash_flow.h"
 #include "files/chronology_section.h"
 #include "base/year_span.h"
@@ -184,9 +185,7 @@ struct Finite {
 };
 
 std::string nonFinite(Facility f, const std::string& what) {
-    const std::string t(tag(f));
-    return "The input of the calculation of " + t + " cannot be formed:\r" + what +
-           " is not a finite number.\r\rPlease check the entries of " + t + ".";
+    return CostNotComputedText(f, what + " is not a finite number");
 }
 
 // The arguments both argument blocks take from the facility's records.
@@ -206,6 +205,12 @@ void pointToFacility(Args& a, FacilityRecords& r, FacilityEngineArrays& eng) {
 
 }  // namespace
 
+std::string CostNotComputedText(Facility f, const std::string& reason) {
+    const std::string t(tag(f));
+    return "The cost of " + t + " could not be computed: " + reason + ".\r\rNo cost of " + t +
+           " is reported. Please check the entries of " + t + ".";
+}
+
 float EngineRate(float rate, const GeneralFinance& gen) {
     if (gen.UseRealRates == 1) return rate;
     const float infl = gen.InflRate;
@@ -214,6 +219,7 @@ float EngineRate(float rate, const GeneralFinance& gen) {
 
 std::optional<std::string> EngineInputRefusal(const CaseModel& m, Facility f) {
     const FacilityRecords& r = m[f];
+    if (auto problem = FinanceRangeProblem(m, f)) return refusal(f, *problem + ".");
     if (f == Facility::NPP) {
         if (!(nppThermalOutput(m) > 0.0f))
             return refusal(f, "the thermal output (capacity factor x thermal power x number of units) is zero or "

@@ -79,11 +79,12 @@ inline Facility facilityOf(const H2EngineInput& in) { return in.facility; }
 
 // The refusal of a facility's engine call before any engine runs, as a
 // message naming the facility and the entry, or nothing when the call can
-// be made: a tax rate of 100 % or more (as entered or as a real rate); an NPP
-// without thermal output, availability or operating years; a hydrogen
-// facility without hydrogen output (the generation plant's) or operating
-// years; periods, schedule years, heads, consumables and fuel types beyond
-// the model's tables or the engines' limits.
+// be made: a rate or share out of its range (FinanceRangeProblem), whether
+// typed or read from a file; a tax rate of 100 % or more (as entered or as a
+// real rate); an NPP without thermal output, availability or operating
+// years; a hydrogen facility without hydrogen output (the generation
+// plant's) or operating years; periods, schedule years, heads, consumables
+// and fuel types beyond the model's tables or the engines' limits.
 std::optional<std::string> EngineInputRefusal(const CaseModel& m, Facility f);
 
 // What a run writes back into the case before the engine of `f` is called,
@@ -101,12 +102,15 @@ void WriteBackEngineInput(CaseModel& m, Facility f);
 // Builders: the write-backs above, then the input record from the case.
 void BuildEngineInputNPP(CaseModel& m, NppEngineInput& in);
 void BuildEngineInputH2(CaseModel& m, Facility f, H2EngineInput& in);
-inline void BuildEngineInputZ2IZ(CaseModel& m, H2EngineInput& in) { BuildEngineInputH2(m, Facility::Z2IZ, in); }
-inline void BuildEngineInputH2S(CaseModel& m, H2EngineInput& in) { BuildEngineInputH2(m, Facility::H2S, in); }
-inline void BuildEngineInputH2T(CaseModel& m, H2EngineInput& in) { BuildEngineInputH2(m, Facility::H2T, in); }
+
+// The message of a facility whose cost could not be computed, with the
+// reason: an engine input or result that is not a finite number, or the
+// engine's own refusal.
+std::string CostNotComputedText(Facility f, const std::string& reason);
 
 // After a builder: the first value that is not a finite number (a product of
-// large entries), named for the user, or nothing when all are finite.
+// large entries), named for the user in CostNotComputedText, or nothing when
+// all are finite.
 std::optional<std::string> NonFiniteEngineInput(const CaseModel& m, const NppEngineInput& in);
 std::optional<std::string> NonFiniteEngineInput(const CaseModel& m, const H2EngineInput& in);
 

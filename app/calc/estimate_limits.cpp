@@ -33,25 +33,12 @@ EstimatePeriodResets LimitEstimatePeriods(std::string_view constructionText, std
     return resets;
 }
 
-EstimateOutcome RunEstimate(const EstimateSteps& steps, const CaseModel& m, const AppState& state, MessageSink& p) {
-    if (steps.clearResults) steps.clearResults();
-    steps.validateFacilityGrids();
+EstimateOutcome EstimateGridVerdict(const AppState& state, MessageSink& p) {
     if (state.GridsValid == 0) {
         p.message("Please check data entered in the tables", MsgIcon::Critical);
         return EstimateOutcome::GridsInvalid;
     }
-    if (state.GridsValid != -1) return EstimateOutcome::NotRun;
-
-    const std::string construction = steps.periodText(PeriodBox::Construction);
-    const std::string operating = steps.periodText(PeriodBox::Operating);
-    const EstimatePeriodResets resets = LimitEstimatePeriods(construction, operating, m.schedule.CoolBeforeDecomPeriod,
-                                                             m.schedule.DecomPeriod, p);
-    if (resets.construction) steps.setPeriodText(PeriodBox::Construction, *resets.construction);
-    if (resets.operating) steps.setPeriodText(PeriodBox::Operating, *resets.operating);
-
-    steps.storeMainPageData();
-    steps.calculateHydrogenCost();
-    return EstimateOutcome::Ran;
+    return state.GridsValid == -1 ? EstimateOutcome::Ran : EstimateOutcome::NotRun;
 }
 
 }  // namespace ovix

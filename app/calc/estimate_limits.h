@@ -1,16 +1,15 @@
 #pragma once
-// What "Estimate hydrogen cost" does before the run: the facility grids must
+// What "Estimate hydrogen cost" checks before the run: the facility grids must
 // be valid, the construction period is held to 10 years and the operating
-// period to what the cooling and decommissioning periods leave of 100 years;
-// then the main page is captured and the run starts.
+// period to what the cooling and decommissioning periods leave of 100 years.
+// The main page takes these steps itself, then captures its entries and
+// starts the run.
 
-#include <functional>
 #include <optional>
 #include <string>
 #include <string_view>
 
 #include "model/app_state.h"
-#include "model/case_model.h"
 #include "platform/message_sink.h"
 
 namespace ovix {
@@ -30,31 +29,15 @@ struct EstimatePeriodResets {
 EstimatePeriodResets LimitEstimatePeriods(std::string_view constructionText, std::string_view operatingText,
                                           int coolBeforeDecomPeriod, int decomPeriod, MessageSink& p);
 
-// The main page's period boxes (TxtTPConst, TxtTPOp).
-enum class PeriodBox { Construction, Operating };
-
-// The main page's part in an estimate.
-struct EstimateSteps {
-    // Checks the facility grids and leaves its verdict in AppState::GridsValid
-    // (-1 valid, 0 not), showing nothing about the verdict itself.
-    std::function<void()> validateFacilityGrids;
-    std::function<std::string(PeriodBox)> periodText;
-    std::function<void(PeriodBox, const std::string&)> setPeriodText;
-    std::function<void()> storeMainPageData;
-    std::function<void()> calculateHydrogenCost;
-    // Hides the results of an earlier estimate, so an estimate that is
-    // refused or fails shows none as the new case's. May be left empty.
-    std::function<void()> clearResults;
-};
-
 enum class EstimateOutcome {
     GridsInvalid,  // said so; nothing captured
     NotRun,        // the grid check gave no verdict; nothing said, nothing captured
     Ran,           // the periods limited, the page captured and the run started
 };
 
-// The estimate: grids, period limits (with the case-wide cooling and
-// decommissioning periods), capture, run.
-EstimateOutcome RunEstimate(const EstimateSteps& steps, const CaseModel& m, const AppState& state, MessageSink& p);
+// The verdict the main page's grid check left in AppState::GridsValid, as
+// the estimate takes it: -1 lets it go on (Ran); 0 stops it with a message
+// that the tables hold bad data; anything else stops it silently.
+EstimateOutcome EstimateGridVerdict(const AppState& state, MessageSink& p);
 
 }  // namespace ovix

@@ -30,21 +30,4 @@ std::string RunTraceText(const CaseModel& m, const H2EngineInput& in);
 template <class Input>
 bool WriteRunTrace(const CaseModel& m, const Input& in, const std::string& programFolder, std::string& error);
 
-inline bool WriteTraceNPP(const CaseModel& m, const NppEngineInput& in, const std::string& folder,
-                          std::string& error) {
-    return WriteRunTrace(m, in, folder, error);
-}
-inline bool WriteTraceZ2IZ(const CaseModel& m, const H2EngineInput& in, const std::string& folder,
-                           std::string& error) {
-    return WriteRunTrace(m, in, folder, error);
-}
-inline bool WriteTraceH2S(const CaseModel& m, const H2EngineInput& in, const std::string& folder,
-                          std::string& error) {
-    return WriteRunTrace(m, in, folder, error);
-}
-inline bool WriteTraceH2T(const CaseModel& m, const H2EngineInput& in, const std::string& folder,
-                          std::string& error) {
-    return WriteRunTrace(m, in, folder, error);
-}
-
 }  // namespace ovix

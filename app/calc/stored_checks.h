@@ -21,9 +21,4 @@ void WarnDetailsNotStored(MessageSink& p, AppState& state, std::string_view faci
 // end, the consumables and the by-products are not checked.
 void CheckStored(const CaseModel& m, Facility f, MessageSink& p, AppState& state);
 
-inline void CheckStoredNPP(const CaseModel& m, MessageSink& p, AppState& s) { CheckStored(m, Facility::NPP, p, s); }
-inline void CheckStoredZ2IZ(const CaseModel& m, MessageSink& p, AppState& s) { CheckStored(m, Facility::Z2IZ, p, s); }
-inline void CheckStoredH2S(const CaseModel& m, MessageSink& p, AppState& s) { CheckStored(m, Facility::H2S, p, s); }
-inline void CheckStoredH2T(const CaseModel& m, MessageSink& p, AppState& s) { CheckStored(m, Facility::H2T, p, s); }
-
 }  // namespace ovix

@@ -11,11 +11,7 @@
 namespace ovix {
 
 EntryCheck checkFieldEntry(std::string_view text, EntryKind kind, const std::string& what) {
-    EntryCheck c = checkNumericEntry(text, kind, what);
-    if (c.accepted() && std::fabs(*c.value) > std::numeric_limits<float>::max())
-        return {std::nullopt, "\"" + std::string(text) + "\" is too large" + (what.empty() ? std::string() : " for \"" + what + "\"") +
-                                  ".\r\rThe previous value is kept."};
-    return c;
+    return checkNumericEntry(text, kind, what);
 }
 
 const char* const kNotForADataFileText =
@@ -196,8 +192,8 @@ struct FinanceBox {
 };
 
 const std::array<FinanceBox, kFinanceBoxes> kFinance{{
-    {"equity share", EntryKind::NonNegative, &FinanceData::EquityShare, nullptr},
-    {"debt share", EntryKind::NonNegative, &FinanceData::DebtShare, nullptr},
+    {"equity share", EntryKind::SharePercent, &FinanceData::EquityShare, nullptr},
+    {"debt share", EntryKind::SharePercent, &FinanceData::DebtShare, nullptr},
     {"return on equity", EntryKind::RatePercent, &FinanceData::ReturnOnEquity, nullptr},
     {"interest on borrowings", EntryKind::RatePercent, &FinanceData::BorrowInt, nullptr},
     {"borrowings repayment years", EntryKind::NonNegative, nullptr, &FinanceData::BorrowRepayYrs},

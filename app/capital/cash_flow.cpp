@@ -62,4 +62,14 @@ void SetElectricityShareNPP(CaseModel& m) {
     byYear[years] = static_cast<float>(roundHalfEven(static_cast<double>(share) - each * (years - 1)));
 }
 
+bool DefaultElectricityShareNPP(CaseModel& m, MessageSink& p) {
+    float& share = m[Facility::NPP].cap.CapCostPctUtil[kElec];
+    if (m.techNPP.MaxElecGen == 0 || share != 0) return false;
+    p.message("Share of cost of electricity generating utility needs to be provided.\r\r"
+              "Default value (25% of totalc capital cost) will be considered.",
+              MsgIcon::Warning, "Missing data");
+    share = kDefaultElectricityShare;
+    return true;
+}
+
 }  // namespace ovix

@@ -3,6 +3,7 @@
 // per cents the screens and files hold, and the fractions the engines take.
 
 #include "model/case_model.h"
+#include "platform/message_sink.h"
 
 namespace ovix {
 
@@ -31,9 +32,10 @@ void NormaliseBCCashFlow(CaseModel& m, Facility f);
 // 1..10 leaves the years as they are.
 void SetElectricityShareNPP(CaseModel& m);
 
-inline void NormaliseBCCashFlowNPP(CaseModel& m) { NormaliseBCCashFlow(m, Facility::NPP); }
-inline void NormaliseBCCashFlowZ2IZ(CaseModel& m) { NormaliseBCCashFlow(m, Facility::Z2IZ); }
-inline void NormaliseBCCashFlowH2S(CaseModel& m) { NormaliseBCCashFlow(m, Facility::H2S); }
-inline void NormaliseBCCashFlowH2T(CaseModel& m) { NormaliseBCCashFlow(m, Facility::H2T); }
+// The share (per cent) of the capital cost the main page gives the NPP's
+// electricity infrastructure: a plant that makes electricity and has no
+// share is given the default 25 %, said as missing data (true then).
+inline constexpr float kDefaultElectricityShare = 25;
+bool DefaultElectricityShareNPP(CaseModel& m, MessageSink& p);
 
 }  // namespace ovix

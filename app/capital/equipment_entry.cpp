@@ -177,6 +177,27 @@ void StoreEquipmentCostH2T(CaseModel& m, const std::vector<CellEntry>& cells, Me
     readRows(m, TransportCostRows(m.techH2T.TransportType), cells, p);
 }
 
+bool RecalcStorageEquipmentForRow(CaseModel& m, int row, MessageSink& p) {
+    switch (m.techH2S.StorageMethod) {
+        case kCompressedGas: row < 6 ? CalcStorageCompressorCost(m, p) : CalcStorageTankCost(m, p); break;
+        case kLiquefaction: row < 4 ? CalcLiquefierCost(m, p) : CalcDewarCost(m, p); break;
+        case kMetalHydrides: CalcHydrideStorageCost(m, p); break;
+        default: return false;
+    }
+    SumStorageComponentCost(m);
+    return true;
+}
+
+bool RecalcTransportEquipmentForRow(CaseModel& m, int row, MessageSink& p) {
+    switch (m.techH2T.TransportType) {
+        case kPipeline: row < 6 ? CalcTransportCompressorCost(m, p) : CalcPipelineCost(m, p); break;
+        case kVehicle: CalcVehicleFleetCost(m, p); break;
+        default: return false;
+    }
+    SumTransportComponentCost(m);
+    return true;
+}
+
 bool StorageParamsMissing(const CaseModel& m) {
     CaseModel& mm = const_cast<CaseModel&>(m);  // the fields are only read
     const std::vector<EquipmentRow> rows = StorageParamRows(m.techH2S.StorageMethod);

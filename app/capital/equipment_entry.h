@@ -43,6 +43,14 @@ void StoreRefEquipmentParamsH2T(CaseModel& m, int gridRows, const std::vector<Ce
 void StoreEquipmentCostH2S(CaseModel& m, const std::vector<CellEntry>& cells, MessageSink& p);
 void StoreEquipmentCostH2T(CaseModel& m, const std::vector<CellEntry>& cells, MessageSink& p);
 
+// After a typed parameter of grid row `row` (1..): the formula of the
+// equipment the row belongs to (compressed gas: rows 1-5 the compressor, the
+// rest the tank; liquefaction: rows 1-3 the liquefier, the rest the Dewar;
+// pipeline: rows 1-5 the compressor, row 6 the pipeline), then the sum into
+// the total. False, nothing run, for a method or type without formulas.
+bool RecalcStorageEquipmentForRow(CaseModel& m, int row, MessageSink& p);
+bool RecalcTransportEquipmentForRow(CaseModel& m, int row, MessageSink& p);
+
 // True when every reference parameter of the current storage method is 0:
 // the case holds none, and the screen offers the built-in ones.
 bool StorageParamsMissing(const CaseModel& m);

@@ -1,18 +1,11 @@
 #include "decom/entry_checks.h"
 
-#include <cmath>
-#include <limits>
-
 #include "base/numtext.h"
 
 namespace ovix {
 
 EntryCheck checkQuantityEntry(std::string_view text, const std::string& what) {
-    EntryCheck c = checkNumericEntry(text, EntryKind::NonNegative, what);
-    if (c.accepted() && std::fabs(*c.value) > std::numeric_limits<float>::max())
-        return {std::nullopt, (what.empty() ? std::string("This entry") : "\"" + what + "\"") + " cannot take \"" +
-                                  std::string(text) + "\": the number is too large.\r\rThe previous value is kept."};
-    return c;
+    return checkNumericEntry(text, EntryKind::NonNegative, what);
 }
 
 std::optional<std::string> dataFileTextProblem(std::string_view utf8) {

@@ -97,6 +97,9 @@ void writeEquipment(SectionWriter& out, const Eq& eq, std::int32_t current, Fiel
 template <class Eq>
 bool readEquipment(SectionReader& in, Eq& eq, std::int32_t current, FieldsOf<Eq> fieldsOf, double rate) {
     const std::int32_t filed = in.int32();
+    // Every method (type) writes at least one line: one that writes none is
+    // no method of this facility.
+    if (fieldsOf(filed).empty()) throw SectionReadError("equipment lines of no known method or type");
     if (filed == current) {
         readFields(in, eq, fieldsOf(filed), rate);
         return true;
@@ -112,10 +115,6 @@ void copyCaseFinance(CaseModel& m, Facility f) {
     fin.ReturnOnEquity = m.gen.ReturnOnEquity;
     fin.BorrowInt = m.gen.BorrowInt;
     fin.BorrowRepayYrs = m.schedule.OperPeriod;
-}
-
-void checkCount(std::int32_t n, int last, const char* what) {
-    if (n < 0 || n > last) throw SectionReadError(std::string("count of ") + what + " outside the table");
 }
 
 // ---- writer ----
@@ -173,26 +172,29 @@ void writeBuiltUp(SectionWriter& out, const CaseModel& m, Facility f) {
 
 // ---- reader ----
 
+// The option is 0 (specific cost or equipment) or 1 (heads); the H2T files
+// it as a real, of which only exactly 0 and 1 are options.
 std::int32_t readOption(SectionReader& in, Facility f) {
-    if (f != Facility::H2T) return in.int32();
-    // The H2T files its option as a real: only exactly 0 and 1 are options;
-    // anything else is held as -1, which, like any value other than 0 and 1,
-    // takes neither the equipment lines nor the heads.
+    if (f != Facility::H2T) {
+        const std::int32_t option = in.int32();
+        requireCode(option, {0, 1}, "capital-cost option");
+        return option;
+    }
     const float v = in.single();
     if (v == 0.0f) return 0;
     if (v == 1.0f) return 1;
-    return -1;
+    throw SectionReadError("capital-cost option of no known code");
 }
 
 void readHeads(SectionReader& in, CapCostData& cap, double rate) {
     const std::int32_t heads = in.int32();
-    checkCount(heads, kMaxCapHeads, "main heads");
+    requireCount(heads, kMaxCapHeads, "count of main heads");
     cap.NMainHeads = heads;
     cap.TotCapCost = 0;
     for (int i = 1; i <= heads; ++i) {
         cap.MainHeadDesc[i] = in.text();
         const std::int32_t subs = in.int32();
-        checkCount(subs, kMaxCapHeads, "sub heads");
+        requireCount(subs, kMaxCapHeads, "count of sub heads");
         cap.NSubHeads[i] = subs;
         cap.MainHeadCost[i] = 0;
         for (int j = 1; j <= subs; ++j) {
@@ -232,16 +234,17 @@ void readSpecificOrEquipment(SectionReader& in, CaseModel& m, Facility f, Messag
 void readYears(SectionReader& in, CaseModel& m, Facility f) {
     CapCostData& cap = m[f].cap;
     const std::int32_t n = in.int32();
+    // The writer files at most the table's years; a count outside them
+    // would take lines of the fields after it.
+    requireCount(n, kMaxConstYears, "count of construction years");
     const long long years = static_cast<long long>(m[f].ts.StartOpYr) - m[f].ts.StartConstYr;
     const int itemsPerLine = f == Facility::NPP ? 5 : 1;
     if (n != years) {
         // Written for another construction period: the lines are passed over
         // and the facility keeps its per cents.
-        if (n > (f == Facility::NPP ? 20 : 100)) throw SectionReadError("too many construction years");
         for (long long i = 0; i < static_cast<long long>(n) * itemsPerLine; ++i) in.real8();
         return;
     }
-    if (n > kMaxConstYears) throw SectionReadError("more construction years than the table holds");
     for (int y = 1; y <= n; ++y) {
         cap.CostPctByYear[y] = in.single();
         if (f == Facility::NPP)
@@ -353,7 +356,9 @@ bool ReadCapCostSection(SectionReader& in, CaseModel& m, Facility f, MessageSink
     copyCaseFinance(m, f);
     return readSection([&] {
         CapCostData& cap = m[f].cap;
-        cap.CapCostBuiltIn = in.int32();
+        const std::int32_t builtIn = in.int32();
+        requireCode(builtIn, {0, 1}, "built-up switch");
+        cap.CapCostBuiltIn = builtIn;
         if (f == Facility::H2T) {
             if (m.techH2T.TransportType == kPipeline) cap.CapCostBuiltInPipe = cap.CapCostBuiltIn;
             if (m.techH2T.TransportType == kVehicle) cap.CapCostBuiltInVehicle = cap.CapCostBuiltIn;
@@ -366,8 +371,9 @@ bool ReadCapCostSection(SectionReader& in, CaseModel& m, Facility f, MessageSink
             else if (cap.CapCostOption == 1) readHeads(in, cap, m.exchangeRate());
         }
         readYears(in, m, f);
-        // Interest during construction is always taken on the overnight cost.
-        in.int32();
+        // Interest during construction is always taken on the overnight cost;
+        // the option filed is still one of the screen's four.
+        requireCode(in.int32(), {0, 1, 2, 3}, "interest-during-construction option");
         cap.IDCOption = 1;
         m.stored[f].CapCost = true;
     });

@@ -33,23 +33,7 @@ struct Part {
                                         // the fields a failed read took
 };
 
-// A section's group back at the new case's values, after its read failed
-// part way: nothing the damaged section held is kept.
-void resetSection(CaseModel& m, Facility f, LibrarySection s) {
-    switch (s) {
-        case LibrarySection::TechDet: SetDefaultTechDet(m, f); break;
-        case LibrarySection::CapCost: SetDefaultCapCost(m, f); break;
-        case LibrarySection::FuelCostFE: SetDefaultFuelCostFE(m); break;
-        case LibrarySection::FuelCostBE: SetDefaultFuelCostBE(m); break;
-        case LibrarySection::ConsumCost: SetDefaultConsumCost(m, f); break;
-        case LibrarySection::OMCost: SetDefaultOMCost(m, f); break;
-        case LibrarySection::DecomCost: SetDefaultDecomCost(m, f); break;
-        case LibrarySection::BPCost: SetDefaultBPCost(m); break;
-    }
-}
-
-// The parts after the facility flags, for the flags just read. A facility
-// whose flag is neither 0 nor 1 is neither read nor given defaults.
+// The parts after the facility flags, for the flags just read (each 0 or 1).
 std::vector<Part> partsAfterFlags(SectionReader& reader, CaseModel& model, MessageSink& prompter) {
     // The parts outlive this call; they hold the reader, model and prompter
     // by pointer.
@@ -72,7 +56,7 @@ std::vector<Part> partsAfterFlags(SectionReader& reader, CaseModel& model, Messa
             if ((s == LibrarySection::BPCost) != byProducts) continue;
             if (flag == 1)
                 parts.push_back({sectionName(f, s), [=] { return ReadFacilitySection(*in, *m, f, s, *p); },
-                                 &storedFlag(m->stored, f, s), [=] { resetSection(*m, f, s); }});
+                                 &storedFlag(m->stored, f, s), [=] { SetDefaultFacilitySection(*m, f, s); }});
         }
         if (flag != 0) return;
         if (byProducts) parts.push_back({{}, {}, nullptr, [=] { SetDefaultBPCost(*m); }});
@@ -91,13 +75,13 @@ void markEverythingNotStored(CaseModel& m) {
         for (LibrarySection s : facilitySections(f)) storedFlag(m.stored, f, s) = false;
 }
 
-void sayReadStopped(MessageSink& p, const std::string& section) {
+}  // namespace
+
+void SayCaseReadStopped(MessageSink& p, const std::string& section) {
     p.message("The case file could not be read completely.\rReading stopped at the section: " + section +
                   "\r\rThe data of this section and of every later section are not stored.",
               MsgIcon::Warning, kWarningTitle);
 }
-
-}  // namespace
 
 std::string WriteCaseBytes(const CaseModel& m) {
     SectionWriter out;
@@ -131,21 +115,29 @@ CaseFileReadResult ReadCaseBytes(std::string bytes, CaseModel& target, MessageSi
     CaseFileReadResult result;
     result.opened = true;
     SectionReader in(std::move(bytes));
-    auto fresh = std::make_unique<CaseModel>();
-    fresh->currency = target.currency;
-    ResetToNewCase(*fresh);
-    CaseModel& m = *fresh;
+    // Nothing of the case the model held survives the read, whatever part
+    // of the file is read: it starts as a new case.
+    ResetToNewCase(target);
+    CaseModel& m = target;
 
     // The flags decide which sections follow; they are taken only when all
     // four were read.
     std::array<std::int16_t, 4> flags{};
-    if (!readSection([&] {
-            for (auto& flag : flags) flag = in.int16();
-        })) {
+    const bool flagsRead = readSectionWithData(in, [&] {
+        return readSection([&] {
+            for (auto& flag : flags) {
+                flag = in.int16();
+                // Any other value would leave the facility neither read nor
+                // given its defaults, and its sections would be taken for
+                // those of the next one.
+                requireCode(flag, {0, 1}, "facility flag");
+            }
+        });
+    });
+    if (!flagsRead) {
         markEverythingNotStored(m);
-        target = std::move(m);
         result.failedSection = "facility flags";
-        sayReadStopped(p, result.failedSection);
+        SayCaseReadStopped(p, result.failedSection);
         return result;
     }
     for (Facility f : kAllFacilities) m.FacilitySelected[selectionIndex(f)] = flags[selectionIndex(f)];
@@ -162,7 +154,9 @@ CaseFileReadResult ReadCaseBytes(std::string bytes, CaseModel& target, MessageSi
             part.setDefaults();
             continue;
         }
-        if (!failed && part.read()) {
+        // A section of empty fields alone (blank lines) is not read: each
+        // would read as 0, and a file of blank lines as a complete case.
+        if (!failed && readSectionWithData(in, part.read)) {
             lastRead = &part;
             continue;
         }
@@ -182,8 +176,7 @@ CaseFileReadResult ReadCaseBytes(std::string bytes, CaseModel& target, MessageSi
         if (lastRead->stored) *lastRead->stored = false;
     }
     result.usable = result.failedSection != "general cost" && result.failedSection != "depreciation period";
-    target = std::move(m);
-    if (failed) sayReadStopped(p, result.failedSection);
+    if (failed) SayCaseReadStopped(p, result.failedSection);
     result.ok = !failed;
     return result;
 }

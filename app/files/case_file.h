@@ -21,12 +21,17 @@ struct CaseFileReadResult {
 // Reads the case at `path` into the model with the exchange rate in force.
 // The model is first reset to a new case (ResetToNewCase), so nothing of the
 // case it held survives. A section that fails to read (a field that is not a
-// number among them) stops the reader: that section and every later one stay
+// number, a count outside its table, a code outside its set, a section of
+// blank lines among them) stops the reader: that section and every later one stay
 // at their defaults, not stored, and the user is told which section failed.
 // Data after the last section is a failure of the last section. A file that
 // cannot be opened, or is larger than any case file, is said so once and
 // leaves the model as it was.
 CaseFileReadResult ReadCaseFile(const std::string& path, CaseModel& m, MessageSink& p);
+
+// Says that a case could not be read completely, naming the section at
+// which reading stopped (the older road's case reader says it alike).
+void SayCaseReadStopped(MessageSink& p, const std::string& section);
 
 // Writes the case to `path` (temporary file renamed over the old one). A
 // failed write is reported to the user and leaves the previous file intact.

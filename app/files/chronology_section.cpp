@@ -108,7 +108,7 @@ bool ReadChronologySection(SectionReader& in, CaseModel& m) {
         cw.WasteCoolPeriod = in.int32();
         cw.RefurbPeriod = in.int32();
         const std::int32_t nRefurb = in.int32();
-        if (nRefurb > kMaxRefurbs) throw SectionReadError("more refurbishments than the table holds");
+        requireCount(nRefurb, kMaxRefurbs, "count of refurbishments");
         cw.NRefurb = nRefurb;
         for (int i = 1; i <= nRefurb; ++i) cw.RefurbYears[i] = in.int32();
 
@@ -130,8 +130,10 @@ std::string chronologyDefaultPath(const std::string& programFolder) {
 }
 
 FileReadResult ReadChronologyDefaultFile(CaseModel& m, const std::string& programFolder) {
-    return ReadOptionalSectionFile(chronologyDefaultPath(programFolder),
-                                   [&](SectionReader& in) { return ReadChronologySection(in, m); });
+    const FileReadResult r = ReadOptionalSectionFile(
+        chronologyDefaultPath(programFolder), [&](SectionReader& in) { return ReadChronologySection(in, m); });
+    if (r == FileReadResult::Failed) m.stored.Chronology = false;
+    return r;
 }
 
 std::string timeSchLibrarySuffix(Facility f) {
@@ -182,7 +184,7 @@ bool ReadTimeSchSection(SectionReader& in, CaseModel& m, Facility f) {
         if (!PeriodsFitTheYearTables(ts.ConstPeriod, ts.OperPeriod, ts.CoolBeforeDecomPeriod, ts.DecomPeriod))
             throw SectionReadError("periods beyond the year tables");
         const std::int32_t n = in.int32();
-        if (n < 0 || n > kMaxRefurbs) throw SectionReadError("more refurbishments than the table holds");
+        requireCount(n, kMaxRefurbs, "count of refurbishments");
         ts.NRefurb = n;
         for (int i = 1; i <= n; ++i) ts.RefurbYears[i] = in.int32();
         m[f].ts = ts;

@@ -58,7 +58,7 @@ template <class Rec>
 void readItems(SectionReader& in, Rec& r, double exchangeRate) {
     using L = Layout<Rec>;
     const std::int32_t n = in.int32();
-    if (n < 0 || n > kMaxItems) throw SectionReadError("item count outside the item table");
+    requireCount(n, kMaxItems, "count of items");
     r.*L::count = n;
     for (int i = 1; i <= n; ++i) {
         (r.*L::desc)[i] = in.text();

@@ -40,8 +40,10 @@ std::string costGenDefaultPath(const std::string& programFolder) {
 }
 
 FileReadResult ReadCostGenDefaultFile(CaseModel& m, const std::string& programFolder) {
-    return ReadOptionalSectionFile(costGenDefaultPath(programFolder),
-                                   [&](SectionReader& in) { return ReadCostGenSection(in, m); });
+    const FileReadResult r = ReadOptionalSectionFile(costGenDefaultPath(programFolder),
+                                                     [&](SectionReader& in) { return ReadCostGenSection(in, m); });
+    if (r == FileReadResult::Failed) m.stored.CostGen = false;
+    return r;
 }
 
 }  // namespace ovix

@@ -16,8 +16,10 @@ FileReadResult ReadOptionalSectionFile(const std::string& path,
     if (!bytes) return FileReadResult::Failed;
     SectionReader in(std::move(*bytes));
     // A file holds its section and nothing more; anything after it means the
-    // section took lines that were not its own.
-    return read(in) && in.onlyBlanksLeft() ? FileReadResult::Read : FileReadResult::Failed;
+    // section took lines that were not its own. A file of blank lines holds
+    // no section at all.
+    return readSectionWithData(in, [&] { return read(in); }) && in.onlyBlanksLeft() ? FileReadResult::Read
+                                                                                      : FileReadResult::Failed;
 }
 
 std::string dataBaseFolder(const std::string& programFolder) { return fs::join(programFolder, "DataBase"); }

@@ -22,8 +22,10 @@ class SectionReader;
 
 // Reads a file that may be absent: nothing happens when it is missing;
 // otherwise its bytes are handed to `read` (a section reader that returns
-// true when it read completely). A file larger than any data file, or with
-// data after its section, has failed.
+// true when it read completely). A file larger than any data file, with
+// data after its section, or without the data its section requires (blank
+// lines only), has failed; its reader may have set its stored flag all the
+// same, which the caller then clears.
 FileReadResult ReadOptionalSectionFile(const std::string& path,
                                        const std::function<bool(SectionReader&)>& read);
 

@@ -39,7 +39,9 @@ void WriteDecomCostSection(SectionWriter& out, const CaseModel& m, Facility f) {
 bool ReadDecomCostSection(SectionReader& in, CaseModel& m, Facility f, MessageSink& p) {
     return readSection([&] {
         DecomCostData& d = m[f].decom;
-        d.DecomOption = in.int32();
+        const std::int32_t option = in.int32();
+        requireCode(option, {0, 1}, "decommissioning option");
+        d.DecomOption = option;
         d.DecomRefYr = in.int32();
         d.DecomEscal = in.single();
         if (d.DecomOption == 0) {

@@ -1,6 +1,7 @@
 #include "files/defaults.h"
 
 #include <memory>
+#include <utility>
 
 #include "files/cap_cost_section.h"
 #include "files/consum_cost_section.h"
@@ -24,12 +25,15 @@ void SetDefaults(CaseModel& m, Facility f) {
 }
 
 void ResetToNewCase(CaseModel& m) {
-    // Built on the heap: the model holds the year tables of every facility.
-    auto fresh = std::make_unique<CaseModel>();
-    fresh->currency = m.currency;
-    for (Facility f : kAllFacilities) SetDefaults(*fresh, f);
-    SetDefaultBPCost(*fresh);
-    m = std::move(*fresh);
+    // Rebuilt where it stands: the screens hold the model by reference, and
+    // a second one built beside it would mean allocating and clearing all
+    // the year tables of every facility once more.
+    CurrencyList currency = std::move(m.currency);
+    std::destroy_at(&m);
+    std::construct_at(&m);
+    m.currency = std::move(currency);
+    for (Facility f : kAllFacilities) SetDefaults(m, f);
+    SetDefaultBPCost(m);
 }
 
 }  // namespace ovix

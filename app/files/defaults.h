@@ -21,9 +21,4 @@ void SetDefaults(CaseModel& m, Facility f);
 // survives a read that fails.
 void ResetToNewCase(CaseModel& m);
 
-inline void SetDefaultsNPP(CaseModel& m) { SetDefaults(m, Facility::NPP); }
-inline void SetDefaultsZ2IZ(CaseModel& m) { SetDefaults(m, Facility::Z2IZ); }
-inline void SetDefaultsH2S(CaseModel& m) { SetDefaults(m, Facility::H2S); }
-inline void SetDefaultsH2T(CaseModel& m) { SetDefaults(m, Facility::H2T); }
-
 }  // namespace ovix

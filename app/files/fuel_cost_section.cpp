@@ -21,10 +21,6 @@ std::string subHeadTag(int type, int head, int sub) {
     return "SH " + std::to_string(sub) + mainHeadTag(type, head);
 }
 
-void checkCount(std::int32_t n, int last, const char* what) {
-    if (n < 0 || n > last) throw SectionReadError(std::string("count of ") + what + " outside the table");
-}
-
 void writeMaterials(SectionWriter& out, const Table<float, 5>& fractions) {
     for (int mat = kNatOrLEU; mat <= kTh; ++mat) out.single(fractions[mat]);
     out.endLine();
@@ -91,9 +87,13 @@ void readType(SectionReader& in, FuelCostFEData& fe, int i, double rate, std::in
     fe.FuelCostPerKg[i] = in.money(rate);
     fe.FuelEscal[i] = in.single();
     fe.FuelRefYr[i] = in.int32();
-    for (int proc = 0; proc <= 3; ++proc) fe.FuelProcessSelected(i, proc) = in.int32();
+    for (int proc = 0; proc <= 3; ++proc) {
+        const std::int32_t selected = in.int32();
+        requireCode(selected, {0, 1}, "process selection");
+        fe.FuelProcessSelected(i, proc) = selected;
+    }
     const std::int32_t heads = in.int32();
-    checkCount(heads, kMaxFuelHeads, "main heads");
+    requireCount(heads, kMaxFuelHeads, "count of main heads");
     fe.FuelNMainHeads[i] = heads;
     for (int j = 1; j <= heads; ++j) {
         in.variant();  // tag
@@ -101,7 +101,7 @@ void readType(SectionReader& in, FuelCostFEData& fe, int i, double rate, std::in
         fe.FuelMHLoss(i, j) = in.single();
         fe.FuelMHCost(i, j) = in.money(rate);
         const std::int32_t subs = in.int32();
-        checkCount(subs, kMaxFuelHeads, "sub heads");
+        requireCount(subs, kMaxFuelHeads, "count of sub heads");
         fe.FuelNSubHeads(i, j) = subs;
         for (int k = 1; k <= subs; ++k) {
             in.variant();  // tag
@@ -205,7 +205,7 @@ bool ReadFuelCostFESection(SectionReader& in, CaseModel& m) {
         fe.FuelChgRecoInt = in.single();
         fe.FuelRecoYrs = in.int32();
         const std::int32_t types = in.int32();
-        checkCount(types, kMaxFuelTypes, "fuel types");
+        requireCount(types, kMaxFuelTypes, "count of fuel types");
         fe.NFuelTypes = types;
         const std::int32_t operPeriod = m[Facility::NPP].ts.OperPeriod;
         for (int i = 1; i <= types; ++i) readType(in, fe, i, m.exchangeRate(), operPeriod);
@@ -236,7 +236,9 @@ bool ReadFuelCostBESection(SectionReader& in, CaseModel& m) {
     return readSection([&] {
         FuelCostBEData& be = m.fuelBE;
         const double rate = m.exchangeRate();
-        be.BackEndOption = in.int32();
+        const std::int32_t option = in.int32();
+        requireCode(option, {0, 1}, "back-end option");
+        be.BackEndOption = option;
         be.SpentFuelTransCharge = in.money(rate);
         be.ReprocessCharge = in.money(rate);
         be.WasteDisposalCharge = in.money(rate);

@@ -148,7 +148,10 @@ LibraryLoadResult LoadLibrary(CaseModel& m, AppState& st, Facility kind, const s
             case FileReadResult::Missing: result.missing.push_back(s); break;
             case FileReadResult::Failed:
                 // The reader may have finished its section before finding
-                // data after it: the group is not stored all the same.
+                // data after it: the group is not stored all the same, and
+                // keeps nothing the damaged file held, only the defaults the
+                // load started from.
+                SetDefaultFacilitySection(m, kind, s);
                 storedFlag(m.stored, kind, s) = false;
                 result.failed.push_back(s);
                 unreadable.push_back(fileNameOf(path));

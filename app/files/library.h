@@ -82,7 +82,7 @@ struct LibraryLoadResult {
 // facility's (a Z2IZ also into the storage's), then the cost sections in
 // file order. The NPP reads the general-cost library file before all of
 // them. A missing file is skipped; a group is stored only when its file was
-// read completely. Files that could not be read completely are named in one
+// read completely, and one whose file was not is set back to its defaults. Files that could not be read completely are named in one
 // message. A refused name changes nothing.
 LibraryLoadResult LoadLibrary(CaseModel& m, AppState& st, Facility kind, const std::string& name, MessageSink& p);
 

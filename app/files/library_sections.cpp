@@ -101,6 +101,20 @@ bool ReadFacilitySection(SectionReader& in, CaseModel& m, Facility kind, Library
     return false;
 }
 
+void SetDefaultFacilitySection(CaseModel& m, Facility kind, LibrarySection s) {
+    if (!hasSection(kind, s)) noSuchSection(kind, s);
+    switch (s) {
+        case S::TechDet: SetDefaultTechDet(m, kind); break;
+        case S::CapCost: SetDefaultCapCost(m, kind); break;
+        case S::FuelCostFE: SetDefaultFuelCostFE(m); break;
+        case S::FuelCostBE: SetDefaultFuelCostBE(m); break;
+        case S::ConsumCost: SetDefaultConsumCost(m, kind); break;
+        case S::OMCost: SetDefaultOMCost(m, kind); break;
+        case S::DecomCost: SetDefaultDecomCost(m, kind); break;
+        case S::BPCost: SetDefaultBPCost(m); break;
+    }
+}
+
 bool& storedFlag(StoredFlags& stored, Facility kind, LibrarySection s) {
     if (!hasSection(kind, s)) noSuchSection(kind, s);
     FacilityStoredFlags& g = stored[kind];

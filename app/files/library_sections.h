@@ -33,6 +33,11 @@ void WriteFacilitySection(SectionWriter& out, const CaseModel& m, Facility kind,
 // True when read completely; the section's own reader sets its stored flag.
 bool ReadFacilitySection(SectionReader& in, CaseModel& m, Facility kind, LibrarySection s, MessageSink& p);
 
+// The section's group back at the new case's values, as the facility's
+// default routines set them: what a section that failed part way took is
+// not kept.
+void SetDefaultFacilitySection(CaseModel& m, Facility kind, LibrarySection s);
+
 // The stored flag that the section's reader sets.
 bool& storedFlag(StoredFlags& stored, Facility kind, LibrarySection s);
 

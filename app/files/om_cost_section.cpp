@@ -130,6 +130,8 @@ void readBlockEstimate(SectionReader& in, CaseModel& m, Facility f, MessageSink&
         return;
     }
     const int stored = in.int32();
+    if (f == Facility::H2S) requireCode(stored, {kCompressedGas, kLiquefaction, kMetalHydrides}, "storage method");
+    else requireCode(stored, {kPipeline, kVehicle}, "transport type");
     if (stored != currentMethodOrType(m, f)) {
         // Filed for another storage method or transport type: take exactly the
         // line written for that one and drop it, so that the next section is
@@ -162,10 +164,16 @@ void WriteOMCostSection(SectionWriter& out, const CaseModel& m, Facility f) {
 bool ReadOMCostSection(SectionReader& in, CaseModel& m, Facility f, MessageSink& p) {
     return readSection([&] {
         OMCostData& om = m[f].om;
-        om.OMOption = in.int32();
+        const std::int32_t option = in.int32();
+        requireCode(option, {0, 1}, "O&M option");
+        om.OMOption = option;
         if (f != Facility::NPP) {
-            om.OMEnergyCalc = in.int32();
-            om.OMEnergyInputMode = in.int32();
+            const std::int32_t energyCalc = in.int32();
+            requireCode(energyCalc, {0, 1}, "energy-use switch");
+            const std::int32_t inputMode = in.int32();
+            requireCode(inputMode, {0, 1}, "energy input mode");
+            om.OMEnergyCalc = energyCalc;
+            om.OMEnergyInputMode = inputMode;
         }
         if (f == Facility::H2T) {
             if (m.techH2T.TransportType == kPipeline) om.OMEnergyCalcPipe = om.OMEnergyCalc;

@@ -2,6 +2,7 @@
 
 #include <cmath>
 #include <limits>
+#include <string>
 
 #include "base/numtext.h"
 
@@ -11,6 +12,10 @@ namespace {
 constexpr std::size_t kZone = 14;
 bool isFieldBlank(char c) { return c == ' ' || c == '\t'; }
 bool isLineEnd(char c) { return c == '\r' || c == '\n'; }
+bool isControlByte(char c) {
+    const auto b = static_cast<unsigned char>(c);
+    return (b < 0x20 && c != '\t') || b == 0x7F;
+}
 }  // namespace
 
 
@@ -144,6 +149,7 @@ double SectionReader::numberField() {
     if (tok.empty()) return 0.0;
     const auto v = checkedLeadingNumber(tok);
     if (!v) throw SectionReadError("a field that is not a number");
+    ++dataFields_;
     return *v;
 }
 
@@ -183,6 +189,11 @@ std::string SectionReader::text() {
     while (pos_ < buf_.size() && buf_[pos_] != ',' && !isLineEnd(buf_[pos_])) ++pos_;
     std::size_t end = pos_;
     while (end > start && isFieldBlank(buf_[end - 1])) --end;
+    // No writer puts a control character into a text (a typed tab aside);
+    // one here means the file is not a data file, or a damaged one.
+    for (std::size_t i = start; i < end; ++i)
+        if (isControlByte(buf_[i])) throw SectionReadError("a text holding a control character");
+    if (end > start) ++dataFields_;
     std::string out = latin1ToUtf8(std::string_view(buf_).substr(start, end - start));
     if (pos_ < buf_.size() && buf_[pos_] == ',') ++pos_;
     else consumeLineEnd();
@@ -199,6 +210,18 @@ Variant SectionReader::variant() {
     }
     if (isWholeTextNumber(tok)) return Variant::ofNumber(numberField());
     return Variant::ofText(text());
+}
+
+// ---- checks of counts and codes ------------------------------------------
+
+void requireCount(long long n, long long last, const char* what) {
+    if (n < 0 || n > last) throw SectionReadError(std::string(what) + " outside 0 to " + std::to_string(last));
+}
+
+void requireCode(long long code, std::initializer_list<long long> codes, const char* what) {
+    for (long long c : codes)
+        if (code == c) return;
+    throw SectionReadError(std::string(what) + " of no known code");
 }
 
 }  // namespace ovix

@@ -13,12 +13,13 @@
 // line end are consumed with it) and a text at a comma or line end; an empty
 // line is one empty field and reads as 0 where a number is due. A non-empty
 // numeric field with no leading number, or one out of range (1e309, NaN,
-// inf), running out of file or a number too large for its target throws
-// SectionReadError;
+// inf), a text holding a control character other than a tab, running out of
+// file or a number too large for its target throws SectionReadError;
 // a section reader then stops, keeping what it took, without setting its
 // stored flag (see readSection).
 
 #include <cstdint>
+#include <initializer_list>
 #include <stdexcept>
 #include <string>
 #include <string_view>
@@ -72,6 +73,9 @@ public:
     float money(double exchangeRate);
 
     bool atEnd() const { return pos_ >= buf_.size(); }
+    // How many fields read so far held something: a number or a non-blank
+    // text. Empty fields (blank lines, commas in a row) are not counted.
+    std::size_t dataFields() const { return dataFields_; }
     // True when nothing but blanks and line ends is left to read.
     bool onlyBlanksLeft() const;
     std::size_t position() const { return pos_; }
@@ -86,6 +90,7 @@ private:
 
     std::string buf_;
     std::size_t pos_ = 0;
+    std::size_t dataFields_ = 0;
 };
 
 // Runs a section reader's body; a read error or an index beyond a table ends
@@ -100,6 +105,24 @@ bool readSection(Body&& body) {
     } catch (const IndexError&) {
         return false;
     }
+}
+
+// Throws the read error of a count outside 0..last, or of an option code
+// outside the codes listed, before anything after it is read: a count or a
+// code the writers never write would have the rest of the section, and every
+// section after it, read from the wrong lines.
+void requireCount(long long n, long long last, const char* what);
+void requireCode(long long code, std::initializer_list<long long> codes, const char* what);
+
+// Runs a whole section's reader over `in`: true when it read completely and
+// at least one of its fields held data. Every section the writers write
+// holds a number, so a section made of empty fields alone (blank lines) is
+// not a section at all, though each empty field reads as 0.
+template <class Read>
+bool readSectionWithData(SectionReader& in, Read&& read) {
+    const std::size_t before = in.dataFields();
+    const bool complete = read();
+    return complete && in.dataFields() > before;
 }
 
 }  // namespace ovix

@@ -39,10 +39,17 @@ void writeNPP(SectionWriter& out, const TechDetNPP& t) {
     writeUtilityFlags(out, t);
 }
 
+// A number of units is never negative; there is no table it must fit.
+std::int32_t readUnits(SectionReader& in) {
+    const std::int32_t units = in.int32();
+    if (units < 0) throw SectionReadError("a negative number of units");
+    return units;
+}
+
 void readNPP(SectionReader& in, TechDetNPP& t) {
     t.ReactorType = in.text();
     t.ReactorClass = in.text();
-    t.Units = in.int32();
+    t.Units = readUnits(in);
     t.ThermalPower = in.single();
     t.ThermalEff = in.single();
     t.CapacityFactor = in.single();
@@ -52,7 +59,11 @@ void readNPP(SectionReader& in, TechDetNPP& t) {
     t.DesalWater = in.single();
     t.DistrictHeat = in.single();
     t.IndustrialHeat = in.single();
-    for (Utility u : kAllUtilities) t.Applications[u] = in.int32();
+    for (Utility u : kAllUtilities) {
+        const std::int32_t flag = in.int32();
+        requireCode(flag, {0, 1}, "utility flag");
+        t.Applications[u] = flag;
+    }
 }
 
 void writeZ2IZ(SectionWriter& out, const TechDetZ2IZ& t) {
@@ -74,8 +85,10 @@ void writeZ2IZ(SectionWriter& out, const TechDetZ2IZ& t) {
 
 void readZ2IZ(SectionReader& in, CaseModel& m) {
     TechDetZ2IZ& t = m.techZ2IZ;
-    t.Units = in.int32();
-    t.Location = in.int32();
+    t.Units = readUnits(in);
+    const std::int32_t location = in.int32();
+    requireCode(location, {kCoLocated, kAwayFromNPP}, "location");
+    t.Location = location;
     m.techH2S.Location = t.Location;  // the storage draws its energy where the Z2IZ stands
     t.ProcessHeat = in.single();
     t.ProcessElec = in.single();
@@ -180,8 +193,12 @@ bool ReadTechDetSection(SectionReader& in, CaseModel& m, Facility f) {
                 break;
             case Facility::H2S: {
                 TechDetH2S& t = m.techH2S;
-                t.StorageMethod = in.int32();
-                t.ParamOption = in.int32();
+                const std::int32_t method = in.int32();
+                requireCode(method, {kCompressedGas, kLiquefaction, kMetalHydrides}, "storage method");
+                const std::int32_t option = in.int32();
+                requireCode(option, {0, 1}, "storage parameter option");
+                t.StorageMethod = method;
+                t.ParamOption = option;
                 visitH2SValues(t, [&](float& v) { v = in.single(); });
                 if (t.ParamOption == 0) requireDerived(CalcStorageParams(m, t.StorageMethod));
                 requireDerived(CalcEnergyDemandH2S(m));
@@ -189,10 +206,17 @@ bool ReadTechDetSection(SectionReader& in, CaseModel& m, Facility f) {
             }
             case Facility::H2T: {
                 TechDetH2T& t = m.techH2T;
-                t.TransportType = in.int32();
+                const std::int32_t type = in.int32();
+                requireCode(type, {kPipeline, kVehicle}, "transport type");
+                t.TransportType = type;
                 visitH2TValues(t, [&](auto& v) {
-                    if constexpr (std::is_same_v<std::decay_t<decltype(v)>, float>) v = in.single();
-                    else v = in.int32();
+                    if constexpr (std::is_same_v<std::decay_t<decltype(v)>, float>) {
+                        v = in.single();
+                    } else {
+                        const std::int32_t option = in.int32();
+                        requireCode(option, {0, 1}, "pipeline parameter option");
+                        v = option;
+                    }
                 });
                 requireDerived(CalcEnergyDemandH2T(m));
                 break;

@@ -26,14 +26,15 @@ void writeYearHeads(SectionWriter& out, const ConstYearHeads& t, double exchange
 
 void readYearHeads(SectionReader& in, const YearHeads& t, long long keep, double exchangeRate) {
     const std::int32_t filed = in.int32();
-    if (filed < 0) throw SectionReadError("negative year count");
+    // The writer files at most the table's years, each with at most the
+    // table's heads, also for years a reader drops.
+    requireCount(filed, kMaxOMYears, "count of years");
     const long long kept = std::min<long long>(filed, std::max(0LL, keep));
-    if (kept > kMaxOMYears) throw SectionReadError("more years than the table holds");
     t.years = static_cast<std::int32_t>(kept);
 
     for (int y = 1; y <= kept; ++y) {
         const std::int32_t n = in.int32();
-        if (n < 0 || n > kMaxYearHeads) throw SectionReadError("head count outside the head table");
+        requireCount(n, kMaxYearHeads, "count of heads");
         t.heads[y] = n;
         for (std::size_t c = 0; c < t.columns; ++c) (*t.total[c])[y] = 0.0f;
         for (int h = 1; h <= n; ++h) {
@@ -51,6 +52,7 @@ void readYearHeads(SectionReader& in, const YearHeads& t, long long keep, double
     // next section starts at its own first line.
     for (long long y = kept + 1; y <= filed; ++y) {
         const std::int32_t n = in.int32();
+        requireCount(n, kMaxYearHeads, "count of heads");
         for (int h = 1; h <= n; ++h) {
             in.text();
             for (std::size_t c = 0; c < t.columns; ++c) in.single();

@@ -63,9 +63,9 @@ auto decomYearHeads(Decom& d, Facility f) {
 void writeYearHeads(SectionWriter& out, const ConstYearHeads& t, double exchangeRate);
 
 // Keeps at most `keep` years (0 when negative) and reads past the rest. A
-// negative year count, more kept years than the table holds or a head count
-// outside 0..10 is a read error before it is used; years beyond those kept
-// keep their contents.
+// year count outside 0..100 or a head count outside 0..10 (of a year read
+// past too) is a read error before it is used; years beyond those kept keep
+// their contents.
 void readYearHeads(SectionReader& in, const YearHeads& t, long long keep, double exchangeRate);
 
 }  // namespace ovix

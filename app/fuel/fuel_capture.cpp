@@ -6,6 +6,7 @@
 
 #include "base/entry_rules.h"
 #include "base/numtext.h"
+#include "base/year_span.h"
 #include "fuel/front_end_cost.h"
 #include "model/warnings.h"
 
@@ -48,10 +49,10 @@ const std::array<std::array<const char*, 6>, 5> kSubItems{{
     {nullptr, "rate fuel fabrication"},
 }};
 
-float asFloat(const std::string& text) {
-    const double v = leadingNumber(text);
-    if (!std::isfinite(v) || std::fabs(v) > std::numeric_limits<float>::max()) return 0.0f;
-    return static_cast<float>(v);
+// A field takes the text's figure (over `divisor`); one its 4 bytes cannot
+// hold was refused when typed, and the field keeps what it had.
+void takeFloat(float& field, const std::string& text, float divisor = 1.0f) {
+    if (const auto f = asFiniteFloat(leadingNumber(text))) field = *f / divisor;
 }
 
 // A whole number of the text (half to even), or nothing when it does not fit.
@@ -101,7 +102,7 @@ std::vector<std::string> fuelSubHeadLabels(int head, const std::string& cur) {
 void StoreFuelTypeRows(CaseModel& m, const std::string& rateText, const std::string& yearsText,
                        std::vector<FuelTypeRowTexts>& rows, MessageSink& p) {
     FuelCostFEData& fe = m.fuelFE;
-    fe.FuelChgRecoInt = asFloat(rateText) / 100.0f;
+    takeFloat(fe.FuelChgRecoInt, rateText, 100.0f);
     if (auto y = asWhole(yearsText)) fe.FuelRecoYrs = *y;
     // The tables hold five types; a grid never shows more.
     const int types = std::min(static_cast<int>(rows.size()), kMaxFuelTypes);
@@ -131,16 +132,16 @@ void StoreFuelTypeRows(CaseModel& m, const std::string& rateText, const std::str
                 // A year no whole number can hold keeps the previous one.
                 if (auto y = asWhole(text)) (c == 2 ? fe.FuelStartYr : fe.FuelEndYr)[t] = *y;
             } else if (c == 4) {
-                fe.FuelInitialLoad[t] = asFloat(text);
+                takeFloat(fe.FuelInitialLoad[t], text);
             } else if (c == 5) {
-                fe.FuelAnnualFeed[t] = asFloat(text);
+                takeFloat(fe.FuelAnnualFeed[t], text);
             } else if (c <= 10) {
-                fe.FreshComp[t][c - 5] = asFloat(text) / 100.0f;
+                takeFloat(fe.FreshComp[t][c - 5], text, 100.0f);
             } else {
-                fe.SpentComp[t][c - 10] = asFloat(text) / 100.0f;
+                takeFloat(fe.SpentComp[t][c - 10], text, 100.0f);
             }
         }
-        fe.FuelCostPerKg[t] = asFloat(row[kFuelTypeCostCol]);
+        takeFloat(fe.FuelCostPerKg[t], row[kFuelTypeCostCol]);
     }
 }
 
@@ -153,7 +154,7 @@ void WarnFuelTypesWithoutHeads(const CaseModel& m, MessageSink& p) {
 void StoreFuelProcessCosts(CaseModel& m, int type, const FuelHeadTexts& x, MessageSink& p) {
     if (type < 1 || type > kMaxFuelTypes) return;
     FuelCostFEData& fe = m.fuelFE;
-    fe.FuelEscal[type] = asFloat(x.escalation) / 100.0f;
+    takeFloat(fe.FuelEscal[type], x.escalation, 100.0f);
     if (auto y = asWhole(x.refYear)) fe.FuelRefYr[type] = *y;
     bool chosen = false;
     for (int k = 0; k < kFuelProcessHeads; ++k) {
@@ -167,7 +168,7 @@ void StoreFuelProcessCosts(CaseModel& m, int type, const FuelHeadTexts& x, Messa
     auto cell = [&](int h, int c) -> const std::string& { return x.heads[static_cast<std::size_t>(h - 1)][static_cast<std::size_t>(c)]; };
     for (int h = 1; h <= heads; ++h) {
         if (tickedHead(h) && cell(h, 0).empty()) WarnMissingData(p, "cost of process");
-        fe.FuelMHCost(type, h) = asFloat(cell(h, 0));
+        takeFloat(fe.FuelMHCost(type, h), cell(h, 0));
     }
     fe.CostPurchKg[type] = fe.FuelMHCost(type, 1);
     fe.CostConvKg[type] = fe.FuelMHCost(type, 2);
@@ -175,12 +176,13 @@ void StoreFuelProcessCosts(CaseModel& m, int type, const FuelHeadTexts& x, Messa
     fe.CostFabKg[type] = fe.FuelMHCost(type, 4);
     for (int h = 1; h <= heads; ++h) {
         if (tickedHead(h) && cell(h, 1).empty()) WarnMissingData(p, "advance period for process");
-        fe.FuelMHAdvance(type, h) = asFloat(cell(h, 1));
+        takeFloat(fe.FuelMHAdvance(type, h), cell(h, 1));
     }
     fe.FuelMHLoss(type, 1) = 0;
     for (int h = 2; h <= std::min(heads, kFuelProcessHeads); ++h) {
         if (tickedHead(h) && cell(h, 2).empty()) WarnMissingData(p, "process loss");
-        const float loss = asFloat(cell(h, 2)) / 100.0f;
+        float loss = (h == 2 ? fe.LossConv : h == 3 ? fe.LossEnr : fe.LossFab)[type];
+        takeFloat(loss, cell(h, 2), 100.0f);
         (h == 2 ? fe.LossConv : h == 3 ? fe.LossEnr : fe.LossFab)[type] = loss;
         fe.FuelMHLoss(type, h) = loss * 100.0f;
     }
@@ -200,7 +202,9 @@ void StoreFuelSubProcessRates(CaseModel& m, int head, int type, const std::vecto
     for (int s = 1; s <= rows; ++s) {
         const std::string text = s <= static_cast<int>(values.size()) ? values[static_cast<std::size_t>(s - 1)] : "";
         if (ticked && text.empty()) WarnMissingData(p, kSubItems[static_cast<std::size_t>(head)][static_cast<std::size_t>(s)]);
-        const float v = asFloat(text);
+        const auto fits = asFiniteFloat(leadingNumber(text));
+        if (!fits) continue;
+        const float v = *fits;
         float shown = v;
         switch (head) {
             case 1: fe.PurchRate[type][s] = v; break;
@@ -300,17 +304,17 @@ void StoreFuelBackEndCost(CaseModel& m, const BackEndTexts& x, MessageSink& p) {
     else
         WarnMissingOption(p, "waste disposal");
     if (x.expenditure[0].empty()) WarnMissingData(p, "spent fuel tranportation cost");
-    be.SpentFuelTransCharge = asFloat(x.expenditure[0]);
+    takeFloat(be.SpentFuelTransCharge, x.expenditure[0]);
     if (be.BackEndOption == 1 && x.expenditure[1].empty()) WarnMissingData(p, "spent fuel reprocessing cost");
-    be.ReprocessCharge = asFloat(x.expenditure[1]);
+    takeFloat(be.ReprocessCharge, x.expenditure[1]);
     if (x.expenditure[2].empty()) WarnMissingData(p, "waste disposal cost");
-    be.WasteDisposalCharge = asFloat(x.expenditure[2]);
+    takeFloat(be.WasteDisposalCharge, x.expenditure[2]);
     if (be.BackEndOption == 1) {
         const std::array<const char*, 3> items{{"cost or recovered U", "cost or recovered Pu", "cost or recovered Th"}};
         std::array<float*, 3> fields{{&be.RecoveredUValue, &be.RecoveredPuValue, &be.RecoveredThValue}};
         for (std::size_t i = 0; i < 3; ++i) {
             if (x.revenue[i].empty()) WarnMissingData(p, items[i]);
-            *fields[i] = asFloat(x.revenue[i]);
+            takeFloat(*fields[i], x.revenue[i]);
         }
     }
     m.stored.FuelCostBE = true;

@@ -17,9 +17,35 @@ constexpr double kHoursPerYear = 8760;
 // real, so every figure is formed as the file has always held it.
 double timesUnits(float x, std::int32_t units) { return static_cast<double>(x) * units; }
 
-std::string num(float v) { return EngineInputWriter::num(v); }
-std::string num(double v) { return EngineInputWriter::num(v); }
+// A figure that is not a finite number (a division by a zero power, a
+// product beyond the reals) has no text the outside programs could take for
+// what it should be; it stops the file.
+struct NotFinite {};
+
+std::string num(float v) {
+    if (!std::isfinite(v)) throw NotFinite{};
+    return EngineInputWriter::num(v);
+}
+std::string num(double v) {
+    if (!std::isfinite(v)) throw NotFinite{};
+    return EngineInputWriter::num(v);
+}
 std::string num(long long v) { return EngineInputWriter::num(v); }
+
+// The bytes `build` forms, or nothing, said to the user, when a figure of
+// them is not a finite number: the road then writes no file.
+template <class Build>
+std::optional<std::string> unlessNotFinite(const std::string& facility, MessageSink& sink, Build&& build) {
+    try {
+        return build();
+    } catch (const NotFinite&) {
+        sink.message("The input file for the " + facility + " cannot be written:\r"
+                         "one of its figures is not a finite number (it could not be computed).\r\r"
+                         "Please check the technical details and the cost details.",
+                     MsgIcon::Warning);
+        return std::nullopt;
+    }
+}
 
 // Refuses a schedule or count that would read outside the case's tables.
 bool fits(const EnginePeriods& p, int consumables, int fuelTypes, const std::string& facility, MessageSink& sink) {
@@ -113,100 +139,104 @@ std::optional<std::string> EngineInputFileNPP(const CaseModel& m, MessageSink& s
     const int F = fe.NFuelTypes;
     const std::int32_t U = td.Units;
     if (!fits(p, N, F, "nuclear power plant", sink)) return std::nullopt;
-
-    EngineInputWriter out;
-    out.value(num(timesUnits(td.CapacityFactor * td.ThermalPower, U)));
-    out.value(num(static_cast<float>(td.HeatForH2 / td.ThermalPower)));
-    out.value(td.MaxElecGen == 0 ? std::string("0.0") : num(td.ThermalEff));
-    out.value("1.0");
-    for (int v : {p.C, p.P, p.W, p.D, r.ts.SpentFuelCoolPeriod, r.ts.WasteCoolPeriod}) out.value(num(static_cast<long long>(v)));
-    out.value("\"" + m.currency.SelectedCurrency + "\"");
-    out.value(num(m.gen.DiscRate));
-    out.value(num(r.fin.BorrowInt));
-    out.value(num(r.fin.EquityShare));
-    out.value(num(r.fin.ReturnOnEquity));
-    out.value(num(static_cast<long long>(r.fin.BorrowRepayYrs)));
-    out.value(num(timesUnits(r.cap.TotCapCost, U)));
-    std::vector<std::string> all, elec;
-    for (int i = 1; i <= p.C; ++i) {
-        all.push_back(num(r.cap.CostPctByYear[i] / 100));
-        elec.push_back(num(r.cap.CostPctByYearUtil[1][i] / 100));
-    }
-    out.list(all, Join::Five);
-    out.list(elec, Join::Five);
-    out.value(num(static_cast<long long>(r.cap.IDCOption) + 1));
-
-    if (N == 0) {
-        noConsumables(out);
-    } else {
-        const ConsumCostData& c = r.consum;
-        std::vector<std::string> init, adv, rate, feed;
-        for (int i = 1; i <= N; ++i) {
-            init.push_back(num(timesUnits(c.ConsumInitQty[i], U)));
-            adv.push_back(num(c.ConsumAdvPeriod[i]));
-            rate.push_back(num(c.ConsumRate[i]));
-            feed.push_back(num(timesUnits(c.ConsumAnnualFeed[i], U)));
+    return unlessNotFinite("nuclear power plant", sink, [&]() -> std::string {
+        EngineInputWriter out;
+        out.value(num(timesUnits(td.CapacityFactor * td.ThermalPower, U)));
+        out.value(num(static_cast<float>(td.HeatForH2 / td.ThermalPower)));
+        out.value(td.MaxElecGen == 0 ? std::string("0.0") : num(td.ThermalEff));
+        out.value("1.0");
+        for (int v : {p.C, p.P, p.W, p.D, r.ts.SpentFuelCoolPeriod, r.ts.WasteCoolPeriod})
+            out.value(num(static_cast<long long>(v)));
+        out.value("\"" + m.currency.SelectedCurrency + "\"");
+        out.value(num(m.gen.DiscRate));
+        out.value(num(r.fin.BorrowInt));
+        out.value(num(r.fin.EquityShare));
+        out.value(num(r.fin.ReturnOnEquity));
+        out.value(num(static_cast<long long>(r.fin.BorrowRepayYrs)));
+        out.value(num(timesUnits(r.cap.TotCapCost, U)));
+        std::vector<std::string> all, elec;
+        for (int i = 1; i <= p.C; ++i) {
+            all.push_back(num(r.cap.CostPctByYear[i] / 100));
+            elec.push_back(num(r.cap.CostPctByYearUtil[1][i] / 100));
         }
-        out.value(num(static_cast<long long>(N)));
-        for (const auto* l : {&init, &adv, &rate, &feed}) out.list(*l, Join::Two);
-    }
+        out.list(all, Join::Five);
+        out.list(elec, Join::Five);
+        out.value(num(static_cast<long long>(r.cap.IDCOption) + 1));
 
-    const OMCostData& om = r.om;
-    std::vector<std::string> omCost, refurb, omElec, refurbElec;
-    for (int y = 1; y <= p.P; ++y) {
-        omCost.push_back(num(timesUnits(om.OMYearCost[y] - om.OMHeadCost(y, 1), U)));
-        refurb.push_back(num(timesUnits(om.OMHeadCost(y, 1), U)));
-        omElec.push_back(num(timesUnits(om.OMYearCostUtil[1][y] - om.OMHeadCostUtil[1](y, 1), U)));
-        refurbElec.push_back(num(timesUnits(om.OMHeadCostUtil[1](y, 1), U)));
-    }
-    for (const auto* l : {&omCost, &refurb, &omElec, &refurbElec}) out.list(*l, Join::Adjoined);
-    const DecomCostData& dc = r.decom;
-    decomLine(out, p, [&](int k) { return num(timesUnits(dc.DecomYearCost[k], U)); });
-    decomLine(out, p, [&](int k) { return num(timesUnits(dc.DecomYearCostUtil[1][k], U)); });
-
-    out.value(num(static_cast<long long>(F)));
-    std::vector<std::string> start, end, load, feed;
-    for (int i = 1; i <= F; ++i) {
-        start.push_back(num(static_cast<long long>(fe.FuelStartYr[i])));
-        end.push_back(num(static_cast<long long>(fe.FuelEndYr[i])));
-        load.push_back(num(timesUnits(fe.FuelInitialLoad[i], U)));
-        feed.push_back(num(timesUnits(fe.FuelAnnualFeed[i], U)));
-    }
-    for (const auto* l : {&start, &end, &load, &feed}) out.list(*l, Join::Five);
-    for (bool advance : {false, true})
-        for (int h = 1; h <= 4; ++h) {
-            std::vector<std::string> heads;
-            for (int i = 1; i <= F; ++i) heads.push_back(num(advance ? fe.FuelMHAdvance(i, h) : fe.FuelMHCost(i, h)));
-            out.list(heads, Join::Five);
+        if (N == 0) {
+            noConsumables(out);
+        } else {
+            const ConsumCostData& c = r.consum;
+            std::vector<std::string> init, adv, rate, feed;
+            for (int i = 1; i <= N; ++i) {
+                init.push_back(num(timesUnits(c.ConsumInitQty[i], U)));
+                adv.push_back(num(c.ConsumAdvPeriod[i]));
+                rate.push_back(num(c.ConsumRate[i]));
+                feed.push_back(num(timesUnits(c.ConsumAnnualFeed[i], U)));
+            }
+            out.value(num(static_cast<long long>(N)));
+            for (const auto* l : {&init, &adv, &rate, &feed}) out.list(*l, Join::Two);
         }
 
-    const bool reprocessing = be.BackEndOption == 1;
-    out.value(num(reprocessing ? 1LL : 2LL));
-    out.value(num(be.SpentFuelTransCharge));
-    out.value(num(be.WasteDisposalCharge));
-    if (!reprocessing) return out.bytes();
-    for (float v : {be.ReprocessCharge, be.RecoveredUValue, be.RecoveredPuValue, be.RecoveredThValue}) out.value(num(v));
+        const OMCostData& om = r.om;
+        std::vector<std::string> omCost, refurb, omElec, refurbElec;
+        for (int y = 1; y <= p.P; ++y) {
+            omCost.push_back(num(timesUnits(om.OMYearCost[y] - om.OMHeadCost(y, 1), U)));
+            refurb.push_back(num(timesUnits(om.OMHeadCost(y, 1), U)));
+            omElec.push_back(num(timesUnits(om.OMYearCostUtil[1][y] - om.OMHeadCostUtil[1](y, 1), U)));
+            refurbElec.push_back(num(timesUnits(om.OMHeadCostUtil[1](y, 1), U)));
+        }
+        for (const auto* l : {&omCost, &refurb, &omElec, &refurbElec}) out.list(*l, Join::Adjoined);
+        const DecomCostData& dc = r.decom;
+        decomLine(out, p, [&](int k) { return num(timesUnits(dc.DecomYearCost[k], U)); });
+        decomLine(out, p, [&](int k) { return num(timesUnits(dc.DecomYearCostUtil[1][k], U)); });
 
-    // Spent material: a fraction of a fuel quantity for the whole plant,
-    // rounded to 2 decimals either after scaling by the units ("whole") or
-    // before ("per unit"), each list as it has always been formed.
-    auto whole = [&](float fraction, float qty) { return num(roundHalfEven(timesUnits(fraction * qty, U), 2)); };
-    auto perUnit = [&](float fraction, float qty) {
-        return num(roundHalfEven(static_cast<double>(fraction * qty), 2) * U);
-    };
-    auto spent = [&](int i, int material) { return fe.SpentComp[i][material]; };
-    std::vector<std::string> lists[6];
-    for (int i = 1; i <= F; ++i) {
-        lists[0].push_back(whole(spent(i, kNatOrLEU), fe.FuelAnnualFeed[i]));
-        lists[1].push_back(whole(spent(i, kPu), fe.FuelAnnualFeed[i]));
-        lists[2].push_back(perUnit(spent(i, kTh), fe.FuelAnnualFeed[i]));
-        lists[3].push_back(perUnit(spent(i, kNatOrLEU), fe.FuelInitialLoad[i]));
-        lists[4].push_back(i < F ? whole(spent(i, kPu), fe.FuelInitialLoad[i])
-                                 : perUnit(spent(i, kPu), fe.FuelInitialLoad[i]));
-        lists[5].push_back(perUnit(spent(i, kTh), fe.FuelInitialLoad[i]));
-    }
-    for (const auto& l : lists) out.list(l, Join::Five);
-    return out.bytes();
+        out.value(num(static_cast<long long>(F)));
+        std::vector<std::string> start, end, load, feed;
+        for (int i = 1; i <= F; ++i) {
+            start.push_back(num(static_cast<long long>(fe.FuelStartYr[i])));
+            end.push_back(num(static_cast<long long>(fe.FuelEndYr[i])));
+            load.push_back(num(timesUnits(fe.FuelInitialLoad[i], U)));
+            feed.push_back(num(timesUnits(fe.FuelAnnualFeed[i], U)));
+        }
+        for (const auto* l : {&start, &end, &load, &feed}) out.list(*l, Join::Five);
+        for (bool advance : {false, true})
+            for (int h = 1; h <= 4; ++h) {
+                std::vector<std::string> heads;
+                for (int i = 1; i <= F; ++i)
+                    heads.push_back(num(advance ? fe.FuelMHAdvance(i, h) : fe.FuelMHCost(i, h)));
+                out.list(heads, Join::Five);
+            }
+
+        const bool reprocessing = be.BackEndOption == 1;
+        out.value(num(reprocessing ? 1LL : 2LL));
+        out.value(num(be.SpentFuelTransCharge));
+        out.value(num(be.WasteDisposalCharge));
+        if (!reprocessing) return out.bytes();
+        for (float v : {be.ReprocessCharge, be.RecoveredUValue, be.RecoveredPuValue, be.RecoveredThValue})
+            out.value(num(v));
+
+        // Spent material: a fraction of a fuel quantity for the whole plant,
+        // rounded to 2 decimals either after scaling by the units ("whole") or
+        // before ("per unit"), each list as it has always been formed.
+        auto whole = [&](float fraction, float qty) { return num(roundHalfEven(timesUnits(fraction * qty, U), 2)); };
+        auto perUnit = [&](float fraction, float qty) {
+            return num(roundHalfEven(static_cast<double>(fraction * qty), 2) * U);
+        };
+        auto spent = [&](int i, int material) { return fe.SpentComp[i][material]; };
+        std::vector<std::string> lists[6];
+        for (int i = 1; i <= F; ++i) {
+            lists[0].push_back(whole(spent(i, kNatOrLEU), fe.FuelAnnualFeed[i]));
+            lists[1].push_back(whole(spent(i, kPu), fe.FuelAnnualFeed[i]));
+            lists[2].push_back(perUnit(spent(i, kTh), fe.FuelAnnualFeed[i]));
+            lists[3].push_back(perUnit(spent(i, kNatOrLEU), fe.FuelInitialLoad[i]));
+            lists[4].push_back(i < F ? whole(spent(i, kPu), fe.FuelInitialLoad[i])
+                                     : perUnit(spent(i, kPu), fe.FuelInitialLoad[i]));
+            lists[5].push_back(perUnit(spent(i, kTh), fe.FuelInitialLoad[i]));
+        }
+        for (const auto& l : lists) out.list(l, Join::Five);
+        return out.bytes();
+    });
 }
 
 // ---- hydrogen -------------------------------------------------------------
@@ -234,67 +264,69 @@ std::optional<std::string> EngineInputFileH2A(const CaseModel& m, MessageSink& s
     const std::int32_t U = td.Units;
     if (!fits(p, N1, 0, "hydrogen generation plant", sink) || !fits(p, N2, 0, "hydrogen storage facility", sink))
         return std::nullopt;
-
-    EngineInputWriter out;
-    out.value(num(static_cast<long long>(td.Location) + 1));
-    out.value(num(timesUnits(td.CapacityFactor * td.RatedAnnualProd * td.AvailFactor, U) * 0.01 * 0.01));
-    for (int v : {p.C, p.P, p.W, p.D}) out.value(num(static_cast<long long>(v)));
-    out.value("\"" + m.currency.SelectedCurrency + "\"");
-    out.value(num(m.gen.DiscRate));
-    out.value(num(z.fin.BorrowInt));
-    out.value(num(z.fin.EquityShare));
-    out.value(num(z.fin.ReturnOnEquity));
-    out.value(num(static_cast<long long>(z.fin.BorrowRepayYrs)));
-    out.value("0.0");
-    out.value(num(timesUnits(z.cap.TotCapCost, U) + s.cap.TotCapCost));
-    std::vector<std::string> spend;
-    for (int i = 1; i <= p.C; ++i) spend.push_back(num(z.cap.CostPctByYear[i] / 100));
-    out.list(spend, Join::Five);
-    out.value(num(static_cast<long long>(z.cap.IDCOption) + 1));
-    if (coLocated(m)) {
-        out.value(energy(timesUnits(td.HeatDemand, U) + m.techH2S.HeatDemand));
-        const double M = nppElec(m);
-        const double G = genStoreElec(m);
-        out.value(energy(M > G ? G : M));
-    } else {
+    const char* facility = "hydrogen generation plant and the hydrogen storage facility";
+    return unlessNotFinite(facility, sink, [&]() -> std::string {
+        EngineInputWriter out;
+        out.value(num(static_cast<long long>(td.Location) + 1));
+        out.value(num(timesUnits(td.CapacityFactor * td.RatedAnnualProd * td.AvailFactor, U) * 0.01 * 0.01));
+        for (int v : {p.C, p.P, p.W, p.D}) out.value(num(static_cast<long long>(v)));
+        out.value("\"" + m.currency.SelectedCurrency + "\"");
+        out.value(num(m.gen.DiscRate));
+        out.value(num(z.fin.BorrowInt));
+        out.value(num(z.fin.EquityShare));
+        out.value(num(z.fin.ReturnOnEquity));
+        out.value(num(static_cast<long long>(z.fin.BorrowRepayYrs)));
         out.value("0.0");
-        out.value("0.0");
-    }
-
-    if (N1 + N2 == 0) {
-        noConsumables(out);
-    } else {
-        std::vector<std::string> init, adv, rate, feed;
-        for (int i = 1; i <= N1; ++i) {
-            const ConsumCostData& c = z.consum;
-            init.push_back(num(timesUnits(c.ConsumInitQty[i], U)));
-            adv.push_back(num(c.ConsumAdvPeriod[i]));
-            rate.push_back(num(c.ConsumRate[i]));
-            feed.push_back(num(timesUnits(c.ConsumAnnualFeed[i], U)));
+        out.value(num(timesUnits(z.cap.TotCapCost, U) + s.cap.TotCapCost));
+        std::vector<std::string> spend;
+        for (int i = 1; i <= p.C; ++i) spend.push_back(num(z.cap.CostPctByYear[i] / 100));
+        out.list(spend, Join::Five);
+        out.value(num(static_cast<long long>(z.cap.IDCOption) + 1));
+        if (coLocated(m)) {
+            out.value(energy(timesUnits(td.HeatDemand, U) + m.techH2S.HeatDemand));
+            const double M = nppElec(m);
+            const double G = genStoreElec(m);
+            out.value(energy(M > G ? G : M));
+        } else {
+            out.value("0.0");
+            out.value("0.0");
         }
-        for (int j = 1; j <= N2; ++j) {
-            const ConsumCostData& c = s.consum;
-            init.push_back(num(c.ConsumInitQty[j]));
-            adv.push_back(num(c.ConsumAdvPeriod[j]));
-            rate.push_back(num(c.ConsumRate[j]));
-            feed.push_back(num(c.ConsumAnnualFeed[j]));
-        }
-        out.value(num(static_cast<long long>(N1 + N2)));
-        for (const auto* l : {&init, &adv, &rate, &feed}) out.list(*l, Join::Two);
-    }
 
-    std::vector<std::string> omCost, refurb;
-    for (int y = 1; y <= p.P; ++y) {
-        omCost.push_back(num(timesUnits(z.om.OMYearCost[y] - z.om.OMHeadCost(y, 1), U) +
-                             (s.om.OMYearCost[y] - s.om.OMHeadCost(y, 1))));
-        refurb.push_back(num(timesUnits(z.om.OMHeadCost(y, 1), U) + s.om.OMHeadCost(y, 1)));
-    }
-    out.list(omCost, Join::Adjoined);
-    out.list(refurb, Join::Adjoined);
-    decomLine(out, p, [&](int k) {
-        return num(timesUnits(z.decom.DecomYearCost[k], U) + s.decom.DecomYearCost[k]);
+        if (N1 + N2 == 0) {
+            noConsumables(out);
+        } else {
+            std::vector<std::string> init, adv, rate, feed;
+            for (int i = 1; i <= N1; ++i) {
+                const ConsumCostData& c = z.consum;
+                init.push_back(num(timesUnits(c.ConsumInitQty[i], U)));
+                adv.push_back(num(c.ConsumAdvPeriod[i]));
+                rate.push_back(num(c.ConsumRate[i]));
+                feed.push_back(num(timesUnits(c.ConsumAnnualFeed[i], U)));
+            }
+            for (int j = 1; j <= N2; ++j) {
+                const ConsumCostData& c = s.consum;
+                init.push_back(num(c.ConsumInitQty[j]));
+                adv.push_back(num(c.ConsumAdvPeriod[j]));
+                rate.push_back(num(c.ConsumRate[j]));
+                feed.push_back(num(c.ConsumAnnualFeed[j]));
+            }
+            out.value(num(static_cast<long long>(N1 + N2)));
+            for (const auto* l : {&init, &adv, &rate, &feed}) out.list(*l, Join::Two);
+        }
+
+        std::vector<std::string> omCost, refurb;
+        for (int y = 1; y <= p.P; ++y) {
+            omCost.push_back(num(timesUnits(z.om.OMYearCost[y] - z.om.OMHeadCost(y, 1), U) +
+                                 (s.om.OMYearCost[y] - s.om.OMHeadCost(y, 1))));
+            refurb.push_back(num(timesUnits(z.om.OMHeadCost(y, 1), U) + s.om.OMHeadCost(y, 1)));
+        }
+        out.list(omCost, Join::Adjoined);
+        out.list(refurb, Join::Adjoined);
+        decomLine(out, p, [&](int k) {
+            return num(timesUnits(z.decom.DecomYearCost[k], U) + s.decom.DecomYearCost[k]);
+        });
+        return out.bytes();
     });
-    return out.bytes();
 }
 
 std::optional<std::string> EngineInputFileH2B(const CaseModel& m, MessageSink& sink) {
@@ -302,55 +334,56 @@ std::optional<std::string> EngineInputFileH2B(const CaseModel& m, MessageSink& s
     const EnginePeriods p = enginePeriods(t.ts);
     const int N = t.consum.NConsum;
     if (!fits(p, N, 0, "hydrogen transportation", sink)) return std::nullopt;
-
-    EngineInputWriter out;
-    for (int v : {p.C, p.P, p.W, p.D}) out.value(num(static_cast<long long>(v)));
-    out.value(num(t.fin.BorrowInt));
-    out.value(num(t.fin.EquityShare));
-    out.value(num(t.fin.ReturnOnEquity));
-    out.value(num(static_cast<long long>(t.fin.BorrowRepayYrs)));
-    out.value(num(t.cap.TotCapCost));
-    std::vector<std::string> spend;
-    for (int i = 1; i <= p.C; ++i) spend.push_back(num(t.cap.CostPctByYear[i] / 100));
-    out.list(spend, Join::Five);
-    out.value(num(static_cast<long long>(t.cap.IDCOption) + 1));
-    if (coLocated(m)) {
-        out.value(energy(m.techH2T.HeatDemand));
-        const double M = nppElec(m);
-        const double G = genStoreElec(m);
-        const double T = m.techH2T.ElecDemand;
-        if (M > G + T) out.value(energy(T));
-        else if (M > G) out.value(energy(M - G));
-        else out.value("0.0");
-    } else {
-        out.value("0.0");
-        out.value("0.0");
-    }
-
-    if (N == 0) {
-        noConsumables(out);
-    } else {
-        const ConsumCostData& c = t.consum;
-        std::vector<std::string> init, adv, rate, feed;
-        for (int i = 1; i <= N; ++i) {
-            init.push_back(num(c.ConsumInitQty[i]));
-            adv.push_back(num(c.ConsumAdvPeriod[i]));
-            rate.push_back(num(c.ConsumRate[i]));
-            feed.push_back(num(c.ConsumAnnualFeed[i]));
+    return unlessNotFinite("hydrogen transportation", sink, [&]() -> std::string {
+        EngineInputWriter out;
+        for (int v : {p.C, p.P, p.W, p.D}) out.value(num(static_cast<long long>(v)));
+        out.value(num(t.fin.BorrowInt));
+        out.value(num(t.fin.EquityShare));
+        out.value(num(t.fin.ReturnOnEquity));
+        out.value(num(static_cast<long long>(t.fin.BorrowRepayYrs)));
+        out.value(num(t.cap.TotCapCost));
+        std::vector<std::string> spend;
+        for (int i = 1; i <= p.C; ++i) spend.push_back(num(t.cap.CostPctByYear[i] / 100));
+        out.list(spend, Join::Five);
+        out.value(num(static_cast<long long>(t.cap.IDCOption) + 1));
+        if (coLocated(m)) {
+            out.value(energy(m.techH2T.HeatDemand));
+            const double M = nppElec(m);
+            const double G = genStoreElec(m);
+            const double T = m.techH2T.ElecDemand;
+            if (M > G + T) out.value(energy(T));
+            else if (M > G) out.value(energy(M - G));
+            else out.value("0.0");
+        } else {
+            out.value("0.0");
+            out.value("0.0");
         }
-        out.value(num(static_cast<long long>(N)));
-        for (const auto* l : {&init, &adv, &rate, &feed}) out.list(*l, Join::Two);
-    }
 
-    std::vector<std::string> omCost, refurb;
-    for (int y = 1; y <= p.P; ++y) {
-        omCost.push_back(num(t.om.OMYearCost[y] - t.om.OMHeadCost(y, 1)));
-        refurb.push_back(num(t.om.OMHeadCost(y, 1)));
-    }
-    out.list(omCost, Join::Adjoined);
-    out.list(refurb, Join::Adjoined);
-    decomLine(out, p, [&](int k) { return num(t.decom.DecomYearCost[k]); });
-    return out.bytes();
+        if (N == 0) {
+            noConsumables(out);
+        } else {
+            const ConsumCostData& c = t.consum;
+            std::vector<std::string> init, adv, rate, feed;
+            for (int i = 1; i <= N; ++i) {
+                init.push_back(num(c.ConsumInitQty[i]));
+                adv.push_back(num(c.ConsumAdvPeriod[i]));
+                rate.push_back(num(c.ConsumRate[i]));
+                feed.push_back(num(c.ConsumAnnualFeed[i]));
+            }
+            out.value(num(static_cast<long long>(N)));
+            for (const auto* l : {&init, &adv, &rate, &feed}) out.list(*l, Join::Two);
+        }
+
+        std::vector<std::string> omCost, refurb;
+        for (int y = 1; y <= p.P; ++y) {
+            omCost.push_back(num(t.om.OMYearCost[y] - t.om.OMHeadCost(y, 1)));
+            refurb.push_back(num(t.om.OMHeadCost(y, 1)));
+        }
+        out.list(omCost, Join::Adjoined);
+        out.list(refurb, Join::Adjoined);
+        decomLine(out, p, [&](int k) { return num(t.decom.DecomYearCost[k]); });
+        return out.bytes();
+    });
 }
 
 }  // namespace ovix

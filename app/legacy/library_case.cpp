@@ -1,5 +1,8 @@
 #include "legacy/library_case.h"
 
+#include <functional>
+
+#include "files/case_file.h"
 #include "files/chronology_section.h"
 #include "files/cost_gen_section.h"
 #include "files/data_file.h"
@@ -18,11 +21,17 @@ void ResetStoredFlagsForLibraryCase(CaseModel& m) {
 }
 
 void ReadLibraryTypesIntoCase(CaseModel& m, const AppState& st, MessageSink& sink) {
+    // A file that was not read completely (data after its section, or blank
+    // lines only) leaves its group not stored, whatever its reader set.
     if (const auto path = costGenLibraryPath(st))
-        ReadOptionalSectionFile(*path, [&](SectionReader& in) { return ReadCostGenSection(in, m); });
+        if (ReadOptionalSectionFile(*path, [&](SectionReader& in) { return ReadCostGenSection(in, m); }) ==
+            FileReadResult::Failed)
+            m.stored.CostGen = false;
     auto section = [&](Facility f, S s) {
-        ReadOptionalSectionFile(librarySectionPath(st.programFolder, f, st.libName(f), s),
-                     [&](SectionReader& in) { return ReadFacilitySection(in, m, f, s, sink); });
+        if (ReadOptionalSectionFile(librarySectionPath(st.programFolder, f, st.libName(f), s),
+                                    [&](SectionReader& in) { return ReadFacilitySection(in, m, f, s, sink); }) ==
+            FileReadResult::Failed)
+            storedFlag(m.stored, f, s) = false;
     };
     for (S s : {S::TechDet, S::CapCost, S::FuelCostFE, S::FuelCostBE, S::ConsumCost, S::OMCost, S::DecomCost})
         section(Facility::NPP, s);
@@ -38,18 +47,74 @@ void ReadLibraryTypesIntoCase(CaseModel& m, const AppState& st, MessageSink& sin
     }
 }
 
-void ReadCombinedCaseBytes(const std::string& bytes, CaseModel& m, MessageSink& sink) {
-    SectionReader in(bytes);
-    ReadFacilitySection(in, m, Facility::NPP, S::TechDet, sink);
-    ReadTimeSchSection(in, m, Facility::NPP);
-    ReadCostGenSection(in, m);
+namespace {
+
+// One section of the older case layout in file order: its name in a
+// message, its reader, the flag it sets and what stands in for what a
+// failed read took.
+struct CombinedPart {
+    std::string name;
+    std::function<bool()> read;
+    bool* stored;
+    std::function<void()> setDefaults;
+};
+
+std::vector<CombinedPart> combinedParts(SectionReader& reader, CaseModel& model, MessageSink& prompter) {
+    // The parts outlive this call; they hold the reader, model and sink by
+    // pointer.
+    SectionReader* in = &reader;
+    CaseModel* m = &model;
+    MessageSink* p = &prompter;
+    std::vector<CombinedPart> parts;
+    auto facilitySection = [&](Facility f, S s) {
+        parts.push_back({sectionName(f, s), [=] { return ReadFacilitySection(*in, *m, f, s, *p); },
+                         &storedFlag(m->stored, f, s), [=] { SetDefaultFacilitySection(*m, f, s); }});
+    };
+    // The time-schedule reader takes nothing into the schedule before its
+    // section is read completely.
+    auto timeSchedule = [&](Facility f) {
+        parts.push_back({std::string(tag(f)) + " time schedule", [=] { return ReadTimeSchSection(*in, *m, f); },
+                         &m->stored[f].TimeSch, [] {}});
+    };
+    facilitySection(Facility::NPP, S::TechDet);
+    timeSchedule(Facility::NPP);
+    parts.push_back({"general cost", [=] { return ReadCostGenSection(*in, *m); }, &m->stored.CostGen, [=] {
+                         GeneralFinance& g = m->gen;
+                         g.InflRate = g.DiscRate = g.EquityShare = g.DebtShare = 0;
+                         g.ReturnOnEquity = g.BorrowInt = g.TaxRate = 0;
+                     }});
     for (S s : {S::CapCost, S::FuelCostFE, S::FuelCostBE, S::ConsumCost, S::OMCost, S::DecomCost})
-        ReadFacilitySection(in, m, Facility::NPP, s, sink);
+        facilitySection(Facility::NPP, s);
     for (Facility f : {Facility::Z2IZ, Facility::H2T}) {
-        ReadFacilitySection(in, m, f, S::TechDet, sink);
-        ReadTimeSchSection(in, m, f);
-        for (S s : {S::CapCost, S::ConsumCost, S::OMCost, S::DecomCost}) ReadFacilitySection(in, m, f, s, sink);
+        facilitySection(f, S::TechDet);
+        timeSchedule(f);
+        for (S s : {S::CapCost, S::ConsumCost, S::OMCost, S::DecomCost}) facilitySection(f, s);
     }
+    return parts;
+}
+
+}  // namespace
+
+std::string ReadCombinedCaseBytes(const std::string& bytes, CaseModel& m, MessageSink& sink) {
+    SectionReader in(bytes);
+    std::vector<CombinedPart> parts = combinedParts(in, m, sink);
+    // As in a case file, after a failed section the rest cannot be trusted
+    // to start where its sections should: reading stops there, and that
+    // section and every later one are not stored. What follows the last
+    // section belongs to none: the last one may have taken the wrong lines.
+    std::string failed;
+    for (std::size_t i = 0; i < parts.size(); ++i) {
+        CombinedPart& part = parts[i];
+        const bool last = i + 1 == parts.size();
+        if (failed.empty() && readSectionWithData(in, part.read) && (!last || in.onlyBlanksLeft())) continue;
+        if (failed.empty()) {
+            failed = part.name;
+            part.setDefaults();
+        }
+        *part.stored = false;
+    }
+    if (!failed.empty()) SayCaseReadStopped(sink, failed);
+    return failed;
 }
 
 std::vector<std::string> ListCaseFiles(const std::string& programFolder) {

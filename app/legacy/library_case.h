@@ -25,8 +25,12 @@ void ReadLibraryTypesIntoCase(CaseModel& m, const AppState& st, MessageSink& sin
 // Reads a combined case as the older calculation road writes it: each
 // facility's technical details, its own time schedule, then its cost
 // sections (the NPP's general cost and fuel among them). A section that
-// fails leaves its flag unset and the reading goes on at the next one.
-void ReadCombinedCaseBytes(const std::string& bytes, CaseModel& m, MessageSink& sink);
+// fails (blank lines only, or data after the last section, among the
+// faults) stops the reading as in a case file: that section takes its
+// defaults, it and every later section are not stored, and the user is told
+// which section failed. Returns that section's name; empty when every
+// section was read.
+std::string ReadCombinedCaseBytes(const std::string& bytes, CaseModel& m, MessageSink& sink);
 
 // The file names of "<program folder>/CaseFile" that are not facility-data
 // files ("...FD.dbf"), sorted, at most 25.

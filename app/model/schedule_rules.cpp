@@ -3,6 +3,8 @@
 #include <algorithm>
 #include <limits>
 
+#include "base/numtext.h"
+
 namespace ovix {
 
 namespace {
@@ -78,6 +80,27 @@ void CopySchedulePeriodsToFacilities(CaseModel& m) {
 void CopyScheduleToFacilities(CaseModel& m) {
     CopySchedulePeriodsToFacilities(m);
     for (Facility f : kAllFacilities) CopyChronologyTo(m, f);
+}
+
+std::optional<std::string> SchedulePeriodProblem(double c, double o, double w, double d) {
+    if (c > kMaxConstYears) return std::string("Construction period should be less than or equal to 10.");
+    if (c < 0) return std::string("Construction period should not be less than 0.");
+    if (o < 0 || w < 0 || d < 0) return std::string("A period of the time schedule should not be less than 0.");
+    const double operLimit = kMaxYears - w - d;
+    if (o > operLimit) return "Operating period should be less than or equal to " + signedText(operLimit);
+    return std::nullopt;
+}
+
+std::optional<std::string> SetMainPagePeriods(TimeSchedule& ts, double c, double o) {
+    if (auto problem = SchedulePeriodProblem(c, o, ts.CoolBeforeDecomPeriod, ts.DecomPeriod)) return problem;
+    TimeSchedule next = ts;
+    next.ConstPeriod = static_cast<std::int32_t>(c);
+    next.OperPeriod = static_cast<std::int32_t>(o);
+    if (!DeriveEventYears(next))
+        return std::string("The years of the time schedule would lie beyond the calendar the case can hold.\r"
+                           "The periods are kept.");
+    ts = next;
+    return std::nullopt;
 }
 
 }  // namespace ovix

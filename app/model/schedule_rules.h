@@ -4,6 +4,8 @@
 // the case-wide schedule into the facility schedules.
 
 #include <cstdint>
+#include <optional>
+#include <string>
 
 #include "model/case_model.h"
 
@@ -20,6 +22,19 @@ bool DeriveEventYears(TimeSchedule& ts);
 // cooling + decommissioning at most 100, none negative.
 bool PeriodsFitTheYearTables(std::int32_t constPeriod, std::int32_t operPeriod, std::int32_t coolPeriod,
                              std::int32_t decomPeriod);
+
+// The refusal of periods the year tables cannot hold, in the words the
+// estimate uses for its limits; nothing when they fit. Negative periods are
+// refused as well.
+std::optional<std::string> SchedulePeriodProblem(double constPeriod, double operPeriod, double coolPeriod,
+                                                 double decomPeriod);
+
+// The construction and operating periods given on the main page, whole
+// years, into the case-wide schedule with its event years. Refused, the
+// schedule unchanged, with the reason returned: periods the year tables
+// cannot hold beside the schedule's cooling and decommissioning periods,
+// or event years beyond the calendar the case can hold.
+std::optional<std::string> SetMainPagePeriods(TimeSchedule& ts, double constPeriod, double operPeriod);
 
 // The depreciation period a case takes for an operating period: a period
 // from 1 to the operating period stays; otherwise it follows from the

@@ -1,9 +1,7 @@
 #include "om/om_capture.h"
 
-#include <cmath>
-#include <limits>
-
 #include "base/numtext.h"
+#include "base/year_span.h"
 #include "model/warnings.h"
 #include "om/yearwise_om.h"
 
@@ -11,11 +9,14 @@ namespace ovix {
 
 namespace {
 
-float asFloat(double v) {
-    if (!std::isfinite(v) || std::fabs(v) > std::numeric_limits<float>::max()) return 0.0f;
-    return static_cast<float>(v);
+// A field takes the figure (over `divisor`); one its 4 bytes cannot hold
+// was refused when typed, and the field keeps what it had.
+void takeFloat(float& field, double v, float divisor = 1.0f) {
+    if (const auto f = asFiniteFloat(v)) field = *f / divisor;
 }
-float asFloat(const std::string& text) { return asFloat(leadingNumber(text)); }
+void takeFloat(float& field, const std::string& text, float divisor = 1.0f) {
+    takeFloat(field, leadingNumber(text), divisor);
+}
 
 bool isHydrogen(Facility f) { return f != Facility::NPP; }
 
@@ -44,7 +45,7 @@ int StoreOMSettings(CaseModel& m, Facility f, const OMSettingsTexts& x, MessageS
     else
         WarnMissingOption(p, "providing O&M data");
     if (auto y = toInt32(roundHalfEven(leadingNumber(x.refYear)))) om.OMRefYr = *y;
-    om.OMEscal = asFloat(x.escalation) / 100.0f;
+    takeFloat(om.OMEscal, x.escalation, 100.0f);
     if (isHydrogen(f)) {
         om.OMEnergyCalc = x.energyCalc ? 1 : 0;
         if (f == Facility::H2T) {
@@ -56,9 +57,9 @@ int StoreOMSettings(CaseModel& m, Facility f, const OMSettingsTexts& x, MessageS
     if (om.OMOption != 0) return om.OMOption;
     const Items items = blockItems(f);
     if (x.blockEst.empty()) WarnMissingData(p, items.om);
-    om.OMSpCost = asFloat(x.blockEst) / 100.0f;
+    takeFloat(om.OMSpCost, x.blockEst, 100.0f);
     if (x.refurb.empty()) WarnMissingData(p, items.refurb);
-    om.RefurbSpCost = asFloat(x.refurb) / 100.0f;
+    takeFloat(om.RefurbSpCost, x.refurb, 100.0f);
     // An empty energy box is warned about for the plant and storage whether
     // or not the built-in feature is on; transport reads its box only while
     // the feature is off. A typed energy cost stands as typed for every
@@ -67,7 +68,7 @@ int StoreOMSettings(CaseModel& m, Facility f, const OMSettingsTexts& x, MessageS
     const bool energyOff = om.OMEnergyCalc != 1;
     if (isHydrogen(f) && (f != Facility::H2T || energyOff) && x.energyCost.text.empty())
         WarnMissingData(p, "Operating cost for energy consumption");
-    if (isHydrogen(f) && energyOff) om.OMEnergyCost = asFloat(x.energyCost.value());
+    if (isHydrogen(f) && energyOff) takeFloat(om.OMEnergyCost, x.energyCost.value());
     return om.OMOption;
 }
 
@@ -90,7 +91,7 @@ void StoreOMUtilityCostNPP(CaseModel& m, const UtilityTexts& cells, MessageSink&
                 continue;
             }
             if (text.empty()) WarnMissingData(p, items[static_cast<std::size_t>(u - 1)][col]);
-            field = asFloat(text) / 100.0f;
+            takeFloat(field, text, 100.0f);
         }
 }
 
@@ -204,7 +205,7 @@ void StoreEnergyRates(CaseModel& m, Facility f, const std::vector<std::string>& 
     auto cell = [&](std::size_t row) -> std::string { return row <= v.size() ? v[row - 1] : std::string(); };
     auto take = [&](std::size_t row, float& field, const char* item) {
         if (cell(row).empty()) WarnMissingData(p, item);
-        field = asFloat(cell(row));
+        takeFloat(field, cell(row));
     };
     if (f == Facility::Z2IZ) {
         const bool co = m.techZ2IZ.Location == kCoLocated;
@@ -239,7 +240,10 @@ void StoreEnergyRates(CaseModel& m, Facility f, const std::vector<std::string>& 
 
 void StoreEnergyCharges(CaseModel& m, Facility f, const std::vector<std::string>& v) {
     OMCostData& om = m[f].om;
-    auto num = [&](std::size_t row) { return row <= v.size() ? asFloat(v[row - 1]) : 0.0f; };
+    // A charge too large for its field is said so where it is worked out.
+    auto num = [&](std::size_t row) {
+        return row <= v.size() ? asFiniteFloat(leadingNumber(v[row - 1])).value_or(0.0f) : 0.0f;
+    };
     if (f == Facility::Z2IZ) {
         om.ThermalCharge = num(1);
         om.ElecCharge = num(2);

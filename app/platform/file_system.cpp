@@ -140,7 +140,12 @@ bool writeFilePlain(const std::string& path, const std::string& bytes, std::stri
     if (folderExists(path)) return fail("a folder of that name exists");
     const int fd = ::open(path.c_str(), O_WRONLY | O_CREAT | O_CLOEXEC, 0644);
     if (fd < 0) return fail(std::strerror(errno));
-    const bool written = writeAll(fd, bytes) && ::ftruncate(fd, static_cast<off_t>(bytes.size())) == 0;
+    // Cut only what an older, longer text left beyond the new end: a cut to
+    // the same length still costs the file system a metadata update.
+    struct stat st {};
+    const off_t length = static_cast<off_t>(bytes.size());
+    const bool written = writeAll(fd, bytes) && ::fstat(fd, &st) == 0 &&
+                         (st.st_size <= length || ::ftruncate(fd, length) == 0);
     const int writeErr = errno;
     const bool closed = ::close(fd) == 0;
     if (!written || !closed) return fail(std::strerror(written ? errno : writeErr));

@@ -40,10 +40,11 @@ std::optional<std::string> readFileBytes(const std::string& path, ReadFault* fau
 bool writeFileAtomic(const std::string& path, const std::string& bytes, std::string* error = nullptr);
 
 // Writes plain output (a run trace): one write over the file's old content,
-// then the file cut to the length written, and a close; no temporary file,
-// no sync. Writing over rather than truncating on open spares the file
-// system the cost of freeing and allocating the blocks of a file rewritten
-// at about the same length on every run. On failure returns false with a
+// then, only when the old content was longer, the file cut to the length
+// written, and a close; no temporary file, no sync. Writing over rather than
+// truncating on open spares the file system the cost of freeing and
+// allocating the blocks of a file rewritten at about the same length on
+// every run. On failure returns false with a
 // reason in *error; the file may then hold part of the new bytes.
 bool writeFilePlain(const std::string& path, const std::string& bytes, std::string* error = nullptr);
 

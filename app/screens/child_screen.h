@@ -97,6 +97,10 @@ public:
     // When the screen is left: ask to store, give back menu entries. Cannot
     // cancel the closing.
     virtual void unload() {}
+    // Before the screen is stored, left or the program ends: what is still
+    // typed in the screen's cell editor is taken, or refused with its
+    // message. False when it was refused; the action that asked stops.
+    virtual bool commitOpenEdit() { return true; }
 };
 
 // Builds (loads) a screen. The widget returned belongs to the shell.

@@ -102,12 +102,11 @@ void OvixApp::RestoreLocaleSeparators() {
 
 FrmSplashOVIX* OvixApp::showStartUpScreen() {
     if (!splash_) {
-        // The window goes on the screen first; its contents are made before
-        // it is first painted, so the user never sees it half made.
+        // The screen is made whole before its window goes on the screen, so
+        // the window's first paint shows it complete, painted once.
         splash_ = new FrmSplashOVIX(*this);
-        showMaximizedOnScreen(splash_);
-        if (hooks_.startUpWindowShown) hooks_.startUpWindowShown();
         splash_->Load();
+        showMaximizedOnScreen(splash_);
         dialogParentChanged();
     }
     return splash_;
@@ -220,20 +219,27 @@ void OvixApp::endIfNoScreenLeft() {
 
 namespace {
 
-// Runs `then` once, from the event loop, after the first paint of `w`; a
-// window that is never painted (no display to paint on) runs it after a
-// short wait instead.
+// Runs `then` once, from the event loop, after the first paint of the
+// window `w`; a window that is never painted (no display to paint on) runs
+// it after a short wait instead. The paint may reach only the widgets that
+// cover the window, not the window itself, so every paint of the
+// application is looked at until then.
 class AfterFirstPaint : public QObject {
 public:
-    AfterFirstPaint(QWidget* w, std::function<void()> then) : QObject(w), then_(std::move(then)) {
-        w->installEventFilter(this);
+    AfterFirstPaint(QWidget* w, std::function<void()> then) : QObject(w), window_(w), then_(std::move(then)) {
+        qApp->installEventFilter(this);
         QTimer::singleShot(kLongestWaitMs, this, [this] { run(); });
     }
+    ~AfterFirstPaint() override { qApp->removeEventFilter(this); }
 
 protected:
-    bool eventFilter(QObject*, QEvent* event) override {
+    bool eventFilter(QObject* watched, QEvent* event) override {
         // Posted: it runs when the paint under way has been put on the screen.
-        if (event->type() == QEvent::Paint) QTimer::singleShot(0, this, [this] { run(); });
+        if (event->type() == QEvent::Paint && !posted_ && watched->isWidgetType() &&
+            static_cast<QWidget*>(watched)->window() == window_) {
+            posted_ = true;
+            QTimer::singleShot(0, this, [this] { run(); });
+        }
         return false;
     }
 
@@ -242,10 +248,12 @@ private:
     void run() {
         if (done_) return;
         done_ = true;
-        parent()->removeEventFilter(this);
+        qApp->removeEventFilter(this);
         then_();
     }
+    QWidget* window_;
     std::function<void()> then_;
+    bool posted_ = false;
     bool done_ = false;
 };
 
@@ -267,13 +275,9 @@ int runOvix(QApplication& app) {
     QtClock clock;
     ShellHooks hooks;
     hooks.dialogParentChanged = [&prompter](QWidget* parent) { prompter.setParentWidget(parent); };
-    // The font is set once, when the program's first window shows; the
-    // start-up screen shown again later finds it in place.
-    hooks.startUpWindowShown = [&app, fontSet = false]() mutable {
-        if (fontSet) return;
-        fontSet = true;
-        useScreenFont(app);
-    };
+    // Before any widget is made: a font or style set later would lay out
+    // and polish every widget made before it a second time.
+    useScreenFont(app);
     OvixApp ovix(folder.path(), {prompter, help, screen, locale, clock}, defaultScreenTable(), hooks);
     QObject::connect(&ovix, &OvixApp::programEnded, &app, &QCoreApplication::quit, Qt::QueuedConnection);
     // The start-up screen shows first; the notices of Main (screen size,

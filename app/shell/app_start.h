@@ -50,10 +50,6 @@ struct ShellHooks {
     std::function<void()> executeExternalModules;
     // The hidden "Flow sheet" entry, after the main window has closed.
     std::function<void()> showFlowSheet;
-    // The start-up screen's window is on the screen and its contents are
-    // about to be made: the program sets its screen font here, so that the
-    // window shows without waiting for the font files to be read.
-    std::function<void()> startUpWindowShown;
 };
 
 inline constexpr const char* kLocaleNoticeTitle = "Information on changes made by the programme";

@@ -89,7 +89,9 @@ void FrmMainPage::layOutButtons() {
     parts_.push_back({estimate, 13320, 360});
 
     connect(back, &QPushButton::clicked, this, [this] { ctx_.shell.goBackToStart(); });
-    connect(store, &QPushButton::clicked, this, [this] { ctx_.shell.storeCase(*this); });
+    connect(store, &QPushButton::clicked, this, [this] {
+        if (commitOpenEdit()) ctx_.shell.storeCase(*this);
+    });
     connect(estimate, &QPushButton::clicked, this, [this] { QuickEstimate(); });
 }
 
@@ -188,6 +190,8 @@ void FrmMainPage::FillMainPage() {
         for (Facility f : kAllFacilities)
             if (m_.selected(f)) FillGridValues(f);
 }
+
+bool FrmMainPage::commitOpenEdit() { return editor_->commit(); }
 
 void FrmMainPage::unload() {
     // A library name typed on the page names its folder from now on; with no

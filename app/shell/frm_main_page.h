@@ -64,6 +64,7 @@ public:
     // ---- what the shell asks of the page ----
     void activate() override;
     void unload() override;
+    bool commitOpenEdit() override;
     void ValidateFacilityGrids() override;
     void StoreMainPageData() override;
 
@@ -109,10 +110,6 @@ public:
     void LayoutGrid(Facility f);
     void FillGridValues(Facility f);
     void StoreMainPageFacility(Facility f);
-    void StoreMainPageNPP() { StoreMainPageFacility(Facility::NPP); }
-    void StoreMainPageZ2IZ() { StoreMainPageFacility(Facility::Z2IZ); }
-    void StoreMainPageH2S() { StoreMainPageFacility(Facility::H2S); }
-    void StoreMainPageH2T() { StoreMainPageFacility(Facility::H2T); }
 
     // A new storage method (transport type) sizes and costs the storage
     // (transport) again and lays its grid out anew.

@@ -100,10 +100,6 @@ FrmSplashOVIX::FrmSplashOVIX(OvixApp& app) : app_(app) {
 
 void FrmSplashOVIX::Load() {
     layOut();
-    // Children made in a window already shown show only when told to; those
-    // hidden on purpose stay hidden.
-    for (QWidget* child : findChildren<QWidget*>(Qt::FindDirectChildrenOnly))
-        if (!child->testAttribute(Qt::WA_WState_ExplicitShowHide)) child->show();
 
     CaseModel& m = app_.model();
     AppState& st = app_.state();
@@ -136,8 +132,14 @@ void FrmSplashOVIX::layOut() {
     // horizontal one is needed for it.
     const bool scrolls = app_.services().screen.heightTwips() < kPageHeightTw;
     const int bar = scrolls ? area->style()->pixelMetric(QStyle::PM_ScrollBarExtent) : 0;
-    page->resize(tw(screenTw) - bar, tw(kPageHeightTw));
+    // The page grows to fill the whole window and paints its background
+    // alone: the window and the scroll area under it, which it covers, paint
+    // none, so the first paint fills the window once.
+    page->setMinimumSize(tw(screenTw) - bar, tw(kPageHeightTw));
+    area->setWidgetResizable(true);
     area->setWidget(page);
+    area->viewport()->setAutoFillBackground(false);
+    setAttribute(Qt::WA_OpaquePaintEvent);
 
     QWidget* banner = new QWidget(page);
     banner->setObjectName(QStringLiteral("Frame1"));
@@ -396,8 +398,8 @@ void FrmSplashOVIX::rateTyped() {
     }
     const std::string name = lstCur_->item(row)->text().toStdString();
     QListWidgetItem* rateItem = lstCurExR_->item(row - 1);
-    // A text with no number is refused by the rule of every typed number;
-    // "12abc" is 12, which the list then holds as "12".
+    // A text that is not a number as a whole ("12abc") is refused by the
+    // rule of every typed number.
     const EntryCheck check =
         checkNumericEntry(txtExRate_->text().toStdString(), EntryKind::Number, "Exchange rate of " + name);
     if (!check.accepted()) {

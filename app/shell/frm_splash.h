@@ -29,7 +29,7 @@ public:
     explicit FrmSplashOVIX(OvixApp& app);
     // The screen's load: layout, case modes reset, currency list read and
     // shown, the currency in force selected and applied, library names
-    // emptied. Called once, right after the window is shown.
+    // emptied. Called once, before the window is shown.
     void Load();
 
     // The selected currency row becomes the case's currency with its rate;

@@ -75,6 +75,7 @@ void FrmMainPage::editAccepted(const QString& text, bool typed) {
     if (!g->hasCell(row, kValueCol)) return;
     if (typed) {
         if (!fitsADataFile(text)) {
+            editor_->refuse();
             ctx_.prompter.message("The value may not contain a comma, a double quotation mark, a line break\r"
                                   "or a character outside Latin-1.\r\r"
                                   "Please enter a plain number with \".\" as decimal symbol.",
@@ -82,9 +83,12 @@ void FrmMainPage::editAccepted(const QString& text, bool typed) {
             return;
         }
         // Every value of the summary grids is a quantity that cannot be
-        // negative; a refused entry leaves the cell showing the kept value.
-        const EntryCheck check = checkNumericEntry(text.toStdString(), EntryKind::NonNegative, g->cellString(row, 0));
+        // negative, some a share of a whole; a refused entry leaves the cell
+        // showing the kept value.
+        const EntryKind kind = gridPart(f).shareRow(row) ? EntryKind::SharePercent : EntryKind::NonNegative;
+        const EntryCheck check = checkNumericEntry(text.toStdString(), kind, g->cellString(row, 0));
         if (!check.accepted()) {
+            editor_->refuse();
             ctx_.prompter.message(check.problem, MsgButtons::Ok, MsgIcon::Warning, kEntryRefusedTitle);
             return;
         }
@@ -100,6 +104,7 @@ void FrmMainPage::editAccepted(const QString& text, bool typed) {
         g->setCurrent(row, kValueCol);
         StoreMainPageFacility(f);
         if (valuesRefused() != refusedBefore) {
+            editor_->refuse();
             g->setCellValue(row, kValueCol, keptValue, keptText);
             StoreMainPageFacility(f);
         }
@@ -116,6 +121,7 @@ void FrmMainPage::editAccepted(const QString& text, bool typed) {
 }
 
 void FrmMainPage::openDetailScreen(FacilityCode code, const DetailRoad& road) {
+    if (!commitOpenEdit()) return;
     StoreMainPageData();
     st_.CurFacility = code;
     SetCurrentFacilityTag(st_, static_cast<int>(code));

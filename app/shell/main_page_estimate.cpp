@@ -15,22 +15,25 @@
 namespace ovix {
 
 void FrmMainPage::QuickEstimate() {
-    auto box = [this](PeriodBox b) { return b == PeriodBox::Construction ? txtTPConst() : txtTPOp(); };
-    EstimateSteps steps;
-    steps.validateFacilityGrids = [this] { ValidateFacilityGrids(); };
-    steps.periodText = [box](PeriodBox b) { return box(b)->text().toStdString(); };
-    steps.setPeriodText = [box](PeriodBox b, const std::string& text) { box(b)->setText(QString::fromStdString(text)); };
-    steps.storeMainPageData = [this] { StoreMainPageData(); };
-    steps.calculateHydrogenCost = [this] {
-        CalculateHydrogenCost(m_, st_, ctx_.prompter, ctx_.engines, *frameResults_);
-    };
-    steps.clearResults = [this] {
-        // Un-chosen, so the view a completed run chooses is a new choice.
-        for (ResultView v : {ResultView::Hydrogen, ResultView::Thermal, ResultView::Electricity})
-            frameResults_->setViewChosen(v, false);
-        frameResults_->setResultsVisible(false);
-    };
-    RunEstimate(steps, m_, st_, ctx_.prompter);
+    if (!commitOpenEdit()) return;
+    // Results of an earlier estimate are hidden, so an estimate that is
+    // refused or fails shows none as the new case's; the views are
+    // un-chosen, so the view a completed run chooses is a new choice.
+    for (ResultView v : {ResultView::Hydrogen, ResultView::Thermal, ResultView::Electricity})
+        frameResults_->setViewChosen(v, false);
+    frameResults_->setResultsVisible(false);
+
+    ValidateFacilityGrids();
+    if (EstimateGridVerdict(st_, ctx_.prompter) != EstimateOutcome::Ran) return;
+
+    const EstimatePeriodResets resets =
+        LimitEstimatePeriods(txtTPConst()->text().toStdString(), txtTPOp()->text().toStdString(),
+                             m_.schedule.CoolBeforeDecomPeriod, m_.schedule.DecomPeriod, ctx_.prompter);
+    if (resets.construction) txtTPConst()->setText(QString::fromStdString(*resets.construction));
+    if (resets.operating) txtTPOp()->setText(QString::fromStdString(*resets.operating));
+
+    StoreMainPageData();
+    CalculateHydrogenCost(m_, st_, ctx_.prompter, ctx_.engines, *frameResults_);
 }
 
 // ---- what the report copies ----

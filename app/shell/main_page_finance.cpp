@@ -34,8 +34,6 @@ constexpr const char* kExactFraction = "ovixExactFraction";
 
 constexpr const char* kLimitTitle = "Warning message .....";
 
-const char* const kOperLimitText = "Operating period should be less than or equal to ";
-
 }  // namespace
 
 MainPageFinance::MainPageFinance(QWidget* page, CaseModel& m, Prompter& p, std::function<void(int)> help,
@@ -129,8 +127,8 @@ std::array<MainPageFinance::RateBox, 7> MainPageFinance::rateBoxes() const {
     // In the order the boxes are filled: equity before debt.
     return {{{txtInflR_, &GeneralFinance::InflRate, EntryKind::RatePercent, "Inflation rate %"},
              {txtRealDiscR_, &GeneralFinance::DiscRate, EntryKind::RatePercent, "Discount rate %"},
-             {txtEqt_, &GeneralFinance::EquityShare, EntryKind::NonNegative, "Equity %"},
-             {txtDbt_, &GeneralFinance::DebtShare, EntryKind::NonNegative, "Debt %"},
+             {txtEqt_, &GeneralFinance::EquityShare, EntryKind::SharePercent, "Equity %"},
+             {txtDbt_, &GeneralFinance::DebtShare, EntryKind::SharePercent, "Debt %"},
              {txtROE_, &GeneralFinance::ReturnOnEquity, EntryKind::RatePercent, "Return on Equity (%)"},
              {txtTaxRate_, &GeneralFinance::TaxRate, EntryKind::RatePercent, "Tax Rate (%)"},
              {txtBorrowInt_, &GeneralFinance::BorrowInt, EntryKind::RatePercent, "Borrowing interest (%)"}}};
@@ -206,36 +204,11 @@ void MainPageFinance::capturePeriods() {
         fillPeriods();
         return;
     }
-    const double c = roundHalfEven(*typedC);
-    const double op = roundHalfEven(*typedOp);
-    const long long operLimit = static_cast<long long>(kMaxYears) - cw.CoolBeforeDecomPeriod - cw.DecomPeriod;
-    bool refused = false;
-    auto refuse = [&](const std::string& text) {
-        p.message(text, MsgButtons::Ok, MsgIcon::None, kLimitTitle);
-        refused = true;
-    };
-    if (c > kMaxConstYears)
-        refuse("Construction period should be less than or equal to 10.");
-    else if (c < 0)
-        refuse("Construction period should not be less than 0.");
-    if (op > static_cast<double>(operLimit))
-        refuse(kOperLimitText + signedText(operLimit));
-    else if (op < 0)
-        refuse("Operating period should not be less than 0.");
-
-    TimeSchedule next = cw;
-    if (!refused) {
-        next.ConstPeriod = static_cast<std::int32_t>(c);
-        next.OperPeriod = static_cast<std::int32_t>(op);
-        if (!DeriveEventYears(next))
-            refuse("The years of the time schedule would lie beyond the calendar the case can hold.\r"
-                   "The periods are kept.");
-    }
-    if (refused) {
+    if (const auto problem = SetMainPagePeriods(cw, roundHalfEven(*typedC), roundHalfEven(*typedOp))) {
+        p.message(*problem, MsgButtons::Ok, MsgIcon::None, kLimitTitle);
         fillPeriods();
         return;
     }
-    cw = next;
     CopyScheduleToFacilities(m_);
 }
 
@@ -246,7 +219,7 @@ void MainPageFinance::captureFinance() {
         // A refused rate, or one too large for the case's 4-byte fields,
         // keeps the one held, and the box shows it again.
         const std::optional<double> v = rateOf(r);
-        if (v && std::isfinite(*v) && std::fabs(*v) <= std::numeric_limits<float>::max())
+        if (v && fitsFourBytes(*v))
             g.*r.field = static_cast<float>(*v);
         else
             fillRateBox(r.box, g.*r.field);

@@ -40,6 +40,8 @@ bool FacilityGridPart::scientificRow(int row) const { return among(row, rows_.sc
 
 bool FacilityGridPart::keyRow(int row) const { return among(row, rows_.key); }
 
+bool FacilityGridPart::shareRow(int row) const { return among(row, rows_.share); }
+
 void FacilityGridPart::writeDerived(Facility f, int row, double value) const {
     CellGrid* g = gridOf(f);
     g->setCellValue(row, kValueCol, value, formatScientific(value, SciFormat::HashHash));

@@ -71,11 +71,14 @@ public:
     bool scientificRow(int row) const;
     // Rows that must not be 0 for an estimate or a store of the case.
     bool keyRow(int row) const;
+    // Rows that hold a share of a whole in per cent (0 .. 100).
+    bool shareRow(int row) const;
 
 protected:
     struct Rows {
         std::vector<int> scientific;
         std::vector<int> key;
+        std::vector<int> share = {};
     };
     FacilityGridPart(Facility f, const GridPartContext& ctx, Rows rows);
 

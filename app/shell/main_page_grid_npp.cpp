@@ -43,10 +43,6 @@ constexpr const char* kAddInp = "Add.Inp.";
 constexpr const char* kAdInp = "Ad.Inp.";
 constexpr const char* kAddInpNoPoint = "Add.Inp";
 
-// Default share of the capital cost taken by electricity generation when
-// the NPP makes electricity and no share is given.
-constexpr float kDefaultElecShare = 25;
-
 // The Z2IZ grid's energy-use row, which follows the NPP's electricity.
 constexpr int kZ2izEnergyRow = 6;
 
@@ -61,7 +57,7 @@ bool usesProcessing(const FuelCostFEData& fe, bool anyAboveZero) {
 class NppGridPart final : public FacilityGridPart {
 public:
     explicit NppGridPart(const GridPartContext& ctx)
-        : FacilityGridPart(Facility::NPP, ctx, {{kCapCost}, {kThermal, kUnits, kCapCost}}) {}
+        : FacilityGridPart(Facility::NPP, ctx, {{kCapCost}, {kThermal, kUnits, kCapCost}, {kElecShare}}) {}
 
     void layOut() override;
     void fill() override;
@@ -166,31 +162,13 @@ void NppGridPart::capture() {
 
     takeFloat(g, kThermal, td.ThermalPower, p);
     takeFloat(g, kHeatForH2, td.HeatForH2, p);
-    if (td.ThermalPower < td.HeatForH2) {
-        p.message("Heat for H2 plant is more than\rtotal thermal rating of the plant.\r\r\r"
-                  "Heat for H2 plant will be reset to\rtotal thermal rating of the plant",
-                  MsgButtons::Ok, MsgIcon::Information);
-        td.HeatForH2 = td.ThermalPower;
-        if (!g->cellText(kHeatForH2, kValueCol).isEmpty()) showPlain(g, kHeatForH2, td.HeatForH2);
-    }
+    if (HoldHeatForH2ToRating(td, p) && !g->cellText(kHeatForH2, kValueCol).isEmpty())
+        showPlain(g, kHeatForH2, td.HeatForH2);
 
     float elec = td.MaxElecGen;
     takeFloat(g, kElecRating, elec, p);
-    SplitReactorThermalPower(td.ThermalPower, td.HeatForH2, elec, td.ThermalEff, p);
-    td.MaxElecGen = elec;
+    if (SplitNppHeatForElectricity(m_, elec, p)) g->setCellText(kElecShare, kValueCol, "0");
     if (!g->cellText(kElecRating, kValueCol).isEmpty()) showPlain(g, kElecRating, td.MaxElecGen);
-
-    // Without electricity the plant has no electricity infrastructure to pay for.
-    float& elecShare = r.cap.CapCostPctUtil[kElec];
-    if (td.MaxElecGen == 0) {
-        td.Applications[kElec] = 0;
-        if (elecShare > 0) {
-            g->setCellText(kElecShare, kValueCol, "0");
-            elecShare = 0;
-        }
-    } else if (td.MaxElecGen > 0) {
-        td.Applications[kElec] = 1;
-    }
 
     takeWhole(g, kUnits, td.Units, p);
     m_.stored[Facility::NPP].TechDet = true;
@@ -211,14 +189,8 @@ void NppGridPart::capture() {
     m_.stored.FuelCostBE = true;
 
     takeFloat(g, kCapCost, r.cap.TotCapCost, p);
-    takeFloat(g, kElecShare, elecShare, p);
-    if (td.MaxElecGen != 0 && elecShare == 0) {
-        p.message("Share of cost of electricity generating utility needs to be provided.\r\r"
-                  "Default value (25% of totalc capital cost) will be considered.",
-                  MsgButtons::Ok, MsgIcon::Warning, "Missing data");
-        g->setCellText(kElecShare, kValueCol, "25");
-        elecShare = kDefaultElecShare;
-    }
+    takeFloat(g, kElecShare, r.cap.CapCostPctUtil[kElec], p);
+    if (DefaultElectricityShareNPP(m_, p)) g->setCellText(kElecShare, kValueCol, "25");
     SetElectricityShareNPP(m_);
     m_.stored[Facility::NPP].CapCost = true;
 

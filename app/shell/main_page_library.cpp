@@ -363,6 +363,7 @@ void FrmMainPage::libraryListClicked(Facility f, int row) {
 }
 
 void FrmMainPage::updateDatabaseClicked(Facility f) {
+    if (!commitOpenEdit()) return;
     StoreMainPageFacility(f);
     UpdateDatabase(m_, st_, f, ctx_.prompter, askWith(ctx_.prompter));
 }

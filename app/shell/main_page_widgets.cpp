@@ -9,6 +9,7 @@
 #include <QMetaMethod>
 #include <QPushButton>
 
+#include "base/entry_rules.h"
 #include "base/numtext.h"
 #include "platform/prompter.h"
 #include "platform/qt/controls.h"
@@ -79,7 +80,7 @@ int valuesRefused() { return refusals; }
 
 bool takeFloat(const CellGrid* g, int row, float& field, Prompter& p, double scale) {
     const double v = g->cellValue(row, kValueCol) * scale;
-    if (!std::isfinite(v) || std::fabs(v) > std::numeric_limits<float>::max()) {
+    if (!fitsFourBytes(v)) {
         refuseTooLarge(g, row, p);
         return false;
     }

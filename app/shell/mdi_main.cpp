@@ -198,6 +198,7 @@ void MDIMainOVIX::unloadCurrentScreen() {
 QWidget* MDIMainOVIX::openScreen(const std::string& form, const std::function<void(QWidget*)>& prepare,
                                  bool unloadFirst) {
     if (!app_.screens().count(form)) return nullptr;
+    if (!commitScreenEntry()) return nullptr;
     QPointer<QMdiSubWindow> previous = current_;
     if (unloadFirst) {
         unloadCurrentScreen();
@@ -215,6 +216,11 @@ QWidget* MDIMainOVIX::openScreen(const std::string& form, const std::function<vo
 
 QWidget* MDIMainOVIX::showMainPage() { return openScreen(kMainPageForm); }
 
+bool MDIMainOVIX::commitScreenEntry() {
+    auto* life = dynamic_cast<ScreenLifecycle*>(currentScreen());
+    return !life || life->commitOpenEdit();
+}
+
 void MDIMainOVIX::storeMainPageIfLoaded() {
     if (app_.state().MainPageLoaded != -1) return;
     if (auto* page = dynamic_cast<MainPageHooks*>(currentScreen())) page->StoreMainPageData();
@@ -222,6 +228,7 @@ void MDIMainOVIX::storeMainPageIfLoaded() {
 
 void MDIMainOVIX::switchToFacilityScreen(const FacilityMenuEntry& entry) {
     if (!app_.model().selected(entry.facility)) return;
+    if (!commitScreenEntry()) return;
     storeMainPageIfLoaded();
     unloadCurrentScreen();
     AppState& st = app_.state();
@@ -233,6 +240,7 @@ void MDIMainOVIX::switchToFacilityScreen(const FacilityMenuEntry& entry) {
 }
 
 void MDIMainOVIX::openTimeSchedule() {
+    if (!commitScreenEntry()) return;
     storeMainPageIfLoaded();
     unloadCurrentScreen();
     openScreen(kTimeScheduleForm);
@@ -267,8 +275,13 @@ void MDIMainOVIX::closeEvent(QCloseEvent* event) {
         return;
     }
     // Leaving the program (not going back to the start-up screen) with
-    // entries not yet in a case file asks first; Cancel stays.
+    // entries not yet in a case file asks first; Cancel stays. An entry
+    // still typed in the screen's editor is taken first; a refused one stays.
     if (app_.state().ReturnToStart == 0) {
+        if (!commitScreenEntry()) {
+            event->ignore();
+            return;
+        }
         storeMainPageIfLoaded();
         auto* page = app_.state().MainPageLoaded == -1 ? dynamic_cast<MainPageHooks*>(currentScreen()) : nullptr;
         if (!StoreCaseBeforeLeaving(page, app_.model(), app_.state(), app_.services().prompter,

@@ -63,6 +63,9 @@ private:
     void unloadScreen(QMdiSubWindow* sub);
     void activateScreen(QWidget* screen);
     void storeMainPageIfLoaded();
+    // The screen shown takes what is still typed in its cell editor; false
+    // when it refused it, and the screen is not left.
+    bool commitScreenEntry();
 
     OvixApp& app_;
     ScreenContext ctx_;

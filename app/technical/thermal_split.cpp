@@ -28,4 +28,27 @@ void SplitReactorThermalPower(float ratedPower, float& heatForH2, float& elecRat
     efficiency = 0;
 }
 
+bool HoldHeatForH2ToRating(TechDetNPP& t, MessageSink& p) {
+    if (t.ThermalPower >= t.HeatForH2) return false;
+    p.message("Heat for H2 plant is more than\rtotal thermal rating of the plant.\r\r\r"
+              "Heat for H2 plant will be reset to\rtotal thermal rating of the plant",
+              MsgIcon::Information);
+    t.HeatForH2 = t.ThermalPower;
+    return true;
+}
+
+bool SplitNppHeatForElectricity(CaseModel& m, float elecRating, MessageSink& p) {
+    TechDetNPP& t = m.techNPP;
+    SplitReactorThermalPower(t.ThermalPower, t.HeatForH2, elecRating, t.ThermalEff, p);
+    t.MaxElecGen = elecRating;
+    // Without electricity the plant has no electricity infrastructure to pay for.
+    if (t.MaxElecGen > 0) t.Applications[kElec] = 1;
+    if (t.MaxElecGen != 0) return false;
+    t.Applications[kElec] = 0;
+    float& share = m[Facility::NPP].cap.CapCostPctUtil[kElec];
+    if (share <= 0) return false;
+    share = 0;
+    return true;
+}
+
 }  // namespace ovix

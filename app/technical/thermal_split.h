@@ -2,6 +2,7 @@
 // How one NPP unit's rated thermal power is shared between the heat for
 // hydrogen and the heat that makes electricity.
 
+#include "model/case_model.h"
 #include "platform/message_sink.h"
 
 namespace ovix {
@@ -14,5 +15,15 @@ namespace ovix {
 // and left as it was.
 void SplitReactorThermalPower(float ratedPower, float& heatForH2, float& elecRating, float& efficiency,
                               MessageSink& p);
+
+// The NPP's figures as the main page's grid gives them, in the order it takes
+// them. First, with the thermal rating and heat for hydrogen taken: a heat
+// for hydrogen above the rating is said and reset to it (true then).
+bool HoldHeatForH2ToRating(TechDetNPP& t, MessageSink& p);
+// Then, with the electricity rating given: the split above, the rating
+// stored, and the electricity application following it - ticked when
+// electricity is made; unticked when none is, the capital share of the
+// electricity infrastructure then dropped to 0 (true then).
+bool SplitNppHeatForElectricity(CaseModel& m, float elecRating, MessageSink& p);
 
 }  // namespace ovix

@@ -155,15 +155,6 @@ int MaxRefurbCount(std::int32_t operPeriodNPP) {
 
 // ---- capture ----
 
-std::optional<std::string> SchedulePeriodProblem(double c, double o, double w, double d) {
-    if (c > kMaxConstYears) return std::string("Construction period should be less than or equal to 10.");
-    if (c < 0) return std::string("Construction period should not be less than 0.");
-    if (o < 0 || w < 0 || d < 0) return std::string("A period of the time schedule should not be less than 0.");
-    const double operLimit = kMaxYears - w - d;
-    if (o > operLimit) return "Operating period should be less than or equal to " + signedText(operLimit);
-    return std::nullopt;
-}
-
 bool StoreTimeSchFormNPP(const ScheduleTexts& t, CaseModel& m, MessageSink& p) {
     if (!readSchedule(t, kPeriodItems.size(), t.everyYear, m.schedule, p)) return false;
     const TimeSchedule& cw = m.schedule;

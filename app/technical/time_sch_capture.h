@@ -11,6 +11,7 @@
 #include <vector>
 
 #include "model/case_model.h"
+#include "model/schedule_rules.h"
 #include "platform/message_sink.h"
 
 namespace ovix {
@@ -60,12 +61,6 @@ struct ScheduleTexts {
     std::string count;                   // number of refurbishments
     std::vector<std::string> refurbYears;  // the year boxes, member 0 first
 };
-
-// The refusal of periods the year tables cannot hold, in the words the
-// estimate uses for its limits; nothing when they fit. Negative periods are
-// refused as well.
-std::optional<std::string> SchedulePeriodProblem(double constPeriod, double operPeriod, double coolPeriod,
-                                                 double decomPeriod);
 
 // "Store Time Schedule": reads the five years, the seven periods and the
 // refurbishments (the listed ones, or with "every year" one in each year of

@@ -1,6 +1,7 @@
 #include "hydrogen/h2_engine.h"
 
 #include <algorithm>
+#include <array>
 #include <cstdint>
 #include <string>
 
@@ -18,6 +19,10 @@ using engine::kMaxItems;
 using engine::kMaxYears;
 
 namespace {
+
+// One per engine and thread: each library holds one engine, but the tests
+// link all three into one program.
+thread_local std::array<std::string, 3> lastRefusalText;
 
 struct Counts {
     int32_t N1, N2, NC;
@@ -160,8 +165,11 @@ void runH2Engine(H2Engine engine, const H2EngineArgs& a) {
     const H2Outcome outcome = CalcUnitCostsH2(inputsOf(a, n), idcMethod);
     for (int k = 0; k < engine::kH2ResultCount; ++k) a.H2CostResults[k] = outcome.results[k];
     if (!outcome.computed()) trace.text(outcome.note);
+    lastRefusalText[static_cast<std::size_t>(engine)] = engine::refusalReason(outcome.note);
 
     traceResults(trace, engine, a.H2CostResults);
 }
+
+const char* lastRefusal(H2Engine engine) { return lastRefusalText[static_cast<std::size_t>(engine)].c_str(); }
 
 }  // namespace ovix::hydrogen

@@ -14,4 +14,9 @@ const char* traceFileName(H2Engine engine);
 
 void runH2Engine(H2Engine engine, const engine::H2EngineArgs& args);
 
+// Why the last runH2Engine of that engine in the calling thread computed
+// nothing; "" when it computed or none was made. Valid until the next call of
+// that engine in the thread.
+const char* lastRefusal(H2Engine engine);
+
 }  // namespace ovix::hydrogen

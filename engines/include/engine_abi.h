@@ -1,16 +1,19 @@
 #pragma once
 // The one boundary between the program and the four levelised-cost engines.
 //
-// Each engine library (lib<name>.so in the program folder) exports exactly one
-// C routine named like the library. Every argument is passed by reference: the
-// address of a 4-byte integer, of a 4-byte real, or of the first element of an
-// array of them (arrays are numbered from 1 by the engines, element 1 first).
-// The caller owns all storage; the routines return nothing and write only their
-// result array (levnuc also stores 1 into its IDCMethod argument).
+// Each engine library (lib<name>.so in the program folder) exports two C
+// routines: the engine, named like the library, and <name>_refusal, which
+// tells why the engine's last call computed nothing. Every argument of an
+// engine is passed by reference: the address of a 4-byte integer, of a 4-byte
+// real, or of the first element of an array of them (arrays are numbered from
+// 1 by the engines, element 1 first). The caller owns all storage; the engines
+// return nothing and write only their result array (levnuc also stores 1 into
+// its IDCMethod argument).
 //
 // The program side loads a library with dlopen(<program folder>/lib<name>.so),
-// looks its routine up with dlsym(<name>) and calls it through the matching
-// function pointer type below, most conveniently with callLevnuc/callH2Engine.
+// looks its routines up with dlsym(<name>) and dlsym(<name>_refusal) and calls
+// them through the matching function pointer types below, the engine most
+// conveniently with callLevnuc/callH2Engine.
 
 #include <cstdint>
 
@@ -26,6 +29,12 @@ inline constexpr const char* kLevnucSymbol = "levnuc";
 inline constexpr const char* kLevgenSymbol = "levgen";
 inline constexpr const char* kLevstoSymbol = "levsto";
 inline constexpr const char* kLevtrnSymbol = "levtrn";
+
+// The refusal routine of each library.
+inline constexpr const char* kLevnucRefusalSymbol = "levnuc_refusal";
+inline constexpr const char* kLevgenRefusalSymbol = "levgen_refusal";
+inline constexpr const char* kLevstoRefusalSymbol = "levsto_refusal";
+inline constexpr const char* kLevtrnRefusalSymbol = "levtrn_refusal";
 
 inline constexpr const char* kLevnucLibrary = "liblevnuc.so";
 inline constexpr const char* kLevgenLibrary = "liblevgen.so";
@@ -75,6 +84,13 @@ using LevH2Fn = void (*)(
 using LevgenFn = LevH2Fn;
 using LevstoFn = LevH2Fn;
 using LevtrnFn = LevH2Fn;
+
+// <name>_refusal: why the last call of the library's engine in the calling
+// thread computed nothing (its results were then all set to 0), as a
+// NUL-terminated text owned by the library; "" when that call computed its
+// results or no call was made. The text stays valid until the engine is
+// called again in the same thread.
+using EngineRefusalFn = const char* (*)();
 
 }  // extern "C"
 

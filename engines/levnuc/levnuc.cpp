@@ -1,4 +1,4 @@
-// The NPP engine library: its one exported routine.
+// The NPP engine library: its two exported routines.
 #include <type_traits>
 
 #include "engine_abi.h"
@@ -33,3 +33,8 @@ extern "C" OVIX_ENGINE_EXPORT void levnuc(
 }
 
 static_assert(std::is_same_v<decltype(&levnuc), LevnucFn>, "levnuc must match the routine type the program calls");
+
+extern "C" OVIX_ENGINE_EXPORT const char* levnuc_refusal() { return ovix::nuclear::lastRefusal(); }
+
+static_assert(std::is_same_v<decltype(&levnuc_refusal), EngineRefusalFn>,
+              "levnuc_refusal must match the routine type the program calls");

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cstdint>
 #include <fstream>
+#include <string>
 #include <utility>
 
 #include "nuclear/npp_core.h"
@@ -21,6 +22,9 @@ using engine::NppEngineArgs;
 namespace {
 
 const char* const kStars = "*************";
+
+// One per thread, so that a caller in another thread never reads this one's.
+thread_local std::string lastRefusalText;
 
 const char* const kResultLabels[engine::kNppResultCount] = {
     "LUEC_E_1",   "LUEC_E_2",   "LUEC_E_3",   "LUEC_E_4",   "LUEC_E_5",   "LUEC_E_6",   "LUEC_E_7",   "OLD_LTEC_1",
@@ -164,11 +168,14 @@ void runLevnuc(const NppEngineArgs& a) {
     const NppOutcome outcome = CalcUnitCostsNPP(inputsOf(a, n), *a.IDCMethod);
     for (int k = 0; k < engine::kNppResultCount; ++k) a.CostResults[k] = outcome.results[k];
     if (!outcome.computed()) trace.text(outcome.note);
+    lastRefusalText = engine::refusalReason(outcome.note);
     // The reprocessing back end leaves an (empty) side file in the current folder;
     // an existing one keeps its content.
     if (outcome.computed() && *a.BackEndCode == 1) std::ofstream(kReprocessingFile, std::ios::app);
 
     traceResults(trace, a.CostResults);
 }
+
+const char* lastRefusal() { return lastRefusalText.c_str(); }
 
 }  // namespace ovix::nuclear

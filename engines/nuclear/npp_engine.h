@@ -11,4 +11,8 @@ inline constexpr const char* kReprocessingFile = "Reprocessing Cost.txt";
 
 void runLevnuc(const engine::NppEngineArgs& args);
 
+// Why the last runLevnuc of the calling thread computed nothing; "" when it
+// computed or none was made. Valid until the next runLevnuc of the thread.
+const char* lastRefusal();
+
 }  // namespace ovix::nuclear

@@ -57,4 +57,9 @@ bool allFinite(std::span<const float> values) {
     return true;
 }
 
+std::string refusalReason(std::string_view note) {
+    if (note.starts_with(kNotComputed)) note.remove_prefix(kNotComputed.size());
+    return std::string(note);
+}
+
 }  // namespace ovix::engine

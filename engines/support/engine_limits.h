@@ -65,6 +65,10 @@ std::string refusalBeforeComputing(std::string limitProblem, float taxRate);
 
 bool allFinite(std::span<const float> values);
 
+// What a library's refusal routine tells of a call: the note without its
+// "Not computed: " lead; empty when the call computed.
+std::string refusalReason(std::string_view note);
+
 // Results that are not all finite become zeros with a note.
 template <std::size_t N>
 void refuseUnlessFinite(Outcome<N>& out) {

@@ -1,5 +1,7 @@
 #include "base/entry_rules.h"
 
+#include <limits>
+
 #include <gtest/gtest.h>
 
 namespace ovix {
@@ -14,13 +16,22 @@ struct EntryCase {
 
 TEST(EntryRules, TypedEntries) {
     const EntryCase cases[] = {
-        {"", EntryKind::NonNegative, true, 0},         // empty still gives 0
+        {"", EntryKind::NonNegative, true, 0},  // empty still gives 0
         {"   ", EntryKind::Number, true, 0},
-        {"12abc", EntryKind::NonNegative, true, 12},  // the leading number
-        {" 2.5E+3 kg", EntryKind::Number, true, 2500},
+        {" 2.5E+3 ", EntryKind::Number, true, 2500},  // blanks around a number
+        // The whole text must be the number: a comma typed as a decimal
+        // mark would otherwise lose the decimals.
+        {"12abc", EntryKind::NonNegative, false, 0},
+        {"1,5", EntryKind::Number, false, 0},
+        {"1.5.2", EntryKind::Number, false, 0},
+        {" 2.5E+3 kg", EntryKind::Number, false, 0},
         {"abc", EntryKind::Number, false, 0},
         {".", EntryKind::Number, false, 0},
-        {"1e309", EntryKind::Number, false, 0},       // beyond a double
+        {"1e309", EntryKind::Number, false, 0},  // beyond a double
+        // A 4-byte field holds at most 3.40282347E+38.
+        {"1e39", EntryKind::Number, false, 0},
+        {"-1e39", EntryKind::Number, false, 0},
+        {"3.4e38", EntryKind::NonNegative, true, 3.4e38},
         {"-5", EntryKind::NonNegative, false, 0},
         {"-5", EntryKind::Number, true, -5},
         {"0", EntryKind::NonNegative, true, 0},
@@ -29,6 +40,11 @@ TEST(EntryRules, TypedEntries) {
         {"100.01", EntryKind::RatePercent, false, 0},
         {"1E+40", EntryKind::RatePercent, false, 0},
         {"-3", EntryKind::RatePercent, true, -3},
+        {"0", EntryKind::SharePercent, true, 0},
+        {"100", EntryKind::SharePercent, true, 100},
+        {"150", EntryKind::SharePercent, false, 0},
+        {"-5", EntryKind::SharePercent, false, 0},
+        {"85.5", EntryKind::SharePercent, true, 85.5},
     };
     for (const EntryCase& c : cases) {
         SCOPED_TRACE(c.text);
@@ -39,8 +55,26 @@ TEST(EntryRules, TypedEntries) {
             EXPECT_TRUE(r.problem.empty());
         } else {
             EXPECT_NE(r.problem.find("\"Discount rate %\""), std::string::npos) << r.problem;
+            // Every refusal says once that the previous value is kept.
+            const std::size_t at = r.problem.find(kPreviousValueKept);
+            ASSERT_NE(at, std::string::npos) << r.problem;
+            EXPECT_EQ(r.problem.find(kPreviousValueKept, at + 1), std::string::npos) << r.problem;
         }
     }
+}
+
+TEST(EntryRules, ThePreviousValueIsSaidOnce) {
+    EXPECT_EQ(withPreviousValueKept("Too large."), "Too large.\r\rThe previous value is kept.");
+    EXPECT_EQ(withPreviousValueKept("Too large.\rThe previous value is kept."),
+              "Too large.\rThe previous value is kept.");
+}
+
+TEST(EntryRules, FourByteFit) {
+    EXPECT_TRUE(fitsFourBytes(3.4028234e38));
+    EXPECT_TRUE(fitsFourBytes(-3.4028234e38));
+    EXPECT_FALSE(fitsFourBytes(3.5e38));
+    EXPECT_FALSE(fitsFourBytes(std::numeric_limits<double>::infinity()));
+    EXPECT_FALSE(fitsFourBytes(std::numeric_limits<double>::quiet_NaN()));
 }
 
 }  // namespace

@@ -243,7 +243,10 @@ TEST_F(RunFlow, EntriesNoEngineCouldComputeWithAreRefusedBeforeAnyEngine) {
         void (*change)(CaseModel&);
     } cases[] = {
         {"NPP: the tax rate is 100 % or more.", [](CaseModel& c) { c[Facility::NPP].fin.TaxRate = 1; }},
-        {"H2T: the tax rate is 100 % or more.", [](CaseModel& c) { c[Facility::H2T].fin.TaxRate = 1.2f; }},
+        {"H2T: \"Tax Rate (%)\" must lie between 0 % and 100 % (120).",
+         [](CaseModel& c) { c[Facility::H2T].fin.TaxRate = 1.2f; }},
+        {"NPP: \"Borrowing interest (%)\" must lie between -100 % and 100 % (600).",
+         [](CaseModel& c) { c[Facility::NPP].fin.BorrowInt = 6; }},
         {"NPP: the thermal output (capacity factor x thermal power x number of units) is zero or negative.",
          [](CaseModel& c) { c.techNPP.ThermalPower = -5; }},
         {"NPP: the availability factor is zero or negative.", [](CaseModel& c) { c.techNPP.AvailFactor = 0; }},
@@ -380,7 +383,7 @@ TEST_F(RunFlow, AResultThatIsNotFiniteIsNotReported) {
     EXPECT_EQ(run(), RunOutcome::Stopped);
     EXPECT_THAT(engineCalls(), ElementsAre("levnuc", "levgen", "levsto"));
     EXPECT_THAT(p.texts(), ElementsAre(kNppDone, kZ2IZDone,
-                                       "The calculation of H2S gave a result that is not a finite number.\r\r"
+                                       "The cost of H2S could not be computed: a result is not a finite number.\r\r"
                                        "No cost of H2S is reported. Please check the entries of H2S."));
     EXPECT_FALSE(m->results.H2CostH2S.OM);
     for (float v : engineResults.EngResultsH2S) EXPECT_EQ(v, 0.0f);
@@ -389,11 +392,53 @@ TEST_F(RunFlow, AResultThatIsNotFiniteIsNotReported) {
     EXPECT_FALSE(view.visible);
 }
 
+TEST_F(RunFlow, AnEngineThatRefusedIsNamedWithItsReasonAndNotReported) {
+    // The engine's zeros are finite; only its refusal tells they are no costs.
+    struct C {
+        EngineKind engine;
+        std::vector<std::string> calls;
+        std::vector<std::string> before;  // messages of the facilities computed first
+        std::string text;
+    } cases[] = {
+        {EngineKind::Levnuc, {"levnuc"}, {},
+         "The cost of NPP could not be computed: the tax rate is 100 % or more.\r\r"
+         "No cost of NPP is reported. Please check the entries of NPP."},
+        {EngineKind::Levgen, {"levnuc", "levgen"}, {kNppDone},
+         "The cost of Z2IZ could not be computed: the tax rate is 100 % or more.\r\r"
+         "No cost of Z2IZ is reported. Please check the entries of Z2IZ."},
+        {EngineKind::Levtrn, {"levnuc", "levgen", "levsto", "levtrn"}, {kNppDone, kZ2IZDone, kH2SDone},
+         "The cost of H2T could not be computed: the tax rate is 100 % or more.\r\r"
+         "No cost of H2T is reported. Please check the entries of H2T."},
+    };
+    for (const C& c : cases) {
+        SCOPED_TRACE(c.calls.back());
+        m = test::smallFourFacilityCase();
+        p.clear();
+        log.events.clear();
+        earlierResults();
+        engines.refusals = {{c.engine, "the tax rate is 100 % or more"}};
+        EXPECT_EQ(run(), RunOutcome::Stopped);
+        EXPECT_EQ(engineCalls(), c.calls);
+        std::vector<std::string> expected = c.before;
+        expected.push_back(c.text);
+        EXPECT_EQ(p.texts(), expected);
+        EXPECT_EQ(p.messages.back().icon, MsgIcon::Warning);
+        EXPECT_EQ(p.messages.back().title, "Warning message");
+        EXPECT_FALSE(view.visible);
+        EXPECT_FALSE(view.chosen[0]);
+    }
+    // The refused facility's costs are cleared, its trace not written.
+    EXPECT_FALSE(m->results.H2CostH2T.OM);
+    EXPECT_EQ(m->results.NPPShareH2T.Debt, 0.0f);
+    EXPECT_FALSE(fs::fileExists(folder.file("out_H2T.txt")));
+    for (float v : engineResults.EngResultsH2T) EXPECT_EQ(v, 0.0f);
+}
+
 TEST_F(RunFlow, ANonFiniteNppResultStopsBeforeTheHydrogenEngines) {
     engines.nonFinite = {EngineKind::Levnuc};
     EXPECT_EQ(run(), RunOutcome::Stopped);
     EXPECT_THAT(engineCalls(), ElementsAre("levnuc"));
-    EXPECT_THAT(p.texts(), ElementsAre("The calculation of NPP gave a result that is not a finite number.\r\r"
+    EXPECT_THAT(p.texts(), ElementsAre("The cost of NPP could not be computed: a result is not a finite number.\r\r"
                                        "No cost of NPP is reported. Please check the entries of NPP."));
     EXPECT_EQ(m->results.ElecCost.Total, 0.0f);
 }
@@ -403,8 +448,9 @@ TEST_F(RunFlow, AnInputThatIsNotFiniteStopsBeforeItsEngine) {
     EXPECT_EQ(run(), RunOutcome::Stopped);
     EXPECT_TRUE(engineCalls().empty());
     ASSERT_EQ(p.messages.size(), 1u);
-    EXPECT_EQ(p.messages[0].title, "Invalid parameters");
-    EXPECT_NE(p.messages[0].text.find("the capital cost of all units is not a finite number"), std::string::npos);
+    EXPECT_EQ(p.messages[0].title, "Warning message");
+    EXPECT_EQ(p.messages[0].text.substr(0, p.messages[0].text.find('\r')),
+              "The cost of NPP could not be computed: the capital cost of all units is not a finite number.");
 }
 
 TEST_F(RunFlow, ARefusedCreditShowsNoEarlierCredit) {

@@ -43,7 +43,7 @@ TEST(EngineBinding, EachLibraryIsLoadedFromTheProgramFolderAtItsFirstCall) {
 
     auto m = test::smallFourFacilityCase();
     H2EngineInput in;
-    BuildEngineInputZ2IZ(*m, in);
+    BuildEngineInputH2(*m, Facility::Z2IZ, in);
     std::string error;
     ASSERT_TRUE(b.callH2Engine(EngineKind::Levgen, H2EngineArgsOf(*m, in), error)) << error;
     EXPECT_TRUE(b.isBound(EngineKind::Levgen));
@@ -76,13 +76,49 @@ TEST(EngineBinding, ALibraryWithoutItsRoutineIsNamed) {
                                               "\rhas no routine \"levnuc\".\r\rThe calculation is stopped.");
 }
 
+TEST(EngineBinding, ALibraryWithoutItsRefusalRoutineIsNamedAndNotCalled) {
+    // Its engine is never called: the run could not learn whether it computed.
+    test::TempDir folder;
+    std::filesystem::copy_file(OVIX_LEVNUC_WITHOUT_REFUSAL, folder.file("liblevnuc.so"));
+    EXPECT_EQ(levnucError(folder.path()), "The calculation library \"liblevnuc.so\" in\r" + folder.path() +
+                                              "\rhas no routine \"levnuc_refusal\".\r\rThe calculation is stopped.");
+}
+
+TEST(EngineBinding, TellsWhyTheLastCallOfAnEngineComputedNothing) {
+    test::InTempFolder engineTraces;
+    LibraryEngineBinding b(OVIX_TEST_PROGRAM_DIR);
+    EXPECT_EQ(b.lastRefusal(EngineKind::Levnuc), "") << "no call yet";
+    auto m = test::smallFourFacilityCase();
+    std::string error;
+
+    NppEngineInput refused;
+    BuildEngineInputNPP(*m, refused);
+    refused.rates[3] = 1;  // a tax rate of 100 %, past the run's own checks
+    ASSERT_TRUE(b.callLevnuc(NppEngineArgsOf(*m, refused), error)) << error;
+    EXPECT_EQ(b.lastRefusal(EngineKind::Levnuc), "the tax rate is 100 % or more");
+    for (float v : refused.EngResultsNPP) EXPECT_EQ(v, 0.0f);
+
+    NppEngineInput good;
+    BuildEngineInputNPP(*m, good);
+    ASSERT_TRUE(b.callLevnuc(NppEngineArgsOf(*m, good), error)) << error;
+    EXPECT_EQ(b.lastRefusal(EngineKind::Levnuc), "");
+
+    H2EngineInput noHydrogen;
+    BuildEngineInputH2(*m, Facility::H2T, noHydrogen);
+    noHydrogen.h2Output = 0;
+    ASSERT_TRUE(b.callH2Engine(EngineKind::Levtrn, H2EngineArgsOf(*m, noHydrogen), error)) << error;
+    EXPECT_EQ(b.lastRefusal(EngineKind::Levtrn),
+              "no hydrogen output (hydrogen output or operating period is 0 or less)");
+    EXPECT_EQ(b.lastRefusal(EngineKind::Levnuc), "") << "each engine its own";
+}
+
 TEST(EngineBinding, ALibraryPutInPlaceLaterIsFoundAtTheNextCall) {
     test::InTempFolder engineTraces;
     test::TempDir folder;
     LibraryEngineBinding b(folder.path());
     auto m = test::smallFourFacilityCase();
     H2EngineInput in;
-    BuildEngineInputH2S(*m, in);
+    BuildEngineInputH2(*m, Facility::H2S, in);
     std::string error;
     EXPECT_FALSE(b.callH2Engine(EngineKind::Levsto, H2EngineArgsOf(*m, in), error));
     copyLibrary("liblevsto.so", folder.file("liblevsto.so"));
@@ -95,7 +131,7 @@ TEST(EngineBinding, TheNppRoutineTakesNoHydrogenArguments) {
     LibraryEngineBinding b(OVIX_TEST_PROGRAM_DIR);
     auto m = test::smallFourFacilityCase();
     H2EngineInput in;
-    BuildEngineInputZ2IZ(*m, in);
+    BuildEngineInputH2(*m, Facility::Z2IZ, in);
     std::string error;
     EXPECT_FALSE(b.callH2Engine(EngineKind::Levnuc, H2EngineArgsOf(*m, in), error));
     EXPECT_FALSE(error.empty());

@@ -56,7 +56,7 @@ TEST(EngineInput, TheTaxRateIsConvertedAndTheEquityShareIsNot) {
     // return 12 %, tax 30 %.
     auto m = test::smallFourFacilityCase();
     H2EngineInput z;
-    BuildEngineInputZ2IZ(*m, z);
+    BuildEngineInputH2(*m, Facility::Z2IZ, z);
     const float zExpected[] = {0.0485437f /*(0.08-0.03)/1.03*/, 0.0582524f /*0.06/1.03*/, 0.4f,
                                0.0776699f /*0.08/1.03*/, 0.2135922f /*0.22/1.03*/};
     for (int k = 1; k <= 5; ++k) EXPECT_NEAR(z.rates[k], zExpected[k - 1], 1e-6f) << k;
@@ -98,7 +98,7 @@ TEST(EngineInput, AYearWithFewerThanTwoHeadsHasNoOM) {
     OMCostData& om = (*m)[Facility::Z2IZ].om;
     om.NOMHeads[2] = 1;
     H2EngineInput in;
-    BuildEngineInputZ2IZ(*m, in);
+    BuildEngineInputH2(*m, Facility::Z2IZ, in);
     EXPECT_EQ(in.EngOMCost[2], 0.0f);
 }
 
@@ -161,9 +161,9 @@ TEST(EngineInput, NppElectricityGoesToGenerationThenStorageThenTransport) {
         m->techH2S.ElecDemand = 10;
         m->techH2T.ElecDemand = 5;
         H2EngineInput z2iz, h2s, h2t;
-        BuildEngineInputZ2IZ(*m, z2iz);
-        BuildEngineInputH2S(*m, h2s);
-        BuildEngineInputH2T(*m, h2t);
+        BuildEngineInputH2(*m, Facility::Z2IZ, z2iz);
+        BuildEngineInputH2(*m, Facility::H2S, h2s);
+        BuildEngineInputH2(*m, Facility::H2T, h2t);
         EXPECT_NEAR(z2iz.ElecFromNPP, c.z2iz, c.z2iz * 1e-7) << c.supply;
         EXPECT_NEAR(h2s.ElecFromNPP, c.h2s, c.h2s * 1e-7 + 1) << c.supply;
         EXPECT_NEAR(h2t.ElecFromNPP, c.h2t, c.h2t * 1e-7 + 1) << c.supply;
@@ -178,9 +178,9 @@ TEST(EngineInput, HeatFromTheNppFollowsThePlantsLoadExceptForTransport) {
     m->techH2S.HeatDemand = 4;
     m->techH2T.HeatDemand = 3;
     H2EngineInput z2iz, h2s, h2t;
-    BuildEngineInputZ2IZ(*m, z2iz);
-    BuildEngineInputH2S(*m, h2s);
-    BuildEngineInputH2T(*m, h2t);
+    BuildEngineInputH2(*m, Facility::Z2IZ, z2iz);
+    BuildEngineInputH2(*m, Facility::H2S, h2s);
+    BuildEngineInputH2(*m, Facility::H2T, h2t);
     EXPECT_FLOAT_EQ(z2iz.HeatFromNPP, 788400000.0f);
     EXPECT_FLOAT_EQ(h2s.HeatFromNPP, 31536000.0f);
     EXPECT_FLOAT_EQ(h2t.HeatFromNPP, 26280000.0f);
@@ -206,8 +206,8 @@ TEST(EngineInput, AZeroCapitalCostOfThePlantIsRaisedAndKept) {
     (*m)[Facility::Z2IZ].cap.TotCapCost = 0;
     (*m)[Facility::H2S].cap.TotCapCost = 0;
     H2EngineInput z, s;
-    BuildEngineInputZ2IZ(*m, z);
-    BuildEngineInputH2S(*m, s);
+    BuildEngineInputH2(*m, Facility::Z2IZ, z);
+    BuildEngineInputH2(*m, Facility::H2S, s);
     EXPECT_FLOAT_EQ(z.capitalCost, 0.002f);
     EXPECT_FLOAT_EQ((*m)[Facility::Z2IZ].cap.TotCapCost, 0.001f);
     EXPECT_EQ(s.capitalCost, 0.0f);
@@ -224,7 +224,7 @@ TEST(EngineInput, AFacilityWithoutConsumablesGetsOneZeroConsumable) {
     c.ConsumRate[1] = 3;
     c.ConsumAnnualFeed[1] = 9;
     H2EngineInput in;
-    BuildEngineInputH2S(*m, in);
+    BuildEngineInputH2(*m, Facility::H2S, in);
     EXPECT_EQ(c.NConsum, 1);
     EXPECT_EQ(c.ConsumInitQty[1], 0.0f);
     EXPECT_EQ(c.ConsumAdvPeriod[1], 0.0f);
@@ -280,7 +280,7 @@ TEST(EngineInput, ArraysBeyondTheYearsOfThisRunHoldNothingOfAnEarlierOne) {
     H2EngineInput in;
     in.EngOMCost[50] = 123;
     in.EngDecomCost[60] = 456;
-    BuildEngineInputZ2IZ(*m, in);
+    BuildEngineInputH2(*m, Facility::Z2IZ, in);
     EXPECT_EQ(in.EngOMCost[50], 0.0f);
     EXPECT_EQ(in.EngDecomCost[60], 0.0f);
 }
@@ -298,7 +298,21 @@ const Refusal kRefusals[] = {
     {"tax of 100 %", Facility::Z2IZ, [](CaseModel& m) { m[Facility::Z2IZ].fin.TaxRate = 1.0f; },
      "Z2IZ: the tax rate is 100 % or more."},
     {"NPP tax above 100 %", Facility::NPP, [](CaseModel& m) { m[Facility::NPP].fin.TaxRate = 1.5f; },
-     "NPP: the tax rate is 100 % or more."},
+     "NPP: \"Tax Rate (%)\" must lie between 0 % and 100 % (150)."},
+    // Rates and shares as a file may hold them: a per cent written for a
+    // fraction (6 for 0.06), a huge or a negative figure.
+    {"discount rate written as a per cent", Facility::NPP, [](CaseModel& m) { m.gen.DiscRate = 6; },
+     "NPP: \"Discount rate %\" must lie between -100 % and 100 % (600)."},
+    {"inflation rate of -5", Facility::Z2IZ, [](CaseModel& m) { m.gen.InflRate = -5; },
+     "Z2IZ: \"Inflation rate %\" must lie between -100 % and 100 % (-500)."},
+    {"borrowing interest of 1e9", Facility::H2S, [](CaseModel& m) { m[Facility::H2S].fin.BorrowInt = 1e9f; },
+     "H2S: \"Borrowing interest (%)\" must lie between -100 % and 100 % (1E+11)."},
+    {"negative tax rate", Facility::H2T, [](CaseModel& m) { m[Facility::H2T].fin.TaxRate = -0.05f; },
+     "H2T: \"Tax Rate (%)\" must lie between 0 % and 100 % (-5)."},
+    {"equity share above 100 %", Facility::NPP, [](CaseModel& m) { m[Facility::NPP].fin.EquityShare = 1.2f; },
+     "NPP: \"Equity %\" must lie between 0 % and 100 % (120)."},
+    {"negative equity share", Facility::Z2IZ, [](CaseModel& m) { m[Facility::Z2IZ].fin.EquityShare = -0.3f; },
+     "Z2IZ: \"Equity %\" must lie between 0 % and 100 % (-30)."},
     {"tax of 99 % with 2 % deflation: (0.99 + 0.02) / 0.98 > 1", Facility::H2T,
      [](CaseModel& m) {
          m.gen.InflRate = -0.02f;
@@ -383,6 +397,18 @@ TEST(EngineInputRefusal, LimitsThemselvesPass) {
     (*m)[Facility::NPP].fin.BorrowRepayYrs = 200;
     (*m)[Facility::NPP].fin.TaxRate = 0.999f;
     EXPECT_FALSE(EngineInputRefusal(*m, Facility::NPP));
+
+    // Rates of -100 % and 100 %, shares of 0 % and 100 %, a tax rate of 0 %.
+    for (float share : {0.0f, 1.0f}) {
+        auto r = test::smallFourFacilityCase();
+        r->gen.UseRealRates = 1;
+        r->gen.DiscRate = 1;
+        r->gen.InflRate = -1;
+        (*r)[Facility::H2S].fin.BorrowInt = -1;
+        (*r)[Facility::H2S].fin.TaxRate = 0;
+        (*r)[Facility::H2S].fin.EquityShare = share;
+        EXPECT_FALSE(EngineInputRefusal(*r, Facility::H2S)) << share;
+    }
 }
 
 TEST(EngineInput, NonFiniteProductsAreNamed) {
@@ -394,13 +420,13 @@ TEST(EngineInput, NonFiniteProductsAreNamed) {
     const auto why = NonFiniteEngineInput(*m, in);
     ASSERT_TRUE(why);
     EXPECT_EQ(*why,
-              "The input of the calculation of NPP cannot be formed:\rthe capital cost of all units is not a finite "
-              "number.\r\rPlease check the entries of NPP.");
+              "The cost of NPP could not be computed: the capital cost of all units is not a finite number.\r\r"
+              "No cost of NPP is reported. Please check the entries of NPP.");
 
     auto z = test::smallFourFacilityCase();
     (*z)[Facility::Z2IZ].om.OMHeadCost(1, 2) = 3e38f;
     H2EngineInput zin;
-    BuildEngineInputZ2IZ(*z, zin);
+    BuildEngineInputH2(*z, Facility::Z2IZ, zin);
     ASSERT_TRUE(NonFiniteEngineInput(*z, zin));
     EXPECT_NE(NonFiniteEngineInput(*z, zin)->find("the O&M cost is not a finite number"), std::string::npos);
 }

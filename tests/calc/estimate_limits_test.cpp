@@ -1,8 +1,6 @@
 // The checks of "Estimate hydrogen cost" before the run: the period limits
-// with their warnings and the texts put back, and the order of the steps
-// with a stand-in main page.
+// with their warnings and the texts put back, and the grid check's verdict.
 
-#include <map>
 #include <optional>
 #include <string>
 #include <vector>
@@ -15,8 +13,6 @@
 
 namespace ovix {
 namespace {
-
-using ::testing::ElementsAre;
 
 const std::string kTitle = "Warning message .....";
 const std::string kConstructionWarning =
@@ -69,40 +65,9 @@ TEST(EstimateLimits, PeriodsAboveTheirLimitsAreResetWithTheirWarnings) {
     }
 }
 
-// The main page as the estimate sees it: every step goes into a log.
-class StandInPage {
-public:
-    StandInPage(AppState& state, int verdict) {
-        steps.validateFacilityGrids = [&state, verdict, this] {
-            log.push_back("validate");
-            state.GridsValid = verdict;
-        };
-        steps.periodText = [this](PeriodBox b) {
-            log.push_back(b == PeriodBox::Construction ? "read construction" : "read operating");
-            return boxes[b];
-        };
-        steps.setPeriodText = [this](PeriodBox b, const std::string& text) {
-            log.push_back((b == PeriodBox::Construction ? "set construction " : "set operating ") + text);
-            boxes[b] = text;
-        };
-        steps.storeMainPageData = [this] { log.push_back("store"); };
-        steps.calculateHydrogenCost = [this] { log.push_back("run"); };
-    }
-
-    EstimateSteps steps;
-    std::map<PeriodBox, std::string> boxes{{PeriodBox::Construction, "10.5"}, {PeriodBox::Operating, "90"}};
-    std::vector<std::string> log;
-};
-
-std::unique_ptr<CaseModel> caseCooling5Decom10() {
-    auto m = std::make_unique<CaseModel>();
-    m->schedule.CoolBeforeDecomPeriod = 5;
-    m->schedule.DecomPeriod = 10;
-    return m;
-}
-
-// A grid check that does not pass stops before either period is looked at:
-// with its message when the grids are invalid, silently without a verdict.
+// A grid check that does not pass stops the estimate: with its message when
+// the grids are invalid, silently without a verdict. (The order of the
+// steps that follow is the main page's, tested with it.)
 TEST(Estimate, GridCheckThatDoesNotPassStopsFirst) {
     struct {
         int verdict;
@@ -111,15 +76,14 @@ TEST(Estimate, GridCheckThatDoesNotPassStopsFirst) {
     } cases[] = {
         {0, EstimateOutcome::GridsInvalid, {"Please check data entered in the tables"}},
         {1, EstimateOutcome::NotRun, {}},
+        {-1, EstimateOutcome::Ran, {}},
     };
-    auto m = caseCooling5Decom10();
     for (const auto& c : cases) {
         SCOPED_TRACE(c.verdict);
         AppState state;
-        StandInPage page(state, c.verdict);
+        state.GridsValid = c.verdict;
         test::ScriptedPrompter p;
-        EXPECT_EQ(RunEstimate(page.steps, *m, state, p), c.outcome);
-        EXPECT_THAT(page.log, ElementsAre("validate"));
+        EXPECT_EQ(EstimateGridVerdict(state, p), c.outcome);
         EXPECT_EQ(p.texts(), c.messages);
         for (const auto& msg : p.messages) {
             EXPECT_EQ(msg.icon, MsgIcon::Critical);
@@ -127,27 +91,6 @@ TEST(Estimate, GridCheckThatDoesNotPassStopsFirst) {
             EXPECT_EQ(msg.title, "OVIX");
         }
     }
-}
-
-TEST(Estimate, ValidGridsLimitThePeriodsOfTheCaseThenCaptureAndRun) {
-    auto m = caseCooling5Decom10();
-    AppState state;
-    StandInPage page(state, -1);
-    test::ScriptedPrompter p;
-    EXPECT_EQ(RunEstimate(page.steps, *m, state, p), EstimateOutcome::Ran);
-    EXPECT_THAT(page.log, ElementsAre("validate", "read construction", "read operating", "set construction 10",
-                                      "set operating  85", "store", "run"));
-    EXPECT_THAT(p.texts(), ElementsAre(kConstructionWarning, kOperatingWarning85));
-    EXPECT_EQ(page.boxes[PeriodBox::Construction], "10");
-    EXPECT_EQ(page.boxes[PeriodBox::Operating], " 85");
-
-    // Periods within their limits are left as typed.
-    StandInPage within(state, -1);
-    within.boxes = {{PeriodBox::Construction, "10"}, {PeriodBox::Operating, "85"}};
-    p.clear();
-    EXPECT_EQ(RunEstimate(within.steps, *m, state, p), EstimateOutcome::Ran);
-    EXPECT_THAT(within.log, ElementsAre("validate", "read construction", "read operating", "store", "run"));
-    EXPECT_TRUE(p.messages.empty());
 }
 
 }  // namespace

@@ -101,7 +101,8 @@ bool RecordingEngines::callLevnuc(const engine::NppEngineArgs& a, std::string& e
     for (int k = 0; k < 6; ++k) c.material[k] = copyOf(materials[k], c.nFuel);
     nppCalls.push_back(std::move(c));
 
-    for (int k = 0; k < 16; ++k) a.CostResults[k] = nppResults[k];
+    const bool refuses = refusals.count(EngineKind::Levnuc) > 0;
+    for (int k = 0; k < 16; ++k) a.CostResults[k] = refuses ? 0.0f : nppResults[k];
     if (nonFinite.count(EngineKind::Levnuc)) a.CostResults[0] = std::numeric_limits<float>::quiet_NaN();
     return true;
 }
@@ -130,9 +131,15 @@ bool RecordingEngines::callH2Engine(EngineKind e, const engine::H2EngineArgs& a,
     h2Calls.push_back(std::move(c));
 
     const std::array<float, 15>& r = h2Results.at(e);
-    for (int k = 0; k < 15; ++k) a.H2CostResults[k] = r[k];
+    const bool refuses = refusals.count(e) > 0;
+    for (int k = 0; k < 15; ++k) a.H2CostResults[k] = refuses ? 0.0f : r[k];
     if (nonFinite.count(e)) a.H2CostResults[0] = std::numeric_limits<float>::infinity();
     return true;
+}
+
+std::string RecordingEngines::lastRefusal(EngineKind e) const {
+    const auto it = refusals.find(e);
+    return it == refusals.end() ? std::string() : it->second;
 }
 
 const H2Call* RecordingEngines::callOf(EngineKind e) const {

@@ -80,6 +80,9 @@ public:
     std::map<EngineKind, std::array<float, 15>> h2Results;
     // Engines that cannot be bound, and engines whose first result is NaN.
     std::set<EngineKind> missing, nonFinite;
+    // Engines that refuse every call with the reason given: all results 0.
+    std::map<EngineKind, std::string> refusals;
+    std::string lastRefusal(EngineKind e) const override;
 
     std::vector<NppCall> nppCalls;
     std::vector<H2Call> h2Calls;

@@ -4,6 +4,7 @@
 #include <gtest/gtest.h>
 
 #include "capital/cash_flow.h"
+#include "common/scripted_prompter.h"
 
 namespace ovix {
 namespace {
@@ -49,7 +50,7 @@ TEST(NormaliseBCCashFlow, KeepsExactHundredElseSpreadsEvenly) {
         CapCostData& cap = m->facilities[1].cap;
         m->facilities[1].ts.ConstPeriod = c.years;
         hold(cap, c.pct);
-        NormaliseBCCashFlowZ2IZ(*m);
+        NormaliseBCCashFlow(*m, Facility::Z2IZ);
         for (int i = 1; i <= c.years; ++i) {
             EXPECT_FLOAT_EQ(cap.CostPctByYear[i], c.pctAfter[i - 1]) << c.years << " years, year " << i;
             EXPECT_FLOAT_EQ(cap.CostFracByYear[i], c.frac[i - 1]) << c.years << " years, year " << i;
@@ -66,7 +67,7 @@ TEST(NormaliseBCCashFlow, EvenSpreadForEveryPeriod) {
     for (const auto& c : cases) {
         auto m = std::make_unique<CaseModel>();
         m->facilities[3].ts.ConstPeriod = c.years;
-        NormaliseBCCashFlowH2T(*m);  // all per cents 0: sum 0
+        NormaliseBCCashFlow(*m, Facility::H2T);  // all per cents 0: sum 0
         const CapCostData& cap = m->facilities[3].cap;
         for (int i = 1; i < c.years; ++i) EXPECT_NEAR(cap.CostPctByYear[i], c.each, 1e-5) << c.years;
         EXPECT_NEAR(cap.CostPctByYear[c.years], c.last, 1e-5) << c.years;
@@ -80,13 +81,13 @@ TEST(NormaliseBCCashFlow, SixYearsSpreadsAgainToTheSameValues) {
     auto m = std::make_unique<CaseModel>();
     m->facilities[2].ts.ConstPeriod = 6;
     CapCostData& cap = m->facilities[2].cap;
-    NormaliseBCCashFlowH2S(*m);
+    NormaliseBCCashFlow(*m, Facility::H2S);
     const float last = static_cast<float>(static_cast<double>(0.15f) * 100.0);
     EXPECT_EQ(last, 15.000001f);
     EXPECT_EQ(cap.CostPctByYear[6], last);
     const auto before = cap.CostPctByYear;
     const auto fracBefore = cap.CostFracByYear;
-    NormaliseBCCashFlowH2S(*m);
+    NormaliseBCCashFlow(*m, Facility::H2S);
     EXPECT_EQ(cap.CostPctByYear, before);
     EXPECT_EQ(cap.CostFracByYear, fracBefore);
 }
@@ -98,7 +99,7 @@ TEST(NormaliseBCCashFlow, NppElectricityColumnIsOnlyDivided) {
     CapCostData& cap = m->facilities[0].cap;
     hold(cap, {40, 40, 0});
     for (int y = 1; y <= 3; ++y) cap.CostPctByYearUtil[kElec][y] = 10;
-    NormaliseBCCashFlowNPP(*m);
+    NormaliseBCCashFlow(*m, Facility::NPP);
     EXPECT_FLOAT_EQ(cap.CostPctByYear[1], 33);
     EXPECT_FLOAT_EQ(cap.CostPctByYear[3], 34);
     for (int y = 1; y <= 3; ++y) {
@@ -116,7 +117,7 @@ TEST(NormaliseBCCashFlow, UsesTheFacilitysOwnPeriodOnly) {
     CapCostData& cap = m->facilities[1].cap;
     hold(cap, {60, 40, 77});
     cap.CostFracByYear[3] = 0.5f;
-    NormaliseBCCashFlowZ2IZ(*m);
+    NormaliseBCCashFlow(*m, Facility::Z2IZ);
     EXPECT_FLOAT_EQ(cap.CostFracByYear[1], 0.6f);
     EXPECT_FLOAT_EQ(cap.CostFracByYear[2], 0.4f);
     EXPECT_FLOAT_EQ(cap.CostPctByYear[3], 77);
@@ -125,7 +126,7 @@ TEST(NormaliseBCCashFlow, UsesTheFacilitysOwnPeriodOnly) {
     m->facilities[1].ts.ConstPeriod = 0;
     const auto pct = cap.CostPctByYear;
     const auto frac = cap.CostFracByYear;
-    NormaliseBCCashFlowZ2IZ(*m);
+    NormaliseBCCashFlow(*m, Facility::Z2IZ);
     EXPECT_EQ(cap.CostPctByYear, pct);
     EXPECT_EQ(cap.CostFracByYear, frac);
 }
@@ -167,6 +168,27 @@ TEST(SetElectricityShareNPP, CostAndSpreadOverTheConstructionYears) {
     m->facilities[0].cap.CostPctByYearUtil[kElec][1] = 3;
     SetElectricityShareNPP(*m);
     EXPECT_FLOAT_EQ(m->facilities[0].cap.CostPctByYearUtil[kElec][1], 3);
+}
+
+// A plant that makes electricity and gives its infrastructure no share of
+// the capital is given 25 %, said as missing; otherwise nothing changes.
+TEST(ElectricityShare, DefaultOnlyWhereElectricityIsMadeWithoutAShare) {
+    struct C { float elec, share, after; bool set; } cases[] = {
+        {600, 0, 25, true}, {600, 10, 10, false}, {0, 0, 0, false}, {0, 10, 10, false}};
+    for (const C& c : cases) {
+        auto m = std::make_unique<CaseModel>();
+        m->techNPP.MaxElecGen = c.elec;
+        m->facilities[0].cap.CapCostPctUtil[kElec] = c.share;
+        test::ScriptedPrompter p;
+        EXPECT_EQ(DefaultElectricityShareNPP(*m, p), c.set) << c.elec << " " << c.share;
+        EXPECT_EQ(m->facilities[0].cap.CapCostPctUtil[kElec], c.after);
+        ASSERT_EQ(p.messages.size(), c.set ? 1u : 0u);
+        if (c.set) {
+            EXPECT_EQ(p.messages[0].title, "Missing data");
+            EXPECT_EQ(p.messages[0].text, "Share of cost of electricity generating utility needs to be provided.\r\r"
+                                          "Default value (25% of totalc capital cost) will be considered.");
+        }
+    }
 }
 
 }  // namespace

@@ -181,7 +181,7 @@ TEST_F(ItemScreenTest, RefusedEntriesKeepTheCellAndTheFlag) {
     model()[Facility::NPP].consum.NConsum = 1;
     model()[Facility::NPP].consum.ConsumRate[1] = 4;
     menu("mnuConsumCNPP");
-    for (const char* bad : {"-3", "abc"}) {
+    for (const char* bad : {"-3", "abc", "1,5", "1e39"}) {
         prompter->clear();
         typeItem(1, kItemRate, QString::fromLatin1(bad));
         ASSERT_EQ(prompter->messages.size(), 1u) << bad;
@@ -191,7 +191,11 @@ TEST_F(ItemScreenTest, RefusedEntriesKeepTheCellAndTheFlag) {
     typeItem(1, kItemDesc, "Resin, mixed");
     ASSERT_EQ(prompter->messages.size(), 1u) << "a comma cannot go into a data file";
     EXPECT_TRUE(model().stored[Facility::NPP].ConsumCost);
+    prompter->clear();
     typeItem(1, kItemRate, "12.5 per kg");
+    ASSERT_EQ(prompter->messages.size(), 1u) << "not a number as a whole";
+    EXPECT_EQ(fgct()->cellString(1, kItemRate), "4");
+    typeItem(1, kItemRate, "12.5");
     EXPECT_FALSE(model().stored[Facility::NPP].ConsumCost);
     press("CmdStore_ConCost");
     EXPECT_EQ(model()[Facility::NPP].consum.ConsumRate[1], 12.5f);

@@ -1,9 +1,11 @@
 // The four engine libraries as the program uses them: loaded from the program
-// folder by absolute path, their one routine looked up by name and called.
+// folder by absolute path, their engine and refusal routines looked up by name
+// and called.
 #include <spawn.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
+#include <array>
 #include <set>
 #include <sstream>
 #include <string>
@@ -30,15 +32,26 @@ LevnucFn levnuc() {
     return fn;
 }
 
+EngineRefusalFn levnucRefusal() {
+    static const EngineRefusalFn fn =
+        loadEngine<EngineRefusalFn>(OVIX_TEST_PROGRAM_DIR, engine::kLevnucLibrary, engine::kLevnucRefusalSymbol);
+    return fn;
+}
+
 struct H2Library {
     const char* library;
     const char* symbol;
+    const char* refusalSymbol;
 };
-const H2Library kH2Libraries[] = {{engine::kLevgenLibrary, engine::kLevgenSymbol},
-                                  {engine::kLevstoLibrary, engine::kLevstoSymbol},
-                                  {engine::kLevtrnLibrary, engine::kLevtrnSymbol}};
+const H2Library kH2Libraries[] = {
+    {engine::kLevgenLibrary, engine::kLevgenSymbol, engine::kLevgenRefusalSymbol},
+    {engine::kLevstoLibrary, engine::kLevstoSymbol, engine::kLevstoRefusalSymbol},
+    {engine::kLevtrnLibrary, engine::kLevtrnSymbol, engine::kLevtrnRefusalSymbol}};
 
 LevH2Fn h2Engine(const H2Library& l) { return loadEngine<LevH2Fn>(OVIX_TEST_PROGRAM_DIR, l.library, l.symbol); }
+EngineRefusalFn h2Refusal(const H2Library& l) {
+    return loadEngine<EngineRefusalFn>(OVIX_TEST_PROGRAM_DIR, l.library, l.refusalSymbol);
+}
 
 std::vector<float> callNpp(NppCase& c) {
     callLevnuc(levnuc(), c.args());
@@ -87,12 +100,13 @@ protected:
     InTempFolder folder_;
 };
 
-TEST_F(EngineLibrary, ExportsItsRoutineAndNothingElse) {
-    const std::pair<const char*, const char*> libraries[] = {{engine::kLevnucLibrary, engine::kLevnucSymbol},
-                                                             {engine::kLevgenLibrary, engine::kLevgenSymbol},
-                                                             {engine::kLevstoLibrary, engine::kLevstoSymbol},
-                                                             {engine::kLevtrnLibrary, engine::kLevtrnSymbol}};
-    for (const auto& [library, symbol] : libraries) {
+TEST_F(EngineLibrary, ExportsItsTwoRoutinesAndNothingElse) {
+    const std::array<const char*, 3> libraries[] = {
+        {engine::kLevnucLibrary, engine::kLevnucSymbol, engine::kLevnucRefusalSymbol},
+        {engine::kLevgenLibrary, engine::kLevgenSymbol, engine::kLevgenRefusalSymbol},
+        {engine::kLevstoLibrary, engine::kLevstoSymbol, engine::kLevstoRefusalSymbol},
+        {engine::kLevtrnLibrary, engine::kLevtrnSymbol, engine::kLevtrnRefusalSymbol}};
+    for (const auto& [library, symbol, refusal] : libraries) {
         const std::string path = std::string(OVIX_TEST_PROGRAM_DIR) + "/" + library;
         std::istringstream listing(runProgram({"nm", "-D", "--defined-only", path}));
         std::set<std::string> ours;
@@ -104,7 +118,7 @@ TEST_F(EngineLibrary, ExportsItsRoutineAndNothingElse) {
             EXPECT_NE(name.rfind("_Z", 0), 0u) << library << " exports the C++ symbol " << name;
             if (!isForeignSymbol(name)) ours.insert(name);
         }
-        EXPECT_EQ(ours, std::set<std::string>{symbol}) << library;
+        EXPECT_EQ(ours, (std::set<std::string>{symbol, refusal})) << library;
     }
 }
 
@@ -278,6 +292,70 @@ TEST_F(EngineLibrary, UndefinedCasesReturnZerosNeverNaNOrInfinity) {
         noHydrogen.h2Output = 0;
         for (float v : callH2(l, noHydrogen)) EXPECT_TRUE(v == 0.0f || v == kPad) << l.symbol;
     }
+}
+
+TEST_F(EngineLibrary, TheRefusalRoutineTellsWhyTheLastCallComputedNothing) {
+    // Each refused call gives its reason; the next call that computes clears it.
+    struct NppRefusal {
+        const char* what;
+        void (*change)(NppCase&);
+        const char* reason;
+    } nppRefusals[] = {
+        {"tax rate of 100 %", [](NppCase& c) { c.financeRates[2] = 1; }, "the tax rate is 100 % or more"},
+        {"no thermal output", [](NppCase& c) { c.thermalOutput = 0; },
+         "no thermal energy (thermal output, availability factor or operating period is 0 or less)"},
+        {"21 construction years", [](NppCase& c) { c.periodYears[0] = 21; },
+         "Construction period 21 is beyond the engine's limit of 20"},
+        // A discount rate of -100 % divides by (1 + r) = 0.
+        {"discount rate -1", [](NppCase& c) { c.financeRates[0] = -1; }, "a result is not a finite number"},
+    };
+    NppCase first = fullNppCase();
+    callNpp(first);
+    EXPECT_STREQ(levnucRefusal()(), "") << "a computed call";
+    for (const NppRefusal& r : nppRefusals) {
+        NppCase c = fullNppCase();
+        r.change(c);
+        callNpp(c);
+        EXPECT_STREQ(levnucRefusal()(), r.reason) << r.what;
+        NppCase good = fullNppCase();
+        callNpp(good);
+        EXPECT_STREQ(levnucRefusal()(), "") << "after " << r.what;
+    }
+
+    struct H2Refusal {
+        const char* what;
+        void (*change)(H2Case&);
+        const char* reason;
+    } h2Refusals[] = {
+        {"tax rate of 100 %", [](H2Case& c) { c.financeRates[4] = 1; }, "the tax rate is 100 % or more"},
+        {"no hydrogen", [](H2Case& c) { c.h2Output = 0; },
+         "no hydrogen output (hydrogen output or operating period is 0 or less)"},
+        {"11 consumables", [](H2Case& c) { c.nConsum = 11; }, "Number of consumables 11 is beyond the engine's limit of 10"},
+        {"discount rate -1", [](H2Case& c) { c.financeRates[0] = -1; }, "a result is not a finite number"},
+    };
+    for (const auto& l : kH2Libraries) {
+        const EngineRefusalFn refusal = h2Refusal(l);
+        for (const H2Refusal& r : h2Refusals) {
+            H2Case c = fullH2Case();
+            r.change(c);
+            callH2(l, c);
+            EXPECT_STREQ(refusal(), r.reason) << l.symbol << ", " << r.what;
+            H2Case good = fullH2Case();
+            callH2(l, good);
+            EXPECT_STREQ(refusal(), "") << l.symbol << ", after " << r.what;
+        }
+    }
+}
+
+TEST_F(EngineLibrary, EachHydrogenLibraryTellsOfItsOwnCalls) {
+    // A refused call of one hydrogen engine is not reported by another.
+    H2Case refused = fullH2Case();
+    refused.h2Output = 0;
+    callH2(kH2Libraries[1], refused);
+    H2Case good = fullH2Case();
+    callH2(kH2Libraries[0], good);
+    EXPECT_STREQ(h2Refusal(kH2Libraries[0])(), "");
+    EXPECT_STRNE(h2Refusal(kH2Libraries[1])(), "");
 }
 
 }  // namespace

@@ -206,23 +206,6 @@ TEST(CapCostSection, RoundTripsPerFacilityAndOption) {
                              EXPECT_EQ(r[f].cap.MainHeadCost[2], 1000.0f);
                              EXPECT_EQ(r[f].cap.TotCapCost, 1350.5f);
                          }});
-        // Neither built up nor entered, and a built-up cost of no known
-        // option: only the years and the interest option are filed.
-        cases.push_back({"built-in flag 2 " + std::string(tag(f)), f,
-                         [f](CaseModel& m) { m[f].cap.CapCostBuiltIn = 2; m[f].cap.TotCapCost = 5; setYears(m[f].cap); },
-                         [f](const CaseModel&, const CaseModel& r) {
-                             EXPECT_EQ(r[f].cap.CapCostBuiltIn, 2);
-                             EXPECT_EQ(r[f].cap.TotCapCost, 0.0f);
-                         }});
-        cases.push_back({"option 3 " + std::string(tag(f)), f,
-                         [f](CaseModel& m) {
-                             m[f].cap.CapCostBuiltIn = 1;
-                             m[f].cap.CapCostOption = 3;
-                             setYears(m[f].cap);
-                         },
-                         [f](const CaseModel&, const CaseModel& r) {
-                             EXPECT_EQ(r[f].cap.CapCostOption, f == Facility::H2T ? -1 : 3);
-                         }});
     }
     // Specific costs: 2000 per MWth x 3000 MWth; 150 per kg a year x 1e6 kg.
     cases.push_back({"NPP specific cost", Facility::NPP,
@@ -630,10 +613,13 @@ TEST(CapCostSection, ReadErrors) {
         {"21 sub heads", Facility::H2S, headsText(1, 21), 2023, false},
         {"negative count of heads", Facility::NPP, headsText(-1, 0), 2023, false},
         {"11 construction years", Facility::Z2IZ, dropped(11, 1), 2031, false},
-        {"100 dropped lines", Facility::H2T, dropped(100, 1), 2023, true},
-        {"101 dropped lines", Facility::H2T, dropped(101, 1), 2023, false},
-        {"20 dropped NPP lines", Facility::NPP, dropped(20, 5), 2023, true},
-        {"21 dropped NPP lines", Facility::NPP, dropped(21, 5), 2023, false},
+        // Years filed for another construction period are dropped, as many
+        // as the table holds at most: more were never written.
+        {"10 dropped lines", Facility::H2T, dropped(10, 1), 2023, true},
+        {"11 dropped lines", Facility::H2T, dropped(11, 1), 2023, false},
+        {"10 dropped NPP lines", Facility::NPP, dropped(10, 5), 2023, true},
+        {"11 dropped NPP lines", Facility::NPP, dropped(11, 5), 2023, false},
+        {"-1 construction years", Facility::H2S, dropped(-1, 1), 2023, false},
         {"ends after the total", Facility::Z2IZ, " 0 \r\n 5 \r\n", 2023, false},
     };
     for (const auto& c : cases) {
@@ -651,6 +637,40 @@ TEST(CapCostSection, ReadErrors) {
             EXPECT_EQ((*m)[c.f].cap.CostPctByYear[1], 33.0f) << c.what;
         }
     }
+    // Codes no screen sets, though the writer files them: a built-up switch
+    // of 2, an option of 3, equipment lines of a method or type of no code,
+    // an interest option of 4.
+    struct Code {
+        const char* what;
+        Facility f;
+        void (*set)(CaseModel&, Facility);
+    } codes[] = {
+        {"built-up switch 2", Facility::NPP, [](CaseModel& m, Facility f) { m[f].cap.CapCostBuiltIn = 2; }},
+        {"option 3", Facility::Z2IZ, [](CaseModel& m, Facility f) { m[f].cap.CapCostOption = 3; }},
+        {"option 3", Facility::H2T, [](CaseModel& m, Facility f) { m[f].cap.CapCostOption = 3; }},
+        {"storage method 3", Facility::H2S, [](CaseModel& m, Facility) { m.techH2S.StorageMethod = 3; }},
+        {"transport type 2", Facility::H2T, [](CaseModel& m, Facility) { m.techH2T.TransportType = 2; }},
+        {"interest option 4", Facility::NPP, [](CaseModel& m, Facility f) { m[f].cap.IDCOption = 4; }},
+    };
+    for (const Code& c : codes) {
+        auto w = newCase();
+        (*w)[c.f].cap.CapCostBuiltIn = 1;
+        setYears((*w)[c.f].cap);
+        c.set(*w, c.f);
+        SectionWriter out;
+        WriteCapCostSection(out, *w, c.f);
+        auto m = newCase();
+        (*m)[c.f].cap.CostPctByYear[1] = 33;
+        ScriptedPrompter p;
+        SectionReader in(out.bytes());
+        EXPECT_FALSE(ReadCapCostSection(in, *m, c.f, p)) << c.what;
+        EXPECT_FALSE(m->stored[c.f].CapCost) << c.what;
+        // Found before the years are read; the interest option follows them.
+        if (c.set != codes[5].set) {
+            EXPECT_EQ((*m)[c.f].cap.CostPctByYear[1], 33.0f) << c.what;
+        }
+    }
+
     // Taken before the end of the file: the total.
     auto m = newCase();
     ScriptedPrompter p;

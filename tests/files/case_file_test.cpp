@@ -320,10 +320,10 @@ TEST(CaseFile, AbsentFacilitiesGetTheirDefaults) {
     EXPECT_FALSE(m->stored[Facility::H2T].OMCost);
 }
 
-// A facility flag other than 0 and 1: that facility is not read and keeps
-// the new case's defaults (nothing of the model read into), and the next
-// facility is read from its own lines.
-TEST(CaseFile, AFlagOfTwoLeavesTheFacilityAlone) {
+// A facility flag other than 0 and 1 is a read error of the flags: no
+// section is read, none is stored, and nothing of the model read into is
+// kept.
+TEST(CaseFile, AFlagOfTwoIsAReadErrorOfTheFlags) {
     auto src = richCase(1.0);
     src->FacilitySelected[0] = 0;
     std::string bytes = WriteCaseBytes(*src);
@@ -334,13 +334,15 @@ TEST(CaseFile, AFlagOfTwoLeavesTheFacilityAlone) {
     auto m = modelAtRate(1.0);
     m->techNPP.ThermalPower = 1234;
     m->fuelFE.NFuelTypes = 3;
-    ASSERT_TRUE(ReadCaseBytes(bytes, *m, p).ok);
-    EXPECT_EQ(m->FacilitySelected[0], 2);
+    const CaseFileReadResult r = ReadCaseBytes(bytes, *m, p);
+    EXPECT_FALSE(r.ok);
+    EXPECT_FALSE(r.usable);
+    EXPECT_EQ(r.failedSection, "facility flags");
     EXPECT_FLOAT_EQ(m->techNPP.ThermalPower, 0.0f);
     EXPECT_EQ(m->fuelFE.NFuelTypes, 1);
-    EXPECT_FALSE(m->stored[Facility::NPP].TechDet);
-    EXPECT_EQ(m->techZ2IZ.Units, 2);
-    EXPECT_TRUE(m->stored.BPCostZ2IZ);
+    EXPECT_FALSE(m->stored.CostGen);
+    EXPECT_FALSE(m->stored[Facility::Z2IZ].TechDet);
+    EXPECT_FALSE(m->stored.BPCostZ2IZ);
 }
 
 // A depreciation line of 0 with 40 years of operation reads back as 20.

@@ -168,9 +168,9 @@ TEST(DecomCostSection, FilingRules) {
         float escal;
     } cases[] = {
         // An escalation of 2.5 % is held and filed as the fraction 0.025.
-        {"escalation as a fraction", " 2 \r\n 2024          0.025 \r\n", 2, 2024, 0.025f},
+        {"escalation as a fraction", " 1 \r\n 2024          0.025 \r\n 0 \r\n", 1, 2024, 0.025f},
         // An older file holding an integer there reads as that integer.
-        {"escalation filed as an integer", " 2 \r\n 2024          0 \r\n", 2, 2024, 0.0f},
+        {"escalation filed as an integer", " 1 \r\n 2024          0 \r\n 0 \r\n", 1, 2024, 0.0f},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.name);
@@ -204,25 +204,26 @@ TEST(DecomCostSection, FilingRules) {
     EXPECT_EQ(back->facilities[2].decom.DecomYearCost[1], 10.0f);
 }
 
-TEST(DecomCostSection, OptionOtherThanBlockOrYearwiseIsTwoLines) {
+// The writer files an option of no known code as its two lines; no screen
+// sets one, so the reader takes it for damage: a read error before anything
+// after the option is taken.
+TEST(DecomCostSection, OptionOtherThanBlockOrYearwiseIsAReadError) {
     auto m = fixture();
     m->facilities[3].decom.DecomOption = 2;
-    m->facilities[3].decom.DecomSpCost = 0.3f;
-    m->facilities[3].decom.NDecomYears = 2;
+    m->facilities[3].decom.DecomRefYr = 2031;
     const std::string bytes = roundTrip(*m, Facility::H2T);
 
     auto back = fixture();
     DecomCostData& got = back->facilities[3].decom;
-    got.DecomSpCost = 0.7f;
+    got.DecomRefYr = 2020;
     got.NDecomYears = 5;
     test::ScriptedPrompter p;
     SectionReader r(bytes);
-    ASSERT_TRUE(ReadDecomCostSection(r, *back, Facility::H2T, p));
-    EXPECT_EQ(got.DecomOption, 2);
-    EXPECT_EQ(got.DecomSpCost, 0.7f);
+    EXPECT_FALSE(ReadDecomCostSection(r, *back, Facility::H2T, p));
+    EXPECT_EQ(got.DecomOption, 0);
+    EXPECT_EQ(got.DecomRefYr, 2020);
     EXPECT_EQ(got.NDecomYears, 5);
-    EXPECT_TRUE(back->stored[Facility::H2T].DecomCost);
-    test::expectSentinel(r);
+    EXPECT_FALSE(back->stored[Facility::H2T].DecomCost);
 }
 
 TEST(DecomCostSection, NPPHeadsWithoutUtilityCostsKeepUtilityTotalsAtZero) {

@@ -17,7 +17,7 @@ TEST(Defaults, EachFacilityAtItsDefaults) {
     ASSERT_TRUE(m);
     const StoredFlags before = m->stored;
 
-    SetDefaultsZ2IZ(*m);
+    SetDefaults(*m, Facility::Z2IZ);
     EXPECT_EQ(m->techZ2IZ.Units, 1);
     EXPECT_FLOAT_EQ(m->techZ2IZ.AvailFactor, 100.0f);
     EXPECT_FLOAT_EQ((*m)[Facility::Z2IZ].cap.TotCapCost, 0.0f);
@@ -28,7 +28,7 @@ TEST(Defaults, EachFacilityAtItsDefaults) {
     EXPECT_EQ(m->bp.NByProd, 1);
     EXPECT_FLOAT_EQ(m->techNPP.ThermalPower, 3000.0f);
 
-    SetDefaultsNPP(*m);
+    SetDefaults(*m, Facility::NPP);
     EXPECT_FLOAT_EQ(m->techNPP.ThermalPower, 0.0f);
     EXPECT_EQ(m->fuelFE.FuelTypeName[1], "Fuel-1");
     EXPECT_EQ(m->fuelFE.FuelEndYr[1], 40);  // the case's operating period
@@ -36,8 +36,8 @@ TEST(Defaults, EachFacilityAtItsDefaults) {
     // The even spread over five construction years.
     EXPECT_FLOAT_EQ((*m)[Facility::NPP].cap.CostPctByYear[1], 20.0f);
 
-    SetDefaultsH2S(*m);
-    SetDefaultsH2T(*m);
+    SetDefaults(*m, Facility::H2S);
+    SetDefaults(*m, Facility::H2T);
     EXPECT_FLOAT_EQ(m->techH2S.StoragePeriod, 168.0f);
     EXPECT_FLOAT_EQ(m->transportEq.PipelineSpCost, 300.0f);
     EXPECT_EQ((*m)[Facility::H2T].consum.NConsum, 0);
@@ -55,7 +55,7 @@ TEST(Defaults, EachFacilityAtItsDefaults) {
 TEST(Defaults, MoneyAtTheExchangeRate) {
     auto m = std::make_unique<CaseModel>();
     m->currency.ExchangeRate = 80;
-    SetDefaultsH2T(*m);
+    SetDefaults(*m, Facility::H2T);
     EXPECT_FLOAT_EQ(m->transportEq.PipelineSpCost, 24000.0f);  // 300 x 80
     EXPECT_FLOAT_EQ((*m)[Facility::H2T].om.PumpElecRate, 4.8f);  // 0.06 x 80
 }

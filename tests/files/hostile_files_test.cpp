@@ -169,7 +169,7 @@ INSTANTIATE_TEST_SUITE_P(
         Hostile{"an empty file", [](const std::string&, const auto&) { return std::string(); }, "facility flags",
                 false},
         Hostile{"commas only",
-                [](const std::string&, const auto&) { return std::string(1 << 20, ','); }, "time schedule", true},
+                [](const std::string&, const auto&) { return std::string(1 << 20, ','); }, "facility flags", false},
         Hostile{"cut before the depreciation line",
                 [](const std::string& f, const auto& s) { return f.substr(0, startOf(s, "depreciation period")); },
                 "depreciation period", false},

@@ -153,27 +153,25 @@ TEST(TechDetSection, H2SUserValuesStayAsRead) {
     }
 }
 
-// An unknown method or option ends the section after its two lines, for the
-// writer and the reader; the reader still sets its flag, and the next
-// section reads from its own lines.
-TEST(TechDetSection, UnknownStorageMethodOrOptionEndsAfterTwoLines) {
+// The writer writes an unknown method or option as its two lines and
+// nothing more, which no screen leaves; the reader takes such a file for a
+// damaged one: a read error, the flag not set, nothing after it taken.
+TEST(TechDetSection, UnknownStorageMethodOrOptionIsAReadError) {
     for (auto [method, option] : {std::pair{7, 0}, std::pair{0, 2}, std::pair{-1, 1}}) {
         auto src = std::make_unique<CaseModel>();
         src->techH2S.StorageMethod = method;
         src->techH2S.ParamOption = option;
-        src->gen.TaxRate = 0.3f;
         SectionWriter w;
         WriteTechDetSection(w, *src, Facility::H2S);
         EXPECT_EQ(test::lineCount(w.bytes()), 2);
-        WriteCostGenSection(w, *src);
         auto m = std::make_unique<CaseModel>();
+        m->techH2S.StorageMethod = kLiquefaction;
         m->techH2S.StorageCapacity = 5;
         SectionReader r(w.bytes());
-        ASSERT_TRUE(ReadTechDetSection(r, *m, Facility::H2S));
-        EXPECT_TRUE(m->stored[Facility::H2S].TechDet);
+        EXPECT_FALSE(ReadTechDetSection(r, *m, Facility::H2S));
+        EXPECT_FALSE(m->stored[Facility::H2S].TechDet);
+        EXPECT_EQ(m->techH2S.StorageMethod, kLiquefaction);
         EXPECT_FLOAT_EQ(m->techH2S.StorageCapacity, 5);
-        ASSERT_TRUE(ReadCostGenSection(r, *m));
-        EXPECT_FLOAT_EQ(m->gen.TaxRate, 0.3f);
     }
 }
 

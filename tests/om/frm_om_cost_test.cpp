@@ -284,6 +284,59 @@ TEST_F(OMScreenTest, ATypedChargeSurvivesTheMenuRoadAStoreAReopeningAndAnEstimat
     EXPECT_EQ(valueOr0(after.H2CostZ2IZ.OM), valueOr0(before.H2CostZ2IZ.OM));
 }
 
+// The block-estimate boxes show 2 decimals but keep the exact figure behind
+// them: 1.375 % not retyped stays 1.375 % through a store, a reopening and
+// another store. What is not a number, or is negative, or too large for the
+// case's 4-byte field, is refused once and the kept figure shown again.
+TEST_F(OMScreenTest, TheBlockEstimateBoxesKeepTheirExactFigureAndRefuseBadEntries) {
+    readSample();
+    OMCostData& om = model()[Facility::H2S].om;
+    om.OMOption = 0;
+    om.OMSpCost = 0.01375f;
+    om.RefurbSpCost = 0.00125f;
+    const float routine = om.OMSpCost, refurbishment = om.RefurbSpCost;
+    // The main page shows the O&M share too, and captures it on leaving.
+    page()->FillMainPage();
+    for (int round = 0; round < 2; ++round) {
+        open("mnuOMCH2S");
+        prompter->clear();
+        press("CmdStore_OMCost");
+        EXPECT_EQ(model()[Facility::H2S].om.OMSpCost, routine) << "round " << round;
+        EXPECT_EQ(model()[Facility::H2S].om.RefurbSpCost, refurbishment) << "round " << round;
+        menu("mnuMainPage");
+    }
+    open("mnuOMCH2S");
+    for (const char* name : {"TxtOMBlockEst", "TxtRefBlockEst"}) {
+        auto* box = on<QLineEdit>(name);
+        const QString shown = box->text();
+        for (const char* typed : {"-5", "abc", "1,5", "12abc", "1e39"}) {
+            prompter->clear();
+            QTest::mouseClick(box, Qt::LeftButton);
+            box->selectAll();
+            QTest::keyClicks(box, typed);
+            QTest::keyClick(box, Qt::Key_Return);
+            settle();
+            ASSERT_EQ(prompter->messages.size(), 1u) << name << " " << typed;
+            const std::string& said = prompter->messages[0].text;
+            EXPECT_EQ(said.find("The previous value is kept."), said.rfind("The previous value is kept.")) << said;
+            EXPECT_EQ(box->text(), shown) << name << " " << typed;
+        }
+    }
+    prompter->clear();
+    press("CmdStore_OMCost");
+    EXPECT_TRUE(prompter->messages.empty()) << ::testing::PrintToString(prompter->texts());
+    EXPECT_EQ(model()[Facility::H2S].om.OMSpCost, routine);
+    EXPECT_EQ(model()[Facility::H2S].om.RefurbSpCost, refurbishment);
+
+    // A figure typed replaces the exact one.
+    auto* box = on<QLineEdit>("TxtOMBlockEst");
+    QTest::mouseClick(box, Qt::LeftButton);
+    box->selectAll();
+    QTest::keyClicks(box, "2.5");
+    press("CmdStore_OMCost");
+    EXPECT_FLOAT_EQ(model()[Facility::H2S].om.OMSpCost, 0.025f);
+}
+
 TEST_F(OMScreenTest, ClosingUnstoredAsksOnceAndStoresOnYes) {
     readSample();
     open("mnuOMCH2S");

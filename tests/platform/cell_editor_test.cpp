@@ -55,6 +55,7 @@ public:
     void accept(const QString& text, bool typed) {
         if (!typed) return;
         if (text.trimmed().isEmpty()) {
+            editor->refuse();
             prompter_.message("Please enter the value.", MsgButtons::Ok, MsgIcon::Warning, "Missing data");
             return;
         }
@@ -238,6 +239,34 @@ TEST(CellEditorPlacement, OutlivesTheFrameItServed) {
     EXPECT_TRUE(editor.isOpen());
     EXPECT_EQ(screen.findChild<QLineEdit*>("TxtEditCost"), editor.textBox());
     EXPECT_EQ(editor.text(), "2");
+}
+
+// A store, a move to another screen or an exit first takes what is still
+// typed in the editor, and learns whether the screen refused it.
+TEST_F(CellEditorTest, CommitTakesTheOpenEntryAndSaysWhetherItWasRefused) {
+    EXPECT_TRUE(screen.editor->commit()) << "nothing open, nothing refused";
+
+    clickCell(screen.grid, 1, 1);
+    box->selectAll();
+    QTest::keyClicks(box, "77");
+    EXPECT_TRUE(screen.editor->commit());
+    EXPECT_EQ(screen.grid->cellText(1, 1), "77");
+    EXPECT_FALSE(screen.editor->isOpen());
+
+    clickCell(screen.grid, 4, 1);
+    box->selectAll();
+    QTest::keyClick(box, Qt::Key_Backspace);
+    EXPECT_FALSE(screen.editor->commit());
+    EXPECT_EQ(prompter.messages.size(), 1u);
+    EXPECT_EQ(screen.grid->cellText(4, 1), "40");
+    EXPECT_FALSE(screen.editor->isOpen());
+
+    // A refusal is not remembered past the next accept.
+    clickCell(screen.grid, 4, 1);
+    box->selectAll();
+    QTest::keyClicks(box, "41");
+    EXPECT_TRUE(screen.editor->commit());
+    EXPECT_EQ(screen.grid->cellText(4, 1), "41");
 }
 
 }  // namespace

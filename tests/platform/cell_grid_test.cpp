@@ -203,7 +203,9 @@ TEST(CellGrid, CellLook) {
 }
 
 // A click makes the clicked cell current and reports it; a header cell does
-// not become current by a click; Enter reports the current cell.
+// not become current by a click and its click is not reported (reported with
+// the current cell, it would open an editor on another row); Enter reports
+// the current cell.
 TEST(CellGrid, ClicksAndEnterOnTheOffscreenScreen) {
     CellGrid grid;
     grid.setRows(5);
@@ -222,9 +224,8 @@ TEST(CellGrid, ClicksAndEnterOnTheOffscreenScreen) {
     EXPECT_EQ(grid.row(), 3);
     EXPECT_EQ(grid.col(), 1);
     clickCell(grid, 2, 2, Qt::RightButton);
-    ASSERT_EQ(clicks.count(), 2) << "left clicks only";
+    ASSERT_EQ(clicks.count(), 1) << "left clicks on cells that are not fixed only";
     EXPECT_EQ(clicks[0], (QList<QVariant>{3, 1}));
-    EXPECT_EQ(clicks[1], (QList<QVariant>{3, 1}));
 
     grid.setCurrent(1, 2);
     grid.setFocus();
@@ -235,7 +236,7 @@ TEST(CellGrid, ClicksAndEnterOnTheOffscreenScreen) {
     QTest::keyClick(&grid, Qt::Key_Enter, Qt::KeypadModifier);
     ASSERT_EQ(enters.count(), 2);
     EXPECT_EQ(enters[0], (QList<QVariant>{2, 2}));
-    EXPECT_EQ(clicks.count(), 2) << "Enter is reported on its own; the screen decides what it does";
+    EXPECT_EQ(clicks.count(), 1) << "Enter is reported on its own; the screen decides what it does";
 
     grid.setCurrent(0, 1);
     EXPECT_EQ(grid.row(), 0) << "code may make a header cell current";

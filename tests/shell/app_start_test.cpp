@@ -1,3 +1,7 @@
+#include <filesystem>
+
+#include <QLineEdit>
+#include <QListWidget>
 #include <QMdiArea>
 #include <QMdiSubWindow>
 
@@ -48,6 +52,51 @@ TEST_F(StartTest, SmallScreenIsToldBeforeTheLocaleNotice) {
         ASSERT_NE(splash(), nullptr);
         EXPECT_TRUE(splash()->isVisible());
     }
+}
+
+// The window's first paint shows the screen complete: when the window is
+// shown its controls are there and its currency list has been read and the
+// case's currency selected, the first time and when the user comes back to it.
+TEST_F(StartTest, StartUpScreenIsCompleteWhenItsWindowShows) {
+    struct AtShow : QObject {
+        std::vector<std::string> seen;
+        bool eventFilter(QObject* watched, QEvent* event) override {
+            auto* s = qobject_cast<FrmSplashOVIX*>(watched);
+            if (s && event->type() == QEvent::Show) {
+                if (!s->currencyList()) {
+                    seen.push_back("not made");
+                    return false;
+                }
+                const QListWidgetItem* row = s->currencyList()->currentItem();
+                seen.push_back(std::to_string(s->currencyList()->count()) + " " +
+                               (row ? row->text().toStdString() : "none") + " " + s->rateBox()->text().toStdString() +
+                               (s->findChild<QPushButton*>("cmdQuit") ? " Quit" : ""));
+            }
+            return false;
+        }
+    } atShow;
+    // The shipped currency list.
+    std::filesystem::create_directories(program.path() + "/DataBase");
+    std::filesystem::copy_file(std::string(OVIX_SOURCE_DIR) + "/data/DataBase/CurList.dbf",
+                               program.path() + "/DataBase/CurList.dbf",
+                               std::filesystem::copy_options::overwrite_existing);
+    qApp->installEventFilter(&atShow);
+    build(ShellSetup{});
+    app->Main();
+    click("cmdNewCase");
+    mdi()->menuEntry("mnuStarScreen")->trigger();
+    settle();
+    qApp->removeEventFilter(&atShow);
+    ASSERT_NE(splash(), nullptr);
+    const int rows = splash()->currencyList()->count();
+    ASSERT_GT(rows, 2) << "SELECT, the shipped currencies, ADD NEW";
+    const QListWidgetItem* row = splash()->currencyList()->currentItem();
+    ASSERT_NE(row, nullptr);
+    EXPECT_EQ(row->text(), "USD");
+    // As the screen stands once made, with the list's rate of the currency.
+    const std::string complete =
+        std::to_string(rows) + " USD " + splash()->rateBox()->text().toStdString() + " Quit";
+    EXPECT_EQ(atShow.seen, (std::vector<std::string>{complete, complete}));
 }
 
 // Each symbol is saved and set only when it differs from its target, and

@@ -179,13 +179,19 @@ TEST_F(CurrencyTest, ZeroNegativeOrTextRateIsRefusedWhereverItComesFrom) {
     }
 }
 
-// A typed rate with a leading number takes that number, as every typed
-// number does; the list holds it as a number.
-TEST_F(CurrencyTest, TypedRateTakesItsLeadingNumber) {
+// A typed rate must be a number as a whole, as every typed number must:
+// "90abc" is refused and the rate in force kept; "90" is taken and the list
+// holds it.
+TEST_F(CurrencyTest, TypedRateMustBeANumberAsAWhole) {
     startWithList(kThree);
     names()->setCurrentRow(2);
     clearRecords();
+    const double kept = currency().ExchangeRate;
     typeRate("90abc");
+    EXPECT_EQ(prompter->messages.size(), 1u);
+    EXPECT_DOUBLE_EQ(currency().ExchangeRate, kept);
+    prompter->clear();
+    typeRate("90");
     EXPECT_TRUE(prompter->messages.empty());
     EXPECT_DOUBLE_EQ(currency().ExchangeRate, 90.0);
     EXPECT_EQ(rateBox()->text(), "90");

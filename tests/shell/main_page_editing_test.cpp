@@ -60,12 +60,14 @@ TEST_F(MainPageEditingTest, TheFirstKeyAfterOneClickLandsInTheEditor) {
     EXPECT_EQ(model().techNPP.Units, 3);
 }
 
-TEST_F(MainPageEditingTest, EnterTakesTheLeadingNumberOfWhatWasTyped) {
+TEST_F(MainPageEditingTest, EnterTakesWhatWasTypedWhenItIsANumberAsAWhole) {
     newCase();
     tick(Facility::NPP);
     const std::tuple<const char*, const char*, float> cases[] = {
-        // "abc" has no number to take: refused, the 7.5 before it kept.
-        {"12abc", "12", 12}, {"", "0", 0}, {"  7.5", "7.5", 7.5f}, {"abc", "7.5", 7.5f}, {"2.5E3", "2500", 2500}};
+        // "abc" and "12abc" are not numbers as a whole: refused, the 7.5
+        // before them kept.
+        {"12", "12", 12}, {"", "0", 0}, {"  7.5", "7.5", 7.5f}, {"abc", "7.5", 7.5f}, {"12abc", "7.5", 7.5f},
+        {"2.5E3", "2500", 2500}};
     for (const auto& [typed, shown, value] : cases) {
         typeIntoCell(Facility::NPP, 1, typed);
         EXPECT_FALSE(page()->cellEditor().isOpen());

@@ -59,7 +59,8 @@ TEST_F(MainPageFinanceTest, EveryFacilityScheduleFollowsTheStartYearAndThePeriod
 
 TEST_F(MainPageFinanceTest, PeriodsAreTakenToTheEvenNeighbourOfAHalf) {
     newCase();
-    const std::pair<const char*, int> cases[] = {{"4.5", 4}, {"5.5", 6}, {"", 0}, {"7 years", 7}};
+    // "7 years" is not a number as a whole: refused, the 7 before it kept.
+    const std::pair<const char*, int> cases[] = {{"4.5", 4}, {"5.5", 6}, {"", 0}, {"7", 7}, {"7 years", 7}};
     for (const auto& [typed, period] : cases) {
         typeInto("TxtTPConst", typed);
         page()->TakeChronologicalDetails();

@@ -116,7 +116,7 @@ TEST_F(MainPageH2Test, BuiltInStorageParametersLockTheFirstThreeRows) {
     model().techH2S.StorageCapacity = 17890.5f;
     page()->FillGridValues(Facility::H2S);
     EXPECT_EQ(cell(Facility::H2S, 1), "1.79E+4");
-    page()->StoreMainPageH2S();
+    page()->StoreMainPageFacility(Facility::H2S);
     EXPECT_EQ(model().techH2S.StorageCapacity, 17890.5f);
 }
 
@@ -141,7 +141,7 @@ TEST_F(MainPageH2Test, APipelineWithBuiltInParametersGetsItsInletPressureAndPowe
     model().techZ2IZ.RatedAnnualProd = 1e7f;
     page()->FillGridValues(Facility::H2T);
     EXPECT_EQ(cell(Facility::H2T, 1), "200");
-    page()->StoreMainPageH2T();
+    page()->StoreMainPageFacility(Facility::H2T);
     EXPECT_NEAR(model().techH2T.InletPressure, 5000316, 2);
     EXPECT_NEAR(model().techH2T.CompPower, 1816.36, 0.005);
     EXPECT_NEAR(model().techH2T.ElecDemand, 1.81636, 1e-5);
@@ -155,7 +155,7 @@ TEST_F(MainPageH2Test, ADistanceShownInKilometresKeepsItsMetres) {
     model().techH2T.Distance = 123456;
     page()->FillGridValues(Facility::H2T);
     EXPECT_EQ(cell(Facility::H2T, 1), "123.46");
-    page()->StoreMainPageH2T();
+    page()->StoreMainPageFacility(Facility::H2T);
     EXPECT_EQ(model().techH2T.Distance, 123456);
 }
 
@@ -225,7 +225,7 @@ TEST_F(MainPageH2Test, YearWiseOptionsShowTheirMarkersInTheHydrogenGrids) {
     // A year-wise decommissioning is not captured from the grid.
     model()[Facility::H2T].decom.DecomSpCost = 0.02f;
     model().stored[Facility::H2T].DecomCost = false;
-    page()->StoreMainPageH2T();
+    page()->StoreMainPageFacility(Facility::H2T);
     EXPECT_FLOAT_EQ(model()[Facility::H2T].decom.DecomSpCost, 0.02f);
     EXPECT_FALSE(model().stored[Facility::H2T].DecomCost);
 }

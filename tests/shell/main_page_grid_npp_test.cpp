@@ -132,7 +132,7 @@ TEST_F(MainPageNppTest, ElectricityWithoutAShareTakes25SpreadOverTheConstruction
     model().schedule.ConstPeriod = 4;
     refill();
     grid(Facility::NPP)->setCellText(8, 1, "");
-    page()->StoreMainPageNPP();
+    page()->StoreMainPageFacility(Facility::NPP);
     ASSERT_EQ(prompter->texts(), std::vector<std::string>{kM2});
     EXPECT_EQ(prompter->messages[0].title, "Missing data");
     EXPECT_EQ(prompter->messages[0].icon, MsgIcon::Warning);
@@ -146,7 +146,7 @@ TEST_F(MainPageNppTest, ElectricityWithoutAShareTakes25SpreadOverTheConstruction
     model().schedule.ConstPeriod = 10;
     for (int y = 1; y <= 10; ++y) elecByYear()[y] = 0;
     prompter->clear();
-    page()->StoreMainPageNPP();
+    page()->StoreMainPageFacility(Facility::NPP);
     EXPECT_TRUE(prompter->messages.empty());
     for (int y = 1; y <= 9; ++y) EXPECT_EQ(elecByYear()[y], 2) << y;
     EXPECT_EQ(elecByYear()[10], 7);
@@ -155,12 +155,12 @@ TEST_F(MainPageNppTest, ElectricityWithoutAShareTakes25SpreadOverTheConstruction
     model().schedule.ConstPeriod = 4;
     const std::array<float, 4> kept{10, 5, 5, 5};
     for (int y = 1; y <= 4; ++y) elecByYear()[y] = kept[static_cast<std::size_t>(y - 1)];
-    page()->StoreMainPageNPP();
+    page()->StoreMainPageFacility(Facility::NPP);
     for (int y = 1; y <= 4; ++y) EXPECT_EQ(elecByYear()[y], kept[static_cast<std::size_t>(y - 1)]) << y;
     // The electricity part of the capital: 25 % of the total.
     model()[Facility::NPP].cap.TotCapCost = 4e9f;
     refill();
-    page()->StoreMainPageNPP();
+    page()->StoreMainPageFacility(Facility::NPP);
     EXPECT_FLOAT_EQ(model()[Facility::NPP].cap.CapCostUtil[kElec], 1e9f);
 }
 

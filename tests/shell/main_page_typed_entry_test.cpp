@@ -60,6 +60,10 @@ TEST_F(MainPageTypedEntryTest, RefusedBoxEntriesKeepTheModelAndTheBox) {
         {"TxtRealDiscR", "abc"}, {"TxtRealDiscR", "1e40"}, {"TxtRealDiscR", "-101"}, {"TxtRealDiscR", "150"},
         {"TxtInflR", "x1"},      {"TxtTaxRate", "100.5"},  {"TxtBorrowInt", "NaN"},  {"TxtEqt", "-5"},
         {"TxtDepPeriod", "abc"}, {"TxtDepPeriod", "-3"},   {"TxtTPConst", "abc"},    {"TxtTPOp", "-2"},
+        // Not numbers as a whole, figures no 4-byte field holds. (Equity
+        // or debt beyond 100 is made 100 as it is typed, its partner 0.)
+        {"TxtRealDiscR", "12abc"}, {"TxtInflR", "1,5"}, {"TxtTPOp", "1e39"}, {"TxtDepPeriod", "1e39"},
+        {"TxtROE", "1.5.2"},
     };
     for (const C& c : cases) {
         QLineEdit* box = find<QLineEdit>(c.box);
@@ -81,7 +85,7 @@ TEST_F(MainPageTypedEntryTest, RefusedBoxEntriesKeepTheModelAndTheBox) {
     EXPECT_EQ(model().gen.DepPeriod, 20);
 
     // Typed and captured without Enter: the capture refuses and shows the
-    // value the case keeps. Empty still gives 0, "12abc" still 12.
+    // value the case keeps. Empty still gives 0; "12abc" is refused too.
     prompter->clear();
     typeInto("TxtRealDiscR", "abc");
     page()->StoreMainPageData();
@@ -92,7 +96,9 @@ TEST_F(MainPageTypedEntryTest, RefusedBoxEntriesKeepTheModelAndTheBox) {
     typeInto("TxtRealDiscR", "12abc");
     typeInto("TxtInflR", "");
     page()->StoreMainPageData();
-    EXPECT_FLOAT_EQ(model().gen.DiscRate, 0.12f);
+    expectOneRefusal(*prompter, "capture of 12abc");
+    EXPECT_EQ(text(page()->txtRealDiscR()), "5");
+    EXPECT_FLOAT_EQ(model().gen.DiscRate, 0.05f);
     EXPECT_FLOAT_EQ(model().gen.InflRate, 0.0f);
 }
 

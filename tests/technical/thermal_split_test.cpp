@@ -1,3 +1,7 @@
+#include <memory>
+#include <string>
+#include <vector>
+
 #include <gtest/gtest.h>
 
 #include "common/scripted_prompter.h"
@@ -48,6 +52,47 @@ TEST(ThermalPowerSplit, EfficiencyBeyondAFourByteRealIsRefused) {
     EXPECT_FLOAT_EQ(eff, 0.3f);
     ASSERT_EQ(p.messages.size(), 1u);
     EXPECT_EQ(p.messages[0].title, "Invalid parameters");
+}
+
+// The main page's NPP figures: the heat for hydrogen held to the thermal
+// rating (said), then the electricity rating deciding the electricity
+// application and, without electricity, dropping its capital share.
+TEST(NppHeatOnMainPage, HeatHeldToTheRatingAndTheElectricityApplicationFollowsTheRating) {
+    const std::string heatReset =
+        "Heat for H2 plant is more than\rtotal thermal rating of the plant.\r\r\r"
+        "Heat for H2 plant will be reset to\rtotal thermal rating of the plant";
+    struct C {
+        float P, H, E;       // thermal rating, heat for hydrogen, electricity rating
+        float share;         // capital share of electricity held (%)
+        float H2, E2;        // heat and rating kept
+        int application;     // electricity application after
+        float share2;
+        bool dropped;
+        std::vector<std::string> messages;
+    } cases[] = {
+        {3000, 1000, 660, 25, 1000, 660, 1, 25, false, {}},
+        {1000, 1200, 0, 0, 1000, 0, 0, 0, false, {heatReset}},
+        {3000, 3000, 0, 25, 3000, 0, 0, 0, true, {}},        // all heat to hydrogen: no electricity
+        {3000, 1000, 0, 0, 1000, 0, 0, 0, false, {}},        // none made, no share to drop
+        {3000, 1000, -60, 25, 1000, -60, 1, 25, false, {}},  // a negative rating leaves the application as it was
+    };
+    for (const C& c : cases) {
+        SCOPED_TRACE(std::to_string(c.P) + " " + std::to_string(c.H) + " " + std::to_string(c.E));
+        auto m = std::make_unique<CaseModel>();
+        TechDetNPP& t = m->techNPP;
+        t.ThermalPower = c.P;
+        t.HeatForH2 = c.H;
+        t.Applications[kElec] = 1;
+        m->facilities[0].cap.CapCostPctUtil[kElec] = c.share;
+        test::ScriptedPrompter p;
+        EXPECT_EQ(HoldHeatForH2ToRating(t, p), c.H > c.P);
+        EXPECT_EQ(SplitNppHeatForElectricity(*m, c.E, p), c.dropped);
+        EXPECT_EQ(t.HeatForH2, c.H2);
+        EXPECT_EQ(t.MaxElecGen, c.E2);
+        EXPECT_EQ(t.Applications[kElec], c.application);
+        EXPECT_EQ(m->facilities[0].cap.CapCostPctUtil[kElec], c.share2);
+        EXPECT_EQ(p.texts(), c.messages);
+    }
 }
 
 }  // namespace

@@ -41,6 +41,14 @@ const char* facilityChartTitle(int code) {
     return "";
 }
 
+// Whether the picture in memory is already laid out as the layer takes
+// pixels (blue, green, red, unused; rows from the top, no gap between rows),
+// so it is handed over as a whole.
+bool heldAsLayerPixels(const QImage& picture) {
+    return Q_BYTE_ORDER == Q_LITTLE_ENDIAN && picture.format() == QImage::Format_RGB32 &&
+           picture.bytesPerLine() == static_cast<qsizetype>(picture.width()) * 4;
+}
+
 class Report {
 public:
     Report(int doc, const ReportSource& src, const CaseModel& m, CostBreakupState& s, PdfLayer& pdf)
@@ -115,10 +123,15 @@ private:
         surface.clearPicture();
         const PictureSize size = surface.sizeTw();
         surface.drawWedges(wedgeSequence(angles), size.width / 2, size.height / 2, s_.PieRadius);
-        const std::vector<std::uint8_t> pixels = surface.pixelBytes();
         const QImage& picture = surface.picture();
+        std::vector<std::uint8_t> converted;
+        const std::uint8_t* pixels = picture.constBits();
+        if (!heldAsLayerPixels(picture)) {
+            converted = surface.pixelBytes();
+            pixels = converted.data();
+        }
         const int count = static_cast<int>(labels.size());
-        const int c = check(pdf_.InitChart(doc_, pixels.data(), picture.width(), picture.height(), count));
+        const int c = check(pdf_.InitChart(doc_, pixels, picture.width(), picture.height(), count));
         ++chartNumber_;
         check(pdf_.AddTitleChart(c, title, chartNumber_));
         for (int i = 1; i <= count; ++i) check(pdf_.AddLblChart(c, labels[static_cast<std::size_t>(i - 1)], i, i - 1));

@@ -11,6 +11,7 @@
 #include <QRadioButton>
 
 #include "base/numtext.h"
+#include "capital/cap_cost_capture.h"
 #include "capital/cash_flow.h"
 #include "capital/ui/cap_cost_widgets.h"
 #include "capital/ui/frm_cap_cost.h"
@@ -106,15 +107,10 @@ void FrmCapCost::cashFlowClicked() {
 
 void FrmCapCost::SetupBCCashFlowGrid() {
     int n = constructionYears();
-    if (n < 0 || n > kMaxConstYears) {
+    if (const auto problem = CashFlowScheduleProblem(m_, f_)) {
         // The grid has room for ten construction years: a longer schedule
         // gets no grid, and the user is told why.
-        ctx_.prompter.message("The time schedule of " + std::string(tag(f_)) + " has construction from " +
-                                  std::to_string(m_[f_].ts.StartConstYr) + " to the start of operation in " +
-                                  std::to_string(m_[f_].ts.StartOpYr) +
-                                  ".\r\rThe cash flow can hold from 0 to 10 construction years, so it is not shown."
-                                  "\rPlease correct the time schedule first.",
-                              MsgButtons::Ok, MsgIcon::Warning, "Warning message");
+        ctx_.prompter.message(*problem, MsgButtons::Ok, MsgIcon::Warning, "Warning message");
         frameBCCF_->hide();
         n = 0;
     }
@@ -206,8 +202,8 @@ void FrmCapCost::SumCapCostFractionColumns() {
     }
 }
 
-void FrmCapCost::StoreBaseCostCashFlow() {
-    CellGrid* g = fgBCCF_;
+std::vector<std::array<CellEntry, 5>> FrmCapCost::cashFlowRows() const {
+    const CellGrid* g = fgBCCF_;
     const int n = std::min(constructionYears(), g->rows() - 2);
     std::vector<std::array<CellEntry, 5>> rows;
     for (int i = 1; i <= n; ++i) {
@@ -216,7 +212,11 @@ void FrmCapCost::StoreBaseCostCashFlow() {
             if (g->hasCell(i, c)) r[static_cast<std::size_t>(c - 1)] = {g->cellText(i, c).isEmpty(), g->cellValue(i, c)};
         rows.push_back(r);
     }
-    ovix::StoreBaseCostCashFlow(m_, f_, rows, m_[f_].ts.StartConstYr, ctx_.prompter);
+    return rows;
+}
+
+void FrmCapCost::StoreBaseCostCashFlow() {
+    ovix::StoreBaseCostCashFlow(m_, f_, cashFlowRows(), m_[f_].ts.StartConstYr, ctx_.prompter);
 }
 
 }  // namespace ovix

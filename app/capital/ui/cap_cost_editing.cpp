@@ -103,6 +103,7 @@ void FrmCapCost::gridEnter(CellGrid* g, int row, int col) {
 bool FrmCapCost::acceptNumber(const QString& text, EntryKind kind, const std::string& what, double& value) {
     const EntryCheck c = checkFieldEntry(text.toStdString(), kind, what);
     if (!c.accepted()) {
+        editor_->refuse();
         ctx_.prompter.message(c.problem, MsgButtons::Ok, MsgIcon::Warning, kEntryRefusedTitle);
         return false;
     }
@@ -119,6 +120,7 @@ void FrmCapCost::editAccepted(const QString& text, bool typed) {
     auto numberOk = [&](EntryKind kind, const std::string& what) { return !typed || acceptNumber(text, kind, what, v); };
     auto descriptionOk = [&] {
         if (!typed || fitsADataFile(text.toStdString())) return true;
+        editor_->refuse();
         ctx_.prompter.message(kNotForADataFileText, MsgButtons::Ok, MsgIcon::Warning, kEntryRefusedTitle);
         return false;
     };
@@ -153,19 +155,7 @@ void FrmCapCost::editAccepted(const QString& text, bool typed) {
         if (!numberOk(kind, g->cellString(row, 0))) return;
         g->setCellText(row, col, text);
         StoreRefEquipmentParamsH2S();
-        const int method = m_.techH2S.StorageMethod;
-        const int r = fgCCH2SParam_->row();
-        bool ran = true;
-        switch (method) {
-            case kCompressedGas: r < 6 ? CalcStorageCompressorCost(m_, ctx_.prompter) : CalcStorageTankCost(m_, ctx_.prompter); break;
-            case kLiquefaction: r < 4 ? CalcLiquefierCost(m_, ctx_.prompter) : CalcDewarCost(m_, ctx_.prompter); break;
-            case kMetalHydrides: CalcHydrideStorageCost(m_, ctx_.prompter); break;
-            default: ran = false; break;
-        }
-        if (ran) {
-            SumStorageComponentCost(m_);
-            FillStorageComponentCostGrid();
-        }
+        if (RecalcStorageEquipmentForRow(m_, fgCCH2SParam_->row(), ctx_.prompter)) FillStorageComponentCostGrid();
         setTotal(m_[f_].cap.TotCapCost);
         FillCostUnitList();
         g->setCurrent(CCH2SParamRow, CCH2SParamCol);
@@ -176,17 +166,7 @@ void FrmCapCost::editAccepted(const QString& text, bool typed) {
         if (!numberOk(kind, g->cellString(row, 0))) return;
         g->setCellText(row, col, text);
         StoreRefEquipmentParamsH2T();
-        const int r = fgCCH2TParam_->row();
-        bool ran = true;
-        switch (m_.techH2T.TransportType) {
-            case kPipeline: r < 6 ? CalcTransportCompressorCost(m_, ctx_.prompter) : CalcPipelineCost(m_, ctx_.prompter); break;
-            case kVehicle: CalcVehicleFleetCost(m_, ctx_.prompter); break;
-            default: ran = false; break;
-        }
-        if (ran) {
-            SumTransportComponentCost(m_);
-            FillH2TCompCostGrid();
-        }
+        if (RecalcTransportEquipmentForRow(m_, fgCCH2TParam_->row(), ctx_.prompter)) FillH2TCompCostGrid();
         setTotal(m_[f_].cap.TotCapCost);
         FillCostUnitList();
         g->setCurrent(CCH2TParamRow, CCH2TParamCol);

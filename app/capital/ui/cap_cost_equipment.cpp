@@ -160,12 +160,15 @@ void FrmCapCost::offerDefaultStorageParams() {
     bool missing = false;
     for (int r = 1; r < g->rows(); ++r) missing = missing || g->cellText(r, 1).isEmpty();
     if (!missing && !StorageParamsMissing(m_)) return;
-    const MsgAnswer a = ctx_.prompter.message(
-        "Do you want to use defult parameters\rto calculate cost of storage components?", MsgButtons::YesNo,
-        MsgIcon::Warning, "Information on use of default parameters", MsgAnswer::Yes);
-    if (a != MsgAnswer::Yes) return;
+    if (!askUseDefaultStorageParams()) return;
     SetDefaultStorageCostParams(m_);
     fillGrid(g, m_, StorageParamRows(m_.techH2S.StorageMethod), false);
+}
+
+bool FrmCapCost::askUseDefaultStorageParams() {
+    return ctx_.prompter.message("Do you want to use defult parameters\rto calculate cost of storage components?",
+                                 MsgButtons::YesNo, MsgIcon::Warning,
+                                 "Information on use of default parameters", MsgAnswer::Yes) == MsgAnswer::Yes;
 }
 
 std::vector<CellEntry> FrmCapCost::valueCells(const CellGrid* g) const {

@@ -245,11 +245,6 @@ std::vector<HeadRow> FrmCapCost::headRows(const CellGrid* g) const {
     return rows;
 }
 
-void FrmCapCost::StoreCapitalCostHeads() {
-    if (!frameCCSH_->isHidden()) StoreCapitalCostSubHeads(CCMHRow);
-    if (!frameCCMH_->isHidden()) StoreCapitalCostMainHeads();
-}
-
 void FrmCapCost::StoreCapitalCostMainHeads() {
     ovix::StoreCapitalCostMainHeads(m_[f_].cap, headRows(fgCCMH_), ctx_.prompter);
 }

@@ -3,6 +3,7 @@
 #include <QCheckBox>
 #include <QComboBox>
 #include <QEvent>
+#include <QFocusEvent>
 #include <QGroupBox>
 #include <QLabel>
 #include <QLineEdit>
@@ -157,15 +158,15 @@ void FrmCapCost::layOutBottom() {
     cmdGoNext_->setFont(big);
     QPushButton* arrow = button(proceedFrame, "CmdGoNextSymbol", QString(QChar(0x25BA)), 8760, 60, 495, 615);
     arrow->setFont(big);
-    connect(cmdGoNext_, &QPushButton::clicked, this, [this] { proceed(); });
-    connect(arrow, &QPushButton::clicked, this, [this] { proceed(); });
+    connect(cmdGoNext_, &QPushButton::clicked, this, [this] { if (commitOpenEdit()) proceed(); });
+    connect(arrow, &QPushButton::clicked, this, [this] { if (commitOpenEdit()) proceed(); });
 
     cmdStore_ = button(this, "CmdStore_CapCost", "Store components of Capital Cost", 120, 9120, 2295, 735);
     parts_.push_back({cmdStore_, 120, 9120});
     cmdUpDB_ = button(this, "CmdUpDB_CapCost", "Update Database of Capital Cost Components", 2400, 9120, 2895, 735);
     parts_.push_back({cmdUpDB_, 2400, 9120});
-    connect(cmdStore_, &QPushButton::clicked, this, [this] { storeClicked(); });
-    connect(cmdUpDB_, &QPushButton::clicked, this, [this] { updateDatabaseClicked(); });
+    connect(cmdStore_, &QPushButton::clicked, this, [this] { if (commitOpenEdit()) storeClicked(); });
+    connect(cmdUpDB_, &QPushButton::clicked, this, [this] { if (commitOpenEdit()) updateDatabaseClicked(); });
 
     QLabel* tip = label(this, "lblTip", "Enter capital cost details for one unit", 5520, 120, 4335, 375);
     tip->setAlignment(Qt::AlignCenter);
@@ -231,6 +232,8 @@ void FrmCapCost::scrollParts(bool horizontal, int value) {
 
 // ---- leaving ----
 
+bool FrmCapCost::commitOpenEdit() { return editor_->commit(); }
+
 void FrmCapCost::unload() {
     CapCostData& cap = m_[f_].cap;
     if (!storedFlag() && AskStoreDetails(ctx_.prompter, st_, st_.CurFacilityTag, "Capital cost")) {
@@ -275,7 +278,11 @@ bool FrmCapCost::eventFilter(QObject* watched, QEvent* event) {
             debtFocus_ = true;
         }
     }
-    if (event->type() == QEvent::FocusOut && watched == cboUnit_) cboUnit_->hide();
+    // The list's own drop-down takes the focus while a unit is picked with
+    // the mouse: the list stays until the pick is made.
+    if (event->type() == QEvent::FocusOut && watched == cboUnit_ &&
+        static_cast<QFocusEvent*>(event)->reason() != Qt::PopupFocusReason)
+        cboUnit_->hide();
     if (event->type() == QEvent::MouseButtonPress) {
         if (watched == frameCCMH_) frameClicked(true);
         if (watched == frameCCSH_) frameClicked(false);

@@ -9,7 +9,7 @@
 // One class whose routines live in several files:
 //   frm_cap_cost.cpp            layout, load, activate, unload, buttons, scrolling, help
 //   cap_cost_options.cpp        the entry options, the total and its unit, the finance boxes
-//   cap_cost_capture.cpp        the capture of the whole screen
+//   cap_cost_capture.cpp        the screen read for the capture (capital/cap_cost_capture.h)
 //   cap_cost_cash_flow.cpp      the cash-flow grid
 //   cap_cost_heads.cpp          major and sub heads, their insertion and deletion
 //   cap_cost_equipment.cpp      the equipment parameter and cost grids of storage and transport
@@ -55,6 +55,7 @@ public:
 
     void activate() override;
     void unload() override;
+    bool commitOpenEdit() override;
 
     // ---- what the main page prepares the screen with ----
     Q_INVOKABLE void SetupCapCostMajorHeadGrid();
@@ -74,7 +75,6 @@ public:
     void FillSubHeadGrid(int major);
     void SetupSubHeadGrid();
     void SumSubHeadsIntoMajorHead();
-    void StoreCapitalCostHeads();
     void StoreCapitalCostMainHeads();
     void StoreCapitalCostSubHeads(int major);
     void SetupH2SParamGrid();
@@ -131,8 +131,7 @@ private:
     void fillFinanceBoxes();
     void equityOrDebtChanged(bool equity);
     void guardBox(QLineEdit* box, EntryKind kind, const char* what);
-    void storeFinanceOptions();
-    void storeEquipmentForCapture();
+    void showKeptFinanceValues(const std::array<bool, kFinanceBoxes>& refused);
 
     // ---- grids (cap_cost_*.cpp) ----
     void cashFlowClicked();
@@ -146,6 +145,8 @@ private:
     void deleteSubHeadClicked();
     void paramClicked();
     void offerDefaultStorageParams();
+    bool askUseDefaultStorageParams();
+    std::vector<std::array<CellEntry, 5>> cashFlowRows() const;
     std::vector<HeadRow> headRows(const CellGrid* g) const;
     std::vector<CellEntry> valueCells(const CellGrid* g) const;
     int constructionYears() const;

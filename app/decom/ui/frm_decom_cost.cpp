@@ -211,8 +211,8 @@ void FrmDecomCost::layOut() {
                        120, 9120, 2295, 975);
     cmdUpDB_ = button(this, QStringLiteral("CmdUpDB_DCCost"),
                       QStringLiteral("Update Database of Decommissioning Cost Components"), 2520, 9120, 2895, 975);
-    connect(cmdStore_, &QPushButton::clicked, this, [this] { StoreDecomCost(); });
-    connect(cmdUpDB_, &QPushButton::clicked, this, [this] { updateDatabase(); });
+    connect(cmdStore_, &QPushButton::clicked, this, [this] { if (commitOpenEdit()) StoreDecomCost(); });
+    connect(cmdUpDB_, &QPushButton::clicked, this, [this] { if (commitOpenEdit()) updateDatabase(); });
 
     auto* proceedFrame = new QFrame(this);
     proceedFrame->setObjectName(QStringLiteral("FrameProceed"));
@@ -221,7 +221,7 @@ void FrmDecomCost::layOut() {
     QPushButton* next = button(proceedFrame, QStringLiteral("CmdGoNext"),
                                QStringLiteral("   Proceed to next step       (Go to main page)"), 120, 120, 7095, 495);
     button(proceedFrame, QStringLiteral("CmdGoNextSymbol"), QString(QChar(0x25BA)), 7200, 120, 495, 495);
-    connect(next, &QPushButton::clicked, this, [this] { proceed(); });
+    connect(next, &QPushButton::clicked, this, [this] { if (commitOpenEdit()) proceed(); });
 
     editor_ = new CellEditor(frameDecomIYD_);
     connect(editor_, &CellEditor::accepted, this, [this](const QString& text, bool typed) { editAccepted(text, typed); });
@@ -284,6 +284,7 @@ bool FrmDecomCost::checkBlockBox() {
     const std::string text = txtDecomBlockEst_->text().toStdString();
     const EntryCheck c = checkQuantityEntry(text, kBlockWhat);
     if (!c.accepted()) {
+        editor_->refuse();
         ctx_.prompter.message(c.problem, MsgButtons::Ok, MsgIcon::Warning, kEntryRefusedTitle);
         txtDecomBlockEst_->setText(QString::fromStdString(blockAccepted_.text));
         return false;
@@ -351,6 +352,7 @@ void FrmDecomCost::editAccepted(const QString& text, bool) {
     const EntryCheck c =
         checkQuantityEntry(text.toStdString(), fgDCOU_->cellString(u, 0) + " (% of the utility's capital cost)");
     if (!c.accepted()) {
+        editor_->refuse();
         ctx_.prompter.message(c.problem, MsgButtons::Ok, MsgIcon::Warning, kEntryRefusedTitle);
         return;
     }
@@ -439,6 +441,8 @@ void FrmDecomCost::scroll(bool horizontal, int value) {
             p.widget->move(p.widget->x(), tw(p.topTw - s));
     }
 }
+
+bool FrmDecomCost::commitOpenEdit() { return editor_->commit(); }
 
 void FrmDecomCost::unload() {
     // Every facility asks, the storage facility too; the transport's question

@@ -45,6 +45,7 @@ public:
 
     void activate() override;
     void unload() override;
+    bool commitOpenEdit() override;
 
     // ---- the routines other screens call by name ----
     Q_INVOKABLE void SetupYearwiseDecomGrid();

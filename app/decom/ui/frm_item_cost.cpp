@@ -166,8 +166,8 @@ void FrmItemCost::layOut() {
 
     cmdStore_ = button(this, QStringLiteral("CmdStore_") + suffix, QString(), 240, 9120, 2295, 975);
     cmdUpDB_ = button(this, QStringLiteral("CmdUpDB_") + suffix, QString(), 2640, 9120, 2895, 975);
-    connect(cmdStore_, &QPushButton::clicked, this, [this] { StoreItems(); });
-    connect(cmdUpDB_, &QPushButton::clicked, this, [this] { updateDatabase(); });
+    connect(cmdStore_, &QPushButton::clicked, this, [this] { if (commitOpenEdit()) StoreItems(); });
+    connect(cmdUpDB_, &QPushButton::clicked, this, [this] { if (commitOpenEdit()) updateDatabase(); });
 
     auto* proceedFrame = new QFrame(this);
     proceedFrame->setObjectName(QStringLiteral("FrameProceed"));
@@ -177,8 +177,8 @@ void FrmItemCost::layOut() {
                                QStringLiteral("Proceed to next step\n(Go to main page)"), 120, 120, 3495, 615);
     QPushButton* arrow = button(proceedFrame, QStringLiteral("CmdGoNextSymbol"), QString(QChar(0x25BA)), 3600, 120, 615,
                                 615);
-    connect(next, &QPushButton::clicked, this, [this] { proceed(); });
-    connect(arrow, &QPushButton::clicked, this, [this] { proceed(); });
+    connect(next, &QPushButton::clicked, this, [this] { if (commitOpenEdit()) proceed(); });
+    connect(arrow, &QPushButton::clicked, this, [this] { if (commitOpenEdit()) proceed(); });
 
     editor_ = new CellEditor(frame_);
     editor_->textBox()->setFont(plain);
@@ -256,6 +256,7 @@ void FrmItemCost::editAccepted(const QString& text) {
     const std::string typed = text.toStdString();
     if (col == kItemDesc || col == kItemUnit) {
         if (const auto problem = dataFileTextProblem(typed)) {
+            editor_->refuse();
             ctx_.prompter.message(*problem + "\r\rThe previous text is kept.", MsgButtons::Ok, MsgIcon::Warning,
                                   kEntryRefusedTitle);
             return;
@@ -263,6 +264,7 @@ void FrmItemCost::editAccepted(const QString& text) {
     } else {
         const EntryCheck c = checkQuantityEntry(typed, grid_->cellString(0, col));
         if (!c.accepted()) {
+            editor_->refuse();
             ctx_.prompter.message(c.problem, MsgButtons::Ok, MsgIcon::Warning, kEntryRefusedTitle);
             return;
         }
@@ -354,6 +356,8 @@ void FrmItemCost::activate() {
     frameProceed_->move(frameProceed_->x(), tw(low ? 6000 : 9000));
     st_.HelpContextId = kHelpContext;
 }
+
+bool FrmItemCost::commitOpenEdit() { return editor_->commit(); }
 
 void FrmItemCost::unload() {
     const bool consum = kind_ == Kind::Consumables;

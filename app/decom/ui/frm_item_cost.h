@@ -35,6 +35,7 @@ public:
 
     void activate() override;
     void unload() override;
+    bool commitOpenEdit() override;
 
     Kind kind() const { return kind_; }
     Facility facility() const { return f_; }

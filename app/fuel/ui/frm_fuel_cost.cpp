@@ -99,10 +99,10 @@ void FrmFuelCost::layOutButtons() {
     cmdUpDbBE_ = button(this, QStringLiteral("CmdUpDB_FuelCost_BE"),
                         QStringLiteral("Update Database of Cost Components of Back End of Fuel Cycle"), 2775,
                         kButtonRowTopTw, 3735, 735);
-    connect(cmdStoreFE_, &QPushButton::clicked, this, [this] { StoreFuelFrontEndCost(); });
-    connect(cmdStoreBE_, &QPushButton::clicked, this, [this] { StoreFuelBackEndCost(); });
-    connect(cmdUpDbFE_, &QPushButton::clicked, this, [this] { updateFrontEndLibrary(); });
-    connect(cmdUpDbBE_, &QPushButton::clicked, this, [this] { updateBackEndLibrary(); });
+    connect(cmdStoreFE_, &QPushButton::clicked, this, [this] { if (commitOpenEdit()) StoreFuelFrontEndCost(); });
+    connect(cmdStoreBE_, &QPushButton::clicked, this, [this] { if (commitOpenEdit()) StoreFuelBackEndCost(); });
+    connect(cmdUpDbFE_, &QPushButton::clicked, this, [this] { if (commitOpenEdit()) updateFrontEndLibrary(); });
+    connect(cmdUpDbBE_, &QPushButton::clicked, this, [this] { if (commitOpenEdit()) updateBackEndLibrary(); });
 
     frameProceed_ = frame(this, QStringLiteral("FrameProceed"), QString(), 6630, kButtonRowTopTw, 5295, 855);
     frameProceed_->setFlat(true);
@@ -121,8 +121,8 @@ void FrmFuelCost::layOutButtons() {
         cmdGoNext_[i]->setFont(f);
         cmdGoNextSymbol_[i] = button(framehide_, arrayName(QStringLiteral("CmdGoNextSymbol"), k),
                                      QString(QChar(0x25BA)), 4755, 60, 495, 735);
-        connect(cmdGoNext_[i], &QPushButton::clicked, this, [this] { proceed(); });
-        connect(cmdGoNextSymbol_[i], &QPushButton::clicked, this, [this] { proceed(); });
+        connect(cmdGoNext_[i], &QPushButton::clicked, this, [this] { if (commitOpenEdit()) proceed(); });
+        connect(cmdGoNextSymbol_[i], &QPushButton::clicked, this, [this] { if (commitOpenEdit()) proceed(); });
     }
     frameProceed_->hide();
 }
@@ -272,6 +272,8 @@ void FrmFuelCost::updateBackEndLibrary() {
 }
 
 // ---- closing ----
+
+bool FrmFuelCost::commitOpenEdit() { return editor_->commit(); }
 
 void FrmFuelCost::unload() {
     if (!m_.stored.FuelCostFE && AskStoreDetails(ctx_.prompter, st_, st_.CurFacilityTag, "Front end fuel cost"))

@@ -15,6 +15,7 @@
 #include "platform/prompter.h"
 #include "platform/qt/cell_editor.h"
 #include "platform/qt/cell_grid.h"
+#include "platform/qt/numeric_box.h"
 
 namespace ovix {
 
@@ -31,7 +32,10 @@ void FrmFuelCost::StoreFuelFrontEndCost() {
     for (int r = 0; r < fgFT_->rows(); ++r)
         for (int c = 0; c < kFuelTypeCols; ++c)
             rows[static_cast<std::size_t>(r)][static_cast<std::size_t>(c)] = fgFT_->cellString(r, c);
-    ovix::StoreFuelTypeRows(m_, s(txtFuelChgRecoInt_->text()), s(txtFuelRecoYrs_->text()), rows, ctx_.prompter);
+    ovix::StoreFuelTypeRows(m_,
+                            numberBoxText(txtFuelChgRecoInt_, EntryKind::RatePercent, kRecoveryRateWhat, ctx_.prompter),
+                            numberBoxText(txtFuelRecoYrs_, EntryKind::NonNegative, kRecoveryYearsWhat, ctx_.prompter),
+                            rows, ctx_.prompter);
     for (int r = 0; r < fgFT_->rows(); ++r) fgFT_->setCellText(r, 1, rows[static_cast<std::size_t>(r)][1]);
     WarnFuelTypesWithoutHeads(m_, ctx_.prompter);
     if (frameFSH_->isVisible()) {
@@ -60,7 +64,8 @@ void FrmFuelCost::StoreFuelFrontEndCost() {
 // ---- the shared editor ----
 
 bool FrmFuelCost::refuse(const std::string& problem) {
-    ctx_.prompter.message(problem + "\rThe previous value is kept.", MsgButtons::Ok, MsgIcon::Warning,
+    editor_->refuse();
+    ctx_.prompter.message(withPreviousValueKept(problem), MsgButtons::Ok, MsgIcon::Warning,
                           kEntryRefusedTitle);
     return false;
 }
@@ -92,6 +97,7 @@ bool FrmFuelCost::commitFuelType(const QString& text) {
     const std::string t = s(text);
     std::optional<std::string> yearProblem = fuelYearRefusal(col, t, m_.schedule.OperPeriod);
     if (yearProblem) {
+        editor_->refuse();
         ctx_.prompter.message(*yearProblem, MsgButtons::Ok, MsgIcon::None);
         // The editor stays open with the refused text for the user to correct.
         editor_->openOverCell(frameFTDet_, fgFT_, row, col, EditorButtons::Left);

@@ -106,9 +106,7 @@ void ExecuteExternalModules(const OlderRoadContext& ctx) {
     Prompter& p = ctx.prompter;
 
     st.NotStoredAbort = false;
-    CheckStoredNPP(m, p, st);
-    CheckStoredZ2IZ(m, p, st);
-    CheckStoredH2T(m, p, st);
+    for (Facility f : {Facility::NPP, Facility::Z2IZ, Facility::H2T}) CheckStored(m, f, p, st);
     if (st.NotStoredAbort) return;
 
     const double heatNeeded = static_cast<double>(m.techZ2IZ.HeatDemand) * m.techZ2IZ.Units;
@@ -122,15 +120,20 @@ void ExecuteExternalModules(const OlderRoadContext& ctx) {
         return;
     }
 
+    // Every input file is formed before any is written, so a refused one
+    // leaves no file of this road beside those of an earlier one.
     const bool coLocated = m.techZ2IZ.Location == 0;
+    std::optional<std::string> npp;
     if (coLocated) {
-        const auto npp = EngineInputFileNPP(m, p);
-        if (!npp || !writeFile(ctx, inProgramFolder(ctx, "inp_NPP.txt"), *npp)) return;
+        npp = EngineInputFileNPP(m, p);
+        if (!npp) return;
     }
     const auto h2a = EngineInputFileH2A(m, p);
     if (!h2a) return;
     const auto h2b = EngineInputFileH2B(m, p);
-    if (!h2b || !writeFile(ctx, inProgramFolder(ctx, "inp_H2.txt"), *h2a + *h2b)) return;
+    if (!h2b) return;
+    if (coLocated && !writeFile(ctx, inProgramFolder(ctx, "inp_NPP.txt"), *npp)) return;
+    if (!writeFile(ctx, inProgramFolder(ctx, "inp_H2.txt"), *h2a + *h2b)) return;
 
     const ExeModulePath exe = SetExeModulePath(ctx.programFolder);
     const std::string P = ctx.programFolder;

@@ -22,6 +22,7 @@
 #include "platform/qt/cell_grid.h"
 #include "platform/qt/controls.h"
 #include "platform/qt/named_controls.h"
+#include "platform/qt/numeric_box.h"
 #include "platform/screen_info.h"
 #include "platform/twips.h"
 #include "screens/store_prompts.h"
@@ -135,6 +136,8 @@ void FrmOMCost::layOut() {
         onMouseDown(box, [this] { markUnstored(); });
         connect(box, &QLineEdit::textEdited, this, [this] { markUnstored(); });
     }
+    checkWhenEdited(txtOMBlockEst_, EntryKind::NonNegative, kBlockWhat, ctx_.prompter);
+    checkWhenEdited(txtRefBlockEst_, EntryKind::NonNegative, kRefurbWhat, ctx_.prompter);
     frameBlockEstOU_ = frame(frameBlockEst_, QStringLiteral("FrameBlockEst_OU"),
                              QStringLiteral("Block estimate for O&&M of other utilities of NPP "), 120, 1080, 5280, 2000);
     fgOMOU_ = new CellGrid(QStringLiteral("FGOMOU"), frameBlockEstOU_);
@@ -155,6 +158,8 @@ void FrmOMCost::layOut() {
     label(frameOthBlockEst_, QStringLiteral("lblOMRefYr"), QStringLiteral("Reference Year of Base Cost"), 120, 600,
           3000, 300);
     txtOMRefYr_ = textBox(frameOthBlockEst_, QStringLiteral("TxtOMRefYr"), 3240, 600, 1200, 300);
+    checkWhenEdited(txtEscalROM_, EntryKind::RatePercent, kEscalationWhat, ctx_.prompter);
+    checkWhenEdited(txtOMRefYr_, EntryKind::NonNegative, kRefYearWhat, ctx_.prompter);
 
     cmdAnnualOM_ = button(frameOMCost_, QStringLiteral("cmdAnnualOM"), QStringLiteral("View/Edit yearwise O&&M Cost"),
                           7920, 120, 3240, 420);
@@ -165,8 +170,9 @@ void FrmOMCost::layOut() {
 
     cmdStore_ = button(this, QStringLiteral("CmdStore_OMCost"), QString(), 120, kButtonRowTopTw, 2280, 735);
     cmdUpDb_ = button(this, QStringLiteral("CmdUpDB_OMCost"), QString(), 2520, kButtonRowTopTw, 2760, 735);
-    connect(cmdStore_, &QPushButton::clicked, this, [this] { StoreOMForm(); });
+    connect(cmdStore_, &QPushButton::clicked, this, [this] { if (commitOpenEdit()) StoreOMForm(); });
     connect(cmdUpDb_, &QPushButton::clicked, this, [this] {
+        if (!commitOpenEdit()) return;
         StoreOMForm();
         UpdateOMCostDatabase(m_, st_, f_, ctx_.prompter, askWith(ctx_.prompter, MsgIcon::Warning));
     });
@@ -210,9 +216,11 @@ void FrmOMCost::FillOMCostForm() {
         if (mode == 0 || mode == 1) panel(f_).opt[static_cast<std::size_t>(mode)]->setChecked(true);
     }
     if (optOMC_[0]->isChecked()) {
-        txtOMBlockEst_->setText(q(significantText(roundHalfEven(static_cast<double>(om.OMSpCost) * 100.0, 2), 15)));
-        txtRefBlockEst_->setText(
-            q(significantText(roundHalfEven(static_cast<double>(om.RefurbSpCost) * 100.0, 2), 15)));
+        // Shown to 2 decimals, kept exactly behind the text.
+        for (const auto& [box, fraction] : {std::pair{txtOMBlockEst_, om.OMSpCost}, std::pair{txtRefBlockEst_, om.RefurbSpCost}}) {
+            const double percent = static_cast<double>(fraction) * 100.0;
+            setBoxValue(box, percent, q(significantText(roundHalfEven(percent, 2), 15)));
+        }
         if (f_ != Facility::NPP) {
             chkOMECost_->setChecked(om.OMEnergyCalc == 1);
             energyCheckClicked();
@@ -226,6 +234,13 @@ void FrmOMCost::showEnergyCost(float value) {
     energyExact_ = value;
     energyShown_ = formatScientific(value, SciFormat::HashHash);
     txtOMEcost_->setText(q(energyShown_));
+}
+
+std::string FrmOMCost::blockText(QLineEdit* box, const char* what) {
+    // A refused entry is said and the kept value goes on; a figure shown
+    // rounded goes on at the exact value behind it.
+    const std::optional<double> v = keptNumericBox(box, EntryKind::NonNegative, what, ctx_.prompter);
+    return v ? exactNumberText(*v) : std::string();
 }
 
 ShownNumber FrmOMCost::energyBox() const {
@@ -342,7 +357,7 @@ void FrmOMCost::annualClicked() {
                 fillCostGrid(f_);
                 storeCharges(f_);
             }
-            CalcOMBlockEstimate(m_, f_, txtOMBlockEst_->text().toStdString(), txtRefBlockEst_->text().toStdString(),
+            CalcOMBlockEstimate(m_, f_, blockText(txtOMBlockEst_, kBlockWhat), blockText(txtRefBlockEst_, kRefurbWhat),
                                 utilityTexts(), energyBox(), ctx_.prompter);
         }
         SetupYearwiseOMGrid();
@@ -387,16 +402,16 @@ void FrmOMCost::StoreOMForm() {
     OMSettingsTexts x;
     if (optOMC_[0]->isChecked()) x.option = 0;
     else if (optOMC_[1]->isChecked()) x.option = 1;
-    x.refYear = txtOMRefYr_->text().toStdString();
-    x.escalation = txtEscalROM_->text().toStdString();
+    x.refYear = numberBoxText(txtOMRefYr_, EntryKind::NonNegative, kRefYearWhat, ctx_.prompter);
+    x.escalation = numberBoxText(txtEscalROM_, EntryKind::RatePercent, kEscalationWhat, ctx_.prompter);
     x.energyCalc = chkOMECost_->isChecked();
     if (f_ != Facility::NPP) {
         const EnergyPanel& e = panel(f_);
         if (e.opt[0]->isChecked()) x.energyMode = 0;
         else if (e.opt[1]->isChecked()) x.energyMode = 1;
     }
-    x.blockEst = txtOMBlockEst_->text().toStdString();
-    x.refurb = txtRefBlockEst_->text().toStdString();
+    x.blockEst = blockText(txtOMBlockEst_, kBlockWhat);
+    x.refurb = blockText(txtRefBlockEst_, kRefurbWhat);
     x.energyCost = energyBox();
     bool stored = true;
     const int option = StoreOMSettings(m_, f_, x, ctx_.prompter);
@@ -487,6 +502,8 @@ void FrmOMCost::showHelp() {
     if (st_.NewCaseMode) st_.HelpContextId = kHelpNewCase;
     if (st_.ReadCaseMode == -1) st_.HelpContextId = kHelpReadCase;
 }
+
+bool FrmOMCost::commitOpenEdit() { return editor_->commit(); }
 
 void FrmOMCost::unload() {
     if (!m_.stored[f_].OMCost && AskStoreDetails(ctx_.prompter, st_, st_.CurFacilityTag, "O&M cost")) StoreOMForm();

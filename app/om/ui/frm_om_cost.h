@@ -47,6 +47,7 @@ public:
 
     void activate() override;
     void unload() override;
+    bool commitOpenEdit() override;
 
     // The routines other screens call by name.
     Q_INVOKABLE void SetupYearwiseOMGrid();
@@ -100,6 +101,12 @@ private:
     void markUnstored();
     UtilityTexts utilityTexts() const;
     ShownNumber energyBox() const;
+    // A block-estimate box's figure as the capture reads it.
+    std::string blockText(QLineEdit* box, const char* what);
+    static constexpr const char* kBlockWhat = "Routine O&M (% of total capital cost)";
+    static constexpr const char* kRefurbWhat = "Refurbishment (% of total capital cost)";
+    static constexpr const char* kEscalationWhat = "Escalation rate in Base Cost (%)";
+    static constexpr const char* kRefYearWhat = "Reference Year of Base Cost";
     void showEnergyCost(float value);
 
     // year-wise

@@ -268,7 +268,8 @@ void FrmOMCost::editAccepted(const QString& text) {
     QWidget* frame = editor_->frame();
     const std::string t = text.toStdString();
     auto refuse = [this](const std::string& problem) {
-        ctx_.prompter.message(problem + "\rThe previous value is kept.", MsgButtons::Ok, MsgIcon::Warning,
+        editor_->refuse();
+        ctx_.prompter.message(withPreviousValueKept(problem), MsgButtons::Ok, MsgIcon::Warning,
                               kEntryRefusedTitle);
     };
     auto numeric = [&](const std::string& what) {

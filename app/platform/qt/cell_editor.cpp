@@ -116,9 +116,16 @@ void CellEditor::accept() {
     const QString text = box_->text();
     const bool typed = box_->isModified();
     const unsigned opening = openings_;
+    refused_ = false;
     QPointer<CellEditor> alive(this);
     emit accepted(text, typed);
     if (alive && openings_ == opening) close();
+}
+
+bool CellEditor::commit() {
+    if (!isOpen()) return true;
+    accept();
+    return !refused_;
 }
 
 void CellEditor::cancel() {

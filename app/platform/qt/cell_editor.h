@@ -69,6 +69,15 @@ public:
     void accept();
     void cancel();
 
+    // Takes what the open editor holds as the check mark does, so that no
+    // typed entry is left behind by a store, a move to another screen or an
+    // exit. True when the editor was closed or the screen took the entry;
+    // false when the screen refused it (the action that asked should stop).
+    bool commit();
+    // Said by the screen while it handles `accepted`: the entry was refused
+    // (its message shown, the kept value on show).
+    void refuse() { refused_ = true; }
+
     QLineEdit* textBox() const { return box_; }
     QPushButton* okButton() const { return ok_; }
     QPushButton* crossButton() const { return cross_; }
@@ -94,6 +103,7 @@ private:
     int row_ = -1;
     int col_ = -1;
     unsigned openings_ = 0;
+    bool refused_ = false;
 };
 
 }  // namespace ovix

@@ -381,8 +381,11 @@ void CellGrid::mousePressEvent(QMouseEvent* event) {
 
 void CellGrid::mouseReleaseEvent(QMouseEvent* event) {
     const QModelIndex index = indexAt(event->position().toPoint());
+    // A click on a fixed cell (a row label or a header) is not reported: the
+    // current cell it would be reported with is another one, and an editor
+    // opened there would take what the user meant for the clicked row.
     const bool click = event->button() == Qt::LeftButton && index.isValid() && index.row() == pressedRow_ &&
-                       index.column() == pressedCol_;
+                       index.column() == pressedCol_ && !isFixedCell(pressedRow_, pressedCol_);
     pressedRow_ = pressedCol_ = -1;
     QTableWidget::mouseReleaseEvent(event);
     // Last: the screen's handler may close the screen that holds this grid.

@@ -6,7 +6,8 @@
 //
 // The grid edits nothing itself: a click or Enter is reported, and the screen
 // opens the floating CellEditor where it allows an edit. A click on a fixed
-// cell does not move the current cell; Enter reports the current cell.
+// cell does not move the current cell and is not reported; Enter reports the
+// current cell.
 //
 // A value shown rounded keeps its exact value behind the text: setCellValue
 // stores both, and cellValue returns the exact value for as long as the cell
@@ -114,7 +115,8 @@ public:
     void setCurrent(int row, int col);
 
 signals:
-    // A left click on a cell, reported with the current cell after the click.
+    // A left click on a cell that is not fixed, reported with the current
+    // cell after the click.
     void gridClicked(int row, int col);
     // Enter or Return while the grid has the focus, with the current cell.
     void enterPressed(int row, int col);

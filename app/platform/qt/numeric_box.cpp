@@ -3,35 +3,80 @@
 #include <QLineEdit>
 #include <QVariant>
 
+#include "base/numtext.h"
 #include "platform/prompter.h"
 
 namespace ovix {
 
 namespace {
 constexpr const char* kAcceptedText = "ovixAcceptedText";
+constexpr const char* kExactValue = "ovixExactValue";
 constexpr const char* kChecking = "ovixCheckingEntry";
+
+// The exact value behind the box's text, while it shows its filled text.
+std::optional<double> exactBehind(const QLineEdit* box) {
+    const QVariant exact = box->property(kExactValue);
+    const QVariant accepted = box->property(kAcceptedText);
+    if (!exact.isValid() || !accepted.isValid() || box->text() != accepted.toString()) return std::nullopt;
+    return exact.toDouble();
+}
+
+void showAccepted(QLineEdit* box) {
+    const QVariant accepted = box->property(kAcceptedText);
+    // The box is put back before the message, so losing the focus to the
+    // message box does not check the refused text a second time.
+    box->setProperty(kChecking, true);
+    box->setText(accepted.isValid() ? accepted.toString() : QString());
+    box->setProperty(kChecking, false);
+}
+
 }  // namespace
 
-void setAcceptedText(QLineEdit* box, const QString& text) { box->setProperty(kAcceptedText, text); }
+void setBoxValue(QLineEdit* box, double exact, const QString& shown) {
+    box->setText(shown);
+    box->setProperty(kAcceptedText, shown);
+    box->setProperty(kExactValue, exact);
+}
+
+void setAcceptedText(QLineEdit* box, const QString& text) {
+    box->setProperty(kAcceptedText, text);
+    box->setProperty(kExactValue, QVariant());
+}
 
 std::optional<double> takeNumericBox(QLineEdit* box, EntryKind kind, const std::string& what, Prompter& p) {
+    if (const auto exact = exactBehind(box)) return exact;
     const EntryCheck check = checkNumericEntry(box->text().toStdString(), kind, what);
     if (check.accepted()) {
         setAcceptedText(box, box->text());
         return check.value;
     }
-    // The box is put back before the message, so losing the focus to the
-    // message box does not check the refused text a second time.
-    const QVariant accepted = box->property(kAcceptedText);
-    box->setProperty(kChecking, true);
-    box->setText(accepted.isValid() ? accepted.toString() : QString());
-    box->setProperty(kChecking, false);
+    showAccepted(box);
     p.message(check.problem, MsgButtons::Ok, MsgIcon::Warning, kEntryRefusedTitle);
     return std::nullopt;
 }
 
+std::optional<double> keptNumericBox(QLineEdit* box, EntryKind kind, const std::string& what, Prompter& p) {
+    if (const auto v = takeNumericBox(box, kind, what, p)) return box->text().trimmed().isEmpty() ? std::nullopt : v;
+    if (const auto exact = exactBehind(box)) return exact;
+    const std::string kept = box->text().toStdString();
+    if (kept.empty() || !isWholeTextNumber(kept)) return std::nullopt;
+    return checkedLeadingNumber(kept);
+}
+
+std::string exactNumberText(double v) { return scientificText(v, 16); }
+
+std::string numberBoxText(QLineEdit* box, EntryKind kind, const std::string& what, Prompter& p) {
+    const std::optional<double> v = keptNumericBox(box, kind, what, p);
+    return v ? exactNumberText(*v) : std::string();
+}
+
 void checkWhenEdited(QLineEdit* box, EntryKind kind, const std::string& what, Prompter& p) {
     if (!box->property(kAcceptedText).isValid()) setAcceptedText(box, box->text());
+    // A text the screen writes (a fill from the case) is what the box keeps
+    // from then on; typing marks the box modified and is checked instead.
+    QObject::connect(box, &QLineEdit::textChanged, box, [box](const QString& text) {
+        if (!box->isModified() && !box->property(kChecking).toBool()) setAcceptedText(box, text);
+    });
     QObject::connect(box, &QLineEdit::editingFinished, box, [box, kind, what, &p] {
         if (box->property(kChecking).toBool()) return;
         takeNumericBox(box, kind, what, p);

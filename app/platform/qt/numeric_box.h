@@ -1,7 +1,14 @@
 #pragma once
-// A text box that takes a number, with the one rule of every typed numeric
-// entry (base/entry_rules.h): a refused entry is said, and the box shows the
-// value it last accepted again, so what is on screen is what the case keeps.
+// The number box of every screen: a text box that takes a number by the one
+// rule of every typed numeric entry (base/entry_rules.h) and keeps the exact
+// value behind a rounded shown text. A box filled with setBoxValue gives
+// back that exact value for as long as it shows the text it was filled
+// with; a text typed over it replaces both. A refused entry is said, and the
+// box shows the value it last accepted again, so what is on screen is what
+// the case keeps.
+//
+// Any QLineEdit becomes a number box through these calls (its state lives
+// in the widget's properties), so the screens keep their own layout code.
 
 #include <optional>
 #include <string>
@@ -15,17 +22,35 @@ namespace ovix {
 
 class Prompter;
 
-// Remembers `text` as what the box last accepted (a fill from the case).
+// Fills the box from the case: `shown` on show, `exact` behind it.
+void setBoxValue(QLineEdit* box, double exact, const QString& shown);
+
+// Remembers `text` as what the box last accepted (a fill whose text is its
+// exact value, or an entry just taken).
 void setAcceptedText(QLineEdit* box, const QString& text);
 
-// The box's number when its text passes the rule for `kind`; it becomes the
-// box's accepted text. Otherwise the refusal is shown (icon Warning, title
-// kEntryRefusedTitle), the box shows its accepted text again and nothing is
-// returned. `what` names the entry in the message.
+// The box's number when its text passes the rule for `kind`: the exact
+// value while the box shows the text it was filled with, else the typed
+// number, which becomes the box's accepted value. Otherwise the refusal is
+// shown (icon Warning, title kEntryRefusedTitle), the box shows its accepted
+// text again and nothing is returned. `what` names the entry in the message.
 std::optional<double> takeNumericBox(QLineEdit* box, EntryKind kind, const std::string& what, Prompter& p);
 
+// As takeNumericBox, but a refused entry gives the value the box keeps (its
+// accepted text's, exact where it was filled so), for a capture that goes
+// on with what the case keeps. An empty box gives nothing.
+std::optional<double> keptNumericBox(QLineEdit* box, EntryKind kind, const std::string& what, Prompter& p);
+
+// A text that reads back (as the captures read numbers) to exactly `v`.
+std::string exactNumberText(double v);
+
+// keptNumericBox as the text a capture reads: the exact text of the value
+// taken or kept, empty for an empty box.
+std::string numberBoxText(QLineEdit* box, EntryKind kind, const std::string& what, Prompter& p);
+
 // Checks the box each time its editing finishes (Enter, or the focus
-// leaves), so a refused entry does not stay on screen until a capture.
+// leaves), so a refused entry does not stay on screen until a capture. A
+// text the screen writes into the box from then on is its accepted text.
 void checkWhenEdited(QLineEdit* box, EntryKind kind, const std::string& what, Prompter& p);
 
 }  // namespace ovix

@@ -45,6 +45,28 @@ QFont titleFont() {
     return f;
 }
 
+// The chart's picture from its pixel bytes (blue, green, red, unused),
+// copied as a whole. The unused byte is set opaque, as the image's format
+// wants it, whatever the caller left in it.
+QImage chartImage(const std::uint8_t* pixels, int width, int height) {
+    QImage image;
+    if constexpr (Q_BYTE_ORDER == Q_LITTLE_ENDIAN) {
+        // In memory a pixel of this format is exactly those four bytes.
+        image = QImage(pixels, width, height, width * 4, QImage::Format_RGB32).copy();
+        auto* px = reinterpret_cast<QRgb*>(image.bits());
+        const qsizetype count = static_cast<qsizetype>(width) * height;
+        for (qsizetype i = 0; i < count; ++i) px[i] |= 0xff000000u;
+    } else {
+        image = QImage(width, height, QImage::Format_RGB32);
+        const std::uint8_t* p = pixels;
+        for (int y = 0; y < height; ++y) {
+            auto* line = reinterpret_cast<QRgb*>(image.scanLine(y));
+            for (int x = 0; x < width; ++x, p += 4) line[x] = qRgb(p[2], p[1], p[0]);
+        }
+    }
+    return image;
+}
+
 }  // namespace
 
 struct QtPdfLayer::Document {
@@ -66,17 +88,20 @@ struct QtPdfLayer::Document {
         }
     }
 
+    // Each text is measured once, before it is placed; it is then drawn in
+    // a box of exactly that height.
     double textHeight(const QFont& font, double w, const QString& s) {
         painter->setFont(font);
         return painter->boundingRect(QRectF(0, 0, w, 1e7), Qt::TextWordWrap, s).height();
     }
 
-    double drawText(const QFont& font, double x, double w, const QString& s) {
-        const double h = textHeight(font, w, s);
+    void drawText(const QFont& font, double x, double w, double h, const QString& s) {
+        painter->setFont(font);
         painter->drawText(QRectF(x, y, w, h), Qt::TextWordWrap, s);
-        return h;
     }
 
+    const QFont body = bodyFont();
+    const QFont title = titleFont();
     QSaveFile file;
     std::unique_ptr<QPdfWriter> writer;
     std::unique_ptr<QPainter> painter;
@@ -160,27 +185,35 @@ int QtPdfLayer::CreateTable(int table, int doc) {
     const double labelW = w * 0.45;
     const double valueW = w - labelW;
 
-    auto rowHeight = [&](const std::pair<QString, QString>& r) {
-        return std::max(d->textHeight(bodyFont(), labelW - 2 * pad, r.first),
-                        d->textHeight(bodyFont(), valueW - 2 * pad, r.second)) +
-               2 * pad;
+    struct Heights {
+        double label, value;
+        double row(double pad) const { return std::max(label, value) + 2 * pad; }
     };
+    std::vector<Heights> heights;
+    heights.reserve(t.rows.size());
+    for (const auto& [label, value] : t.rows)
+        heights.push_back({d->textHeight(d->body, labelW - 2 * pad, label),
+                           d->textHeight(d->body, valueW - 2 * pad, value)});
 
     const QString title = t.title.isEmpty() ? QString() : QString("Table %1: %2").arg(t.number).arg(t.title);
-    const double titleH = title.isEmpty() ? 0 : d->textHeight(titleFont(), w, title) + pad;
-    d->reserve(titleH + (t.rows.empty() ? 0 : rowHeight(t.rows.front())));
-    if (!title.isEmpty()) d->y += d->drawText(titleFont(), 0, w, title) + pad;
+    const double titleH = title.isEmpty() ? 0 : d->textHeight(d->title, w, title);
+    d->reserve((title.isEmpty() ? 0 : titleH + pad) + (heights.empty() ? 0 : heights.front().row(pad)));
+    if (!title.isEmpty()) {
+        d->drawText(d->title, 0, w, titleH, title);
+        d->y += titleH + pad;
+    }
 
     d->painter->setPen(QPen(Qt::black, mm(0.2)));
-    for (const auto& r : t.rows) {
-        const double h = rowHeight(r);
+    for (std::size_t i = 0; i < t.rows.size(); ++i) {
+        const Heights& hs = heights[i];
+        const double h = hs.row(pad);
         d->reserve(h);
         d->painter->drawRect(QRectF(0, d->y, labelW, h));
         d->painter->drawRect(QRectF(labelW, d->y, valueW, h));
         const double top = d->y;
         d->y += pad;
-        d->drawText(bodyFont(), pad, labelW - 2 * pad, r.first);
-        d->drawText(bodyFont(), labelW + pad, valueW - 2 * pad, r.second);
+        d->drawText(d->body, pad, labelW - 2 * pad, hs.label, t.rows[i].first);
+        d->drawText(d->body, labelW + pad, valueW - 2 * pad, hs.value, t.rows[i].second);
         d->y = top + h;
     }
     d->y += mm(kGapMm);
@@ -195,10 +228,7 @@ int QtPdfLayer::InitChart(int doc, const std::uint8_t* pixels, int width, int he
         return 0;
     auto c = std::make_unique<Chart>();
     c->document = doc;
-    c->image = QImage(width, height, QImage::Format_RGB32);
-    const std::uint8_t* p = pixels;
-    for (int y = 0; y < height; ++y)
-        for (int x = 0; x < width; ++x, p += 4) c->image.setPixel(x, y, qRgb(p[2], p[1], p[0]));
+    c->image = chartImage(pixels, width, height);
     c->labels.resize(static_cast<std::size_t>(labelCount));
     const int h = newHandle();
     charts_[h] = std::move(c);
@@ -234,17 +264,28 @@ int QtPdfLayer::AddChart(int chart, int doc) {
     const double labelsX = imageW + mm(kGapMm);
     const double labelsW = w - labelsX;
 
+    std::vector<double> labelHeights;
+    labelHeights.reserve(c.labels.size());
     double labelsH = 0;
-    for (const QString& l : c.labels) labelsH += d->textHeight(bodyFont(), labelsW, l) + pad;
+    for (const QString& l : c.labels) {
+        labelHeights.push_back(d->textHeight(d->body, labelsW, l));
+        labelsH += labelHeights.back() + pad;
+    }
     const QString title = c.title.isEmpty() ? QString() : QString("Chart %1: %2").arg(c.number).arg(c.title);
-    const double titleH = title.isEmpty() ? 0 : d->textHeight(titleFont(), w, title) + pad;
-    d->reserve(titleH + std::max(imageH, labelsH));
+    const double titleH = title.isEmpty() ? 0 : d->textHeight(d->title, w, title);
+    d->reserve((title.isEmpty() ? 0 : titleH + pad) + std::max(imageH, labelsH));
 
-    if (!title.isEmpty()) d->y += d->drawText(titleFont(), 0, w, title) + pad;
+    if (!title.isEmpty()) {
+        d->drawText(d->title, 0, w, titleH, title);
+        d->y += titleH + pad;
+    }
     const double top = d->y;
     d->painter->setRenderHint(QPainter::SmoothPixmapTransform);
     d->painter->drawImage(QRectF(0, top, imageW, imageH), c.image);
-    for (const QString& l : c.labels) d->y += d->drawText(bodyFont(), labelsX, labelsW, l) + pad;
+    for (std::size_t i = 0; i < c.labels.size(); ++i) {
+        d->drawText(d->body, labelsX, labelsW, labelHeights[i], c.labels[i]);
+        d->y += labelHeights[i] + pad;
+    }
     d->y = top + std::max(imageH, labelsH) + mm(kGapMm);
     charts_.erase(it);
     return 1;

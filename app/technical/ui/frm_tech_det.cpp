@@ -156,8 +156,9 @@ void FrmTechDetOVIX::makeStoreButtons(QWidget* parent, Facility f, int storeLeft
     cmdUpdate_[i] = button(parent, QStringLiteral("CmdUpDB_") + suffix,
                            QStringLiteral("Update ") + tagText + QStringLiteral(" Database (Technical Details)"),
                            updateLeftTw, topTw, 2535, 495);
-    connect(cmdStore_[i], &QPushButton::clicked, this, [this, f] { storeFacility(f); });
+    connect(cmdStore_[i], &QPushButton::clicked, this, [this, f] { if (commitOpenEdit()) storeFacility(f); });
     connect(cmdUpdate_[i], &QPushButton::clicked, this, [this, f] {
+        if (!commitOpenEdit()) return;
         storeFacility(f);
         UpdateTechDetDatabase(m_, st_, f, ctx_.prompter, askWith(ctx_.prompter));
     });
@@ -377,6 +378,8 @@ void FrmTechDetOVIX::showHelp() {
 
 // ---- closing ----
 
+bool FrmTechDetOVIX::commitOpenEdit() { return editor_->commit(); }
+
 void FrmTechDetOVIX::unload() {
     closing_ = true;
     for (FacilityCode c : {FacilityCode::NPP, FacilityCode::Z2IZ, FacilityCode::H2T, FacilityCode::H2S})
@@ -412,21 +415,29 @@ void FrmTechDetOVIX::gridEnter(CellGrid* grid) {
     if (editor_->isOpen()) editor_->takeFocus();
 }
 
+EntryKind FrmTechDetOVIX::entryKindOf(const CellGrid* g, int row) const {
+    // The capacity and availability factors are shares of the year; every
+    // other figure of these grids is a quantity that cannot be negative.
+    const bool factor = (g == fgTDNPP_ && (row == 4 || row == 5)) || (g == fgH2GDet_ && (row == 3 || row == 4));
+    return factor ? EntryKind::SharePercent : EntryKind::NonNegative;
+}
+
 void FrmTechDetOVIX::editAccepted(const QString& text, bool typed) {
     CellGrid* g = editor_->grid();
     const int row = editor_->row();
     if (!g || !g->hasCell(row, kValueCol)) return;
     if (typed) {
         if (!fitsADataFile(text)) {
+            editor_->refuse();
             ctx_.prompter.message("The value may not contain a comma, a double quotation mark, a line break\r"
                                   "or a character outside Latin-1.\r\r"
                                   "Please enter a plain number with \".\" as decimal symbol.",
                                   MsgButtons::Ok, MsgIcon::Warning, kEntryRefusedTitle);
             return;
         }
-        const EntryCheck check =
-            checkNumericEntry(text.toStdString(), EntryKind::NonNegative, g->cellString(row, 0));
+        const EntryCheck check = checkNumericEntry(text.toStdString(), entryKindOf(g, row), g->cellString(row, 0));
         if (!check.accepted()) {
+            editor_->refuse();
             ctx_.prompter.message(check.problem, MsgButtons::Ok, MsgIcon::Warning, kEntryRefusedTitle);
             return;
         }

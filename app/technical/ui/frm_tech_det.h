@@ -24,6 +24,7 @@
 #include <QString>
 #include <QWidget>
 
+#include "base/entry_rules.h"
 #include "model/facility.h"
 #include "screens/child_screen.h"
 #include "technical/tech_capture.h"
@@ -51,6 +52,7 @@ public:
 
     void activate() override;
     void unload() override;
+    bool commitOpenEdit() override;
 
     CellEditor& cellEditor() const { return *editor_; }
 
@@ -119,6 +121,7 @@ private:
     void editAccepted(const QString& text, bool typed);
     // Clears the technical-details flag of the facility whose data changed.
     void markChanged(Facility f);
+    EntryKind entryKindOf(const CellGrid* g, int row) const;
 
     // ---- column events ----
     void nppGridClicked(int row, int col);

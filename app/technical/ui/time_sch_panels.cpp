@@ -167,8 +167,8 @@ void FrmTimeSchOVIX::layOutH2Panel(H2Panel& panel) {
     panel.update = new WrapButton(QString::fromLatin1(d.updateCaption), this);
     panel.update->setObjectName(QStringLiteral("CmdUpDB_TS") + suffix);
     placeTw(panel.update, d.updateLeft, 6360, 2535, 615);
-    connect(panel.store, &QPushButton::clicked, this, [this, p] { storeH2Panel(*p); });
-    connect(panel.update, &QPushButton::clicked, this, [this, f] { updateDatabase(f); });
+    connect(panel.store, &QPushButton::clicked, this, [this, p] { if (commitOpenEdit()) storeH2Panel(*p); });
+    connect(panel.update, &QPushButton::clicked, this, [this, f] { if (commitOpenEdit()) updateDatabase(f); });
 
     for (QWidget* w : std::initializer_list<QWidget*>{panel.frameTS, panel.frameTP, panel.frameTR, panel.store,
                                                       panel.update})

@@ -186,8 +186,8 @@ void FrmTimeSchOVIX::layOutButtons() {
                            1815, 615, 9.75);
     cmdUpDB_ = pushButton(this, QStringLiteral("CmdUpDB_TSNPP"), QStringLiteral("Update Time Schedule Database"),
                           2040, 9600, 2535, 615, 9.75);
-    connect(cmdStore_, &QPushButton::clicked, this, [this] { StoreTimeSchFormNPP(); });
-    connect(cmdUpDB_, &QPushButton::clicked, this, [this] { updateDatabase(Facility::NPP); });
+    connect(cmdStore_, &QPushButton::clicked, this, [this] { if (commitOpenEdit()) StoreTimeSchFormNPP(); });
+    connect(cmdUpDB_, &QPushButton::clicked, this, [this] { if (commitOpenEdit()) updateDatabase(Facility::NPP); });
 
     frameProceed_ = new QFrame(this);
     frameProceed_->setObjectName(QStringLiteral("FrameProceed"));
@@ -205,9 +205,9 @@ void FrmTimeSchOVIX::layOutButtons() {
         // The arrow glyph of the designed symbol font.
         cmdGoNextSymbol_[static_cast<std::size_t>(i)] = pushButton(
             frameHide_, arrayName(QStringLiteral("CmdGoNextSymbol"), i), QString(QChar(0x25BA)), 7275, 60, 495, 495, 14);
-        connect(cmdGoNext_[static_cast<std::size_t>(i)], &QPushButton::clicked, this, [this, i] { goNext(i); });
+        connect(cmdGoNext_[static_cast<std::size_t>(i)], &QPushButton::clicked, this, [this, i] { if (commitOpenEdit()) goNext(i); });
         connect(cmdGoNextSymbol_[static_cast<std::size_t>(i)], &QPushButton::clicked, this,
-                [this, i] { goNextSymbol(i); });
+                [this, i] { if (commitOpenEdit()) goNextSymbol(i); });
     }
 }
 
@@ -322,6 +322,7 @@ void FrmTimeSchOVIX::editAccepted(const QString& text) {
 bool FrmTimeSchOVIX::acceptStartYear(const QString& text) {
     const EntryCheck c = checkNumericEntry(text.toStdString(), EntryKind::Number, "Start of construction");
     if (!c.accepted()) {
+        editor_->refuse();
         ctx_.prompter.message(c.problem, MsgButtons::Ok, MsgIcon::Warning, kEntryRefusedTitle);
         return false;
     }
@@ -337,6 +338,7 @@ bool FrmTimeSchOVIX::acceptPeriod(int row, const QString& text) {
     const char* what = kPeriodCaptions[static_cast<std::size_t>(row)];
     const EntryCheck c = checkNumericEntry(text.toStdString(), EntryKind::NonNegative, what);
     if (!c.accepted()) {
+        editor_->refuse();
         ctx_.prompter.message(c.problem, MsgButtons::Ok, MsgIcon::Warning, kEntryRefusedTitle);
         return false;
     }
@@ -347,6 +349,7 @@ bool FrmTimeSchOVIX::acceptPeriod(int row, const QString& text) {
         p[static_cast<std::size_t>(r - 1)] =
             roundHalfEven(r == row ? *c.value : leadingNumber(fgTP_->cellString(r, kPeriodCol)));
     if (const auto problem = SchedulePeriodProblem(p[0], p[1], p[2], p[3])) {
+        editor_->refuse();
         ctx_.prompter.message(*problem, MsgButtons::Ok, MsgIcon::None, kLimitTitle);
         return false;
     }
@@ -397,6 +400,8 @@ void FrmTimeSchOVIX::updateDatabase(Facility f) {
 }
 
 // ---- leaving ----
+
+bool FrmTimeSchOVIX::commitOpenEdit() { return editor_->commit(); }
 
 void FrmTimeSchOVIX::unload() {
     ctx_.shell.setMenuEntryVisible("mnuTS", true);

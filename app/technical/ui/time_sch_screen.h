@@ -46,6 +46,7 @@ public:
 
     void activate() override;
     void unload() override;
+    bool commitOpenEdit() override;
 
     // ---- routines named as the screen calls them ----
     void LayoutEventYearGrid();

@@ -22,7 +22,7 @@ std::string askText(const std::string& tag) {
 float storageElecFromNPP(const CaseModel& m) {
     CaseModel copy = m;
     H2EngineInput in;
-    BuildEngineInputH2S(copy, in);
+    BuildEngineInputH2(copy, Facility::H2S, in);
     return in.ElecFromNPP;
 }
 

@@ -148,17 +148,19 @@ TEST_F(TimeSchTest, TheEditorOpensOnTheStartYearAndPeriodsOnlyAndRefusesBadEntri
         clickGridCell(years(), row, col);
         EXPECT_FALSE(e.isOpen()) << row << "," << col;
     }
-    // An open editor stays over its cell; the store moves the grid's current
-    // cell, the check mark still writes the start year.
+    // An open editor stays over its cell while another cell is clicked; the
+    // store first takes what the editor holds into the start year, then
+    // stores it.
     clickGridCell(years(), 2, 1);
     ASSERT_TRUE(e.isOpen());
     clickGridCell(years(), 2, 4);
     e.textBox()->setText(QStringLiteral("2032"));
     press("CmdStore_TSNPP");
-    e.okButton()->click();
+    EXPECT_FALSE(e.isOpen());
     EXPECT_EQ(years()->cellString(2, 1), "2032");
     EXPECT_EQ(years()->cellString(2, 2), "2037");
-    EXPECT_FALSE(model().stored.Chronology);
+    EXPECT_EQ(model().schedule.StartConstYr, 2032);
+    EXPECT_TRUE(model().stored.Chronology);
 
     // Esc changes nothing.
     press("CmdStore_TSNPP");

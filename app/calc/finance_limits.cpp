@@ -1,0 +1,47 @@
+#include "calc/finance_limits.h"
+
+#include <cmath>
+#include <limits>
+
+#include "base/numtext.h"
+
+namespace ovix {
+
+namespace {
+
+struct Range {
+    const char* what;  // the caption of the main page's box
+    float fraction;
+    double lowPercent, highPercent;
+};
+
+std::string rangeText(double percent) { return ordinaryText(static_cast<long long>(percent)) + " %"; }
+
+// The fraction as the screens show it, in per cent.
+std::string percentText(float fraction) {
+    const double percent = static_cast<double>(fraction) * 100;
+    if (std::fabs(percent) <= std::numeric_limits<float>::max()) return ordinaryText(static_cast<float>(percent));
+    return ordinaryText(percent);
+}
+
+}  // namespace
+
+std::optional<std::string> FinanceRangeProblem(const CaseModel& m, Facility f) {
+    const FinanceData& fin = m[f].fin;
+    const Range ranges[] = {
+        {"Discount rate %", m.gen.DiscRate, -100, 100},
+        {"Inflation rate %", m.gen.InflRate, -100, 100},
+        {"Borrowing interest (%)", fin.BorrowInt, -100, 100},
+        {"Tax Rate (%)", fin.TaxRate, 0, 100},
+        {"Equity %", fin.EquityShare, 0, 100},
+    };
+    for (const Range& r : ranges) {
+        const double percent = static_cast<double>(r.fraction) * 100;
+        if (percent >= r.lowPercent && percent <= r.highPercent) continue;
+        return "\"" + std::string(r.what) + "\" must lie between " + rangeText(r.lowPercent) + " and " +
+               rangeText(r.highPercent) + " (" + percentText(r.fraction) + ")";
+    }
+    return std::nullopt;
+}
+
+}  // namespace ovix

@@ -1,0 +1,4 @@
+# The screen benchmark runs the program's shell on a program folder of its
+# own, made from the build's program folder.
+target_link_libraries(${n} PRIVATE ovix_bench_shell)
+add_dependencies(${n} levnuc levgen levsto levtrn ovix_data)

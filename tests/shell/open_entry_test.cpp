@@ -1,0 +1,197 @@
+// No typed entry is left behind: text typed into a cell editor and left open
+// (no Enter, maybe a Tab away) goes through the entry rule before a store, an
+// estimate, a move to another screen or the end of the program, on the main
+// page and on the detail screens; a refused one stops the action with its
+// message and the kept value on show. A click on a row's label opens no
+// editor on another row.
+
+#include <functional>
+
+#include <QCloseEvent>
+
+#include "decom/item_capture.h"
+#include "platform/qt/cell_editor.h"
+#include "shell/detail_screen_fixture.h"
+
+namespace ovix::test {
+namespace {
+
+class OpenEntryTest : public DetailScreenTest {
+protected:
+    CellEditor* openEditor() const {
+        auto* e = screen() ? screen()->findChild<CellEditor*>() : nullptr;
+        EXPECT_NE(e, nullptr);
+        return e;
+    }
+    // Opens the editor on a value cell of the main page and types over its
+    // text, then leaves it open with a Tab.
+    void typeLeftOpen(Facility f, int row, const QString& text) {
+        clickCell(f, row, 1);
+        CellEditor& e = page()->cellEditor();
+        ASSERT_TRUE(e.isOpen());
+        e.textBox()->selectAll();
+        typeText(e.textBox(), text);
+        QTest::keyClick(e.textBox(), Qt::Key_Tab);
+        settle();
+    }
+    // The same on a detail screen's grid.
+    void typeLeftOpen(const char* gridName, int row, int col, const QString& text) {
+        clickGrid(gridName, row, col);
+        CellEditor* e = openEditor();
+        ASSERT_TRUE(e && e->isOpen()) << gridName;
+        e->textBox()->selectAll();
+        typeText(e->textBox(), text);
+        QTest::keyClick(e->textBox(), Qt::Key_Tab);
+        settle();
+    }
+    // The main window's close box.
+    void closeWindow() {
+        mdi()->close();
+        settle();
+    }
+};
+
+// Thermal rating of the NPP, row 1 of its grid, typed and left open.
+TEST_F(OpenEntryTest, EveryActionOfTheMainPageTakesTheOpenEntryFirst) {
+    struct Action {
+        const char* name;
+        std::function<void()> run;
+    };
+    const Action actions[] = {
+        {"estimate", [this] { press("CmdQuickEst"); }},
+        {"another screen by menu", [this] { menu("mnuTDNPP"); }},
+        {"an Edit cell", [this] { clickCell(Facility::NPP, 1, 2); }},
+        // Cancel to the question about the case: the program stays.
+        {"exit",
+         [this] {
+             prompter->queueAnswer(MsgAnswer::Cancel);
+             closeWindow();
+         }},
+        {"store case",
+         [this] {
+             prompter->queuePath(program.path() + "/Stored.cas");
+             press("CmdStoreCase");
+         }},
+    };
+    readSample();
+    float thermal = model().techNPP.ThermalPower;
+    for (const Action& a : actions) {
+        if (!page()) menu("mnuMainPage");
+        ASSERT_NE(page(), nullptr) << a.name;
+        prompter->clear();
+        thermal += 10;
+        typeLeftOpen(Facility::NPP, 1, QString::number(static_cast<double>(thermal)));
+        ASSERT_EQ(model().techNPP.ThermalPower, thermal - 10) << a.name << ": nothing taken before the action";
+        a.run();
+        EXPECT_EQ(model().techNPP.ThermalPower, thermal) << a.name;
+    }
+}
+
+TEST_F(OpenEntryTest, ARefusedOpenEntryStopsTheActionWithOneMessage) {
+    readSample();
+    const float thermal = model().techNPP.ThermalPower;
+    const std::string shown = cell(Facility::NPP, 1);
+    struct Action {
+        const char* name;
+        std::function<void()> run;
+    };
+    const Action actions[] = {
+        {"estimate", [this] { press("CmdQuickEst"); }},
+        {"store case", [this] { press("CmdStoreCase"); }},
+        {"another screen by menu", [this] { menu("mnuTDNPP"); }},
+        {"exit", [this] { closeWindow(); }},
+    };
+    for (const Action& a : actions)
+        for (const char* typed : {"abc", "1,5", "-5", "1e39", "12abc"}) {
+            prompter->clear();
+            typeLeftOpen(Facility::NPP, 1, QString::fromLatin1(typed));
+            a.run();
+            ASSERT_EQ(prompter->messages.size(), 1u) << a.name << " " << typed << ::testing::PrintToString(prompter->texts());
+            EXPECT_EQ(prompter->messages[0].title, "Invalid entry");
+            EXPECT_EQ(currentForm(), "frmMainPage") << a.name << " " << typed << ": the action stopped";
+            EXPECT_EQ(cell(Facility::NPP, 1), shown) << a.name << " " << typed;
+            EXPECT_EQ(model().techNPP.ThermalPower, thermal) << a.name << " " << typed;
+            EXPECT_FALSE(page()->cellEditor().isOpen());
+        }
+    ASSERT_TRUE(mdi()->isVisible()) << "the program did not end";
+}
+
+// A capital cost fraction for electricity (row 8, a share of a whole) of
+// 150 % is refused; 100 % is taken.
+TEST_F(OpenEntryTest, AShareOfAWholeOnTheMainPageStaysWithin100) {
+    readSample();
+    const float kept = model()[Facility::NPP].cap.CapCostPctUtil[1];
+    prompter->clear();
+    typeIntoCell(Facility::NPP, 8, "150");
+    ASSERT_EQ(prompter->messages.size(), 1u);
+    EXPECT_EQ(model()[Facility::NPP].cap.CapCostPctUtil[1], kept);
+    prompter->clear();
+    typeIntoCell(Facility::NPP, 8, "100");
+    EXPECT_TRUE(prompter->messages.empty()) << ::testing::PrintToString(prompter->texts());
+}
+
+// The grid's current cell is row 1; a click on row 3's label must not open
+// the editor there, where the next keys would land in the wrong row.
+TEST_F(OpenEntryTest, ARowLabelClickOpensNoEditor) {
+    readSample();
+    clickCell(Facility::NPP, 1, 1);
+    page()->cellEditor().cancel();
+    ASSERT_EQ(page()->facilityGrid(Facility::NPP)->row(), 1);
+    clickCell(Facility::NPP, 3, 0);
+    EXPECT_FALSE(page()->cellEditor().isOpen());
+    // The same on a detail screen.
+    menu("mnuTDNPP");
+    clickGrid("FGTDNPP", 1, 1);
+    openEditor()->cancel();
+    clickGrid("FGTDNPP", 3, 0);
+    EXPECT_FALSE(openEditor()->isOpen());
+}
+
+// Each detail screen's Store takes the entry left open in its editor, and so
+// does leaving the screen (Yes to its store question).
+TEST_F(OpenEntryTest, EachDetailScreenTakesTheOpenEntryOnStoreAndOnLeaving) {
+    struct Screen {
+        const char* menu;
+        const char* grid;
+        int row, col;
+        const char* store;
+        std::function<double(const CaseModel&)> value;
+    };
+    const Screen screens[] = {
+        {"mnuTDNPP", "FGTDNPP", 1, 1, "CmdStore_TDNPP",
+         [](const CaseModel& m) { return static_cast<double>(m.techNPP.ThermalPower); }},
+        {"mnuTDH2GP", "FGH2GDet", 1, 1, "CmdStore_TDH2GP",
+         [](const CaseModel& m) { return static_cast<double>(m.techZ2IZ.RatedAnnualProd); }},
+        {"mnuBEFC", "FGBEE", 1, 1, "CmdStore_FuelCost_BE",
+         [](const CaseModel& m) { return static_cast<double>(m.fuelBE.SpentFuelTransCharge); }},
+        {"mnuConsumCNPP", "FGCT", 1, kItemAnnual, "CmdStore_ConCost",
+         [](const CaseModel& m) { return static_cast<double>(m[Facility::NPP].consum.ConsumAnnualFeed[1]); }},
+    };
+    readSample();
+    for (const Screen& s : screens) {
+        for (bool byStore : {true, false}) {
+            menu(s.menu);
+            ASSERT_NE(screen(), nullptr) << s.menu;
+            const double before = s.value(model());
+            const double typed = before + (byStore ? 7 : 11);
+            prompter->clear();
+            typeLeftOpen(s.grid, s.row, s.col, QString::number(typed));
+            if (byStore) {
+                press(s.store);
+            } else {
+                prompter->queueAnswer(MsgAnswer::Yes);
+                menu("mnuMainPage");
+                EXPECT_EQ(currentForm(), "frmMainPage") << s.menu;
+            }
+            EXPECT_FLOAT_EQ(static_cast<float>(s.value(model())), static_cast<float>(typed))
+                << s.menu << (byStore ? " store" : " leaving") << ::testing::PrintToString(prompter->texts());
+            if (!page()) {
+                prompter->queueAnswer(MsgAnswer::No);
+                menu("mnuMainPage");
+            }
+        }
+    }
+}
+
+}  // namespace
+}  // namespace ovix::test
