@@ -8,6 +8,7 @@
 #include <QLineEdit>
 #include <QPushButton>
 #include <QRadioButton>
+#include <QRegion>
 #include <QRegularExpression>
 #include <QScrollArea>
 #include <QScrollBar>
@@ -312,6 +313,37 @@ QRect shownRect(const QWidget* w, const QWidget* screen) {
     return r & screen->rect();
 }
 
+// Where a frame takes over what lies under it, in the screen's coordinates:
+// all of it when it fills its background; for a group box that does not,
+// its border with what the border encloses (the frame's own area, which
+// takes the clicks) and its caption, not the strip above the border beside
+// the caption, where nothing is drawn; and wherever its own parts show.
+QRegion drawnRegion(const QWidget* f, const QWidget* screen) {
+    const QRect whole = shownRect(f, screen);
+    if (whole.isEmpty()) return {};
+    const auto* box = qobject_cast<const QGroupBox*>(f);
+    if (!box || box->autoFillBackground()) return whole;
+    QStyleOptionGroupBox option;
+    option.initFrom(box);
+    option.text = box->title();
+    option.lineWidth = 1;
+    option.midLineWidth = 0;
+    option.textAlignment = box->alignment();
+    option.subControls = QStyle::SC_GroupBoxFrame;
+    if (!box->title().isEmpty()) option.subControls |= QStyle::SC_GroupBoxLabel;
+    if (box->isCheckable()) option.subControls |= QStyle::SC_GroupBoxCheckBox;
+    if (box->isFlat()) option.features |= QStyleOptionFrame::Flat;
+    const QPoint at = box->mapTo(screen, QPoint(0, 0));
+    QRegion drawn;
+    for (const QStyle::SubControl part :
+         {QStyle::SC_GroupBoxFrame, QStyle::SC_GroupBoxLabel, QStyle::SC_GroupBoxCheckBox})
+        if (option.subControls & part)
+            drawn += box->style()->subControlRect(QStyle::CC_GroupBox, &option, part, box).translated(at);
+    for (const QWidget* part : box->findChildren<QWidget*>(Qt::FindDirectChildrenOnly))
+        if (part->isVisibleTo(screen)) drawn += shownRect(part, screen);
+    return drawn & whole;
+}
+
 // Whether `a` is painted above `b`: at their nearest common parent, the
 // child holding `a` comes later (is stacked higher) than the one holding `b`.
 bool paintedAbove(const QWidget* a, const QWidget* b) {
@@ -343,7 +375,7 @@ std::vector<std::string> coveredControls(const QWidget* screen, const QList<cons
         if (isControl(w) && !inControl) controls.push_back(w);
     }
     for (const QWidget* f : frames) {
-        const QRect fr = shownRect(f, screen);
+        const QRegion fr = drawnRegion(f, screen);
         if (fr.isEmpty()) continue;
         for (const QWidget* c : controls) {
             if (f->isAncestorOf(c)) continue;
