@@ -66,6 +66,8 @@ bool QtHelp::show(int context) {
     helpWindow_->setWindowTitle(title.isEmpty() ? QString::fromLatin1(kProgramTitle) : title);
     helpWindow_->show();
     helpWindow_->raise();
+    // Keys go to the window just opened, so Esc closes it at once.
+    helpWindow_->activateWindow();
     return true;
 }
 
