@@ -181,7 +181,7 @@ void readCurrencyList(const std::string& bytes, ovix::MessageSink& p) {
     }
     // Whatever was taken is a list the writer accepts or refuses, never
     // writes half of.
-    WriteCurrencyList(fs::join(programFolder(), "DataBase/CurList.out"), names, rates);
+    WriteCurrencyList(programFolder(), names, rates);
 }
 
 }  // namespace

@@ -333,7 +333,7 @@ bool WriteSampleData(const std::string& programFolder, std::string* error) {
 
     ListLibraryFolders(programFolder);  // creates DataBase and its kind folders
     std::string why;
-    if (!WriteCurrencyList(currencyListPath(programFolder),
+    if (!WriteCurrencyList(programFolder,
                            {"USD", "EUR", "GBP", "JPY", "CNY", "INR", "KRW", "CAD"},
                            {"1", "0.9", "0.8", "150", "7.2", "85", "1400", "1.4"}, &why))
         return fail("CurList.dbf: " + why);

@@ -3,6 +3,7 @@
 #include <cmath>
 
 #include "base/numtext.h"
+#include "files/library.h"
 #include "files/section_text.h"
 #include "platform/file_system.h"
 
@@ -55,7 +56,7 @@ FileReadResult ReadCurrencyList(CurrencyList& list, const std::string& programFo
     return r;
 }
 
-bool WriteCurrencyList(const std::string& path, const std::vector<std::string>& names,
+bool WriteCurrencyList(const std::string& programFolder, const std::vector<std::string>& names,
                        const std::vector<std::string>& rateTexts, std::string* error) {
     auto refuse = [&](const std::string& why) {
         if (error) *error = why;
@@ -76,6 +77,10 @@ bool WriteCurrencyList(const std::string& path, const std::vector<std::string>& 
             if (!fitsADataFile(t))
                 return refuse("\"" + t + "\" cannot be stored: do not use ',', '\"', line breaks "
                               "or characters outside Latin-1.");
+
+    const std::string path = currencyListPath(programFolder);
+    if (const auto problem = libraryFileProblem(programFolder, "DataBase", path))
+        return refuse(*problem);
 
     SectionWriter out;
     out.integer(static_cast<long long>(names.size()));

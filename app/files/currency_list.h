@@ -22,14 +22,15 @@ std::string currencyListPath(const std::string& programFolder);
 // said so by name and not used: the list then holds USD at 1 only.
 FileReadResult ReadCurrencyList(CurrencyList& list, const std::string& programFolder, MessageSink& p);
 
-// Writes the file at `path` through a temporary file renamed over the old
-// one, so a failed write leaves the previous list intact. Refuses (false,
-// reason in *error, nothing written) more than 30 currencies, names and rates
-// that do not pair up, a blank name, a rate that is not a number above 0,
-// and texts a data file cannot hold (a comma, a double quote, a line break
-// or a character outside Latin-1). The overwrite question
-// is the caller's.
-bool WriteCurrencyList(const std::string& path, const std::vector<std::string>& names,
+// Writes the program folder's currency list file through a temporary file
+// renamed over the old one, so a failed write leaves the previous list
+// intact. Refuses (false, reason in *error, nothing written) more than 30
+// currencies, names and rates that do not pair up, a blank name, a rate that
+// is not a number above 0, texts a data file cannot hold (a comma, a double
+// quote, a line break or a character outside Latin-1), and a file that once
+// links are resolved lies outside the program's DataBase folder. The
+// overwrite question is the caller's.
+bool WriteCurrencyList(const std::string& programFolder, const std::vector<std::string>& names,
                        const std::vector<std::string>& rateTexts, std::string* error = nullptr);
 
 // The rate a list entry stands for, when it is a usable one: a number above 0.

@@ -12,6 +12,7 @@ namespace {
 constexpr const char* kWarningTitle = "Warning message";
 constexpr const char* kInvalidNameTitle = "Invalid name";
 constexpr const char* kCostGenLibrarySuffix = "_GCNPP.dbf";
+constexpr const char* kDataBase = "DataBase";
 
 std::string fileNameOf(const std::string& path) {
     const auto slash = path.find_last_of('/');
@@ -32,6 +33,21 @@ std::optional<std::string> checkedEntryFolder(const std::string& programFolder, 
     }
     return folder;
 }
+
+// The one containment rule of every library writer: the file, once links
+// are resolved, lies inside `folder` ("DataBase" or a kind folder) of the
+// program folder's real path; a link leading elsewhere is refused.
+bool checkedLibraryFile(const std::string& programFolder, const std::string& folder, const std::string& path,
+                        MessageSink& p) {
+    const auto problem = libraryFileProblem(programFolder, folder, path);
+    if (!problem) return true;
+    p.message(*problem, MsgIcon::Warning, kInvalidNameTitle);
+    return false;
+}
+
+// "DataBase/<kind>": where every file of the kind's entries must stay, as
+// their folders must (an entry may be a link to another entry of its kind).
+std::string kindFolderInLibrary(Facility kind) { return std::string(kDataBase) + "/" + std::string(tag(kind)); }
 
 LibraryWriteResult writeAsking(const std::string& path, const std::string& bytes, MessageSink& p,
                                const YesNoQuestion& ask) {
@@ -59,8 +75,14 @@ bool CheckLibraryName(const std::string& name, MessageSink& p) {
 }
 
 bool libraryEntryInside(const std::string& programFolder, Facility kind, const std::string& name) {
-    return isInsideFolderOf(programFolder, "DataBase/" + std::string(tag(kind)),
-                            libraryEntryFolder(programFolder, kind, name));
+    return isInsideFolderOf(programFolder, kindFolderInLibrary(kind), libraryEntryFolder(programFolder, kind, name));
+}
+
+std::optional<std::string> libraryFileProblem(const std::string& programFolder, const std::string& folder,
+                                              const std::string& path) {
+    if (isInsideFolderOf(programFolder, folder, path)) return std::nullopt;
+    return "The library file \"" + fileNameOf(path) + "\" cannot be written.\rIt lies outside the program's folder " +
+           folder + ".";
 }
 
 std::string libraryKindFolder(const std::string& programFolder, Facility kind) {
@@ -197,9 +219,12 @@ LibraryWriteResult UpdateLibrarySection(const CaseModel& m, const AppState& st, 
     if (!hasSection(kind, s)) return LibraryWriteResult::Refused;
     const std::string& name = st.libName(kind);
     if (!checkedEntryFolder(st.programFolder, kind, name, p)) return LibraryWriteResult::Refused;
+    const std::string path = librarySectionPath(st.programFolder, kind, name, s);
+    if (!checkedLibraryFile(st.programFolder, kindFolderInLibrary(kind), path, p))
+        return LibraryWriteResult::Refused;
     SectionWriter out;
     WriteFacilitySection(out, m, kind, s);
-    return writeAsking(librarySectionPath(st.programFolder, kind, name, s), out.bytes(), p, ask);
+    return writeAsking(path, out.bytes(), p, ask);
 }
 
 bool CreateLibraryEntryFolder(const std::string& programFolder, Facility kind, const std::string& name,
@@ -233,10 +258,34 @@ LibraryWriteResult UpdateCostGenDatabase(const CaseModel& m, const AppState& st,
     for (Facility f : {Facility::NPP, Facility::Z2IZ, Facility::H2T})
         if (!st.libName(f).empty() && !CheckLibraryName(st.libName(f), p)) return LibraryWriteResult::Refused;
     const auto path = costGenLibraryPath(st);
-    if (!path) return LibraryWriteResult::Refused;
+    if (!path || !checkedLibraryFile(st.programFolder, kDataBase, *path, p)) return LibraryWriteResult::Refused;
     SectionWriter out;
     WriteCostGenSection(out, m);
     return writeAsking(*path, out.bytes(), p, ask);
+}
+
+LibraryWriteResult UpdateTimeSchDatabase(const CaseModel& m, const AppState& st, Facility f, MessageSink& p,
+                                         const YesNoQuestion& ask, const std::function<bool()>& capture) {
+    const std::string suffix = timeSchLibrarySuffix(f);
+    if (suffix.empty()) return LibraryWriteResult::Refused;
+    const std::string& name = st.libName(f);
+    const auto folder = checkedEntryFolder(st.programFolder, f, name, p);
+    if (!folder) return LibraryWriteResult::Refused;
+    const std::string tsPath = fs::join(*folder, name + suffix);
+    const std::string fdPath = fs::join(*folder, name + kFacilityDataSuffix);
+    for (const std::string& path : {tsPath, fdPath})
+        if (!checkedLibraryFile(st.programFolder, kindFolderInLibrary(f), path, p))
+            return LibraryWriteResult::Refused;
+    if (!AskOverwrite(tsPath, ask)) return LibraryWriteResult::Declined;
+    if (!capture()) return LibraryWriteResult::Refused;
+
+    SectionWriter ts;
+    WriteTimeSchSection(ts, m, f);
+    if (!WriteDataFile(tsPath, ts.bytes(), p)) return LibraryWriteResult::Failed;
+    SectionWriter fd;
+    WriteFacilityDataSection(fd, m, f);
+    if (!WriteDataFile(fdPath, fd.bytes(), p)) return LibraryWriteResult::Failed;
+    return LibraryWriteResult::Written;
 }
 
 // ---- resets ----

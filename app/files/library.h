@@ -11,6 +11,7 @@
 // A refused name is said so and nothing is read, written or created.
 
 #include <array>
+#include <functional>
 #include <optional>
 #include <string>
 #include <vector>
@@ -38,6 +39,14 @@ bool CheckLibraryName(const std::string& name, MessageSink& p);
 // its kind folder as it stands in the program folder's real path: a kind
 // folder or an entry that is a link leading out of the library is not.
 bool libraryEntryInside(const std::string& programFolder, Facility kind, const std::string& name);
+
+// Why a library file may not be written at `path` (a message naming the
+// file): once links are resolved it lies outside `folder` ("DataBase",
+// "DataBase/NPP") as that stands in the program folder's real path.
+// Nothing when it may. Every writer into the library checks its file with
+// this before writing.
+std::optional<std::string> libraryFileProblem(const std::string& programFolder, const std::string& folder,
+                                              const std::string& path);
 
 // "<program folder>/DataBase/<kind>".
 std::string libraryKindFolder(const std::string& programFolder, Facility kind);
@@ -164,6 +173,18 @@ bool UpdateDatabase(const CaseModel& m, const AppState& st, Facility kind, Messa
 // section into costGenLibraryPath(st), asking before it replaces a file.
 LibraryWriteResult UpdateCostGenDatabase(const CaseModel& m, const AppState& st, MessageSink& p,
                                          const YesNoQuestion& ask);
+
+// The time-schedule screen's update buttons: the time-schedule file of the
+// facility's current library entry ("<name>_TSNPP.dbf", "<name>_TSH2GP.dbf",
+// "<name>_TSH2T.dbf") and its facility-data file ("<name>_FD.dbf"). Checks
+// the name and both files (refused ones are said so and nothing is
+// touched), asks before replacing an existing time-schedule file (No:
+// neither file is written, nothing is captured), runs `capture` (false
+// stops here: nothing is written), then writes both files, each through a
+// temporary file. A failed write is said so. The library folder is not
+// created here; without it the writes fail.
+LibraryWriteResult UpdateTimeSchDatabase(const CaseModel& m, const AppState& st, Facility f, MessageSink& p,
+                                         const YesNoQuestion& ask, const std::function<bool()>& capture);
 
 // ---- resets ----
 

@@ -2,9 +2,14 @@
 
 #include <algorithm>
 #include <cctype>
+#include <cerrno>
 #include <filesystem>
 #include <system_error>
 #include <vector>
+
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
 
 #include "platform/file_system.h"
 #include "platform/process.h"
@@ -41,25 +46,110 @@ std::vector<std::string> splitNames(const std::string& s) {
     return names;
 }
 
-// The entry of `folder` whose name matches `name`, exactly or else in
-// another letter case.
-std::optional<std::string> entryNamed(const stdfs::path& folder, const std::string& name) {
+// The entry of `folder` whose name matches `name`: exactly, else the one
+// entry in another letter case. A link counts as an entry whatever it leads
+// to. Nothing when there is none; nothing with a reason in *why when names
+// differing only in letter case leave the choice open.
+std::optional<std::string> entryNamed(const stdfs::path& folder, const std::string& name, std::string* why) {
     std::error_code ec;
-    if (stdfs::exists(folder / name, ec)) return name;
-    for (const auto& e : stdfs::directory_iterator(folder, ec)) {
-        const std::string n = e.path().filename().string();
-        if (equalNoCase(n, name)) return n;
+    if (stdfs::exists(stdfs::symlink_status(folder / name, ec))) return name;
+    std::optional<std::string> match;
+    for (stdfs::directory_iterator it(folder, ec), end; !ec && it != end; it.increment(ec)) {
+        const std::string n = it->path().filename().string();
+        if (!equalNoCase(n, name)) continue;
+        if (match) {
+            *why = "a name that more than one entry matches in another letter case";
+            return std::nullopt;
+        }
+        match = n;
     }
-    return std::nullopt;
+    return match;
 }
 
-bool inside(const stdfs::path& root, const stdfs::path& p) {
-    std::error_code ec;
-    const stdfs::path real = stdfs::weakly_canonical(p, ec);
-    if (ec) return false;
+bool strictlyInside(const stdfs::path& root, const stdfs::path& real) {
     const std::string r = root.string();
     const std::string s = real.string();
     return s.size() > r.size() && s.compare(0, r.size(), r) == 0 && s[r.size()] == '/';
+}
+
+// Follows `names` from `from`, a real folder inside the real program folder
+// `root`. A name that is a link is refused as the last one, whether or not
+// its target exists, as a write or start through it would land wherever it
+// leads; as a folder it is followed only when it ends in a folder inside the
+// program folder. Only the last name may be missing (a file yet to be made).
+std::optional<stdfs::path> walkInside(const stdfs::path& root, stdfs::path from, const std::vector<std::string>& names,
+                                      std::string* why) {
+    for (std::size_t i = 0; i < names.size(); ++i) {
+        const std::string& n = names[i];
+        const bool last = i + 1 == names.size();
+        if (n.empty() || n == "." || n == "..") {
+            *why = "a path outside the program folder";
+            return std::nullopt;
+        }
+        for (unsigned char c : n)
+            if (c < ' ' || c == 127) {
+                *why = "a name with a control character";
+                return std::nullopt;
+            }
+        const auto found = entryNamed(from, n, why);
+        if (!found) {
+            if (!why->empty()) return std::nullopt;
+            if (!last) {
+                *why = "a folder that does not exist";
+                return std::nullopt;
+            }
+            return from / n;
+        }
+        const stdfs::path next = from / *found;
+        std::error_code ec;
+        if (!stdfs::is_symlink(stdfs::symlink_status(next, ec))) {
+            from = next;
+            continue;
+        }
+        if (last) {
+            *why = "a path ending in a link";
+            return std::nullopt;
+        }
+        const stdfs::path real = stdfs::canonical(next, ec);
+        if (ec || !strictlyInside(root, real) || !stdfs::is_directory(real, ec)) {
+            *why = "a folder leading out of the program folder";
+            return std::nullopt;
+        }
+        from = real;
+    }
+    return from;
+}
+
+// Copies a regular file onto a regular file or a new one; neither end is
+// taken through a link, even one put there after the path was checked.
+void copyFile(const std::string& from, const std::string& to) {
+    const int in = ::open(from.c_str(), O_RDONLY | O_NOFOLLOW | O_NONBLOCK | O_CLOEXEC);
+    if (in < 0) return;
+    struct stat st {};
+    if (::fstat(in, &st) != 0 || !S_ISREG(st.st_mode)) {
+        ::close(in);
+        return;
+    }
+    const int out = ::open(to.c_str(), O_WRONLY | O_CREAT | O_NOFOLLOW | O_NONBLOCK | O_CLOEXEC, 0644);
+    if (out < 0) {
+        ::close(in);
+        return;
+    }
+    bool ok = ::fstat(out, &st) == 0 && S_ISREG(st.st_mode) && ::ftruncate(out, 0) == 0;
+    char block[65536];
+    while (ok) {
+        const ssize_t n = ::read(in, block, sizeof block);
+        if (n < 0 && errno == EINTR) continue;
+        if (n <= 0) break;
+        for (ssize_t done = 0; ok && done < n;) {
+            const ssize_t w = ::write(out, block + done, static_cast<std::size_t>(n - done));
+            if (w < 0 && errno == EINTR) continue;
+            ok = w > 0;
+            if (ok) done += w;
+        }
+    }
+    ::close(out);
+    ::close(in);
 }
 
 // Splits `Copy "a" "b"` style arguments: quoted items separated by one blank.
@@ -144,29 +234,29 @@ std::string batchFileClean(const std::string& P) {
     return b;
 }
 
-std::optional<std::string> mapProgramPath(const std::string& programFolder, const std::string& written) {
-    if (written.compare(0, programFolder.size(), programFolder) != 0) return std::nullopt;
+std::optional<std::string> mapProgramPath(const std::string& programFolder, const std::string& written,
+                                          std::string* why) {
+    std::string reason;
+    if (!why) why = &reason;
+    why->clear();
+    const auto refuse = [&](const char* text) -> std::optional<std::string> {
+        *why = text;
+        return std::nullopt;
+    };
+    if (written.compare(0, programFolder.size(), programFolder) != 0)
+        return refuse("a path outside the program folder");
     std::string rest = written.substr(programFolder.size());
-    if (rest.empty() || (rest[0] != '\\' && rest[0] != '/')) return std::nullopt;
+    if (rest.empty() || (rest[0] != '\\' && rest[0] != '/')) return refuse("a path outside the program folder");
     std::error_code ec;
     const stdfs::path root = stdfs::canonical(programFolder, ec);
-    if (ec) return std::nullopt;
+    if (ec) return refuse("no program folder");
     std::vector<std::string> names = splitNames(rest.substr(1));
     // A trailing separator names the folder itself.
     if (!names.empty() && names.back().empty()) names.pop_back();
-    if (names.empty()) return std::nullopt;
-    stdfs::path p = root;
-    for (std::size_t i = 0; i < names.size(); ++i) {
-        const std::string& n = names[i];
-        if (n.empty() || n == "." || n == "..") return std::nullopt;
-        for (unsigned char c : n)
-            if (c < ' ' || c == 127) return std::nullopt;
-        const auto found = entryNamed(p, n);
-        if (!found && i + 1 < names.size()) return std::nullopt;
-        p /= found ? *found : n;
-    }
-    if (!inside(root, p)) return std::nullopt;
-    return p.string();
+    if (names.empty()) return refuse("a path outside the program folder");
+    const auto p = walkInside(root, root, names, why);
+    if (!p) return std::nullopt;
+    return p->string();
 }
 
 std::optional<std::string> runBatchFile(const std::string& programFolder, const std::string& batchPath,
@@ -176,8 +266,9 @@ std::optional<std::string> runBatchFile(const std::string& programFolder, const 
     const ExeModulePath exe = SetExeModulePath(programFolder);
     std::string drive;
     std::error_code ec;
-    stdfs::path current = stdfs::canonical(programFolder, ec);
+    const stdfs::path root = stdfs::canonical(programFolder, ec);
     if (ec) return "no program folder " + programFolder;
+    stdfs::path current = root;
 
     std::size_t pos = 0;
     while (pos < bytes->size()) {
@@ -192,27 +283,35 @@ std::optional<std::string> runBatchFile(const std::string& programFolder, const 
         if (line.rfind("Del ", 0) == 0) {
             const auto items = quotedItems(line.substr(4));
             if (!items || items->size() != 1) return refuse("not a line this program writes");
-            const auto target = mapProgramPath(programFolder, (*items)[0]);
-            if (!target) return refuse("a path outside the program folder");
+            std::string why;
+            const auto target = mapProgramPath(programFolder, (*items)[0], &why);
+            if (!target) return refuse(why);
             stdfs::remove(*target, ec);  // a file that is not there is no fault
         } else if (line.rfind("Copy ", 0) == 0) {
             const auto items = quotedItems(line.substr(5));
             if (!items || items->size() != 2) return refuse("not a line this program writes");
-            const auto from = mapProgramPath(programFolder, (*items)[0]);
-            const auto to = mapProgramPath(programFolder, (*items)[1]);
-            if (!from || !to) return refuse("a path outside the program folder");
-            stdfs::copy_file(*from, *to, stdfs::copy_options::overwrite_existing, ec);
+            std::string why;
+            const auto from = mapProgramPath(programFolder, (*items)[0], &why);
+            const auto to = from ? mapProgramPath(programFolder, (*items)[1], &why) : std::nullopt;
+            if (!from || !to) return refuse(why);
+            copyFile(*from, *to);  // as with the batch's own Copy, a failed copy does not stop it
         } else if (line == exe.drive) {
             drive = line;
         } else if (line.rfind("CD ", 0) == 0) {
             if (drive.empty()) return refuse("a folder change before the drive line");
-            const auto folder = mapProgramPath(programFolder, drive + line.substr(3));
-            if (!folder || !stdfs::is_directory(*folder, ec)) return refuse("a folder outside the program folder");
+            std::string why;
+            const auto folder = mapProgramPath(programFolder, drive + line.substr(3), &why);
+            if (!folder) return refuse(why);
+            if (!stdfs::is_directory(*folder, ec)) return refuse("no such folder");
             current = *folder;
         } else if (isBareName(line)) {
-            const auto name = entryNamed(current, line);
-            if (!name) return refuse("no such program");
-            if (auto why = startAndWait(current / *name, wait)) return why;
+            // The program is found as any other path is: a link in the
+            // module folder must not start what lies elsewhere.
+            std::string why;
+            const auto program = walkInside(root, current, {line}, &why);
+            if (!program) return refuse(why);
+            if (!stdfs::exists(*program, ec)) return refuse("no such program");
+            if (auto failed = startAndWait(*program, wait)) return failed;
         } else {
             return refuse("not a line this program writes");
         }
@@ -224,8 +323,9 @@ std::optional<std::string> ShellAndWait(const std::string& programFolder, const 
                                         const WaitForProcess& wait) {
     if (commandLine.size() < 2 || commandLine.front() != '"' || commandLine.back() != '"')
         return "not a quoted path: " + commandLine;
-    const auto path = mapProgramPath(programFolder, commandLine.substr(1, commandLine.size() - 2));
-    if (!path) return "a path outside the program folder: " + commandLine;
+    std::string why;
+    const auto path = mapProgramPath(programFolder, commandLine.substr(1, commandLine.size() - 2), &why);
+    if (!path) return why + ": " + commandLine;
     if (equalNoCase(stdfs::path(*path).extension().string(), ".bat")) {
         std::error_code ec;
         if (!stdfs::is_regular_file(*path, ec)) return "no batch file " + *path;

@@ -32,16 +32,21 @@ std::string batchFileClean(const std::string& P);
 // A path as the batch files and command lines write it (the program folder
 // followed by "\"-separated names) as a real path inside the program folder:
 // each name taken with the letter case found on disk, the last one as
-// written when nothing matches. Nothing when the path does not begin with
-// the program folder, holds "." or "..", or leads out of the folder.
-std::optional<std::string> mapProgramPath(const std::string& programFolder, const std::string& written);
+// written when nothing matches. Nothing, with the reason in *why, when the
+// path does not begin with the program folder, holds "." or "..", names a
+// missing folder, matches two entries that differ only in letter case, ends
+// in a link (whether or not its target exists) or passes through a folder
+// link that does not end in a folder inside the program folder.
+std::optional<std::string> mapProgramPath(const std::string& programFolder, const std::string& written,
+                                          std::string* why = nullptr);
 
 // How the road waits for a started program: until it has ended.
 using WaitForProcess = std::function<void(int pid)>;
 
 // Runs a batch file that this system wrote. Nothing when every line was
-// carried out; otherwise why the runner stopped (a line of another form, a
-// path leading out of the program folder, a program that cannot be started).
+// carried out; otherwise why the runner stopped at a line, followed by the
+// line (a line of another form, a path that mapProgramPath refuses, a
+// program line included, a program that cannot be started).
 std::optional<std::string> runBatchFile(const std::string& programFolder, const std::string& batchPath,
                                         const WaitForProcess& wait);
 

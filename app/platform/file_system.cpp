@@ -130,6 +130,16 @@ unsigned temporarySuffix() {
     return static_cast<unsigned>(generator() % 1000000);
 }
 
+// Gives the new file the old one's owner and group where the process may
+// (as root, or a group the user belongs to on a file of its own). Where it
+// may not, the new file stays the running user's and is written all the
+// same. True when both were kept.
+bool keepOwnerAndGroup(int fd, const struct stat& old) {
+    struct stat now {};
+    if (::fstat(fd, &now) == 0 && now.st_uid == old.st_uid && now.st_gid == old.st_gid) return true;
+    return ::fchown(fd, old.st_uid, old.st_gid) == 0;
+}
+
 }  // namespace
 
 bool writeFilePlain(const std::string& path, const std::string& bytes, std::string* error) {
@@ -161,14 +171,16 @@ bool writeFileAtomic(const std::string& path, const std::string& bytes, std::str
     if (folderExists(target.string())) return fail("a folder of that name exists");
     stdfs::path folder = target.parent_path();
     if (folder.empty()) folder = ".";
-    // The replaced file's permission bits go over to the new one.
+    // The replaced file's owner, group and permission bits go over to the
+    // new one. Until they have, only the running user may read it: the old
+    // file may have been readable by fewer people than a new file is.
     struct stat old {};
     const bool replacing = ::stat(target.c_str(), &old) == 0;
     std::string tmpName;
     int fd = -1;
     for (int attempt = 0; attempt < 16 && fd < 0; ++attempt) {
         tmpName = (folder / ("." + target.filename().string() + ".tmp" + std::to_string(temporarySuffix()))).string();
-        fd = ::open(tmpName.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0644);
+        fd = ::open(tmpName.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, replacing ? 0600 : 0644);
         if (fd < 0 && errno != EEXIST) return fail(std::strerror(errno));
     }
     if (fd < 0) return fail("no temporary file could be created");
@@ -178,7 +190,11 @@ bool writeFileAtomic(const std::string& path, const std::string& bytes, std::str
         ::unlink(tmpName.c_str());
         return fail(why);
     };
-    if (replacing && ::fchmod(fd, old.st_mode & 07777) != 0) return abandon(errno);
+    if (replacing) {
+        keepOwnerAndGroup(fd, old);
+        // After the owner: a change of owner clears the set-id bits.
+        if (::fchmod(fd, old.st_mode & 07777) != 0) return abandon(errno);
+    }
     if (!writeAll(fd, bytes)) return abandon(errno);
     const bool synced = ::fsync(fd) == 0;
     const int syncErr = errno;

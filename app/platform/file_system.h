@@ -35,8 +35,12 @@ std::optional<std::string> readFileBytes(const std::string& path, ReadFault* fau
 // Writes the bytes to a temporary file in the target's folder and renames it
 // over the target, so a failed write never destroys the previous file. A
 // target that is a symbolic link is written through to the file it leads to
-// (the link stays a link); a replaced file keeps its permission bits. On
-// failure returns false, leaves no temporary file and puts a reason in *error.
+// (the link stays a link); a replaced file keeps its permission bits, and
+// its owner and group where the process may give them (as root, or when
+// they are its own); where it may not, the file is replaced all the same. A
+// hard link is not kept: the name gets a new file, the other names keep the
+// old one. On failure returns false, leaves no temporary file and puts a
+// reason in *error.
 bool writeFileAtomic(const std::string& path, const std::string& bytes, std::string* error = nullptr);
 
 // Writes plain output (a run trace): one write over the file's old content,

@@ -453,7 +453,7 @@ void FrmSplashOVIX::updateCurrencyDatabase() {
     for (int row = 0; row < lstCurExR_->count(); ++row) rates.push_back(lstCurExR_->item(row)->text().toStdString());
     std::string error;
     if (!fs::createFolder(dataBaseFolder(folder))) error = "The folder " + dataBaseFolder(folder) + " cannot be made.";
-    if (error.empty() && WriteCurrencyList(path, names, rates, &error)) return;
+    if (error.empty() && WriteCurrencyList(folder, names, rates, &error)) return;
     p.message("The currency list could not be stored:\r" + error + "\r\rThe file was left as it was.",
               MsgButtons::Ok, MsgIcon::Warning, "Warning message");
 }

@@ -108,7 +108,7 @@ TEST_F(CurrencyListFile, WriteThenRead) {
     std::filesystem::create_directories(dataBaseFolder(program.path()));
     const std::string path = currencyListPath(program.path());
     std::string error;
-    ASSERT_TRUE(WriteCurrencyList(path, {"USD", "INR", "EUR"}, {"1", "83.5", "0.92"}, &error)) << error;
+    ASSERT_TRUE(WriteCurrencyList(program.path(), {"USD", "INR", "EUR"}, {"1", "83.5", "0.92"}, &error)) << error;
     EXPECT_EQ(test::readBytes(path), " 3 \r\nUSD\r\nINR\r\nEUR\r\n1\r\n83.5\r\n0.92\r\n");
     EXPECT_EQ(ReadCurrencyList(list, program.path(), prompter), FileReadResult::Read);
     EXPECT_EQ(list.CurrencyCount, 3);
@@ -141,7 +141,7 @@ TEST_F(CurrencyListFile, WriteRefusesWhatTheFileCannotHold) {
     };
     for (const auto& c : cases) {
         std::string error;
-        EXPECT_FALSE(WriteCurrencyList(path, c.names, c.rates, &error));
+        EXPECT_FALSE(WriteCurrencyList(program.path(), c.names, c.rates, &error));
         EXPECT_FALSE(error.empty());
         EXPECT_EQ(test::readBytes(path), before);
     }
@@ -149,7 +149,7 @@ TEST_F(CurrencyListFile, WriteRefusesWhatTheFileCannotHold) {
 
 TEST_F(CurrencyListFile, FailedWriteIsReported) {
     std::string error;
-    EXPECT_FALSE(WriteCurrencyList(program.file("no/such/folder/CurList.dbf"), {"USD"}, {"1"}, &error));
+    EXPECT_FALSE(WriteCurrencyList(program.file("no/such/folder"), {"USD"}, {"1"}, &error));
     EXPECT_FALSE(error.empty());
 }
 

@@ -2,7 +2,10 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <filesystem>
+#include <functional>
+#include <vector>
 
 #include "common/temp_dir.h"
 #include "platform/file_system.h"
@@ -121,6 +124,135 @@ TEST_F(ProgramFolder, ShellAndWaitTakesOnlyQuotedPathsInside) {
     EXPECT_TRUE(ShellAndWait(root, "/bin/true", {}));
     EXPECT_TRUE(ShellAndWait(root, "\"/bin/true\"", {}));
     EXPECT_TRUE(ShellAndWait(root, "\"" + winPath("Post\\OVIX_Post.exe") + "\"", {}));  // not there
+}
+
+// A program folder beside two outside folders: "out", which must stay empty,
+// and "other", which holds a file and a program that must stay untouched
+// and never run. The program, like the one in the module folder, leaves a
+// mark beside the folders when it runs.
+class HostileFolder : public ::testing::Test {
+protected:
+    void SetUp() override {
+        base = stdfs::canonical(dir.path()).string();
+        root = base + "/prog";
+        out = base + "/out";
+        other = base + "/other";
+        mark = base + "/ran";
+        for (const std::string& f : {root + "/EXEMODULE", root + "/Post", out, other}) stdfs::create_directories(f);
+        test::writeBytes(root + "/inp_npp.txt", "input");
+        test::writeBytes(other + "/victim.txt", "keep");
+        for (const std::string& program : {other + "/MARK.EXE", root + "/EXEMODULE/INSIDE.EXE"}) {
+            test::writeBytes(program, "#!/bin/sh\n: > '" + mark + "'\n");
+            stdfs::permissions(program, stdfs::perms(0755));
+        }
+    }
+    std::string winPath(const std::string& rel) const { return root + "\\" + rel; }
+    std::string copyLine(const std::string& from, const std::string& to) const {
+        return "Copy \"" + winPath(from) + "\" \"" + winPath(to) + "\"";
+    }
+    // The module folder's own program, started as the batch files start one.
+    std::vector<std::string> startLines(const std::string& program) const {
+        const ExeModulePath exe = SetExeModulePath(root);
+        return {exe.drive, "CD " + exe.dir, program};
+    }
+    std::optional<std::string> run(const std::vector<std::string>& lines) {
+        std::string bytes;
+        for (const std::string& l : lines) bytes += l + "\r\n";
+        const std::string bat = root + "/Post/T.BAT";
+        test::writeBytes(bat, bytes);
+        return runBatchFile(root, bat, [](int pid) { process::waitUntilEnded(pid, {}); });
+    }
+    std::vector<std::string> entriesOf(const std::string& folder) const {
+        std::vector<std::string> names;
+        for (const auto& e : stdfs::directory_iterator(folder)) names.push_back(e.path().filename().string());
+        std::sort(names.begin(), names.end());
+        return names;
+    }
+    test::TempDir dir;
+    std::string base, root, out, other, mark;
+};
+
+TEST_F(HostileFolder, TheMarkerProgramRunsFromTheModuleFolder) {
+    EXPECT_FALSE(run(startLines("INSIDE.EXE")));
+    EXPECT_TRUE(fs::fileExists(mark));
+}
+
+// Each line is refused with its reason, the batch stops there (the module
+// folder's own program after it never runs), and nothing outside changes.
+TEST_F(HostileFolder, LinksLeadingOutAreRefused) {
+    const std::string endsInLink = "a path ending in a link";
+    const std::string folderOut = "a folder leading out of the program folder";
+    struct Case {
+        const char* what;
+        std::function<void()> arrange;
+        std::vector<std::string> lines;  // the last one is refused
+        std::string why;
+    };
+    const auto link = [](const std::string& target, const std::string& at) { stdfs::create_symlink(target, at); };
+    const Case cases[] = {
+        {"Copy onto a dangling link",
+         [&] { link(out + "/NPP_INPUT.txt", root + "/EXEMODULE/NPP_INPUT.txt"); },
+         {copyLine("inp_npp.txt", "EXEMODULE\\NPP_INPUT.txt")}, endsInLink},
+        {"Copy onto a link to an outside file",
+         [&] { link(other + "/victim.txt", root + "/EXEMODULE/NPP_INPUT.txt"); },
+         {copyLine("inp_npp.txt", "EXEMODULE\\NPP_INPUT.txt")}, endsInLink},
+        {"Copy from a link to an outside file",
+         [&] { link(other + "/victim.txt", root + "/inp_H2.txt"); },
+         {copyLine("inp_H2.txt", "EXEMODULE\\Hyd_Input.txt")}, endsInLink},
+        {"Del of a dangling link",
+         [&] { link(out + "/plot_hyd.txt", root + "/Post/plot_hyd.txt"); },
+         {"Del \"" + winPath("Post\\plot_hyd.txt") + "\""}, endsInLink},
+        {"a program line that is a link to an outside program",
+         [&] { link(other + "/MARK.EXE", root + "/EXEMODULE/OVIX_NPP.EXE"); },
+         startLines("OVIX_NPP.EXE"), endsInLink},
+        {"a program line that is a dangling link",
+         [&] { link(out + "/OVIX_HGP.EXE", root + "/EXEMODULE/OVIX_HGP.EXE"); },
+         startLines("OVIX_HGP.EXE"), endsInLink},
+        {"a folder link in the middle of a path",
+         [&] { stdfs::create_directory_symlink(out, root + "/Post/Plots"); },
+         {copyLine("inp_npp.txt", "Post\\Plots\\plot_hyd.txt")}, folderOut},
+        {"a dangling folder link in the middle of a path",
+         [&] { link(out + "/gone", root + "/Post/Gone"); },
+         {copyLine("inp_npp.txt", "Post\\Gone\\plot_hyd.txt")}, folderOut},
+        {"a module folder that is a link",
+         [&] {
+             stdfs::remove_all(root + "/EXEMODULE");
+             stdfs::create_directory_symlink(other, root + "/EXEMODULE");
+         },
+         {startLines("MARK.EXE")[0], startLines("MARK.EXE")[1]}, endsInLink},
+        {"a folder spelt in another case matching a link as well",
+         [&] { stdfs::create_directory_symlink(out, root + "/exemodule"); },
+         {copyLine("inp_npp.txt", "ExeModule\\NPP_INPUT.txt")},
+         "a name that more than one entry matches in another letter case"},
+        {"a file spelt in another case that is a dangling link",
+         [&] { link(out + "/x.txt", root + "/EXEMODULE/npp_input.TXT"); },
+         {copyLine("inp_npp.txt", "EXEMODULE\\NPP_INPUT.txt")}, endsInLink},
+        {"a program spelt in another case that is a link",
+         [&] { link(other + "/MARK.EXE", root + "/EXEMODULE/OVIX_NPP.EXE"); },
+         startLines("ovix_npp.exe"), endsInLink},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        stdfs::remove_all(root);
+        stdfs::remove(mark);
+        SetUp();
+        c.arrange();
+        std::vector<std::string> lines = c.lines;
+        for (const std::string& l : startLines("INSIDE.EXE")) lines.push_back(l);
+        EXPECT_EQ(run(lines), c.why + ": " + c.lines.back());
+        EXPECT_TRUE(entriesOf(out).empty());
+        EXPECT_EQ(entriesOf(other), (std::vector<std::string>{"MARK.EXE", "victim.txt"}));
+        EXPECT_EQ(test::readBytes(other + "/victim.txt"), "keep");
+        EXPECT_FALSE(stdfs::exists(stdfs::symlink_status(mark))) << "a program ran";
+        EXPECT_FALSE(stdfs::exists(root + "/EXEMODULE/Hyd_Input.txt"));
+    }
+}
+
+// A folder link that stays inside the program folder is followed.
+TEST_F(HostileFolder, AFolderLinkInsideIsFollowed) {
+    stdfs::create_directory_symlink(root + "/EXEMODULE", root + "/Post/Module");
+    EXPECT_FALSE(run({copyLine("inp_npp.txt", "Post\\Module\\NPP_INPUT.txt")}));
+    EXPECT_EQ(test::readBytes(root + "/EXEMODULE/NPP_INPUT.txt"), "input");
 }
 
 }  // namespace

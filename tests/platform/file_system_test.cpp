@@ -4,6 +4,9 @@
 #include <vector>
 
 #include <gtest/gtest.h>
+#include <grp.h>
+#include <sys/stat.h>
+#include <sys/wait.h>
 #include <unistd.h>
 
 #include "common/temp_dir.h"
@@ -141,6 +144,66 @@ TEST(FileSystem, FailedAtomicWriteIntoReadOnlyFolderKeepsTheOldFile) {
     std::filesystem::permissions(dir.file("ro"), std::filesystem::perms::owner_all);
     EXPECT_EQ(readBytes(dir.file("ro/keep.cas")), "old");
     EXPECT_EQ(entriesOf(dir.file("ro")), (std::vector<std::string>{"keep.cas"}));
+}
+
+// Root replaces a file of another user: the new file is that user's, in
+// that group, with the same mode, set-id bits included. A user who may not
+// give a file away still replaces it, and it becomes the user's own.
+TEST(FileSystem, ReplacedFileKeepsAForeignOwnerAndGroup) {
+    if (::geteuid() != 0) GTEST_SKIP() << "only root may give a file to another user";
+    TempDir dir;
+    // Ids that no account of the machine needs to have.
+    constexpr uid_t kOwner = 4321;
+    constexpr gid_t kGroup = 8765;
+    const std::string path = dir.file("shared.cas");
+    writeBytes(path, "old");
+    ASSERT_EQ(::chown(path.c_str(), kOwner, kGroup), 0);
+    ASSERT_EQ(::chmod(path.c_str(), 06750), 0);
+    std::string error;
+    ASSERT_TRUE(fs::writeFileAtomic(path, "new", &error)) << error;
+    struct stat st {};
+    ASSERT_EQ(::stat(path.c_str(), &st), 0);
+    EXPECT_EQ(st.st_uid, kOwner);
+    EXPECT_EQ(st.st_gid, kGroup);
+    EXPECT_EQ(st.st_mode & 07777, 06750u);
+    EXPECT_EQ(readBytes(path), "new");
+    EXPECT_EQ(entriesOf(dir.path()), (std::vector<std::string>{"shared.cas"}));
+
+    // The same replace by an ordinary user ("nobody"), in a child process.
+    const std::string theirs = dir.file("theirs.cas");
+    writeBytes(theirs, "old");
+    ASSERT_EQ(::chown(theirs.c_str(), kOwner, kGroup), 0);
+    ASSERT_EQ(::chmod(theirs.c_str(), 0664), 0);
+    ASSERT_EQ(::chmod(dir.path().c_str(), 0777), 0);
+    constexpr uid_t kNobody = 65534;
+    const pid_t pid = ::fork();
+    ASSERT_GE(pid, 0);
+    if (pid == 0) {
+        if (::setgroups(0, nullptr) != 0 || ::setgid(kNobody) != 0 || ::setuid(kNobody) != 0) ::_exit(3);
+        if (::access(dir.path().c_str(), W_OK | X_OK) != 0) ::_exit(2);
+        ::_exit(fs::writeFileAtomic(theirs, "mine") ? 0 : 1);
+    }
+    int status = 0;
+    ASSERT_EQ(::waitpid(pid, &status, 0), pid);
+    ASSERT_TRUE(WIFEXITED(status));
+    if (WEXITSTATUS(status) == 2) GTEST_SKIP() << "the temporary folder is closed to other users";
+    ASSERT_EQ(WEXITSTATUS(status), 0);
+    ASSERT_EQ(::stat(theirs.c_str(), &st), 0);
+    EXPECT_EQ(st.st_uid, kNobody);
+    EXPECT_EQ(st.st_gid, kNobody);
+    EXPECT_EQ(st.st_mode & 07777, 0664u);
+    EXPECT_EQ(readBytes(theirs), "mine");
+}
+
+// The replace writes a new file: another name of the old one (a hard link)
+// keeps the old bytes.
+TEST(FileSystem, AtomicWriteDoesNotKeepAHardLink) {
+    TempDir dir;
+    writeBytes(dir.file("case.cas"), "old");
+    std::filesystem::create_hard_link(dir.file("case.cas"), dir.file("other.cas"));
+    ASSERT_TRUE(fs::writeFileAtomic(dir.file("case.cas"), "new"));
+    EXPECT_EQ(readBytes(dir.file("case.cas")), "new");
+    EXPECT_EQ(readBytes(dir.file("other.cas")), "old");
 }
 
 // Plain output is written over the old file and cut to its own length, so a

@@ -595,7 +595,7 @@ void FrmFacilityLibrary::updateCurrencyDatabase() {
     std::vector<std::string> rates;
     for (int row = 0; row < lstCurExR_->count(); ++row) rates.push_back(lstCurExR_->item(row)->text().toStdString());
     std::string error;
-    if (!WriteCurrencyList(path, names, rates, &error))
+    if (!WriteCurrencyList(ctx_.programFolder, names, rates, &error))
         p.message("The currency list could not be written:\r" + path + "\r" + error, MsgIcon::Critical);
 }
 

@@ -10,6 +10,7 @@
 
 #include "base/entry_rules.h"
 #include "base/numtext.h"
+#include "files/library.h"
 #include "model/app_state.h"
 #include "model/case_model.h"
 #include "platform/clock.h"
@@ -24,7 +25,6 @@
 #include "platform/twips.h"
 #include "screens/main_page_hooks.h"
 #include "screens/store_prompts.h"
-#include "technical/ui/time_sch_library.h"
 #include "technical/ui/time_sch_refurb.h"
 
 namespace ovix {

@@ -8,7 +8,6 @@
 //
 //   time_sch_screen.cpp   layout, loading, editing, store, scrolling, help, buttons
 //   time_sch_panels.cpp   the hidden hydrogen panels, plant selector and time line
-//   time_sch_library.cpp  the library files the update buttons write
 //   time_sch_refurb.cpp   the refurbishment frames
 
 #include <array>
