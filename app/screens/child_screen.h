@@ -97,6 +97,10 @@ public:
     // When the screen is left: ask to store, give back menu entries. Cannot
     // cancel the closing.
     virtual void unload() {}
+    // Asks what leaving asks about the entries not stored, storing on Yes,
+    // without leaving: the program's end asks it before the case is written.
+    // Leaving afterwards does not ask again about what was answered.
+    virtual void askToStore() {}
     // Before the screen is stored, left or the program ends: what is still
     // typed in the screen's cell editor is taken, or refused with its
     // message. False when it was refused; the action that asked stops.

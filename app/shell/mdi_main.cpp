@@ -282,6 +282,10 @@ void MDIMainOVIX::closeEvent(QCloseEvent* event) {
             event->ignore();
             return;
         }
+        // A detail screen's own question comes first, so that the case
+        // written holds what the user agreed to store there.
+        if (auto* life = dynamic_cast<ScreenLifecycle*>(currentScreen()); life && !isMainPage(currentScreen()))
+            life->askToStore();
         storeMainPageIfLoaded();
         auto* page = app_.state().MainPageLoaded == -1 ? dynamic_cast<MainPageHooks*>(currentScreen()) : nullptr;
         if (!StoreCaseBeforeLeaving(page, app_.model(), app_.state(), app_.services().prompter,

@@ -140,9 +140,11 @@ TEST_F(SwitchTest, ClosingTheMainWindowLeavesTheDetailScreenWithItsQuestion) {
     prompter->queueAnswer(MsgAnswer::No);
     prompter->queueAnswer(MsgAnswer::No);
     menu("mnuExit");
+    // The screen's own question comes first, so that the case written can
+    // hold what was agreed there; leaving the screen does not ask again.
     ASSERT_EQ(prompter->messages.size(), 3u);
-    EXPECT_EQ(prompter->messages[0].text, "Do you want to store the case before leaving?");
-    EXPECT_EQ(prompter->messages[1].text, kAskCapitalNPP);
+    EXPECT_EQ(prompter->messages[0].text, kAskCapitalNPP);
+    EXPECT_EQ(prompter->messages[1].text, "Do you want to store the case before leaving?");
     EXPECT_EQ(prompter->messages[2].text, "Programme is restoring all settings");
 }
 

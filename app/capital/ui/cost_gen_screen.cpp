@@ -16,7 +16,7 @@
 #include "platform/qt/named_controls.h"
 #include "platform/qt/spaced_label.h"
 #include "platform/qt/wrap_button.h"
-#include "screens/store_prompts.h"
+#include "screens/detail_frame.h"
 
 namespace ovix {
 
@@ -71,6 +71,8 @@ QFrame* borderless(QWidget* parent, const char* name, int l, int t, int w, int h
 
 FrmCostGen::FrmCostGen(ScreenContext& ctx) : ctx_(ctx), m_(ctx.model), st_(ctx.state) {
     setObjectName(QLatin1String(kCostGenForm));
+    frame_ = new DetailFrame(this, ctx_.shell);
+    frame_->addGroup([this]() -> bool& { return m_.stored.CostGen; });
     layOutRates();
     layOutFinance();
     layOutTree();
@@ -78,7 +80,7 @@ FrmCostGen::FrmCostGen(ScreenContext& ctx) : ctx_(ctx), m_(ctx.model), st_(ctx.s
     layOutHiddenFrames();
 
     // Loading.
-    ctx_.shell.setMenuEntryVisible("mnuCostComp", false);
+    frame_->hideMenuEntries({"mnuCostComp"});
     FillCostGenForm();
     setCaptions();
     if (st_.CurFacility == FacilityCode::NPP) {
@@ -89,6 +91,7 @@ FrmCostGen::FrmCostGen(ScreenContext& ctx) : ctx_(ctx), m_(ctx.model), st_(ctx.s
     }
     if (st_.NewCaseMode) cmdUpDB_->show();
     if (st_.ReadCaseMode == -1) cmdUpDB_->hide();
+    frame_->captureWithin(this, 0);
 }
 
 FrmCostGen::~FrmCostGen() = default;
@@ -121,8 +124,8 @@ void FrmCostGen::layOutRates() {
     for (QLineEdit* rate : {txtInflR_, txtRealDiscR_}) {
         connect(rate, &QLineEdit::textChanged, this, [this] { ratesChanged(); });
         // A click in a rate box, and any typing, marks the general cost not stored.
-        onMouseDown(rate, [this] { m_.stored.CostGen = false; });
-        connect(rate, &QLineEdit::textEdited, this, [this] { m_.stored.CostGen = false; });
+        onMouseDown(rate, [this] { frame_->markChanged(); });
+        connect(rate, &QLineEdit::textEdited, this, [this] { frame_->markChanged(); });
     }
 }
 
@@ -290,10 +293,14 @@ void FrmCostGen::openFuel(int option) {
 
 // ---- leaving ----
 
+void FrmCostGen::askToStore() {
+    frame_->askToStore(0, ctx_.prompter, st_, "NPP-Z2IZ-H2T", "general cost",
+                       [this] { StoreGeneralCost(static_cast<int>(st_.CurFacility)); });
+}
+
 void FrmCostGen::unload() {
-    ctx_.shell.setMenuEntryVisible("mnuCostComp", true);
-    if (!m_.stored.CostGen && AskStoreDetails(ctx_.prompter, st_, "NPP-Z2IZ-H2T", "general cost"))
-        StoreGeneralCost(static_cast<int>(st_.CurFacility));
+    frame_->leave();
+    askToStore();
 }
 
 }  // namespace ovix

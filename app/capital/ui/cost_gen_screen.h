@@ -30,6 +30,7 @@ class QPushButton;
 namespace ovix {
 
 class CellGrid;
+class DetailFrame;
 struct AppState;
 struct CaseModel;
 
@@ -40,6 +41,7 @@ public:
     ~FrmCostGen() override;
 
     void unload() override;
+    void askToStore() override;
 
     // ---- routines named as the screen calls them ----
     void FillCostGenForm();
@@ -92,6 +94,7 @@ private:
     };
     std::vector<Link> links_;
     QGroupBox* frameRevenue_ = nullptr;
+    DetailFrame* frame_ = nullptr;
     CellGrid* fgRevenue_ = nullptr;
 };
 

@@ -20,6 +20,7 @@
 #include "platform/qt/controls.h"
 #include "platform/qt/wrap_button.h"
 #include "platform/twips.h"
+#include "screens/detail_frame.h"
 #include "capital/ui/cost_gen_screen.h"
 
 namespace ovix {
@@ -211,7 +212,7 @@ void FrmCostGen::layOutHiddenFrames() {
     auto* update = new WrapButton(QStringLiteral("Update Currency list Database"), currency);
     update->setObjectName(QStringLiteral("CmdUpCurList"));
     placeTw(update, 120, 900, 2895, 375);
-    onMouseDown(list, [this] { m_.stored.CostGen = false; });
+    onMouseDown(list, [this] { frame_->markChanged(); });
     currency->hide();
 }
 

@@ -23,7 +23,7 @@
 #include "platform/qt/controls.h"
 #include "platform/twips.h"
 #include "platform/screen_info.h"
-#include "screens/store_prompts.h"
+#include "screens/detail_frame.h"
 
 namespace ovix {
 
@@ -68,8 +68,6 @@ const std::array<FacilityTexts, 5> kTexts{{
 
 const FacilityTexts& textsOf(FacilityCode c) { return kTexts[static_cast<std::size_t>(c)]; }
 
-constexpr std::array<const char*, 4> kAllMenuEntries{"mnuCCNPP", "mnuCCH2GP", "mnuCCH2T", "mnuCCH2S"};
-
 }  // namespace
 
 FrmCapCost::FrmCapCost(ScreenContext& ctx)
@@ -77,11 +75,12 @@ FrmCapCost::FrmCapCost(ScreenContext& ctx)
     setObjectName(QLatin1String(formName(ScreenName::CapCost)));
     setWindowTitle(QStringLiteral("Details of Capital Cost"));
     setStyleSheet(frameCaptionStyle());
+    frame_ = new DetailFrame(this, ctx_.shell);
+    frame_->addGroup([this]() -> bool& { return storedFlag(); });
     layOut();
 
     // Load.
-    menuEntry_ = textsOf(code_).menuEntry;
-    ctx_.shell.setMenuEntryVisible(menuEntry_, false);
+    frame_->hideMenuEntries({textsOf(code_).menuEntry});
     CapCostData& cap = m_[f_].cap;
     cap.CapCostBuiltInSaved = cap.CapCostBuiltIn;  // the undo point of the built-in box
     FillCapCostForm();
@@ -90,6 +89,10 @@ FrmCapCost::FrmCapCost(ScreenContext& ctx)
     setFacilityTexts();
     if (st_.NewCaseMode) cmdUpDB_->show();
     if (st_.ReadCaseMode == -1) cmdUpDB_->hide();
+    // The unit box only changes how the total is shown; the head name box
+    // counts once its head is inserted.
+    frame_->captureWithin(this, 0, {cboUnit_, txtTotalCC_, txtTCC_, txtAddMainHead_});
+    for (QPushButton* b : {cmdOK_, cmdDelMainHead_, cmdDelSubHead_}) frame_->capture(b);
 }
 
 FrmCapCost::~FrmCapCost() = default;
@@ -234,20 +237,25 @@ void FrmCapCost::scrollParts(bool horizontal, int value) {
 
 bool FrmCapCost::commitOpenEdit() { return editor_->commit(); }
 
-void FrmCapCost::unload() {
-    CapCostData& cap = m_[f_].cap;
-    if (!storedFlag() && AskStoreDetails(ctx_.prompter, st_, st_.CurFacilityTag, "Capital cost")) {
+void FrmCapCost::askToStore() {
+    frame_->askToStore(0, ctx_.prompter, st_, st_.CurFacilityTag, "Capital cost", [this] {
+        CapCostData& cap = m_[f_].cap;
         StoreCapitalCost();
         cap.CapCostBuiltInSaved = cap.CapCostBuiltIn;
-    }
+    });
+}
+
+void FrmCapCost::unload() {
+    askToStore();
     // A change of the built-in box that was not stored is undone.
+    CapCostData& cap = m_[f_].cap;
     cap.CapCostBuiltIn = cap.CapCostBuiltInSaved;
-    for (const char* entry : kAllMenuEntries) ctx_.shell.setMenuEntryVisible(entry, true);
+    frame_->leave();
 }
 
 bool& FrmCapCost::storedFlag() { return m_.stored[f_].CapCost; }
 
-void FrmCapCost::markNotStored() { storedFlag() = false; }
+void FrmCapCost::markNotStored() { frame_->markChanged(); }
 
 void FrmCapCost::storeClicked() {
     StoreCapitalCost();

@@ -42,6 +42,7 @@ class QScrollBar;
 namespace ovix {
 
 class CellEditor;
+class DetailFrame;
 class CellGrid;
 struct AppState;
 struct CaseModel;
@@ -55,6 +56,7 @@ public:
 
     void activate() override;
     void unload() override;
+    void askToStore() override;
     bool commitOpenEdit() override;
 
     // ---- what the main page prepares the screen with ----
@@ -165,7 +167,6 @@ private:
     AppState& st_;
     Facility f_;
     FacilityCode code_;
-    std::string menuEntry_;
 
     QPushButton* cmdStore_ = nullptr;
     QPushButton* cmdUpDB_ = nullptr;
@@ -252,6 +253,7 @@ private:
 
     // The floating editor and the cell each grid last had clicked.
     CellEditor* editor_ = nullptr;
+    DetailFrame* frame_ = nullptr;
     int BCCFRow = 0, BCCFCol = 0;
     int CCH2SParamRow = 0, CCH2SParamCol = 0;
     int CCH2TParamRow = 0, CCH2TParamCol = 0;

@@ -26,7 +26,7 @@
 #include "platform/qt/controls.h"
 #include "platform/screen_info.h"
 #include "platform/twips.h"
-#include "screens/store_prompts.h"
+#include "screens/detail_frame.h"
 
 namespace ovix {
 
@@ -60,7 +60,6 @@ constexpr std::array<FacilityWords, 5> kWords{{
      "Update Database of Decommissioning Cost Components for H2S", "mnuDCH2S"},
 }};
 
-constexpr std::array<const char*, 4> kMenuEntries{"mnuDCNPP", "mnuDCH2GP", "mnuDCH2T", "mnuDCH2S"};
 constexpr std::array<const char*, 5> kUtilityRows{nullptr, "Electricity", "Desalination", "District Heating",
                                                   "Industrial Heating"};
 
@@ -72,11 +71,13 @@ FrmDecomCost::FrmDecomCost(ScreenContext& ctx)
     : ctx_(ctx), m_(ctx.model), st_(ctx.state), f_(fromCode(ctx.state.CurFacility)) {
     setObjectName(QLatin1String(formName(ScreenName::DecomCost)));
     setWindowTitle(QStringLiteral("Details of Decommissioning Cost"));
+    frame_ = new DetailFrame(this, ctx_.shell);
+    frame_->addGroup([this]() -> bool& { return m_.stored[f_].DecomCost; });
     layOut();
 
     // Load.
     const FacilityWords& w = kWords[static_cast<std::size_t>(st_.CurFacility)];
-    ctx_.shell.setMenuEntryVisible(w.menuEntry, false);
+    frame_->hideMenuEntries({w.menuEntry});
     setWindowTitle(QString::fromLatin1(w.caption));
     cmdStore_->setText(QString::fromLatin1(w.store));
     cmdUpDB_->setText(QString::fromLatin1(w.update));
@@ -84,6 +85,9 @@ FrmDecomCost::FrmDecomCost(ScreenContext& ctx)
     frameOthBlockEst_->hide();
     cmdUpDB_->setVisible(st_.NewCaseMode);
     if (st_.ReadCaseMode == -1) cmdUpDB_->hide();
+    // The head name box counts once its head is inserted.
+    frame_->captureWithin(this, 0, {txtAddDecomHead_});
+    for (QPushButton* b : {cmdOKMain_, cmdDelDecomHead_, cmdCopyDetails_}) frame_->capture(b);
 }
 
 FrmDecomCost::~FrmDecomCost() = default;
@@ -269,7 +273,7 @@ void FrmDecomCost::optionChosen(int index) {
     }
 }
 
-void FrmDecomCost::clearStored() { m_.stored[f_].DecomCost = false; }
+void FrmDecomCost::clearStored() { frame_->markChanged(); }
 
 // ---- the block estimate ----
 
@@ -444,14 +448,16 @@ void FrmDecomCost::scroll(bool horizontal, int value) {
 
 bool FrmDecomCost::commitOpenEdit() { return editor_->commit(); }
 
-void FrmDecomCost::unload() {
+void FrmDecomCost::askToStore() {
     // Every facility asks, the storage facility too; the transport's question
     // keeps its own spelling.
-    if (!m_.stored[f_].DecomCost) {
-        const char* category = f_ == Facility::H2T ? "Decomissioning cost" : "Decommissioning cost";
-        if (AskStoreDetails(ctx_.prompter, st_, st_.CurFacilityTag, category)) StoreDecomCost();
-    }
-    for (const char* entry : kMenuEntries) ctx_.shell.setMenuEntryVisible(entry, true);
+    const char* category = f_ == Facility::H2T ? "Decomissioning cost" : "Decommissioning cost";
+    frame_->askToStore(0, ctx_.prompter, st_, st_.CurFacilityTag, category, [this] { StoreDecomCost(); });
+}
+
+void FrmDecomCost::unload() {
+    askToStore();
+    frame_->leave();
 }
 
 }  // namespace ovix

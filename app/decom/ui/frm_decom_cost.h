@@ -35,6 +35,7 @@ class QScrollBar;
 namespace ovix {
 
 class CellEditor;
+class DetailFrame;
 class CellGrid;
 
 class FrmDecomCost : public QWidget, public ScreenLifecycle {
@@ -45,6 +46,7 @@ public:
 
     void activate() override;
     void unload() override;
+    void askToStore() override;
     bool commitOpenEdit() override;
 
     // ---- the routines other screens call by name ----
@@ -141,6 +143,7 @@ private:
     QScrollBar* hScroll_ = nullptr;
     QScrollBar* vScroll_ = nullptr;
     CellEditor* editor_ = nullptr;
+    DetailFrame* frame_ = nullptr;
 
     // The block box as last accepted: its text and the exact percentage
     // behind it while it shows what it was filled with.

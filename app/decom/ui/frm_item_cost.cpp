@@ -25,7 +25,7 @@
 #include "platform/qt/controls.h"
 #include "platform/screen_info.h"
 #include "platform/twips.h"
-#include "screens/store_prompts.h"
+#include "screens/detail_frame.h"
 
 namespace ovix {
 
@@ -89,9 +89,6 @@ constexpr Captions kByProductCaptions{"Details of By-Products Cost for Hydrogen 
                                       "Store By-Products Cost details of Z2IZ",
                                       "Update Database of By-Products Cost Components of Z2IZ", "mnuBPCH2GP"};
 
-constexpr std::array<const char*, 4> kConsumMenuEntries{"mnuConsumCNPP", "mnuConsumCH2GP", "mnuConsumCH2T",
-                                                        "mnuConsumCH2S"};
-
 }  // namespace
 
 FrmItemCost::FrmItemCost(ScreenContext& ctx, Kind kind)
@@ -102,11 +99,14 @@ FrmItemCost::FrmItemCost(ScreenContext& ctx, Kind kind)
       f_(kind == Kind::ByProducts ? Facility::Z2IZ : fromCode(ctx.state.CurFacility)) {
     const bool consum = kind_ == Kind::Consumables;
     setObjectName(consum ? QLatin1String(formName(ScreenName::ConsumCost)) : QLatin1String(formName(ScreenName::BPCost)));
+    detail_ = new DetailFrame(this, ctx_.shell);
+    detail_->addGroup([this]() -> bool& { return storedFlag(); });
     layOut();
+    for (QPushButton* b : {cmdAdd_, cmdRemove_}) detail_->capture(b);
 
     // Load.
     const Captions& c = consum ? kConsumCaptions[static_cast<std::size_t>(st_.CurFacility)] : kByProductCaptions;
-    ctx_.shell.setMenuEntryVisible(c.menuEntry, false);
+    detail_->hideMenuEntries({c.menuEntry});
     setWindowTitle(QString::fromLatin1(c.screen));
     frame_->setTitle(QString::fromLatin1(c.frame));
     cmdStore_->setText(QString::fromLatin1(c.store));
@@ -272,7 +272,7 @@ void FrmItemCost::editAccepted(const QString& text) {
     grid_->setCellText(row, col, text);
     grid_->setFocus(Qt::OtherFocusReason);
     grid_->setCurrent(CTRow, CTCol);
-    storedFlag() = false;
+    detail_->markChanged();
 }
 
 void FrmItemCost::addRow() {
@@ -289,7 +289,7 @@ void FrmItemCost::addRow() {
         grid_->setCellText(last, kItemNo, txtNCT_->text());
         grid_->setCellAlignment(last, kItemNo, Qt::AlignCenter);
     }
-    storedFlag() = false;
+    detail_->markChanged();
 }
 
 void FrmItemCost::removeRow() {
@@ -299,7 +299,7 @@ void FrmItemCost::removeRow() {
         setCount();
     }
     SetupGrid();
-    storedFlag() = false;
+    detail_->markChanged();
 }
 
 // ---- store, library, proceed, help ----
@@ -359,15 +359,15 @@ void FrmItemCost::activate() {
 
 bool FrmItemCost::commitOpenEdit() { return editor_->commit(); }
 
-void FrmItemCost::unload() {
+void FrmItemCost::askToStore() {
     const bool consum = kind_ == Kind::Consumables;
-    if (!storedFlag() &&
-        AskStoreDetails(ctx_.prompter, st_, st_.CurFacilityTag, consum ? "Consumable cost" : "By-Products Cost"))
-        StoreItems();
-    if (consum)
-        for (const char* entry : kConsumMenuEntries) ctx_.shell.setMenuEntryVisible(entry, true);
-    else
-        ctx_.shell.setMenuEntryVisible("mnuBPCH2GP", true);
+    detail_->askToStore(0, ctx_.prompter, st_, st_.CurFacilityTag, consum ? "Consumable cost" : "By-Products Cost",
+                        [this] { StoreItems(); });
+}
+
+void FrmItemCost::unload() {
+    askToStore();
+    detail_->leave();
 }
 
 }  // namespace ovix

@@ -23,6 +23,7 @@ class QPushButton;
 namespace ovix {
 
 class CellEditor;
+class DetailFrame;
 class CellGrid;
 
 class FrmItemCost : public QWidget, public ScreenLifecycle {
@@ -35,6 +36,7 @@ public:
 
     void activate() override;
     void unload() override;
+    void askToStore() override;
     bool commitOpenEdit() override;
 
     Kind kind() const { return kind_; }
@@ -78,6 +80,7 @@ private:
     QPushButton* cmdUpDB_ = nullptr;
     QWidget* frameProceed_ = nullptr;
     CellEditor* editor_ = nullptr;
+    DetailFrame* detail_ = nullptr;
 };
 
 class FrmConsumCost : public FrmItemCost {

@@ -21,7 +21,7 @@
 #include "platform/qt/named_controls.h"
 #include "platform/screen_info.h"
 #include "platform/twips.h"
-#include "screens/store_prompts.h"
+#include "screens/detail_frame.h"
 
 namespace ovix {
 
@@ -42,8 +42,18 @@ constexpr const char* kFrontEndEntry = "mnuFEFC";
 FrmFuelCost::FrmFuelCost(ScreenContext& ctx) : ctx_(ctx), m_(ctx.model), st_(ctx.state) {
     setObjectName(QLatin1String(formName(ScreenName::FuelCost)));
     setWindowTitle(QStringLiteral("Fuel cost for Nuclear Power Plant"));
+    frame_ = new DetailFrame(this, ctx_.shell);
+    frame_->addGroup([this]() -> bool& { return m_.stored.FuelCostFE; });
+    frame_->addGroup([this]() -> bool& { return m_.stored.FuelCostBE; });
     layOut();
     fill();
+    // The head name box counts once its head is inserted.
+    for (QWidget* w : {static_cast<QWidget*>(frameFTDet_), static_cast<QWidget*>(frameFuelGen_),
+                       static_cast<QWidget*>(frameFMH_), static_cast<QWidget*>(frameFSH_)})
+        frame_->captureWithin(w, 0, {txtAddMainHead_});
+    for (QPushButton* b : {cmdOK_, cmdDelMainHead_, cmdDelSubHead_}) frame_->capture(b, 0);
+    frame_->captureWithin(frameBEFCOpt_, 1);
+    frame_->captureWithin(frameBEFC_, 1);
 }
 
 FrmFuelCost::~FrmFuelCost() = default;
@@ -131,7 +141,7 @@ void FrmFuelCost::layOutButtons() {
 
 void FrmFuelCost::fill() {
     filling_ = true;
-    ctx_.shell.setMenuEntryVisible(kFrontEndEntry, false);
+    frame_->hideMenuEntries({kFrontEndEntry});
     const FuelCostFEData& fe = m_.fuelFE;
     txtNFT_->setText(QString::number(fe.NFuelTypes));
     txtFuelChgRecoInt_->setText(QString::fromStdString(ordinaryText(fe.FuelChgRecoInt * 100.0f)));
@@ -273,14 +283,18 @@ void FrmFuelCost::updateBackEndLibrary() {
 
 // ---- closing ----
 
+void FrmFuelCost::askToStore() {
+    frame_->askToStore(0, ctx_.prompter, st_, st_.CurFacilityTag, "Front end fuel cost",
+                       [this] { StoreFuelFrontEndCost(); });
+    frame_->askToStore(1, ctx_.prompter, st_, st_.CurFacilityTag, "Back end fuel cost",
+                       [this] { StoreFuelBackEndCost(); });
+}
+
 bool FrmFuelCost::commitOpenEdit() { return editor_->commit(); }
 
 void FrmFuelCost::unload() {
-    if (!m_.stored.FuelCostFE && AskStoreDetails(ctx_.prompter, st_, st_.CurFacilityTag, "Front end fuel cost"))
-        StoreFuelFrontEndCost();
-    if (!m_.stored.FuelCostBE && AskStoreDetails(ctx_.prompter, st_, st_.CurFacilityTag, "Back end fuel cost"))
-        StoreFuelBackEndCost();
-    ctx_.shell.setMenuEntryVisible(kFrontEndEntry, true);
+    askToStore();
+    frame_->leave();
 }
 
 }  // namespace ovix

@@ -34,6 +34,7 @@ namespace ovix {
 inline constexpr int kHeadFramesTopTw = 4500;
 
 class CellEditor;
+class DetailFrame;
 class CellGrid;
 struct AppState;
 struct CaseModel;
@@ -50,6 +51,7 @@ public:
 
     void activate() override;
     void unload() override;
+    void askToStore() override;
     bool commitOpenEdit() override;
 
     // The routines other screens call by name.
@@ -198,6 +200,8 @@ private:
     QScrollBar* hScroll_ = nullptr;
     QScrollBar* vScroll_ = nullptr;
     CellEditor* editor_ = nullptr;
+    // Groups: the front end, then the back end of the fuel cycle.
+    DetailFrame* frame_ = nullptr;
 };
 
 }  // namespace ovix

@@ -13,6 +13,7 @@
 #include "platform/qt/cell_grid.h"
 #include "platform/qt/controls.h"
 #include "platform/qt/named_controls.h"
+#include "screens/detail_frame.h"
 
 namespace ovix {
 
@@ -36,7 +37,7 @@ void FrmFuelCost::layOutBackEnd() {
     optBEFC_[1] =
         option(frameBEFCOpt_, QStringLiteral("OptBEFC_1"), QStringLiteral("Reprocessing"), 2520, 360, 1815, 375);
     for (QRadioButton* o : optBEFC_) {
-        onMouseDown(o, [this] { m_.stored.FuelCostBE = false; });
+        onMouseDown(o, [this] { frame_->markChanged(1); });
         onClick(o, [this] { backEndOptionClicked(); });
     }
     frameBEFC_ = frame(this, QStringLiteral("FrameBEFC"), QStringLiteral("Cost Details of Back End of Fuel Cycle"),
@@ -127,7 +128,7 @@ void FrmFuelCost::backEndOptionClicked() {
         return;
     }
     // A change of option by keyboard is an edit as much as one by mouse.
-    if (!filling_) m_.stored.FuelCostBE = false;
+    if (!filling_) frame_->markChanged(1);
 }
 
 void FrmFuelCost::backEndClicked(CellGrid* g, QGroupBox* frame, int row, int col) {

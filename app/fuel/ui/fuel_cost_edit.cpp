@@ -15,6 +15,7 @@
 #include "platform/prompter.h"
 #include "platform/qt/cell_editor.h"
 #include "platform/qt/cell_grid.h"
+#include "screens/detail_frame.h"
 #include "platform/qt/numeric_box.h"
 
 namespace ovix {
@@ -88,8 +89,8 @@ void FrmFuelCost::editAccepted(const QString& text) {
     }
     if (!written) return;
     const int view = currentView();
-    if (view == 0) m_.stored.FuelCostFE = false;
-    if (view == 1) m_.stored.FuelCostBE = false;
+    if (view == 0) frame_->markChanged(0);
+    if (view == 1) frame_->markChanged(1);
 }
 
 bool FrmFuelCost::commitFuelType(const QString& text) {

@@ -22,6 +22,7 @@
 #include "platform/qt/named_controls.h"
 #include "platform/qt/numeric_box.h"
 #include "platform/twips.h"
+#include "screens/detail_frame.h"
 
 namespace ovix {
 
@@ -124,7 +125,7 @@ void FrmFuelCost::layOutHeadFrames() {
         const auto i = static_cast<std::size_t>(k);
         chkFCProcess_[i] = checkBox(frameFuelProcess_, arrayName(QStringLiteral("ChkFCProcess"), k),
                                     QString::fromLatin1(boxes[i]), lefts[i], 270, widths[i], 300);
-        onMouseDown(chkFCProcess_[i], [this] { m_.stored.FuelCostFE = false; });
+        onMouseDown(chkFCProcess_[i], [this] { frame_->markChanged(0); });
         onClick(chkFCProcess_[i], [this, k] { processClicked(k); });
     }
     fgFMH_ = new CellGrid(QStringLiteral("FGFMH"), frameFMH_);
@@ -306,7 +307,7 @@ void FrmFuelCost::addFuelType() {
                                   " fuel types can be entered.\rNo fuel type is added.",
                               MsgButtons::Ok, MsgIcon::Information);
     }
-    m_.stored.FuelCostFE = false;
+    frame_->markChanged(0);
 }
 
 void FrmFuelCost::removeFuelType() {
@@ -315,7 +316,7 @@ void FrmFuelCost::removeFuelType() {
         fgFT_->setRows(fgFT_->rows() - 1);
         txtNFT_->setText(QString::number(fgFT_->rows()));
     }
-    m_.stored.FuelCostFE = false;
+    frame_->markChanged(0);
 }
 
 void FrmFuelCost::fuelTypeClicked(int row, int col) {
@@ -407,7 +408,7 @@ void FrmFuelCost::SetupFuelMainHeadGrid(int) {
 
 void FrmFuelCost::processClicked(int) {
     SetupFuelMainHeadGrid(ftRow_);
-    if (!filling_) m_.stored.FuelCostFE = false;
+    if (!filling_) frame_->markChanged(0);
 }
 
 void FrmFuelCost::headClicked(int row, int col) {
@@ -505,7 +506,7 @@ void FrmFuelCost::deleteMajorHead() {
     SetupFuelMainHeadGrid(ftRow_);
     StoreFuelProcessCosts(ftRow_);
     fmhRow_ = 0;
-    m_.stored.FuelCostFE = false;
+    frame_->markChanged(0);
 }
 
 // ---- sub heads ----

@@ -22,6 +22,7 @@
 #include "platform/qt/controls.h"
 #include "platform/qt/named_controls.h"
 #include "platform/safe_name.h"
+#include "screens/detail_frame.h"
 
 namespace ovix {
 
@@ -96,6 +97,8 @@ void showGrid(CellGrid& grid, const DescrGrid& d) {
 FrmFacilityLibrary::FrmFacilityLibrary(ScreenContext& ctx) : ctx_(ctx) {
     setObjectName(QLatin1String(formName(ScreenName::FacilityLibrary)));
     setWindowTitle(QString::fromUtf8(kCaption));
+    // A library browser: it holds no case data of its own to store.
+    new DetailFrame(this, ctx_.shell);
     layOut();
 
     const AppState& st = ctx_.state;

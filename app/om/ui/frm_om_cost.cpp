@@ -25,7 +25,7 @@
 #include "platform/qt/numeric_box.h"
 #include "platform/screen_info.h"
 #include "platform/twips.h"
-#include "screens/store_prompts.h"
+#include "screens/detail_frame.h"
 
 namespace ovix {
 
@@ -69,8 +69,6 @@ FacilityTexts textsOf(Facility f) {
     }
 }
 
-constexpr std::array<const char*, 4> kMenuEntries{{"mnuOMCNPP", "mnuOMCH2GP", "mnuOMCH2T", "mnuOMCH2S"}};
-
 QString q(const std::string& s) { return QString::fromStdString(s); }
 
 }  // namespace
@@ -80,7 +78,9 @@ FrmOMCost::FrmOMCost(ScreenContext& ctx)
     setObjectName(QLatin1String(formName(ScreenName::OMCost)));
     const FacilityTexts t = textsOf(f_);
     setWindowTitle(QString::fromLatin1(t.caption));
-    ctx_.shell.setMenuEntryVisible(t.menuEntry, false);
+    frame_ = new DetailFrame(this, ctx_.shell);
+    frame_->addGroup([this]() -> bool& { return m_.stored[f_].OMCost; });
+    frame_->hideMenuEntries({t.menuEntry});
     layOut();
     cmdStore_->setText(QString::fromLatin1(t.store));
     cmdUpDb_->setText(QString::fromLatin1(t.update));
@@ -90,6 +90,9 @@ FrmOMCost::FrmOMCost(ScreenContext& ctx)
     frameOthBlockEst_->hide();
     if (st_.NewCaseMode) cmdUpDb_->show();
     if (st_.ReadCaseMode == -1 || !st_.NewCaseMode) cmdUpDb_->hide();
+    // The head name box counts once its head is inserted.
+    frame_->captureWithin(frameOMCost_, 0, {txtAddOMHead_});
+    for (QPushButton* b : {cmdOKMain_, cmdDelOMHead_, cmdCopyDetails_}) frame_->capture(b);
 }
 
 FrmOMCost::~FrmOMCost() = default;
@@ -249,7 +252,7 @@ ShownNumber FrmOMCost::energyBox() const {
 
 // ---- options and block estimate ----
 
-void FrmOMCost::markUnstored() { m_.stored[f_].OMCost = false; }
+void FrmOMCost::markUnstored() { frame_->markChanged(); }
 
 void FrmOMCost::optionClicked(int index) {
     const bool hydrogen = f_ != Facility::NPP;
@@ -503,11 +506,15 @@ void FrmOMCost::showHelp() {
     if (st_.ReadCaseMode == -1) st_.HelpContextId = kHelpReadCase;
 }
 
+void FrmOMCost::askToStore() {
+    frame_->askToStore(0, ctx_.prompter, st_, st_.CurFacilityTag, "O&M cost", [this] { StoreOMForm(); });
+}
+
 bool FrmOMCost::commitOpenEdit() { return editor_->commit(); }
 
 void FrmOMCost::unload() {
-    if (!m_.stored[f_].OMCost && AskStoreDetails(ctx_.prompter, st_, st_.CurFacilityTag, "O&M cost")) StoreOMForm();
-    for (const char* entry : kMenuEntries) ctx_.shell.setMenuEntryVisible(entry, true);
+    askToStore();
+    frame_->leave();
 }
 
 }  // namespace ovix

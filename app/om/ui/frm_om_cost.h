@@ -34,6 +34,7 @@ class QScrollBar;
 namespace ovix {
 
 class CellEditor;
+class DetailFrame;
 class CellGrid;
 struct AppState;
 struct CaseModel;
@@ -47,6 +48,7 @@ public:
 
     void activate() override;
     void unload() override;
+    void askToStore() override;
     bool commitOpenEdit() override;
 
     // The routines other screens call by name.
@@ -208,6 +210,7 @@ private:
     QScrollBar* hScroll_ = nullptr;
     QScrollBar* vScroll_ = nullptr;
     CellEditor* editor_ = nullptr;
+    DetailFrame* frame_ = nullptr;
 };
 
 }  // namespace ovix

@@ -23,6 +23,7 @@
 #include "platform/qt/controls.h"
 #include "platform/screen_info.h"
 #include "platform/twips.h"
+#include "screens/detail_frame.h"
 #include "screens/store_prompts.h"
 #include "technical/ui/tech_det_widgets.h"
 
@@ -78,8 +79,16 @@ FrmTechDetOVIX::FrmTechDetOVIX(ScreenContext& ctx)
     : ctx_(ctx), m_(ctx.model), st_(ctx.state), cur_(ctx.state.CurFacility) {
     setObjectName(QString::fromLatin1(kTechDetForm));
     setWindowTitle(QStringLiteral("Technical Details of facilities for nuclear hydrogen generation"));
+    frame_ = new DetailFrame(this, ctx_.shell);
+    for (Facility f : kAllFacilities) frame_->addGroup([this, f]() -> bool& { return m_.stored[f].TechDet; });
     layOut();
     load();
+    auto group = [](Facility f) { return static_cast<int>(f); };
+    frame_->captureWithin(frameNPPDet_, group(Facility::NPP));
+    frame_->captureWithin(frameNPPRevProduct_, group(Facility::NPP));
+    frame_->captureWithin(frameZ2IZDet_, group(Facility::Z2IZ));
+    frame_->captureWithin(frameH2StoreDet_, group(Facility::H2S));
+    frame_->captureWithin(frameH2TransDet_, group(Facility::H2T));
 }
 
 FrmTechDetOVIX::~FrmTechDetOVIX() = default;
@@ -177,7 +186,7 @@ void FrmTechDetOVIX::storeFacility(Facility f) {
 
 void FrmTechDetOVIX::load() {
     frameNPPRevProduct_->hide();
-    ctx_.shell.setMenuEntryVisible(menuEntryOf(cur_), false);
+    frame_->hideMenuEntries({menuEntryOf(cur_)});
     framePLDet_->hide();
     frameVTDet_->hide();
     for (int i = 1; i <= 3; ++i) chkNPPOu_[static_cast<std::size_t>(i)]->hide();
@@ -380,13 +389,10 @@ void FrmTechDetOVIX::showHelp() {
 
 bool FrmTechDetOVIX::commitOpenEdit() { return editor_->commit(); }
 
-void FrmTechDetOVIX::unload() {
-    closing_ = true;
-    for (FacilityCode c : {FacilityCode::NPP, FacilityCode::Z2IZ, FacilityCode::H2T, FacilityCode::H2S})
-        ctx_.shell.setMenuEntryVisible(menuEntryOf(c), true);
+void FrmTechDetOVIX::askToStore() {
     auto askAndStore = [this](Facility f) {
-        if (m_.stored[f].TechDet) return;
-        if (AskStoreDetails(ctx_.prompter, st_, std::string(tag(f)), "Technical")) storeFacility(f);
+        frame_->askToStore(static_cast<int>(f), ctx_.prompter, st_, std::string(tag(f)), "Technical",
+                           [this, f] { storeFacility(f); });
     };
     const Facility own = fromCode(cur_);
     askAndStore(own);
@@ -394,9 +400,17 @@ void FrmTechDetOVIX::unload() {
     // not the screen's own facility is asked about when it was changed here.
     if (own == Facility::Z2IZ || own == Facility::H2S) {
         const Facility other = own == Facility::Z2IZ ? Facility::H2S : Facility::Z2IZ;
-        if (changed_[static_cast<std::size_t>(other)]) askAndStore(other);
-        NotifyUpdateBeforeExecute(ctx_.prompter, st_.CurFacilityTag, "Technical");
+        if (frame_->changed(static_cast<int>(other))) askAndStore(other);
     }
+}
+
+void FrmTechDetOVIX::unload() {
+    closing_ = true;
+    frame_->leave();
+    askToStore();
+    const Facility own = fromCode(cur_);
+    if (own == Facility::Z2IZ || own == Facility::H2S)
+        NotifyUpdateBeforeExecute(ctx_.prompter, st_.CurFacilityTag, "Technical");
 }
 
 // ---- the editor ----
@@ -470,10 +484,7 @@ void FrmTechDetOVIX::editAccepted(const QString& text, bool typed) {
     }
 }
 
-void FrmTechDetOVIX::markChanged(Facility f) {
-    m_.stored[f].TechDet = false;
-    changed_[static_cast<std::size_t>(f)] = true;
-}
+void FrmTechDetOVIX::markChanged(Facility f) { frame_->markChanged(static_cast<int>(f)); }
 
 bool FrmTechDetOVIX::eventFilter(QObject* watched, QEvent* event) {
     if (event->type() == QEvent::FocusIn)

@@ -40,6 +40,7 @@ class QScrollBar;
 namespace ovix {
 
 class CellEditor;
+class DetailFrame;
 class CellGrid;
 struct AppState;
 struct CaseModel;
@@ -52,6 +53,7 @@ public:
 
     void activate() override;
     void unload() override;
+    void askToStore() override;
     bool commitOpenEdit() override;
 
     CellEditor& cellEditor() const { return *editor_; }
@@ -209,7 +211,7 @@ private:
 
     CellEditor* editor_ = nullptr;
     // Facilities whose data were changed on this screen.
-    std::array<bool, 4> changed_{};
+    DetailFrame* frame_ = nullptr;  // one group per facility, by Facility
 };
 
 }  // namespace ovix

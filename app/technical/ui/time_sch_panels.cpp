@@ -22,6 +22,7 @@
 #include "platform/qt/controls.h"
 #include "platform/qt/wrap_button.h"
 #include "platform/twips.h"
+#include "screens/detail_frame.h"
 #include "technical/ui/time_sch_refurb.h"
 #include "technical/ui/time_sch_screen.h"
 
@@ -157,7 +158,7 @@ void FrmTimeSchOVIX::layOutH2Panel(H2Panel& panel) {
     s.growsWithRows = false;
     s.maxCount = [] { return kMaxH2Refurbs; };
     const Facility f = panel.facility;
-    s.markNotStored = [this, f] { m_.stored[f].TimeSch = false; };
+    s.markNotStored = [this, f] { frame_->markChanged(f == Facility::Z2IZ ? 1 : 2); };
     panel.frameTR = new RefurbFrame(this, std::move(s), ctx_.prompter);
     panel.frameTR->placeAtTw(120, d.trTop);
 

@@ -24,6 +24,7 @@
 #include "platform/screen_info.h"
 #include "platform/twips.h"
 #include "screens/main_page_hooks.h"
+#include "screens/detail_frame.h"
 #include "screens/store_prompts.h"
 #include "technical/ui/time_sch_refurb.h"
 
@@ -81,12 +82,16 @@ QPushButton* pushButton(QWidget* parent, const QString& name, const QString& cap
 FrmTimeSchOVIX::FrmTimeSchOVIX(ScreenContext& ctx) : ctx_(ctx), m_(ctx.model), st_(ctx.state) {
     setObjectName(QLatin1String(kTimeScheduleForm));
     setWindowTitle(QStringLiteral("Time schedule for nuclear hydrogen generation"));
+    frame_ = new DetailFrame(this, ctx_.shell);
+    frame_->addGroup([this]() -> bool& { return m_.stored.Chronology; });
+    frame_->addGroup([this]() -> bool& { return m_.stored[Facility::Z2IZ].TimeSch; });
+    frame_->addGroup([this]() -> bool& { return m_.stored[Facility::H2T].TimeSch; });
     layOut();
 
     // Loading: the menu entry is hidden while the screen is loaded; the
     // grids laid out and filled from the case-wide schedule; the refurbishment
     // frame filled; the NPP panel chosen and the plant selector hidden.
-    ctx_.shell.setMenuEntryVisible("mnuTS", false);
+    frame_->hideMenuEntries({"mnuTS"});
     LayoutPeriodGrid();
     LayoutEventYearGrid();
     FillPeriodGrid();
@@ -100,6 +105,9 @@ FrmTimeSchOVIX::FrmTimeSchOVIX(ScreenContext& ctx) : ctx_(ctx), m_(ctx.model), s
     selectNPPPanel();
     frameGroup_->hide();
     cmdGoNext_[0]->setText(QStringLiteral("Go back to main page"));
+    frame_->captureWithin(frameTR_, 0);
+    frame_->captureWithin(z2iz_.frameTR, 1);
+    frame_->captureWithin(h2t_.frameTR, 2);
 }
 
 FrmTimeSchOVIX::~FrmTimeSchOVIX() = default;
@@ -359,7 +367,7 @@ bool FrmTimeSchOVIX::acceptPeriod(int row, const QString& text) {
     return true;
 }
 
-void FrmTimeSchOVIX::markNotStored() { m_.stored.Chronology = false; }
+void FrmTimeSchOVIX::markNotStored() { frame_->markChanged(0); }
 
 // ---- store ----
 
@@ -401,12 +409,22 @@ void FrmTimeSchOVIX::updateDatabase(Facility f) {
 
 // ---- leaving ----
 
+void FrmTimeSchOVIX::askToStore() {
+    frame_->askToStore(0, ctx_.prompter, st_, st_.CurFacilityTag, "Time schedule", [this] { StoreTimeSchFormNPP(); });
+    // A hydrogen facility's panel is asked about when it was changed here.
+    for (H2Panel* p : {&z2iz_, &h2t_}) {
+        const int group = p == &z2iz_ ? 1 : 2;
+        if (frame_->changed(group))
+            frame_->askToStore(group, ctx_.prompter, st_, std::string(tag(p->facility)), "Time schedule",
+                               [this, p] { storeH2Panel(*p); });
+    }
+}
+
 bool FrmTimeSchOVIX::commitOpenEdit() { return editor_->commit(); }
 
 void FrmTimeSchOVIX::unload() {
-    ctx_.shell.setMenuEntryVisible("mnuTS", true);
-    if (!m_.stored.Chronology && AskStoreDetails(ctx_.prompter, st_, st_.CurFacilityTag, "Time schedule"))
-        StoreTimeSchFormNPP();
+    frame_->leave();
+    askToStore();
 }
 
 void FrmTimeSchOVIX::goNext(int) { ctx_.shell.showMainPage(); }

@@ -30,6 +30,7 @@ class QScrollBar;
 namespace ovix {
 
 class CellEditor;
+class DetailFrame;
 class CellGrid;
 class RefurbFrame;
 struct AppState;
@@ -45,6 +46,7 @@ public:
 
     void activate() override;
     void unload() override;
+    void askToStore() override;
     bool commitOpenEdit() override;
 
     // ---- routines named as the screen calls them ----
@@ -142,6 +144,8 @@ private:
     QScrollBar* vScroll_ = nullptr;
 
     CellEditor* editor_ = nullptr;
+    // Groups: the case-wide schedule, then the Z2IZ and H2T panels.
+    DetailFrame* frame_ = nullptr;
     int tsGridRow_ = -1;  // the cell the editor was last opened over
     int tsGridCol_ = -1;
 

@@ -1,0 +1,91 @@
+#pragma once
+// What every detail screen does the same way around its data: it keeps the
+// stored flag of each group of data it shows, clears that flag whenever the
+// user changes a control a capture reads, asks on leaving to store each group
+// not stored, and hides the menu entries that lead to itself while loaded.
+//
+// A screen registers each control its captures read with capture(); the
+// frame listens to the signals a user's change alone emits (typing in a box,
+// a click or a key on an option button or tick box, a choice in a list, an
+// accepted cell, a button that inserts, deletes or copies), so a change made
+// with the mouse or the keyboard counts alike, and the screen filling its own
+// controls counts for nothing.
+
+#include <functional>
+#include <initializer_list>
+#include <string>
+#include <vector>
+
+#include <QObject>
+
+class QAbstractButton;
+class QWidget;
+
+namespace ovix {
+
+class CellEditor;
+class Prompter;
+class ShellNavigator;
+struct AppState;
+
+class DetailFrame : public QObject {
+    Q_OBJECT
+public:
+    // Lives as long as `screen`, a child of it.
+    DetailFrame(QWidget* screen, ShellNavigator& shell);
+
+    // A group of data stored at once: the stored flag it clears, which may
+    // depend on what the screen shows (the front or back end of the fuel
+    // cycle). Returns the group's number.
+    using FlagRef = std::function<bool&()>;
+    int addGroup(FlagRef flag);
+
+    // A control a capture reads: a user's change to it marks `group` changed.
+    // Boxes, option buttons, tick boxes, lists and list boxes are told apart
+    // by their class. A push button counts as changing the data when clicked
+    // (insert, delete, copy); a cell editor when it accepts typed text.
+    void capture(QWidget* control, int group = 0);
+    void capture(CellEditor* editor, int group = 0);
+    // Captures every box, option button, tick box, list box and list inside
+    // `container` but those in `except` (they only change what is shown)
+    // and the cell editors' own boxes, which count when they accept.
+    void captureWithin(QWidget* container, int group, std::initializer_list<const QWidget*> except = {});
+
+    // Clears the group's stored flag and notes it changed since loaded.
+    void markChanged(int group = 0);
+    bool changed(int group = 0) const;
+    bool stored(int group = 0) const;
+
+    // The controls registered with capture(), with their groups.
+    struct Captured {
+        QObject* control;
+        int group;
+    };
+    const std::vector<Captured>& captured() const { return captured_; }
+
+    // Hides menu entries while the screen is loaded; leave() shows them again.
+    void hideMenuEntries(std::vector<std::string> names);
+
+    // Leaving: asks to store the group when it is not stored (the question
+    // names the facility and the category) and runs `store` on Yes. Once
+    // answered, the group is not asked about again until it changes anew, so
+    // the question asked before the program ends is not repeated when the
+    // screen is then left.
+    void askToStore(int group, Prompter& prompter, AppState& state, const std::string& facility,
+                    const std::string& category, const std::function<void()>& store);
+    // Gives back the hidden menu entries.
+    void leave();
+
+private:
+    ShellNavigator& shell_;
+    std::vector<FlagRef> flags_;
+    std::vector<bool> changed_;
+    std::vector<bool> answered_;
+    std::vector<Captured> captured_;
+    std::vector<std::string> hiddenEntries_;
+};
+
+// The frame of a screen, when it has one.
+DetailFrame* detailFrameOf(QWidget* screen);
+
+}  // namespace ovix

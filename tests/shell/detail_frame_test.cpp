@@ -1,0 +1,204 @@
+// Every detail screen keeps its stored flags through the one frame: each
+// control the screen lists as read by its capture, changed by the mouse and
+// by the keyboard, clears the flag of its group, and leaving then asks.
+
+#include <functional>
+#include <string>
+#include <vector>
+
+#include <QAbstractItemView>
+#include <QComboBox>
+#include <QPointer>
+
+#include "screens/detail_frame.h"
+#include "shell/detail_screen_fixture.h"
+
+namespace ovix::test {
+namespace {
+
+enum class By { Mouse, Keyboard };
+
+struct Road {
+    const char* name;        // for the test's name
+    const char* menuEntry;   // the entry that opens it, or nullptr
+    ScreenName form;         // opened by the shell when no entry leads to it
+    FacilityCode facility;
+    bool hasFlags;
+};
+
+const Road kRoads[] = {
+    {"TechDetNPP", "mnuTDNPP", ScreenName::TechDet, FacilityCode::NPP, true},
+    {"TechDetZ2IZ", "mnuTDH2GP", ScreenName::TechDet, FacilityCode::Z2IZ, true},
+    {"TechDetH2S", "mnuTDH2S", ScreenName::TechDet, FacilityCode::H2S, true},
+    {"TechDetH2T", "mnuTDH2T", ScreenName::TechDet, FacilityCode::H2T, true},
+    {"TimeSchedule", "mnuTS", ScreenName::TimeSchedule, FacilityCode::NPP, true},
+    {"GeneralCost", nullptr, ScreenName::CostGen, FacilityCode::NPP, true},
+    {"CapitalNPP", "mnuCCNPP", ScreenName::CapCost, FacilityCode::NPP, true},
+    {"CapitalZ2IZ", "mnuCCH2GP", ScreenName::CapCost, FacilityCode::Z2IZ, true},
+    {"CapitalH2S", "mnuCCH2S", ScreenName::CapCost, FacilityCode::H2S, true},
+    {"CapitalH2T", "mnuCCH2T", ScreenName::CapCost, FacilityCode::H2T, true},
+    {"FuelFrontEnd", "mnuFEFC", ScreenName::FuelCost, FacilityCode::NPP, true},
+    {"FuelBackEnd", "mnuBEFC", ScreenName::FuelCost, FacilityCode::NPP, true},
+    {"OMNPP", "mnuOMCNPP", ScreenName::OMCost, FacilityCode::NPP, true},
+    {"OMZ2IZ", "mnuOMCH2GP", ScreenName::OMCost, FacilityCode::Z2IZ, true},
+    {"OMH2S", "mnuOMCH2S", ScreenName::OMCost, FacilityCode::H2S, true},
+    {"OMH2T", "mnuOMCH2T", ScreenName::OMCost, FacilityCode::H2T, true},
+    {"DecomNPP", "mnuDCNPP", ScreenName::DecomCost, FacilityCode::NPP, true},
+    {"DecomH2S", "mnuDCH2S", ScreenName::DecomCost, FacilityCode::H2S, true},
+    {"ConsumablesZ2IZ", "mnuConsumCH2GP", ScreenName::ConsumCost, FacilityCode::Z2IZ, true},
+    {"ByProducts", "mnuBPCH2GP", ScreenName::BPCost, FacilityCode::Z2IZ, true},
+    {"FacilityLibrary", nullptr, ScreenName::FacilityLibrary, FacilityCode::NPP, false},
+};
+
+class DetailFrameTable : public DetailScreenTest, public ::testing::WithParamInterface<Road> {
+protected:
+    void SetUp() override {
+        DetailScreenTest::SetUp();
+        readSample();
+    }
+
+    void open(const Road& r) {
+        if (r.menuEntry) {
+            menu(r.menuEntry);
+        } else {
+            state().CurFacility = r.facility;
+            state().CurFacilityTag = std::string(tag(fromCode(r.facility)));
+            mdi()->openScreen(r.form);
+            settle();
+        }
+        ASSERT_EQ(currentForm(), formName(r.form));
+        prompter->clear();
+    }
+
+    void storeEverything() {
+        StoredFlags& s = model().stored;
+        for (FacilityStoredFlags& g : s.facility) g = {true, true, true, true, true, true, true};
+        s.FuelCostFE = s.FuelCostBE = s.BPCostZ2IZ = s.CostGen = s.Chronology = true;
+    }
+
+    // The control where the user can reach it, as the screen shows it once
+    // the options that lead to it are chosen; false when the screen keeps
+    // it from the user (disabled, or a box that is read-only now).
+    bool reveal(QWidget* w) {
+        for (QWidget* p = w; p && p != screen(); p = p->parentWidget()) p->show();
+        if (auto* box = qobject_cast<QLineEdit*>(w); box && box->isReadOnly()) return false;
+        return w->isEnabled();
+    }
+
+    // Changes the control as a user does; false when it offers no change.
+    bool change(QObject* control, By by) {
+        // Whatever the screen asks in reply is answered No; a reply does not
+        // undo the change's mark.
+        prompter->clear();
+        for (int i = 0; i < 4; ++i) prompter->queueAnswer(MsgAnswer::No);
+        bool changed = true;
+        if (auto* editor = qobject_cast<CellEditor*>(control)) {
+            editor->open(screen(), 120, 120, 1200, 300, QStringLiteral("1"));
+            QTest::keyClicks(editor->textBox(), QStringLiteral("2"));
+            if (by == By::Keyboard)
+                QTest::keyClick(editor->textBox(), Qt::Key_Return);
+            else
+                QTest::mouseClick(editor->okButton(), Qt::LeftButton);
+        } else if (auto* box = qobject_cast<QLineEdit*>(control)) {
+            if (!reveal(box)) return false;
+            if (by == By::Mouse) QTest::mouseClick(box, Qt::LeftButton);
+            QTest::keyClick(box, Qt::Key_End);
+            QTest::keyClicks(box, QStringLiteral("7"));
+        } else if (auto* combo = qobject_cast<QComboBox*>(control)) {
+            if (!reveal(combo)) return false;
+            if (combo->count() < 2) return false;
+            const int to = combo->currentIndex() + 1 < combo->count() ? combo->currentIndex() + 1 : 0;
+            if (by == By::Keyboard) {
+                QTest::keyClick(combo, to > combo->currentIndex() ? Qt::Key_Down : Qt::Key_Up);
+            } else {
+                combo->showPopup();
+                QAbstractItemView* v = combo->view();
+                QTest::mouseClick(v->viewport(), Qt::LeftButton, {}, v->visualRect(v->model()->index(to, 0)).center());
+            }
+        } else if (auto* view = qobject_cast<QAbstractItemView*>(control)) {
+            if (!reveal(view)) return false;
+            const int rows = view->model()->rowCount();
+            if (rows < 2) return false;
+            const int from = view->currentIndex().isValid() ? view->currentIndex().row() : 0;
+            const int to = from + 1 < rows ? from + 1 : from - 1;
+            if (by == By::Keyboard) {
+                if (!view->currentIndex().isValid()) view->setCurrentIndex(view->model()->index(0, 0));
+                QTest::keyClick(view, to > from ? Qt::Key_Down : Qt::Key_Up);
+            } else {
+                QTest::mouseClick(view->viewport(), Qt::LeftButton, {},
+                                  view->visualRect(view->model()->index(to, 0)).center());
+            }
+            QCoreApplication::processEvents();
+        } else if (auto* button = qobject_cast<QAbstractButton*>(control)) {
+            if (!reveal(button)) return false;
+            if (by == By::Mouse)
+                QTest::mouseClick(button, Qt::LeftButton, {}, QPoint(8, button->height() / 2));
+            else
+                QTest::keyClick(button, Qt::Key_Space);
+        } else {
+            changed = false;
+        }
+        settle();
+        prompter->clear();
+        return changed;
+    }
+
+    static std::string nameOf(QObject* o) {
+        return std::string(o->metaObject()->className()) + " " + o->objectName().toStdString() + " in " +
+               (o->parent() ? o->parent()->objectName().toStdString() : std::string());
+    }
+};
+
+TEST_P(DetailFrameTable, EveryCapturedControlClearsItsFlagByMouseAndByKeyboard) {
+    const Road& r = GetParam();
+    open(r);
+    DetailFrame* frame = detailFrameOf(screen());
+    ASSERT_NE(frame, nullptr) << r.name << " has no detail frame";
+    if (!r.hasFlags) {
+        EXPECT_TRUE(frame->captured().empty());
+        return;
+    }
+    ASSERT_FALSE(frame->captured().empty());
+    // The list is copied: a change may make the screen capture more.
+    std::vector<std::pair<QPointer<QObject>, int>> controls;
+    for (const DetailFrame::Captured& c : frame->captured()) controls.emplace_back(c.control, c.group);
+    int tried = 0;
+    for (const auto& [control, group] : controls) {
+        for (By by : {By::Mouse, By::Keyboard}) {
+            if (!control || currentForm() != formName(r.form)) break;
+            storeEverything();
+            ASSERT_TRUE(frame->stored(group));
+            if (!change(control, by)) continue;
+            ++tried;
+            EXPECT_FALSE(frame->stored(group))
+                << r.name << ": " << nameOf(control) << (by == By::Mouse ? " by mouse" : " by keyboard");
+        }
+    }
+    EXPECT_GT(tried, 0);
+}
+
+TEST_P(DetailFrameTable, LeavingAfterAChangeAsksToStore) {
+    const Road& r = GetParam();
+    if (!r.hasFlags) GTEST_SKIP() << "keeps no stored flag";
+    open(r);
+    DetailFrame* frame = detailFrameOf(screen());
+    ASSERT_NE(frame, nullptr);
+    ASSERT_FALSE(frame->captured().empty());
+    storeEverything();
+    bool changed = false;
+    for (const DetailFrame::Captured& c : frame->captured())
+        if ((changed = change(c.control, By::Keyboard))) break;
+    ASSERT_TRUE(changed);
+    for (int i = 0; i < 4; ++i) prompter->queueAnswer(MsgAnswer::No);
+    menu("mnuMainPage");
+    EXPECT_EQ(currentForm(), kMainPageForm);
+    bool asked = false;
+    for (const std::string& t : prompter->texts()) asked |= t.find("are not stored") != std::string::npos;
+    EXPECT_TRUE(asked) << r.name << ": " << ::testing::PrintToString(prompter->texts());
+}
+
+INSTANTIATE_TEST_SUITE_P(EveryDetailScreen, DetailFrameTable, ::testing::ValuesIn(kRoads),
+                         [](const ::testing::TestParamInfo<Road>& i) { return std::string(i.param.name); });
+
+}  // namespace
+}  // namespace ovix::test
