@@ -61,6 +61,19 @@ bool strictlyInside(const stdfs::path& base, const stdfs::path& full) {
     return false;
 }
 
+// A link whose target does not exist cannot be resolved, so the resolved
+// path would read as if the link were a plain name inside the folder; a
+// write would then create the target wherever the link points.
+bool passesDanglingLink(const stdfs::path& path) {
+    std::error_code ec;
+    stdfs::path prefix;
+    for (const auto& part : path) {
+        prefix /= part;
+        if (stdfs::is_symlink(stdfs::symlink_status(prefix, ec)) && !stdfs::exists(prefix, ec)) return true;
+    }
+    return false;
+}
+
 }  // namespace
 
 bool isInsideFolder(const std::string& folder, const std::string& path) {
@@ -68,6 +81,7 @@ bool isInsideFolder(const std::string& folder, const std::string& path) {
     const stdfs::path base = stdfs::weakly_canonical(stdfs::absolute(folder, ec1), ec1);
     const stdfs::path full = stdfs::weakly_canonical(stdfs::absolute(path, ec2), ec2);
     if (ec1 || ec2 || folder.empty() || path.empty()) return false;
+    if (passesDanglingLink(stdfs::absolute(path, ec2))) return false;
     return strictlyInside(base, full);
 }
 
@@ -76,6 +90,7 @@ bool isInsideFolderOf(const std::string& root, const std::string& sub, const std
     const stdfs::path realRoot = stdfs::weakly_canonical(stdfs::absolute(root, ec1), ec1);
     const stdfs::path full = stdfs::weakly_canonical(stdfs::absolute(path, ec2), ec2);
     if (ec1 || ec2 || root.empty() || path.empty()) return false;
+    if (passesDanglingLink(stdfs::absolute(path, ec2))) return false;
     return strictlyInside((realRoot / stdfs::path(sub)).lexically_normal(), full);
 }
 

@@ -86,6 +86,7 @@ TEST(LibraryWriters, NoneWritesThroughALinkLeadingOut) {
         std::string link;  // relative to the program folder
         bool linkIsFile;
         std::string message;
+        bool dangling = false;  // a file link whose target does not exist yet
     };
     const Case cases[] = {
         {"technical details", section(UpdateTechDetDatabase, Facility::Z2IZ), "DataBase/Z2IZ", false,
@@ -107,6 +108,11 @@ TEST(LibraryWriters, NoneWritesThroughALinkLeadingOut) {
          fileOutside("A_FD.dbf", "DataBase/NPP")},
         {"the currency list file", currencyList, "DataBase/CurList.dbf", true,
          fileOutside("CurList.dbf", "DataBase")},
+        // A link to a file not there yet: a write would create it outside.
+        {"a dangling capital file", section(UpdateCapCostDatabase, Facility::NPP), "DataBase/NPP/A/A_CCNPP.dbf", true,
+         fileOutside("A_CCNPP.dbf", "DataBase/NPP"), true},
+        {"a dangling currency list", currencyList, "DataBase/CurList.dbf", true, fileOutside("CurList.dbf", "DataBase"),
+         true},
     };
 
     CaseModel m;
@@ -122,7 +128,7 @@ TEST(LibraryWriters, NoneWritesThroughALinkLeadingOut) {
         const std::string at = program.file(c.link);
         stdfs::remove_all(at);
         if (c.linkIsFile) {
-            stdfs::create_symlink(outside.file("victim.dbf"), at);
+            stdfs::create_symlink(outside.file(c.dangling ? "gone.dbf" : "victim.dbf"), at);
         } else {
             stdfs::create_directory_symlink(outside.file(c.link), at);
         }

@@ -121,6 +121,23 @@ TEST_F(OlderRoad, AMissingEndMarkerStopsTheRoad) {
     EXPECT_FALSE(exists("Post/POST.BAT"));
 }
 
+TEST_F(OlderRoad, AProgramLinkedFromOutsideIsNamedAndNotRun) {
+    // The NPP program is a link to a copy outside the program folder: the
+    // runner refuses the line, the road says so and goes no further.
+    test::TempDir outside;
+    const std::string program = outside.file("OVIX_NPP.EXE");
+    stdfs::copy_file(root + "/EXEMODULE/OVIX_NPP.EXE", program);
+    stdfs::remove(root + "/EXEMODULE/OVIX_NPP.EXE");
+    stdfs::create_symlink(program, root + "/EXEMODULE/OVIX_NPP.EXE");
+    run();
+    ASSERT_EQ(p.messages.size(), 1u);
+    EXPECT_EQ(p.messages[0].icon, MsgIcon::Critical);
+    EXPECT_EQ(p.messages[0].text.rfind("The external programs were stopped:\r", 0), 0u) << p.messages[0].text;
+    EXPECT_NE(p.messages[0].text.find("OVIX_NPP.EXE"), std::string::npos) << p.messages[0].text;
+    EXPECT_FALSE(exists("EXEMODULE/End_of_NPP_exe.txt"));
+    EXPECT_FALSE(exists("EXEMODULE/H.BAT"));
+}
+
 TEST_F(OlderRoad, ANewCaseStoredUnderTheDefaultName) {
     st.NewCaseMode = true;
     st.libName(Facility::NPP) = "A";

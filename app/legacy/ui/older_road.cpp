@@ -34,10 +34,16 @@ std::string inProgramFolder(const OlderRoadContext& ctx, const std::string& rela
     return fs::join(ctx.programFolder, relative);
 }
 
-void run(const OlderRoadContext& ctx, const std::string& windowsPath) {
+// Runs one command line of the road. A line the runner refused or a program
+// that could not be started is named, and the road stops there: what
+// follows would only work on what that step did not make.
+bool run(const OlderRoadContext& ctx, const std::string& windowsPath) {
     const auto keepAlive = ctx.keepScreensAlive ? ctx.keepScreensAlive : [] { QCoreApplication::processEvents(); };
-    ShellAndWait(ctx.programFolder, "\"" + ctx.programFolder + windowsPath + "\"",
-                 [&](int pid) { process::waitUntilEnded(pid, keepAlive); });
+    const auto why = ShellAndWait(ctx.programFolder, "\"" + ctx.programFolder + windowsPath + "\"",
+                                  [&](int pid) { process::waitUntilEnded(pid, keepAlive); });
+    if (!why) return true;
+    ctx.prompter.message("The external programs were stopped:\r" + *why, MsgIcon::Critical);
+    return false;
 }
 
 // Whether a program left its end marker in the module folder.
@@ -141,7 +147,7 @@ void ExecuteExternalModules(const OlderRoadContext& ctx) {
     const std::string postFolder = inProgramFolder(ctx, "Post");
     if (coLocated) {
         if (!writeFile(ctx, fs::join(moduleFolder, "N.BAT"), batchFileN(P, exe))) return;
-        run(ctx, "\\EXEMODULE\\N.BAT");
+        if (!run(ctx, "\\EXEMODULE\\N.BAT")) return;
         if (!markerLeft(ctx, "End_of_NPP_exe.txt")) {
             p.message(kCheckAllData, MsgIcon::Information);
             return;
@@ -149,7 +155,7 @@ void ExecuteExternalModules(const OlderRoadContext& ctx) {
         p.message("Execution for Nuclear Power Plant is completed", MsgIcon::Information);
     }
     if (!writeFile(ctx, fs::join(moduleFolder, "H.BAT"), batchFileH(P, exe))) return;
-    run(ctx, "\\EXEMODULE\\H.BAT");
+    if (!run(ctx, "\\EXEMODULE\\H.BAT")) return;
     if (!markerLeft(ctx, "End_of_HGP_exe.txt")) {
         p.message(kCheckAllData, MsgIcon::Information);
         return;
@@ -157,12 +163,13 @@ void ExecuteExternalModules(const OlderRoadContext& ctx) {
     p.message("Execution for hydrogen generation, \rstorage and transportation is completed", MsgIcon::Information);
 
     if (!writeFile(ctx, fs::join(postFolder, "POST.BAT"), batchFilePost(P))) return;
-    run(ctx, "\\Post\\Post.BAT");
+    if (!run(ctx, "\\Post\\Post.BAT")) return;
     if (ctx.mainWindow) ctx.mainWindow->setEnabled(false);
-    run(ctx, "\\Post\\OVIX_Post.exe");
+    const bool postRan = run(ctx, "\\Post\\OVIX_Post.exe");
     if (ctx.mainWindow) ctx.mainWindow->setEnabled(true);
+    if (!postRan) return;
     if (!writeFile(ctx, fs::join(postFolder, "CleanFiles.BAT"), batchFileClean(P))) return;
-    run(ctx, "\\Post\\CleanFiles.BAT");
+    if (!run(ctx, "\\Post\\CleanFiles.BAT")) return;
 
     if (p.message("Do you want to store this case", MsgButtons::YesNo, MsgIcon::Information, "Store case file") !=
         MsgAnswer::Yes)
