@@ -17,10 +17,6 @@ namespace {
 
 // The names of the O&M screen's energy-use parts for each hydrogen facility.
 struct EnergyFrames {
-    const char* setupParam;
-    const char* fillParam;
-    const char* setupCost;
-    const char* fillCost;
     const char* option;      // OptECost_...
     const char* paramFrame;
     const char* paramGrid;
@@ -33,16 +29,13 @@ struct EnergyFrames {
 EnergyFrames energyFramesOf(Facility f) {
     switch (f) {
         case Facility::Z2IZ:
-            return {"SetupEnergyParamGridZ2IZ", "FillEnergyParamGridZ2IZ", "SetupEnergyCostGridZ2IZ",
-                    "FillEnergyCostGridZ2IZ", "OptECost_H2G", "FrameOMH2GParam", "FGOMH2GParam", "FrameOMH2GC",
+            return {"OptECost_H2G", "FrameOMH2GParam", "FGOMH2GParam", "FrameOMH2GC",
                     "FGOMH2GC", "FrameOMH2G", "Hide parameters affecting operating cost of H2 Generation && Storage"};
         case Facility::H2S:
-            return {"SetupEnergyParamGridH2S", "FillEnergyParamGridH2S", "SetupEnergyCostGridH2S",
-                    "FillEnergyCostGridH2S", "OptECost_H2S", "FrameOMH2SParam", "FGOMH2SParam", "FrameOMH2SC",
+            return {"OptECost_H2S", "FrameOMH2SParam", "FGOMH2SParam", "FrameOMH2SC",
                     "FGOMH2SC", "FrameOMH2S", "Hide parameters affecting operating cost of H2 Storage"};
         default:
-            return {"SetupEnergyParamGridH2T", "FillEnergyParamGridH2T", "SetupEnergyCostGridH2T",
-                    "FillEnergyCostGridH2T", "OptECost_H2T", "FrameOMH2TParam", "FGOMH2TParam", "FrameOMH2TC",
+            return {"OptECost_H2T", "FrameOMH2TParam", "FGOMH2TParam", "FrameOMH2TC",
                     "FGOMH2TC", "FrameOMH2T", "Hide parameters affecting operating cost of H2 Transport"};
     }
 }
@@ -53,24 +46,21 @@ constexpr int kEnergyFrameTopTw = 2640;
 
 }  // namespace
 
-void prepareMajorHeads(QWidget* s) {
+void prepareMajorHeads(QWidget* s, Facility f) {
     showChild(s, "FrameBCCF", false);
-    invokeOn(s, "SetupCapCostMajorHeadGrid");
-    invokeOn(s, "FillCapCostMajorHeadGrid");
+    prepareScreen(s, {ScreenName::CapCost, f, DetailView::CapCostMajorHeads});
     showChild(s, "FrameCCMH");
     setCaption(s, "cmdBCComp", QStringLiteral("Hide Base Cost Components"));
 }
 
-void prepareYearwiseOM(QWidget* s) {
-    invokeOn(s, "SetupYearwiseOMGrid");
-    invokeOn(s, "FillYearwiseOMGrid");
+void prepareYearwiseOM(QWidget* s, Facility f) {
+    prepareScreen(s, {ScreenName::OMCost, f, DetailView::YearwiseOM});
     showChild(s, "FrameOMYW");
     setCaption(s, "cmdAnnualOM", QStringLiteral("Hide yearwise O&&M Cost"));
 }
 
-void prepareYearwiseDecom(QWidget* s) {
-    invokeOn(s, "SetupYearwiseDecomGrid");
-    invokeOn(s, "FillYearwiseDecomGrid");
+void prepareYearwiseDecom(QWidget* s, Facility f) {
+    prepareScreen(s, {ScreenName::DecomCost, f, DetailView::YearwiseDecom});
     showChild(s, "FrameDecomYW");
     setCaption(s, "cmdAnnualDecom", QStringLiteral("Hide yearwise Decommissioning Cost"));
 }
@@ -78,19 +68,17 @@ void prepareYearwiseDecom(QWidget* s) {
 void prepareOMScreen(QWidget* s, CaseModel& m, Facility f, Prompter& p) {
     const OMCostData& om = m[f].om;
     if (om.OMOption == 1) {
-        prepareYearwiseOM(s);
+        prepareYearwiseOM(s, f);
         return;
     }
     if (om.OMOption != 0) return;
     if (om.OMEnergyCalc == 1) {
         const EnergyFrames e = energyFramesOf(f);
         if (om.OMEnergyInputMode == 0) {
-            invokeOn(s, e.setupParam);
-            invokeOn(s, e.fillParam);
+            prepareScreen(s, {ScreenName::OMCost, f, DetailView::EnergyParamGrid});
             CalcEnergyCost(m, f, p);
         }
-        invokeOn(s, e.setupCost);
-        invokeOn(s, e.fillCost);
+        prepareScreen(s, {ScreenName::OMCost, f, DetailView::EnergyCostGrid});
         selectChild(s, arrayName(QString::fromLatin1(e.option), om.OMEnergyInputMode));
         setHeightTw(s, e.paramFrame, heightTw(s, e.paramGrid) + 480);
         setTopTw(s, e.costFrame, topTw(s, e.paramFrame) + heightTw(s, e.paramFrame) + 240);

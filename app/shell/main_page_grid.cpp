@@ -135,13 +135,13 @@ DetailRoad FacilityGridPart::hydrogenDetailRoad(int row, int capRow, const CostR
     const Facility f = f_;
     if (row == capRow)
         return {ScreenName::CapCost, [&m, f](QWidget* s) {
-                    if (m[f].cap.CapCostOption == 1) prepareMajorHeads(s);
+                    if (m[f].cap.CapCostOption == 1) prepareMajorHeads(s, f);
                 }};
     if (row == rows.energy || row == rows.otherOM)
         return {ScreenName::OMCost, [&m, &p, f](QWidget* s) { prepareOMScreen(s, m, f, p); }};
     if (row == rows.decom)
         return {ScreenName::DecomCost, [&m, f](QWidget* s) {
-                    if (m[f].decom.DecomOption == 1) prepareYearwiseDecom(s);
+                    if (m[f].decom.DecomOption == 1) prepareYearwiseDecom(s, f);
                 }};
     return {ScreenName::TechDet, {}};
 }

@@ -253,13 +253,12 @@ DetailRoad NppGridPart::detailRoad(int row) {
             form = ScreenName::FuelCost;
             prepare = [](QWidget* s) {
                 selectChild(s, QStringLiteral("OptFEBE_0"));
-                setScreenProperty(s, "FTRow", 0);
-                invokeOn(s, "FillFuelMainHeadGrid", 0);
-                invokeOn(s, "SetupFuelMainHeadGrid", 0);
+                // The first fuel type's purchase head.
+                prepareScreen(s, {.screen = ScreenName::FuelCost, .facility = Facility::NPP,
+                                  .view = DetailView::FuelMainHeads, .row = 0});
                 showChild(s, "FrameFMH");
-                setScreenProperty(s, "FMHRow", 1);
-                invokeOn(s, "FillFuelSubHeadGrid", 1, 0);
-                invokeOn(s, "SetupFuelSubHeadGrid", 1, 0);
+                prepareScreen(s, {.screen = ScreenName::FuelCost, .facility = Facility::NPP,
+                                  .view = DetailView::FuelSubHeads, .row = 0, .head = 1});
                 showChild(s, "FrameFSH");
             };
             break;
@@ -267,8 +266,7 @@ DetailRoad NppGridPart::detailRoad(int row) {
             form = ScreenName::CapCost;
             prepare = [&m](QWidget* s) {
                 if (m[Facility::NPP].cap.CapCostOption != 1) return;
-                invokeOn(s, "SetupCapCostMajorHeadGrid");
-                invokeOn(s, "FillCapCostMajorHeadGrid");
+                prepareScreen(s, {ScreenName::CapCost, Facility::NPP, DetailView::CapCostMajorHeads});
                 showChild(s, "FrameCCMH");
                 setCaption(s, "cmdBCComp", QStringLiteral("Hide Base Cost Components"));
             };
@@ -279,8 +277,7 @@ DetailRoad NppGridPart::detailRoad(int row) {
                 showChild(s, "FrameCCMH", false);
                 showChild(s, "FrameCCSH", false);
                 showChild(s, "FrameBCCF");
-                invokeOn(s, "SetupBCCashFlowGrid");
-                invokeOn(s, "FillBCCashFlowGrid");
+                prepareScreen(s, {ScreenName::CapCost, Facility::NPP, DetailView::CapCostCashFlow});
                 setCaption(s, "cmdBCCF", QStringLiteral("Hide Base cost Cash flow"));
                 setCaption(s, "cmdBCComp", QStringLiteral("View/Edit Base Cost Components"));
             };
@@ -288,13 +285,13 @@ DetailRoad NppGridPart::detailRoad(int row) {
         case kOM:
             form = ScreenName::OMCost;
             prepare = [&m](QWidget* s) {
-                if (m[Facility::NPP].om.OMOption == 1) prepareYearwiseOM(s);
+                if (m[Facility::NPP].om.OMOption == 1) prepareYearwiseOM(s, Facility::NPP);
             };
             break;
         case kDecom:
             form = ScreenName::DecomCost;
             prepare = [&m](QWidget* s) {
-                if (m[Facility::NPP].decom.DecomOption == 1) prepareYearwiseDecom(s);
+                if (m[Facility::NPP].decom.DecomOption == 1) prepareYearwiseDecom(s, Facility::NPP);
             };
             break;
         default: break;

@@ -6,7 +6,7 @@
 #include <QAbstractButton>
 #include <QLabel>
 #include <QLineEdit>
-#include <QMetaMethod>
+#include <QtGlobal>
 #include <QPushButton>
 
 #include "base/entry_rules.h"
@@ -102,10 +102,6 @@ bool takeWhole(const CellGrid* g, int row, std::int32_t& field, Prompter& p) {
 
 namespace {
 
-bool hasMethod(QWidget* screen, const char* signature) {
-    return screen && screen->metaObject()->indexOfMethod(QMetaObject::normalizedSignature(signature)) >= 0;
-}
-
 template <class W = QWidget>
 W* child(QWidget* screen, const QString& name) {
     return screen ? screen->findChild<W*>(name) : nullptr;
@@ -113,18 +109,13 @@ W* child(QWidget* screen, const QString& name) {
 
 }  // namespace
 
-void invokeOn(QWidget* screen, const char* method) {
-    if (hasMethod(screen, (std::string(method) + "()").c_str())) QMetaObject::invokeMethod(screen, method);
-}
-
-void invokeOn(QWidget* screen, const char* method, int a) {
-    if (hasMethod(screen, (std::string(method) + "(int)").c_str()))
-        QMetaObject::invokeMethod(screen, method, Q_ARG(int, a));
-}
-
-void invokeOn(QWidget* screen, const char* method, int a, int b) {
-    if (hasMethod(screen, (std::string(method) + "(int,int)").c_str()))
-        QMetaObject::invokeMethod(screen, method, Q_ARG(int, a), Q_ARG(int, b));
+bool prepareScreen(QWidget* screen, const DetailRequest& r) {
+    auto* prepared = dynamic_cast<PreparedScreen*>(screen);
+    if (prepared && prepared->prepare(r)) return true;
+    const std::string facility(tag(r.facility));
+    qCritical("%s cannot show the %s of %s asked of %s", screen ? qPrintable(screen->objectName()) : "No screen",
+              viewName(r.view), facility.c_str(), formName(r.screen));
+    return false;
 }
 
 void showChild(QWidget* screen, const char* name, bool visible) {
@@ -145,10 +136,6 @@ void checkChild(QWidget* screen, const char* name, bool on) {
 
 void setChildText(QWidget* screen, const char* name, const QString& value) {
     if (auto* box = child<QLineEdit>(screen, QLatin1String(name))) box->setText(value);
-}
-
-void setScreenProperty(QWidget* screen, const char* name, int value) {
-    if (screen) screen->setProperty(name, value);
 }
 
 int heightTw(QWidget* screen, const char* name) {

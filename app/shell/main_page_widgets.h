@@ -11,6 +11,7 @@
 #include "platform/qt/cell_grid.h"
 #include "platform/qt/controls.h"
 #include "platform/qt/named_controls.h"
+#include "screens/detail_request.h"
 
 namespace ovix {
 
@@ -63,18 +64,17 @@ bool takeWhole(const CellGrid* g, int row, std::int32_t& field, Prompter& p);
 // Whether a text may go into a data file: fitsADataFile (platform/qt/controls.h).
 
 // ---- preparing a detail screen an "Edit" cell opens ----
-// The detail screens offer their preparing routines as invokable methods and
-// their frames and buttons as named children; a screen that lacks one (a
-// stand-in) is simply left as it is.
-void invokeOn(QWidget* screen, const char* method);
-void invokeOn(QWidget* screen, const char* method, int a);
-void invokeOn(QWidget* screen, const char* method, int a, int b);
+// The screen shows the grids a request names through its typed entry
+// (screens/detail_request.h); its frames and buttons are reached as named
+// children, and a screen that lacks one is left as it is.
+// A screen that refuses the request is a fault of the road: it is reported
+// on the program's error output, and the screen stays as it was loaded.
+bool prepareScreen(QWidget* screen, const DetailRequest& request);
 void showChild(QWidget* screen, const char* child, bool visible = true);
 void setCaption(QWidget* screen, const char* child, const QString& text);
 void selectChild(QWidget* screen, const QString& child);  // an option button or check box
 void checkChild(QWidget* screen, const char* child, bool on);
 void setChildText(QWidget* screen, const char* child, const QString& text);
-void setScreenProperty(QWidget* screen, const char* name, int value);
 int heightTw(QWidget* screen, const char* child);  // 0 when there is no such child
 int topTw(QWidget* screen, const char* child);
 void setHeightTw(QWidget* screen, const char* child, int twips);
@@ -84,11 +84,11 @@ void placeAtTw(QWidget* screen, const char* child, int leftTw, int topTw);
 // The preparations the facility grids share.
 // Capital-cost screen with component details: the major heads shown in
 // place of the cash flow.
-void prepareMajorHeads(QWidget* screen);
+void prepareMajorHeads(QWidget* screen, Facility f);
 // O&M screen with year-wise heads shown.
-void prepareYearwiseOM(QWidget* screen);
+void prepareYearwiseOM(QWidget* screen, Facility f);
 // Decommissioning screen with year-wise heads shown.
-void prepareYearwiseDecom(QWidget* screen);
+void prepareYearwiseDecom(QWidget* screen, Facility f);
 // O&M screen of a hydrogen facility: the energy-use frame with its charges
 // for a block estimate, or the year-wise heads.
 void prepareOMScreen(QWidget* screen, CaseModel& m, Facility f, Prompter& p);

@@ -1,13 +1,14 @@
 // How an "Edit" cell of the main page opens a detail screen: the page is
 // captured, the facility set, and the screen prepared before the page is
 // left. The detail screens stand in here as small screens that offer the
-// parts and routines the preparations use, and record what was done.
+// parts the preparations use and record the routines a request runs.
 
 #include <QLineEdit>
 
 #include "main_page_fixture.h"
 #include "base/numtext.h"
 #include "platform/twips.h"
+#include "screens/detail_request.h"
 
 namespace ovix::test {
 namespace {
@@ -15,13 +16,13 @@ namespace {
 using Calls = std::vector<std::string>;
 
 // A detail screen with the named frames, buttons and boxes the main page
-// prepares, recording every preparing routine called and whether the main
-// page was still loaded then.
-class FakeDetailScreen : public QWidget {
+// prepares, recording every preparing routine a request runs and whether the
+// main page was still loaded then.
+class FakeDetailScreen : public QWidget, public PreparedScreen {
     Q_OBJECT
 public:
-    FakeDetailScreen(ScreenContext& ctx, const std::string& form, Calls& calls) : ctx_(ctx), calls_(calls) {
-        setObjectName(QString::fromStdString(form));
+    FakeDetailScreen(ScreenContext& ctx, ScreenName form, Calls& calls) : ctx_(ctx), calls_(calls), form_(form) {
+        setObjectName(QLatin1String(formName(form)));
         for (const char* frame : {"FrameCCMH", "FrameCCSH", "FrameFMH", "FrameFSH", "FrameOMYW", "FrameDecomYW",
                                   "FrameOMH2S", "FrameOMH2SParam", "FrameOMH2SC"}) {
             auto* w = new QWidget(this);
@@ -49,26 +50,50 @@ public:
     }
     QWidget* sub(const char* name) const { return findChild<QWidget*>(QLatin1String(name)); }
 
-    Q_INVOKABLE void SetupCapCostMajorHeadGrid() { record("SetupCapCostMajorHeadGrid"); }
-    Q_INVOKABLE void FillCapCostMajorHeadGrid() { record("FillCapCostMajorHeadGrid"); }
-    Q_INVOKABLE void SetupBCCashFlowGrid() { record("SetupBCCashFlowGrid"); }
-    Q_INVOKABLE void FillBCCashFlowGrid() { record("FillBCCashFlowGrid"); }
-    Q_INVOKABLE void FillFuelMainHeadGrid(int ft) { record("FillFuelMainHeadGrid " + std::to_string(ft)); }
-    Q_INVOKABLE void SetupFuelMainHeadGrid(int ft) { record("SetupFuelMainHeadGrid " + std::to_string(ft)); }
-    Q_INVOKABLE void FillFuelSubHeadGrid(int mh, int ft) {
-        record("FillFuelSubHeadGrid " + std::to_string(mh) + " " + std::to_string(ft));
+    // Records the routines a real screen runs for the request, under their
+    // names, with the fuel type and head it selects.
+    bool prepare(const DetailRequest& r) override {
+        if (r.screen != form_) return false;
+        const std::string row = std::to_string(r.row), head = std::to_string(r.head);
+        const std::string suffix(tag(r.facility));
+        switch (r.view) {
+            case DetailView::CapCostMajorHeads:
+                record("SetupCapCostMajorHeadGrid");
+                record("FillCapCostMajorHeadGrid");
+                break;
+            case DetailView::CapCostCashFlow:
+                record("SetupBCCashFlowGrid");
+                record("FillBCCashFlowGrid");
+                break;
+            case DetailView::FuelMainHeads:
+                setProperty("FTRow", r.row);
+                record("FillFuelMainHeadGrid " + row);
+                record("SetupFuelMainHeadGrid " + row);
+                break;
+            case DetailView::FuelSubHeads:
+                setProperty("FMHRow", r.head);
+                record("FillFuelSubHeadGrid " + head + " " + row);
+                record("SetupFuelSubHeadGrid " + head + " " + row);
+                break;
+            case DetailView::YearwiseOM:
+                record("SetupYearwiseOMGrid");
+                record("FillYearwiseOMGrid");
+                break;
+            case DetailView::YearwiseDecom:
+                record("SetupYearwiseDecomGrid");
+                record("FillYearwiseDecomGrid");
+                break;
+            case DetailView::EnergyParamGrid:
+                record("SetupEnergyParamGrid" + suffix);
+                record("FillEnergyParamGrid" + suffix);
+                break;
+            case DetailView::EnergyCostGrid:
+                record("SetupEnergyCostGrid" + suffix);
+                record("FillEnergyCostGrid" + suffix);
+                break;
+        }
+        return true;
     }
-    Q_INVOKABLE void SetupFuelSubHeadGrid(int mh, int ft) {
-        record("SetupFuelSubHeadGrid " + std::to_string(mh) + " " + std::to_string(ft));
-    }
-    Q_INVOKABLE void SetupYearwiseOMGrid() { record("SetupYearwiseOMGrid"); }
-    Q_INVOKABLE void FillYearwiseOMGrid() { record("FillYearwiseOMGrid"); }
-    Q_INVOKABLE void SetupYearwiseDecomGrid() { record("SetupYearwiseDecomGrid"); }
-    Q_INVOKABLE void FillYearwiseDecomGrid() { record("FillYearwiseDecomGrid"); }
-    Q_INVOKABLE void SetupEnergyParamGridH2S() { record("SetupEnergyParamGridH2S"); }
-    Q_INVOKABLE void FillEnergyParamGridH2S() { record("FillEnergyParamGridH2S"); }
-    Q_INVOKABLE void SetupEnergyCostGridH2S() { record("SetupEnergyCostGridH2S"); }
-    Q_INVOKABLE void FillEnergyCostGridH2S() { record("FillEnergyCostGridH2S"); }
 
 private:
     void record(const std::string& call) {
@@ -76,13 +101,14 @@ private:
     }
     ScreenContext& ctx_;
     Calls& calls_;
+    ScreenName form_;
 };
 
 class MainPageDetailTest : public MainPageTest {
 protected:
     void SetUp() override {
-        for (const char* form : {"frmCapCost", "frmFuelCost", "frmOMCost", "frmDecomCost"})
-            extraScreens.emplace_back(form, [this, form](ScreenContext& ctx) {
+        for (ScreenName form : {ScreenName::CapCost, ScreenName::FuelCost, ScreenName::OMCost, ScreenName::DecomCost})
+            extraScreens.emplace_back(formName(form), [this, form](ScreenContext& ctx) {
                 auto* s = new FakeDetailScreen(ctx, form, calls);
                 opened = s;
                 return s;

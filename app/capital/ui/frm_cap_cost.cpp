@@ -298,4 +298,19 @@ bool FrmCapCost::eventFilter(QObject* watched, QEvent* event) {
     return QWidget::eventFilter(watched, event);
 }
 
+bool FrmCapCost::prepare(const DetailRequest& r) {
+    if (r.screen != ScreenName::CapCost) return false;
+    switch (r.view) {
+        case DetailView::CapCostMajorHeads:
+            SetupCapCostMajorHeadGrid();
+            FillCapCostMajorHeadGrid();
+            return true;
+        case DetailView::CapCostCashFlow:
+            SetupBCCashFlowGrid();
+            FillBCCashFlowGrid();
+            return true;
+        default: return false;
+    }
+}
+
 }  // namespace ovix

@@ -29,6 +29,7 @@
 #include "capital/cap_cost_entry.h"
 #include "model/facility.h"
 #include "screens/child_screen.h"
+#include "screens/detail_request.h"
 
 class QCheckBox;
 class QComboBox;
@@ -48,7 +49,7 @@ struct AppState;
 struct CaseModel;
 struct CapCostData;
 
-class FrmCapCost : public QWidget, public ScreenLifecycle {
+class FrmCapCost : public QWidget, public ScreenLifecycle, public PreparedScreen {
     Q_OBJECT
 public:
     explicit FrmCapCost(ScreenContext& ctx);
@@ -60,10 +61,11 @@ public:
     bool commitOpenEdit() override;
 
     // ---- what the main page prepares the screen with ----
-    Q_INVOKABLE void SetupCapCostMajorHeadGrid();
-    Q_INVOKABLE void FillCapCostMajorHeadGrid();
-    Q_INVOKABLE void SetupBCCashFlowGrid();
-    Q_INVOKABLE void FillBCCashFlowGrid();
+    bool prepare(const DetailRequest& request) override;
+    void SetupCapCostMajorHeadGrid();
+    void FillCapCostMajorHeadGrid();
+    void SetupBCCashFlowGrid();
+    void FillBCCashFlowGrid();
 
     // ---- routines named as the screen calls them ----
     void FillCapCostForm();

@@ -460,4 +460,11 @@ void FrmDecomCost::unload() {
     frame_->leave();
 }
 
+bool FrmDecomCost::prepare(const DetailRequest& r) {
+    if (r.screen != ScreenName::DecomCost || r.view != DetailView::YearwiseDecom) return false;
+    SetupYearwiseDecomGrid();
+    FillYearwiseDecomGrid();
+    return true;
+}
+
 }  // namespace ovix

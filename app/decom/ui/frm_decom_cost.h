@@ -24,6 +24,7 @@
 #include "decom/decom_capture.h"
 #include "model/facility.h"
 #include "screens/child_screen.h"
+#include "screens/detail_request.h"
 
 class QGroupBox;
 class QLabel;
@@ -38,7 +39,7 @@ class CellEditor;
 class DetailFrame;
 class CellGrid;
 
-class FrmDecomCost : public QWidget, public ScreenLifecycle {
+class FrmDecomCost : public QWidget, public ScreenLifecycle, public PreparedScreen {
     Q_OBJECT
 public:
     explicit FrmDecomCost(ScreenContext& ctx);
@@ -49,9 +50,10 @@ public:
     void askToStore() override;
     bool commitOpenEdit() override;
 
-    // ---- the routines other screens call by name ----
-    Q_INVOKABLE void SetupYearwiseDecomGrid();
-    Q_INVOKABLE void FillYearwiseDecomGrid();
+    // ---- what the main page prepares the screen with: the year-wise grid ----
+    bool prepare(const DetailRequest& request) override;
+    void SetupYearwiseDecomGrid();
+    void FillYearwiseDecomGrid();
 
     // ---- named as the screen calls them ----
     void FillDecomCostForm();

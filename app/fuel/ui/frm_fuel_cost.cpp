@@ -297,4 +297,21 @@ void FrmFuelCost::unload() {
     frame_->leave();
 }
 
+bool FrmFuelCost::prepare(const DetailRequest& r) {
+    if (r.screen != ScreenName::FuelCost) return false;
+    switch (r.view) {
+        case DetailView::FuelMainHeads:
+            ftRow_ = r.row;
+            FillFuelMainHeadGrid(r.row);
+            SetupFuelMainHeadGrid(r.row);
+            return true;
+        case DetailView::FuelSubHeads:
+            fmhRow_ = r.head;
+            FillFuelSubHeadGrid(r.head, r.row);
+            SetupFuelSubHeadGrid(r.head, r.row);
+            return true;
+        default: return false;
+    }
+}
+
 }  // namespace ovix

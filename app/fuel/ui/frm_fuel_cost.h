@@ -18,6 +18,7 @@
 #include <QWidget>
 
 #include "screens/child_screen.h"
+#include "screens/detail_request.h"
 
 class QCheckBox;
 class QGroupBox;
@@ -39,12 +40,8 @@ class CellGrid;
 struct AppState;
 struct CaseModel;
 
-class FrmFuelCost : public QWidget, public ScreenLifecycle {
+class FrmFuelCost : public QWidget, public ScreenLifecycle, public PreparedScreen {
     Q_OBJECT
-    // The selected fuel-type row (type = row + 1) and head; the main page
-    // sets them when it opens the screen on the first type's purchase head.
-    Q_PROPERTY(int FTRow MEMBER ftRow_)
-    Q_PROPERTY(int FMHRow MEMBER fmhRow_)
 public:
     explicit FrmFuelCost(ScreenContext& ctx);
     ~FrmFuelCost() override;
@@ -54,16 +51,18 @@ public:
     void askToStore() override;
     bool commitOpenEdit() override;
 
-    // The routines other screens call by name.
-    Q_INVOKABLE void FillFuelMainHeadGrid(int typeRow);
-    Q_INVOKABLE void SetupFuelMainHeadGrid(int typeRow);
-    Q_INVOKABLE void FillFuelSubHeadGrid(int head, int typeRow);
-    Q_INVOKABLE void SetupFuelSubHeadGrid(int head, int typeRow);
-    Q_INVOKABLE void StoreFuelFrontEndCost();
-    Q_INVOKABLE void StoreFuelBackEndCost();
+    // The main page opens the screen on the first type's purchase head: it
+    // selects the fuel-type row and head and shows their grids.
+    bool prepare(const DetailRequest& request) override;
+    void FillFuelMainHeadGrid(int typeRow);
+    void SetupFuelMainHeadGrid(int typeRow);
+    void FillFuelSubHeadGrid(int head, int typeRow);
+    void SetupFuelSubHeadGrid(int head, int typeRow);
+    void StoreFuelFrontEndCost();
+    void StoreFuelBackEndCost();
     // Totals of the sub heads into their head's cost cell and of the heads
     // into the fuel type's hidden cost cell.
-    Q_INVOKABLE void SumFuelSubHeads();
+    void SumFuelSubHeads();
 
     void StoreFuelProcessCosts(int typeRow);
     void StoreFuelSubProcessRates(int head, int typeRow);

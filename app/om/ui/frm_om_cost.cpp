@@ -517,4 +517,25 @@ void FrmOMCost::unload() {
     frame_->leave();
 }
 
+bool FrmOMCost::prepare(const DetailRequest& r) {
+    if (r.screen != ScreenName::OMCost) return false;
+    switch (r.view) {
+        case DetailView::YearwiseOM:
+            SetupYearwiseOMGrid();
+            FillYearwiseOMGrid();
+            return true;
+        case DetailView::EnergyParamGrid:
+            if (r.facility == Facility::NPP) return false;
+            setupParamGrid(r.facility);
+            fillParamGrid(r.facility);
+            return true;
+        case DetailView::EnergyCostGrid:
+            if (r.facility == Facility::NPP) return false;
+            setupCostGrid(r.facility);
+            fillCostGrid(r.facility);
+            return true;
+        default: return false;
+    }
+}
+
 }  // namespace ovix

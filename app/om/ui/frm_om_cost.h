@@ -22,6 +22,7 @@
 #include "model/facility.h"
 #include "om/om_capture.h"
 #include "screens/child_screen.h"
+#include "screens/detail_request.h"
 
 class QCheckBox;
 class QGroupBox;
@@ -40,7 +41,7 @@ struct AppState;
 struct CaseModel;
 class TextGrid;
 
-class FrmOMCost : public QWidget, public ScreenLifecycle {
+class FrmOMCost : public QWidget, public ScreenLifecycle, public PreparedScreen {
     Q_OBJECT
 public:
     explicit FrmOMCost(ScreenContext& ctx);
@@ -51,21 +52,11 @@ public:
     void askToStore() override;
     bool commitOpenEdit() override;
 
-    // The routines other screens call by name.
-    Q_INVOKABLE void SetupYearwiseOMGrid();
-    Q_INVOKABLE void FillYearwiseOMGrid();
-    Q_INVOKABLE void SetupEnergyParamGridZ2IZ() { setupParamGrid(Facility::Z2IZ); }
-    Q_INVOKABLE void SetupEnergyParamGridH2S() { setupParamGrid(Facility::H2S); }
-    Q_INVOKABLE void SetupEnergyParamGridH2T() { setupParamGrid(Facility::H2T); }
-    Q_INVOKABLE void FillEnergyParamGridZ2IZ() { fillParamGrid(Facility::Z2IZ); }
-    Q_INVOKABLE void FillEnergyParamGridH2S() { fillParamGrid(Facility::H2S); }
-    Q_INVOKABLE void FillEnergyParamGridH2T() { fillParamGrid(Facility::H2T); }
-    Q_INVOKABLE void SetupEnergyCostGridZ2IZ() { setupCostGrid(Facility::Z2IZ); }
-    Q_INVOKABLE void SetupEnergyCostGridH2S() { setupCostGrid(Facility::H2S); }
-    Q_INVOKABLE void SetupEnergyCostGridH2T() { setupCostGrid(Facility::H2T); }
-    Q_INVOKABLE void FillEnergyCostGridZ2IZ() { fillCostGrid(Facility::Z2IZ); }
-    Q_INVOKABLE void FillEnergyCostGridH2S() { fillCostGrid(Facility::H2S); }
-    Q_INVOKABLE void FillEnergyCostGridH2T() { fillCostGrid(Facility::H2T); }
+    // What the main page prepares the screen with: the year-wise grid, or
+    // a hydrogen facility's energy-use grids.
+    bool prepare(const DetailRequest& request) override;
+    void SetupYearwiseOMGrid();
+    void FillYearwiseOMGrid();
 
     // The capture of the facility's O&M (its store button).
     void StoreOMForm();
