@@ -1,10 +1,10 @@
 #!/bin/sh
-# Start-up to the first window: the program against a bare Qt Widgets window,
-# run alternately on a virtual X display, RUNS times each after one warm-up
-# run of each. Two times of each start: the window mapped by the X server and
-# the window first painted by the program. Prints every run, and the median
-# and mean of each with their ratios. Measure a Release build without
-# sanitizers.
+# Start-up to the first window: the program against a bare Qt Widgets window
+# of the same size (the whole available screen), run alternately on a virtual
+# X display, RUNS times each after one warm-up run of each. Two times of each
+# start: the window mapped by the X server and the window first painted by
+# the program. Prints every run, and the median and mean of each with their
+# ratios. Measure a Release build without sanitizers.
 #   usage: sh bench/startup_vs_bare.sh [build folder, default build-rel] [runs, default 20]
 #          [program, default <build folder>/bin/OVIX]
 set -eu

@@ -27,11 +27,6 @@ using namespace mainpage;
 
 namespace {
 
-// What a rate box was filled with: its text and the exact fraction behind
-// it, so a box left alone gives back the fraction it showed.
-constexpr const char* kShownText = "ovixShownText";
-constexpr const char* kExactFraction = "ovixExactFraction";
-
 constexpr const char* kLimitTitle = "Warning message .....";
 
 }  // namespace
@@ -116,11 +111,9 @@ void MainPageFinance::layOutPeriods(QWidget* page) {
 // ---- filling ----
 
 void MainPageFinance::fillRateBox(QLineEdit* box, float fraction) {
-    const QString shown = QString::fromStdString(ordinaryText(fraction * 100.0f));
-    box->setProperty(kShownText, shown);
-    box->setProperty(kExactFraction, static_cast<double>(fraction));
-    box->setText(shown);
-    setAcceptedText(box, shown);
+    // The per cent of a float fraction is exact in a double, so a box left
+    // alone gives back the very fraction it showed.
+    setBoxValue(box, static_cast<double>(fraction) * 100.0, QString::fromStdString(ordinaryText(fraction * 100.0f)));
 }
 
 std::array<MainPageFinance::RateBox, 7> MainPageFinance::rateBoxes() const {
@@ -137,8 +130,7 @@ std::array<MainPageFinance::RateBox, 7> MainPageFinance::rateBoxes() const {
 void MainPageFinance::fillFinance() {
     const GeneralFinance& g = m_.gen;
     for (const RateBox& r : rateBoxes()) fillRateBox(r.box, g.*r.field);
-    txtDepPeriod_->setText(QString::fromStdString(ordinaryText(g.DepPeriod)));
-    setAcceptedText(txtDepPeriod_, txtDepPeriod_->text());
+    setBoxValue(txtDepPeriod_, g.DepPeriod, QString::fromStdString(ordinaryText(g.DepPeriod)));
     // The box shows the choice the case holds, so a visit to another screen
     // does not turn real rates back into nominal ones.
     chkRealRates_->setChecked(g.UseRealRates == 1);
@@ -146,8 +138,7 @@ void MainPageFinance::fillFinance() {
 
 void MainPageFinance::fillPeriods() {
     for (auto [box, period] : {std::pair{txtTPConst_, m_.schedule.ConstPeriod}, {txtTPOp_, m_.schedule.OperPeriod}}) {
-        box->setText(QString::fromStdString(ordinaryText(period)));
-        setAcceptedText(box, box->text());
+        setBoxValue(box, period, QString::fromStdString(ordinaryText(period)));
     }
 }
 
@@ -172,20 +163,16 @@ void MainPageFinance::equityOrDebtChanged(bool equity) {
     if (equity ? !equityFocus_ : !debtFocus_) return;
     QLineEdit* own = equity ? txtEqt_ : txtDbt_;
     QLineEdit* partner = equity ? txtDbt_ : txtEqt_;
-    const double share = leadingNumber(own->text().toStdString());
-    if (share > 100) {
-        own->setText(QStringLiteral("100"));
-        partner->setText(QStringLiteral("0"));
-    } else {
-        partner->setText(QString::fromStdString(ordinaryText(100 - share)));
-    }
+    // A text that is not a share (yet) leaves the partner alone: the box is
+    // checked when it is left, and a refused share shows the kept one again,
+    // which sets the partner back.
+    const EntryCheck share = checkNumericEntry(own->text().toStdString(), EntryKind::SharePercent);
+    if (share.accepted()) partner->setText(QString::fromStdString(ordinaryText(100 - *share.value)));
 }
 
 // ---- capture ----
 
 std::optional<double> MainPageFinance::rateOf(const RateBox& r) {
-    const QVariant shown = r.box->property(kShownText);
-    if (shown.isValid() && shown.toString() == r.box->text()) return r.box->property(kExactFraction).toDouble();
     const std::optional<double> percent = takeNumericBox(r.box, r.kind, r.what, p_);
     if (!percent) return std::nullopt;
     return *percent / 100;
@@ -232,8 +219,7 @@ void MainPageFinance::captureFinance() {
             p.message("The depreciation period \"" + txtDepPeriod_->text().toStdString() +
                           "\" is too large.\rThe previous value is kept.",
                       MsgButtons::Ok, MsgIcon::Warning, kEntryRefusedTitle);
-        txtDepPeriod_->setText(QString::fromStdString(ordinaryText(g.DepPeriod)));
-        setAcceptedText(txtDepPeriod_, txtDepPeriod_->text());
+        setBoxValue(txtDepPeriod_, g.DepPeriod, QString::fromStdString(ordinaryText(g.DepPeriod)));
     }
     g.UseRealRates = chkRealRates_->isChecked() ? 1 : 0;
 

@@ -6,13 +6,6 @@
 
 #include "platform/qt/screen_font.h"
 
-// The calculation libraries are opened at run time and keep thread-local
-// texts; the leak checker misreads such dynamic thread-local blocks on this
-// C library and crashes after a passing test. Static thread-local storage,
-// stacks and globals are still scanned. Built in, as the test list does not
-// hand the sanitizer settings to each test.
-extern "C" const char* __asan_default_options() { return "intercept_tls_get_addr=0"; }
-
 int main(int argc, char** argv) {
     if (!qEnvironmentVariableIsSet("QT_QPA_PLATFORM")) qputenv("QT_QPA_PLATFORM", "offscreen");
     ::testing::InitGoogleTest(&argc, argv);
@@ -20,3 +13,10 @@ int main(int argc, char** argv) {
     ovix::useScreenFont(app);
     return RUN_ALL_TESTS();
 }
+
+// The sanitizer runtime's __tls_get_addr hook can take a heap block of a
+// loaded engine's thread-local storage for an old glibc header, so the leak
+// check at exit crashes after a test that passed, depending only on where
+// the block lands. Glibc since 2.25 needs no such hook. (Options given in the
+// environment still come on top of these.)
+extern "C" const char* __asan_default_options() { return "intercept_tls_get_addr=0"; }

@@ -18,15 +18,19 @@ TEST_F(MainPageFinanceTest, EquityAndDebtMakeAHundredTogether) {
         const char* equity;
         const char* debt;
     };
+    // A share outside 0 .. 100 % is refused when the box is left, and the
+    // kept share brings its partner back (it was once cut to 100, and a
+    // negative share taken).
     const Case cases[] = {
         {"TxtEqt", "60", "60", "40"},
-        {"TxtEqt", "150", "100", "0"},
+        {"TxtEqt", "150", "60", "40"},
         {"TxtEqt", "33.3", "33.3", "66.7"},
         {"TxtDbt", "25", "75", "25"},
-        {"TxtEqt", "-10", "-10", "110"},  // negative shares are not limited
+        {"TxtEqt", "-10", "75", "25"},
     };
     for (const Case& c : cases) {
         typeInto(c.typedBox, c.typed);
+        QTest::keyClick(find<QLineEdit>(c.typedBox), Qt::Key_Return);
         EXPECT_EQ(text(page()->txtEqt()), c.equity) << c.typedBox << " " << c.typed;
         EXPECT_EQ(text(page()->txtDbt()), c.debt) << c.typedBox << " " << c.typed;
     }

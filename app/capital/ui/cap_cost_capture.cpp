@@ -5,6 +5,7 @@
 
 #include <QCheckBox>
 #include <QGroupBox>
+#include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
 #include <QRadioButton>
@@ -15,6 +16,7 @@
 #include "model/case_model.h"
 #include "platform/prompter.h"
 #include "platform/qt/cell_grid.h"
+#include "platform/qt/numeric_box.h"
 
 namespace ovix {
 
@@ -38,9 +40,7 @@ void FrmCapCost::showKeptFinanceValues(const std::array<bool, kFinanceBoxes>& re
         if (!refused[i]) continue;
         const bool eq = equityFocus_, db = debtFocus_;
         equityFocus_ = debtFocus_ = false;
-        financeShown_[i] = QString::fromStdString(texts[i].first);
-        financeExact_[i] = texts[i].second;
-        financeBoxes_[i]->setText(financeShown_[i]);
+        setBoxValue(financeBoxes_[i], texts[i].second, QString::fromStdString(texts[i].first));
         equityFocus_ = eq;
         debtFocus_ = db;
     }
@@ -54,16 +54,21 @@ void FrmCapCost::StoreCapitalCost() {
 
     CapCostForm form;
     for (std::size_t i = 0; i < financeBoxes_.size(); ++i) {
-        const QString t = financeBoxes_[i]->text();
-        form.finance[i].text = t.toStdString();
-        if (t == financeShown_[i]) form.finance[i].exact = financeExact_[i];
+        form.finance[i].text = financeBoxes_[i]->text().toStdString();
+        form.finance[i].exact = exactBoxValue(financeBoxes_[i]);
     }
     form.realRates = chkRealRates_->isChecked();
-    if (txtBCRefYr_->text() != refYrShown_) form.refYrText = txtBCRefYr_->text().toStdString();
-    if (txtBCEscal_->text() != escalShown_) form.escalText = txtBCEscal_->text().toStdString();
+    if (!exactBoxValue(txtBCRefYr_))
+        form.refYrText = numberBoxText(txtBCRefYr_, EntryKind::NonNegative, "Base cost reference year", ctx_.prompter);
+    if (!exactBoxValue(txtBCEscal_))
+        form.escalText = numberBoxText(txtBCEscal_, EntryKind::RatePercent, "Base cost escalation (%)", ctx_.prompter);
     form.builtIn = chkCapCostCal_->isChecked();
     if (const int idx = selectedIndex(optCapCost_.data(), 2); idx >= 0) form.option = idx;
-    form.entered = {txtSpCapCost_->text().isEmpty(), spCapCostValue()};
+    // A figure left typed in the box goes through the entry rule; a refused
+    // one leaves the value the box keeps.
+    const std::optional<double> entered =
+        keptNumericBox(txtSpCapCost_, EntryKind::NonNegative, lblSpCapCost_->text().toStdString(), ctx_.prompter);
+    form.entered = {txtSpCapCost_->text().isEmpty(), entered.value_or(0.0)};
     form.total = tcc_;
     if (f_ == Facility::H2S && !frameCCH2S_->isHidden())
         form.equipment = EquipmentGrids{fgCCH2SParam_->rows(), valueCells(fgCCH2SParam_), valueCells(fgCCH2SC_)};

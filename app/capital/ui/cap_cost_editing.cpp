@@ -79,6 +79,9 @@ void FrmCapCost::gridClicked(CellGrid* g, int row, int col) {
     // The header row and the caption column take no entry.
     if (row < g->fixedRows() || col < g->fixedCols() || row >= g->rows() || col >= g->cols()) return;
     if (g == fgBCCF_) {
+        // The last year's share (the rest of a hundred) and the totals are
+        // worked out: an entry there would be dropped without a word.
+        if ((col == 1 && row >= g->rows() - 2) || row >= g->rows() - 1) return;
         BCCFRow = row;
         BCCFCol = col;
         openEditorOver(frameBCCF_, g, row, col);
@@ -136,13 +139,14 @@ void FrmCapCost::editAccepted(const QString& text, bool typed) {
         g->setCurrent(CCMHRow, CCMHCol);
     } else if (frame == frameBCCF_ && g == fgBCCF_) {
         const int rows = g->rows();
+        // Each year's part of the base cost (and of a utility's) is a share.
         if (col == 1 && row < rows - 2) {
-            if (!numberOk(EntryKind::NonNegative, g->cellString(0, col))) return;
+            if (!numberOk(EntryKind::SharePercent, g->cellString(0, col))) return;
             g->setCellText(row, col, text);
             SpreadBCCashFlow();
         } else if (col > 1 && row < rows - 1) {
             const double old = g->cellValue(row, col);
-            if (!numberOk(EntryKind::NonNegative, g->cellString(0, col))) return;
+            if (!numberOk(EntryKind::SharePercent, g->cellString(0, col))) return;
             g->setCellText(row, col, text);
             CheckCapCostFractions(old, row, col);
             SumCapCostFractionColumns();

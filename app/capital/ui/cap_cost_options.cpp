@@ -19,6 +19,7 @@
 #include "platform/qt/cell_editor.h"
 #include "platform/qt/cell_grid.h"
 #include "platform/qt/controls.h"
+#include "platform/qt/numeric_box.h"
 #include "platform/twips.h"
 
 namespace ovix {
@@ -118,21 +119,9 @@ void FrmCapCost::layOutOptions(QGroupBox* capCost) {
         onMouseDown(optCapCost_[static_cast<std::size_t>(i)], [this] { markNotStored(); });
     }
     connect(txtSpCapCost_, &QLineEdit::textChanged, this, [this] { spCapCostChanged(); });
-    connect(txtSpCapCost_, &QLineEdit::editingFinished, this, [this] {
-        // A specific cost typed into the box itself is checked when it is left.
-        if (txtSpCapCost_->isReadOnly() || txtSpCapCost_->text() == spShown_) return;
-        const EntryCheck c = checkFieldEntry(txtSpCapCost_->text().toStdString(), EntryKind::NonNegative,
-                                             lblSpCapCost_->text().toStdString());
-        if (!c.accepted()) {
-            ctx_.prompter.message(c.problem, MsgButtons::Ok, MsgIcon::Warning, kEntryRefusedTitle);
-            const QString kept = spShown_;
-            spShown_.clear();
-            setSpCapCost(spExact_, kept);
-            return;
-        }
-        spShown_ = txtSpCapCost_->text();
-        spExact_ = *c.value;
-    });
+    // A specific cost typed into the box itself is checked when it is left.
+    checkWhenEdited(txtSpCapCost_, EntryKind::NonNegative, [this] { return lblSpCapCost_->text().toStdString(); },
+                    ctx_.prompter);
     onMouseDown(txtSpCapCost_, [this] { openTotalEditor(); });
     connect(cboUnit_, qOverload<int>(&QComboBox::activated), this, [this](int pos) { unitChosen(pos); });
     connect(cmdEditMultiplier_, &QPushButton::clicked, this, [this] {
@@ -191,7 +180,7 @@ void FrmCapCost::layOutFinance(QGroupBox* capCost) {
         "Return period of market borrowings (yrs)", "Tax rate (%)", "Depreciation period (yrs)"};
     for (std::size_t i = 0; i < financeBoxes_.size(); ++i) {
         QLineEdit* box = financeBoxes_[i];
-        guardBox(box, kKinds[i], kWhat[i]);
+        checkWhenEdited(box, kKinds[i], kWhat[i], ctx_.prompter);
         // Any typed change leaves the capital cost not stored.
         connect(box, &QLineEdit::textEdited, this, [this] { markNotStored(); });
     }
@@ -201,27 +190,6 @@ void FrmCapCost::layOutFinance(QGroupBox* capCost) {
     connect(txtEqt_, &QLineEdit::textChanged, this, [this] { equityOrDebtChanged(true); });
     connect(txtDbt_, &QLineEdit::textChanged, this, [this] { equityOrDebtChanged(false); });
     connect(chkRealRates_, &QCheckBox::clicked, this, [this] { markNotStored(); });
-}
-
-// A typed entry is checked when the box is left: a refused one is said and
-// the box shows again the text it held before.
-void FrmCapCost::guardBox(QLineEdit* box, EntryKind kind, const char* what) {
-    box->setProperty("ovixAccepted", box->text());
-    connect(box, &QLineEdit::textChanged, box, [box] {
-        if (!box->isModified()) box->setProperty("ovixAccepted", box->text());
-    });
-    connect(box, &QLineEdit::editingFinished, this, [this, box, kind, what] {
-        if (!box->isModified()) return;
-        const EntryCheck c = checkFieldEntry(box->text().toStdString(), kind, what);
-        if (c.accepted()) {
-            box->setProperty("ovixAccepted", box->text());
-            box->setModified(false);
-            return;
-        }
-        ctx_.prompter.message(c.problem, MsgButtons::Ok, MsgIcon::Warning, kEntryRefusedTitle);
-        box->setText(box->property("ovixAccepted").toString());
-        box->setModified(false);
-    });
 }
 
 // ---- how the base cost is given ----
@@ -332,17 +300,15 @@ void FrmCapCost::optionClicked(int index) {
 
 void FrmCapCost::setSpCapCost(double exact, const QString& shown) {
     const bool same = txtSpCapCost_->text() == shown;
-    spExact_ = exact;
-    spShown_ = shown;
-    if (same)
-        spCapCostChanged();  // the text stays, the value behind it is new
-    else
-        txtSpCapCost_->setText(shown);
+    setBoxValue(txtSpCapCost_, exact, shown);
+    if (same) spCapCostChanged();  // the text stays, the value behind it is new
 }
 
 double FrmCapCost::spCapCostValue() const {
-    const QString t = txtSpCapCost_->text();
-    return t == spShown_ ? spExact_ : leadingNumber(t.toStdString());
+    // While a new figure is being typed the total follows what is typed so
+    // far; the box's check on leaving says whether it is taken.
+    if (const auto exact = exactBoxValue(txtSpCapCost_)) return *exact;
+    return leadingNumber(txtSpCapCost_->text().toStdString());
 }
 
 void FrmCapCost::spCapCostChanged() {
@@ -406,9 +372,7 @@ void FrmCapCost::fillFinanceBoxes() {
     equityFocus_ = debtFocus_ = false;
     const auto texts = FinanceBoxTexts(m_[f_].fin);
     for (std::size_t i = 0; i < financeBoxes_.size(); ++i) {
-        financeShown_[i] = QString::fromStdString(texts[i].first);
-        financeExact_[i] = texts[i].second;
-        financeBoxes_[i]->setText(financeShown_[i]);
+        setBoxValue(financeBoxes_[i], texts[i].second, QString::fromStdString(texts[i].first));
     }
     chkRealRates_->setChecked(m_.gen.UseRealRates == 1);
 }
@@ -454,10 +418,9 @@ void FrmCapCost::FillCapCostForm() {
         for (QRadioButton* o : optCapCost_) o->show();
         optCapCost_[cap.CapCostOption == 1 ? 1 : 0]->setChecked(true);
     }
-    txtBCRefYr_->setText(QString::fromStdString(ordinaryText(cap.BaseCostRefYr)));
-    txtBCEscal_->setText(QString::fromStdString(ordinaryText(cap.BaseCostEscal * 100.0f)));
-    refYrShown_ = txtBCRefYr_->text();
-    escalShown_ = txtBCEscal_->text();
+    setBoxValue(txtBCRefYr_, cap.BaseCostRefYr, QString::fromStdString(ordinaryText(cap.BaseCostRefYr)));
+    setBoxValue(txtBCEscal_, static_cast<double>(cap.BaseCostEscal) * 100.0,
+                QString::fromStdString(ordinaryText(cap.BaseCostEscal * 100.0f)));
 
     if (!ticked) {
         setSpCapCost(cap.TotCapCost, QString::fromStdString(formatScientific(cap.TotCapCost, SciFormat::HashHash)));

@@ -14,6 +14,7 @@
 #include "platform/prompter.h"
 #include "platform/qt/controls.h"
 #include "platform/qt/named_controls.h"
+#include "platform/qt/numeric_box.h"
 #include "platform/qt/spaced_label.h"
 #include "platform/qt/wrap_button.h"
 #include "screens/detail_frame.h"
@@ -24,8 +25,6 @@ namespace {
 
 // What a rate box was filled with, so a box left alone gives back the
 // case's very fraction.
-constexpr const char* kFilledText = "ovixFilledText";
-constexpr const char* kFilledFraction = "ovixFilledFraction";
 
 struct Captions {
     const char* screen;
@@ -121,6 +120,8 @@ void FrmCostGen::layOutRates() {
     txtNomDiscR_->setEnabled(false);
     txtNomDiscR_->hide();
 
+    checkWhenEdited(txtInflR_, EntryKind::RatePercent, "Inflation rate %", ctx_.prompter);
+    checkWhenEdited(txtRealDiscR_, EntryKind::RatePercent, "Real discount rate %", ctx_.prompter);
     for (QLineEdit* rate : {txtInflR_, txtRealDiscR_}) {
         connect(rate, &QLineEdit::textChanged, this, [this] { ratesChanged(); });
         // A click in a rate box, and any typing, marks the general cost not stored.
@@ -214,9 +215,9 @@ void FrmCostGen::setCaptions() {
 
 void FrmCostGen::fillRateBox(QLineEdit* b, float fraction) {
     const QString shown = QString::fromStdString(RatePercentText(fraction));
-    b->setProperty(kFilledText, shown);
-    b->setProperty(kFilledFraction, static_cast<double>(fraction));
-    b->setText(shown);
+    // The per cent of a float fraction is exact in a double, so an untouched
+    // box gives back the very fraction.
+    setBoxValue(b, static_cast<double>(fraction) * 100.0, shown);
 }
 
 void FrmCostGen::FillCostGenForm() {
@@ -241,8 +242,9 @@ void FrmCostGen::ratesChanged() {
 }
 
 RateBoxState FrmCostGen::rateState(const QLineEdit* b) const {
-    return {b->text().toStdString(), b->property(kFilledText).toString().toStdString(),
-            static_cast<float>(b->property(kFilledFraction).toDouble())};
+    const std::string text = b->text().toStdString();
+    if (const auto exact = exactBoxValue(b)) return {text, text, static_cast<float>(*exact / 100.0)};
+    return {text, {}, 0.0f};
 }
 
 void FrmCostGen::StoreGeneralCost(int) {

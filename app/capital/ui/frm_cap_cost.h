@@ -134,7 +134,6 @@ private:
     void placeElecFraction(bool besideSpecificCost);
     void fillFinanceBoxes();
     void equityOrDebtChanged(bool equity);
-    void guardBox(QLineEdit* box, EntryKind kind, const char* what);
     void showKeptFinanceValues(const std::array<bool, kFinanceBoxes>& refused);
 
     // ---- grids (cap_cost_*.cpp) ----
@@ -215,8 +214,6 @@ private:
     QCheckBox* chkRealRates_ = nullptr;
     QPushButton* cmdBCCF_ = nullptr;
     std::array<QLineEdit*, kFinanceBoxes> financeBoxes_{};
-    std::array<QString, kFinanceBoxes> financeShown_;
-    std::array<double, kFinanceBoxes> financeExact_{};
     bool equityFocus_ = false;
     bool debtFocus_ = false;
 
@@ -262,13 +259,8 @@ private:
     int CCMHRow = 0, CCMHCol = 0;
     int CCSHRow = 0, CCSHCol = 0;
 
-    // The total held behind TxtTCC, and the specific-cost box's exact value.
+    // The total held behind TxtTCC.
     double tcc_ = 0;
-    double spExact_ = 0;
-    QString spShown_;
-    // What the hidden base-cost year and escalation boxes were filled with.
-    QString refYrShown_;
-    QString escalShown_;
 };
 
 }  // namespace ovix

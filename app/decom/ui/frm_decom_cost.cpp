@@ -24,6 +24,7 @@
 #include "platform/qt/cell_editor.h"
 #include "platform/qt/cell_grid.h"
 #include "platform/qt/controls.h"
+#include "platform/qt/numeric_box.h"
 #include "platform/screen_info.h"
 #include "platform/twips.h"
 #include "screens/detail_frame.h"
@@ -64,6 +65,8 @@ constexpr std::array<const char*, 5> kUtilityRows{nullptr, "Electricity", "Desal
                                                   "Industrial Heating"};
 
 const char* const kBlockWhat = "Routine Decommissioning (% of capital cost)";
+const char* const kEscalationWhat = "Escalation rate in Base Cost (%)";
+const char* const kRefYearWhat = "Reference Year of Base Cost";
 
 }  // namespace
 
@@ -145,8 +148,8 @@ void FrmDecomCost::layOut() {
           QStringLiteral("Routine Decommissioning    (% of capital cost)"), 120, 480, 5175, 405);
     txtDecomBlockEst_ = textBox(frameBlockEst_, QStringLiteral("TxtDecomBlockEst"), 5280, 480, 735, 420);
     onMouseDown(txtDecomBlockEst_, [this] { clearStored(); });
-    connect(txtDecomBlockEst_, &QLineEdit::textEdited, this, [this] { blockTyped(); });
-    connect(txtDecomBlockEst_, &QLineEdit::editingFinished, this, [this] { checkBlockBox(); });
+    connect(txtDecomBlockEst_, &QLineEdit::textEdited, this, [this] { clearStored(); });
+    checkWhenEdited(txtDecomBlockEst_, EntryKind::NonNegative, kBlockWhat, ctx_.prompter);
     frameBlockEstOU_ = frame(frameBlockEst_, QStringLiteral("FrameBlockEst_OU"),
                              QStringLiteral("Block estimate for utilities Decommissioning "), 0, 1080, 5175, 3015);
     fgDCOU_ = new CellGrid(QStringLiteral("FGDCOU"), frameBlockEstOU_);
@@ -165,6 +168,8 @@ void FrmDecomCost::layOut() {
     label(frameOthBlockEst_, QStringLiteral("lblDecomRefYr"), QStringLiteral("Reference Year of Base Cost"), 3600, 360,
           1815, 615);
     txtDecomRefYr_ = textBox(frameOthBlockEst_, QStringLiteral("TxtDecomRefYr"), 5520, 480, 735, 420);
+    checkWhenEdited(txtEscalRDecom_, EntryKind::RatePercent, kEscalationWhat, ctx_.prompter);
+    checkWhenEdited(txtDecomRefYr_, EntryKind::NonNegative, kRefYearWhat, ctx_.prompter);
     frameOthBlockEst_->hide();
 
     frameDecomYW_ = frame(frameDecomCost_, QStringLiteral("FrameDecomYW"),
@@ -240,12 +245,12 @@ void FrmDecomCost::FillDecomCostForm() {
     const DecomCostData& d = m_[f_].decom;
     filling_ = true;
     if (d.DecomOption == 0 || d.DecomOption == 1) optDecomC_[static_cast<std::size_t>(d.DecomOption)]->setChecked(true);
-    txtDecomRefYr_->setText(QString::fromStdString(ordinaryText(d.DecomRefYr)));
-    txtEscalRDecom_->setText(QString::fromStdString(ordinaryText(static_cast<double>(d.DecomEscal) * 100)));
+    setBoxValue(txtDecomRefYr_, d.DecomRefYr, QString::fromStdString(ordinaryText(d.DecomRefYr)));
+    const double escalation = static_cast<double>(d.DecomEscal) * 100;
+    setBoxValue(txtEscalRDecom_, escalation, QString::fromStdString(ordinaryText(escalation)));
     if (optDecomC_[0]->isChecked()) {
         const double exact = static_cast<double>(d.DecomSpCost) * 100;
-        blockAccepted_ = {ordinaryText(roundHalfEven(exact, 2)), exact};
-        txtDecomBlockEst_->setText(QString::fromStdString(blockAccepted_.text));
+        setBoxValue(txtDecomBlockEst_, exact, QString::fromStdString(ordinaryText(roundHalfEven(exact, 2))));
     }
     filling_ = false;
 }
@@ -277,27 +282,17 @@ void FrmDecomCost::clearStored() { frame_->markChanged(); }
 
 // ---- the block estimate ----
 
-void FrmDecomCost::blockTyped() {
-    blockTyped_ = true;
-    clearStored();
-}
-
 bool FrmDecomCost::checkBlockBox() {
-    if (!blockTyped_) return true;
-    blockTyped_ = false;
-    const std::string text = txtDecomBlockEst_->text().toStdString();
-    const EntryCheck c = checkQuantityEntry(text, kBlockWhat);
-    if (!c.accepted()) {
-        editor_->refuse();
-        ctx_.prompter.message(c.problem, MsgButtons::Ok, MsgIcon::Warning, kEntryRefusedTitle);
-        txtDecomBlockEst_->setText(QString::fromStdString(blockAccepted_.text));
-        return false;
-    }
-    blockAccepted_ = {text, std::nullopt};
-    return true;
+    if (takeNumericBox(txtDecomBlockEst_, EntryKind::NonNegative, kBlockWhat, ctx_.prompter)) return true;
+    editor_->refuse();
+    return false;
 }
 
-NumberEntry FrmDecomCost::blockEntry() const { return blockAccepted_; }
+// What the block box keeps: the exact percentage behind a rounded figure
+// until another is typed.
+NumberEntry FrmDecomCost::blockEntry() const {
+    return {txtDecomBlockEst_->text().toStdString(), exactBoxValue(txtDecomBlockEst_)};
+}
 
 std::array<std::string, 5> FrmDecomCost::utilPercents() const {
     std::array<std::string, 5> p;
@@ -371,8 +366,8 @@ void FrmDecomCost::StoreDecomCost() {
     DecomEntries e;
     for (int i = 0; i < 2; ++i)
         if (optDecomC_[static_cast<std::size_t>(i)]->isChecked()) e.option = i;
-    e.refYear = txtDecomRefYr_->text().toStdString();
-    e.escalation = txtEscalRDecom_->text().toStdString();
+    e.refYear = numberBoxText(txtDecomRefYr_, EntryKind::NonNegative, kRefYearWhat, ctx_.prompter);
+    e.escalation = numberBoxText(txtEscalRDecom_, EntryKind::RatePercent, kEscalationWhat, ctx_.prompter);
     e.block = blockEntry();
     // The NPP's utility percentages are read from the utility grid; when its
     // frame is not shown the grid is laid out and filled from the case first.

@@ -76,7 +76,6 @@ private:
     void layOut();
     void optionChosen(int index);
     void clearStored();
-    void blockTyped();
     bool checkBlockBox();
     NumberEntry blockEntry() const;
     std::array<std::string, 5> utilPercents() const;
@@ -149,8 +148,6 @@ private:
 
     // The block box as last accepted: its text and the exact percentage
     // behind it while it shows what it was filled with.
-    NumberEntry blockAccepted_;
-    bool blockTyped_ = false;  // typed into since last accepted
     // The head marked for deleting (0: none).
     int headToDelete_ = 0;
 

@@ -96,6 +96,12 @@ void FrmFuelCost::editAccepted(const QString& text) {
 bool FrmFuelCost::commitFuelType(const QString& text) {
     const int row = editor_->row(), col = editor_->col();
     const std::string t = s(text);
+    // What is not a number, or not one the field can hold, is said as such
+    // before the years are weighed against the operating period.
+    std::optional<std::string> problem = col == 1 ? dataFileTextRefusal(t) : fuelTypeValueRefusal(col, t);
+    if (problem) {
+        return refuse(*problem);
+    }
     std::optional<std::string> yearProblem = fuelYearRefusal(col, t, m_.schedule.OperPeriod);
     if (yearProblem) {
         editor_->refuse();
@@ -104,10 +110,6 @@ bool FrmFuelCost::commitFuelType(const QString& text) {
         editor_->openOverCell(frameFTDet_, fgFT_, row, col, EditorButtons::Left);
         editor_->textBox()->setText(text);
         return false;
-    }
-    std::optional<std::string> problem = col == 1 ? dataFileTextRefusal(t) : fuelTypeValueRefusal(col, t);
-    if (problem) {
-        return refuse(*problem);
     }
     fgFT_->setCellText(row, col, text);
     fgFT_->setFocus();

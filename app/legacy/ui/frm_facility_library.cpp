@@ -21,6 +21,7 @@
 #include "platform/qt/cell_grid.h"
 #include "platform/qt/controls.h"
 #include "platform/qt/named_controls.h"
+#include "platform/qt/numeric_box.h"
 #include "platform/safe_name.h"
 #include "screens/detail_frame.h"
 
@@ -156,6 +157,8 @@ void FrmFacilityLibrary::layOut() {
     lblCur_ = label(conv, "lblCur", "Cur", 2100, 390, 960, 255);
     QPushButton* upList = button(cur, "CmdUpCurList", "Update Currency Database", 6480, 180, 1575, 735);
     connect(lstCur_, &QListWidget::currentRowChanged, this, [this] { currencyListClick(); });
+    // The one rule of typed numbers first; a rate must then be above 0.
+    checkWhenEdited(txtExRate_, EntryKind::NonNegative, "Exchange rate", ctx_.prompter);
     connect(txtExRate_, &QLineEdit::textEdited, this, [this] { rateTypedSinceShown_ = true; });
     connect(txtExRate_, &QLineEdit::editingFinished, this, [this] { rateTyped(); });
     connect(upList, &QPushButton::clicked, this, [this] { updateCurrencyDatabase(); });

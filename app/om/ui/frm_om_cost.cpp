@@ -210,8 +210,8 @@ void FrmOMCost::FillOMCostForm() {
     filling_ = true;
     const OMCostData& om = m_[f_].om;
     if (om.OMOption == 0 || om.OMOption == 1) optOMC_[static_cast<std::size_t>(om.OMOption)]->setChecked(true);
-    txtOMRefYr_->setText(QString::number(om.OMRefYr));
-    txtEscalROM_->setText(q(ordinaryText(om.OMEscal * 100.0f)));
+    setBoxValue(txtOMRefYr_, om.OMRefYr, QString::number(om.OMRefYr));
+    setBoxValue(txtEscalROM_, static_cast<double>(om.OMEscal) * 100.0, q(ordinaryText(om.OMEscal * 100.0f)));
     // The energy option pair shows the case's input mode on every road to the
     // screen, so a capture never turns typed charges into worked-out ones.
     if (f_ != Facility::NPP) {
@@ -234,9 +234,7 @@ void FrmOMCost::FillOMCostForm() {
 }
 
 void FrmOMCost::showEnergyCost(float value) {
-    energyExact_ = value;
-    energyShown_ = formatScientific(value, SciFormat::HashHash);
-    txtOMEcost_->setText(q(energyShown_));
+    setBoxValue(txtOMEcost_, value, q(formatScientific(value, SciFormat::HashHash)));
 }
 
 std::string FrmOMCost::blockText(QLineEdit* box, const char* what) {
@@ -247,7 +245,9 @@ std::string FrmOMCost::blockText(QLineEdit* box, const char* what) {
 }
 
 ShownNumber FrmOMCost::energyBox() const {
-    return {txtOMEcost_->text().toStdString(), energyExact_, energyShown_};
+    const std::string text = txtOMEcost_->text().toStdString();
+    const std::optional<double> exact = exactBoxValue(txtOMEcost_);
+    return {text, exact, exact ? text : std::string()};
 }
 
 // ---- options and block estimate ----

@@ -158,8 +158,6 @@ private:
     int selectedHead_ = 0;  // the head highlighted for deletion
 
     // The energy box's exact value behind its rounded text.
-    std::optional<double> energyExact_;
-    std::string energyShown_;
 
     QLabel* lblTip_ = nullptr;
     QLabel* lblMessage_ = nullptr;

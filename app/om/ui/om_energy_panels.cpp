@@ -21,6 +21,7 @@
 #include "platform/qt/cell_grid.h"
 #include "platform/qt/controls.h"
 #include "platform/qt/named_controls.h"
+#include "platform/qt/numeric_box.h"
 #include "platform/twips.h"
 
 namespace ovix {
@@ -30,6 +31,7 @@ using namespace controls;
 namespace {
 
 constexpr int kPanelLeftTw = 4320, kPanelTopTw = 2640;
+constexpr const char* kEnergyCostWhat = "Operating cost for energy consumption";
 
 struct PanelNames {
     const char* show;
@@ -60,7 +62,8 @@ void FrmOMCost::layOutEnergy() {
     label(frameOMECost_, QStringLiteral("lblOMECost"), QStringLiteral("Operating cost for energy consumption"), 120, 120,
           3000, 480);
     txtOMEcost_ = textBox(frameOMECost_, QStringLiteral("TxtOMEcost"), 3240, 150, 1680, 360);
-    txtOMEcost_->setReadOnly(true);
+    txtOMEcost_->setReadOnly(true);  // typed in the editor a click opens over it
+    checkWhenEdited(txtOMEcost_, EntryKind::NonNegative, kEnergyCostWhat, ctx_.prompter);
     onMouseDown(txtOMEcost_, [this] { energyBoxClicked(); });
     cmdOMH2SParam_ = button(frameOMECost_, QStringLiteral("cmdOMH2SParam"),
                             QStringLiteral("View/Edit parameters affecting operating cost due to energy consumption"),
@@ -292,11 +295,9 @@ void FrmOMCost::editAccepted(const QString& text) {
         fgOMSH_->setFocus();
         fgOMSH_->setCurrent(omshRow_, omshCol_);
     } else if (frame == frameOMECost_) {
-        if (!numeric("Operating cost for energy consumption")) return;
-        const double v = leadingNumber(t);
-        energyExact_ = v;
-        energyShown_ = formatScientific(v, SciFormat::ZeroZero);
-        txtOMEcost_->setText(QString::fromStdString(energyShown_));
+        const EntryCheck c = checkNumericEntry(t, EntryKind::NonNegative, kEnergyCostWhat);
+        if (!c.accepted()) return refuse(c.problem);
+        setBoxValue(txtOMEcost_, *c.value, QString::fromStdString(formatScientific(*c.value, SciFormat::ZeroZero)));
     } else if (frame == frameBlockEstOU_) {
         if (!numeric("Share of the utility's capital cost")) return;
         fgOMOU_->setCellText(row, col, text);

@@ -12,6 +12,7 @@ namespace {
 constexpr const char* kAcceptedText = "ovixAcceptedText";
 constexpr const char* kExactValue = "ovixExactValue";
 constexpr const char* kChecking = "ovixCheckingEntry";
+constexpr const char* kKind = "ovixEntryKind";
 
 // The exact value behind the box's text, while it shows its filled text.
 std::optional<double> exactBehind(const QLineEdit* box) {
@@ -36,6 +37,14 @@ void setBoxValue(QLineEdit* box, double exact, const QString& shown) {
     box->setText(shown);
     box->setProperty(kAcceptedText, shown);
     box->setProperty(kExactValue, exact);
+}
+
+std::optional<double> exactBoxValue(const QLineEdit* box) { return exactBehind(box); }
+
+std::optional<EntryKind> numberBoxKind(const QLineEdit* box) {
+    const QVariant kind = box->property(kKind);
+    if (!kind.isValid()) return std::nullopt;
+    return static_cast<EntryKind>(kind.toInt());
 }
 
 void setAcceptedText(QLineEdit* box, const QString& text) {
@@ -71,15 +80,20 @@ std::string numberBoxText(QLineEdit* box, EntryKind kind, const std::string& wha
 }
 
 void checkWhenEdited(QLineEdit* box, EntryKind kind, const std::string& what, Prompter& p) {
+    checkWhenEdited(box, kind, [what] { return what; }, p);
+}
+
+void checkWhenEdited(QLineEdit* box, EntryKind kind, std::function<std::string()> what, Prompter& p) {
+    box->setProperty(kKind, static_cast<int>(kind));
     if (!box->property(kAcceptedText).isValid()) setAcceptedText(box, box->text());
     // A text the screen writes (a fill from the case) is what the box keeps
     // from then on; typing marks the box modified and is checked instead.
     QObject::connect(box, &QLineEdit::textChanged, box, [box](const QString& text) {
         if (!box->isModified() && !box->property(kChecking).toBool()) setAcceptedText(box, text);
     });
-    QObject::connect(box, &QLineEdit::editingFinished, box, [box, kind, what, &p] {
+    QObject::connect(box, &QLineEdit::editingFinished, box, [box, kind, what = std::move(what), &p] {
         if (box->property(kChecking).toBool()) return;
-        takeNumericBox(box, kind, what, p);
+        takeNumericBox(box, kind, what(), p);
     });
 }
 

@@ -10,6 +10,7 @@
 // Any QLineEdit becomes a number box through these calls (its state lives
 // in the widget's properties), so the screens keep their own layout code.
 
+#include <functional>
 #include <optional>
 #include <string>
 
@@ -24,6 +25,14 @@ class Prompter;
 
 // Fills the box from the case: `shown` on show, `exact` behind it.
 void setBoxValue(QLineEdit* box, double exact, const QString& shown);
+
+// The exact value behind the box's text while it shows the text it was
+// filled with by setBoxValue; nothing once it shows another text.
+std::optional<double> exactBoxValue(const QLineEdit* box);
+
+// The kind of number a box checked by checkWhenEdited takes; nothing for a
+// box that is not a number box (a name, a description).
+std::optional<EntryKind> numberBoxKind(const QLineEdit* box);
 
 // Remembers `text` as what the box last accepted (a fill whose text is its
 // exact value, or an entry just taken).
@@ -52,5 +61,7 @@ std::string numberBoxText(QLineEdit* box, EntryKind kind, const std::string& wha
 // leaves), so a refused entry does not stay on screen until a capture. A
 // text the screen writes into the box from then on is its accepted text.
 void checkWhenEdited(QLineEdit* box, EntryKind kind, const std::string& what, Prompter& p);
+// The same for a box whose name in the message changes with what it holds.
+void checkWhenEdited(QLineEdit* box, EntryKind kind, std::function<std::string()> what, Prompter& p);
 
 }  // namespace ovix

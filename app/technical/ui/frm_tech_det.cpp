@@ -496,15 +496,8 @@ bool FrmTechDetOVIX::eventFilter(QObject* watched, QEvent* event) {
 // ---- typed boxes ----
 
 void FrmTechDetOVIX::unitsFinished(QLineEdit* box, QString& kept, Facility f) {
+    // The number box has checked the entry and put a refused one back.
     if (closing_ || box->text() == kept) return;
-    const EntryCheck check = checkNumericEntry(box->text().toStdString(), EntryKind::NonNegative,
-                                               f == Facility::NPP ? "Number of nuclear power generating units"
-                                                                  : "Number of hydrogen generating units");
-    if (!check.accepted()) {
-        box->setText(kept);
-        ctx_.prompter.message(check.problem, MsgButtons::Ok, MsgIcon::Warning, kEntryRefusedTitle);
-        return;
-    }
     kept = box->text();
     if (f == Facility::NPP)
         nppUnitsChanged();

@@ -15,6 +15,7 @@
 #include "platform/qt/cell_editor.h"
 #include "platform/qt/cell_grid.h"
 #include "platform/qt/controls.h"
+#include "platform/qt/numeric_box.h"
 #include "platform/twips.h"
 #include "technical/ui/frm_tech_det.h"
 #include "technical/ui/tech_det_widgets.h"
@@ -24,6 +25,8 @@ namespace ovix {
 using namespace techdet;
 
 namespace {
+
+constexpr const char* kUnitsWhatNPP = "Number of nuclear power generating units";
 
 enum NppRow : int { kThermal = 1, kEfficiency = 2, kMaxElec = 3, kCapFactor = 4, kAvailFactor = 5, kHeatForH2 = 6 };
 
@@ -102,6 +105,7 @@ void FrmTechDetOVIX::layOutNPP() {
         onMouseDown(box, [this] { markChanged(Facility::NPP); });
         connect(box, &QLineEdit::textEdited, this, [this] { markChanged(Facility::NPP); });
     }
+    checkWhenEdited(txtNU_NPP_, EntryKind::NonNegative, kUnitsWhatNPP, ctx_.prompter);
     connect(txtNU_NPP_, &QLineEdit::editingFinished, this,
             [this] { unitsFinished(txtNU_NPP_, keptUnitsNPP_, Facility::NPP); });
     connect(txtReactorType_, &QLineEdit::editingFinished, this,

@@ -12,6 +12,7 @@
 #include "model/case_model.h"
 #include "platform/qt/cell_grid.h"
 #include "platform/qt/controls.h"
+#include "platform/qt/numeric_box.h"
 #include "platform/twips.h"
 #include "platform/prompter.h"
 #include "technical/energy_balance.h"
@@ -20,6 +21,10 @@
 #include "technical/ui/tech_det_widgets.h"
 
 namespace ovix {
+
+namespace {
+constexpr const char* kUnitsWhatZ2IZ = "Number of hydrogen generating units";
+}  // namespace
 
 using namespace techdet;
 
@@ -47,6 +52,7 @@ void FrmTechDetOVIX::layOutZ2IZ() {
     setFontOf(txtNU_Z2IZ_, 9, true);
     onMouseDown(txtNU_Z2IZ_, [this] { markChanged(Facility::Z2IZ); });
     connect(txtNU_Z2IZ_, &QLineEdit::textEdited, this, [this] { markChanged(Facility::Z2IZ); });
+    checkWhenEdited(txtNU_Z2IZ_, EntryKind::NonNegative, kUnitsWhatZ2IZ, ctx_.prompter);
     connect(txtNU_Z2IZ_, &QLineEdit::editingFinished, this,
             [this] { unitsFinished(txtNU_Z2IZ_, keptUnitsZ2IZ_, Facility::Z2IZ); });
 

@@ -10,6 +10,7 @@
 #include "base/numtext.h"
 #include "platform/prompter.h"
 #include "platform/qt/controls.h"
+#include "platform/qt/numeric_box.h"
 #include "platform/qt/wrap_button.h"
 #include "platform/twips.h"
 #include "technical/time_sch_capture.h"
@@ -18,8 +19,7 @@ namespace ovix {
 
 namespace {
 
-// What a year box last held that was accepted: a refused entry shows it again.
-constexpr const char* kKeptText = "ovixKeptText";
+constexpr const char* kYearWhat = "Refurbishment year";
 
 }  // namespace
 
@@ -82,27 +82,14 @@ QLineEdit* RefurbFrame::addYearBox() {
     auto* box = new QLineEdit(this);
     box->setObjectName(arrayName(QStringLiteral("TxtYRef") + setup_.suffix, i));
     box->setAlignment(Qt::AlignCenter);
-    box->setProperty(kKeptText, QString());
     placeTw(box, YearBoxLeftTw(i), YearBoxTopTw(i, setup_.yearTopTw), kYearBoxWidthTw, kYearBoxHeightTw);
     // A click in a year box, and any typing in it, marks the schedule not stored.
     onMouseDown(box, [this] { setup_.markNotStored(); });
     connect(box, &QLineEdit::textEdited, this, [this] { setup_.markNotStored(); });
-    connect(box, &QLineEdit::editingFinished, this, [this, box] { checkYearBox(box); });
+    checkWhenEdited(box, EntryKind::Number, kYearWhat, prompter_);
     years_.push_back(box);
     box->show();
     return box;
-}
-
-bool RefurbFrame::checkYearBox(QLineEdit* box) {
-    const std::string text = box->text().toStdString();
-    const EntryCheck c = checkNumericEntry(text, EntryKind::Number, "Refurbishment year");
-    if (c.accepted()) {
-        box->setProperty(kKeptText, box->text());
-        return true;
-    }
-    box->setText(box->property(kKeptText).toString());
-    prompter_.message(c.problem, MsgButtons::Ok, MsgIcon::Warning, kEntryRefusedTitle);
-    return false;
 }
 
 void RefurbFrame::setCount(int n) { txtCount_->setText(QString::fromStdString(ordinaryText(n))); }
@@ -125,8 +112,7 @@ void RefurbFrame::fill(int count, const std::vector<int>& years) {
     while (static_cast<int>(years_.size()) < n) addYearBox();
     for (int i = 0; i < n && i < static_cast<int>(years.size()); ++i) {
         const QString year = QString::fromStdString(ordinaryText(years[static_cast<std::size_t>(i)]));
-        years_[static_cast<std::size_t>(i)]->setText(year);
-        years_[static_cast<std::size_t>(i)]->setProperty(kKeptText, year);
+        setBoxValue(years_[static_cast<std::size_t>(i)], years[static_cast<std::size_t>(i)], year);
     }
     updateHeight();
     if (chkAll_ && setup_.everyYearCount && n == setup_.everyYearCount()) chkAll_->setChecked(true);
@@ -174,7 +160,9 @@ void RefurbFrame::everyYearClicked() {
 std::vector<std::string> RefurbFrame::yearTexts() {
     std::vector<std::string> out;
     for (QLineEdit* box : years_) {
-        checkYearBox(box);
+        // A refused entry is said and the year the box keeps, shown again,
+        // goes on.
+        keptNumericBox(box, EntryKind::Number, kYearWhat, prompter_);
         out.push_back(box->text().toStdString());
     }
     return out;

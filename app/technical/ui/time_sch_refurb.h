@@ -71,7 +71,6 @@ private:
     QLineEdit* addYearBox();
     void setCount(int n);
     void updateHeight();
-    bool checkYearBox(QLineEdit* box);
 
     Setup setup_;
     Prompter& prompter_;
