@@ -8,8 +8,11 @@
 #include <QEvent>
 #include <QLineEdit>
 #include <QPushButton>
+#include <QScrollBar>
 #include <QWidget>
 
+#include "model/app_state.h"
+#include "platform/help.h"
 #include "platform/qt/cell_editor.h"
 #include "platform/qt/cell_grid.h"
 #include "screens/child_screen.h"
@@ -75,6 +78,11 @@ int DetailFrame::addGroup(FlagRef flag) {
 void DetailFrame::capture(QWidget* control, int group) {
     if (!control) return;
     captured_.push_back({control, group});
+    connect(control, &QObject::destroyed, this, [this, control] {
+        captured_.erase(std::remove_if(captured_.begin(), captured_.end(),
+                                       [control](const Captured& c) { return c.control == control; }),
+                        captured_.end());
+    });
     auto mark = [this, group] { markChanged(group); };
     if (auto* box = qobject_cast<QLineEdit*>(control)) {
         connect(box, &QLineEdit::textEdited, this, mark);
@@ -89,20 +97,43 @@ void DetailFrame::capture(QWidget* control, int group) {
     }
 }
 
+namespace {
+
+// Controls a screen makes after it was built (another refurbishment year
+// box, an option of a new head) count as those made with it: a container
+// being watched tells of each child widget once it is polished, that is
+// complete and about to be shown.
+class LaterChildren : public QObject {
+public:
+    explicit LaterChildren(QObject* owner) : QObject(owner) {}
+    void onAdded(std::function<void(QWidget*)> added) { added_ = std::move(added); }
+
+protected:
+    bool eventFilter(QObject*, QEvent* event) override {
+        if (event->type() == QEvent::ChildPolished)
+            if (auto* w = qobject_cast<QWidget*>(static_cast<QChildEvent*>(event)->child()); w && added_) added_(w);
+        return false;
+    }
+
+private:
+    std::function<void(QWidget*)> added_;
+};
+
+}  // namespace
+
 void DetailFrame::captureWithin(QWidget* container, int group, std::initializer_list<const QWidget*> except) {
     if (!container) return;
     std::vector<const QWidget*> skip(except);
     for (const CellEditor* e : parent()->findChildren<CellEditor*>()) skip.push_back(e->textBox());
-    auto skipped = [&skip](const QWidget* w) { return std::find(skip.begin(), skip.end(), w) != skip.end(); };
-    auto inGrid = [container](const QWidget* w) {
-        for (const QWidget* p = w->parentWidget(); p && p != container; p = p->parentWidget())
-            if (qobject_cast<const CellGrid*>(p)) return true;
-        return false;
-    };
-    for (QWidget* w : container->findChildren<QWidget*>()) {
+    auto* later = new LaterChildren(this);
+    auto consider = [this, container, group, skip, later](QWidget* w) {
+        w->installEventFilter(later);
+        if (std::find(skip.begin(), skip.end(), w) != skip.end()) return;
+        if (std::any_of(captured_.begin(), captured_.end(), [w](const Captured& c) { return c.control == w; })) return;
         // A grid's own headers and scroll bars are not entries: its cells
-        // count through the cell editor's accept.
-        if (skipped(w) || inGrid(w)) continue;
+        // count through the screen's accept of the cell editor.
+        for (const QWidget* p = w->parentWidget(); p && p != container; p = p->parentWidget())
+            if (qobject_cast<const CellGrid*>(p)) return;
         const bool entry = qobject_cast<QLineEdit*>(w) || qobject_cast<QComboBox*>(w) ||
                            (qobject_cast<QAbstractItemView*>(w) && !qobject_cast<CellGrid*>(w)) ||
                            (qobject_cast<QAbstractButton*>(w) && static_cast<QAbstractButton*>(w)->isCheckable() &&
@@ -111,15 +142,15 @@ void DetailFrame::captureWithin(QWidget* container, int group, std::initializer_
         if (entry && !qobject_cast<QComboBox*>(w->parentWidget()) &&
             !(w->parentWidget() && qobject_cast<QComboBox*>(w->parentWidget()->parentWidget())))
             capture(w, group);
-    }
-}
-
-void DetailFrame::capture(CellEditor* editor, int group) {
-    if (!editor) return;
-    captured_.push_back({editor, group});
-    connect(editor, &CellEditor::accepted, this, [this, group](const QString&, bool typed) {
-        if (typed) markChanged(group);
+    };
+    // A child polished later has had its own children polished first, while
+    // nothing watched it: they are looked at with it.
+    later->onAdded([consider](QWidget* w) {
+        consider(w);
+        for (QWidget* c : w->findChildren<QWidget*>()) consider(c);
     });
+    container->installEventFilter(later);
+    for (QWidget* w : container->findChildren<QWidget*>()) consider(w);
 }
 
 void DetailFrame::markChanged(int group) {
@@ -152,6 +183,17 @@ void DetailFrame::askToStore(int group, Prompter& prompter, AppState& state, con
 void DetailFrame::leave() {
     for (const std::string& n : hiddenEntries_) shell_.setMenuEntryVisible(n, true);
     hiddenEntries_.clear();
+}
+
+void DetailFrame::showHelp(Help& help, AppState& state, bool endOnFailure) {
+    if (!help.show(state.HelpContextId) && endOnFailure) return;
+    if (state.NewCaseMode) state.HelpContextId = 3;
+    if (state.ReadCaseMode == -1) state.HelpContextId = 4;
+}
+
+int DetailFrame::scrollShiftTw(const QScrollBar& bar, int value, int extentTw) {
+    const int max = bar.maximum() > 0 ? bar.maximum() : 1;
+    return static_cast<int>(static_cast<long long>(value) * extentTw / 2 / max);
 }
 
 DetailFrame* detailFrameOf(QWidget* screen) {

@@ -19,11 +19,12 @@
 #include <QObject>
 
 class QAbstractButton;
+class QScrollBar;
 class QWidget;
 
 namespace ovix {
 
-class CellEditor;
+class Help;
 class Prompter;
 class ShellNavigator;
 struct AppState;
@@ -43,12 +44,13 @@ public:
     // A control a capture reads: a user's change to it marks `group` changed.
     // Boxes, option buttons, tick boxes, lists and list boxes are told apart
     // by their class. A push button counts as changing the data when clicked
-    // (insert, delete, copy); a cell editor when it accepts typed text.
+    // (insert, delete, copy). A cell counts when the screen takes the cell
+    // editor's text and calls markChanged().
     void capture(QWidget* control, int group = 0);
-    void capture(CellEditor* editor, int group = 0);
     // Captures every box, option button, tick box, list box and list inside
-    // `container` but those in `except` (they only change what is shown)
-    // and the cell editors' own boxes, which count when they accept.
+    // `container`, those the screen adds to it later included, but those in
+    // `except` (they only change what is shown) and the cell editors' own
+    // boxes, which count when the screen takes their text.
     void captureWithin(QWidget* container, int group, std::initializer_list<const QWidget*> except = {});
 
     // Clears the group's stored flag and notes it changed since loaded.
@@ -56,7 +58,8 @@ public:
     bool changed(int group = 0) const;
     bool stored(int group = 0) const;
 
-    // The controls registered with capture(), with their groups.
+    // The controls registered with capture(), with their groups; a control
+    // once destroyed is dropped.
     struct Captured {
         QObject* control;
         int group;
@@ -75,6 +78,17 @@ public:
                     const std::string& category, const std::function<void()>& store);
     // Gives back the hidden menu entries.
     void leave();
+
+    // The help button: shows the page of the state's help context, then
+    // points the context at the case road's page (3 while a new case is
+    // built, 4 for a read case) for the next press. On a screen whose press
+    // ends when the page cannot be shown, `endOnFailure` is true and the
+    // context stays.
+    static void showHelp(Help& help, AppState& state, bool endOnFailure);
+
+    // How far in twips the parts a scroll bar moves are shifted at `value`:
+    // half of `extentTw` (the screen's width or height) at the bar's end.
+    static int scrollShiftTw(const QScrollBar& bar, int value, int extentTw);
 
 private:
     ShellNavigator& shell_;

@@ -1,6 +1,6 @@
 #include "shell/screen_table.h"
 
-#include "capital/ui/cost_gen_screen.h"
+#include "capital/ui/frm_cost_gen.h"
 #include "capital/ui/frm_cap_cost.h"
 #include "decom/ui/frm_decom_cost.h"
 #include "decom/ui/frm_item_cost.h"
@@ -11,7 +11,7 @@
 #include "screens/main_page_hooks.h"
 #include "shell/screen_switch.h"
 #include "technical/ui/frm_tech_det.h"
-#include "technical/ui/time_sch_screen.h"
+#include "technical/ui/frm_time_sch.h"
 
 namespace ovix {
 

@@ -2,6 +2,7 @@
 // control the screen lists as read by its capture, changed by the mouse and
 // by the keyboard, clears the flag of its group, and leaving then asks.
 
+#include <algorithm>
 #include <functional>
 #include <string>
 #include <vector>
@@ -9,6 +10,7 @@
 #include <QAbstractItemView>
 #include <QComboBox>
 #include <QPointer>
+#include <QPushButton>
 
 #include "screens/detail_frame.h"
 #include "shell/detail_screen_fixture.h"
@@ -92,14 +94,7 @@ protected:
         prompter->clear();
         for (int i = 0; i < 4; ++i) prompter->queueAnswer(MsgAnswer::No);
         bool changed = true;
-        if (auto* editor = qobject_cast<CellEditor*>(control)) {
-            editor->open(screen(), 120, 120, 1200, 300, QStringLiteral("1"));
-            QTest::keyClicks(editor->textBox(), QStringLiteral("2"));
-            if (by == By::Keyboard)
-                QTest::keyClick(editor->textBox(), Qt::Key_Return);
-            else
-                QTest::mouseClick(editor->okButton(), Qt::LeftButton);
-        } else if (auto* box = qobject_cast<QLineEdit*>(control)) {
+        if (auto* box = qobject_cast<QLineEdit*>(control)) {
             if (!reveal(box)) return false;
             if (by == By::Mouse) QTest::mouseClick(box, Qt::LeftButton);
             QTest::keyClick(box, Qt::Key_End);
@@ -195,6 +190,37 @@ TEST_P(DetailFrameTable, LeavingAfterAChangeAsksToStore) {
     bool asked = false;
     for (const std::string& t : prompter->texts()) asked |= t.find("are not stored") != std::string::npos;
     EXPECT_TRUE(asked) << r.name << ": " << ::testing::PrintToString(prompter->texts());
+}
+
+// A control the screen makes after it opened counts as one made with it:
+// the refurbishment year box that "Increase by 1" adds.
+TEST_F(DetailScreenTest, AControlAddedLaterIsCapturedToo) {
+    readSample();
+    menu("mnuTS");
+    ASSERT_EQ(currentForm(), formName(ScreenName::TimeSchedule));
+    DetailFrame* frame = detailFrameOf(screen());
+    ASSERT_NE(frame, nullptr);
+    auto yearBoxes = [this] {
+        std::vector<QLineEdit*> boxes;
+        for (QLineEdit* b : screen()->findChildren<QLineEdit*>())
+            if (b->objectName().startsWith(QStringLiteral("TxtYRefNPP_"))) boxes.push_back(b);
+        return boxes;
+    };
+    const auto before = yearBoxes();
+    auto* add = screen()->findChild<QPushButton*>(QStringLiteral("cmdAdd"));
+    ASSERT_NE(add, nullptr);
+    prompter->clear();
+    for (int i = 0; i < 4; ++i) prompter->queueAnswer(MsgAnswer::No);
+    QTest::mouseClick(add, Qt::LeftButton);
+    settle();
+    QLineEdit* added = nullptr;
+    for (QLineEdit* b : yearBoxes())
+        if (std::find(before.begin(), before.end(), b) == before.end()) added = b;
+    ASSERT_NE(added, nullptr) << "no year box was added";
+    const auto& list = frame->captured();
+    EXPECT_TRUE(std::any_of(list.begin(), list.end(), [added](const DetailFrame::Captured& c) {
+        return c.control == added;
+    })) << added->objectName().toStdString() << " is not captured";
 }
 
 INSTANTIATE_TEST_SUITE_P(EveryDetailScreen, DetailFrameTable, ::testing::ValuesIn(kRoads),

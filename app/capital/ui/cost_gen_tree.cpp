@@ -21,7 +21,7 @@
 #include "platform/qt/wrap_button.h"
 #include "platform/twips.h"
 #include "screens/detail_frame.h"
-#include "capital/ui/cost_gen_screen.h"
+#include "capital/ui/frm_cost_gen.h"
 
 namespace ovix {
 

@@ -32,7 +32,6 @@ using namespace capcost;
 namespace {
 
 constexpr int kHelpContext = 52;
-constexpr int kHelpNewCase = 3, kHelpReadCase = 4;
 constexpr int kDesignScreenWidthTw = 15360;
 constexpr int kDesignScreenHeightTw = 11520;
 constexpr int kScrollBarMarginTw = 120;
@@ -221,10 +220,8 @@ void FrmCapCost::activate() {
 }
 
 void FrmCapCost::scrollParts(bool horizontal, int value) {
-    const QScrollBar* bar = horizontal ? hScroll_ : vScroll_;
-    const int max = bar->maximum() > 0 ? bar->maximum() : 1;
     // Both bars shift by half the screen's width, the vertical one too.
-    const int d = static_cast<int>(static_cast<long long>(value) * pixelsToTwips(width()) / 2 / max);
+    const int d = DetailFrame::scrollShiftTw(horizontal ? *hScroll_ : *vScroll_, value, pixelsToTwips(width()));
     for (const Part& p : parts_) {
         if (horizontal)
             p.widget->move(tw(p.leftTw - d), p.widget->y());
@@ -269,12 +266,7 @@ void FrmCapCost::updateDatabaseClicked() {
 
 void FrmCapCost::proceed() { ctx_.shell.showMainPage(); }
 
-void FrmCapCost::showHelp() {
-    // A page that cannot be shown ends the click silently.
-    if (!ctx_.help.show(st_.HelpContextId)) return;
-    if (st_.NewCaseMode) st_.HelpContextId = kHelpNewCase;
-    if (st_.ReadCaseMode == -1) st_.HelpContextId = kHelpReadCase;
-}
+void FrmCapCost::showHelp() { DetailFrame::showHelp(ctx_.help, st_, true); }
 
 bool FrmCapCost::eventFilter(QObject* watched, QEvent* event) {
     if (event->type() == QEvent::FocusIn) {

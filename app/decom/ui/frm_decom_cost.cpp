@@ -395,11 +395,7 @@ void FrmDecomCost::updateDatabase() {
 
 void FrmDecomCost::proceed() { ctx_.shell.showMainPage(); }
 
-void FrmDecomCost::showHelp() {
-    if (!ctx_.help.show(st_.HelpContextId)) return;
-    if (st_.NewCaseMode) st_.HelpContextId = 3;
-    if (st_.ReadCaseMode == -1) st_.HelpContextId = 4;
-}
+void FrmDecomCost::showHelp() { DetailFrame::showHelp(ctx_.help, st_, true); }
 
 // ---- activation, scrolling, closing ----
 
@@ -429,10 +425,8 @@ void FrmDecomCost::placeScrollBars() {
 }
 
 void FrmDecomCost::scroll(bool horizontal, int value) {
-    const QScrollBar* bar = horizontal ? hScroll_ : vScroll_;
-    const int max = bar->maximum() > 0 ? bar->maximum() : 1;
     // Both bars shift by half the window's width, the vertical one too.
-    const int s = static_cast<int>(static_cast<long long>(value) * pixelsToTwips(width()) / 2 / max);
+    const int s = DetailFrame::scrollShiftTw(horizontal ? *hScroll_ : *vScroll_, value, pixelsToTwips(width()));
     for (const Part& p : parts_) {
         if (horizontal)
             p.widget->move(tw(p.leftTw - s), p.widget->y());

@@ -340,11 +340,7 @@ void FrmItemCost::proceed() {
     ctx_.shell.showMainPage();
 }
 
-void FrmItemCost::showHelp() {
-    if (!ctx_.help.show(st_.HelpContextId)) return;
-    if (st_.NewCaseMode) st_.HelpContextId = 3;
-    if (st_.ReadCaseMode == -1) st_.HelpContextId = 4;
-}
+void FrmItemCost::showHelp() { DetailFrame::showHelp(ctx_.help, st_, true); }
 
 // ---- activation and closing ----
 

@@ -33,7 +33,6 @@ constexpr int kDesignWidthTw = 15360, kDesignHeightTw = 11520;
 constexpr int kScrollBarTw = 255;
 constexpr int kScrollMarginTw = 120;
 constexpr int kHelpScreen = 533, kHelpFrontEnd = 132, kHelpBackEnd = 133;
-constexpr int kHelpNewCase = 3, kHelpReadCase = 4;
 constexpr int kButtonRowTopTw = 9720;
 constexpr const char* kFrontEndEntry = "mnuFEFC";
 
@@ -228,9 +227,8 @@ void FrmFuelCost::switchView(int view) {
 }
 
 void FrmFuelCost::scrollFrames(bool horizontal, int value) {
-    const QScrollBar* bar = horizontal ? hScroll_ : vScroll_;
-    const int max = bar->maximum() > 0 ? bar->maximum() : 1;
-    const int s = value * pixelsToTwips(horizontal ? width() : height()) / 2 / max;
+    const int s = DetailFrame::scrollShiftTw(horizontal ? *hScroll_ : *vScroll_, value,
+                                             pixelsToTwips(horizontal ? width() : height()));
     auto put = [&](QWidget* w, int leftTw, int topTw) {
         if (horizontal)
             w->move(tw(leftTw - s), w->y());
@@ -263,11 +261,7 @@ void FrmFuelCost::scrollFrames(bool horizontal, int value) {
 
 // ---- buttons ----
 
-void FrmFuelCost::showHelp() {
-    if (!ctx_.help.show(st_.HelpContextId)) return;
-    if (st_.NewCaseMode) st_.HelpContextId = kHelpNewCase;
-    if (st_.ReadCaseMode == -1) st_.HelpContextId = kHelpReadCase;
-}
+void FrmFuelCost::showHelp() { DetailFrame::showHelp(ctx_.help, st_, true); }
 
 void FrmFuelCost::proceed() { ctx_.shell.showMainPage(); }
 

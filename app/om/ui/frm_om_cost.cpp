@@ -35,7 +35,7 @@ namespace {
 
 constexpr int kDesignWidthTw = 15360, kDesignHeightTw = 11520;
 constexpr int kScrollBarTw = 255, kScrollMarginTw = 120;
-constexpr int kHelpScreen = 531, kHelpNewCase = 3, kHelpReadCase = 4;
+constexpr int kHelpScreen = 531;
 constexpr int kButtonRowTopTw = 9000;
 
 struct FacilityTexts {
@@ -478,10 +478,8 @@ void FrmOMCost::activate() {
 }
 
 void FrmOMCost::scrollFrames(bool horizontal, int value) {
-    const QScrollBar* bar = horizontal ? hScroll_ : vScroll_;
-    const int max = bar->maximum() > 0 ? bar->maximum() : 1;
     // Both bars shift by half the screen's width.
-    const int s = value * pixelsToTwips(width()) / 2 / max;
+    const int s = DetailFrame::scrollShiftTw(horizontal ? *hScroll_ : *vScroll_, value, pixelsToTwips(width()));
     struct Place {
         QWidget* w;
         int left, top;
@@ -500,11 +498,7 @@ void FrmOMCost::scrollFrames(bool horizontal, int value) {
     }
 }
 
-void FrmOMCost::showHelp() {
-    if (!ctx_.help.show(st_.HelpContextId)) return;
-    if (st_.NewCaseMode) st_.HelpContextId = kHelpNewCase;
-    if (st_.ReadCaseMode == -1) st_.HelpContextId = kHelpReadCase;
-}
+void FrmOMCost::showHelp() { DetailFrame::showHelp(ctx_.help, st_, true); }
 
 void FrmOMCost::askToStore() {
     frame_->askToStore(0, ctx_.prompter, st_, st_.CurFacilityTag, "O&M cost", [this] { StoreOMForm(); });

@@ -34,7 +34,6 @@ using namespace techdet;
 namespace {
 
 constexpr int kHelpContext = 51;
-constexpr int kHelpNewCase = 3, kHelpReadCase = 4;
 
 // Screens smaller than the design display get scroll bars.
 constexpr int kDesignScreenWidthTw = 15360;
@@ -366,8 +365,7 @@ void FrmTechDetOVIX::resizeEvent(QResizeEvent* event) {
 void FrmTechDetOVIX::scrollColumns(bool, int) {
     // Both bars shift by half the screen's width, the vertical one too.
     auto shift = [this](const QScrollBar* bar) {
-        const int max = bar->maximum() > 0 ? bar->maximum() : 1;
-        return static_cast<int>(static_cast<long long>(bar->value()) * pixelsToTwips(width()) / 2 / max);
+        return DetailFrame::scrollShiftTw(*bar, bar->value(), pixelsToTwips(width()));
     };
     const int dx = shift(hScroll_), dy = shift(vScroll_);
     frameNPPDet_->move(tw(kNppLeftTw - dx), tw(kColumnTopTw - dy));
@@ -378,12 +376,7 @@ void FrmTechDetOVIX::scrollColumns(bool, int) {
     lblNote2_->move(tw(note2LeftTw_ - dx), tw(kUnderTopTw - dy));
 }
 
-void FrmTechDetOVIX::showHelp() {
-    // A page that cannot be shown is passed over, as any help failure is.
-    ctx_.help.show(st_.HelpContextId);
-    if (st_.NewCaseMode) st_.HelpContextId = kHelpNewCase;
-    if (st_.ReadCaseMode == -1) st_.HelpContextId = kHelpReadCase;
-}
+void FrmTechDetOVIX::showHelp() { DetailFrame::showHelp(ctx_.help, st_, false); }
 
 // ---- closing ----
 

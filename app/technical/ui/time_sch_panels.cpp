@@ -24,7 +24,7 @@
 #include "platform/twips.h"
 #include "screens/detail_frame.h"
 #include "technical/ui/time_sch_refurb.h"
-#include "technical/ui/time_sch_screen.h"
+#include "technical/ui/frm_time_sch.h"
 
 namespace ovix {
 

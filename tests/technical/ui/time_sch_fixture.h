@@ -19,7 +19,7 @@
 #include "platform/qt/cell_grid.h"
 #include "shell/main_page_fixture.h"
 #include "technical/ui/time_sch_refurb.h"
-#include "technical/ui/time_sch_screen.h"
+#include "technical/ui/frm_time_sch.h"
 
 namespace ovix::test {
 

@@ -1,4 +1,4 @@
-#include "capital/ui/cost_gen_screen.h"
+#include "capital/ui/frm_cost_gen.h"
 
 #include <QAbstractButton>
 #include <QFrame>

@@ -7,7 +7,7 @@
 #include <QRadioButton>
 
 #include "calc/hand_case.h"
-#include "capital/ui/cost_gen_screen.h"
+#include "capital/ui/frm_cost_gen.h"
 #include "files/cost_gen_section.h"
 #include "files/data_file.h"
 #include "technical/ui/time_sch_fixture.h"

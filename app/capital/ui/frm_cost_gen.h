@@ -7,7 +7,7 @@
 // end). The capital-cost, O&M and decommissioning buttons and the proceed
 // button first confirm the schedule years they will use.
 //
-//   cost_gen_screen.cpp  layout of the rates, finance and foot; loading,
+//   frm_cost_gen.cpp     layout of the rates, finance and foot; loading,
 //                        store, library update, the ways on, leaving
 //   cost_gen_tree.cpp    the cost tree, its connectors and the hidden frames
 
@@ -55,7 +55,7 @@ protected:
     void paintEvent(QPaintEvent* event) override;
 
 private:
-    // ---- layout (cost_gen_screen.cpp) ----
+    // ---- layout (frm_cost_gen.cpp) ----
     void layOutRates();
     void layOutFinance();
     void layOutFoot();

@@ -6,7 +6,7 @@
 // on to the NPP's general costs. Beside the NPP panel the user works with it
 // carries a Z2IZ and an H2T panel and a plant selector that stay hidden.
 //
-//   time_sch_screen.cpp   layout, loading, editing, store, scrolling, help, buttons
+//   frm_time_sch.cpp      layout, loading, editing, store, scrolling, help, buttons
 //   time_sch_panels.cpp   the hidden hydrogen panels, plant selector and time line
 //   time_sch_refurb.cpp   the refurbishment frames
 
@@ -88,7 +88,7 @@ private:
         QPushButton* update = nullptr;
     };
 
-    // ---- layout (time_sch_screen.cpp) ----
+    // ---- layout (frm_time_sch.cpp) ----
     void layOut();
     void layOutEventFrame();
     void layOutPeriodFrame();

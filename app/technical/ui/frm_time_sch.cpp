@@ -1,4 +1,4 @@
-#include "technical/ui/time_sch_screen.h"
+#include "technical/ui/frm_time_sch.h"
 
 #include <QFrame>
 #include <QGroupBox>
@@ -36,7 +36,6 @@ constexpr int kDesignScreenWidthTw = 15360;
 constexpr int kDesignScreenHeightTw = 11520;
 constexpr int kScrollBarMargin = 120;
 constexpr int kScrollBarBottomMargin = 540;
-constexpr int kHelpNewCase = 3, kHelpReadCase = 4;
 
 // Event-year grid: row 2 holds the years, column 1 the start year.
 constexpr int kYearRow = 2;
@@ -469,12 +468,10 @@ void FrmTimeSchOVIX::resizeEvent(QResizeEvent* event) {
 }
 
 void FrmTimeSchOVIX::scrollParts(bool horizontal, int value) {
-    const QScrollBar* bar = horizontal ? hScroll_ : vScroll_;
-    const int max = bar->maximum() > 0 ? bar->maximum() : 1;
     // Half the screen's width to the side, half its height up or down. Every
     // part goes back to where loading put it when the bar returns to 0.
-    const int extent = pixelsToTwips(horizontal ? width() : height());
-    const int d = static_cast<int>(static_cast<long long>(value) * extent / 2 / max);
+    const int d = DetailFrame::scrollShiftTw(horizontal ? *hScroll_ : *vScroll_, value,
+                                             pixelsToTwips(horizontal ? width() : height()));
     for (const Part& p : parts_) {
         const int leftTw = horizontal ? p.leftTw - d : pixelsToTwips(p.widget->x());
         const int topTw = horizontal ? pixelsToTwips(p.widget->y()) : p.topTw - d;
@@ -485,10 +482,6 @@ void FrmTimeSchOVIX::scrollParts(bool horizontal, int value) {
     }
 }
 
-void FrmTimeSchOVIX::showHelp() {
-    ctx_.help.show(st_.HelpContextId);  // a page that cannot be shown is passed over
-    if (st_.NewCaseMode) st_.HelpContextId = kHelpNewCase;
-    if (st_.ReadCaseMode == -1) st_.HelpContextId = kHelpReadCase;
-}
+void FrmTimeSchOVIX::showHelp() { DetailFrame::showHelp(ctx_.help, st_, false); }
 
 }  // namespace ovix
