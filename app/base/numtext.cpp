@@ -228,7 +228,7 @@ std::string signedText(long long x) { return withSign(ordinaryText(x)); }
 
 std::string formatScientific(double x, SciFormat format) {
     if (!std::isfinite(x)) return {};
-    const int minExp = format == SciFormat::ZeroZero ? 1 : 2;
+    const int minExp = 1;
     char buf[64];
     const std::string s(buf, scientificInto(buf, std::fabs(x), 2));
     auto epos = s.find('e');

@@ -68,8 +68,10 @@ std::string significantText(double x, int significantDigits);
 
 // The scientific display formats of the screens.
 enum class SciFormat {
-    HashHash,  // "#.##E+##": up to 2 decimals, trailing zeros dropped, exponent of 2 digits at least
-    HashZero,  // "#.#0E+##": always 2 decimals, exponent of 2 digits at least
+    // A "#" after the exponent sign shows a digit only where the exponent
+    // has one (4.57E+2), a "0" always does.
+    HashHash,  // "#.##E+##": up to 2 decimals, trailing zeros dropped, exponent without leading zeros
+    HashZero,  // "#.#0E+##": always 2 decimals, exponent without leading zeros
     ZeroZero,  // "0.00E+0": always 2 decimals, exponent of 1 digit at least
 };
 std::string formatScientific(double x, SciFormat format);

@@ -60,12 +60,15 @@ int StoreOMSettings(CaseModel& m, Facility f, const OMSettingsTexts& x, MessageS
     takeFloat(om.OMSpCost, x.blockEst, 100.0f);
     if (x.refurb.empty()) WarnMissingData(p, items.refurb);
     takeFloat(om.RefurbSpCost, x.refurb, 100.0f);
-    // A typed energy cost stands as typed for every hydrogen facility; the
-    // built-in charges replace it only while the built-in feature is on.
-    if (isHydrogen(f) && om.OMEnergyCalc != 1) {
-        if (x.energyCost.text.empty()) WarnMissingData(p, "Operating cost for energy consumption");
-        takeFloat(om.OMEnergyCost, x.energyCost.value());
-    }
+    // An empty energy box is warned about for the plant and storage whether
+    // or not the built-in feature is on; transport reads its box only while
+    // the feature is off. A typed energy cost stands as typed for every
+    // hydrogen facility; the built-in charges replace it only while the
+    // built-in feature is on.
+    const bool energyOff = om.OMEnergyCalc != 1;
+    if (isHydrogen(f) && (f != Facility::H2T || energyOff) && x.energyCost.text.empty())
+        WarnMissingData(p, "Operating cost for energy consumption");
+    if (isHydrogen(f) && energyOff) takeFloat(om.OMEnergyCost, x.energyCost.value());
     return om.OMOption;
 }
 

@@ -14,6 +14,22 @@ namespace ovix {
 enum class MsgButtons { Ok, OkCancel, YesNo, YesNoCancel };
 enum class MsgAnswer { Ok, Cancel, Yes, No };
 
+// The button Enter presses when a question names none: the first of the set.
+inline MsgAnswer firstButton(MsgButtons buttons) {
+    return buttons == MsgButtons::YesNo || buttons == MsgButtons::YesNoCancel ? MsgAnswer::Yes : MsgAnswer::Ok;
+}
+
+// Whether a box with these buttons has a button giving this answer.
+inline bool hasButton(MsgButtons buttons, MsgAnswer a) {
+    switch (buttons) {
+        case MsgButtons::Ok: return a == MsgAnswer::Ok;
+        case MsgButtons::OkCancel: return a == MsgAnswer::Ok || a == MsgAnswer::Cancel;
+        case MsgButtons::YesNo: return a == MsgAnswer::Yes || a == MsgAnswer::No;
+        case MsgButtons::YesNoCancel: return a == MsgAnswer::Yes || a == MsgAnswer::No || a == MsgAnswer::Cancel;
+    }
+    return false;
+}
+
 // A file dialog as the screens describe it: a start folder, a filter in the
 // "desc|pattern|desc|pattern|" form, the 1-based filter chosen at start and
 // whether an existing file must be confirmed. No extension is ever added.
@@ -32,10 +48,14 @@ public:
 
     // Shows a message box. Lines are joined with carriage returns ("\r"), as
     // the messages are written; a message with no title of its own shows the
-    // program's title.
+    // program's title. Enter presses `defaultButton` when the box has it,
+    // else the first button.
     MsgAnswer message(const std::string& text, MsgButtons buttons = MsgButtons::Ok,
-                      MsgIcon icon = MsgIcon::None, const std::string& title = {}) {
-        return showMessage(title.empty() ? std::string(kProgramTitle) : title, text, buttons, icon);
+                      MsgIcon icon = MsgIcon::None, const std::string& title = {},
+                      std::optional<MsgAnswer> defaultButton = std::nullopt) {
+        const MsgAnswer d =
+            defaultButton && hasButton(buttons, *defaultButton) ? *defaultButton : firstButton(buttons);
+        return showMessage(title.empty() ? std::string(kProgramTitle) : title, text, buttons, icon, d);
     }
 
     // Input box: the typed text, or an empty text when cancelled.
@@ -50,10 +70,10 @@ public:
 
 protected:
     void showNotice(const std::string& title, const std::string& text, MsgIcon icon) final {
-        showMessage(title, text, MsgButtons::Ok, icon);
+        showMessage(title, text, MsgButtons::Ok, icon, MsgAnswer::Ok);
     }
     virtual MsgAnswer showMessage(const std::string& title, const std::string& text,
-                                  MsgButtons buttons, MsgIcon icon) = 0;
+                                  MsgButtons buttons, MsgIcon icon, MsgAnswer defaultButton) = 0;
     virtual std::string showInput(const std::string& title, const std::string& prompt,
                                   const std::string& defaultText) = 0;
 };

@@ -1,6 +1,7 @@
 #include "shell/case_commands.h"
 
 #include "files/case_file.h"
+#include "files/case_file_gaps.h"
 #include "files/chronology_section.h"
 #include "files/cost_gen_section.h"
 #include "files/defaults.h"
@@ -73,6 +74,9 @@ bool StoreCase(MainPageHooks* page, CaseModel& m, AppState& st, Prompter& p, con
     if (!path) return false;
     if (!WriteCaseFile(*path, m, p)) return false;
     RememberCaseAsWritten(m, st);
+    const std::string gaps = CaseFileGapsNotice(m);
+    if (!gaps.empty()) p.message("The case is stored in\r" + *path + "\r\r" + gaps, MsgButtons::Ok,
+                                 MsgIcon::Information, "Information message");
     return true;
 }
 

@@ -204,7 +204,9 @@ void H2sGridPart::optionChanged() {
             warnLiquidStorageWithPipeline(method);
         SumStorageComponentCost(m_);
     }
-    if (m_[Facility::H2S].om.OMEnergyCalc == 1) CalcEnergyCostH2S(m_, p);
+    // Charges the user typed stand; only worked-out ones follow the method.
+    const OMCostData& om = m_[Facility::H2S].om;
+    if (om.OMEnergyCalc == 1 && om.OMEnergyInputMode == 0) CalcEnergyCostH2S(m_, p);
     layOut();
     fill();
 }

@@ -64,10 +64,12 @@ QAction* MDIMainOVIX::addEntry(QMenu* parent, const char* name, const char* capt
 
 void MDIMainOVIX::buildMenus() {
     auto facilityEntry = [this](QMenu* parent, const char* name, const char* caption) {
+        // A facility's entry has no access key: the "&" of "O&M Cost" is shown.
+        const QByteArray shown = QString::fromUtf8(caption).replace(QLatin1Char('&'), QStringLiteral("&&")).toUtf8();
         for (const FacilityMenuEntry& e : kFacilityMenuEntries)
             if (std::string_view(e.menuName) == name)
-                return addEntry(parent, name, caption, [this, &e] { switchToFacilityScreen(e); });
-        return addEntry(parent, name, caption, {});
+                return addEntry(parent, name, shown.constData(), [this, &e] { switchToFacilityScreen(e); });
+        return addEntry(parent, name, shown.constData(), {});
     };
     auto separator = [](QMenu* parent, const char* name) { parent->addSeparator()->setObjectName(QLatin1String(name)); };
 

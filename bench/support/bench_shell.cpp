@@ -26,7 +26,7 @@ namespace ovix::bench {
 
 namespace stdfs = std::filesystem;
 
-MsgAnswer ScriptedAnswers::showMessage(const std::string&, const std::string& text, MsgButtons buttons, MsgIcon) {
+MsgAnswer ScriptedAnswers::showMessage(const std::string&, const std::string& text, MsgButtons buttons, MsgIcon, MsgAnswer) {
     messages.push_back(text);
     return buttons == MsgButtons::YesNo || buttons == MsgButtons::YesNoCancel ? MsgAnswer::No : MsgAnswer::Ok;
 }

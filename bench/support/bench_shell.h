@@ -36,7 +36,7 @@ public:
     std::vector<std::string> messages;
 
 protected:
-    MsgAnswer showMessage(const std::string&, const std::string& text, MsgButtons buttons, MsgIcon) override;
+    MsgAnswer showMessage(const std::string&, const std::string& text, MsgButtons buttons, MsgIcon, MsgAnswer) override;
     std::string showInput(const std::string&, const std::string&, const std::string&) override { return {}; }
 };
 

@@ -89,15 +89,21 @@ TEST(NumberText, OrdinaryAndSignedForms) {
 
 TEST(NumberText, ScientificFormatsReadBackAsShown) {
     struct C { double x; SciFormat f; const char* shown; } cases[] = {
-        {4567, SciFormat::HashHash, "4.57E+03"},
-        {4500, SciFormat::HashHash, "4.5E+03"},
-        {4000, SciFormat::HashHash, "4E+03"},
-        {123456789, SciFormat::HashZero, "1.23E+08"},
-        {4500, SciFormat::HashZero, "4.50E+03"},
-        {0.0123, SciFormat::HashZero, "1.23E-02"},
+        // "#" after the exponent sign pads nothing: 456.789 shows as 4.57E+2
+        // and a storage capacity of 17,912.5 kg as 1.79E+4 (the screens' examples).
+        {456.789, SciFormat::HashHash, "4.57E+2"},
+        {17912.5, SciFormat::HashHash, "1.79E+4"},
+        {4567, SciFormat::HashHash, "4.57E+3"},
+        {4500, SciFormat::HashHash, "4.5E+3"},
+        {4000, SciFormat::HashHash, "4E+3"},
+        {1.5e9, SciFormat::HashHash, "1.5E+9"},
+        {6.02e23, SciFormat::HashHash, "6.02E+23"},
+        {123456789, SciFormat::HashZero, "1.23E+8"},
+        {4500, SciFormat::HashZero, "4.50E+3"},
+        {0.0123, SciFormat::HashZero, "1.23E-2"},
         {4567, SciFormat::ZeroZero, "4.57E+3"},
         {0, SciFormat::ZeroZero, "0.00E+0"},
-        {-2.5e-7, SciFormat::HashHash, "-2.5E-07"},
+        {-2.5e-7, SciFormat::HashHash, "-2.5E-7"},
     };
     for (const auto& c : cases) {
         const std::string t = formatScientific(c.x, c.f);

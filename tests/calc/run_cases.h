@@ -22,7 +22,8 @@ public:
     std::vector<std::string> texts;
 
 protected:
-    MsgAnswer showMessage(const std::string&, const std::string& text, MsgButtons buttons, MsgIcon) override {
+    MsgAnswer showMessage(const std::string&, const std::string& text, MsgButtons buttons, MsgIcon,
+                          MsgAnswer) override {
         texts.push_back(text);
         return buttons == MsgButtons::Ok || buttons == MsgButtons::OkCancel ? MsgAnswer::Ok : MsgAnswer::Yes;
     }

@@ -162,10 +162,10 @@ void RecordingView::setViewChosen(ResultView view, bool c) {
 }
 
 MsgAnswer LoggingPrompter::showMessage(const std::string& title, const std::string& text, MsgButtons buttons,
-                                       MsgIcon icon) {
+                                       MsgIcon icon, MsgAnswer defaultButton) {
     if (log_) log_->events.push_back("message " + text);
     if (onMessage) onMessage(text);
-    return ScriptedPrompter::showMessage(title, text, buttons, icon);
+    return ScriptedPrompter::showMessage(title, text, buttons, icon, defaultButton);
 }
 
 EndToEndRun runEndToEnd(CaseModel& m) {

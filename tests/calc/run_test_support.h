@@ -116,7 +116,7 @@ public:
 
 protected:
     MsgAnswer showMessage(const std::string& title, const std::string& text, MsgButtons buttons,
-                          MsgIcon icon) override;
+                          MsgIcon icon, MsgAnswer defaultButton) override;
 
 private:
     RunLog* log_;

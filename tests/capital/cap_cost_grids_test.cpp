@@ -395,17 +395,24 @@ namespace {
 // puts them into the case and into the parameter grid.
 TEST_F(CapCostGridTest, StorageWithoutParametersIsOfferedTheBuiltInOnes) {
     readSampleCase();
-    for (const MsgAnswer answer : {MsgAnswer::No, MsgAnswer::Yes}) {
+    // Enter in the real box takes the built-in parameters: Yes is its default.
+    for (const std::optional<MsgAnswer> given : {std::optional(MsgAnswer::No), std::optional(MsgAnswer::Yes),
+                                                 std::optional<MsgAnswer>()}) {
+        const MsgAnswer answer = given.value_or(MsgAnswer::Yes);
         leaveToMainPage();
         model().storageEq = StorageEquipmentH2S{};
         cap(Facility::H2S).CapCostBuiltIn = 1;
         cap(Facility::H2S).CapCostOption = 0;
         page()->FillMainPage();
         prompter->clear();
-        prompter->queueAnswer(answer);
+        if (given)
+            prompter->queueAnswer(*given);
+        else
+            prompter->queueEnter();
         open(Facility::H2S);
         ASSERT_FALSE(prompter->messages.empty());
         EXPECT_EQ(prompter->messages[0].title, "Information on use of default parameters");
+        EXPECT_EQ(prompter->messages[0].defaultButton, MsgAnswer::Yes);
         EXPECT_EQ(prompter->messages[0].text, "Do you want to use defult parameters\rto calculate cost of storage components?");
         EXPECT_EQ(model().storageEq.RefCompressorSize, answer == MsgAnswer::Yes ? 4000.0f : 0.0f);
         EXPECT_EQ(model().storageEq.RefTankPress, answer == MsgAnswer::Yes ? 20.0f : 0.0f);

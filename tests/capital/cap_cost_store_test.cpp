@@ -63,7 +63,7 @@ TEST_F(CapCostStoreTest, BuiltInEquipmentStoredUnopenedHoldsTheEquipmentSumThrou
             cap(f).CapCostOption = 0;
             cap(f).TotCapCost = 3.75e8f;
         });
-        ASSERT_EQ(text("TxtSpCapCost"), "3.75E+08");
+        ASSERT_EQ(text("TxtSpCapCost"), "3.75E+8");
         get<QCheckBox>("chkCapCostCal")->click();
         ASSERT_TRUE(get<QRadioButton>("OptCapCost_0")->isChecked());
         ASSERT_FALSE(shown(f == Facility::H2S ? "FrameCCH2S" : "FrameCCH2T"));

@@ -137,7 +137,7 @@ TEST_F(CapCostScreenTest, TotalShownInMillionsIsCapturedAtFullPrecision) {
     readSampleCase();
     openWith(Facility::Z2IZ, [&] { cap(Facility::Z2IZ).CapCostBuiltIn = 0; });
     typeTotal(QStringLiteral("1234567891"));
-    EXPECT_EQ(text("TxtSpCapCost"), "1.23E+09");
+    EXPECT_EQ(text("TxtSpCapCost"), "1.23E+9");
     EXPECT_EQ(text("TxtTotalCC"), "1234.57");
     EXPECT_EQ(text("lblNote"), "Million USD");
     EXPECT_FALSE(model().stored[Facility::Z2IZ].CapCost);
@@ -167,7 +167,7 @@ TEST_F(CapCostScreenTest, RefusedTotalKeepsTheShownValue) {
     typeTotal(QStringLiteral("-4"));
     ASSERT_EQ(prompter->messages.size(), 1u);
     EXPECT_EQ(prompter->messages[0].title, kEntryRefusedTitle);
-    EXPECT_EQ(text("TxtSpCapCost"), "5E+09");
+    EXPECT_EQ(text("TxtSpCapCost"), "5E+9");
     EXPECT_EQ(text("TxtTotalCC"), "5000");
     EXPECT_TRUE(model().stored[Facility::NPP].CapCost);
 }
@@ -325,7 +325,7 @@ TEST_F(CapCostScreenTest, TypedTotalShownRoundedIsStoredWhole) {
         cap(Facility::Z2IZ).CapCostBuiltIn = 0;
         cap(Facility::Z2IZ).TotCapCost = 456.789f;
     });
-    EXPECT_EQ(text("TxtSpCapCost"), "4.57E+02");
+    EXPECT_EQ(text("TxtSpCapCost"), "4.57E+2");
     EXPECT_EQ(text("TxtTotalCC"), "456.79");
     press("CmdStore_CapCost");
     EXPECT_EQ(cap(Facility::Z2IZ).TotCapCost, 456.789f);

@@ -1,20 +1,38 @@
 #include "common/scripted_prompter.h"
 
+#include <QMessageBox>
+#include <QTest>
+#include <QTimer>
 #include <gtest/gtest.h>
+
+#include "platform/qt/qt_prompter.h"
 
 namespace ovix::test {
 
+namespace {
+
+// Qt's own box as the program shows it, answered by Enter once it runs.
+MsgAnswer enterInRealBox(const std::string& title, const std::string& text, MsgButtons buttons, MsgIcon icon,
+                         MsgAnswer defaultButton) {
+    QMessageBox box;
+    prepareMessageBox(box, title, text, buttons, icon, defaultButton);
+    QTimer::singleShot(0, &box, [&box] { QTest::keyClick(&box, Qt::Key_Return); });
+    return answerFromQt(box.exec(), buttons);
+}
+
+}  // namespace
+
 MsgAnswer ScriptedPrompter::showMessage(const std::string& title, const std::string& text,
-                                        MsgButtons buttons, MsgIcon icon) {
-    messages.push_back({title, text, buttons, icon});
+                                        MsgButtons buttons, MsgIcon icon, MsgAnswer defaultButton) {
+    messages.push_back({title, text, buttons, icon, defaultButton});
     if (buttons == MsgButtons::Ok) return MsgAnswer::Ok;
     if (answers_.empty()) {
         ADD_FAILURE() << "unexpected question with no queued answer: " << text;
         return buttons == MsgButtons::YesNo ? MsgAnswer::No : MsgAnswer::Cancel;
     }
-    MsgAnswer a = answers_.front();
+    const std::optional<MsgAnswer> a = answers_.front();
     answers_.pop_front();
-    return a;
+    return a ? *a : enterInRealBox(title, text, buttons, icon, defaultButton);
 }
 
 std::string ScriptedPrompter::showInput(const std::string& title, const std::string& prompt,

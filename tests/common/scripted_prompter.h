@@ -17,6 +17,7 @@ struct RecordedMessage {
     std::string text;
     MsgButtons buttons = MsgButtons::Ok;
     MsgIcon icon = MsgIcon::None;
+    MsgAnswer defaultButton = MsgAnswer::Ok;  // the button Enter presses
 };
 
 struct RecordedInput {
@@ -35,6 +36,9 @@ public:
     // Answers for message boxes with more than an OK button. Boxes with only
     // OK need no answer.
     void queueAnswer(MsgAnswer a) { answers_.push_back(a); }
+    // The next question is shown in Qt's real message box, set up as the
+    // program sets it up, and answered by pressing Enter in it.
+    void queueEnter() { answers_.push_back(std::nullopt); }
     void queueInput(std::string text) { inputs_.push_back(std::move(text)); }
     // A path for the next file dialog; nothing = the user cancels.
     void queuePath(std::optional<std::string> path) { paths_.push_back(std::move(path)); }
@@ -53,13 +57,13 @@ public:
 
 protected:
     MsgAnswer showMessage(const std::string& title, const std::string& text, MsgButtons buttons,
-                          MsgIcon icon) override;
+                          MsgIcon icon, MsgAnswer defaultButton) override;
     std::string showInput(const std::string& title, const std::string& prompt,
                           const std::string& defaultText) override;
 
 private:
     std::optional<std::string> dialog(bool save, const FileDialogRequest& request);
-    std::deque<MsgAnswer> answers_;
+    std::deque<std::optional<MsgAnswer>> answers_;  // nothing: Enter in a real box
     std::deque<std::string> inputs_;
     std::deque<std::optional<std::string>> paths_;
 };

@@ -1,12 +1,14 @@
 #include "common/text_fit.h"
 
 #include <QAbstractButton>
+#include <QAbstractItemView>
 #include <QCheckBox>
 #include <QGroupBox>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
 #include <QRadioButton>
+#include <QRegion>
 #include <QRegularExpression>
 #include <QScrollArea>
 #include <QScrollBar>
@@ -40,10 +42,12 @@ QString shownCaption(QString caption) {
 }
 
 // The widest word of a text: a wrapped text shows whole only when each word
-// fits the width.
+// fits the width. A line may also break after a hyphen ("De-" and
+// "commissioning"), as Qt breaks it.
 int widestWord(const QFontMetrics& fm, const QString& text) {
     int widest = 0;
-    for (const QString& word : text.split(QRegularExpression(QStringLiteral("[ \\r\\n]+")), Qt::SkipEmptyParts))
+    for (const QString& word : text.split(QRegularExpression(QStringLiteral("[ \\r\\n]+|(?<=-)(?=[A-Za-z])")),
+                                          Qt::SkipEmptyParts))
         widest = std::max(widest, fm.horizontalAdvance(word));
     return widest;
 }
@@ -277,12 +281,125 @@ private:
 
 }  // namespace
 
+namespace {
+
+// A control a user reads or works: its text or figures show in it.
+bool isControl(const QWidget* w) {
+    return qobject_cast<const QLabel*>(w) || qobject_cast<const QAbstractButton*>(w) ||
+           qobject_cast<const QLineEdit*>(w) || qobject_cast<const QAbstractItemView*>(w);
+}
+
+// A frame: a group box, or a container that paints its own background over
+// what lies under it.
+bool isFrame(const QWidget* w) {
+    if (isControl(w) || w->isWindow()) return false;
+    if (qobject_cast<const QGroupBox*>(w)) return true;
+    return w->autoFillBackground() && !w->findChildren<QWidget*>(Qt::FindDirectChildrenOnly).isEmpty();
+}
+
+// Where a widget shows on the screen: its rectangle (for a label, where its
+// text is drawn) clipped by each parent.
+QRect shownRect(const QWidget* w, const QWidget* screen) {
+    QRect r(w->mapTo(screen, QPoint(0, 0)), w->size());
+    if (const auto* l = qobject_cast<const QLabel*>(w); l && l->textFormat() != Qt::RichText) {
+        const QRect room = l->contentsRect();
+        const QRect text = QStyle::alignedRect(
+            l->layoutDirection(), l->alignment(),
+            textSize(QFontMetrics(l->font()), l->text(), room.width(), l->wordWrap()).boundedTo(room.size()), room);
+        r = text.translated(w->mapTo(screen, QPoint(0, 0)));
+    }
+    for (const QWidget* p = w->parentWidget(); p && p != screen; p = p->parentWidget())
+        r &= QRect(p->mapTo(screen, QPoint(0, 0)), p->size());
+    return r & screen->rect();
+}
+
+// Where a frame takes over what lies under it, in the screen's coordinates:
+// all of it when it fills its background; for a group box that does not,
+// its border with what the border encloses (the frame's own area, which
+// takes the clicks) and its caption, not the strip above the border beside
+// the caption, where nothing is drawn; and wherever its own parts show.
+QRegion drawnRegion(const QWidget* f, const QWidget* screen) {
+    const QRect whole = shownRect(f, screen);
+    if (whole.isEmpty()) return {};
+    const auto* box = qobject_cast<const QGroupBox*>(f);
+    if (!box || box->autoFillBackground()) return whole;
+    QStyleOptionGroupBox option;
+    option.initFrom(box);
+    option.text = box->title();
+    option.lineWidth = 1;
+    option.midLineWidth = 0;
+    option.textAlignment = box->alignment();
+    option.subControls = QStyle::SC_GroupBoxFrame;
+    if (!box->title().isEmpty()) option.subControls |= QStyle::SC_GroupBoxLabel;
+    if (box->isCheckable()) option.subControls |= QStyle::SC_GroupBoxCheckBox;
+    if (box->isFlat()) option.features |= QStyleOptionFrame::Flat;
+    const QPoint at = box->mapTo(screen, QPoint(0, 0));
+    QRegion drawn;
+    for (const QStyle::SubControl part :
+         {QStyle::SC_GroupBoxFrame, QStyle::SC_GroupBoxLabel, QStyle::SC_GroupBoxCheckBox})
+        if (option.subControls & part)
+            drawn += box->style()->subControlRect(QStyle::CC_GroupBox, &option, part, box).translated(at);
+    for (const QWidget* part : box->findChildren<QWidget*>(Qt::FindDirectChildrenOnly))
+        if (part->isVisibleTo(screen)) drawn += shownRect(part, screen);
+    return drawn & whole;
+}
+
+// Whether `a` is painted above `b`: at their nearest common parent, the
+// child holding `a` comes later (is stacked higher) than the one holding `b`.
+bool paintedAbove(const QWidget* a, const QWidget* b) {
+    for (const QWidget* pa = a; pa; pa = pa->parentWidget()) {
+        const QWidget* parent = pa->parentWidget();
+        if (!parent) return false;
+        for (const QWidget* pb = b; pb; pb = pb->parentWidget()) {
+            if (pb->parentWidget() != parent) continue;
+            const QObjectList& kids = parent->children();
+            return kids.indexOf(const_cast<QWidget*>(pa)) > kids.indexOf(const_cast<QWidget*>(pb));
+        }
+    }
+    return false;
+}
+
+// Controls that lie under a frame stacked above them (and are none of its
+// own): the frame hides them, or their text shows through its parts.
+std::vector<std::string> coveredControls(const QWidget* screen, const QList<const QWidget*>& shown) {
+    std::vector<std::string> out;
+    std::vector<const QWidget*> frames, controls;
+    for (const QWidget* w : shown) {
+        if (w == screen) continue;
+        if (isFrame(w)) frames.push_back(w);
+        // A part of a control (a grid's viewport, a button of a grid) is
+        // judged with the control.
+        bool inControl = false;
+        for (const QWidget* p = w->parentWidget(); p && p != screen; p = p->parentWidget())
+            inControl = inControl || isControl(p);
+        if (isControl(w) && !inControl) controls.push_back(w);
+    }
+    for (const QWidget* f : frames) {
+        const QRegion fr = drawnRegion(f, screen);
+        if (fr.isEmpty()) continue;
+        for (const QWidget* c : controls) {
+            if (f->isAncestorOf(c)) continue;
+            const QRect cr = shownRect(c, screen);
+            if (cr.isEmpty() || !fr.intersects(cr) || !paintedAbove(f, c)) continue;
+            out.push_back(nameOf(c) + ": covered by frame " + nameOf(f));
+        }
+    }
+    return out;
+}
+
+}  // namespace
+
 std::vector<std::string> cutTexts(const QWidget* screen) {
     Judge judge(screen);
     QList<const QWidget*> widgets{screen};
     for (const QWidget* w : screen->findChildren<QWidget*>()) widgets.push_back(w);
+    QList<const QWidget*> shown;
     for (const QWidget* w : widgets)
-        if (w == screen || w->isVisibleTo(screen)) judge.widget(w);
+        if (w == screen || w->isVisibleTo(screen)) {
+            judge.widget(w);
+            shown.push_back(w);
+        }
+    for (const std::string& c : coveredControls(screen, shown)) judge.cut.push_back(c);
     return judge.cut;
 }
 

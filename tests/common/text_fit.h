@@ -4,8 +4,10 @@
 // are visible and whose text does not fit their room at the font they are
 // drawn in (wrapped where the control wraps, never broken inside a word),
 // that stand outside the grid's visible area, or that lie under a scroll
-// bar the screen lays over its parts. Each entry names the control, its text
-// and the room it needs against the room it has.
+// bar the screen lays over its parts; and controls a frame stacked above
+// them covers (a frame over another frame's boxes, buttons or grids). Each
+// entry names the control, its text and the room it needs against the room
+// it has, or the frame that covers it.
 //
 // Judge a screen with the program's own font (useScreenFont) set on the
 // application before the screen is built.

@@ -198,29 +198,32 @@ TEST_F(FuelScreenTest, FuelTypesGrowToFourAndACaseWithFiveCannotGrow) {
     EXPECT_EQ(grid("FGFT")->rows(), 5);
 }
 
-// The four process heads stay: only a head the user inserted is deleted.
-TEST_F(FuelScreenTest, OnlyAnInsertedMajorHeadCanBeDeleted) {
+// A fuel type keeps its four process heads only: "Insert Major Head" says
+// why and adds no row (none to vanish at the next fill), and none of the four
+// is deleted.
+TEST_F(FuelScreenTest, NoMajorHeadIsInsertedAndNoProcessHeadDeleted) {
     readSample();
     openFrontEnd();
     clickGrid("FGFT", 0, 17);
+    const bool stored = model().stored.FuelCostFE;
+    press("CmdAddMainHead");
+    ASSERT_EQ(prompter->messages.size(), 1u);
+    EXPECT_EQ(prompter->messages[0].text,
+              "A fuel type has only the four process heads (purchase, conversion, enrichment and fabrication):\r"
+              "the cost per kg of fuel is computed from them, and no other head is kept.\r\r"
+              "No major head is inserted.");
+    EXPECT_EQ(grid("FGFMH")->rows(), 5);
+    EXPECT_FALSE(shown("TxtAddMainHead"));
+    EXPECT_EQ(model().fuelFE.FuelNMainHeads[1], 4);
+    EXPECT_EQ(model().stored.FuelCostFE, stored);
+
+    prompter->clear();
     clickGrid("FGFMH", 2, 0);
     QTest::mouseClick(on("FrameFMH"), Qt::LeftButton, {}, QPoint(4, 4));
     ASSERT_TRUE(shown("CmdDelMainHead"));
     press("CmdDelMainHead");
     ASSERT_EQ(prompter->messages.size(), 1u);
     EXPECT_NE(prompter->messages[0].text.find("cannot be deleted"), std::string::npos);
-    EXPECT_EQ(grid("FGFMH")->rows(), 5);
-
-    press("CmdAddMainHead");
-    on<QLineEdit>("TxtAddMainHead")->setText("Transport to site");
-    press("CmdOK");
-    ASSERT_EQ(grid("FGFMH")->rows(), 6);
-    EXPECT_EQ(grid("FGFMH")->cellString(5, 0), "Transport to site");
-    EXPECT_EQ(model().fuelFE.FuelNMainHeads[1], 5);
-    clickGrid("FGFMH", 5, 0);
-    prompter->clear();
-    prompter->queueAnswer(MsgAnswer::Yes);
-    press("CmdDelMainHead");
     EXPECT_EQ(grid("FGFMH")->rows(), 5);
     EXPECT_EQ(model().fuelFE.FuelNMainHeads[1], 4);
 }

@@ -6,6 +6,7 @@
 #include <QLabel>
 #include <QListWidget>
 #include <QPushButton>
+#include <QTest>
 
 #include <cmath>
 #include <filesystem>
@@ -20,6 +21,7 @@
 #include "legacy/library_case.h"
 #include "model/app_state.h"
 #include "platform/file_system.h"
+#include "platform/qt/cell_grid.h"
 #include "tools/sample_data.h"
 
 namespace ovix {
@@ -163,6 +165,36 @@ TEST_F(LibraryScreen, AnExistingFolderAsksYesNoCancel) {
     EXPECT_FALSE(st.NewLibNPP);
     EXPECT_EQ(list("LstNPPList")->currentItem()->text(), "A");
     EXPECT_EQ(shell.flowSheets, 1);
+}
+
+// A click on a list acts each time, also on the row already selected: the
+// entry's description is read again from its file, and a click that changes
+// the row reads it once.
+TEST_F(LibraryScreen, EveryClickOnALibraryListReadsTheEntryAgain) {
+    auto writeH2T = [&](const char* type) {
+        std::string text;
+        for (const char* v : {type, " 100000 ", " 2022 ", " 2025 ", " 2054 ", " 2055 ", " 2056 ", " 10 ", " 2 ",
+                              "USD", " 0.02 ", " 0.05 ", " 0.5 ", " 0.5 ", " 0.1 ", " 0.06 ", " 12 ", " 1 ",
+                              " 3E+07 ", " 0 ", " 1 "})
+            text += std::string(v) + "\r\n";
+        test::writeBytes(root + "/DataBase/H2T/T/T_FD.dbf", text);
+    };
+    open(true);
+    QListWidget* l = list("LstH2TList");
+    auto clickOn = [&](const QString& text) {
+        for (int r = 0; r < l->count(); ++r)
+            if (l->item(r)->text() == text)
+                QTest::mouseClick(l->viewport(), Qt::LeftButton, {}, l->visualItemRect(l->item(r)).center());
+    };
+    auto* g = screen->findChild<CellGrid*>(QStringLiteral("FGDescrH2T"));
+    ASSERT_NE(g, nullptr);
+    writeH2T(" 0 ");
+    clickOn("T");
+    ASSERT_EQ(l->currentItem()->text(), "T");
+    EXPECT_EQ(g->cellString(1, 2), "Pipeline");
+    writeH2T(" 1 ");
+    clickOn("T");
+    EXPECT_EQ(g->cellString(1, 2), "Vehicle") << "the selected row clicked again";
 }
 
 TEST_F(LibraryScreen, ANewTypeWithoutANameReadsNothing) {

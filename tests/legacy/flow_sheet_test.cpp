@@ -3,6 +3,9 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+
+#include <QLabel>
 #include <QPushButton>
 
 #include "model/app_state.h"
@@ -73,6 +76,26 @@ TEST(FlowSheet, EachButtonOpensItsScreenForItsFacilityAndCloses) {
     }
     // The storage buttons open the H2S screens though they name the plant.
     EXPECT_EQ(kFlowSheetButtons[6].facility, FacilityCode::H2S);
+}
+
+// The eight expenditure boxes across the top are in 12 points, in the
+// order the diagram gives them.
+TEST(FlowSheet, ExpenditureBoxesInTwelvePointsLeftToRight) {
+    StoredFlags stored;
+    AppState st;
+    FrmFlowShOVIX sheet(stored, st, {}, {});
+    std::vector<const QLabel*> boxes;
+    for (const QLabel* l : sheet.findChildren<QLabel*>())
+        if (l->text().startsWith(QStringLiteral("Consumables for")) || l->text().contains(QStringLiteral("Construction")))
+            boxes.push_back(l);
+    ASSERT_EQ(boxes.size(), 8u);
+    std::sort(boxes.begin(), boxes.end(), [](const QLabel* a, const QLabel* b) { return a->x() < b->x(); });
+    EXPECT_EQ(boxes.front()->text(), "Consumables for NPP    (fuel etc.)");
+    EXPECT_EQ(boxes.back()->text(), "H2 Transport Construction,    O&M and De-commissioning");
+    for (const QLabel* l : boxes) {
+        EXPECT_EQ(l->font().pointSizeF(), 12.0) << l->text().toStdString();
+        EXPECT_EQ(l->y(), boxes.front()->y());
+    }
 }
 
 }  // namespace

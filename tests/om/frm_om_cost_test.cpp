@@ -7,6 +7,7 @@
 #include <cmath>
 
 #include "base/numtext.h"
+#include "base/year_span.h"
 #include "engines/in_temp_folder.h"
 #include "om_screen_fixture.h"
 #include "platform/qt/controls.h"
@@ -190,7 +191,7 @@ TEST_F(OMScreenTest, DirectEntryWhitensTheChargeCellsAndOpensTheEditor) {
     commit("1000");
     edit("FGOMH2GC", 2, 1, "500");
     EXPECT_FLOAT_EQ(model()[Facility::Z2IZ].om.OMEnergyCost, 1500.0f);
-    EXPECT_EQ(on<QLineEdit>("TxtOMEcost")->text(), "1.5E+03");
+    EXPECT_EQ(on<QLineEdit>("TxtOMEcost")->text(), "1.5E+3");
 
     // Stored with the panel closed, the typed charges stand.
     press("cmdOMH2SParam");
@@ -220,10 +221,67 @@ TEST_F(OMScreenTest, ATypedEnergyCostSurvivesAStoreAndAReopening) {
         EXPECT_TRUE(model().stored[f].OMCost);
         menu("mnuMainPage");
         open(entry);
-        EXPECT_EQ(on<QLineEdit>("TxtOMEcost")->text(), "1.23E+05");
+        EXPECT_EQ(on<QLineEdit>("TxtOMEcost")->text(), "1.23E+5");
         press("CmdStore_OMCost");
         EXPECT_FLOAT_EQ(model()[f].om.OMEnergyCost, 123456.0f) << entry << " after reopening";
     }
+}
+
+// A storage cooling-water charge typed in direct entry survives the menu's
+// road, a store, a reopening with a second store, and reaches the estimate.
+// The storage's energy heads count at the plant's load (capacity factor x
+// availability) and its O&M per kg is divided by the plant's output
+// (capacity factor x rated production x availability x units), so the O&M
+// part rises by the change of the charge / (rated production x units).
+TEST_F(OMScreenTest, ATypedChargeSurvivesTheMenuRoadAStoreAReopeningAndAnEstimate) {
+    InTempFolder traces;
+    readSample();
+    auto estimate = [&] {
+        menu("mnuMainPage");
+        EXPECT_TRUE(prompter->allAnswersUsed());
+        prompter->clear();
+        find<QPushButton>("CmdQuickEst")->click();
+        settle();
+        EXPECT_EQ(prompter->texts().size(), 4u) << ::testing::PrintToString(prompter->texts());
+        return model().results;
+    };
+    const OMCostData& om = model()[Facility::H2S].om;
+    ASSERT_NE(model().techH2S.StorageMethod, kMetalHydrides) << "the sample stores gas with cooling water";
+
+    // Built-in charges, entered directly: the charges as they stand.
+    open("mnuOMCH2S");
+    auto* builtIn = on<QCheckBox>("chkOMECost");
+    if (!builtIn->isChecked()) builtIn->click();
+    press("cmdOMH2SParam");
+    choose("OptECost_H2S_1");
+    press("CmdStore_OMCost");
+    const float old = om.CoolingWaterCharge;
+    const RunResults before = estimate();
+
+    open("mnuOMCH2S");
+    EXPECT_TRUE(on<QRadioButton>("OptECost_H2S_1")->isChecked()) << "the case's input mode, on the menu's road";
+    press("cmdOMH2SParam");
+    edit("FGOMH2SC", 3, 1, "999999");
+    press("CmdStore_OMCost");
+    EXPECT_FLOAT_EQ(om.CoolingWaterCharge, 999999.0f);
+
+    menu("mnuMainPage");
+    open("mnuOMCH2S");
+    press("CmdStore_OMCost");
+    EXPECT_EQ(om.OMEnergyInputMode, 1);
+    EXPECT_FLOAT_EQ(om.CoolingWaterCharge, 999999.0f) << "a reopening and a store keep the typed charge";
+    for (int y = 1; y <= yearSpan(model()[Facility::H2S].ts.StartOpYr, model()[Facility::H2S].ts.EndOpYr); ++y)
+        EXPECT_FLOAT_EQ(om.OMHeadCost(y, 5), 999999.0f) << "year " << y;
+    press("cmdOMH2SParam");
+    EXPECT_EQ(grid("FGOMH2SC")->cellString(3, 1), "999999");
+
+    const RunResults after = estimate();
+    EXPECT_FLOAT_EQ(om.CoolingWaterCharge, 999999.0f) << "the estimate keeps the typed charge";
+    const TechDetZ2IZ& t = model().techZ2IZ;
+    const double expected = (999999.0 - old) / (static_cast<double>(t.RatedAnnualProd) * t.Units);
+    const double rise = static_cast<double>(valueOr0(after.H2CostH2S.OM)) - valueOr0(before.H2CostH2S.OM);
+    EXPECT_NEAR(rise, expected, 1e-3 * expected);
+    EXPECT_EQ(valueOr0(after.H2CostZ2IZ.OM), valueOr0(before.H2CostZ2IZ.OM));
 }
 
 // The block-estimate boxes show 2 decimals but keep the exact figure behind

@@ -55,6 +55,33 @@ TEST_F(OMCaptureTest, ATypedEnergyCostStandsForEveryHydrogenFacility) {
     EXPECT_TRUE(p.messages.empty());
 }
 
+// An empty energy box is warned about for the plant and the storage whether
+// the built-in feature is on or off; the transport reads its box only while
+// the feature is off, and warns only then.
+TEST_F(OMCaptureTest, AnEmptyEnergyBoxIsWarnedAboutWhereItIsRead) {
+    struct Case {
+        Facility f;
+        bool builtIn;
+        bool warned;
+    } cases[] = {
+        {Facility::Z2IZ, false, true}, {Facility::Z2IZ, true, true}, {Facility::H2S, false, true},
+        {Facility::H2S, true, true},   {Facility::H2T, false, true}, {Facility::H2T, true, false},
+    };
+    for (const Case& c : cases) {
+        p.clear();
+        OMSettingsTexts x;
+        x.option = 0;
+        x.blockEst = "2";
+        x.refurb = "5";
+        x.energyCalc = c.builtIn;
+        StoreOMSettings(*m, c.f, x, p);
+        const std::vector<std::string> expected =
+            c.warned ? std::vector<std::string>{missing("Operating cost for energy consumption")}
+                     : std::vector<std::string>{};
+        EXPECT_EQ(p.texts(), expected) << tag(c.f) << " built-in " << c.builtIn;
+    }
+}
+
 // A co-located plant whose NPP covers its electricity shows no energy row;
 // one the NPP falls short of shows the electricity row; one away shows both.
 TEST_F(OMCaptureTest, GenerationRowsFollowTheLocationAndTheSupplyTest) {

@@ -188,13 +188,13 @@ TEST_F(CellEditorTest, EnterOnTheGridOpensTheEditorWithTheFocus) {
 TEST_F(CellEditorTest, UntypedAcceptKeepsTheExactValue) {
     screen.grid->setCellValue(2, 1, 4567, formatScientific(4567, SciFormat::HashHash));
     clickCell(screen.grid, 2, 1);
-    EXPECT_EQ(box->text(), "4.57E+03");
+    EXPECT_EQ(box->text(), "4.57E+3");
     QTest::keyClick(box, Qt::Key_Return);
     EXPECT_DOUBLE_EQ(screen.grid->cellValue(2, 1), 4567);
 
     clickCell(screen.grid, 2, 1);
     box->selectAll();
-    QTest::keyClicks(box, "4.57E+03");
+    QTest::keyClicks(box, "4.57E+3");
     QTest::keyClick(box, Qt::Key_Return);
     EXPECT_DOUBLE_EQ(screen.grid->cellValue(2, 1), 4570);
 }

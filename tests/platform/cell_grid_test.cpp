@@ -113,9 +113,9 @@ TEST(CellGrid, ExactValueStaysBehindItsRoundedText) {
         double exact;
         std::string shown;
     } cases[] = {
-        {4567, formatScientific(4567, SciFormat::HashHash)},        // "4.57E+03" reads 4567, not 4570
+        {4567, formatScientific(4567, SciFormat::HashHash)},        // "4.57E+3" reads 4567, not 4570
         {123.456, "123.46"},                                          // 123456 m shown in km
-        {17912.5, formatScientific(17912.5, SciFormat::HashHash)},  // "1.79E+04"
+        {17912.5, formatScientific(17912.5, SciFormat::HashHash)},  // "1.79E+4"
     };
     for (const auto& c : cases) {
         CellGrid grid;
@@ -130,13 +130,13 @@ TEST(CellGrid, ExactValueStaysBehindItsRoundedText) {
         grid.setCellText(1, 1, c.shown);  // typed back: the shown figure, no longer the exact one
         EXPECT_DOUBLE_EQ(grid.cellValue(1, 1), leadingNumber(c.shown));
     }
-    EXPECT_EQ(formatScientific(4567, SciFormat::HashHash), "4.57E+03");
+    EXPECT_EQ(formatScientific(4567, SciFormat::HashHash), "4.57E+3");
 
     CellGrid grid;
-    grid.setCellValue(1, 1, 4567, std::string("4.57E+03"));
+    grid.setCellValue(1, 1, 4567, std::string("4.57E+3"));
     grid.item(1, 1)->setText("5");  // text changed past the grid's own setters
     EXPECT_DOUBLE_EQ(grid.cellValue(1, 1), 5);
-    grid.setCellValue(1, 1, 4567, std::string("4.57E+03"));
+    grid.setCellValue(1, 1, 4567, std::string("4.57E+3"));
     grid.clearText();
     EXPECT_DOUBLE_EQ(grid.cellValue(1, 1), 0);
     EXPECT_TRUE(grid.cellText(1, 1).isEmpty());

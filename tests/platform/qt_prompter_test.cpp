@@ -5,6 +5,7 @@
 #include <QFileDialog>
 #include <QInputDialog>
 #include <QPushButton>
+#include <QTest>
 #include <QTimer>
 #include <gtest/gtest.h>
 
@@ -178,6 +179,31 @@ TEST(QtPrompterBoxes, RunsTheBoxesAndReturnsTheAnswers) {
 
     whenModal([](QWidget* w) { qobject_cast<QDialog*>(w)->reject(); });
     EXPECT_EQ(prompter.openFile(request), std::nullopt);
+}
+
+// A question may name the button Enter presses; a name the box lacks, or no
+// name, leaves it on the first button. Enter in the real box gives that answer.
+TEST(QtPrompterBoxes, EnterPressesTheNamedDefaultButton) {
+    struct Case {
+        MsgButtons buttons;
+        std::optional<MsgAnswer> named;
+        MsgAnswer enter;
+    } cases[] = {
+        {MsgButtons::YesNo, std::nullopt, MsgAnswer::Yes},
+        {MsgButtons::YesNo, MsgAnswer::No, MsgAnswer::No},
+        {MsgButtons::YesNo, MsgAnswer::Cancel, MsgAnswer::Yes},  // not in the set
+        {MsgButtons::YesNoCancel, MsgAnswer::No, MsgAnswer::No},
+        {MsgButtons::YesNoCancel, MsgAnswer::Cancel, MsgAnswer::Cancel},
+        {MsgButtons::OkCancel, MsgAnswer::Cancel, MsgAnswer::Cancel},
+        {MsgButtons::OkCancel, MsgAnswer::Yes, MsgAnswer::Ok},
+        {MsgButtons::Ok, MsgAnswer::No, MsgAnswer::Ok},
+    };
+    QtPrompter prompter;
+    for (const Case& c : cases) {
+        whenModal([](QWidget* w) { QTest::keyClick(w, Qt::Key_Return); });
+        EXPECT_EQ(prompter.message("Continue?", c.buttons, MsgIcon::Question, {}, c.named), c.enter)
+            << static_cast<int>(c.buttons) << " named " << (c.named ? static_cast<int>(*c.named) : -1);
+    }
 }
 
 }  // namespace

@@ -7,6 +7,8 @@
 #include <QGuiApplication>
 #include <QScreen>
 #include <QLocale>
+#include <QPushButton>
+#include <QTest>
 #include <QTextBrowser>
 #include <gtest/gtest.h>
 
@@ -55,13 +57,34 @@ TEST(QtHelpTest, ShowsAPresentPageAndNothingForAMissingOne) {
     ASSERT_TRUE(help.show(315));
     ASSERT_NE(help.browser(), nullptr);
     EXPECT_TRUE(help.browser()->isVisible());
-    EXPECT_EQ(help.browser()->windowTitle(), "Time schedule");
+    EXPECT_EQ(help.helpWindow()->windowTitle(), "Time schedule");
     EXPECT_TRUE(help.browser()->toPlainText().contains("Refurbishment years"));
     EXPECT_FALSE(help.browser()->openExternalLinks());
 
     EXPECT_FALSE(help.show(7));
     EXPECT_FALSE(help.show(-1));
     EXPECT_TRUE(help.browser()->toPlainText().contains("Refurbishment years")) << "the shown page stays";
+}
+
+// The help window closes without a window manager: by Esc, and by its own
+// "Close" button; a later page opens it again.
+TEST(QtHelpTest, EscAndTheCloseButtonCloseTheWindow) {
+    TempDir program;
+    writeBytes(program.file("help/315.html"), "<html><body><p>Refurbishment years</p></body></html>");
+    QtHelp help(program.path());
+    ASSERT_TRUE(help.show(315));
+    QWidget* w = help.helpWindow();
+    ASSERT_NE(w, nullptr);
+    QTest::keyClick(help.browser(), Qt::Key_Escape);
+    EXPECT_FALSE(w->isVisible()) << "Esc";
+
+    ASSERT_TRUE(help.show(315));
+    EXPECT_TRUE(w->isVisible());
+    auto* close = w->findChild<QPushButton*>(QStringLiteral("cmdCloseHelp"));
+    ASSERT_NE(close, nullptr);
+    EXPECT_EQ(close->text(), "Close");
+    QTest::mouseClick(close, Qt::LeftButton);
+    EXPECT_FALSE(w->isVisible()) << "Close";
 }
 
 TEST(QtServices, ScreenOfTheOffscreenPlatformAndProgramFolder) {

@@ -216,6 +216,46 @@ TEST_F(CaseTest, StoreCapturesValidEntriesThenWritesTheChosenFile) {
     for (int i = 0; i < 4; ++i) EXPECT_EQ(back->FacilitySelected[i], i < 2 ? 1 : 0) << i;
 }
 
+// The case file has no line for a facility's repayment period nor for the
+// choice of real rates: a store that would lose them says so, and says what a
+// read gives instead (the operating period; nominal rates), as the read does.
+TEST_F(CaseTest, AStoreSaysWhatTheCaseFileCannotKeep) {
+    std::filesystem::create_directories(program.file("CaseFile"));
+    openNewCase({1, 1, 0, 0});
+    auto* page = dynamic_cast<MainPageHooks*>(mdi()->currentScreen());
+    model().schedule.OperPeriod = 40;
+    for (Facility f : kAllFacilities) model()[f].fin.BorrowRepayYrs = 40;
+    model()[Facility::NPP].fin.BorrowRepayYrs = 25;
+    model()[Facility::H2S].fin.BorrowRepayYrs = 30;  // not in the case: not filed, not named
+    const std::string path = program.file("CaseFile/repay.cas");
+    prompter->queuePath(path);
+    ASSERT_TRUE(StoreCase(page, model(), state(), *prompter, program.path()));
+    ASSERT_EQ(prompter->messages.size(), 1u);
+    EXPECT_EQ(prompter->messages[0].text,
+              "The case is stored in\r" + path +
+                  "\r\rThe case file keeps no repayment period of borrowings.\rNPP: 25 years\r"
+                  "When the case is read, each facility's repayment period is the operating period (40 years).");
+    EXPECT_EQ(prompter->messages[0].icon, MsgIcon::Information);
+    auto back = std::make_unique<CaseModel>();
+    ScriptedPrompter p;
+    ASSERT_TRUE(ReadCaseFile(path, *back, p).ok);
+    EXPECT_EQ((*back)[Facility::NPP].fin.BorrowRepayYrs, 40) << "what the notice says a read gives";
+
+    // Real rates: said too; the repayment period equal to the operating
+    // period says nothing of it.
+    clearRecords();
+    model()[Facility::NPP].fin.BorrowRepayYrs = 40;
+    model().gen.UseRealRates = 1;
+    prompter->queuePath(path);
+    ASSERT_TRUE(StoreCase(page, model(), state(), *prompter, program.path()));
+    ASSERT_EQ(prompter->messages.size(), 1u);
+    EXPECT_EQ(prompter->messages[0].text, "The case is stored in\r" + path +
+                                              "\r\rThe case file keeps no choice of real rates.\rWhen the case is "
+                                              "read, its rates are taken as nominal rates.");
+    ASSERT_TRUE(ReadCaseFile(path, *back, p).ok);
+    EXPECT_EQ(back->gen.UseRealRates, 0);
+}
+
 TEST_F(CaseTest, StoreWithInvalidGridsSaysSoAndStillOffersTheDialog) {
     openNewCase({1, 0, 0, 0});
     gridsValid = false;

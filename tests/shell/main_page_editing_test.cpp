@@ -133,14 +133,14 @@ TEST_F(MainPageEditingTest, AnAcceptWithoutTypingKeepsTheExactValue) {
     tick(Facility::NPP);
     model()[Facility::NPP].cap.TotCapCost = 123456789;
     page()->FillGridValues(Facility::NPP);
-    EXPECT_EQ(cell(Facility::NPP, 7), "1.23E+08");
+    EXPECT_EQ(cell(Facility::NPP, 7), "1.23E+8");
     clickCell(Facility::NPP, 7, 1);
     QTest::keyClick(page()->cellEditor().textBox(), Qt::Key_Return);
-    EXPECT_EQ(cell(Facility::NPP, 7), "1.23E+08");
+    EXPECT_EQ(cell(Facility::NPP, 7), "1.23E+8");
     EXPECT_EQ(model()[Facility::NPP].cap.TotCapCost, 123456789.0f);
 
     typeIntoCell(Facility::NPP, 7, "4567");
-    EXPECT_EQ(cell(Facility::NPP, 7), "4.57E+03");
+    EXPECT_EQ(cell(Facility::NPP, 7), "4.57E+3");
     EXPECT_EQ(model()[Facility::NPP].cap.TotCapCost, 4567);
     page()->StoreMainPageData();
     EXPECT_EQ(model()[Facility::NPP].cap.TotCapCost, 4567) << "4567 stays 4567";
@@ -173,7 +173,7 @@ const ValidationCase kValidation[] = {
     {"an empty cell", Facility::NPP, 2, "", true, 0},
     {"no units", Facility::NPP, 4, "0", true, 0},
     {"no thermal rating", Facility::NPP, 1, "0", true, 0},
-    {"no capital cost", Facility::NPP, 7, "0.00E+00", true, 0},
+    {"no capital cost", Facility::NPP, 7, "0.00E+0", true, 0},
     {"a zero outside the key rows", Facility::NPP, 11, "0", true, -1},
     {"empty but not selected", Facility::NPP, 2, "", false, -1},
     {"no hydrogen output", Facility::Z2IZ, 1, "0", true, 0},

@@ -169,8 +169,8 @@ TEST_F(MainPageEstimateTest, TheGridsKeepTheirFiguresThroughAnEstimate) {
         return all;
     };
     std::vector<std::string> before = texts();
-    EXPECT_NE(std::find(before.begin(), before.end(), "NPP 4.50E+09"), before.end());
-    EXPECT_NE(std::find(before.begin(), before.end(), "H2T 0.00E+00"), before.end());
+    EXPECT_NE(std::find(before.begin(), before.end(), "NPP 4.50E+9"), before.end());
+    EXPECT_NE(std::find(before.begin(), before.end(), "H2T 0.00E+0"), before.end());
     estimate();
     ASSERT_TRUE(results().resultsVisible()) << ::testing::PrintToString(prompter->texts());
     // Except the electricity rating, which the capture writes back as the

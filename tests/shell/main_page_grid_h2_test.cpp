@@ -54,7 +54,7 @@ TEST_F(MainPageH2Test, AChangedHydrogenOutputSizesStorageAndTransportAgainAnUnch
     EXPECT_EQ(model().techH2T.InletPressure, -1);
 
     typeIntoCell(Facility::Z2IZ, 1, "2000");
-    EXPECT_EQ(cell(Facility::Z2IZ, 1), "2E+03");
+    EXPECT_EQ(cell(Facility::Z2IZ, 1), "2E+3");
     EXPECT_EQ(model().techZ2IZ.RatedAnnualProd, 2000);
     EXPECT_NE(model().techH2S.StorageCapacity, -1);
     EXPECT_NE(model().techH2T.InletPressure, -1);
@@ -91,8 +91,8 @@ TEST_F(MainPageH2Test, StorageCaptionsFollowTheStorageMethod) {
     model().techH2S.CoolWaterFlow = 17900;
     model().techH2S.ParamOption = 1;
     page()->FillGridValues(Facility::H2S);
-    EXPECT_EQ(cell(Facility::H2S, 2), "5.12E+02");
-    EXPECT_EQ(cell(Facility::H2S, 3), "1.79E+04");
+    EXPECT_EQ(cell(Facility::H2S, 2), "5.12E+2");
+    EXPECT_EQ(cell(Facility::H2S, 3), "1.79E+4");
 }
 
 TEST_F(MainPageH2Test, BuiltInStorageParametersLockTheFirstThreeRows) {
@@ -115,7 +115,7 @@ TEST_F(MainPageH2Test, BuiltInStorageParametersLockTheFirstThreeRows) {
     EXPECT_EQ(model().techH2S.StorageCapacity, 17900);
     model().techH2S.StorageCapacity = 17890.5f;
     page()->FillGridValues(Facility::H2S);
-    EXPECT_EQ(cell(Facility::H2S, 1), "1.79E+04");
+    EXPECT_EQ(cell(Facility::H2S, 1), "1.79E+4");
     page()->StoreMainPageFacility(Facility::H2S);
     EXPECT_EQ(model().techH2S.StorageCapacity, 17890.5f);
 }
@@ -196,7 +196,7 @@ TEST_F(MainPageH2Test, VehiclesWithoutTheirOwnBuiltInCostsStartFromNothing) {
     EXPECT_EQ(cap.TotCapCost, 0);
     EXPECT_EQ(om.OMEnergyCalc, 0);
     EXPECT_EQ(om.OMEnergyCost, 0);
-    EXPECT_EQ(cell(Facility::H2T, 2), "0.00E+00");
+    EXPECT_EQ(cell(Facility::H2T, 2), "0.00E+0");
 
     // Back to the pipeline: its own built-in choices return.
     option("OptH2TTy", kPipeline)->click();

@@ -85,7 +85,7 @@ TEST_F(MainPageNppTest, YearWiseOptionsShowTheirMarkersAndLockTheirRows) {
     refill();
     EXPECT_EQ(cell(Facility::NPP, 10), "Add.Inp.");
     EXPECT_EQ(cell(Facility::NPP, 11), "Add.Inp");
-    EXPECT_EQ(cell(Facility::NPP, 7), "2.50E+09");
+    EXPECT_EQ(cell(Facility::NPP, 7), "2.50E+9");
     for (int row : {7, 10, 11}) {
         EXPECT_EQ(colour(row), CellGrid::buttonFaceColor()) << row;
         EXPECT_FALSE(opensEditor(row)) << row;
@@ -198,7 +198,7 @@ TEST_F(MainPageNppTest, ACapitalCostShownRoundedIsCapturedUnchanged) {
     openNpp();
     model()[Facility::NPP].cap.TotCapCost = 123456789;
     refill();
-    EXPECT_EQ(cell(Facility::NPP, 7), "1.23E+08");
+    EXPECT_EQ(cell(Facility::NPP, 7), "1.23E+8");
     page()->StoreMainPageData();
     EXPECT_EQ(model()[Facility::NPP].cap.TotCapCost, 123456789.0f);
 }
@@ -211,7 +211,7 @@ TEST_F(MainPageNppTest, ANewThermalRatingRebuildsACapitalCostFromItsSpecificCost
     typeIntoCell(Facility::NPP, 1, "2000");
     // 2000 MWth x 1.5E+6 per MWth.
     EXPECT_EQ(model()[Facility::NPP].cap.TotCapCost, 3e9f);
-    EXPECT_EQ(cell(Facility::NPP, 7), "3E+09");
+    EXPECT_EQ(cell(Facility::NPP, 7), "3E+9");
     EXPECT_EQ(grid(Facility::NPP)->row(), 7);
 }
 

@@ -9,10 +9,12 @@
 //   {"CapCostNPP", [](ReadableScreensTest& t, const Look& look) { t.mainPageWithLibrary();
 //        t.clickCell(Facility::NPP, 7, 2); look("capital cost", t.mdi()->currentScreen()); }},
 
+#include <algorithm>
 #include <functional>
 
 #include <QApplication>
 #include <QCheckBox>
+#include <QGroupBox>
 #include <QLineEdit>
 #include <QPushButton>
 #include <QRadioButton>
@@ -234,6 +236,14 @@ const ScreenRoad kScreens[] = {
          look("technical details, pipeline values typed", s);
          choose("OptH2TTy_1");
          look("technical details, vehicles", s);
+         // An eight-digit figure typed into the plant's value column.
+         s = t.open("mnuTDH2GP");
+         t.clickGrid("FGH2GDet", 1, 1);
+         auto* box = t.on<QLineEdit>("TxtEdit");
+         box->selectAll();
+         QTest::keyClicks(box, QStringLiteral("55000000"));
+         QTest::keyClick(box, Qt::Key_Return);
+         look("technical details, Z2IZ rated generation 55000000", s);
      }},
     {"GeneralCost",
      [](ReadableScreensTest& t, const Look& look) {
@@ -327,6 +337,10 @@ const ScreenRoad kScreens[] = {
              QWidget* s = t.open(entry);
              t.press("OptOMC_0");
              look(name + " block estimate", s);
+             // The heads the block estimate gives, beside its boxes.
+             t.press("cmdAnnualOM");
+             look(name + " block estimate year-wise", s);
+             t.press("cmdAnnualOM");
              auto* energy = t.on<QCheckBox>("chkOMECost");
              // The energy panel of a plant beside the NPP and of one away
              // from it (which buys its energy: more rows), for each option.
@@ -344,6 +358,8 @@ const ScreenRoad kScreens[] = {
                      }
                      t.press("cmdOMH2SParam");
                  }
+                 // Left open when the user turns to year-wise heads.
+                 t.press("cmdOMH2SParam");
              }
              t.press("OptOMC_1");
              t.press("cmdAnnualOM");
@@ -362,6 +378,9 @@ const ScreenRoad kScreens[] = {
              QWidget* s = t.open(entry);
              t.press("OptDecomC_0");
              look(name + " block estimate", s);
+             t.press("cmdAnnualDecom");
+             look(name + " block estimate year-wise", s);
+             t.press("cmdAnnualDecom");
              t.press("OptDecomC_1");
              t.press("cmdAnnualDecom");
              look(name + " year-wise", s);
@@ -408,6 +427,57 @@ TEST_F(StartUpScreenTest, EveryButtonCanBeReachedOnALowScreen) {
         EXPECT_TRUE(s->rect().contains(shown)) << name << " at " << shown.y() << ".." << shown.bottom();
     }
     EXPECT_EQ(area->horizontalScrollBar()->maximum(), 0) << "no sideways scrolling at 1024 pixels";
+}
+
+// A frame covers a control where it draws over it: its border and what the
+// border encloses, its caption, a filled background, its own parts. A group
+// box whose top edge meets a button's last pixel row, beside its caption and
+// above its border, draws nothing there and covers nothing; a frame laid
+// below the control, or holding it, covers nothing either.
+TEST(FrameCoverRule, AFrameCoversAControlWhereItDrawsOverIt) {
+    struct Case {
+        const char* what;
+        QRect frame;  // in pixels; the button stands at (300, 40) 120 x 41
+        bool filled, titled, below, covers;
+    };
+    const Case cases[] = {
+        {"top edge on the button's last row, beside the caption", {0, 80, 900, 41}, false, true, false, false},
+        {"border across the button", {0, 60, 900, 60}, false, true, false, true},
+        {"button inside the border", {280, 20, 200, 100}, false, false, false, true},
+        {"caption over the button", {290, 75, 600, 60}, false, true, false, true},
+        {"filled frame on the button's last row", {0, 80, 900, 41}, true, false, false, true},
+        {"frame laid below the button", {0, 60, 900, 60}, false, true, true, false},
+    };
+    for (const Case& c : cases) {
+        QWidget screen;
+        screen.resize(1000, 300);
+        QPushButton* button = nullptr;
+        auto addButton = [&] {
+            button = new QPushButton(QStringLiteral("Store"), &screen);
+            button->setObjectName(QStringLiteral("CmdStore"));
+            button->setGeometry(300, 40, 120, 41);
+        };
+        if (!c.below) addButton();
+        auto* frame = new QGroupBox(c.titled ? QStringLiteral("A frame caption long enough") : QString(), &screen);
+        frame->setObjectName(QStringLiteral("Frame"));
+        frame->setGeometry(c.frame);
+        (new QCheckBox(QStringLiteral("Box"), frame))->setGeometry(700, 20, 100, 18);
+        if (c.below) addButton();
+        screen.show();
+        // After the style has polished the frame, which may reset it.
+        frame->setAutoFillBackground(c.filled);
+        const std::vector<std::string> cut = cutTexts(&screen);
+        const bool covered = std::find(cut.begin(), cut.end(), "CmdStore: covered by frame Frame") != cut.end();
+        EXPECT_EQ(covered, c.covers) << c.what << ": " << ::testing::PrintToString(cut);
+    }
+    // A frame holding the button covers nothing.
+    QWidget screen;
+    screen.resize(1000, 300);
+    auto* frame = new QGroupBox(QStringLiteral("Holder"), &screen);
+    frame->setGeometry(0, 0, 900, 200);
+    (new QPushButton(QStringLiteral("Store"), frame))->setGeometry(300, 40, 120, 41);
+    screen.show();
+    EXPECT_TRUE(cutTexts(&screen).empty()) << ::testing::PrintToString(cutTexts(&screen));
 }
 
 // With OVIX_SCREENSHOTS naming a folder, each state judged is also saved

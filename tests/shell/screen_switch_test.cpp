@@ -261,7 +261,10 @@ TEST_F(SwitchTest, MenuHoldsEveryEntryWithItsCaption) {
         SCOPED_TRACE(e.name);
         QAction* a = mdi()->menuEntry(e.name);
         ASSERT_NE(a, nullptr);
-        EXPECT_EQ(a->text().toStdString(), e.caption);
+        // As the menu shows it: the "&" of "C&alculate" marks its access key,
+        // every other "&" is shown as written.
+        const bool accessKey = std::string_view(e.name) == "mnuExecute";
+        EXPECT_EQ((accessKey ? a->text() : a->iconText()).toStdString(), e.caption);
         EXPECT_EQ(a->isSeparator(), *e.caption == 0);
         QWidget* holder = e.parent ? static_cast<QWidget*>(mdi()->findChild<QMenu*>(e.parent))
                                    : static_cast<QWidget*>(mdi()->menuBar());

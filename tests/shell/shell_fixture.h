@@ -36,9 +36,9 @@ public:
 
 protected:
     MsgAnswer showMessage(const std::string& title, const std::string& text, MsgButtons buttons,
-                          MsgIcon icon) override {
+                          MsgIcon icon, MsgAnswer defaultButton) override {
         log_.push_back("message: " + text);
-        return ScriptedPrompter::showMessage(title, text, buttons, icon);
+        return ScriptedPrompter::showMessage(title, text, buttons, icon, defaultButton);
     }
 
 private:

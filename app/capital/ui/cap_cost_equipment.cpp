@@ -168,7 +168,7 @@ void FrmCapCost::offerDefaultStorageParams() {
 bool FrmCapCost::askUseDefaultStorageParams() {
     return ctx_.prompter.message("Do you want to use defult parameters\rto calculate cost of storage components?",
                                  MsgButtons::YesNo, MsgIcon::Warning,
-                                 "Information on use of default parameters") == MsgAnswer::Yes;
+                                 "Information on use of default parameters", MsgAnswer::Yes) == MsgAnswer::Yes;
 }
 
 std::vector<CellEntry> FrmCapCost::valueCells(const CellGrid* g) const {

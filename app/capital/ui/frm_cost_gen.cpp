@@ -270,11 +270,14 @@ void FrmCostGen::updateDatabase() {
 
 void FrmCostGen::confirmSchedule(CostGenTarget target, ScreenName form) {
     const ScheduleQuote q = ScheduleQuoteFor(target, st_.CurFacility, m_);
-    const MsgAnswer a = ctx_.prompter.message(ScheduleConfirmationText(q), MsgButtons::YesNoCancel, MsgIcon::Question);
+    // Enter answers No to both questions, so a hasty key opens no screen.
+    const MsgAnswer a = ctx_.prompter.message(ScheduleConfirmationText(q), MsgButtons::YesNoCancel, MsgIcon::Question,
+                                              {}, MsgAnswer::No);
     if (a == MsgAnswer::Yes) {
         ctx_.shell.openScreen(form);  // this screen's leaving (and its question) first
     } else if (a == MsgAnswer::No) {
-        if (ctx_.prompter.message(kChangeScheduleQuestion, MsgButtons::YesNo, MsgIcon::Question) == MsgAnswer::Yes)
+        if (ctx_.prompter.message(kChangeScheduleQuestion, MsgButtons::YesNo, MsgIcon::Question, {},
+                                  MsgAnswer::No) == MsgAnswer::Yes)
             ctx_.shell.openScreen(kTimeScheduleForm);
     }
 }

@@ -113,6 +113,7 @@ void FrmDecomCost::annualClicked() {
         FillYearwiseDecomGrid();
         frameDecomYW_->show();
         frameDecomYW_->raise();
+        setBlockEstimateAside(true);
         cmdAnnualDecom_->setText(QLatin1String(kHideCaption));
     } else if (caption == QLatin1String(kHideCaption)) {
         if (!frameDecomIYD_->isHidden()) {
@@ -123,8 +124,24 @@ void FrmDecomCost::annualClicked() {
             StoreDecomYearwiseCost(m_, f_, textsOf(fgDecomYW_), ctx_.prompter);
             frameDecomYW_->hide();
         }
+        setBlockEstimateAside(false);
         cmdAnnualDecom_->setText(QLatin1String(kViewCaption));
     }
+}
+
+// The NPP's utilities grid makes the options frame reach below the top of
+// the year-wise frames: while those are shown, the block estimate's frame
+// (whose figures the capture still reads) makes way for them.
+void FrmDecomCost::setBlockEstimateAside(bool aside) {
+    if (!aside) {
+        if (blockEstAside_ && optDecomC_[0]->isChecked()) frameBlockEst_->show();
+        blockEstAside_ = false;
+        return;
+    }
+    if (frameDecomYW_->isHidden() || frameBlockEst_->isHidden()) return;
+    if (frameOpt_->y() + frameBlockEst_->y() + frameBlockEst_->height() <= frameDecomYW_->y()) return;
+    frameBlockEst_->hide();
+    blockEstAside_ = true;
 }
 
 void FrmDecomCost::storeYearShown() {

@@ -269,6 +269,7 @@ void FrmDecomCost::optionChosen(int index) {
             FormatDecomUtilityGrid();
             FillDecomUtilityGrid();
         }
+        setBlockEstimateAside(true);
     } else {
         frameBlockEst_->hide();
         frameOthBlockEst_->hide();

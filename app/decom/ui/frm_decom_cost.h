@@ -109,6 +109,10 @@ private:
     AppState& st_;
     Facility f_;
     bool filling_ = false;
+    // The block estimate's frame, set aside while the year-wise frames stand
+    // where the NPP's utilities grid reaches.
+    bool blockEstAside_ = false;
+    void setBlockEstimateAside(bool aside);
 
     QLabel* lblMessage_ = nullptr;
     QLabel* lblTip_ = nullptr;

@@ -109,7 +109,6 @@ private:
     void insertSubHead();
     void deleteSubHead();
     void hideSubHeads();
-    void nameBoxAccepted();
     void closeNameBox();
     void processClicked(int k);
 

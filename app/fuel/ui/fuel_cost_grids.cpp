@@ -174,14 +174,12 @@ void FrmFuelCost::layOutHeadFrames() {
     connect(cmdDelSubHead_, &QPushButton::clicked, this, [this] { deleteSubHead(); });
     onMouseDown(frameFSH_, [this] { frameFSHPressed(); });
 
-    // The name box of "Insert Major Head".
+    // The name box of the insert buttons: never shown, as a fuel type keeps
+    // only its process heads and their fixed sub heads.
     txtAddMainHead_ = textBox(frameFMH_, QStringLiteral("TxtAddMainHead"), 0, 0, 1000, 330);
     cmdOK_ = button(frameFMH_, QStringLiteral("CmdOK"), QString(QChar(0x2714)), 0, 0, 330, 330);
     cmdCross_ = button(frameFMH_, QStringLiteral("cmdCross"), QStringLiteral("X"), 0, 0, 330, 330);
     closeNameBox();
-    connect(cmdOK_, &QPushButton::clicked, this, [this] { nameBoxAccepted(); });
-    connect(cmdCross_, &QPushButton::clicked, this, [this] { closeNameBox(); });
-    connect(txtAddMainHead_, &QLineEdit::returnPressed, this, [this] { nameBoxAccepted(); });
 }
 
 // ---- fuel types ----
@@ -469,42 +467,18 @@ void FrmFuelCost::frameFSHPressed() {
     if (editor_->frame() == frameFSH_) editor_->cancel();
 }
 
+// A further head would have no process to cost it per kg of fuel, and the
+// fuel type's files keep only the process heads: it would be lost at the
+// next fill. So none is added, and the user is told why.
 void FrmFuelCost::insertMajorHead() {
     if (frameFSH_->isVisible()) {
         StoreFuelSubProcessRates(fmhRow_, ftRow_);
         frameFSH_->hide();
     }
-    if (fgFMH_->rows() - 1 >= kMaxFuelHeads) {
-        ctx_.prompter.message("A fuel type holds at most " + std::to_string(kMaxFuelHeads) +
-                                  " major heads.\rNo head is inserted.",
-                              MsgButtons::Ok, MsgIcon::Information);
-        return;
-    }
-    const QRect b = cmdAddMainHead_->geometry();
-    txtAddMainHead_->move(b.right() + 1, b.center().y() - txtAddMainHead_->height() / 2);
-    cmdOK_->move(txtAddMainHead_->geometry().right() + 1, b.center().y() - cmdOK_->height() / 2);
-    cmdCross_->move(cmdOK_->geometry().right() + 1, cmdOK_->y());
-    for (QWidget* w : {static_cast<QWidget*>(txtAddMainHead_), static_cast<QWidget*>(cmdOK_),
-                       static_cast<QWidget*>(cmdCross_)}) {
-        w->show();
-        w->raise();
-    }
-}
-
-void FrmFuelCost::nameBoxAccepted() {
-    const std::string name = s(txtAddMainHead_->text());
-    if (auto problem = dataFileTextRefusal(name)) {
-        ctx_.prompter.message(*problem, MsgButtons::Ok, MsgIcon::Warning, kEntryRefusedTitle);
-        return;
-    }
-    CellGrid* g = fgFMH_;
-    g->setRows(g->rows() + 1);
-    SetupFuelMainHeadGrid(ftRow_);
-    g->setCellText(g->rows() - 1, 0, name);
-    g->show();
-    StoreFuelProcessCosts(ftRow_);
-    frame_->markChanged(0);
-    closeNameBox();
+    ctx_.prompter.message("A fuel type has only the four process heads (purchase, conversion, enrichment and "
+                          "fabrication):\rthe cost per kg of fuel is computed from them, and no other head is kept."
+                          "\r\rNo major head is inserted.",
+                          MsgButtons::Ok, MsgIcon::Information);
 }
 
 void FrmFuelCost::closeNameBox() {
@@ -519,8 +493,7 @@ void FrmFuelCost::deleteMajorHead() {
     if (h <= kFuelProcessHeads || h >= g->rows()) {
         ctx_.prompter.message(
             "The four process heads (purchase, conversion, enrichment and fabrication) cannot be deleted:\r"
-            "the cost per kg of fuel is computed from them.\r\r"
-            "Select a major head you inserted to delete it.",
+            "the cost per kg of fuel is computed from them.\r\rNo major head is deleted.",
             MsgButtons::Ok, MsgIcon::Information);
         return;
     }

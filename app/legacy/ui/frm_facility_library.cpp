@@ -17,6 +17,7 @@
 #include "platform/file_system.h"
 #include "platform/help.h"
 #include "platform/prompter.h"
+#include "platform/qt/list_click.h"
 #include "platform/qt/cell_grid.h"
 #include "platform/qt/controls.h"
 #include "platform/qt/named_controls.h"
@@ -174,8 +175,7 @@ void FrmFacilityLibrary::layOut() {
     lstFileList_ = new QListWidget(frameCases_);
     lstFileList_->setObjectName(QStringLiteral("LstFileList"));
     placeTw(lstFileList_, 120, 240, 4335, 735);
-    connect(lstFileList_, &QListWidget::itemClicked, this, [this] { caseListClick(); });
-    connect(lstFileList_, &QListWidget::currentRowChanged, this, [this] { caseListClick(); });
+    onListClick(lstFileList_, [this] { caseListClick(); });
 
     note_ = label(this, "lblNote_FacilityLibrary",
                   "Above table/s is/are given for information about important parameters of the selected library "
@@ -198,7 +198,7 @@ void FrmFacilityLibrary::buildLibraryPanel(Kind k, int leftTw, int descrLeftTw) 
     p.list = new QListWidget(inner);
     p.list->setObjectName(QLatin1String(t.listName));
     placeTw(p.list, 120, 240, 4335, 660);
-    connect(p.list, &QListWidget::currentRowChanged, this, [this, k] { libraryListClick(k); });
+    onListClick(p.list, [this, k] { libraryListClick(k); });
     connect(p.deleteButton, &QPushButton::clicked, this, [this, k] { deleteType(k); });
 
     p.descrFrame = frame(this, t.descrFrameName, t.descrCaption, descrLeftTw, 2880, 4575, 5775);

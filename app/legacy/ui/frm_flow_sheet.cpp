@@ -17,6 +17,11 @@ namespace ovix {
 namespace {
 
 constexpr int kFrameLeft[4] = {2040, 4920, 8520, 11520};
+// The expenditure boxes in 12 points take more room than designed in the
+// platform's font: wider (up to the captions at the right-hand edge) and
+// taller, and the diagram under them moves down by what they grew.
+constexpr int kExpPitchTw = 1710, kExpWidthTw = 1680, kExpHeightTw = 1560;
+constexpr int kShiftTw = 480;
 const char* const kFrameNames[4] = {"FrameNPP", "FrameZ2IZ", "FrameH2S", "FrameTD"};
 const QColor kButtonBack(192, 192, 255);
 
@@ -52,15 +57,17 @@ FrmFlowShOVIX::FrmFlowShOVIX(const StoredFlags& stored, const AppState& state,
         "Consumables for H2 Transport",
         "H2 Transport Construction,    O&&M and De-commissioning",
     };
-    for (int i = 0; i < 8; ++i) boxLabel(this, expenditure[i], 240 + i * 1680, 600, 1560, 1080, 9);
+    for (int i = 0; i < 8; ++i)
+        boxLabel(this, expenditure[i], 240 + i * kExpPitchTw, 600, kExpWidthTw, kExpHeightTw, 12);
     const QString facilities[4] = {"Nuclear Power Plant", "H2 Generation Plant", "H2 Storage", "H2 Transport"};
-    for (int i = 0; i < 4; ++i) boxLabel(this, facilities[i], kFrameLeft[i], 2400, 2175, 1200, 12);
+    for (int i = 0; i < 4; ++i) boxLabel(this, facilities[i], kFrameLeft[i], 2400 + kShiftTw, 2175, 1200, 12);
     // The flow labels stand above the arrows between the facilities.
-    boxLabel(this, "Energy", 3867, 1800, 1400, 480, 18)->setFrameShape(QFrame::NoFrame);
-    boxLabel(this, "Hydrogen", 6907, 1800, 1800, 480, 18)->setFrameShape(QFrame::NoFrame);
+    boxLabel(this, "Energy", 3867, 1800 + kShiftTw, 1400, 480, 18)->setFrameShape(QFrame::NoFrame);
+    boxLabel(this, "Hydrogen", 6907, 1800 + kShiftTw, 1800, 480, 18)->setFrameShape(QFrame::NoFrame);
     const QString revenue[4] = {"Other useful energy by-products ", "Electricity",
                                 "Other useful by-products from H2 Gen Plant", "Hydrogen sale"};
-    for (int i = 0; i < 4; ++i) boxLabel(this, revenue[i], kFrameLeft[i], 4200, 2175, 960, i == 3 ? 15.75 : 12);
+    for (int i = 0; i < 4; ++i)
+        boxLabel(this, revenue[i], kFrameLeft[i], 4200 + kShiftTw, 2175, 960, i == 3 ? 15.75 : 12);
     QLabel* hint = boxLabel(this, "Click respective buttons to Add or View or Edit details", 120, 7680, 1800, 2400, 13.5);
     hint->setFrameShape(QFrame::NoFrame);
 
@@ -94,7 +101,7 @@ void FrmFlowShOVIX::paintEvent(QPaintEvent* event) {
     p.setPen(QPen(Qt::black, 2));
     // The expenditure and revenue bars, and the facilities joined by arrows.
     p.drawLine(twRect(240, 360, 13680, 0).topLeft(), twRect(240, 360, 13680, 0).topRight());
-    p.drawLine(twRect(240, 5400, 13680, 0).topLeft(), twRect(240, 5400, 13680, 0).topRight());
+    p.drawLine(twRect(240, 5400 + kShiftTw, 13680, 0).topLeft(), twRect(240, 5400 + kShiftTw, 13680, 0).topRight());
     auto arrow = [&](int x1, int y1, int x2, int y2) {
         const QPoint a = twRect(x1, y1, 0, 0).topLeft();
         const QPoint b = twRect(x2, y2, 0, 0).topLeft();
@@ -110,8 +117,9 @@ void FrmFlowShOVIX::paintEvent(QPaintEvent* event) {
     caption.setPointSizeF(14.25);
     caption.setBold(true);
     p.setFont(caption);
-    const std::pair<const char*, QRect> vertical[2] = {{"E X P E N D I T U R E", twRect(14040, 360, 960, 3480)},
-                                                       {"R E V E N U E", twRect(14040, 3960, 960, 3480)}};
+    const std::pair<const char*, QRect> vertical[2] = {
+        {"E X P E N D I T U R E", twRect(14040, 360, 960, 3480 + kShiftTw)},
+        {"R E V E N U E", twRect(14040, 3960 + kShiftTw, 960, 3480)}};
     for (const auto& [text, box] : vertical) {
         p.drawRect(box);
         p.save();
@@ -121,10 +129,10 @@ void FrmFlowShOVIX::paintEvent(QPaintEvent* event) {
                    QString::fromLatin1(text));
         p.restore();
     }
-    for (int i = 0; i < 3; ++i) arrow(kFrameLeft[i] + 2175, 3000, kFrameLeft[i + 1], 3000);
+    for (int i = 0; i < 3; ++i) arrow(kFrameLeft[i] + 2175, 3000 + kShiftTw, kFrameLeft[i + 1], 3000 + kShiftTw);
     for (int i = 0; i < 4; ++i) {
-        arrow(kFrameLeft[i] + 1087, 1680, kFrameLeft[i] + 1087, 2400);
-        arrow(kFrameLeft[i] + 1087, 3600, kFrameLeft[i] + 1087, 4200);
+        arrow(kFrameLeft[i] + 1087, 600 + kExpHeightTw, kFrameLeft[i] + 1087, 2400 + kShiftTw);
+        arrow(kFrameLeft[i] + 1087, 3600 + kShiftTw, kFrameLeft[i] + 1087, 4200 + kShiftTw);
     }
 }
 

@@ -212,6 +212,12 @@ void FrmOMCost::FillOMCostForm() {
     if (om.OMOption == 0 || om.OMOption == 1) optOMC_[static_cast<std::size_t>(om.OMOption)]->setChecked(true);
     setBoxValue(txtOMRefYr_, om.OMRefYr, QString::number(om.OMRefYr));
     setBoxValue(txtEscalROM_, static_cast<double>(om.OMEscal) * 100.0, q(ordinaryText(om.OMEscal * 100.0f)));
+    // The energy option pair shows the case's input mode on every road to the
+    // screen, so a capture never turns typed charges into worked-out ones.
+    if (f_ != Facility::NPP) {
+        const int mode = om.OMEnergyInputMode;
+        if (mode == 0 || mode == 1) panel(f_).opt[static_cast<std::size_t>(mode)]->setChecked(true);
+    }
     if (optOMC_[0]->isChecked()) {
         // Shown to 2 decimals, kept exactly behind the text.
         for (const auto& [box, fraction] : {std::pair{txtOMBlockEst_, om.OMSpCost}, std::pair{txtRefBlockEst_, om.RefurbSpCost}}) {
@@ -267,11 +273,15 @@ void FrmOMCost::optionClicked(int index) {
             SetupOtherUtilitiesOMGrid();
             FillOtherUtilitiesOMGrid();
         }
+        setBlockEstimateAside(true);
     } else {
         frameBlockEst_->hide();
         frameOthBlockEst_->hide();
         chkOMECost_->hide();
         frameOMECost_->hide();
+        // The energy panel belongs to the block estimate: left open, it would
+        // stand under the year-wise frames. It closes as its button closes it.
+        if (hydrogen && panel(f_).frame->isVisible()) hidePanel(f_);
         frameOptforOMCDet_->resize(frameOptforOMCDet_->width(), tw(2280));
         frameBlockEst_->resize(frameBlockEst_->width(), tw(1095));
     }
@@ -357,6 +367,7 @@ void FrmOMCost::annualClicked() {
         FillYearwiseOMGrid();
         frameOMYW_->show();
         frameOMYW_->raise();
+        setBlockEstimateAside(true);
         cmdAnnualOM_->setText(QStringLiteral("Hide yearwise O&&M Cost"));
     } else {
         if (frameOMIYD_->isVisible()) {
@@ -367,8 +378,25 @@ void FrmOMCost::annualClicked() {
             StoreOMMinorHeadsForYear();
             frameOMYW_->hide();
         }
+        setBlockEstimateAside(false);
         cmdAnnualOM_->setText(QStringLiteral("View/Edit yearwise O&&M Cost"));
     }
+}
+
+// The NPP's utilities grid makes the options frame reach below the top of
+// the year-wise frames: while those are shown, the block estimate's frame
+// (whose figures the capture still reads) makes way for them.
+void FrmOMCost::setBlockEstimateAside(bool aside) {
+    if (!aside) {
+        if (blockEstAside_ && optOMC_[0]->isChecked()) frameBlockEst_->show();
+        blockEstAside_ = false;
+        return;
+    }
+    const QRect options = frameOptforOMCDet_->geometry();
+    if (frameOMYW_->isHidden() || frameBlockEst_->isHidden()) return;
+    if (options.y() + frameBlockEst_->y() + frameBlockEst_->height() <= frameOMYW_->y()) return;
+    frameBlockEst_->hide();
+    blockEstAside_ = true;
 }
 
 // ---- the capture ----

@@ -147,6 +147,10 @@ private:
     AppState& st_;
     Facility f_;
     bool filling_ = false;
+    // The block estimate's frame, set aside while the year-wise frames stand
+    // where the NPP's utilities grid reaches.
+    bool blockEstAside_ = false;
+    void setBlockEstimateAside(bool aside);
 
     int omouRow_ = 0, omouCol_ = 0;
     int omywRow_ = 0, omywCol_ = 0;

@@ -4,6 +4,7 @@
 
 #include <QPointer>
 #include <QTextBrowser>
+#include <QWidget>
 
 #include "platform/help.h"
 
@@ -19,12 +20,15 @@ public:
 
     bool show(int context) override;
 
-    // The help window, once a page has been shown.
+    // The help window and its page, once a page has been shown. Esc and its
+    // "Close" button close the window, so no window manager is needed.
+    QWidget* helpWindow() const { return helpWindow_; }
     QTextBrowser* browser() const { return browser_; }
 
 private:
     std::string programFolder_;
     QWidget* window_;
+    QPointer<QWidget> helpWindow_;
     QPointer<QTextBrowser> browser_;
 };
 

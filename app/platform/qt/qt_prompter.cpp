@@ -33,9 +33,15 @@ QMessageBox::StandardButtons qtButtons(MsgButtons buttons) {
     return QMessageBox::Ok;
 }
 
-QMessageBox::StandardButton qtDefaultButton(MsgButtons buttons) {
-    return buttons == MsgButtons::YesNo || buttons == MsgButtons::YesNoCancel ? QMessageBox::Yes
-                                                                                : QMessageBox::Ok;
+QMessageBox::StandardButton qtDefaultButton(MsgButtons buttons, std::optional<MsgAnswer> named) {
+    const MsgAnswer a = named && hasButton(buttons, *named) ? *named : firstButton(buttons);
+    switch (a) {
+        case MsgAnswer::Yes: return QMessageBox::Yes;
+        case MsgAnswer::No: return QMessageBox::No;
+        case MsgAnswer::Cancel: return QMessageBox::Cancel;
+        case MsgAnswer::Ok: break;
+    }
+    return QMessageBox::Ok;
 }
 
 MsgAnswer answerFromQt(int result, MsgButtons buttons) {
@@ -83,14 +89,14 @@ QtFileFilter qtFileFilter(const std::string& filter, int filterIndex) {
 }
 
 void prepareMessageBox(QMessageBox& box, const std::string& title, const std::string& text,
-                       MsgButtons buttons, MsgIcon icon) {
+                       MsgButtons buttons, MsgIcon icon, std::optional<MsgAnswer> defaultButton) {
     box.setWindowTitle(QString::fromStdString(title));
     // Messages quote what the user typed; never read them as markup.
     box.setTextFormat(Qt::PlainText);
     box.setText(messageBoxText(text));
     box.setIcon(qtIcon(icon));
     box.setStandardButtons(qtButtons(buttons));
-    box.setDefaultButton(qtDefaultButton(buttons));
+    box.setDefaultButton(qtDefaultButton(buttons, defaultButton));
 }
 
 void prepareInputDialog(QInputDialog& dialog, const std::string& title, const std::string& prompt,
@@ -119,9 +125,9 @@ void prepareFileDialog(QFileDialog& dialog, const FileDialogRequest& request, bo
 }
 
 MsgAnswer QtPrompter::showMessage(const std::string& title, const std::string& text, MsgButtons buttons,
-                                  MsgIcon icon) {
+                                  MsgIcon icon, MsgAnswer defaultButton) {
     QMessageBox box(parent_);
-    prepareMessageBox(box, title, text, buttons, icon);
+    prepareMessageBox(box, title, text, buttons, icon, defaultButton);
     return answerFromQt(box.exec(), buttons);
 }
 

@@ -21,8 +21,9 @@ QString messageBoxText(const std::string& text);
 
 QMessageBox::Icon qtIcon(MsgIcon icon);
 QMessageBox::StandardButtons qtButtons(MsgButtons buttons);
-// The button that Enter presses: the first of the set.
-QMessageBox::StandardButton qtDefaultButton(MsgButtons buttons);
+// The button that Enter presses: the one named, when the set has it, else
+// the first of the set.
+QMessageBox::StandardButton qtDefaultButton(MsgButtons buttons, std::optional<MsgAnswer> named = std::nullopt);
 // The answer for what the box returned; a box closed without a button
 // counts as its Cancel, or as No where there is no Cancel.
 MsgAnswer answerFromQt(int result, MsgButtons buttons);
@@ -42,7 +43,7 @@ QtFileFilter qtFileFilter(const std::string& filter, int filterIndex);
 // How each box is set up before it is shown (kept apart so that the set-up
 // can be checked on a box that is never run).
 void prepareMessageBox(QMessageBox& box, const std::string& title, const std::string& text,
-                       MsgButtons buttons, MsgIcon icon);
+                       MsgButtons buttons, MsgIcon icon, std::optional<MsgAnswer> defaultButton = std::nullopt);
 void prepareInputDialog(QInputDialog& dialog, const std::string& title, const std::string& prompt,
                         const std::string& defaultText);
 void prepareFileDialog(QFileDialog& dialog, const FileDialogRequest& request, bool save);
@@ -59,7 +60,7 @@ public:
 
 protected:
     MsgAnswer showMessage(const std::string& title, const std::string& text, MsgButtons buttons,
-                          MsgIcon icon) override;
+                          MsgIcon icon, MsgAnswer defaultButton) override;
     std::string showInput(const std::string& title, const std::string& prompt,
                           const std::string& defaultText) override;
 

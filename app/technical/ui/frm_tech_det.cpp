@@ -38,13 +38,14 @@ constexpr int kHelpContext = 51;
 // Screens smaller than the design display get scroll bars.
 constexpr int kDesignScreenWidthTw = 15360;
 constexpr int kDesignScreenHeightTw = 11520;
-constexpr int kScrollBarMargin = 120;
+constexpr int kScrollBarMargin = 120;        // right of the vertical bar, beside the horizontal one
+constexpr int kScrollBarBottomMargin = 540;  // under the horizontal bar, under the vertical one
 
 // Design places of the columns and of what stands under them.
 constexpr int kColumnTopTw = 60;
 constexpr int kUnderTopTw = 9600;
 constexpr int kNppLeftTw = 120, kGenLeftTw = 4980, kTransLeftTw = 10560;
-constexpr int kUnderWidthTw = 4380;
+constexpr int kUnderWidthTw = 4695;
 
 const char* const kNoteNPP =
     "Technical details of nuclear power plant cannot be edited. These details are shown for information";
@@ -117,16 +118,14 @@ void FrmTechDetOVIX::layOut() {
     QPalette pal = frameProceed_->palette();
     pal.setColor(QPalette::Window, pal.color(QPalette::Highlight));
     frameProceed_->setPalette(pal);
-    // The buttons and notes under the columns end a little short of the
-    // right column's edge, so that the vertical scroll bar of a low display
-    // never covers them.
     placeTw(frameProceed_, kNppLeftTw, kUnderTopTw, kUnderWidthTw, 720);
     QPushButton* next = button(frameProceed_, QStringLiteral("CmdGoNext"),
                                QStringLiteral("               Proceed to next step                 (Go to main page)"),
-                               120, 60, 3600, 600);
-    setFontOf(next, 10, false);
+                               120, 60, 4035, 600);
+    // In 12 points the blanks of the caption put each phrase on its own line.
+    setFontOf(next, 12, false);
     QPushButton* nextSymbol =
-        button(frameProceed_, QStringLiteral("CmdGoNextSymbol"), QString(QChar(0x25BA)), 3780, 60, 495, 600);
+        button(frameProceed_, QStringLiteral("CmdGoNextSymbol"), QString(QChar(0x25BA)), 4080, 60, 495, 600);
     setFontOf(nextSymbol, 16, false);
     nextSymbol->setToolTip(QStringLiteral("Time schedule"));
     connect(next, &QPushButton::clicked, this, [this] { ctx_.shell.showMainPage(); });
@@ -342,12 +341,12 @@ void FrmTechDetOVIX::placeScrollBars() {
     const int hH = pixelsToTwips(hScroll_->height());
     const int vW = pixelsToTwips(vScroll_->width());
     if (ctx_.screen.widthTwips() < kDesignScreenWidthTw) {
-        placeTw(hScroll_, 0, pageH - hH - kScrollBarMargin, pageW - vW - kScrollBarMargin, hH);
+        placeTw(hScroll_, 0, pageH - hH - kScrollBarBottomMargin, pageW - vW - kScrollBarMargin, hH);
         hScroll_->show();
         hScroll_->raise();
     }
     if (ctx_.screen.heightTwips() < kDesignScreenHeightTw) {
-        placeTw(vScroll_, pageW - vW - kScrollBarMargin, 0, vW, pageH - hH - kScrollBarMargin);
+        placeTw(vScroll_, pageW - vW - kScrollBarMargin, 0, vW, pageH - hH - kScrollBarBottomMargin);
         vScroll_->show();
         vScroll_->raise();
     }

@@ -451,7 +451,7 @@ void FrmTimeSchOVIX::placeScrollBars() {
     const int hH = pixelsToTwips(hScroll_->height());
     const int vW = pixelsToTwips(vScroll_->width());
     if (ctx_.screen.widthTwips() < kDesignScreenWidthTw) {
-        placeTw(hScroll_, 0, screenH - hH - kScrollBarMargin, screenW - vW - kScrollBarMargin, hH);
+        placeTw(hScroll_, 0, screenH - hH - kScrollBarBottomMargin, screenW - vW - kScrollBarMargin, hH);
         hScroll_->show();
         hScroll_->raise();
     }

@@ -91,9 +91,10 @@ void FrmTechDetOVIX::LayoutZ2IZTechGrid() {
     g->setRows(9);
     g->setFixedRows(1);
     g->setFixedCols(1);
-    // The longest caption needs more room in the platform's font than designed.
-    g->setColWidthTw(0, 4270);
-    g->setColWidthTw(1, 760);
+    // The value column holds an eight-digit rated generation; captions too
+    // long for theirs in the platform's font take a second line.
+    g->setColWidthTw(0, 4000);
+    g->setColWidthTw(1, 960);
     for (int r = 0; r <= 8; ++r) g->setRowHeightTw(r, 335);
     writeHeader(g);
     g->setCellText(5, 0, "Maximum process thermal energy required (MWth/unit)");
@@ -102,6 +103,7 @@ void FrmTechDetOVIX::LayoutZ2IZTechGrid() {
     g->setCellText(4, 0, "Unit availability factor (%)");
     g->setCellText(1, 0, "Rated annual hydrogen generation (kg/unit)");
     for (int r : {2, 7, 8}) g->setRowHeightTw(r, 0);
+    g->fitRowsToText(0);
     g->resize(g->width(), tw(110 + g->sumRowHeightsTw()));
 }
 

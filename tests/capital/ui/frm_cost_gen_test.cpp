@@ -348,6 +348,25 @@ TEST_F(CostGenTest, TheScheduleConfirmationRoad) {
     EXPECT_EQ(currentForm(), "frmTimeSchOVIX");
 }
 
+// Both questions of the way on make No their default: Enter in Qt's real
+// boxes answers No twice and the screen stays.
+TEST_F(CostGenTest, EnterAnswersNoToBothScheduleQuestions) {
+    readCase();
+    storeEverything();
+    openFor(FacilityCode::NPP);
+    prompter->clear();
+    prompter->queueEnter();
+    prompter->queueEnter();
+    clickOn("cmdEditOM");
+    ASSERT_EQ(prompter->messages.size(), 2u) << ::testing::PrintToString(prompter->texts());
+    EXPECT_EQ(prompter->messages[0].buttons, MsgButtons::YesNoCancel);
+    EXPECT_EQ(prompter->messages[0].defaultButton, MsgAnswer::No);
+    EXPECT_EQ(prompter->messages[1].text, "Do you want to change time schedules of important events?");
+    EXPECT_EQ(prompter->messages[1].defaultButton, MsgAnswer::No);
+    EXPECT_TRUE(prompter->allAnswersUsed());
+    EXPECT_EQ(currentForm(), "frmCostGen");
+}
+
 TEST_F(CostGenTest, UnstoredRatesAreAskedAboutBeforeTheCapitalCostLoadsButAfterTheFuelScreenLoads) {
     readCase();
     storeEverything();

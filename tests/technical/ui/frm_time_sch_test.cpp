@@ -374,6 +374,23 @@ TEST_F(TimeSchTest, ALowDisplayGetsTheVerticalBarThatShiftsByHalfTheScreenHeight
     EXPECT_EQ(sch()->refurbFrame()->y() * kTwipsPerPixel, 3480) << "back where loading put it";
 }
 
+// On a narrow, low display both bars show; the horizontal one stands 540
+// twips (36 pixels) above the screen's bottom edge, and the vertical one
+// ends 540 twips above the horizontal one's top.
+TEST_F(TimeSchTest, TheBarsOfASmallDisplayKeepTheirMarginsToTheScreensEdges) {
+    start({800, 600});
+    clearRecords();
+    readCase();
+    openSchedule();
+    const QWidget* h = on("HScroll1");
+    const QWidget* v = on("VScroll1");
+    ASSERT_FALSE(h->isHidden());
+    ASSERT_FALSE(v->isHidden());
+    EXPECT_EQ(h->geometry().bottom() + 1, sch()->height() - 540 / kTwipsPerPixel);
+    EXPECT_EQ(v->geometry().bottom() + 1, sch()->height() - h->height() - 540 / kTwipsPerPixel);
+    EXPECT_EQ(v->geometry().right() + 1, sch()->width() - 120 / kTwipsPerPixel);
+}
+
 // ---- end to end ----
 
 TEST_F(TimeSchTest, ALongerOperationStoredHereMovesTheEstimateAsTheLongerPeriodSays) {

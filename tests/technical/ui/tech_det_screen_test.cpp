@@ -112,6 +112,10 @@ TEST_F(TechDetScreenTest, ColumnsNotesAndProceedPerFacility) {
             EXPECT_EQ(leftTw(n2), c.note2Left);
         }
         EXPECT_EQ(leftTw(on(QStringLiteral("FrameProceed"))), c.proceedLeft);
+        // As wide as the columns above them.
+        for (const char* w : {"FrameProceed", "lblNote1", "lblNote2"})
+            EXPECT_EQ(pixelsToTwips(on(QLatin1String(w))->width()), 4695) << w;
+        EXPECT_EQ(pixelsToTwips(on(QStringLiteral("CmdGoNext"))->width()), 4035);
         allStored();
         press("CmdGoNext");
         EXPECT_EQ(currentForm(), kMainPageForm);
@@ -358,6 +362,14 @@ TEST_F(TechDetScreenTest, ScrollBarsOnSmallDisplaysShiftTheColumns) {
         menu("mnuTDH2T");
         EXPECT_EQ(shown("HScroll1"), c.hBar) << c.w << "x" << c.h;
         EXPECT_EQ(shown("VScroll1"), c.vBar) << c.w << "x" << c.h;
+        if (c.hBar && c.vBar) {
+            // The horizontal bar 540 twips above the screen's bottom, the
+            // vertical one ending 540 twips above the horizontal one.
+            const QWidget* h = on(QStringLiteral("HScroll1"));
+            const QWidget* v = on(QStringLiteral("VScroll1"));
+            EXPECT_EQ(h->geometry().bottom() + 1, screen()->height() - 540 / kTwipsPerPixel);
+            EXPECT_EQ(v->geometry().bottom() + 1, screen()->height() - h->height() - 540 / kTwipsPerPixel);
+        }
         allStored();
     }
     // The screen as wide as 12000 twips: the bar at 1 moves everything up by 6000.
