@@ -15,6 +15,7 @@
 #include "common/scripted_prompter.h"
 #include "common/temp_dir.h"
 #include "files/case_file.h"
+#include "files/case_text.h"
 #include "files/chronology_section.h"
 #include "files/cost_gen_section.h"
 #include "files/defaults.h"
@@ -33,41 +34,7 @@ std::unique_ptr<CaseModel> sampleCase() {
     return m;
 }
 
-// Where each section of a case's file starts, in file order, with the end
-// of the file last.
-std::vector<std::pair<std::string, std::size_t>> sectionStarts(const CaseModel& m) {
-    std::vector<std::pair<std::string, std::size_t>> starts;
-    SectionWriter out;
-    for (Facility f : kAllFacilities) {
-        out.integer(m.FacilitySelected[selectionIndex(f)]);
-        out.endLine();
-    }
-    starts.emplace_back("general cost", out.bytes().size());
-    WriteCostGenSection(out, m);
-    starts.emplace_back("depreciation period", out.bytes().size());
-    out.integer(m.gen.DepPeriod);
-    out.endLine();
-    starts.emplace_back("time schedule", out.bytes().size());
-    WriteChronologySection(out, m);
-    for (Facility f : kAllFacilities)
-        for (LibrarySection s : facilitySections(f))
-            if (s != LibrarySection::BPCost) {
-                starts.emplace_back(sectionName(f, s), out.bytes().size());
-                WriteFacilitySection(out, m, f, s);
-            }
-    starts.emplace_back("Z2IZ by-products", out.bytes().size());
-    WriteFacilitySection(out, m, Facility::Z2IZ, LibrarySection::BPCost);
-    starts.emplace_back("end", out.bytes().size());
-    EXPECT_EQ(out.bytes(), WriteCaseBytes(m));
-    return starts;
-}
-
-std::size_t startOf(const std::vector<std::pair<std::string, std::size_t>>& starts, const std::string& name) {
-    for (const auto& [n, at] : starts)
-        if (n == name) return at;
-    ADD_FAILURE() << "no section " << name;
-    return 0;
-}
+using test::startOf;
 
 std::string utf16(const std::string& bytes) {
     std::string out = "\xFF\xFE";
@@ -88,7 +55,7 @@ std::string replaceLine(std::string bytes, std::size_t at, const std::string& wi
 struct Hostile {
     const char* what;
     std::function<std::string(const std::string& file,
-                              const std::vector<std::pair<std::string, std::size_t>>& starts)>
+                              const test::SectionStarts& starts)>
         make;
     const char* failedSection;
     bool usable;  // the case can still be worked on
@@ -100,7 +67,7 @@ TEST_P(HostileCase, IsAReadErrorThatLeavesNothingOfTheEarlierCase) {
     const Hostile& h = GetParam();
     auto source = sampleCase();
     const std::string file = WriteCaseBytes(*source);
-    const std::string bytes = h.make(file, sectionStarts(*source));
+    const std::string bytes = h.make(file, test::caseSectionStarts(*source));
 
     // The case worked on before, with figures no default and no sample has.
     auto earlier = sampleCase();
@@ -189,7 +156,7 @@ INSTANTIATE_TEST_SUITE_P(
 TEST(HostileCase, TheFailedSectionKeepsTheNewCaseValues) {
     auto source = sampleCase();
     const std::string file = WriteCaseBytes(*source);
-    const auto starts = sectionStarts(*source);
+    const auto starts = test::caseSectionStarts(*source);
     const std::size_t at = startOf(starts, "NPP technical details");
     const std::size_t third = file.find("\r\n", file.find("\r\n", at) + 2) + 2;
     auto m = std::make_unique<CaseModel>();
