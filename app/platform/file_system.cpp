@@ -1,11 +1,12 @@
 #include "platform/file_system.h"
 
+#include "platform/beneath.h"
+
 #include <algorithm>
 #include <cerrno>
 #include <cstdio>
 #include <cstring>
 #include <filesystem>
-#include <random>
 #include <system_error>
 
 #include <fcntl.h>
@@ -109,107 +110,19 @@ stdfs::path writeTarget(const stdfs::path& path) {
     return ec ? path : resolved;
 }
 
-// Writes all bytes, going on after interrupted or partial writes.
-bool writeAll(int fd, const std::string& bytes) {
-    std::size_t done = 0;
-    while (done < bytes.size()) {
-        ssize_t n = ::write(fd, bytes.data() + done, bytes.size() - done);
-        if (n < 0) {
-            if (errno == EINTR) continue;
-            return false;
-        }
-        done += static_cast<std::size_t>(n);
-    }
-    return true;
-}
-
-// The suffix of a temporary name. Seeded once: a seed from the system's
-// entropy costs more than the rest of a small write.
-unsigned temporarySuffix() {
-    thread_local std::minstd_rand generator{std::random_device{}()};
-    return static_cast<unsigned>(generator() % 1000000);
-}
-
-// Gives the new file the old one's owner and group where the process may
-// (as root, or a group the user belongs to on a file of its own). Where it
-// may not, the new file stays the running user's and is written all the
-// same. True when both were kept.
-bool keepOwnerAndGroup(int fd, const struct stat& old) {
-    struct stat now {};
-    if (::fstat(fd, &now) == 0 && now.st_uid == old.st_uid && now.st_gid == old.st_gid) return true;
-    return ::fchown(fd, old.st_uid, old.st_gid) == 0;
+bool report(const Outcome& o, std::string* error) {
+    if (!o.ok() && error) *error = o.why;
+    return o.ok();
 }
 
 }  // namespace
 
 bool writeFilePlain(const std::string& path, const std::string& bytes, std::string* error) {
-    auto fail = [&](const std::string& why) {
-        if (error) *error = why;
-        return false;
-    };
-    if (folderExists(path)) return fail("a folder of that name exists");
-    const int fd = ::open(path.c_str(), O_WRONLY | O_CREAT | O_CLOEXEC, 0644);
-    if (fd < 0) return fail(std::strerror(errno));
-    // Cut only what an older, longer text left beyond the new end: a cut to
-    // the same length still costs the file system a metadata update.
-    struct stat st {};
-    const off_t length = static_cast<off_t>(bytes.size());
-    const bool written = writeAll(fd, bytes) && ::fstat(fd, &st) == 0 &&
-                         (st.st_size <= length || ::ftruncate(fd, length) == 0);
-    const int writeErr = errno;
-    const bool closed = ::close(fd) == 0;
-    if (!written || !closed) return fail(std::strerror(written ? errno : writeErr));
-    return true;
+    return report(writePlainBeneath(placeOfPath(path), bytes), error);
 }
 
 bool writeFileAtomic(const std::string& path, const std::string& bytes, std::string* error) {
-    auto fail = [&](const std::string& why) {
-        if (error) *error = why;
-        return false;
-    };
-    const stdfs::path target = writeTarget(stdfs::path(path));
-    if (folderExists(target.string())) return fail("a folder of that name exists");
-    stdfs::path folder = target.parent_path();
-    if (folder.empty()) folder = ".";
-    // The replaced file's owner, group and permission bits go over to the
-    // new one. Until they have, only the running user may read it: the old
-    // file may have been readable by fewer people than a new file is.
-    struct stat old {};
-    const bool replacing = ::stat(target.c_str(), &old) == 0;
-    std::string tmpName;
-    int fd = -1;
-    for (int attempt = 0; attempt < 16 && fd < 0; ++attempt) {
-        tmpName = (folder / ("." + target.filename().string() + ".tmp" + std::to_string(temporarySuffix()))).string();
-        fd = ::open(tmpName.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, replacing ? 0600 : 0644);
-        if (fd < 0 && errno != EEXIST) return fail(std::strerror(errno));
-    }
-    if (fd < 0) return fail("no temporary file could be created");
-    auto abandon = [&](int err) {
-        std::string why = std::strerror(err);
-        ::close(fd);
-        ::unlink(tmpName.c_str());
-        return fail(why);
-    };
-    if (replacing) {
-        keepOwnerAndGroup(fd, old);
-        // After the owner: a change of owner clears the set-id bits.
-        if (::fchmod(fd, old.st_mode & 07777) != 0) return abandon(errno);
-    }
-    if (!writeAll(fd, bytes)) return abandon(errno);
-    const bool synced = ::fsync(fd) == 0;
-    const int syncErr = errno;
-    const bool closed = ::close(fd) == 0;
-    if (!synced || !closed) {
-        std::string why = std::strerror(synced ? errno : syncErr);
-        ::unlink(tmpName.c_str());
-        return fail(why);
-    }
-    if (std::rename(tmpName.c_str(), target.c_str()) != 0) {
-        std::string why = std::strerror(errno);
-        ::unlink(tmpName.c_str());
-        return fail(why);
-    }
-    return true;
+    return report(replaceBeneath(placeOfPath(writeTarget(stdfs::path(path)).string()), bytes), error);
 }
 
 std::string join(const std::string& folder, const std::string& name) {

@@ -32,24 +32,22 @@ enum class ReadFault { None, NotAFile, TooLarge, Unreadable };
 // (the reason in *fault).
 std::optional<std::string> readFileBytes(const std::string& path, ReadFault* fault = nullptr);
 
-// Writes the bytes to a temporary file in the target's folder and renames it
-// over the target, so a failed write never destroys the previous file. A
-// target that is a symbolic link is written through to the file it leads to
-// (the link stays a link); a replaced file keeps its permission bits, and
-// its owner and group where the process may give them (as root, or when
-// they are its own); where it may not, the file is replaced all the same. A
-// hard link is not kept: the name gets a new file, the other names keep the
-// old one. On failure returns false, leaves no temporary file and puts a
-// reason in *error.
+// For a path the caller trusts whole (links anywhere in it included): the
+// end of its chain of links is replaced as replaceBeneath (beneath.h) does it
+// beneath that file's folder: through a temporary file renamed over the
+// target, so a failed write never destroys the previous file; the link stays
+// a link; the replaced file keeps its permission bits, and its owner and
+// group where the process may give them; a hard link is not kept. On
+// failure returns false, leaves no temporary file and puts a reason in
+// *error. The program's own files go through beneath.h instead, which never
+// follows a link out of their folder.
 bool writeFileAtomic(const std::string& path, const std::string& bytes, std::string* error = nullptr);
 
-// Writes plain output (a run trace): one write over the file's old content,
-// then, only when the old content was longer, the file cut to the length
-// written, and a close; no temporary file, no sync. Writing over rather than
-// truncating on open spares the file system the cost of freeing and
-// allocating the blocks of a file rewritten at about the same length on
-// every run. On failure returns false with a
-// reason in *error; the file may then hold part of the new bytes.
+// Writes plain output beneath the path's folder as writePlainBeneath
+// (beneath.h) does: opened without blocking, only a regular or new file,
+// one write over the old content, cut to the length written, no sync. On
+// failure returns false with a reason in *error; the file may then hold
+// part of the new bytes.
 bool writeFilePlain(const std::string& path, const std::string& bytes, std::string* error = nullptr);
 
 // Joins a folder and a relative part with "/".

@@ -1,0 +1,589 @@
+#include "platform/beneath.h"
+
+#include <atomic>
+#include <cerrno>
+#include <climits>
+#include <cstdlib>
+#include <cstring>
+#include <deque>
+#include <optional>
+#include <random>
+#include <utility>
+#include <vector>
+
+#include <dirent.h>
+#include <fcntl.h>
+#include <linux/openat2.h>
+#include <sys/stat.h>
+#include <sys/syscall.h>
+#include <unistd.h>
+
+namespace ovix::fs {
+
+namespace {
+
+std::atomic<bool> stepByStep{false};
+
+// As many links as the kernel follows in one look-up.
+constexpr int kMaxLinks = 40;
+// Folders below the one removed; the library's entries hold none.
+constexpr int kMaxRemoveDepth = 32;
+
+class Fd {
+public:
+    Fd() = default;
+    explicit Fd(int fd) : fd_(fd) {}
+    Fd(Fd&& o) noexcept : fd_(std::exchange(o.fd_, -1)) {}
+    Fd& operator=(Fd&& o) noexcept {
+        if (this != &o) {
+            reset();
+            fd_ = std::exchange(o.fd_, -1);
+        }
+        return *this;
+    }
+    Fd(const Fd&) = delete;
+    Fd& operator=(const Fd&) = delete;
+    ~Fd() { reset(); }
+
+    int get() const { return fd_; }
+    bool valid() const { return fd_ >= 0; }
+    void reset() {
+        if (fd_ >= 0) ::close(fd_);
+        fd_ = -1;
+    }
+    // Gives the descriptor up without closing it.
+    int release() { return std::exchange(fd_, -1); }
+    // Closes now and tells whether the close succeeded (a late write error).
+    bool close() {
+        const int fd = std::exchange(fd_, -1);
+        return fd < 0 || ::close(fd) == 0;
+    }
+
+private:
+    int fd_ = -1;
+};
+
+Fd duplicate(const Fd& fd) { return Fd(::fcntl(fd.get(), F_DUPFD_CLOEXEC, 0)); }
+
+std::string quoted(const std::string& s) { return "\"" + s + "\""; }
+
+Outcome faultOf(Fault f, std::string why) {
+    Outcome o;
+    o.fault = f;
+    o.why = std::move(why);
+    return o;
+}
+
+Outcome failed(int err) { return faultOf(Fault::Failed, std::strerror(err)); }
+
+Outcome notAFile(const std::string& name) { return faultOf(Fault::NotAFile, quoted(name) + " is not a regular file."); }
+
+std::size_t nameLimitOf(int dirFd) {
+    const long n = ::fpathconf(dirFd, _PC_NAME_MAX);
+    return n > 0 ? static_cast<std::size_t>(n) : static_cast<std::size_t>(NAME_MAX);
+}
+
+Outcome tooLong(const std::string& name, std::size_t limit) {
+    Outcome o = faultOf(Fault::TooLong, "The name " + quoted(name) + " is too long: a file name may have at most " +
+                                            std::to_string(limit) + " bytes.");
+    o.nameLimit = limit;
+    return o;
+}
+
+std::deque<std::string> partsOf(const std::string& path) {
+    std::deque<std::string> parts;
+    std::string cur;
+    for (char c : path) {
+        if (c != '/') {
+            cur += c;
+        } else if (!cur.empty()) {
+            parts.push_back(std::move(cur));
+            cur.clear();
+        }
+    }
+    if (!cur.empty()) parts.push_back(std::move(cur));
+    return parts;
+}
+
+std::string lastPartOf(const Place& p) {
+    for (const std::string* s : {&p.rest, &p.fixed, &p.root}) {
+        const std::deque<std::string> parts = partsOf(*s);
+        if (!parts.empty()) return parts.back();
+    }
+    return p.root;
+}
+
+// The folder everything of a place is resolved beneath.
+struct Base {
+    Fd fd;
+    // Its real path ("" for "/"), for absolute links that lead back into
+    // it; nothing when it cannot be told, and every absolute link then
+    // counts as leading out.
+    std::optional<std::string> real;
+    std::string shown;  // how a message names it
+    std::string file;   // how a message names the file
+};
+
+Outcome outside(const Base& b) {
+    return faultOf(Fault::Outside, quoted(b.file) + " lies outside its folder " + b.shown + ".");
+}
+
+std::optional<std::string> realPathOf(int fd) {
+    char buf[PATH_MAX];
+    const std::string proc = "/proc/self/fd/" + std::to_string(fd);
+    const ssize_t n = ::readlink(proc.c_str(), buf, sizeof buf);
+    if (n <= 0 || n >= static_cast<ssize_t>(sizeof buf) || buf[0] != '/') return std::nullopt;
+    std::string real(buf, static_cast<std::size_t>(n));
+    if (real == "/") return std::string();
+    return real;
+}
+
+// What a link holds. Nothing when the name is no longer a link (it was
+// replaced since it was met): the caller looks again.
+enum class LinkRead { Read, NotALink, Gone };
+
+LinkRead readLink(int dirFd, const std::string& name, std::string& target) {
+    struct stat st {};
+    if (::fstatat(dirFd, name.c_str(), &st, AT_SYMLINK_NOFOLLOW) != 0) return LinkRead::Gone;
+    if (!S_ISLNK(st.st_mode)) return LinkRead::NotALink;
+    std::vector<char> buf(PATH_MAX);
+    const ssize_t n = ::readlinkat(dirFd, name.c_str(), buf.data(), buf.size());
+    if (n <= 0 || n >= static_cast<ssize_t>(buf.size())) return LinkRead::Gone;
+    target.assign(buf.data(), static_cast<std::size_t>(n));
+    return LinkRead::Read;
+}
+
+// A link's target as a path relative to the base: a relative target is taken
+// from the link's own folder `from` (relative to the base), an absolute one
+// must lie in the base's real path. Nothing when it leads out.
+std::optional<std::string> linkBeneath(const Base& b, const std::string& from, const std::string& target) {
+    if (target.empty()) return std::nullopt;
+    if (target[0] != '/') return from.empty() ? target : from + "/" + target;
+    if (!b.real) return std::nullopt;
+    const std::string& real = *b.real;
+    if (target.compare(0, real.size(), real) != 0) return std::nullopt;
+    if (target.size() > real.size() && target[real.size()] != '/') return std::nullopt;
+    return target.substr(real.size());
+}
+
+enum class Missing {
+    Fail,    // a missing folder is a failure
+    Create,  // created
+    Stop,    // the walk ends there (a probe: what follows would be made beneath)
+};
+
+struct Walk {
+    Fd dir;                        // the folder reached
+    bool stopped = false;          // with Missing::Stop: a folder on the way is missing
+    std::deque<std::string> left;  // then the names not reached
+};
+
+// Walks the folders `rel` from `start` one name at a time, never letting
+// the kernel follow a link. A link met on the way is followed by hand when
+// `links` is given and it stays beneath that base (".." never climbs above
+// the base); without `links` every link counts as leading out.
+Outcome walkFolders(const Fd& start, const std::string& rel, Missing missing, const Base* links, const Base& shown,
+                    Walk& w) {
+    // The kernel's own beneath-resolution, where it has it: one call for the
+    // plain case. Any refusal (a link it will not follow, an absolute link
+    // that leads back in, a kernel without it) is decided by the walk below.
+    if (links && missing != Missing::Create && !stepByStep.load(std::memory_order_relaxed)) {
+        open_how how{};
+        how.flags = O_PATH | O_DIRECTORY | O_CLOEXEC;
+        how.resolve = RESOLVE_BENEATH | RESOLVE_NO_MAGICLINKS;
+        const std::string path = partsOf(rel).empty() ? std::string(".") : rel;
+        const long fd = ::syscall(SYS_openat2, start.get(), path.c_str(), &how, sizeof how);
+        if (fd >= 0) {
+            w.dir = Fd(static_cast<int>(fd));
+            return {};
+        }
+    }
+
+    std::vector<Fd> stack;
+    stack.push_back(duplicate(start));
+    if (!stack.back().valid()) return failed(errno);
+    std::deque<std::string> queue = partsOf(rel);
+    int links_followed = 0;
+    int retries = 0;
+    while (!queue.empty()) {
+        std::string name = std::move(queue.front());
+        queue.pop_front();
+        if (name == ".") continue;
+        if (name == "..") {
+            if (stack.size() == 1) return outside(shown);
+            stack.pop_back();
+            continue;
+        }
+        const int top = stack.back().get();
+        const std::size_t limit = nameLimitOf(top);
+        if (name.size() > limit) return tooLong(name, limit);
+        Fd next(::openat(top, name.c_str(), O_PATH | O_DIRECTORY | O_NOFOLLOW | O_CLOEXEC));
+        if (next.valid()) {
+            stack.push_back(std::move(next));
+            continue;
+        }
+        const int err = errno;
+        if (err == ENOENT) {
+            if (missing == Missing::Stop) {
+                queue.push_front(std::move(name));
+                w.stopped = true;
+                w.left = std::move(queue);
+                w.dir = std::move(stack.back());
+                return {};
+            }
+            if (missing == Missing::Create && ++retries <= kMaxLinks) {
+                if (::mkdirat(top, name.c_str(), 0777) != 0 && errno != EEXIST) return failed(errno);
+                queue.push_front(std::move(name));
+                continue;
+            }
+            return failed(err);
+        }
+        if (err == ENOTDIR || err == ELOOP) {
+            std::string target;
+            const LinkRead r = readLink(top, name, target);
+            if (r == LinkRead::NotALink) return failed(ENOTDIR);
+            if (++links_followed > kMaxLinks) return failed(ELOOP);
+            if (r == LinkRead::Gone) {
+                queue.push_front(std::move(name));
+                continue;
+            }
+            if (!links) return outside(shown);
+            // Relative to the folder the link stands in: the names still to
+            // go follow the target's.
+            if (target.empty()) return outside(shown);
+            if (target[0] == '/') {
+                const auto inside = linkBeneath(*links, "", target);
+                if (!inside) return outside(shown);
+                stack.resize(1);
+                target = *inside;
+            }
+            std::deque<std::string> parts = partsOf(target);
+            queue.insert(queue.begin(), parts.begin(), parts.end());
+            continue;
+        }
+        if (err == ENAMETOOLONG) return tooLong(name, limit);
+        return failed(err);
+    }
+    w.dir = std::move(stack.back());
+    return {};
+}
+
+// Opens the root as given and walks its fixed part, no link allowed there.
+// With Missing::Stop a missing fixed folder ends in w.stopped, as in
+// walkFolders.
+Outcome openBase(const Place& p, Missing missing, Base& b, Walk& w) {
+    b.file = lastPartOf(p);
+    b.shown = p.fixed.empty() ? p.root : p.fixed;
+    const std::string root = p.root.empty() ? std::string(".") : p.root;
+    Fd rootFd(::open(root.c_str(), O_PATH | O_DIRECTORY | O_CLOEXEC));
+    if (!rootFd.valid()) return failed(errno);
+    const Outcome o = walkFolders(rootFd, p.fixed, missing, nullptr, b, w);
+    if (!o.ok() || w.stopped) return o;
+    b.fd = std::move(w.dir);
+    b.real = realPathOf(b.fd.get());
+    return {};
+}
+
+// The names not reached in a probe must fit the folder they would be made in.
+Outcome namesFit(const Walk& w, const std::deque<std::string>& more) {
+    const std::size_t limit = nameLimitOf(w.dir.get());
+    for (const auto* names : {&w.left, &more})
+        for (const std::string& n : *names)
+            if (n.size() > limit) return tooLong(n, limit);
+    return {};
+}
+
+enum class LastLink { Follow, Refuse };
+
+// The file a place names: the folder that holds it and its name there.
+struct Spot {
+    Fd dir;
+    std::string name;  // empty when the place names a folder itself
+    bool exists = false;
+    struct stat st {};
+    bool beyondMissing = false;  // a probe met a missing folder before it
+};
+
+// Splits a relative path into its folder part and last name; a path whose
+// last name is "." or ".." (or that is empty) names a folder.
+std::pair<std::string, std::string> splitLast(const std::string& rel) {
+    std::deque<std::string> parts = partsOf(rel);
+    if (parts.empty() || parts.back() == "." || parts.back() == "..") return {rel, std::string()};
+    std::string name = std::move(parts.back());
+    parts.pop_back();
+    std::string folder;
+    for (const std::string& p : parts) folder += (folder.empty() ? "" : "/") + p;
+    return {folder, name};
+}
+
+Outcome locate(const Base& b, const std::string& rest, LastLink last, Missing missing, Spot& s) {
+    std::string rel = rest;
+    for (int hops = 0;; ++hops) {
+        if (hops > kMaxLinks) return failed(ELOOP);
+        auto [folder, name] = splitLast(rel);
+        Walk w;
+        const Outcome o = walkFolders(b.fd, folder, missing, &b, b, w);
+        if (!o.ok()) return o;
+        if (w.stopped) {
+            s.beyondMissing = true;
+            return namesFit(w, name.empty() ? std::deque<std::string>{} : std::deque<std::string>{name});
+        }
+        s.dir = std::move(w.dir);
+        s.name = name;
+        if (name.empty()) {
+            s.exists = ::fstat(s.dir.get(), &s.st) == 0;
+            return {};
+        }
+        const std::size_t limit = nameLimitOf(s.dir.get());
+        if (name.size() > limit) return tooLong(name, limit);
+        if (::fstatat(s.dir.get(), name.c_str(), &s.st, AT_SYMLINK_NOFOLLOW) != 0) {
+            if (errno == ENOENT) {
+                s.exists = false;
+                return {};
+            }
+            return errno == ENAMETOOLONG ? tooLong(name, limit) : failed(errno);
+        }
+        if (!S_ISLNK(s.st.st_mode)) {
+            s.exists = true;
+            return {};
+        }
+        if (last == LastLink::Refuse) return faultOf(Fault::Link, quoted(name) + " is a link.");
+        std::string target;
+        const LinkRead r = readLink(s.dir.get(), name, target);
+        if (r == LinkRead::NotALink || r == LinkRead::Gone) continue;  // replaced meanwhile: look again
+        const auto inside = linkBeneath(b, folder, target);
+        if (!inside) return outside(b);
+        rel = *inside;
+    }
+}
+
+// Opens the base of a place and finds its file; a missing folder on the
+// way fails (it is no probe).
+Outcome find(const Place& p, LastLink last, Base& b, Spot& s) {
+    Walk w;
+    const Outcome o = openBase(p, Missing::Fail, b, w);
+    if (!o.ok()) return o;
+    return locate(b, p.rest, last, Missing::Fail, s);
+}
+
+bool writeAll(int fd, const std::string& bytes) {
+    std::size_t done = 0;
+    while (done < bytes.size()) {
+        const ssize_t n = ::write(fd, bytes.data() + done, bytes.size() - done);
+        if (n < 0) {
+            if (errno == EINTR) continue;
+            return false;
+        }
+        if (n == 0) {
+            errno = EIO;
+            return false;
+        }
+        done += static_cast<std::size_t>(n);
+    }
+    return true;
+}
+
+// A short temporary name of its own, whatever the target's name: any file
+// that exists can then be replaced. Seeded once: a seed from the system's
+// entropy costs more than the rest of a small write.
+std::string temporaryName() {
+    thread_local std::minstd_rand generator{std::random_device{}()};
+    static constexpr char kChars[] = "abcdefghijklmnopqrstuvwxyz0123456789";
+    std::string name = ".ovix";
+    for (int k = 0; k < 6; ++k) name += kChars[generator() % 36];
+    return name + ".tmp";
+}
+
+// Gives the new file the old one's owner and group where the process may
+// (as root, or a group the user belongs to on a file of its own). Where it
+// may not, the new file stays the running user's and is written all the
+// same.
+void keepOwnerAndGroup(int fd, const struct stat& old) {
+    struct stat now {};
+    if (::fstat(fd, &now) == 0 && now.st_uid == old.st_uid && now.st_gid == old.st_gid) return;
+    (void)::fchown(fd, old.st_uid, old.st_gid);
+}
+
+Outcome emptyFolder(int dirFd, int depth) {
+    if (depth > kMaxRemoveDepth) return failed(ELOOP);
+    Fd listing(::openat(dirFd, ".", O_RDONLY | O_DIRECTORY | O_CLOEXEC));
+    if (!listing.valid()) return failed(errno);
+    DIR* d = ::fdopendir(listing.get());
+    if (!d) return failed(errno);
+    listing.release();  // the listing owns the descriptor now
+    std::vector<std::string> names;
+    while (const dirent* e = ::readdir(d)) {
+        const std::string n = e->d_name;
+        if (n != "." && n != "..") names.push_back(n);
+    }
+    ::closedir(d);
+    for (const std::string& n : names) {
+        struct stat st {};
+        if (::fstatat(dirFd, n.c_str(), &st, AT_SYMLINK_NOFOLLOW) != 0) {
+            if (errno == ENOENT) continue;
+            return failed(errno);
+        }
+        if (S_ISDIR(st.st_mode)) {
+            Fd sub(::openat(dirFd, n.c_str(), O_PATH | O_DIRECTORY | O_NOFOLLOW | O_CLOEXEC));
+            if (!sub.valid()) return failed(errno);
+            const Outcome o = emptyFolder(sub.get(), depth + 1);
+            if (!o.ok()) return o;
+            if (::unlinkat(dirFd, n.c_str(), AT_REMOVEDIR) != 0) return failed(errno);
+        } else if (::unlinkat(dirFd, n.c_str(), 0) != 0 && errno != ENOENT) {
+            return failed(errno);
+        }
+    }
+    return {};
+}
+
+}  // namespace
+
+void resolveStepByStepForTests(bool on) { stepByStep.store(on); }
+
+Place placeOfPath(const std::string& path) {
+    const auto slash = path.find_last_of('/');
+    if (slash == std::string::npos) return {".", "", path};
+    if (slash == 0) return {"/", "", path.substr(1)};
+    return {path.substr(0, slash), "", path.substr(slash + 1)};
+}
+
+Outcome checkBeneath(const Place& p) {
+    Base b;
+    Walk w;
+    Outcome o = openBase(p, Missing::Stop, b, w);
+    if (!o.ok()) return o;
+    if (w.stopped) return namesFit(w, partsOf(p.rest));
+    Spot s;
+    return locate(b, p.rest, LastLink::Follow, Missing::Stop, s);
+}
+
+Outcome replaceBeneath(const Place& p, const std::string& bytes) {
+    Base b;
+    Spot s;
+    const Outcome found = find(p, LastLink::Follow, b, s);
+    if (!found.ok()) return found;
+    if (s.name.empty() || (s.exists && !S_ISREG(s.st.st_mode))) return notAFile(b.file);
+
+    // The replaced file's owner, group and permission bits go over to the
+    // new one. Until they have, only the running user may read it: the old
+    // file may have been readable by fewer people than a new file is.
+    std::string tmp;
+    Fd fd;
+    for (int attempt = 0; attempt < 16 && !fd.valid(); ++attempt) {
+        tmp = temporaryName();
+        fd = Fd(::openat(s.dir.get(), tmp.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_NOFOLLOW | O_CLOEXEC,
+                         s.exists ? 0600 : 0644));
+        if (!fd.valid() && errno != EEXIST) return failed(errno);
+    }
+    if (!fd.valid()) return faultOf(Fault::Failed, "No temporary file could be created.");
+    auto abandon = [&](int err) {
+        fd.reset();
+        ::unlinkat(s.dir.get(), tmp.c_str(), 0);
+        return failed(err);
+    };
+    if (s.exists) {
+        keepOwnerAndGroup(fd.get(), s.st);
+        // After the owner: a change of owner clears the set-id bits.
+        if (::fchmod(fd.get(), s.st.st_mode & 07777) != 0) return abandon(errno);
+    }
+    if (!writeAll(fd.get(), bytes)) return abandon(errno);
+    if (::fsync(fd.get()) != 0) return abandon(errno);
+    if (!fd.close()) return abandon(errno);
+    if (::renameat(s.dir.get(), tmp.c_str(), s.dir.get(), s.name.c_str()) != 0) return abandon(errno);
+    return {};
+}
+
+Outcome writePlainBeneath(const Place& p, const std::string& bytes) {
+    Base b;
+    Spot s;
+    const Outcome found = find(p, LastLink::Follow, b, s);
+    if (!found.ok()) return found;
+    // Nothing but a regular file is even opened: opening a device can act
+    // on it, and a FIFO would hold the write until someone read it.
+    if (s.name.empty() || (s.exists && !S_ISREG(s.st.st_mode))) return notAFile(b.file);
+    Fd fd(::openat(s.dir.get(), s.name.c_str(), O_WRONLY | O_CREAT | O_NOFOLLOW | O_NONBLOCK | O_NOCTTY | O_CLOEXEC,
+                   0644));
+    if (!fd.valid()) {
+        const int err = errno;
+        return err == ENXIO || err == EISDIR ? notAFile(b.file) : failed(err);
+    }
+    struct stat st {};
+    if (::fstat(fd.get(), &st) != 0) return failed(errno);
+    if (!S_ISREG(st.st_mode)) return notAFile(b.file);
+    // Cut only what an older, longer text left beyond the new end: a cut to
+    // the same length still costs the file system a metadata update.
+    const off_t length = static_cast<off_t>(bytes.size());
+    if (!writeAll(fd.get(), bytes)) return failed(errno);
+    if (st.st_size > length && ::ftruncate(fd.get(), length) != 0) return failed(errno);
+    if (!fd.close()) return failed(errno);
+    return {};
+}
+
+Outcome copyBeneath(const Place& from, const Place& to) {
+    Base fb, tb;
+    Spot fs, ts;
+    Outcome o = find(from, LastLink::Refuse, fb, fs);
+    if (!o.ok()) return o;
+    if (!fs.exists) return failed(ENOENT);
+    if (fs.name.empty() || !S_ISREG(fs.st.st_mode)) return notAFile(fb.file);
+    Fd in(::openat(fs.dir.get(), fs.name.c_str(), O_RDONLY | O_NOFOLLOW | O_NONBLOCK | O_NOCTTY | O_CLOEXEC));
+    if (!in.valid()) return failed(errno);
+    struct stat st {};
+    if (::fstat(in.get(), &st) != 0 || !S_ISREG(st.st_mode)) return notAFile(fb.file);
+
+    o = find(to, LastLink::Refuse, tb, ts);
+    if (!o.ok()) return o;
+    if (ts.name.empty() || (ts.exists && !S_ISREG(ts.st.st_mode))) return notAFile(tb.file);
+    Fd out(::openat(ts.dir.get(), ts.name.c_str(), O_WRONLY | O_CREAT | O_NOFOLLOW | O_NONBLOCK | O_NOCTTY | O_CLOEXEC,
+                    0644));
+    if (!out.valid()) return errno == ENXIO || errno == EISDIR ? notAFile(tb.file) : failed(errno);
+    if (::fstat(out.get(), &st) != 0 || !S_ISREG(st.st_mode)) return notAFile(tb.file);
+    if (::ftruncate(out.get(), 0) != 0) return failed(errno);
+    char block[65536];
+    for (;;) {
+        const ssize_t n = ::read(in.get(), block, sizeof block);
+        if (n < 0 && errno == EINTR) continue;
+        if (n < 0) return failed(errno);
+        if (n == 0) break;
+        if (!writeAll(out.get(), std::string(block, static_cast<std::size_t>(n)))) return failed(errno);
+    }
+    if (!out.close()) return failed(errno);
+    return {};
+}
+
+Outcome removeBeneath(const Place& p) {
+    Base b;
+    Spot s;
+    const Outcome found = find(p, LastLink::Refuse, b, s);
+    if (!found.ok()) return found;
+    if (!s.exists) return {};
+    if (s.name.empty() || S_ISDIR(s.st.st_mode)) return notAFile(b.file);
+    if (::unlinkat(s.dir.get(), s.name.c_str(), 0) != 0 && errno != ENOENT) return failed(errno);
+    return {};
+}
+
+Outcome makeFolderBeneath(const Place& p) {
+    Base b;
+    Walk base;
+    Outcome o = openBase(p, Missing::Create, b, base);
+    if (!o.ok()) return o;
+    Walk w;
+    return walkFolders(b.fd, p.rest, Missing::Create, &b, b, w);
+}
+
+Outcome removeFolderBeneath(const Place& p) {
+    Base b;
+    Spot s;
+    const Outcome found = find(p, LastLink::Refuse, b, s);
+    if (!found.ok()) return found;
+    if (!s.exists) return {};
+    if (s.name.empty() || !S_ISDIR(s.st.st_mode)) return faultOf(Fault::NotAFile, quoted(b.file) + " is not a folder.");
+    Fd dir(::openat(s.dir.get(), s.name.c_str(), O_PATH | O_DIRECTORY | O_NOFOLLOW | O_CLOEXEC));
+    if (!dir.valid()) return failed(errno);
+    const Outcome o = emptyFolder(dir.get(), 0);
+    if (!o.ok()) return o;
+    if (::unlinkat(s.dir.get(), s.name.c_str(), AT_REMOVEDIR) != 0) return failed(errno);
+    return {};
+}
+
+}  // namespace ovix::fs

@@ -1,0 +1,94 @@
+#pragma once
+// The one way the program creates, replaces, copies or removes a file: the
+// path is resolved beneath an open descriptor of its folder, one step at a
+// time, and the file is then opened, renamed or removed relative to the
+// descriptors found, never looked up again by its whole path. A link on the
+// way is followed only while it stays beneath the folder; one that leads out
+// of it, whether or not its target exists, is refused. A folder swapped for
+// a link between two steps therefore cannot lead a write out.
+
+#include <cstddef>
+#include <string>
+
+namespace ovix::fs {
+
+// Where a file lies: `rest` beneath the folder `fixed` of `root`.
+// - `root`: a folder taken as given, links in its path included (the
+//   program's folder, or the folder of a path chosen in a file dialog).
+// - `fixed`: a folder of the root ("DataBase/NPP", or empty) each part of
+//   which must be a real folder, not a link: nothing reached through a link
+//   there counts as beneath it. Everything is resolved beneath root/fixed.
+// - `rest`: the relative path of the file ("A/A_CCNPP.dbf"); its links are
+//   followed while they stay beneath root/fixed.
+struct Place {
+    std::string root;
+    std::string fixed;
+    std::string rest;
+};
+
+// The folder of `path` as the root and its last name as the rest: the file
+// a file dialog named, beneath the folder it was chosen in.
+Place placeOfPath(const std::string& path);
+
+enum class Fault {
+    None,
+    Outside,   // a link (or "..") leads out of the folder
+    TooLong,   // a name is longer than the file system takes (see nameLimit)
+    NotAFile,  // a folder, FIFO, device or socket stands under the file's name
+    Link,      // the last name is a link where none is allowed (copy, remove)
+    Failed,    // the system refused: missing folder, no permission, disk full...
+};
+
+struct Outcome {
+    Fault fault = Fault::None;
+    std::string why;            // for the user; names the file where it helps
+    std::size_t nameLimit = 0;  // with TooLong: the most bytes a name may have there
+    bool ok() const { return fault == Fault::None; }
+};
+
+// Whether a file written at the place would land beneath its folder, without
+// writing anything. A folder that does not exist yet on the way counts as
+// beneath (whatever is created there is); a name on the way, existing or
+// not, longer than the file system takes is TooLong.
+Outcome checkBeneath(const Place& place);
+
+// Writes the bytes to a temporary file in the target's folder, synced, and
+// renames it over the target, so a failure leaves the old file as it was
+// and no temporary file. A last name that is a link staying beneath the
+// folder is written through to its target. The replaced file keeps its
+// permission bits, and its owner and group where the process may set them;
+// a hard link is not kept. Anything but a regular file under the name is
+// refused. The temporary name is short and does not grow with the target's,
+// so any file that exists can be replaced.
+Outcome replaceBeneath(const Place& place, const std::string& bytes);
+
+// Writes plain output (a run trace): opened without blocking, written only
+// when the file is a regular one or new; one write over the old content,
+// then the file cut to the length written when it was longer; no temporary
+// file, no sync. Writing over rather than truncating on open spares the
+// file system freeing and allocating the blocks of a file rewritten at
+// about the same length on every run.
+Outcome writePlainBeneath(const Place& place, const std::string& bytes);
+
+// Copies a regular file onto a regular file or a new one; neither last name
+// may be a link.
+Outcome copyBeneath(const Place& from, const Place& to);
+
+// Removes a file; its last name may not be a link, and a file that is not
+// there is no fault.
+Outcome removeBeneath(const Place& place);
+
+// Creates every missing folder of root/fixed/rest (rest names a folder here),
+// each beneath the one before it; true also when they all exist.
+Outcome makeFolderBeneath(const Place& place);
+
+// Removes the folder named by rest with everything in it, never following a
+// link inside it (a link is removed as the name it is). Its last name may
+// not be a link.
+Outcome removeFolderBeneath(const Place& place);
+
+// Tests only: resolve without openat2, step by step, as on a kernel that
+// lacks it. Both roads must give the same answers.
+void resolveStepByStepForTests(bool on);
+
+}  // namespace ovix::fs

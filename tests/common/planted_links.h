@@ -1,0 +1,40 @@
+#pragma once
+// What a hostile archive can leave where the program writes: the target
+// replaced by a link leading out of the program folder (to an existing file
+// or to none), the folder on the way replaced by such a link, a link that
+// stays inside, or a FIFO. The tables of every writer lay their targets out
+// with these, and run each write under a deadline of its own.
+
+#include <chrono>
+#include <functional>
+#include <string>
+#include <vector>
+
+namespace ovix::test {
+
+enum class Plant {
+    TargetLinkOut,    // the target: a link to an existing file outside
+    DanglingLinkOut,  // the target: a link to a file outside that is not there
+    FolderLinkOut,    // the target's folder: a link to a look-alike folder outside
+    LinkInside,       // the target: a link to a file inside that stays inside
+    Fifo,             // the target: a FIFO nobody reads
+};
+
+const char* plantName(Plant p);
+
+// Lays out one plant in `program` for the writer's `target` (relative to
+// it) and its `folder` (relative, or empty when the row has none). Outside,
+// in `outside`, stand "victim" ("keep") and, for FolderLinkOut, a copy of
+// the folder. LinkInside points at `inside` (relative to `program`, holding
+// "keep" afterwards), by its absolute path.
+void plant(Plant p, const std::string& program, const std::string& outside, const std::string& target,
+           const std::string& folder, const std::string& inside);
+
+// Runs `work` on a thread of its own and waits at most `limit`. A call that
+// has not returned by then fails the test; every FIFO in `fifos` is then
+// opened for reading, which lets a writer blocked on it go on, so the test
+// ends. True when the work returned in time.
+bool finishesWithin(std::chrono::milliseconds limit, const std::function<void()>& work,
+                    const std::vector<std::string>& fifos = {});
+
+}  // namespace ovix::test

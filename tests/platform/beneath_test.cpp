@@ -1,0 +1,266 @@
+// Files written, copied and removed beneath their folder: links that stay
+// inside are followed, every way out is refused and leaves the outside as
+// it was, nothing but a regular file is written, nothing blocks, and names
+// are measured in bytes. Every test runs on both roads of resolution: the
+// kernel's beneath-resolution and the step-by-step walk of kernels without
+// it.
+
+#include <algorithm>
+#include <filesystem>
+#include <functional>
+#include <map>
+#include <string>
+#include <vector>
+
+#include <gtest/gtest.h>
+#include <sys/stat.h>
+
+#include "common/planted_links.h"
+#include "common/temp_dir.h"
+#include "platform/beneath.h"
+
+namespace ovix {
+namespace {
+
+namespace stdfs = std::filesystem;
+using namespace std::chrono_literals;
+using fs::Fault;
+using test::readBytes;
+using test::snapshot;
+using test::writeBytes;
+
+class Beneath : public ::testing::TestWithParam<bool> {
+protected:
+    void SetUp() override {
+        fs::resolveStepByStepForTests(GetParam());
+        // The folder as the program names it: its own path may hold links.
+        root = stdfs::canonical(program.path()).string();
+        out = stdfs::canonical(outside.path()).string();
+        stdfs::create_directories(root + "/DataBase/NPP/A");
+        stdfs::create_directories(root + "/Other");
+        writeBytes(out + "/victim", "keep");
+        stdfs::create_directories(out + "/A");
+    }
+    void TearDown() override { fs::resolveStepByStepForTests(false); }
+
+    fs::Place at(const std::string& rest) const { return {root, "DataBase/NPP", rest}; }
+    void link(const std::string& target, const std::string& name) const {
+        stdfs::create_symlink(target, root + "/DataBase/NPP/" + name);
+    }
+
+    test::TempDir program, outside;
+    std::string root, out;
+};
+
+INSTANTIATE_TEST_SUITE_P(Roads, Beneath, ::testing::Values(false, true),
+                         [](const ::testing::TestParamInfo<bool>& i) { return i.param ? "StepByStep" : "Kernel"; });
+
+// Relative, absolute and chained links that stay beneath the folder, and a
+// folder link on the way: written through to the file they lead to, each
+// link left a link.
+TEST_P(Beneath, LinksStayingInsideAreWrittenThrough) {
+    const std::string kind = root + "/DataBase/NPP";
+    writeBytes(kind + "/A/real.dbf", "old");
+    struct Case {
+        const char* name;
+        std::string target;
+    };
+    const Case cases[] = {
+        {"same.dbf", "A/real.dbf"},
+        {"up.dbf", "A/../A/./real.dbf"},
+        {"absolute.dbf", kind + "/A/real.dbf"},
+        {"chain.dbf", "same.dbf"},
+    };
+    for (const Case& c : cases) link(c.target, c.name);
+    stdfs::create_directory_symlink("A", kind + "/B");
+    for (const std::string name : {"same.dbf", "up.dbf", "absolute.dbf", "chain.dbf", "B/real.dbf"}) {
+        SCOPED_TRACE(name);
+        const fs::Outcome o = fs::replaceBeneath(at(name), "new " + name);
+        ASSERT_TRUE(o.ok()) << o.why;
+        EXPECT_EQ(readBytes(kind + "/A/real.dbf"), "new " + name);
+        EXPECT_TRUE(fs::writePlainBeneath(at(name), "plain").ok());
+        EXPECT_EQ(readBytes(kind + "/A/real.dbf"), "plain");
+    }
+    for (const Case& c : cases) EXPECT_TRUE(stdfs::is_symlink(kind + "/" + c.name)) << c.name;
+    // A dangling link that stays inside creates its target there.
+    link("A/new.dbf", "dangling.dbf");
+    ASSERT_TRUE(fs::replaceBeneath(at("dangling.dbf"), "made").ok());
+    EXPECT_EQ(readBytes(kind + "/A/new.dbf"), "made");
+    EXPECT_EQ(snapshot(out), (std::map<std::string, std::string>{{out + "/A", "<folder>"}, {out + "/victim", "keep"}}));
+}
+
+// Every way out of the folder, for every operation: refused as lying outside
+// (a copy or removal refuses a last name that is a link as a link), and
+// nothing outside changes.
+TEST_P(Beneath, EveryWayOutIsRefused) {
+    const std::string kind = root + "/DataBase/NPP";
+    writeBytes(kind + "/A/src.dbf", "source");
+    struct Way {
+        const char* what;
+        std::function<void()> arrange;
+        std::string rest;       // the place, beneath DataBase/NPP
+        bool lastIsLink;        // the last name itself is the link
+    };
+    const Way ways[] = {
+        {"a link to an outside file", [&] { link(out + "/victim", "f.dbf"); }, "f.dbf", true},
+        {"a dangling link leading out", [&] { link(out + "/gone", "f.dbf"); }, "f.dbf", true},
+        {"a relative link leading out", [&] { link("../../../" + stdfs::path(out).filename().string() + "/victim", "f.dbf"); },
+         "f.dbf", true},
+        {"a link to the kind folder's own parent", [&] { link("../Z2IZ.dbf", "f.dbf"); }, "f.dbf", true},
+        {"a link to a sibling named like the root", [&] { link(root + "2/victim", "f.dbf"); }, "f.dbf", true},
+        {"a folder link leading out", [&] { stdfs::create_directory_symlink(out + "/A", kind + "/L"); }, "L/f.dbf",
+         false},
+        {"a dangling folder link leading out", [&] { link(out + "/none", "L"); }, "L/f.dbf", false},
+        {"an entry folder swapped for a link out",
+         [&] {
+             stdfs::remove_all(kind + "/A");
+             stdfs::create_directory_symlink(out + "/A", kind + "/A");
+         },
+         "A/f.dbf", false},
+        {"a link inside leading on out", [&] {
+             link("Hop", "f.dbf");
+             link("../../Other/../../" + stdfs::path(root).filename().string() + "x", "Hop");
+         }, "f.dbf", true},
+        {"\"..\" climbing out", [] {}, "../../../f.dbf", false},
+        {"\"..\" climbing out through a folder", [] {}, "A/../../f.dbf", false},
+    };
+    for (const Way& w : ways) {
+        SCOPED_TRACE(w.what);
+        stdfs::remove_all(root + "/DataBase");
+        stdfs::create_directories(kind + "/A");
+        writeBytes(kind + "/A/src.dbf", "source");
+        w.arrange();
+        const auto before = snapshot(out);
+        const Fault linkFault = w.lastIsLink ? Fault::Link : Fault::Outside;
+        EXPECT_EQ(fs::checkBeneath(at(w.rest)).fault, Fault::Outside);
+        EXPECT_EQ(fs::replaceBeneath(at(w.rest), "new").fault, Fault::Outside);
+        EXPECT_EQ(fs::writePlainBeneath(at(w.rest), "new").fault, Fault::Outside);
+        EXPECT_EQ(fs::copyBeneath(at("A/src.dbf"), at(w.rest)).fault, linkFault);
+        EXPECT_EQ(fs::copyBeneath(at(w.rest), at("A/copy.dbf")).fault, linkFault);
+        EXPECT_EQ(fs::removeBeneath(at(w.rest)).fault, linkFault);
+        EXPECT_EQ(fs::makeFolderBeneath(at(w.rest + "/sub")).fault, Fault::Outside);
+        EXPECT_EQ(snapshot(out), before);
+        EXPECT_FALSE(stdfs::exists(kind + "/A/copy.dbf"));
+    }
+}
+
+// The refusal names the file and says where it would have gone.
+TEST_P(Beneath, TheRefusalNamesTheFile) {
+    link(out + "/victim", "f.dbf");
+    EXPECT_EQ(fs::replaceBeneath(at("f.dbf"), "x").why, "\"f.dbf\" lies outside its folder DataBase/NPP.");
+    EXPECT_EQ(fs::writePlainBeneath({root, "", "DataBase/NPP/f.dbf"}, "x").why,
+              "\"f.dbf\" lies outside its folder " + root + ".");
+}
+
+// The fixed part of a place is real folders only: a kind folder that is a
+// link is no part of the library, even when it leads to another folder of
+// the program.
+TEST_P(Beneath, AFixedFolderThatIsALinkIsRefused) {
+    stdfs::create_directories(root + "/DataBase/Elsewhere");
+    stdfs::create_directory_symlink(root + "/DataBase/Elsewhere", root + "/DataBase/H2S");
+    const fs::Place p{root, "DataBase/H2S", "A/f.dbf"};
+    EXPECT_EQ(fs::checkBeneath(p).fault, Fault::Outside);
+    EXPECT_EQ(fs::replaceBeneath(p, "x").fault, Fault::Outside);
+    EXPECT_EQ(fs::makeFolderBeneath({root, "DataBase/H2S", "A"}).fault, Fault::Outside);
+    EXPECT_TRUE(stdfs::is_empty(root + "/DataBase/Elsewhere"));
+    // Missing fixed folders are made, each a real folder.
+    ASSERT_TRUE(fs::makeFolderBeneath({root, "DataBase/Z2IZ", "New"}).ok());
+    EXPECT_TRUE(stdfs::is_directory(stdfs::symlink_status(root + "/DataBase/Z2IZ/New")));
+    EXPECT_TRUE(fs::checkBeneath({root, "DataBase/H2T", "Not/yet.dbf"}).ok());
+}
+
+// A FIFO, a folder or a file in the middle of the path: refused, and no
+// call waits on the FIFO.
+TEST_P(Beneath, NothingButARegularFileIsWritten) {
+    const std::string kind = root + "/DataBase/NPP";
+    ASSERT_EQ(::mkfifo((kind + "/pipe.dbf").c_str(), 0644), 0);
+    stdfs::create_directories(kind + "/Folder.dbf");
+    writeBytes(kind + "/A/src.dbf", "source");
+    for (const std::string name : {"pipe.dbf", "Folder.dbf"}) {
+        SCOPED_TRACE(name);
+        test::finishesWithin(5s, [&] {
+            EXPECT_EQ(fs::replaceBeneath(at(name), "x").fault, Fault::NotAFile);
+            EXPECT_EQ(fs::writePlainBeneath(at(name), "x").fault, Fault::NotAFile);
+            EXPECT_EQ(fs::copyBeneath(at("A/src.dbf"), at(name)).fault, Fault::NotAFile);
+            EXPECT_EQ(fs::copyBeneath(at(name), at("A/copy.dbf")).fault, Fault::NotAFile);
+            EXPECT_EQ(fs::writePlainBeneath(at(name), "x").why, "\"" + name + "\" is not a regular file.");
+        }, {kind + "/pipe.dbf"});
+    }
+    EXPECT_EQ(fs::replaceBeneath(at("A/src.dbf/x.dbf"), "x").fault, Fault::Failed);
+    EXPECT_EQ(stdfs::status(kind + "/pipe.dbf").type(), stdfs::file_type::fifo);
+    EXPECT_FALSE(stdfs::exists(kind + "/A/copy.dbf"));
+}
+
+// The longest name the file system takes is written and replaced (the
+// temporary name does not grow with it); one byte more is refused as too
+// long, whether the name exists or lies beyond a folder still to be made.
+TEST_P(Beneath, NamesAreMeasuredInBytes) {
+    const std::string longest(255, 'x');
+    const std::string kind = root + "/DataBase/NPP";
+    ASSERT_TRUE(fs::replaceBeneath(at(longest), "first").ok());
+    const fs::Outcome again = fs::replaceBeneath(at(longest), "second");
+    ASSERT_TRUE(again.ok()) << again.why;
+    EXPECT_EQ(readBytes(kind + "/" + longest), "second");
+    const std::string tooLong(256, 'x');
+    for (const fs::Place& p : {at(tooLong), at("A/" + tooLong), at("Missing/" + tooLong), at(tooLong + "/f.dbf")}) {
+        SCOPED_TRACE(p.rest.substr(0, 10));
+        const fs::Outcome o = fs::checkBeneath(p);
+        EXPECT_EQ(o.fault, Fault::TooLong);
+        EXPECT_EQ(o.nameLimit, 255u);
+        EXPECT_EQ(fs::makeFolderBeneath(p).fault, Fault::TooLong);
+    }
+    for (const fs::Place& p : {at(tooLong), at("A/" + tooLong), at(tooLong + "/f.dbf")})
+        EXPECT_EQ(fs::replaceBeneath(p, "x").fault, Fault::TooLong);
+    EXPECT_EQ(fs::replaceBeneath(at(tooLong), "x").why, "The name \"" + tooLong +
+                                                           "\" is too long: a file name may have at most 255 bytes.");
+    EXPECT_EQ(fs::makeFolderBeneath({root, "DataBase/" + tooLong, ""}).fault, Fault::TooLong);
+}
+
+// A replace keeps the mode of the file it replaces and leaves no temporary
+// file; a plain write cuts a longer old text.
+TEST_P(Beneath, ReplaceAndPlainWrite) {
+    const std::string file = root + "/DataBase/NPP/A/f.dbf";
+    writeBytes(file, "a much longer old text");
+    stdfs::permissions(file, stdfs::perms(0640));
+    ASSERT_TRUE(fs::replaceBeneath(at("A/f.dbf"), "new").ok());
+    EXPECT_EQ(readBytes(file), "new");
+    EXPECT_EQ(stdfs::status(file).permissions() & stdfs::perms::mask, stdfs::perms(0640));
+    ASSERT_TRUE(fs::writePlainBeneath(at("A/f.dbf"), "ab").ok());
+    EXPECT_EQ(readBytes(file), "ab");
+    ASSERT_TRUE(fs::writePlainBeneath(at("A/new.txt"), "fresh").ok());
+    EXPECT_EQ(readBytes(root + "/DataBase/NPP/A/new.txt"), "fresh");
+    std::vector<std::string> names;
+    for (const auto& e : stdfs::directory_iterator(root + "/DataBase/NPP/A")) names.push_back(e.path().filename());
+    std::sort(names.begin(), names.end());
+    EXPECT_EQ(names, (std::vector<std::string>{"f.dbf", "new.txt"}));
+    EXPECT_EQ(fs::replaceBeneath(at("Missing/f.dbf"), "x").fault, Fault::Failed);
+}
+
+// Copy onto a longer file cuts it; removal of a missing file is no fault; a
+// folder is removed with everything in it, links as the names they are.
+TEST_P(Beneath, CopyAndRemove) {
+    const std::string kind = root + "/DataBase/NPP";
+    writeBytes(kind + "/A/src.dbf", "short");
+    writeBytes(kind + "/A/dst.dbf", "a longer old text");
+    ASSERT_TRUE(fs::copyBeneath(at("A/src.dbf"), at("A/dst.dbf")).ok());
+    EXPECT_EQ(readBytes(kind + "/A/dst.dbf"), "short");
+    EXPECT_TRUE(fs::removeBeneath(at("A/dst.dbf")).ok());
+    EXPECT_FALSE(stdfs::exists(kind + "/A/dst.dbf"));
+    EXPECT_TRUE(fs::removeBeneath(at("A/dst.dbf")).ok());
+    EXPECT_EQ(fs::copyBeneath(at("A/none.dbf"), at("A/dst.dbf")).fault, Fault::Failed);
+
+    stdfs::create_directories(kind + "/A/Sub");
+    writeBytes(kind + "/A/Sub/deep.dbf", "x");
+    stdfs::create_symlink(out + "/victim", kind + "/A/out.dbf");
+    stdfs::create_directory_symlink(out + "/A", kind + "/A/OutFolder");
+    writeBytes(out + "/A/kept.dbf", "keep");
+    const auto before = snapshot(out);
+    link(kind + "/A", "LinkToA");
+    EXPECT_EQ(fs::removeFolderBeneath(at("LinkToA")).fault, Fault::Link);
+    ASSERT_TRUE(fs::removeFolderBeneath(at("A")).ok());
+    EXPECT_FALSE(stdfs::exists(stdfs::symlink_status(kind + "/A")));
+    EXPECT_EQ(snapshot(out), before);
+}
+
+}  // namespace
+}  // namespace ovix
