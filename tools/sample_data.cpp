@@ -342,8 +342,8 @@ bool WriteSampleData(const std::string& programFolder, std::string* error) {
     WriteCostGenSection(costGen, *m);
     SectionWriter chronology;
     WriteChronologySection(chronology, *m);
-    if (!WriteDataFile(costGenDefaultPath(programFolder), costGen.bytes(), p) ||
-        !WriteDataFile(chronologyDefaultPath(programFolder), chronology.bytes(), p))
+    if (!WriteDataFile({programFolder, "DataBase", "GC_Default.dbf"}, costGen.bytes(), p) ||
+        !WriteDataFile({programFolder, "DataBase", "TS_Default.dbf"}, chronology.bytes(), p))
         return fail("default files");
 
     AppState st;
@@ -363,7 +363,7 @@ bool WriteSampleData(const std::string& programFolder, std::string* error) {
         return fail("general-cost library file");
 
     const std::string caseFolder = fs::join(programFolder, "CaseFile");
-    if (!fs::createFolder(caseFolder)) return fail("CaseFile folder");
+    if (!fs::makeFolderBeneath({programFolder, "", "CaseFile"}).ok()) return fail("CaseFile folder");
     if (!WriteCaseFile(fs::join(caseFolder, kFourFacilitiesCase), *m, p)) return fail(kFourFacilitiesCase);
     auto nppOnly = BuildSampleNPPOnlyCase(p);
     if (!nppOnly || !WriteCaseFile(fs::join(caseFolder, kNPPOnlyCase), *nppOnly, p)) return fail(kNPPOnlyCase);

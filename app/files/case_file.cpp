@@ -15,6 +15,7 @@
 #include "files/library_sections.h"
 #include "files/om_cost_section.h"
 #include "files/tech_details_section.h"
+#include "platform/beneath.h"
 #include "platform/file_system.h"
 
 namespace ovix {
@@ -103,9 +104,10 @@ std::string WriteCaseBytes(const CaseModel& m) {
 }
 
 bool WriteCaseFile(const std::string& path, const CaseModel& m, MessageSink& p) {
-    std::string why;
-    if (fs::writeFileAtomic(path, WriteCaseBytes(m), &why)) return true;
-    p.message("The case could not be stored:\r" + path + "\r" + why +
+    // The file the dialog named, beneath the folder it was chosen in.
+    const fs::Outcome o = fs::replaceBeneath(fs::placeOfPath(path), WriteCaseBytes(m));
+    if (o.ok()) return true;
+    p.message("The case could not be stored:\r" + path + "\r" + o.why +
                   "\r\rAn earlier file of that name is unchanged.",
               MsgIcon::Critical, kWarningTitle);
     return false;

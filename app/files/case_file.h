@@ -33,8 +33,10 @@ CaseFileReadResult ReadCaseFile(const std::string& path, CaseModel& m, MessageSi
 // which reading stopped (the older road's case reader says it alike).
 void SayCaseReadStopped(MessageSink& p, const std::string& section);
 
-// Writes the case to `path` (temporary file renamed over the old one). A
-// failed write is reported to the user and leaves the previous file intact.
+// Writes the case to `path` (temporary file renamed over the old one),
+// beneath the folder of `path`: a last name that is a link leading out of
+// that folder is refused. A failed write is reported to the user and leaves
+// the previous file intact.
 bool WriteCaseFile(const std::string& path, const CaseModel& m, MessageSink& p);
 
 // The two halves of the above without the file: the case's text as written,

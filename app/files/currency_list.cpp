@@ -5,6 +5,7 @@
 #include "base/numtext.h"
 #include "files/library.h"
 #include "files/section_text.h"
+#include "platform/beneath.h"
 #include "platform/file_system.h"
 
 namespace ovix {
@@ -78,16 +79,20 @@ bool WriteCurrencyList(const std::string& programFolder, const std::vector<std::
                 return refuse("\"" + t + "\" cannot be stored: do not use ',', '\"', line breaks "
                               "or characters outside Latin-1.");
 
-    const std::string path = currencyListPath(programFolder);
-    if (const auto problem = libraryFileProblem(programFolder, "DataBase", path))
-        return refuse(*problem);
+    const fs::Place file{programFolder, "DataBase", "CurList.dbf"};
+    if (const auto problem = libraryFileProblem(file)) return refuse(*problem);
 
     SectionWriter out;
     out.integer(static_cast<long long>(names.size()));
     out.endLine();
     for (const std::string& n : names) out.line(n);
     for (const std::string& r : rateTexts) out.line(r);
-    return fs::writeFileAtomic(path, out.bytes(), error);
+    const fs::Outcome o = fs::replaceBeneath(file, out.bytes());
+    if (o.ok()) return true;
+    // Refused on the way after all (the folder was swapped since the check):
+    // said as the check says it.
+    if (o.fault == fs::Fault::Outside || o.fault == fs::Fault::TooLong) return refuse(libraryFileRefusal(file, o));
+    return refuse(o.why);
 }
 
 std::optional<double> currencyRateValue(const Variant& rate) {

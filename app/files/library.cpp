@@ -2,6 +2,7 @@
 
 #include "files/chronology_section.h"
 #include "files/cost_gen_section.h"
+#include "platform/beneath.h"
 #include "platform/file_system.h"
 #include "platform/safe_name.h"
 
@@ -19,27 +20,20 @@ std::string fileNameOf(const std::string& path) {
     return slash == std::string::npos ? path : path.substr(slash + 1);
 }
 
-// The entry folder of a name that passed the check and stays inside its kind
-// folder (a link could lead elsewhere); otherwise said so, and nothing.
+// The entry folder of a name that passed the check, stays inside its kind
+// folder (a link could lead elsewhere) and leaves room for its files' names;
+// otherwise said so, and nothing.
 std::optional<std::string> checkedEntryFolder(const std::string& programFolder, Facility kind,
                                               const std::string& name, MessageSink& p) {
-    if (!CheckLibraryName(name, p)) return std::nullopt;
-    const std::string folder = libraryEntryFolder(programFolder, kind, name);
-    if (!libraryEntryInside(programFolder, kind, name)) {
-        p.message("The library name \"" + name + "\" cannot be used.\rIts folder lies outside the " +
-                      std::string(tag(kind)) + " library.",
-                  MsgIcon::Warning, kInvalidNameTitle);
-        return std::nullopt;
-    }
-    return folder;
+    if (!CheckLibraryEntry(programFolder, kind, name, p)) return std::nullopt;
+    return libraryEntryFolder(programFolder, kind, name);
 }
 
 // The one containment rule of every library writer: the file, once links
-// are resolved, lies inside `folder` ("DataBase" or a kind folder) of the
+// are resolved, lies inside its folder ("DataBase" or a kind folder) of the
 // program folder's real path; a link leading elsewhere is refused.
-bool checkedLibraryFile(const std::string& programFolder, const std::string& folder, const std::string& path,
-                        MessageSink& p) {
-    const auto problem = libraryFileProblem(programFolder, folder, path);
+bool checkedLibraryFile(const fs::Place& file, MessageSink& p) {
+    const auto problem = libraryFileProblem(file);
     if (!problem) return true;
     p.message(*problem, MsgIcon::Warning, kInvalidNameTitle);
     return false;
@@ -49,10 +43,48 @@ bool checkedLibraryFile(const std::string& programFolder, const std::string& fol
 // their folders must (an entry may be a link to another entry of its kind).
 std::string kindFolderInLibrary(Facility kind) { return std::string(kDataBase) + "/" + std::string(tag(kind)); }
 
-LibraryWriteResult writeAsking(const std::string& path, const std::string& bytes, MessageSink& p,
+// A file of the kind's entry `name`: "<name>/<name><suffix>" in the kind folder.
+fs::Place entryFile(const std::string& programFolder, Facility kind, const std::string& name,
+                    const std::string& suffix) {
+    return {programFolder, kindFolderInLibrary(kind), name + "/" + name + suffix};
+}
+
+// The longest suffix of the files an entry of the kind holds.
+std::string longestSuffix(Facility kind) {
+    std::string longest = kFacilityDataSuffix;
+    const auto take = [&](const std::string& s) {
+        if (s.size() > longest.size()) longest = s;
+    };
+    take(timeSchLibrarySuffix(kind));
+    for (LibrarySection s : facilitySections(kind)) take(librarySuffix(kind, s));
+    return longest;
+}
+
+// "<NPP>-<Z2IZ>-<H2T>_GCNPP.dbf", or nothing when a non-empty name of the
+// three could not be used.
+std::optional<std::string> costGenLibraryFileName(const AppState& st) {
+    std::string fileName;
+    for (Facility f : {Facility::NPP, Facility::Z2IZ, Facility::H2T}) {
+        const std::string& name = st.libName(f);
+        if (!name.empty() && libraryNameProblem(name)) return std::nullopt;
+        if (f != Facility::NPP) fileName += "-";
+        fileName += name;
+    }
+    return fileName + kCostGenLibrarySuffix;
+}
+
+LibraryWriteResult writeAsking(const fs::Place& file, const std::string& bytes, MessageSink& p,
                                const YesNoQuestion& ask) {
-    if (!AskOverwrite(path, ask)) return LibraryWriteResult::Declined;
-    return WriteDataFile(path, bytes, p) ? LibraryWriteResult::Written : LibraryWriteResult::Failed;
+    if (!AskOverwrite(libraryFilePath(file), ask)) return LibraryWriteResult::Declined;
+    return WriteDataFile(file, bytes, p) ? LibraryWriteResult::Written : LibraryWriteResult::Failed;
+}
+
+std::string fileProblemText(const std::string& fileName, const std::string& folder, const fs::Outcome& o) {
+    const std::string first = "The library file \"" + fileName + "\" cannot be written.\r";
+    if (o.fault == fs::Fault::TooLong)
+        return first + "Its name is too long: a file name may have at most " + std::to_string(o.nameLimit) +
+               " bytes.";
+    return first + "It lies outside the program's folder " + folder + ".";
 }
 
 }  // namespace
@@ -74,15 +106,42 @@ bool CheckLibraryName(const std::string& name, MessageSink& p) {
     return false;
 }
 
-bool libraryEntryInside(const std::string& programFolder, Facility kind, const std::string& name) {
-    return isInsideFolderOf(programFolder, kindFolderInLibrary(kind), libraryEntryFolder(programFolder, kind, name));
+std::optional<std::string> libraryEntryProblem(const std::string& programFolder, Facility kind,
+                                               const std::string& name) {
+    // The entry's longest file name stands for all of them: where it fits
+    // and stays inside, so do the others and the folder.
+    const fs::Outcome o = fs::checkBeneath(entryFile(programFolder, kind, name, longestSuffix(kind)));
+    if (o.fault == fs::Fault::Outside) return "Its folder lies outside the " + std::string(tag(kind)) + " library.";
+    if (o.fault == fs::Fault::TooLong)
+        return "It is too long: the names of its files would have more than " + std::to_string(o.nameLimit) +
+               " bytes.";
+    return std::nullopt;
 }
 
-std::optional<std::string> libraryFileProblem(const std::string& programFolder, const std::string& folder,
-                                              const std::string& path) {
-    if (isInsideFolderOf(programFolder, folder, path)) return std::nullopt;
-    return "The library file \"" + fileNameOf(path) + "\" cannot be written.\rIt lies outside the program's folder " +
-           folder + ".";
+bool CheckLibraryEntry(const std::string& programFolder, Facility kind, const std::string& name, MessageSink& p) {
+    if (!CheckLibraryName(name, p)) return false;
+    const auto problem = libraryEntryProblem(programFolder, kind, name);
+    if (!problem) return true;
+    p.message("The library name \"" + name + "\" cannot be used.\r" + *problem, MsgIcon::Warning, kInvalidNameTitle);
+    return false;
+}
+
+bool libraryEntryInside(const std::string& programFolder, Facility kind, const std::string& name) {
+    return !libraryEntryProblem(programFolder, kind, name);
+}
+
+std::optional<std::string> libraryFileProblem(const fs::Place& file) {
+    const fs::Outcome o = fs::checkBeneath(file);
+    if (o.fault != fs::Fault::Outside && o.fault != fs::Fault::TooLong) return std::nullopt;
+    return fileProblemText(fileNameOf(file.rest), file.fixed, o);
+}
+
+std::string libraryFileRefusal(const fs::Place& file, const fs::Outcome& refused) {
+    return fileProblemText(fileNameOf(file.rest), file.fixed, refused);
+}
+
+std::string libraryFilePath(const fs::Place& file) {
+    return fs::join(fs::join(file.root, file.fixed), file.rest);
 }
 
 std::string libraryKindFolder(const std::string& programFolder, Facility kind) {
@@ -101,14 +160,9 @@ std::string librarySectionPath(const std::string& programFolder, Facility kind, 
 }
 
 std::optional<std::string> costGenLibraryPath(const AppState& st) {
-    std::string fileName;
-    for (Facility f : {Facility::NPP, Facility::Z2IZ, Facility::H2T}) {
-        const std::string& name = st.libName(f);
-        if (!name.empty() && libraryNameProblem(name)) return std::nullopt;
-        if (f != Facility::NPP) fileName += "-";
-        fileName += name;
-    }
-    return fs::join(dataBaseFolder(st.programFolder), fileName + kCostGenLibrarySuffix);
+    const auto fileName = costGenLibraryFileName(st);
+    if (!fileName) return std::nullopt;
+    return fs::join(dataBaseFolder(st.programFolder), *fileName);
 }
 
 // ---- listing ----
@@ -119,7 +173,7 @@ std::array<LibraryList, 4> ListLibraryFolders(const std::string& programFolder) 
         LibraryList& list = lists[static_cast<std::size_t>(kind)];
         const std::string folder = libraryKindFolder(programFolder, kind);
         if (!CheckFolderExists(folder)) {
-            fs::createFolder(folder);
+            CreateLibraryKindFolder(programFolder, kind);
             continue;
         }
         for (const std::string& name : fs::listSubFolders(folder)) {
@@ -206,10 +260,15 @@ bool AskOverwrite(const std::string& path, const YesNoQuestion& ask) {
     return ask("Database already exist.\r\nDo you want to overwrite?");
 }
 
-bool WriteDataFile(const std::string& path, const std::string& bytes, MessageSink& p) {
-    std::string why;
-    if (fs::writeFileAtomic(path, bytes, &why)) return true;
-    p.message("The file could not be written:\r" + path + "\r" + why + "\r\rAn earlier file of that name is unchanged.",
+bool WriteDataFile(const fs::Place& file, const std::string& bytes, MessageSink& p) {
+    const fs::Outcome o = fs::replaceBeneath(file, bytes);
+    if (o.ok()) return true;
+    if (o.fault == fs::Fault::Outside || o.fault == fs::Fault::TooLong) {
+        p.message(libraryFileRefusal(file, o), MsgIcon::Warning, kInvalidNameTitle);
+        return false;
+    }
+    p.message("The file could not be written:\r" + libraryFilePath(file) + "\r" + o.why +
+                  "\r\rAn earlier file of that name is unchanged.",
               MsgIcon::Critical, kWarningTitle);
     return false;
 }
@@ -219,22 +278,33 @@ LibraryWriteResult UpdateLibrarySection(const CaseModel& m, const AppState& st, 
     if (!hasSection(kind, s)) return LibraryWriteResult::Refused;
     const std::string& name = st.libName(kind);
     if (!checkedEntryFolder(st.programFolder, kind, name, p)) return LibraryWriteResult::Refused;
-    const std::string path = librarySectionPath(st.programFolder, kind, name, s);
-    if (!checkedLibraryFile(st.programFolder, kindFolderInLibrary(kind), path, p))
-        return LibraryWriteResult::Refused;
+    const fs::Place file = entryFile(st.programFolder, kind, name, librarySuffix(kind, s));
+    if (!checkedLibraryFile(file, p)) return LibraryWriteResult::Refused;
     SectionWriter out;
     WriteFacilitySection(out, m, kind, s);
-    return writeAsking(path, out.bytes(), p, ask);
+    return writeAsking(file, out.bytes(), p, ask);
 }
 
 bool CreateLibraryEntryFolder(const std::string& programFolder, Facility kind, const std::string& name,
                               MessageSink& p) {
     const auto folder = checkedEntryFolder(programFolder, kind, name, p);
     if (!folder) return false;
-    if (CheckFolderExists(*folder) || fs::createFolder(*folder)) return true;
+    const fs::Outcome o = fs::makeFolderBeneath({programFolder, kindFolderInLibrary(kind), name});
+    if (o.ok()) return true;
     p.message("The library folder could not be created:\r" + *folder, MsgIcon::Critical,
               kWarningTitle);
     return false;
+}
+
+bool CreateLibraryKindFolder(const std::string& programFolder, Facility kind) {
+    return fs::makeFolderBeneath({programFolder, kindFolderInLibrary(kind), ""}).ok();
+}
+
+std::optional<std::string> RemoveLibraryEntryFolder(const std::string& programFolder, Facility kind,
+                                                    const std::string& name) {
+    const fs::Outcome o = fs::removeFolderBeneath({programFolder, kindFolderInLibrary(kind), name});
+    if (o.ok()) return std::nullopt;
+    return o.why;
 }
 
 void CreateCurrentLibraryFolders(const AppState& st, MessageSink& p) {
@@ -257,11 +327,13 @@ LibraryWriteResult UpdateCostGenDatabase(const CaseModel& m, const AppState& st,
                                          const YesNoQuestion& ask) {
     for (Facility f : {Facility::NPP, Facility::Z2IZ, Facility::H2T})
         if (!st.libName(f).empty() && !CheckLibraryName(st.libName(f), p)) return LibraryWriteResult::Refused;
-    const auto path = costGenLibraryPath(st);
-    if (!path || !checkedLibraryFile(st.programFolder, kDataBase, *path, p)) return LibraryWriteResult::Refused;
+    const auto fileName = costGenLibraryFileName(st);
+    if (!fileName) return LibraryWriteResult::Refused;
+    const fs::Place file{st.programFolder, kDataBase, *fileName};
+    if (!checkedLibraryFile(file, p)) return LibraryWriteResult::Refused;
     SectionWriter out;
     WriteCostGenSection(out, m);
-    return writeAsking(*path, out.bytes(), p, ask);
+    return writeAsking(file, out.bytes(), p, ask);
 }
 
 LibraryWriteResult UpdateTimeSchDatabase(const CaseModel& m, const AppState& st, Facility f, MessageSink& p,
@@ -269,22 +341,20 @@ LibraryWriteResult UpdateTimeSchDatabase(const CaseModel& m, const AppState& st,
     const std::string suffix = timeSchLibrarySuffix(f);
     if (suffix.empty()) return LibraryWriteResult::Refused;
     const std::string& name = st.libName(f);
-    const auto folder = checkedEntryFolder(st.programFolder, f, name, p);
-    if (!folder) return LibraryWriteResult::Refused;
-    const std::string tsPath = fs::join(*folder, name + suffix);
-    const std::string fdPath = fs::join(*folder, name + kFacilityDataSuffix);
-    for (const std::string& path : {tsPath, fdPath})
-        if (!checkedLibraryFile(st.programFolder, kindFolderInLibrary(f), path, p))
-            return LibraryWriteResult::Refused;
-    if (!AskOverwrite(tsPath, ask)) return LibraryWriteResult::Declined;
+    if (!checkedEntryFolder(st.programFolder, f, name, p)) return LibraryWriteResult::Refused;
+    const fs::Place tsFile = entryFile(st.programFolder, f, name, suffix);
+    const fs::Place fdFile = entryFile(st.programFolder, f, name, kFacilityDataSuffix);
+    for (const fs::Place& file : {tsFile, fdFile})
+        if (!checkedLibraryFile(file, p)) return LibraryWriteResult::Refused;
+    if (!AskOverwrite(libraryFilePath(tsFile), ask)) return LibraryWriteResult::Declined;
     if (!capture()) return LibraryWriteResult::Refused;
 
     SectionWriter ts;
     WriteTimeSchSection(ts, m, f);
-    if (!WriteDataFile(tsPath, ts.bytes(), p)) return LibraryWriteResult::Failed;
+    if (!WriteDataFile(tsFile, ts.bytes(), p)) return LibraryWriteResult::Failed;
     SectionWriter fd;
     WriteFacilityDataSection(fd, m, f);
-    if (!WriteDataFile(fdPath, fd.bytes(), p)) return LibraryWriteResult::Failed;
+    if (!WriteDataFile(fdFile, fd.bytes(), p)) return LibraryWriteResult::Failed;
     return LibraryWriteResult::Written;
 }
 

@@ -7,8 +7,10 @@
 //
 // Every entry name is checked before it becomes part of a path: one plain
 // path component (no "/" or "\", not "." or "..", no control character, no
-// comma, at most 64 characters) whose path stays inside its kind folder.
-// A refused name is said so and nothing is read, written or created.
+// comma, at most 64 characters) whose path stays inside its kind folder and
+// whose files' names fit the file system. A refused name is said so and
+// nothing is read, written or created. Every file and folder of the library
+// is written, created or removed beneath its folder (platform/beneath.h).
 
 #include <array>
 #include <functional>
@@ -20,6 +22,7 @@
 #include "model/case_model.h"
 #include "files/library_sections.h"
 #include "files/data_file.h"
+#include "platform/beneath.h"
 #include "platform/message_sink.h"
 
 namespace ovix {
@@ -35,18 +38,33 @@ std::optional<std::string> libraryNameProblem(const std::string& name);
 // with no message, for a name that may be used.
 bool CheckLibraryName(const std::string& name, MessageSink& p);
 
-// True when the entry folder of `name`, once links are resolved, lies inside
-// its kind folder as it stands in the program folder's real path: a kind
-// folder or an entry that is a link leading out of the library is not.
+// Why the entry `name` of a kind cannot be used although the name itself
+// passed the check (the second line of the refusal): its folder, once links
+// are resolved, lies outside its kind folder as that stands in the program
+// folder's real path (a kind folder or an entry that is a link leading out
+// of the library), or its files' names would be longer than the file system
+// takes. Nothing when it can.
+std::optional<std::string> libraryEntryProblem(const std::string& programFolder, Facility kind,
+                                               const std::string& name);
+// CheckLibraryName, then libraryEntryProblem: shows why the entry is
+// refused ("Invalid name") and returns false; true, with no message, for an
+// entry that may be used.
+bool CheckLibraryEntry(const std::string& programFolder, Facility kind, const std::string& name, MessageSink& p);
+// True when libraryEntryProblem finds nothing.
 bool libraryEntryInside(const std::string& programFolder, Facility kind, const std::string& name);
 
-// Why a library file may not be written at `path` (a message naming the
-// file): once links are resolved it lies outside `folder` ("DataBase",
-// "DataBase/NPP") as that stands in the program folder's real path.
-// Nothing when it may. Every writer into the library checks its file with
-// this before writing.
-std::optional<std::string> libraryFileProblem(const std::string& programFolder, const std::string& folder,
-                                              const std::string& path);
+// Why a library file may not be written (a message naming the file): once
+// links are resolved it lies outside its folder (file.fixed: "DataBase",
+// "DataBase/NPP") as that stands in the program folder's real path, or its
+// name is longer than the file system takes. Nothing when it may. Every
+// writer into the library checks its file with this before it asks or
+// writes; the write itself refuses the same way.
+std::optional<std::string> libraryFileProblem(const fs::Place& file);
+// The same message for a write the file system refused as Outside or TooLong.
+std::string libraryFileRefusal(const fs::Place& file, const fs::Outcome& refused);
+
+// The path of a library file, for messages and existence checks.
+std::string libraryFilePath(const fs::Place& file);
 
 // "<program folder>/DataBase/<kind>".
 std::string libraryKindFolder(const std::string& programFolder, Facility kind);
@@ -109,9 +127,11 @@ enum class LibraryWriteResult {
 // asks takes the question from its caller.
 bool AskOverwrite(const std::string& path, const YesNoQuestion& ask);
 
-// Writes the bytes through a temporary file renamed over the old one; a
-// failure is said and leaves the previous file intact.
-bool WriteDataFile(const std::string& path, const std::string& bytes, MessageSink& p);
+// Writes the bytes through a temporary file renamed over the old one,
+// beneath the file's folder; a failure is said (a file leading out of its
+// folder or with too long a name as libraryFileProblem says it) and leaves
+// the previous file intact.
+bool WriteDataFile(const fs::Place& file, const std::string& bytes, MessageSink& p);
 
 // One section file of the kind's current entry (named by st.libName(kind)),
 // asking first when it exists. The entry folder must exist (see
@@ -156,6 +176,16 @@ inline LibraryWriteResult UpdateBPCostDatabaseZ2IZ(const CaseModel& m, const App
 // so, when the name is refused or the folder cannot be created.
 bool CreateLibraryEntryFolder(const std::string& programFolder, Facility kind, const std::string& name,
                               MessageSink& p);
+
+// Creates the kind folder (and DataBase) when missing, each a real folder
+// of the one before it; true when it exists afterwards.
+bool CreateLibraryKindFolder(const std::string& programFolder, Facility kind);
+
+// Deletes the entry folder of `name` with all its files, beneath its kind
+// folder; an entry that is a link is not removed. Why not, or nothing when
+// it is gone.
+std::optional<std::string> RemoveLibraryEntryFolder(const std::string& programFolder, Facility kind,
+                                                    const std::string& name);
 
 // What the main page does when it closes: for each kind in the order Z2IZ,
 // H2S, H2T, NPP whose library name is not empty, its entry folder is created

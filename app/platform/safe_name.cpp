@@ -85,15 +85,6 @@ bool isInsideFolder(const std::string& folder, const std::string& path) {
     return strictlyInside(base, full);
 }
 
-bool isInsideFolderOf(const std::string& root, const std::string& sub, const std::string& path) {
-    std::error_code ec1, ec2;
-    const stdfs::path realRoot = stdfs::weakly_canonical(stdfs::absolute(root, ec1), ec1);
-    const stdfs::path full = stdfs::weakly_canonical(stdfs::absolute(path, ec2), ec2);
-    if (ec1 || ec2 || root.empty() || path.empty()) return false;
-    if (passesDanglingLink(stdfs::absolute(path, ec2))) return false;
-    return strictlyInside((realRoot / stdfs::path(sub)).lexically_normal(), full);
-}
-
 std::optional<std::string> nameProblem(std::string_view name, const std::string& what) {
     switch (checkNameComponent(name)) {
         case NameFault::None: return std::nullopt;

@@ -33,11 +33,4 @@ std::optional<std::string> nameProblem(std::string_view name, const std::string&
 // strictly inside `folder`.
 bool isInsideFolder(const std::string& folder, const std::string& path);
 
-// True when `path`, once every link is resolved, lies strictly inside the
-// folder `sub` of the real path of `root`. Only the root's own links are
-// followed to find the folder: a `sub` that is itself a link leading
-// elsewhere does not move the folder, so nothing reached through it counts
-// as inside.
-bool isInsideFolderOf(const std::string& root, const std::string& sub, const std::string& path);
-
 }  // namespace ovix

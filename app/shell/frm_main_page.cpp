@@ -17,7 +17,6 @@
 #include "files/library.h"
 #include "files/data_file.h"
 #include "model/warnings.h"
-#include "platform/file_system.h"
 #include "platform/help.h"
 #include "platform/qt/screen_scroll.h"
 #include "platform/qt/cell_editor.h"
@@ -199,8 +198,8 @@ void FrmMainPage::unload() {
     for (Facility f : {Facility::Z2IZ, Facility::H2S, Facility::H2T, Facility::NPP}) {
         const std::string& name = st_.libName(f);
         if (name.empty()) {
-            const std::string kindFolder = libraryKindFolder(ctx_.programFolder, f);
-            if (!CheckFolderExists(kindFolder)) fs::createFolder(kindFolder);
+            if (!CheckFolderExists(libraryKindFolder(ctx_.programFolder, f)))
+                CreateLibraryKindFolder(ctx_.programFolder, f);
         } else {
             CreateLibraryEntryFolder(ctx_.programFolder, f, name, ctx_.prompter);
         }

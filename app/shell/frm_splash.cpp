@@ -21,7 +21,7 @@
 #include "base/numtext.h"
 #include "files/data_file.h"
 #include "model/warnings.h"
-#include "platform/file_system.h"
+#include "platform/beneath.h"
 #include "platform/help.h"
 #include "platform/prompter.h"
 #include "platform/qt/controls.h"
@@ -452,7 +452,8 @@ void FrmSplashOVIX::updateCurrencyDatabase() {
     std::vector<std::string> rates;
     for (int row = 0; row < lstCurExR_->count(); ++row) rates.push_back(lstCurExR_->item(row)->text().toStdString());
     std::string error;
-    if (!fs::createFolder(dataBaseFolder(folder))) error = "The folder " + dataBaseFolder(folder) + " cannot be made.";
+    if (!fs::makeFolderBeneath({folder, "DataBase", ""}).ok())
+        error = "The folder " + dataBaseFolder(folder) + " cannot be made.";
     if (error.empty() && WriteCurrencyList(folder, names, rates, &error)) return;
     p.message("The currency list could not be stored:\r" + error + "\r\rThe file was left as it was.",
               MsgButtons::Ok, MsgIcon::Warning, "Warning message");

@@ -488,6 +488,28 @@ TEST(CaseFile, WrittenAndReadThroughAFile) {
     EXPECT_TRUE(p.messages.empty());
 }
 
+// A name of 250 bytes (123 two-byte letters and ".cas") is stored, stored
+// again over itself and read back: the temporary name of the replace does
+// not grow with the name.
+TEST(CaseFile, ANameOf250BytesIsStoredAgainAndReadBack) {
+    test::TempDir dir;
+    test::ScriptedPrompter p;
+    auto m = richCase(1.0);
+    std::string name;
+    for (int k = 0; k < 123; ++k) name += "\xC3\xA9";
+    name += ".cas";
+    ASSERT_EQ(name.size(), 250u);
+    const std::string path = dir.file(name);
+    ASSERT_TRUE(WriteCaseFile(path, *m, p));
+    m->gen.DepPeriod += 1;
+    ASSERT_TRUE(WriteCaseFile(path, *m, p));
+    EXPECT_TRUE(p.messages.empty());
+    auto back = modelAtRate(1.0);
+    EXPECT_TRUE(ReadCaseFile(path, *back, p).ok);
+    EXPECT_EQ(WriteCaseBytes(*back), WriteCaseBytes(*m));
+    EXPECT_EQ(test::snapshot(dir.path()).size(), 1u);
+}
+
 // A write that cannot be made says so, and the folder in the way stays.
 TEST(CaseFile, AFailedWriteSaysSo) {
     test::TempDir dir;

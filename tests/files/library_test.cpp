@@ -420,6 +420,55 @@ TEST(Library, AKindFolderLeadingOutsideIsRefused) {
     EXPECT_EQ(p.messages[0].text, "The library name \"Tank\" cannot be used.\rIts folder lies outside the H2S library.");
 }
 
+std::string times(int n, const std::string& letter) {
+    std::string s;
+    for (int k = 0; k < n; ++k) s += letter;
+    return s;
+}
+
+// Names are measured in bytes as well: 64 four-byte letters (256 bytes)
+// make a folder name, and 62 of them (248 bytes) file names with their
+// suffixes, longer than the 255 bytes the file system takes; both are
+// refused as too long, not as lying outside, and nothing is made. Names of
+// 64 two-byte letters fit, but three of them make a general-cost file name
+// of 396 bytes, refused as too long before anything is asked.
+TEST(Library, NamesTooLongForTheFileSystemAreRefusedAsSuch) {
+    test::TempDir dir;
+    ListLibraryFolders(dir.path());
+    auto m = newCase();
+    const std::string smile = "\xF0\x9F\x98\x80";
+    for (const std::string& name : {times(64, smile), times(62, smile)}) {
+        SCOPED_TRACE(name.size());
+        AppState st = stateIn(dir);
+        st.libName(Facility::NPP) = name;
+        test::ScriptedPrompter p;
+        EXPECT_FALSE(CreateLibraryEntryFolder(dir.path(), Facility::NPP, name, p));
+        EXPECT_EQ(UpdateCapCostDatabase(*m, st, Facility::NPP, p, askWith(p)), LibraryWriteResult::Refused);
+        EXPECT_FALSE(LoadLibrary(*m, st, Facility::NPP, name, p).nameAccepted);
+        ASSERT_EQ(p.messages.size(), 3u);
+        for (const auto& message : p.messages)
+            EXPECT_EQ(message.text, "The library name \"" + name +
+                                        "\" cannot be used.\rIt is too long: the names of its files would have "
+                                        "more than 255 bytes.");
+        EXPECT_TRUE(stdfs::is_empty(dir.path() + "/DataBase/NPP"));
+    }
+
+    const std::string e = times(64, "\xC3\xA9");
+    AppState st = stateIn(dir);
+    for (Facility f : {Facility::NPP, Facility::Z2IZ, Facility::H2T}) st.libName(f) = e;
+    test::ScriptedPrompter p;
+    ASSERT_TRUE(CreateLibraryEntryFolder(dir.path(), Facility::NPP, e, p));
+    EXPECT_EQ(UpdateCapCostDatabase(*m, st, Facility::NPP, p, askWith(p)), LibraryWriteResult::Written);
+    EXPECT_TRUE(p.messages.empty());
+    EXPECT_EQ(UpdateCostGenDatabase(*m, st, p, askWith(p)), LibraryWriteResult::Refused);
+    ASSERT_EQ(p.messages.size(), 1u);
+    EXPECT_EQ(p.messages[0].text, "The library file \"" + e + "-" + e + "-" + e +
+                                      "_GCNPP.dbf\" cannot be written.\rIts name is too long: a file name may have "
+                                      "at most 255 bytes.");
+    for (const auto& entry : stdfs::directory_iterator(dir.path() + "/DataBase"))
+        EXPECT_TRUE(entry.is_directory()) << entry.path();
+}
+
 // A name with bytes that are not valid text is refused for what it is.
 TEST(Library, ANameWithInvalidBytesSaysSo) {
     test::ScriptedPrompter p;

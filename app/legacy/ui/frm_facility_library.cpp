@@ -334,8 +334,8 @@ void FrmFacilityLibrary::deleteType(Kind k) {
     if (ctx_.prompter.message("Do you want to delete the library type \"" + name + "\" with all its files?",
                               MsgButtons::YesNo, MsgIcon::Warning) != MsgAnswer::Yes)
         return;
-    if (!fs::removeFolder(folder))
-        ctx_.prompter.message("The library folder could not be deleted:\r" + folder, MsgIcon::Critical);
+    if (const auto why = RemoveLibraryEntryFolder(ctx_.programFolder, p.facility, name))
+        ctx_.prompter.message("The library folder could not be deleted:\r" + folder + "\r" + *why, MsgIcon::Critical);
     refreshLibraryLists();
     for (LibraryPanel& q : panels_) q.deleteButton->hide();
 }
@@ -373,15 +373,13 @@ bool FrmFacilityLibrary::nameNewType(Kind k) {
                                                      "\rFilenames in this folder will have the small descriptive "
                                                      "name as prefix.");
         if (!name.empty()) {
-            // The name becomes a folder: it must be one plain name inside the kind folder.
-            if (!CheckLibraryName(name, ctx_.prompter)) continue;
+            // The name becomes a folder: it must be one plain name inside the
+            // kind folder, with room for its files' names.
+            if (!CheckLibraryEntry(ctx_.programFolder, p.facility, name, ctx_.prompter)) continue;
             st.libName(p.facility) = name;
             const std::string folder = libraryEntryFolder(ctx_.programFolder, p.facility, name);
             if (!CheckFolderExists(folder)) {
-                if (!fs::createFolder(folder)) {
-                    ctx_.prompter.message("The library folder could not be created:\r" + folder, MsgIcon::Critical);
-                    return false;
-                }
+                if (!CreateLibraryEntryFolder(ctx_.programFolder, p.facility, name, ctx_.prompter)) return false;
                 refreshLibraryLists();
             } else {
                 const MsgAnswer a = ctx_.prompter.message(

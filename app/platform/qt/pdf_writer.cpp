@@ -3,13 +3,16 @@
 #include <algorithm>
 #include <vector>
 
+#include <QBuffer>
+#include <QByteArray>
 #include <QFont>
 #include <QImage>
 #include <QPageLayout>
 #include <QPageSize>
 #include <QPainter>
 #include <QPdfWriter>
-#include <QSaveFile>
+
+#include "platform/beneath.h"
 
 namespace ovix {
 namespace {
@@ -69,12 +72,13 @@ QImage chartImage(const std::uint8_t* pixels, int width, int height) {
 
 }  // namespace
 
+// A document is drawn into memory and reaches its file only when closed,
+// replaced there beneath the file's folder as every file of the program is.
 struct QtPdfLayer::Document {
-    explicit Document(const QString& name) : file(name) {}
+    explicit Document(std::string name) : fileName(std::move(name)) {}
     ~Document() {
         painter.reset();
         writer.reset();
-        file.cancelWriting();
     }
 
     double width() const { return writer->width(); }
@@ -102,7 +106,8 @@ struct QtPdfLayer::Document {
 
     const QFont body = bodyFont();
     const QFont title = titleFont();
-    QSaveFile file;
+    std::string fileName;
+    QBuffer bytes;
     std::unique_ptr<QPdfWriter> writer;
     std::unique_ptr<QPainter> painter;
     double y = 0;  // top of the free space on the current page
@@ -134,9 +139,12 @@ QtPdfLayer::Document* QtPdfLayer::document(int handle) {
 
 int QtPdfLayer::StartNewPDF(const std::string& fileName) {
     if (fileName.empty()) return 0;
-    auto d = std::make_unique<Document>(QString::fromStdString(fileName));
-    if (!d->file.open(QIODevice::WriteOnly)) return 0;
-    d->writer = std::make_unique<QPdfWriter>(&d->file);
+    // A folder that is not there, or a name that leads out of it, fails at
+    // once rather than after the whole report is drawn.
+    if (!fs::checkBeneath(fs::placeOfPath(fileName)).ok()) return 0;
+    auto d = std::make_unique<Document>(fileName);
+    if (!d->bytes.open(QIODevice::WriteOnly)) return 0;
+    d->writer = std::make_unique<QPdfWriter>(&d->bytes);
     d->writer->setResolution(kResolution);
     d->writer->setPageLayout(QPageLayout(QPageSize(QPageSize::A4), QPageLayout::Portrait,
                                          QMarginsF(kMarginMm, kMarginMm, kMarginMm, kMarginMm),
@@ -304,7 +312,10 @@ int QtPdfLayer::ClosePdf(int doc) {
     dropPartsOf(doc);
     const bool painted = d->painter->end();
     d->writer.reset();
-    return painted && d->file.commit() ? 1 : 0;
+    if (!painted) return 0;
+    const QByteArray& pdf = d->bytes.data();
+    const std::string content(pdf.constData(), static_cast<std::size_t>(pdf.size()));
+    return fs::replaceBeneath(fs::placeOfPath(d->fileName), content).ok() ? 1 : 0;
 }
 
 void QtPdfLayer::DiscardPdf(int doc) {

@@ -1,8 +1,10 @@
 #pragma once
 // The PDF layer over Qt's PDF writer. Each document is painted page by page
-// as its tables and charts are laid out, into a temporary file beside its
-// target; ClosePdf renames it over the target, so a document that is
-// discarded or fails never leaves a half-written file behind.
+// as its tables and charts are laid out, into memory; ClosePdf writes it to
+// a temporary file beside its target and renames that over the target,
+// beneath the target's folder (a name that is a link leading out of it is
+// refused), so a document that is discarded or fails never leaves a
+// half-written file behind.
 //
 // Layout: A4 portrait with 20 mm margins. A table is its title ("Table n:
 // title") above ruled rows of two cells, label and value; a chart is its
