@@ -2,15 +2,11 @@
 
 #include <algorithm>
 #include <cctype>
-#include <cerrno>
 #include <filesystem>
 #include <system_error>
 #include <vector>
 
-#include <fcntl.h>
-#include <sys/stat.h>
-#include <unistd.h>
-
+#include "platform/beneath.h"
 #include "platform/file_system.h"
 #include "platform/process.h"
 
@@ -77,8 +73,13 @@ bool strictlyInside(const stdfs::path& root, const stdfs::path& real) {
 // its target exists, as a write or start through it would land wherever it
 // leads; as a folder it is followed only when it ends in a folder inside the
 // program folder. Only the last name may be missing (a file yet to be made).
+// With `relative`, the names as found are appended to it, "/" before each,
+// links kept as the names they are.
 std::optional<stdfs::path> walkInside(const stdfs::path& root, stdfs::path from, const std::vector<std::string>& names,
-                                      std::string* why) {
+                                      std::string* why, std::string* relative = nullptr) {
+    const auto add = [&](const std::string& n) {
+        if (relative) *relative += (relative->empty() ? "" : "/") + n;
+    };
     for (std::size_t i = 0; i < names.size(); ++i) {
         const std::string& n = names[i];
         const bool last = i + 1 == names.size();
@@ -98,8 +99,10 @@ std::optional<stdfs::path> walkInside(const stdfs::path& root, stdfs::path from,
                 *why = "a folder that does not exist";
                 return std::nullopt;
             }
+            add(n);
             return from / n;
         }
+        add(*found);
         const stdfs::path next = from / *found;
         std::error_code ec;
         if (!stdfs::is_symlink(stdfs::symlink_status(next, ec))) {
@@ -120,36 +123,43 @@ std::optional<stdfs::path> walkInside(const stdfs::path& root, stdfs::path from,
     return from;
 }
 
-// Copies a regular file onto a regular file or a new one; neither end is
-// taken through a link, even one put there after the path was checked.
-void copyFile(const std::string& from, const std::string& to) {
-    const int in = ::open(from.c_str(), O_RDONLY | O_NOFOLLOW | O_NONBLOCK | O_CLOEXEC);
-    if (in < 0) return;
-    struct stat st {};
-    if (::fstat(in, &st) != 0 || !S_ISREG(st.st_mode)) {
-        ::close(in);
-        return;
+// The written path's names after the program folder, or nothing (the
+// reason in *why) when it does not begin with the program folder.
+std::optional<std::vector<std::string>> namesAfterProgramFolder(const std::string& programFolder,
+                                                                const std::string& written, std::string* why) {
+    const auto refuse = [&](const char* text) -> std::optional<std::vector<std::string>> {
+        *why = text;
+        return std::nullopt;
+    };
+    if (written.compare(0, programFolder.size(), programFolder) != 0)
+        return refuse("a path outside the program folder");
+    std::string rest = written.substr(programFolder.size());
+    if (rest.empty() || (rest[0] != '\\' && rest[0] != '/')) return refuse("a path outside the program folder");
+    std::vector<std::string> names = splitNames(rest.substr(1));
+    // A trailing separator names the folder itself.
+    if (!names.empty() && names.back().empty()) names.pop_back();
+    if (names.empty()) return refuse("a path outside the program folder");
+    return names;
+}
+
+// Where a Del or Copy line's path lies beneath the program folder, its names
+// spelt as found on disk. The file is then reached beneath the folder's open
+// descriptor, so a folder swapped for a link after this look-up cannot lead
+// the copy or removal out. Refused as mapProgramPath refuses.
+std::optional<fs::Place> placeBeneath(const std::string& programFolder, const std::string& written,
+                                      std::string* why) {
+    why->clear();
+    const auto names = namesAfterProgramFolder(programFolder, written, why);
+    if (!names) return std::nullopt;
+    std::error_code ec;
+    const stdfs::path root = stdfs::canonical(programFolder, ec);
+    if (ec) {
+        *why = "no program folder";
+        return std::nullopt;
     }
-    const int out = ::open(to.c_str(), O_WRONLY | O_CREAT | O_NOFOLLOW | O_NONBLOCK | O_CLOEXEC, 0644);
-    if (out < 0) {
-        ::close(in);
-        return;
-    }
-    bool ok = ::fstat(out, &st) == 0 && S_ISREG(st.st_mode) && ::ftruncate(out, 0) == 0;
-    char block[65536];
-    while (ok) {
-        const ssize_t n = ::read(in, block, sizeof block);
-        if (n < 0 && errno == EINTR) continue;
-        if (n <= 0) break;
-        for (ssize_t done = 0; ok && done < n;) {
-            const ssize_t w = ::write(out, block + done, static_cast<std::size_t>(n - done));
-            if (w < 0 && errno == EINTR) continue;
-            ok = w > 0;
-            if (ok) done += w;
-        }
-    }
-    ::close(out);
-    ::close(in);
+    std::string relative;
+    if (!walkInside(root, root, *names, why, &relative)) return std::nullopt;
+    return fs::Place{root.string(), "", relative};
 }
 
 // Splits `Copy "a" "b"` style arguments: quoted items separated by one blank.
@@ -239,22 +249,15 @@ std::optional<std::string> mapProgramPath(const std::string& programFolder, cons
     std::string reason;
     if (!why) why = &reason;
     why->clear();
-    const auto refuse = [&](const char* text) -> std::optional<std::string> {
-        *why = text;
-        return std::nullopt;
-    };
-    if (written.compare(0, programFolder.size(), programFolder) != 0)
-        return refuse("a path outside the program folder");
-    std::string rest = written.substr(programFolder.size());
-    if (rest.empty() || (rest[0] != '\\' && rest[0] != '/')) return refuse("a path outside the program folder");
+    const auto names = namesAfterProgramFolder(programFolder, written, why);
+    if (!names) return std::nullopt;
     std::error_code ec;
     const stdfs::path root = stdfs::canonical(programFolder, ec);
-    if (ec) return refuse("no program folder");
-    std::vector<std::string> names = splitNames(rest.substr(1));
-    // A trailing separator names the folder itself.
-    if (!names.empty() && names.back().empty()) names.pop_back();
-    if (names.empty()) return refuse("a path outside the program folder");
-    const auto p = walkInside(root, root, names, why);
+    if (ec) {
+        *why = "no program folder";
+        return std::nullopt;
+    }
+    const auto p = walkInside(root, root, *names, why);
     if (!p) return std::nullopt;
     return p->string();
 }
@@ -284,17 +287,19 @@ std::optional<std::string> runBatchFile(const std::string& programFolder, const 
             const auto items = quotedItems(line.substr(4));
             if (!items || items->size() != 1) return refuse("not a line this program writes");
             std::string why;
-            const auto target = mapProgramPath(programFolder, (*items)[0], &why);
+            const auto target = placeBeneath(programFolder, (*items)[0], &why);
             if (!target) return refuse(why);
-            stdfs::remove(*target, ec);  // a file that is not there is no fault
+            // As with the batch's own Del, a file that is not there (or
+            // cannot be removed) does not stop it.
+            (void)fs::removeBeneath(*target);
         } else if (line.rfind("Copy ", 0) == 0) {
             const auto items = quotedItems(line.substr(5));
             if (!items || items->size() != 2) return refuse("not a line this program writes");
             std::string why;
-            const auto from = mapProgramPath(programFolder, (*items)[0], &why);
-            const auto to = from ? mapProgramPath(programFolder, (*items)[1], &why) : std::nullopt;
+            const auto from = placeBeneath(programFolder, (*items)[0], &why);
+            const auto to = from ? placeBeneath(programFolder, (*items)[1], &why) : std::nullopt;
             if (!from || !to) return refuse(why);
-            copyFile(*from, *to);  // as with the batch's own Copy, a failed copy does not stop it
+            (void)fs::copyBeneath(*from, *to);  // as with the batch's own Copy, a failed copy does not stop it
         } else if (line == exe.drive) {
             drive = line;
         } else if (line.rfind("CD ", 0) == 0) {

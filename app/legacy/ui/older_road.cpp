@@ -10,6 +10,7 @@
 #include "legacy/engine_input_file.h"
 #include "model/app_state.h"
 #include "model/case_model.h"
+#include "platform/beneath.h"
 #include "platform/file_system.h"
 #include "platform/process.h"
 #include "platform/prompter.h"
@@ -21,17 +22,19 @@ namespace {
 
 constexpr const char* kCheckAllData = "Please check all data";
 
-// Files of the road are plain output; a write that fails is said and the
-// road stops, so no program runs on an old file.
-bool writeFile(const OlderRoadContext& ctx, const std::string& path, const std::string& bytes) {
-    std::string why;
-    if (fs::writeFileAtomic(path, bytes, &why)) return true;
-    ctx.prompter.message("The file could not be written:\r" + path + "\r" + why, MsgIcon::Critical);
-    return false;
-}
-
 std::string inProgramFolder(const OlderRoadContext& ctx, const std::string& relative) {
     return fs::join(ctx.programFolder, relative);
+}
+
+// A file of the road, `relative` to the program folder, replaced beneath it
+// (no link leading out of it is followed); a write that fails is said and
+// the road stops, so no program runs on an old file.
+bool writeFile(const OlderRoadContext& ctx, const std::string& relative, const std::string& bytes) {
+    const fs::Outcome o = fs::replaceBeneath({ctx.programFolder, "", relative}, bytes);
+    if (o.ok()) return true;
+    ctx.prompter.message("The file could not be written:\r" + inProgramFolder(ctx, relative) + "\r" + o.why,
+                         MsgIcon::Critical);
+    return false;
 }
 
 // Runs one command line of the road. A line the runner refused or a program
@@ -96,10 +99,10 @@ void storeCombinedCase(const OlderRoadContext& ctx) {
         if (!name) return;
         st.CombinedCaseFileName = *name;
     }
-    if (!fs::folderExists(folder)) fs::createFolder(folder);
-    if (!writeFile(ctx, fs::join(folder, st.CombinedCaseFileName), CombinedCaseBytes(ctx.model))) return;
+    if (!fs::folderExists(folder)) fs::makeFolderBeneath({ctx.programFolder, "", "CaseFile"});
+    if (!writeFile(ctx, "CaseFile/" + st.CombinedCaseFileName, CombinedCaseBytes(ctx.model))) return;
     for (Facility f : {Facility::NPP, Facility::Z2IZ, Facility::H2T})
-        if (!writeFile(ctx, fs::join(folder, facilityDataFileName(st.CombinedCaseFileName, f)),
+        if (!writeFile(ctx, "CaseFile/" + facilityDataFileName(st.CombinedCaseFileName, f),
                        FacilityDataBytes(ctx.model, f)))
             return;
 }
@@ -138,15 +141,13 @@ void ExecuteExternalModules(const OlderRoadContext& ctx) {
     if (!h2a) return;
     const auto h2b = EngineInputFileH2B(m, p);
     if (!h2b) return;
-    if (coLocated && !writeFile(ctx, inProgramFolder(ctx, "inp_NPP.txt"), *npp)) return;
-    if (!writeFile(ctx, inProgramFolder(ctx, "inp_H2.txt"), *h2a + *h2b)) return;
+    if (coLocated && !writeFile(ctx, "inp_NPP.txt", *npp)) return;
+    if (!writeFile(ctx, "inp_H2.txt", *h2a + *h2b)) return;
 
     const ExeModulePath exe = SetExeModulePath(ctx.programFolder);
     const std::string P = ctx.programFolder;
-    const std::string moduleFolder = inProgramFolder(ctx, "EXEMODULE");
-    const std::string postFolder = inProgramFolder(ctx, "Post");
     if (coLocated) {
-        if (!writeFile(ctx, fs::join(moduleFolder, "N.BAT"), batchFileN(P, exe))) return;
+        if (!writeFile(ctx, "EXEMODULE/N.BAT", batchFileN(P, exe))) return;
         if (!run(ctx, "\\EXEMODULE\\N.BAT")) return;
         if (!markerLeft(ctx, "End_of_NPP_exe.txt")) {
             p.message(kCheckAllData, MsgIcon::Information);
@@ -154,7 +155,7 @@ void ExecuteExternalModules(const OlderRoadContext& ctx) {
         }
         p.message("Execution for Nuclear Power Plant is completed", MsgIcon::Information);
     }
-    if (!writeFile(ctx, fs::join(moduleFolder, "H.BAT"), batchFileH(P, exe))) return;
+    if (!writeFile(ctx, "EXEMODULE/H.BAT", batchFileH(P, exe))) return;
     if (!run(ctx, "\\EXEMODULE\\H.BAT")) return;
     if (!markerLeft(ctx, "End_of_HGP_exe.txt")) {
         p.message(kCheckAllData, MsgIcon::Information);
@@ -162,13 +163,13 @@ void ExecuteExternalModules(const OlderRoadContext& ctx) {
     }
     p.message("Execution for hydrogen generation, \rstorage and transportation is completed", MsgIcon::Information);
 
-    if (!writeFile(ctx, fs::join(postFolder, "POST.BAT"), batchFilePost(P))) return;
+    if (!writeFile(ctx, "Post/POST.BAT", batchFilePost(P))) return;
     if (!run(ctx, "\\Post\\Post.BAT")) return;
     if (ctx.mainWindow) ctx.mainWindow->setEnabled(false);
     const bool postRan = run(ctx, "\\Post\\OVIX_Post.exe");
     if (ctx.mainWindow) ctx.mainWindow->setEnabled(true);
     if (!postRan) return;
-    if (!writeFile(ctx, fs::join(postFolder, "CleanFiles.BAT"), batchFileClean(P))) return;
+    if (!writeFile(ctx, "Post/CleanFiles.BAT", batchFileClean(P))) return;
     if (!run(ctx, "\\Post\\CleanFiles.BAT")) return;
 
     if (p.message("Do you want to store this case", MsgButtons::YesNo, MsgIcon::Information, "Store case file") !=
