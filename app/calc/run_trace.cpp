@@ -4,7 +4,7 @@
 
 #include "files/section_text.h"
 #include "base/year_span.h"
-#include "platform/file_system.h"
+#include "platform/beneath.h"
 
 namespace ovix {
 
@@ -228,8 +228,10 @@ std::string RunTraceText(const CaseModel& m, const H2EngineInput& in) { return h
 // A trace is plain output, not the user's data: no temporary file and no sync.
 template <class Input>
 bool WriteRunTrace(const CaseModel& m, const Input& in, const std::string& programFolder, std::string& error) {
-    return fs::writeFilePlain(fs::join(programFolder, runTraceFileName(facilityOf(in))), RunTraceText(m, in),
-                              &error);
+    const fs::Outcome o =
+        fs::writePlainBeneath({programFolder, "", runTraceFileName(facilityOf(in))}, RunTraceText(m, in));
+    if (!o.ok()) error = o.why;
+    return o.ok();
 }
 template bool WriteRunTrace(const CaseModel&, const NppEngineInput&, const std::string&, std::string&);
 template bool WriteRunTrace(const CaseModel&, const H2EngineInput&, const std::string&, std::string&);

@@ -2,13 +2,15 @@
 
 #include <algorithm>
 #include <cstdint>
-#include <fstream>
 #include <string>
 #include <utility>
+
+#include <unistd.h>
 
 #include "nuclear/npp_core.h"
 #include "support/engine_limits.h"
 #include "support/engine_trace.h"
+#include "support/trace_open.h"
 
 namespace ovix::nuclear {
 
@@ -171,7 +173,10 @@ void runLevnuc(const NppEngineArgs& a) {
     lastRefusalText = engine::refusalReason(outcome.note);
     // The reprocessing back end leaves an (empty) side file in the current folder;
     // an existing one keeps its content.
-    if (outcome.computed() && *a.BackEndCode == 1) std::ofstream(kReprocessingFile, std::ios::app);
+    if (outcome.computed() && *a.BackEndCode == 1) {
+        const int fd = engine::openTraceFile(kReprocessingFile);
+        if (fd >= 0) ::close(fd);
+    }
 
     traceResults(trace, a.CostResults);
 }

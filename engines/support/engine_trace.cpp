@@ -4,8 +4,9 @@
 #include <charconv>
 #include <ctime>
 
-#include <fcntl.h>
 #include <unistd.h>
+
+#include "support/trace_open.h"
 
 namespace ovix::engine {
 
@@ -32,7 +33,7 @@ std::string timeOfDay() {
 EngineTrace::EngineTrace(const std::string& fileName) : fileName_(fileName) { text_.reserve(8192); }
 
 EngineTrace::~EngineTrace() {
-    const int fd = ::open(fileName_.c_str(), O_WRONLY | O_CREAT | O_CLOEXEC, 0666);
+    const int fd = openTraceFile(fileName_);
     if (fd < 0) return;
     std::size_t done = 0;
     while (done < text_.size()) {

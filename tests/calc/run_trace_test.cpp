@@ -5,6 +5,8 @@
 // engine array value worked out in engine_args_test.cpp.
 
 #include <algorithm>
+#include <chrono>
+#include <filesystem>
 #include <string>
 #include <vector>
 
@@ -15,6 +17,7 @@
 #include "calc/run_cases.h"
 #include "calc/run_test_support.h"
 #include "calc/run_trace.h"
+#include "common/planted_links.h"
 #include "common/temp_dir.h"
 #include "files/chronology_section.h"
 #include "platform/file_system.h"
@@ -22,6 +25,8 @@
 namespace ovix {
 namespace {
 
+namespace stdfs = std::filesystem;
+using namespace std::chrono_literals;
 using ::testing::ElementsAreArray;
 
 // Expected lines: texts as they stand, numbers with the blank before and
@@ -215,6 +220,42 @@ TEST_F(RunTrace, AFacilityWhoseEngineNeverRanHasNoTrace) {
     run();
     EXPECT_TRUE(fs::fileExists(folder.file("out_H2S.txt")));
     EXPECT_FALSE(fs::fileExists(folder.file("out_H2T.txt")));
+}
+
+// What a hostile archive leaves under the traces' names: a link leading out
+// (to a file or to none), a link staying inside, a FIFO and a folder. The
+// run never waits, writes nothing outside and follows the link inside;
+// each refused trace is said as an unwritable trace is said, naming the
+// file and why, and the run completes with every other trace written.
+TEST_F(RunTrace, PlantedLinksAndFifosNeitherLeadOutNorBlock) {
+    test::TempDir outside;
+    const std::string out = outside.path();
+    const std::string root = folder.path();
+    test::plant(test::Plant::TargetLinkOut, root, out, "out_NPP.txt", "", "");
+    test::plant(test::Plant::DanglingLinkOut, root, out, "out_Z2IZ.txt", "", "");
+    test::plant(test::Plant::Fifo, root, out, "out_H2T.txt", "", "");
+    test::plant(test::Plant::LinkInside, root, out, "out_H2S.txt", "", "Keep/real.txt");
+    const auto before = test::snapshot(out);
+    test::finishesWithin(20s, [&] { run(); }, {folder.file("out_H2T.txt")});
+
+    const auto said = [&](const std::string& file, const std::string& why) {
+        return "The run trace \"" + file + "\" could not be written in\r" + root + "\r\"" + file + "\" " + why;
+    };
+    std::vector<std::string> traceMessages;
+    for (const std::string& text : p.texts())
+        if (text.rfind("The run trace ", 0) == 0) traceMessages.push_back(text);
+    EXPECT_EQ(traceMessages, (std::vector<std::string>{said("out_NPP.txt", "lies outside its folder " + root + "."),
+                                                   said("out_Z2IZ.txt", "lies outside its folder " + root + "."),
+                                                   said("out_H2T.txt", "is not a regular file.")}));
+    EXPECT_EQ(test::snapshot(out), before);
+    EXPECT_THAT(fileLines(folder.file("Keep/real.txt")), ::testing::Contains("***** H2S Data"));
+
+    // A folder under a trace's name is no file either.
+    stdfs::remove(folder.file("out_H2T.txt"));
+    stdfs::create_directory(folder.file("out_H2T.txt"));
+    p.clear();
+    run();
+    EXPECT_THAT(p.texts(), ::testing::Contains(said("out_H2T.txt", "is not a regular file.")));
 }
 
 }  // namespace

@@ -1,6 +1,7 @@
 // The engines' trace files, record by record: labels, separators, the number of
 // records of each block and their order, with every number masked as "#".
 #include <cctype>
+#include <chrono>
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
@@ -10,6 +11,7 @@
 
 #include <gtest/gtest.h>
 
+#include "common/planted_links.h"
 #include "engine_abi.h"
 #include "engine_cases.h"
 #include "in_temp_folder.h"
@@ -316,6 +318,66 @@ TEST_F(EngineTrace, RefusedHydrogenCallSaysWhyBeforeItsZeroOutput) {
         Lines expected = h2Layout(e.kind, {.N1 = 2, .N2 = 40, .series = 45, .NC = 5});
         expected.push_back("Not computed: the tax rate is # % or more");
         EXPECT_EQ(maskedLines(file(e.trace)), joined(expected, h2Output(e.kind))) << e.symbol;
+    }
+}
+
+// What a hostile archive can leave under the engines' file names in the
+// current folder: a link leading out (to a file or to none) is not
+// followed, a link staying inside is, and a FIFO is passed over without
+// waiting; each call returns the results of an untouched call, and nothing
+// outside changes.
+TEST_F(EngineTrace, PlantedLinksAndFifosNeitherLeadOutNorBlock) {
+    using namespace std::chrono_literals;
+    namespace stdfs = std::filesystem;
+    const auto levnuc = loadEngine<LevnucFn>(OVIX_TEST_PROGRAM_DIR, engine::kLevnucLibrary, engine::kLevnucSymbol);
+    std::vector<LevH2Fn> h2;
+    for (const auto& e : kH2Engines) h2.push_back(loadEngine<LevH2Fn>(OVIX_TEST_PROGRAM_DIR, e.library, e.symbol));
+    // Every call of the row: the NPP on its reprocessing back end (with its
+    // side file) and the three hydrogen engines.
+    const auto callAll = [&] {
+        std::vector<std::vector<float>> results;
+        NppCase npp = fullNppCase();
+        npp.backEndCode = 1;
+        engine::callLevnuc(levnuc, npp.args());
+        results.push_back(npp.results);
+        for (LevH2Fn fn : h2) {
+            H2Case c = fullH2Case();
+            engine::callH2Engine(fn, c.args());
+            results.push_back(c.results);
+        }
+        return results;
+    };
+    const auto untouched = callAll();
+
+    const std::string here = stdfs::canonical(folder_.dir().path()).string();
+    const std::vector<std::string> files = {"FromKalkyon_withTax.txt", "FromKalkyonZ2IZ.txt", "FromKalkyonH2S.txt",
+                                            "FromKalkyonH2T.txt", "Reprocessing Cost.txt"};
+    std::vector<std::string> fifos;
+    for (const std::string& f : files) fifos.push_back(here + "/" + f);
+    for (Plant plant : {Plant::TargetLinkOut, Plant::DanglingLinkOut, Plant::LinkInside, Plant::Fifo}) {
+        SCOPED_TRACE(plantName(plant));
+        TempDir outside;
+        for (const std::string& f : files) test::plant(plant, here, outside.path(), f, "", "Keep/" + f);
+        const auto before = snapshot(outside.path());
+        std::vector<std::vector<float>> results;
+        finishesWithin(20s, [&] { results = callAll(); }, fifos);
+        EXPECT_EQ(results, untouched);
+        EXPECT_EQ(snapshot(outside.path()), before);
+        for (const std::string& f : files) {
+            SCOPED_TRACE(f);
+            if (plant == Plant::LinkInside) {
+                // The traces are written through; the side file keeps what it holds.
+                const std::string bytes = readBytes(here + "/Keep/" + f);
+                if (f == "Reprocessing Cost.txt") {
+                    EXPECT_EQ(bytes, "keep");
+                } else {
+                    EXPECT_EQ(bytes.rfind("From Kalkyon DLL", 0), 0u);
+                }
+            }
+            if (plant == Plant::Fifo) {
+                EXPECT_EQ(stdfs::status(here + "/" + f).type(), stdfs::file_type::fifo);
+            }
+        }
     }
 }
 
