@@ -38,12 +38,6 @@ bool isSymlink(const std::string& path) {
     return stdfs::is_symlink(stdfs::symlink_status(stdfs::path(path), ec));
 }
 
-bool removeFolder(const std::string& path) {
-    std::error_code ec;
-    stdfs::remove_all(stdfs::path(path), ec);
-    return !stdfs::exists(stdfs::symlink_status(stdfs::path(path), ec));
-}
-
 namespace {
 std::vector<std::string> list(const std::string& path, bool folders) {
     std::vector<std::string> out;

@@ -11,12 +11,12 @@ namespace ovix::fs {
 
 bool fileExists(const std::string& path);
 bool folderExists(const std::string& path);
-// Creates the folder and any missing parents; true when it exists afterwards.
+// Creates the folder and any missing parents, following links on the way;
+// true when it exists afterwards. The program's own folders are made
+// beneath their folder instead (beneath.h).
 bool createFolder(const std::string& path);
 // True when the path itself is a symbolic link (whatever it points to).
 bool isSymlink(const std::string& path);
-// Deletes a folder with everything in it; true when it is gone afterwards.
-bool removeFolder(const std::string& path);
 std::vector<std::string> listSubFolders(const std::string& path);  // names, sorted
 std::vector<std::string> listFiles(const std::string& path);       // names, sorted
 

@@ -452,7 +452,9 @@ void FrmSplashOVIX::updateCurrencyDatabase() {
     std::vector<std::string> rates;
     for (int row = 0; row < lstCurExR_->count(); ++row) rates.push_back(lstCurExR_->item(row)->text().toStdString());
     std::string error;
-    if (!fs::makeFolderBeneath({folder, "DataBase", ""}).ok())
+    // A DataBase that is there, even as a link, is left for the writer's
+    // own check to judge.
+    if (!CheckFolderExists(dataBaseFolder(folder)) && !fs::makeFolderBeneath({folder, "DataBase", ""}).ok())
         error = "The folder " + dataBaseFolder(folder) + " cannot be made.";
     if (error.empty() && WriteCurrencyList(folder, names, rates, &error)) return;
     p.message("The currency list could not be stored:\r" + error + "\r\rThe file was left as it was.",
