@@ -222,9 +222,9 @@ std::vector<Writer> writers(const std::string& rootForLines) {
         // Its folder is the case's, refused with the case above.
         {"its facility-data file", "CaseFile/x_NPP_FD.dbf", "", "Keep/real.dbf",
          [](Program& g) { runOlderRoad(g, true); }, roadExpect("CaseFile/x_NPP_FD.dbf")},
-        {"batch runner's Copy", "EXEMODULE/NPP_INPUT.txt", "EXEMODULE", "Keep/real.txt",
+        {"batch runner Copy", "EXEMODULE/NPP_INPUT.txt", "EXEMODULE", "Keep/real.txt",
          [copyLine](Program& g) { runBatch(g, copyLine); }, batchExpect(copyLine)},
-        {"batch runner's Del", "EXEMODULE/plot_hyd.txt", "EXEMODULE", "Keep/real.txt",
+        {"batch runner Del", "EXEMODULE/plot_hyd.txt", "EXEMODULE", "Keep/real.txt",
          [delLine](Program& g) { runBatch(g, delLine); }, batchExpect(delLine)},
     };
 }
