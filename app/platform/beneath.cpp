@@ -203,7 +203,7 @@ Outcome walkFolders(const Fd& start, const std::string& rel, Missing missing, co
     stack.push_back(duplicate(start));
     if (!stack.back().valid()) return failed(errno);
     std::deque<std::string> queue = partsOf(rel);
-    int links_followed = 0;
+    int followed = 0;
     int retries = 0;
     while (!queue.empty()) {
         std::string name = std::move(queue.front());
@@ -242,7 +242,7 @@ Outcome walkFolders(const Fd& start, const std::string& rel, Missing missing, co
             std::string target;
             const LinkRead r = readLink(top, name, target);
             if (r == LinkRead::NotALink) return failed(ENOTDIR);
-            if (++links_followed > kMaxLinks) return failed(ELOOP);
+            if (++followed > kMaxLinks) return failed(ELOOP);
             if (r == LinkRead::Gone) {
                 queue.push_front(std::move(name));
                 continue;
