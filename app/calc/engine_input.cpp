@@ -5,6 +5,7 @@
 #include <cmath>
 
 #include "calc/finance_limits.h"
+#include "calc/value_limits.h"
 #include "capital/cash_flow.h"
 #include "files/chronology_section.h"
 #include "base/year_span.h"
@@ -130,7 +131,7 @@ std::optional<std::string> tableProblem(const CaseModel& m, Facility f) {
     const TimeSchedule& ts = r.ts;
     if (!PeriodsFitTheYearTables(ts.ConstPeriod, ts.OperPeriod, ts.CoolBeforeDecomPeriod, ts.DecomPeriod))
         return "the construction period (" + yearsText(ts.ConstPeriod) +
-               " years) must be 0 to 10 years, and the operating, cooling and decommissioning periods (" +
+               " years) must be 1 to 10 years, and the operating, cooling and decommissioning periods (" +
                yearsText(ts.OperPeriod) + ", " + yearsText(ts.CoolBeforeDecomPeriod) + " and " +
                yearsText(ts.DecomPeriod) + " years) none negative and together at most 100 years.";
     const long long constYears = static_cast<long long>(ts.StartOpYr) - ts.StartConstYr;
@@ -233,6 +234,7 @@ std::optional<std::string> EngineInputRefusal(const CaseModel& m, Facility f) {
     if (!(r.fin.TaxRate < 1.0f)) return refusal(f, "the tax rate is 100 % or more.");
     if (!(EngineRate(r.fin.TaxRate, m.gen) < 1.0f))
         return refusal(f, "the tax rate converted to a real rate with the inflation rate is 100 % or more.");
+    if (auto problem = EntryLimitProblem(m, f)) return refusal(f, *problem);
     if (auto problem = tableProblem(m, f)) return refusal(f, *problem);
     return std::nullopt;
 }

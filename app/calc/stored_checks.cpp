@@ -1,6 +1,9 @@
 #include "calc/stored_checks.h"
 
+#include <optional>
 #include <string>
+
+#include "model/section_marks.h"
 
 namespace ovix {
 
@@ -16,17 +19,23 @@ void WarnDetailsNotStored(MessageSink& p, AppState& state, std::string_view faci
 void CheckStored(const CaseModel& m, Facility f, MessageSink& p, AppState& state) {
     const FacilityStoredFlags& g = m.stored[f];
     const std::string_view t = tag(f);
-    auto check = [&](bool stored, std::string_view group) {
-        if (!stored) WarnDetailsNotStored(p, state, t, group);
+    // A section a failed read never reached holds defaults, whatever its
+    // flag says: its group is warned about once, below, as the first such
+    // section of the facility, and not again for its flag.
+    const std::optional<CaseSection> notRead = FirstNotReadSection(m, f);
+    auto check = [&](bool stored, CaseSection s) {
+        const bool warnedBelow = notRead && m.notRead.marked(f, s);
+        if (!stored && !warnedBelow) WarnDetailsNotStored(p, state, t, NotStoredGroupName(s));
     };
-    check(g.TechDet, "Technical");
-    check(g.CapCost, "Capital cost");
+    check(g.TechDet, CaseSection::TechDet);
+    check(g.CapCost, CaseSection::CapCost);
     if (f == Facility::NPP) {
-        check(m.stored.CostGen, "Currency, discount rate and inflation rate");
-        check(m.stored.FuelCostFE, "Front end fuel cost");
+        check(m.stored.CostGen, CaseSection::CostGen);
+        check(m.stored.FuelCostFE, CaseSection::FuelCostFE);
     }
-    check(g.OMCost, "O&M cost");
-    check(g.DecomCost, "Decommissioning cost");
+    check(g.OMCost, CaseSection::OMCost);
+    check(g.DecomCost, CaseSection::DecomCost);
+    if (notRead) WarnDetailsNotStored(p, state, t, NotStoredGroupName(*notRead));
 }
 
 }  // namespace ovix

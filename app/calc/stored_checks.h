@@ -18,7 +18,11 @@ void WarnDetailsNotStored(MessageSink& p, AppState& state, std::string_view faci
 // Warns for each group of the facility that is not stored, in a fixed order:
 // technical details, capital cost, (NPP: the case's currency and rates, the
 // fuel front end), O&M, decommissioning. The time schedule, the fuel back
-// end, the consumables and the by-products are not checked.
+// end, the consumables and the by-products are not checked by their flags.
+// A ticked facility that relies on a section a failed read never reached
+// (whatever section that is) gets one more warning, naming the first such
+// section; the groups that section and the later ones hold get no warning
+// of their own.
 void CheckStored(const CaseModel& m, Facility f, MessageSink& p, AppState& state);
 
 }  // namespace ovix

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "model/section_marks.h"
 #include "base/numtext.h"
 #include "capital/cash_flow.h"
 #include "capital/equipment_cost.h"
@@ -177,6 +178,9 @@ CapCostStoreResult StoreCapitalCost(CaseModel& m, Facility f, const CapCostForm&
     } else {
         result.stored = true;
     }
+    // The screen sets the flag from the result; a store that succeeded gives
+    // the section.
+    if (result.stored) SectionGiven(m, f, CaseSection::CapCost);
     return result;
 }
 

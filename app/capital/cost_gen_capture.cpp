@@ -2,6 +2,7 @@
 
 #include <cmath>
 
+#include "model/section_marks.h"
 #include "base/entry_rules.h"
 #include "base/numtext.h"
 #include "model/warnings.h"
@@ -47,7 +48,7 @@ CostGenCapture StoreGeneralCost(const RateBoxState& inflation, const RateBoxStat
     CostGenCapture out;
     out.inflationRefused = captureRate(inflation, "inflation rate", "Inflation rate %", m.gen.InflRate, p);
     out.discountRefused = captureRate(discount, "real discount rate", "Real discount rate %", m.gen.DiscRate, p);
-    m.stored.CostGen = true;
+    StoreSection(m, Facility::NPP, CaseSection::CostGen);
     return out;
 }
 

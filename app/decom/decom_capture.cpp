@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "model/section_marks.h"
 #include "base/numtext.h"
 #include "decom/yearwise_decom.h"
 #include "model/warnings.h"
@@ -102,7 +103,7 @@ void StoreDecomCost(CaseModel& m, Facility f, DecomEntries& e, MessageSink& p) {
         if (e.headsShown && e.heads) StoreDecomHeadsForYear(m, f, e.yearShown, *e.heads, p);
         if (e.yearsShown && e.years) StoreDecomYearwiseCost(m, f, *e.years, p);
     }
-    m.stored[f].DecomCost = true;
+    StoreSection(m, f, CaseSection::DecomCost);
 }
 
 }  // namespace ovix

@@ -4,6 +4,7 @@
 #include <limits>
 #include <string>
 
+#include "model/section_marks.h"
 #include "base/numtext.h"
 #include "model/warnings.h"
 
@@ -20,7 +21,6 @@ struct ItemFields {
     Table<float, kMaxItems>& annual;
     Table<float, kMaxItems>& rate;
     Table<float, kMaxItems>& advance;
-    bool& stored;
 };
 
 struct ItemWords {
@@ -57,12 +57,13 @@ void takeNumber(const TextGrid& g, int row, int col, float& field, const char* w
     field = static_cast<float>(v);
 }
 
-void storeItems(const ItemFields& f, const ItemWords& w, TextGrid& g, MessageSink& p) {
+// True when the list was stored.
+bool storeItems(const ItemFields& f, const ItemWords& w, TextGrid& g, MessageSink& p) {
     const int n = g.rows() - 1 < 0 ? 0 : g.rows() - 1;
     if (n > kMaxItems) {
         p.message("At most" + signedText(kMaxItems) + " items can be stored; the list is kept as it was.",
                   MsgIcon::Warning, "Invalid parameters");
-        return;
+        return false;
     }
     f.count = n;
     if (n == 0) WarnMissingData(p, w.count);
@@ -83,23 +84,24 @@ void storeItems(const ItemFields& f, const ItemWords& w, TextGrid& g, MessageSin
         takeNumber(g, i, kItemRate, f.rate[i], w.rate, desc, p);
         takeNumber(g, i, kItemAdvance, f.advance[i], w.advance, desc, p);
     }
-    f.stored = true;
+    return true;
 }
 
 }  // namespace
 
 void StoreConsumables(CaseModel& m, Facility f, TextGrid& grid, MessageSink& p) {
     ConsumCostData& c = m[f].consum;
-    storeItems({c.NConsum, c.ConsumDesc, c.ConsumUnit, c.ConsumInitQty, c.ConsumAnnualFeed, c.ConsumRate,
-                c.ConsumAdvPeriod, m.stored[f].ConsumCost},
-               kConsumWords, grid, p);
+    if (storeItems({c.NConsum, c.ConsumDesc, c.ConsumUnit, c.ConsumInitQty, c.ConsumAnnualFeed, c.ConsumRate,
+                    c.ConsumAdvPeriod},
+                   kConsumWords, grid, p))
+        StoreSection(m, f, CaseSection::ConsumCost);
 }
 
 void StoreByProducts(CaseModel& m, TextGrid& grid, MessageSink& p) {
     BPCostData& b = m.bp;
-    storeItems({b.NByProd, b.BPDesc, b.BPUnit, b.BPInitQty, b.BPAnnualProd, b.BPRate, b.BPAdvPeriod,
-                m.stored.BPCostZ2IZ},
-               kByProductWords, grid, p);
+    if (storeItems({b.NByProd, b.BPDesc, b.BPUnit, b.BPInitQty, b.BPAnnualProd, b.BPRate, b.BPAdvPeriod},
+                   kByProductWords, grid, p))
+        StoreSection(m, Facility::Z2IZ, CaseSection::BPCost);
 }
 
 }  // namespace ovix

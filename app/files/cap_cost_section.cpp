@@ -1,12 +1,14 @@
 #include "files/cap_cost_section.h"
 
 #include <algorithm>
+#include <cmath>
 #include <span>
 #include <string>
 
 #include "capital/cash_flow.h"
 #include "capital/equipment_cost.h"
 #include "base/numtext.h"
+#include "files/library_sections.h"
 
 namespace ovix {
 
@@ -210,13 +212,17 @@ void readSpecificOrEquipment(SectionReader& in, CaseModel& m, Facility f, Messag
     CapCostData& cap = m[f].cap;
     const double rate = m.exchangeRate();
     switch (f) {
+        // The rating comes from the technical details: a total no 4-byte
+        // real holds is the fault of the one of the two out of scale.
         case Facility::NPP:
             cap.SpCapCost = in.money(rate);
-            cap.TotCapCost = m.techNPP.ThermalPower * cap.SpCapCost;
+            cap.TotCapCost = productWithEarlierSection(in, m.techNPP.ThermalPower, f, LibrarySection::TechDet,
+                                                       cap.SpCapCost);
             break;
         case Facility::Z2IZ:
             cap.SpCapCost = in.money(rate);
-            cap.TotCapCost = m.techZ2IZ.RatedAnnualProd * cap.SpCapCost;
+            cap.TotCapCost = productWithEarlierSection(in, m.techZ2IZ.RatedAnnualProd, f, LibrarySection::TechDet,
+                                                       cap.SpCapCost);
             break;
         // Equipment of another method or type leaves the equipment and the
         // total as they were.
@@ -375,6 +381,11 @@ bool ReadCapCostSection(SectionReader& in, CaseModel& m, Facility f, MessageSink
         // the option filed is still one of the screen's four.
         requireCode(in.int32(), {0, 1, 2, 3}, "interest-during-construction option");
         cap.IDCOption = 1;
+        // A sum of heads or a utility's share no 4-byte real holds would
+        // reach every later step as infinity.
+        if (!std::isfinite(cap.TotCapCost)) throw SectionReadError("capital cost too large");
+        for (Utility u : kAllUtilities)
+            if (!std::isfinite(cap.CapCostUtil[u])) throw SectionReadError("utility capital cost too large");
         m.stored[f].CapCost = true;
     });
 }

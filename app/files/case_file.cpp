@@ -32,6 +32,8 @@ struct Part {
     bool* stored = nullptr;             // the flag a read part sets, if any
     std::function<void()> setDefaults;  // a default part; for a read part, what undoes
                                         // the fields a failed read took
+    Facility facility = Facility::NPP;  // a read part's section, for its "not read" mark
+    CaseSection section = CaseSection::CostGen;
 };
 
 // The parts after the facility flags, for the flags just read (each 0 or 1).
@@ -43,13 +45,15 @@ std::vector<Part> partsAfterFlags(SectionReader& reader, CaseModel& model, Messa
     MessageSink* p = &prompter;
     std::vector<Part> parts;
     parts.push_back({"general cost", [=] { return ReadCostGenSection(*in, *m); }, &m->stored.CostGen,
-                     [=] { m->gen = GeneralFinance{}; }});
+                     [=] { m->gen = GeneralFinance{}; }, Facility::NPP, CaseSection::CostGen});
     parts.push_back({"depreciation period", [=] { return readSection([=] { m->gen.DepPeriod = in->int32(); }); },
-                     nullptr, {}});
-    parts.push_back({"time schedule", [=] { return ReadChronologySection(*in, *m); }, &m->stored.Chronology, [=] {
+                     nullptr, {}, Facility::NPP, CaseSection::DepPeriod});
+    parts.push_back({"time schedule", [=] { return ReadChronologySection(*in, *m); }, &m->stored.Chronology,
+                     [=] {
                          m->schedule = TimeSchedule{};
                          for (Facility f : kAllFacilities) (*m)[f].ts = TimeSchedule{};
-                     }});
+                     },
+                     Facility::NPP, CaseSection::Chronology});
 
     auto addFacility = [&](Facility f, bool byProducts) {
         const auto flag = m->FacilitySelected[selectionIndex(f)];
@@ -57,7 +61,8 @@ std::vector<Part> partsAfterFlags(SectionReader& reader, CaseModel& model, Messa
             if ((s == LibrarySection::BPCost) != byProducts) continue;
             if (flag == 1)
                 parts.push_back({sectionName(f, s), [=] { return ReadFacilitySection(*in, *m, f, s, *p); },
-                                 &storedFlag(m->stored, f, s), [=] { SetDefaultFacilitySection(*m, f, s); }});
+                                 &storedFlag(m->stored, f, s), [=] { SetDefaultFacilitySection(*m, f, s); }, f,
+                                 caseSectionOf(s)});
         }
         if (flag != 0) return;
         if (byProducts) parts.push_back({{}, {}, nullptr, [=] { SetDefaultBPCost(*m); }});
@@ -72,8 +77,22 @@ std::vector<Part> partsAfterFlags(SectionReader& reader, CaseModel& model, Messa
 void markEverythingNotStored(CaseModel& m) {
     m.stored.CostGen = false;
     m.stored.Chronology = false;
+    for (CaseSection s : {CaseSection::CostGen, CaseSection::DepPeriod, CaseSection::Chronology})
+        m.notRead.mark(Facility::NPP, s);
     for (Facility f : kAllFacilities)
-        for (LibrarySection s : facilitySections(f)) storedFlag(m.stored, f, s) = false;
+        for (LibrarySection s : facilitySections(f)) {
+            storedFlag(m.stored, f, s) = false;
+            m.notRead.mark(f, caseSectionOf(s));
+        }
+}
+
+// The part a failed read stops at: an earlier part the reader named as
+// holding the value it could not use, else the part that failed.
+std::size_t partAtFault(const std::vector<Part>& parts, std::size_t failed, const std::string& blamed) {
+    if (blamed.empty()) return failed;
+    for (std::size_t i = 0; i < failed; ++i)
+        if (parts[i].read && parts[i].name == blamed) return i;
+    return failed;
 }
 
 }  // namespace
@@ -145,41 +164,52 @@ CaseFileReadResult ReadCaseBytes(std::string bytes, CaseModel& target, MessageSi
     for (Facility f : kAllFacilities) m.FacilitySelected[selectionIndex(f)] = flags[selectionIndex(f)];
 
     // After a failed section the rest of the file cannot be trusted to start
-    // where its sections should: nothing more is read and every later group
-    // is marked not stored. Facilities the case leaves out still get their
-    // defaults, as they would have.
-    bool failed = false;
-    const Part* lastRead = nullptr;
+    // where its sections should: nothing more is read, and that section and
+    // every later one are left at their defaults, not stored and marked not
+    // read. Facilities the case leaves out still get their defaults, as they
+    // would have.
     std::vector<Part> parts = partsAfterFlags(in, m, p);
-    for (Part& part : parts) {
+    const std::size_t none = parts.size();
+    std::size_t stop = none;       // the part reading stopped at
+    std::size_t attempted = none;  // the last part whose reading began
+    std::size_t lastRead = none;
+    std::size_t next = 0;  // the first part the loop did not reach
+    for (std::size_t i = 0; i < parts.size() && stop == none; ++i) {
+        Part& part = parts[i];
+        next = i + 1;
         if (!part.read) {
             part.setDefaults();
             continue;
         }
+        attempted = i;
         // A section of empty fields alone (blank lines) is not read: each
         // would read as 0, and a file of blank lines as a complete case.
-        if (!failed && readSectionWithData(in, part.read)) {
-            lastRead = &part;
+        if (readSectionWithData(in, part.read)) {
+            lastRead = i;
             continue;
         }
-        if (!failed) {
-            failed = true;
-            result.failedSection = part.name;
-            if (part.setDefaults) part.setDefaults();
-        }
-        if (part.stored) *part.stored = false;
+        stop = partAtFault(parts, i, in.takeBlame());
     }
     // What follows the last section belongs to no section: the last one read
     // may have taken the wrong lines (a line replaced by several words).
-    if (!failed && lastRead && !in.onlyBlanksLeft()) {
-        failed = true;
-        result.failedSection = lastRead->name;
-        if (lastRead->setDefaults) lastRead->setDefaults();
-        if (lastRead->stored) *lastRead->stored = false;
+    if (stop == none && lastRead != none && !in.onlyBlanksLeft()) stop = lastRead;
+    if (stop != none) {
+        result.failedSection = parts[stop].name;
+        for (std::size_t i = stop; i < parts.size(); ++i) {
+            Part& part = parts[i];
+            if (!part.read) {
+                if (i >= next) part.setDefaults();  // defaults the loop did not give
+                continue;
+            }
+            // What the failed part and those read after it took is undone.
+            if (attempted != none && i <= attempted && part.setDefaults) part.setDefaults();
+            if (part.stored) *part.stored = false;
+            m.notRead.mark(part.facility, part.section);
+        }
     }
     result.usable = result.failedSection != "general cost" && result.failedSection != "depreciation period";
-    if (failed) SayCaseReadStopped(p, result.failedSection);
-    result.ok = !failed;
+    if (stop != none) SayCaseReadStopped(p, result.failedSection);
+    result.ok = stop == none;
     return result;
 }
 

@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "decom/yearwise_decom.h"
+#include "files/library_sections.h"
 #include "files/year_heads_section.h"
 #include "base/year_span.h"
 
@@ -48,7 +49,10 @@ bool ReadDecomCostSection(SectionReader& in, CaseModel& m, Facility f, MessageSi
             d.DecomSpCost = in.single();
             if (f == Facility::NPP)
                 for (Utility u : kAllUtilities) d.DecomSpCostUtil[u] = in.single();
-            if (!CalcYearwiseDecomFromModel(m, f, p)) throw SectionReadError("decommissioning spread refused");
+            if (!CalcYearwiseDecomFromModel(m, f, p))
+                failBlamingLarger(in, {d.DecomSpCost, d.DecomSpCostUtil[kElec], d.DecomSpCostUtil[kDesal],
+                                       d.DecomSpCostUtil[kDistHeat], d.DecomSpCostUtil[kIndHeat]},
+                                  m[f].cap.TotCapCost, f, LibrarySection::CapCost, "decommissioning spread refused");
         } else if (d.DecomOption == 1) {
             // The NPP keeps one year more than its decommissioning period.
             const TimeSchedule& ts = m[f].ts;

@@ -1,6 +1,8 @@
 #include "files/library_sections.h"
 
 #include <algorithm>
+#include <cmath>
+#include <limits>
 #include <stdexcept>
 
 #include "files/cap_cost_section.h"
@@ -144,6 +146,38 @@ std::string sectionName(Facility kind, LibrarySection s) {
         case S::BPCost: group = "by-products"; break;
     }
     return std::string(tag(kind)) + " " + group;
+}
+
+CaseSection caseSectionOf(LibrarySection s) {
+    switch (s) {
+        case S::TechDet: return CaseSection::TechDet;
+        case S::CapCost: return CaseSection::CapCost;
+        case S::FuelCostFE: return CaseSection::FuelCostFE;
+        case S::FuelCostBE: return CaseSection::FuelCostBE;
+        case S::ConsumCost: return CaseSection::ConsumCost;
+        case S::OMCost: return CaseSection::OMCost;
+        case S::DecomCost: return CaseSection::DecomCost;
+        case S::BPCost: return CaseSection::BPCost;
+    }
+    return CaseSection::TechDet;  // not reached: every section is handled above
+}
+
+void failBlamingLarger(SectionReader& in, std::initializer_list<double> own, double earlierValue, Facility kind,
+                       LibrarySection earlier, const char* what) {
+    double largestOwn = 0;
+    for (double v : own) largestOwn = std::max(largestOwn, std::fabs(v));
+    // A value that is no number at all is out of scale whatever its size.
+    if (!std::isfinite(earlierValue) || std::fabs(earlierValue) > largestOwn)
+        in.blameSection(sectionName(kind, earlier));
+    throw SectionReadError(what);
+}
+
+float productWithEarlierSection(SectionReader& in, double earlierValue, Facility kind, LibrarySection earlier,
+                                double own) {
+    const double product = earlierValue * own;
+    if (std::isfinite(product) && std::fabs(product) <= std::numeric_limits<float>::max())
+        return static_cast<float>(product);
+    failBlamingLarger(in, {own}, earlierValue, kind, earlier, "a product no 4-byte real holds");
 }
 
 }  // namespace ovix

@@ -4,6 +4,7 @@
 // the name a message gives it. The case file and the library share this
 // list, so the two cannot drift apart.
 
+#include <initializer_list>
 #include <span>
 #include <string>
 
@@ -43,5 +44,23 @@ bool& storedFlag(StoredFlags& stored, Facility kind, LibrarySection s);
 
 // "NPP capital cost", "Z2IZ by-products": how messages name the section.
 std::string sectionName(Facility kind, LibrarySection s);
+
+// The section as the case model's marks and stored flags know it.
+CaseSection caseSectionOf(LibrarySection s);
+
+// A later step of a section's read that cannot use its values (a product
+// no 4-byte real holds, a year-wise table refused) fails the read. When a
+// value it took from the earlier section `earlier` of the same facility is
+// larger in size than every value of its own, that value is the one out of
+// scale: the earlier section is named as the one at fault (see
+// SectionReader::blameSection). Throws the read error `what`.
+[[noreturn]] void failBlamingLarger(SectionReader& in, std::initializer_list<double> own, double earlierValue,
+                                    Facility kind, LibrarySection earlier, const char* what);
+
+// The product of a value read from the earlier section `earlier` and one of
+// the section being read, as a 4-byte real; one that no 4-byte real holds
+// fails the read as failBlamingLarger says.
+float productWithEarlierSection(SectionReader& in, double earlierValue, Facility kind, LibrarySection earlier,
+                                double own);
 
 }  // namespace ovix

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <vector>
 
+#include "files/library_sections.h"
 #include "files/year_heads_section.h"
 #include "om/energy_cost.h"
 #include "base/year_span.h"
@@ -95,8 +96,15 @@ void writeBlockEstimate(SectionWriter& out, const CaseModel& m, Facility f) {
 
 // A rebuild the schedule or the values refuse leaves the table unusable for
 // a run, so the section counts as not read.
-void rebuildYearwise(CaseModel& m, Facility f, MessageSink& p) {
-    if (!CalcYearwiseOMFromModel(m, f, p)) throw SectionReadError("year-wise O&M table refused");
+void rebuildYearwise(SectionReader& in, CaseModel& m, Facility f, MessageSink& p) {
+    if (CalcYearwiseOMFromModel(m, f, p)) return;
+    const OMCostData& om = m[f].om;
+    failBlamingLarger(in,
+                      {om.OMSpCost, om.RefurbSpCost, om.OMEnergyCost, om.OMSpCostUtil[kElec],
+                       om.RefurbSpCostUtil[kElec], om.OMSpCostUtil[kDesal], om.RefurbSpCostUtil[kDesal],
+                       om.OMSpCostUtil[kDistHeat], om.RefurbSpCostUtil[kDistHeat], om.OMSpCostUtil[kIndHeat],
+                       om.RefurbSpCostUtil[kIndHeat]},
+                      m[f].cap.TotCapCost, f, LibrarySection::CapCost, "year-wise O&M table refused");
 }
 
 void readBlockEstimate(SectionReader& in, CaseModel& m, Facility f, MessageSink& p) {
@@ -109,7 +117,7 @@ void readBlockEstimate(SectionReader& in, CaseModel& m, Facility f, MessageSink&
             om.OMSpCostUtil[u] = in.single();
             om.RefurbSpCostUtil[u] = in.single();
         }
-        rebuildYearwise(m, f, p);
+        rebuildYearwise(in, m, f, p);
         return;
     }
     om.OMEnergyCost = in.money(rate);
@@ -121,12 +129,12 @@ void readBlockEstimate(SectionReader& in, CaseModel& m, Facility f, MessageSink&
         // A typed energy-use cost stays as filed: the charges replace it only
         // when the cost is made of them.
         if (fromRates && charges) CalcEnergyCostZ2IZ(m, p);
-        rebuildYearwise(m, f, p);
+        rebuildYearwise(in, m, f, p);
         return;
     }
     if (f == Facility::H2S && !charges) {
         // The typed energy-use cost is the energy head of every year.
-        rebuildYearwise(m, f, p);
+        rebuildYearwise(in, m, f, p);
         return;
     }
     const int stored = in.int32();
@@ -141,7 +149,7 @@ void readBlockEstimate(SectionReader& in, CaseModel& m, Facility f, MessageSink&
     }
     for (MoneyField field : energyLine(f, stored, om.OMEnergyInputMode)) om.*field = in.money(rate);
     if (fromRates && charges) CalcEnergyCost(m, f, p);
-    rebuildYearwise(m, f, p);
+    rebuildYearwise(in, m, f, p);
 }
 
 }  // namespace

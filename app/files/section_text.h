@@ -23,6 +23,7 @@
 #include <stdexcept>
 #include <string>
 #include <string_view>
+#include <utility>
 
 #include "base/table.h"
 #include "base/variant.h"
@@ -80,6 +81,13 @@ public:
     bool onlyBlanksLeft() const;
     std::size_t position() const { return pos_; }
 
+    // A reader whose later step cannot use a value read from an earlier
+    // section names that section here before its read error, so the read
+    // is said to stop at the section that holds the value.
+    void blameSection(std::string name) { blamed_ = std::move(name); }
+    // The section last named so, once; empty when none was.
+    std::string takeBlame() { return std::exchange(blamed_, {}); }
+
 private:
     double numberField();
     std::string_view token() const;  // next number-shaped token, not consumed
@@ -91,6 +99,7 @@ private:
     std::string buf_;
     std::size_t pos_ = 0;
     std::size_t dataFields_ = 0;
+    std::string blamed_;
 };
 
 // Runs a section reader's body; a read error or an index beyond a table ends

@@ -4,6 +4,7 @@
 #include <cmath>
 #include <limits>
 
+#include "model/section_marks.h"
 #include "base/entry_rules.h"
 #include "base/numtext.h"
 #include "base/year_span.h"
@@ -317,7 +318,7 @@ void StoreFuelBackEndCost(CaseModel& m, const BackEndTexts& x, MessageSink& p) {
             takeFloat(*fields[i], x.revenue[i]);
         }
     }
-    m.stored.FuelCostBE = true;
+    StoreSection(m, Facility::NPP, CaseSection::FuelCostBE);
 }
 
 }  // namespace ovix

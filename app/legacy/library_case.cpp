@@ -57,6 +57,8 @@ struct CombinedPart {
     std::function<bool()> read;
     bool* stored;
     std::function<void()> setDefaults;
+    Facility facility;  // its section, for the "not read" mark
+    CaseSection section;
 };
 
 std::vector<CombinedPart> combinedParts(SectionReader& reader, CaseModel& model, MessageSink& prompter) {
@@ -68,13 +70,14 @@ std::vector<CombinedPart> combinedParts(SectionReader& reader, CaseModel& model,
     std::vector<CombinedPart> parts;
     auto facilitySection = [&](Facility f, S s) {
         parts.push_back({sectionName(f, s), [=] { return ReadFacilitySection(*in, *m, f, s, *p); },
-                         &storedFlag(m->stored, f, s), [=] { SetDefaultFacilitySection(*m, f, s); }});
+                         &storedFlag(m->stored, f, s), [=] { SetDefaultFacilitySection(*m, f, s); }, f,
+                         caseSectionOf(s)});
     };
     // The time-schedule reader takes nothing into the schedule before its
     // section is read completely.
     auto timeSchedule = [&](Facility f) {
         parts.push_back({std::string(tag(f)) + " time schedule", [=] { return ReadTimeSchSection(*in, *m, f); },
-                         &m->stored[f].TimeSch, [] {}});
+                         &m->stored[f].TimeSch, [] {}, f, CaseSection::TimeSch});
     };
     facilitySection(Facility::NPP, S::TechDet);
     timeSchedule(Facility::NPP);
@@ -82,7 +85,8 @@ std::vector<CombinedPart> combinedParts(SectionReader& reader, CaseModel& model,
                          GeneralFinance& g = m->gen;
                          g.InflRate = g.DiscRate = g.EquityShare = g.DebtShare = 0;
                          g.ReturnOnEquity = g.BorrowInt = g.TaxRate = 0;
-                     }});
+                     },
+                     Facility::NPP, CaseSection::CostGen});
     for (S s : {S::CapCost, S::FuelCostFE, S::FuelCostBE, S::ConsumCost, S::OMCost, S::DecomCost})
         facilitySection(Facility::NPP, s);
     for (Facility f : {Facility::Z2IZ, Facility::H2T}) {
@@ -97,21 +101,37 @@ std::vector<CombinedPart> combinedParts(SectionReader& reader, CaseModel& model,
 
 std::string ReadCombinedCaseBytes(const std::string& bytes, CaseModel& m, MessageSink& sink) {
     SectionReader in(bytes);
+    // The marks of an earlier read say nothing of this one.
+    m.notRead = NotReadMarks{};
     std::vector<CombinedPart> parts = combinedParts(in, m, sink);
     // As in a case file, after a failed section the rest cannot be trusted
     // to start where its sections should: reading stops there, and that
-    // section and every later one are not stored. What follows the last
-    // section belongs to none: the last one may have taken the wrong lines.
-    std::string failed;
-    for (std::size_t i = 0; i < parts.size(); ++i) {
-        CombinedPart& part = parts[i];
+    // section and every later one are not stored and marked not read. What
+    // follows the last section belongs to none: the last one may have taken
+    // the wrong lines.
+    std::size_t stop = parts.size();
+    std::size_t attempted = 0;
+    for (std::size_t i = 0; i < parts.size() && stop == parts.size(); ++i) {
+        attempted = i;
         const bool last = i + 1 == parts.size();
-        if (failed.empty() && readSectionWithData(in, part.read) && (!last || in.onlyBlanksLeft())) continue;
-        if (failed.empty()) {
-            failed = part.name;
-            part.setDefaults();
-        }
+        if (readSectionWithData(in, parts[i].read) && (!last || in.onlyBlanksLeft())) continue;
+        // A later step may name an earlier section as holding the value it
+        // could not use: reading then stops there.
+        stop = i;
+        const std::string blamed = in.takeBlame();
+        for (std::size_t j = 0; j < i; ++j)
+            if (!blamed.empty() && parts[j].name == blamed) {
+                stop = j;
+                break;
+            }
+    }
+    std::string failed;
+    if (stop < parts.size()) failed = parts[stop].name;
+    for (std::size_t i = stop; i < parts.size(); ++i) {
+        CombinedPart& part = parts[i];
+        if (i <= attempted) part.setDefaults();
         *part.stored = false;
+        m.notRead.mark(part.facility, part.section);
     }
     if (!failed.empty()) SayCaseReadStopped(sink, failed);
     return failed;

@@ -50,6 +50,7 @@ struct CaseModel {
     BPCostData bp;
 
     StoredFlags stored;
+    NotReadMarks notRead;  // sections a failed read never reached (section_marks.h)
     RunResults results;
 
     // Values of the main page's facility check boxes: 1 ticked, 0 not.

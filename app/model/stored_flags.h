@@ -1,12 +1,68 @@
 #pragma once
 // Whether each group of data has been stored (or completely read) since its
 // last edit. A run refuses a selected facility whose groups are not stored.
+//
+// Apart from the flags, the sections a case read never reached carry a "not
+// read" mark. The main page's capture sets the flags of what it shows, so a
+// flag alone cannot tell that a group holds only the defaults a failed read
+// left; the mark can, and only the user clears it (see section_marks.h).
 
 #include <array>
+#include <cstddef>
 
 #include "model/facility.h"
 
 namespace ovix {
+
+// The sections of a case file, in the order a case file holds them. The
+// general cost, the depreciation period and the case-wide time schedule
+// belong to the case; the others to one facility (TimeSch is a facility's
+// own time schedule, as the older case layout holds it).
+enum class CaseSection {
+    CostGen,
+    DepPeriod,
+    Chronology,
+    TimeSch,
+    TechDet,
+    CapCost,
+    FuelCostFE,
+    FuelCostBE,
+    ConsumCost,
+    OMCost,
+    DecomCost,
+    BPCost,
+};
+inline constexpr std::size_t kCaseSectionCount = 12;
+
+inline constexpr std::array<CaseSection, kCaseSectionCount> kCaseSectionsInFileOrder{
+    CaseSection::CostGen,    CaseSection::DepPeriod,  CaseSection::Chronology, CaseSection::TimeSch,
+    CaseSection::TechDet,    CaseSection::CapCost,    CaseSection::FuelCostFE, CaseSection::FuelCostBE,
+    CaseSection::ConsumCost, CaseSection::OMCost,     CaseSection::DecomCost,  CaseSection::BPCost,
+};
+
+constexpr bool isCaseWide(CaseSection s) {
+    return s == CaseSection::CostGen || s == CaseSection::DepPeriod || s == CaseSection::Chronology;
+}
+
+// The "not read" marks of one case: a case-wide section carries one mark,
+// whatever facility it is asked for.
+class NotReadMarks {
+public:
+    void mark(Facility f, CaseSection s) { marks_[row(f, s)][col(s)] = true; }
+    void clear(Facility f, CaseSection s) { marks_[row(f, s)][col(s)] = false; }
+    bool marked(Facility f, CaseSection s) const { return marks_[row(f, s)][col(s)]; }
+    bool any() const {
+        for (const auto& r : marks_)
+            for (bool b : r)
+                if (b) return true;
+        return false;
+    }
+
+private:
+    static std::size_t row(Facility f, CaseSection s) { return isCaseWide(s) ? 0 : static_cast<std::size_t>(f); }
+    static std::size_t col(CaseSection s) { return static_cast<std::size_t>(s); }
+    std::array<std::array<bool, kCaseSectionCount>, 4> marks_{};
+};
 
 struct FacilityStoredFlags {
     bool TechDet = false;
@@ -28,6 +84,26 @@ struct StoredFlags {
 
     FacilityStoredFlags& operator[](Facility f) { return facility[static_cast<std::size_t>(f)]; }
     const FacilityStoredFlags& operator[](Facility f) const { return facility[static_cast<std::size_t>(f)]; }
+
+    // The flag a section's store sets; the depreciation period has none.
+    bool* flagOf(Facility f, CaseSection s) {
+        FacilityStoredFlags& g = (*this)[f];
+        switch (s) {
+            case CaseSection::CostGen: return &CostGen;
+            case CaseSection::DepPeriod: return nullptr;
+            case CaseSection::Chronology: return &Chronology;
+            case CaseSection::TimeSch: return &g.TimeSch;
+            case CaseSection::TechDet: return &g.TechDet;
+            case CaseSection::CapCost: return &g.CapCost;
+            case CaseSection::FuelCostFE: return &FuelCostFE;
+            case CaseSection::FuelCostBE: return &FuelCostBE;
+            case CaseSection::ConsumCost: return &g.ConsumCost;
+            case CaseSection::OMCost: return &g.OMCost;
+            case CaseSection::DecomCost: return &g.DecomCost;
+            case CaseSection::BPCost: return &BPCostZ2IZ;
+        }
+        return nullptr;
+    }
 
     // Marks every group of one facility not stored, as loading it from the
     // library does first: the NPP's fuel groups and the Z2IZ's by-products

@@ -107,13 +107,17 @@ void FrmMainPage::editAccepted(const QString& text, bool typed) {
             editor_->refuse();
             g->setCellValue(row, kValueCol, keptValue, keptText);
             StoreMainPageFacility(f);
+        } else {
+            gridPart(f).rowGiven(row);
         }
         g->setCurrent(row, kValueCol);
         gridPart(f).recomputeAfterEdit(row);
         return;
     }
-    // An accept without typing keeps the cell, and so the exact value behind it.
+    // An accept without typing keeps the cell, and so the exact value behind
+    // it: the user takes the value shown for the case's.
     gridPart(f).markRowNotStored(row);
+    gridPart(f).rowGiven(row);
     g->setCurrent(row, kValueCol);
     StoreMainPageFacility(f);
     g->setCurrent(row, kValueCol);

@@ -17,6 +17,7 @@
 #include "model/case_model.h"
 #include "model/finance_capture.h"
 #include "model/schedule_rules.h"
+#include "model/section_marks.h"
 #include "platform/prompter.h"
 #include "platform/qt/numeric_box.h"
 #include "shell/main_page_widgets.h"
@@ -42,6 +43,20 @@ MainPageFinance::MainPageFinance(QWidget* page, CaseModel& m, Prompter& p, std::
     checkWhenEdited(txtDepPeriod_, EntryKind::NonNegative, "Depreciation period", p_);
     checkWhenEdited(txtTPConst_, EntryKind::NonNegative, "Construction period", p_);
     checkWhenEdited(txtTPOp_, EntryKind::NonNegative, "Operating period", p_);
+    // An entry accepted in a box gives the case section that holds it.
+    for (const RateBox& r : rateBoxes()) givesWhenAccepted(r.box, CaseSection::CostGen);
+    givesWhenAccepted(txtDepPeriod_, CaseSection::DepPeriod);
+    givesWhenAccepted(txtTPConst_, CaseSection::Chronology);
+    givesWhenAccepted(txtTPOp_, CaseSection::Chronology);
+}
+
+void MainPageFinance::givesWhenAccepted(QLineEdit* box, CaseSection s) {
+    // Runs after the entry check: a refused entry has been replaced by the
+    // kept text, which leaves the box unmodified, so only an accepted entry
+    // the user typed gives the section.
+    connect(box, &QLineEdit::editingFinished, this, [this, box, s] {
+        if (box->isModified()) SectionGiven(m_, Facility::NPP, s);
+    });
 }
 
 // ---- layout ----

@@ -14,6 +14,7 @@
 #include <QObject>
 
 #include "base/entry_rules.h"
+#include "model/stored_flags.h"
 
 class QCheckBox;
 class QGroupBox;
@@ -72,6 +73,9 @@ private:
     };
     std::array<RateBox, 7> rateBoxes() const;
     void equityOrDebtChanged(bool equity);
+    // An entry the user types and the box accepts gives the case section
+    // that holds the box's value: its "not read" mark goes.
+    void givesWhenAccepted(QLineEdit* box, CaseSection s);
     static void fillRateBox(QLineEdit* box, float fraction);
     // The fraction a rate box stands for: the exact one it was filled with
     // while its text is unchanged, else its typed per cent; nothing when

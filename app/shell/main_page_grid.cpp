@@ -10,6 +10,7 @@
 
 #include "decom/yearwise_decom.h"
 #include "model/case_model.h"
+#include "model/section_marks.h"
 #include "base/numtext.h"
 #include "om/yearwise_om.h"
 #include "platform/prompter.h"
@@ -41,6 +42,15 @@ bool FacilityGridPart::scientificRow(int row) const { return among(row, rows_.sc
 bool FacilityGridPart::keyRow(int row) const { return among(row, rows_.key); }
 
 bool FacilityGridPart::shareRow(int row) const { return among(row, rows_.share); }
+
+void FacilityGridPart::markRowNotStored(int row) {
+    for (CaseSection s : rowSections(row))
+        if (bool* flag = m_.stored.flagOf(f_, s)) *flag = false;
+}
+
+void FacilityGridPart::rowGiven(int row) {
+    for (CaseSection s : rowSections(row)) SectionGiven(m_, f_, s);
+}
 
 void FacilityGridPart::writeDerived(Facility f, int row, double value) const {
     CellGrid* g = gridOf(f);

@@ -21,6 +21,7 @@
 #include <vector>
 
 #include "model/facility.h"
+#include "model/stored_flags.h"
 #include "screens/screen_names.h"
 #include "shell/main_page_widgets.h"
 
@@ -64,8 +65,13 @@ public:
     virtual void capture() = 0;
     virtual void recomputeAfterEdit(int row) = 0;
     virtual DetailRoad detailRoad(int row) = 0;
-    // The stored flags an edit of the row clears.
-    virtual void markRowNotStored(int row) = 0;
+    // The sections whose data the row shows.
+    virtual std::vector<CaseSection> rowSections(int row) const = 0;
+    // An edit of the row: the stored flags of its sections are cleared.
+    void markRowNotStored(int row);
+    // An entry the user accepted in the row gives its sections (their "not
+    // read" marks go).
+    void rowGiven(int row);
 
     // Rows whose typed value is shown in "#.##E+##".
     bool scientificRow(int row) const;

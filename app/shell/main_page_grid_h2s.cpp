@@ -67,7 +67,7 @@ public:
     void capture() override;
     void recomputeAfterEdit(int row) override;
     DetailRoad detailRoad(int row) override { return hydrogenDetailRoad(row, kCapCost, kCostRows); }
-    void markRowNotStored(int row) override;
+    std::vector<CaseSection> rowSections(int row) const override;
     void optionChanged() override;
 
 private:
@@ -170,12 +170,12 @@ void H2sGridPart::recomputeAfterEdit(int row) {
     }
 }
 
-void H2sGridPart::markRowNotStored(int row) {
-    FacilityStoredFlags& flags = m_.stored[Facility::H2S];
-    if (row == kSecond || row == kThird) flags.TechDet = false;
-    if (row == kCapCost) flags.CapCost = false;
-    if (row == kEnergyCost || row == kOtherOM) flags.OMCost = false;
-    if (row == kDecom) flags.DecomCost = false;
+std::vector<CaseSection> H2sGridPart::rowSections(int row) const {
+    if (row >= kCapacity && row <= kThird) return {CaseSection::TechDet};
+    if (row == kCapCost) return {CaseSection::CapCost};
+    if (row == kEnergyCost || row == kOtherOM) return {CaseSection::OMCost};
+    if (row == kDecom) return {CaseSection::DecomCost};
+    return {};
 }
 
 void H2sGridPart::optionChanged() {

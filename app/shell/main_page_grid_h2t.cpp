@@ -47,7 +47,7 @@ public:
     void capture() override;
     void recomputeAfterEdit(int row) override;
     DetailRoad detailRoad(int row) override { return hydrogenDetailRoad(row, kCapCost, kCostRows); }
-    void markRowNotStored(int row) override;
+    std::vector<CaseSection> rowSections(int row) const override;
     void optionChanged() override;
 
 private:
@@ -131,12 +131,12 @@ void H2tGridPart::recomputeAfterEdit(int row) {
     }
 }
 
-void H2tGridPart::markRowNotStored(int row) {
-    FacilityStoredFlags& flags = m_.stored[Facility::H2T];
-    if (row == kDistance) flags.TechDet = false;
-    if (row == kCapCost) flags.CapCost = false;
-    if (row == kEnergyCost || row == kOtherOM) flags.OMCost = false;
-    if (row == kDecom) flags.DecomCost = false;
+std::vector<CaseSection> H2tGridPart::rowSections(int row) const {
+    if (row == kDistance) return {CaseSection::TechDet};
+    if (row == kCapCost) return {CaseSection::CapCost};
+    if (row == kEnergyCost || row == kOtherOM) return {CaseSection::OMCost};
+    if (row == kDecom) return {CaseSection::DecomCost};
+    return {};
 }
 
 void H2tGridPart::optionChanged() {

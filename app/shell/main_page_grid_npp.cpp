@@ -65,7 +65,7 @@ public:
     void capture() override;
     void recomputeAfterEdit(int row) override;
     DetailRoad detailRoad(int row) override;
-    void markRowNotStored(int row) override;
+    std::vector<CaseSection> rowSections(int row) const override;
 };
 
 }  // namespace
@@ -299,13 +299,13 @@ DetailRoad NppGridPart::detailRoad(int row) {
     return {form, prepare};
 }
 
-void NppGridPart::markRowNotStored(int row) {
-    FacilityStoredFlags& flags = m_.stored[Facility::NPP];
-    if (row >= kThermal && row <= kUnits) flags.TechDet = false;
-    if (row == kCapCost || row == kElecShare) flags.CapCost = false;
-    if (row == kInitialLoad || row == kAnnualFeed || row == kFuelCost) m_.stored.FuelCostFE = false;
-    if (row == kOM) flags.OMCost = false;
-    if (row == kDecom) flags.DecomCost = false;
+std::vector<CaseSection> NppGridPart::rowSections(int row) const {
+    if (row >= kThermal && row <= kUnits) return {CaseSection::TechDet};
+    if (row == kCapCost || row == kElecShare) return {CaseSection::CapCost};
+    if (row == kInitialLoad || row == kAnnualFeed || row == kFuelCost) return {CaseSection::FuelCostFE};
+    if (row == kOM) return {CaseSection::OMCost};
+    if (row == kDecom) return {CaseSection::DecomCost};
+    return {};
 }
 
 std::unique_ptr<FacilityGridPart> makeNppGridPart(const GridPartContext& ctx) {

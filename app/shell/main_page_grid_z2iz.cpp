@@ -50,7 +50,7 @@ public:
     void capture() override;
     void recomputeAfterEdit(int row) override;
     DetailRoad detailRoad(int row) override { return hydrogenDetailRoad(row, kCapCost, kCostRows); }
-    void markRowNotStored(int row) override;
+    std::vector<CaseSection> rowSections(int row) const override;
 
 private:
     Z2izGridWidgets w_;
@@ -161,12 +161,12 @@ void Z2izGridPart::recomputeAfterEdit(int row) {
     }
 }
 
-void Z2izGridPart::markRowNotStored(int row) {
-    FacilityStoredFlags& flags = m_.stored[Facility::Z2IZ];
-    if (row >= kProduction && row <= kUnits) flags.TechDet = false;
-    if (row == kCapCost) flags.CapCost = false;
-    if (row == kEnergyCost || row == kOtherOM) flags.OMCost = false;
-    if (row == kDecom) flags.DecomCost = false;
+std::vector<CaseSection> Z2izGridPart::rowSections(int row) const {
+    if (row >= kProduction && row <= kUnits) return {CaseSection::TechDet};
+    if (row == kCapCost) return {CaseSection::CapCost};
+    if (row == kEnergyCost || row == kOtherOM) return {CaseSection::OMCost};
+    if (row == kDecom) return {CaseSection::DecomCost};
+    return {};
 }
 
 std::unique_ptr<FacilityGridPart> makeZ2izGridPart(const GridPartContext& ctx, Z2izGridWidgets widgets,

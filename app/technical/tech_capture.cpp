@@ -1,5 +1,6 @@
 #include "technical/tech_capture.h"
 
+#include "model/section_marks.h"
 #include "base/numtext.h"
 #include "model/warnings.h"
 #include "technical/energy_demand.h"
@@ -97,7 +98,7 @@ void StoreTechDetFormNPP(const NppForm& form, CaseModel& m, MessageSink& p) {
     for (int i = 0; i < 5; ++i) t.Applications[i + 1] = form.applications[static_cast<std::size_t>(i)];
     StoreTechDetailsNPP(form.tech, m, p);
     StoreNPPRevenueProducts(form.revenue, m, p);
-    m.stored[Facility::NPP].TechDet = true;
+    StoreSection(m, Facility::NPP, CaseSection::TechDet);
 }
 
 // ---- Z2IZ ----
@@ -128,7 +129,7 @@ void StoreTechDetFormZ2IZ(const Z2izForm& form, CaseModel& m, MessageSink& p) {
     }
     StoreTechDetailsZ2IZ(form, m, p);
     CalcEnergyDemandZ2IZ(m);
-    m.stored[Facility::Z2IZ].TechDet = true;
+    StoreSection(m, Facility::Z2IZ, CaseSection::TechDet);
 }
 
 // ---- H2S ----
@@ -159,7 +160,7 @@ void StoreTechDetFormH2S(const H2sForm& form, CaseModel& m, MessageSink& p) {
         StoreStorageDetailsH2S(*form.method, form.param == 0, form.grid, m, p);
         CalcEnergyDemandH2S(m);
     }
-    m.stored[Facility::H2S].TechDet = true;
+    StoreSection(m, Facility::H2S, CaseSection::TechDet);
 }
 
 // ---- H2T ----
@@ -204,7 +205,7 @@ void StoreTechDetFormH2T(const H2tForm& form, CaseModel& m, MessageSink& p) {
     if (form.type == kPipeline) StorePipelineDetailsH2T(form, m, p);
     if (form.type == kVehicle) StoreVehicleDetailsH2T(form, m, p);
     CalcEnergyDemandH2T(m);
-    m.stored[Facility::H2T].TechDet = true;
+    StoreSection(m, Facility::H2T, CaseSection::TechDet);
 }
 
 }  // namespace ovix

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cmath>
 
+#include "model/section_marks.h"
 #include "base/entry_rules.h"
 #include "base/numtext.h"
 #include "model/warnings.h"
@@ -175,19 +176,19 @@ bool StoreTimeSchFormNPP(const ScheduleTexts& t, CaseModel& m, MessageSink& p) {
     }
     m[Facility::NPP].ts.SpentFuelCoolPeriod = cw.SpentFuelCoolPeriod;
     m[Facility::NPP].ts.WasteCoolPeriod = cw.WasteCoolPeriod;
-    m.stored.Chronology = true;
+    StoreSection(m, Facility::NPP, CaseSection::Chronology);
     return true;
 }
 
 bool StoreTimeSchFormNPPLib(const ScheduleTexts& t, CaseModel& m, MessageSink& p) {
     if (!readSchedule(t, kPeriodItems.size(), false, m[Facility::NPP].ts, p)) return false;
-    m.stored[Facility::NPP].TimeSch = true;
+    StoreSection(m, Facility::NPP, CaseSection::TimeSch);
     return true;
 }
 
 bool StoreTimeSchFormFacility(const ScheduleTexts& t, CaseModel& m, Facility f, MessageSink& p) {
     if (!readSchedule(t, 5, false, m[f].ts, p)) return false;
-    m.stored[f].TimeSch = true;
+    StoreSection(m, f, CaseSection::TimeSch);
     return true;
 }
 

@@ -77,6 +77,10 @@ H2Outcome CalcUnitCostsH2(const H2Inputs& in, float& idcMethod) {
     const TaxedCapital taxed = TaxGrossUp(loan.principal, loan.interest, equity, pvRF, dep, depRF,
                                           capital.equityShare, T);
     const float operating = loan.interest + pvOM + consumables + pvDC;
+    if (engine::refuseUnlessSumsFinite(out, {consumables, pvOM, pvRF, capital.capital, capital.debt, pvDC,
+                                             loan.principal, loan.interest, dep, depRF, equity, pvH2, nppShare,
+                                             taxed.capital, taxed.equity, taxed.debt, taxed.refurb, operating}))
+        return out;
     out.results[14] = (operating + taxed.capital) / pvH2 + nppShare;
     out.results[0] = pvOM / pvH2;
     out.results[1] = pvDC / pvH2;

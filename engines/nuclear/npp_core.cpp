@@ -178,22 +178,31 @@ NppOutcome CalcUnitCostsNPP(const NppInputs& in, int32_t& idcMethod) {
                                                depRFWhole, whole.equityShare, T);
     const float totalWhole = fuelCost + pvOM + loanWhole.interest + consumables + pvDC + taxedWhole.capital;
 
+    const float eta = in.thermalEff;
+    const float h = in.heatShareH2;
+    const bool heatPriced = eta == 0.0f || h != 0.0f;
+    const bool elecPriced = eta != 0.0f && h != 1.0f;
+    // The energy the electricity is priced on.
+    const float Z = elecPriced ? (1.0f - h) * pvEnergy * eta : 1.0f;
+    if (engine::refuseUnlessSumsFinite(
+            out, {whole.capital, whole.debt, consumables, pvOM, eqWhole, pvRF, pvDC, capitalHeat, heat.capital,
+                  heat.debt, energy, pvRFh, pvDCh, eqHeat, pvOMh, pvEnergy, fuelCost, loanHeat.principal,
+                  loanHeat.interest, depHeat, depRFHeat, taxedHeat.capital, taxedHeat.equity, taxedHeat.debt,
+                  taxedHeat.refurb, opHeat, heatCost, loanWhole.principal, loanWhole.interest, depWhole, depRFWhole,
+                  taxedWhole.capital, taxedWhole.equity, taxedWhole.debt, taxedWhole.refurb, totalWhole, Z}))
+        return out;
+
     // Results. Electricity is priced on the heat not delivered for hydrogen;
     // with no efficiency, or all heat going to hydrogen, there is no electricity.
     const std::array<float, 7> heatParts{fuelCost,       pvOMh,          pvDCh,      taxedHeat.equity,
                                          taxedHeat.debt, taxedHeat.refurb, consumables};
     const std::array<float, 7> wholeParts{fuelCost,        pvOM,            pvDC,       taxedWhole.equity,
                                           taxedWhole.debt, taxedWhole.refurb, consumables};
-    const float eta = in.thermalEff;
-    const float h = in.heatShareH2;
-    const bool heatPriced = eta == 0.0f || h != 0.0f;
-    const bool elecPriced = eta != 0.0f && h != 1.0f;
     if (heatPriced) {
         for (int c = 0; c < 7; ++c) out.results[7 + c] = heatParts[c] / pvEnergy;
         out.results[15] = heatCost;
     }
     if (elecPriced) {
-        const float Z = (1.0f - h) * pvEnergy * eta;
         for (int c = 0; c < 7; ++c) out.results[c] = (wholeParts[c] - h * heatParts[c]) / Z;
         out.results[14] = (totalWhole - pvEnergy * h * heatCost) / Z;
     }

@@ -5,6 +5,7 @@
 
 #include <array>
 #include <cstdint>
+#include <initializer_list>
 #include <span>
 #include <string>
 #include <string_view>
@@ -75,6 +76,22 @@ void refuseUnlessFinite(Outcome<N>& out) {
     if (allFinite(out.results)) return;
     out.results.fill(0.0f);
     out.note = std::string(kNotComputed) + "a result is not a finite number";
+}
+
+// The note of a call whose energy, cost or discount sums overflow.
+inline constexpr std::string_view kSumOverflows =
+    "an energy, cost or discount sum is too large to be computed";
+
+// The sums a core forms its results from must all be finite: a cost divided
+// by an energy that overflowed would come out as 0, and one divided into an
+// overflowed cost as infinity, neither of them a cost. Otherwise the results
+// become zeros with a note, and true is returned.
+template <std::size_t N>
+bool refuseUnlessSumsFinite(Outcome<N>& out, std::initializer_list<float> sums) {
+    if (allFinite(std::span<const float>(sums.begin(), sums.size()))) return false;
+    out.results.fill(0.0f);
+    out.note = std::string(kNotComputed) + std::string(kSumOverflows);
+    return true;
 }
 
 // A span over a caller's array of count elements; empty for a count of 0 or less.

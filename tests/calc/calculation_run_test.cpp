@@ -15,6 +15,7 @@
 #include "calc/run_cases.h"
 #include "calc/run_test_support.h"
 #include "common/temp_dir.h"
+#include "model/section_marks.h"
 #include "platform/file_system.h"
 
 namespace ovix {
@@ -140,6 +141,82 @@ TEST_F(RunFlow, EachCheckedGroupHasItsName) {
         EXPECT_THAT(p.texts(), ElementsAre(notStored(c.group, std::string(tag(c.f)))));
     }
     EXPECT_TRUE(engineCalls().empty());
+}
+
+// Sections a failed read never reached keep their marks whatever the flags
+// say (the main page's capture sets them): each ticked facility that relies
+// on one is named once, with its first such section, and nothing runs.
+TEST_F(RunFlow, SectionsAReadNeverReachedStopTheRunWhateverTheFlags) {
+    struct C {
+        const char* what;
+        CaseSection stoppedAt;
+        Facility stoppedFacility;
+        bool npp, z2iz, h2s, h2t;
+        std::vector<std::string> said;
+    } cases[] = {
+        {"by-products", CaseSection::BPCost, Facility::Z2IZ, true, true, true, true,
+         {notStored("By-products", "Z2IZ")}},
+        {"Z2IZ capital cost", CaseSection::CapCost, Facility::Z2IZ, true, true, true, true,
+         {notStored("Capital cost", "Z2IZ"), notStored("Technical", "H2S"), notStored("Technical", "H2T")}},
+        {"time schedule", CaseSection::Chronology, Facility::NPP, true, true, false, false,
+         {notStored("Time schedule", "NPP"), notStored("Time schedule", "Z2IZ")}},
+        {"NPP O&M, the NPP alone ticked", CaseSection::OMCost, Facility::NPP, true, false, false, false,
+         {notStored("O&M cost", "NPP")}},
+    };
+    for (const C& c : cases) {
+        SCOPED_TRACE(c.what);
+        m = test::smallFourFacilityCase();
+        select(c.npp, c.z2iz, c.h2s, c.h2t);
+        // Marked as a read that stopped there marks them: that section and
+        // every later one of the file.
+        using S = CaseSection;
+        std::vector<std::pair<Facility, S>> file = {
+            {Facility::NPP, S::CostGen}, {Facility::NPP, S::DepPeriod}, {Facility::NPP, S::Chronology}};
+        for (Facility f : kAllFacilities) {
+            file.push_back({f, S::TechDet});
+            file.push_back({f, S::CapCost});
+            if (f == Facility::NPP) {
+                file.push_back({f, S::FuelCostFE});
+                file.push_back({f, S::FuelCostBE});
+            }
+            for (S s : {S::ConsumCost, S::OMCost, S::DecomCost}) file.push_back({f, s});
+        }
+        file.push_back({Facility::Z2IZ, S::BPCost});
+        bool reached = false;
+        for (auto [f, s] : file) {
+            reached = reached || (s == c.stoppedAt && (isCaseWide(s) || f == c.stoppedFacility));
+            if (reached) m->notRead.mark(f, s);
+        }
+        earlierResults();
+        p.clear();
+        log.events.clear();
+        EXPECT_EQ(run(), RunOutcome::NotStored);
+        EXPECT_EQ(p.texts(), c.said);
+        EXPECT_TRUE(engineCalls().empty());
+        // No figure changed, and none of the earlier ones is on show.
+        EXPECT_EQ(m->results.ElecCost.Total, 42);
+        EXPECT_EQ(m->results.H2CostZ2IZ.OM, 7.0f);
+        EXPECT_FALSE(view.visible);
+    }
+
+    // The flags of marked groups are not warned about again; those before
+    // the first mark are.
+    m = test::smallFourFacilityCase();
+    select(false, true, false, false);
+    m->stored[Facility::Z2IZ].TechDet = false;
+    for (CaseSection s : {CaseSection::OMCost, CaseSection::DecomCost, CaseSection::BPCost}) {
+        m->notRead.mark(Facility::Z2IZ, s);
+        *m->stored.flagOf(Facility::Z2IZ, s) = false;
+    }
+    p.clear();
+    EXPECT_EQ(run(), RunOutcome::NotStored);
+    EXPECT_THAT(p.texts(), ElementsAre(notStored("Technical", "Z2IZ"), notStored("O&M cost", "Z2IZ")));
+
+    // Once the user has given the sections, the run goes on.
+    for (CaseSection s : {CaseSection::TechDet, CaseSection::OMCost, CaseSection::DecomCost, CaseSection::BPCost})
+        StoreSection(*m, Facility::Z2IZ, s);
+    p.clear();
+    EXPECT_NE(run(), RunOutcome::NotStored);
 }
 
 TEST_F(RunFlow, TooLittleHeatStopsWithEarlierResultsIntact) {

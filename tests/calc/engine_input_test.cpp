@@ -338,11 +338,11 @@ const Refusal kRefusals[] = {
     {"storage not operating", Facility::H2S, [](CaseModel& m) { m[Facility::H2S].ts.OperPeriod = -1; },
      "H2S: the operating period is zero or negative."},
     {"11 construction years", Facility::Z2IZ, [](CaseModel& m) { m[Facility::Z2IZ].ts.ConstPeriod = 11; },
-     "Z2IZ: the construction period (11 years) must be 0 to 10 years, and the operating, cooling and "
+     "Z2IZ: the construction period (11 years) must be 1 to 10 years, and the operating, cooling and "
      "decommissioning periods (3, 0 and 1 years) none negative and together at most 100 years."},
     {"101 years of operation to closure", Facility::H2T,
      [](CaseModel& m) { m[Facility::H2T].ts.DecomPeriod = 99; },
-     "H2T: the construction period (1 years) must be 0 to 10 years, and the operating, cooling and "
+     "H2T: the construction period (1 years) must be 1 to 10 years, and the operating, cooling and "
      "decommissioning periods (2, 0 and 99 years) none negative and together at most 100 years."},
     {"schedule years beyond the tables", Facility::Z2IZ,
      [](CaseModel& m) { m[Facility::Z2IZ].ts.SiteClosureYr = 2032 + 100; },

@@ -307,7 +307,8 @@ TEST_F(EngineLibrary, TheRefusalRoutineTellsWhyTheLastCallComputedNothing) {
         {"21 construction years", [](NppCase& c) { c.periodYears[0] = 21; },
          "Construction period 21 is beyond the engine's limit of 20"},
         // A discount rate of -100 % divides by (1 + r) = 0.
-        {"discount rate -1", [](NppCase& c) { c.financeRates[0] = -1; }, "a result is not a finite number"},
+        {"discount rate -1", [](NppCase& c) { c.financeRates[0] = -1; },
+         "an energy, cost or discount sum is too large to be computed"},
     };
     NppCase first = fullNppCase();
     callNpp(first);
@@ -331,7 +332,8 @@ TEST_F(EngineLibrary, TheRefusalRoutineTellsWhyTheLastCallComputedNothing) {
         {"no hydrogen", [](H2Case& c) { c.h2Output = 0; },
          "no hydrogen output (hydrogen output or operating period is 0 or less)"},
         {"11 consumables", [](H2Case& c) { c.nConsum = 11; }, "Number of consumables 11 is beyond the engine's limit of 10"},
-        {"discount rate -1", [](H2Case& c) { c.financeRates[0] = -1; }, "a result is not a finite number"},
+        {"discount rate -1", [](H2Case& c) { c.financeRates[0] = -1; },
+         "an energy, cost or discount sum is too large to be computed"},
     };
     for (const auto& l : kH2Libraries) {
         const EngineRefusalFn refusal = h2Refusal(l);

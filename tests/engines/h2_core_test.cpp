@@ -187,7 +187,12 @@ TEST(H2Core, RefusedCallsReturnZerosWithTheirReason) {
          },
          "consumables 11"},
         {"fewer O&M years than operating years", [](H2Case& c) { c.om.pop_back(); }, "Yearly O&M"},
-        {"discount rate -1", [](H2Case& c) { c.financeRates[0] = -1; }, "not a finite number"},
+        // (1 + r)^(1 - k) divides by 0: the discount sums overflow.
+        {"discount rate -1", [](H2Case& c) { c.financeRates[0] = -1; }, "discount sum"},
+        // The hydrogen of all operating years is beyond a 4-byte real:
+        // every cost over it would come out as 0.
+        {"hydrogen output of 1e38", [](H2Case& c) { c.h2Output = 1e38f; }, "discount sum"},
+        {"capital cost of 3.4e38", [](H2Case& c) { c.capitalCost = 3.4e38f; }, "discount sum"},
     };
     for (const auto& k : cases) {
         H2Case c = test::fullH2Case();

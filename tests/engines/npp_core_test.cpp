@@ -269,7 +269,14 @@ TEST(NppCore, RefusedCallsReturnZerosWithTheirReason) {
         {"fuel used in year 201", [](NppCase& c) { c.fuelEndYr[0] = 201; }, "Fuel end year 201"},
         {"fuel used from year -1", [](NppCase& c) { c.fuelStartYr[0] = -1; }, "Fuel start year -1"},
         {"fewer fractions than years", [](NppCase& c) { c.periodYears[0] = 4; }, "Construction fractions"},
-        {"discount rate -1", [](NppCase& c) { c.financeRates[0] = -1; }, "not a finite number"},
+        // (1 + r)^(1 - k) divides by 0: the discount sums overflow.
+        {"discount rate -1", [](NppCase& c) { c.financeRates[0] = -1; }, "discount sum"},
+        // The yearly energy, 1e35 MWth x 8760 h x 1000, is beyond a 4-byte
+        // real: every cost over it would come out as 0.
+        {"thermal output of 1e35", [](NppCase& c) { c.thermalOutput = 1e35f; }, "discount sum"},
+        {"thermal output of 3e38", [](NppCase& c) { c.thermalOutput = 3e38f; }, "discount sum"},
+        // The capital with its interest during construction is beyond one.
+        {"capital cost of 3.4e38", [](NppCase& c) { c.totalCC = 3.4e38f; }, "discount sum"},
     };
     for (const auto& k : cases) {
         NppCase c = test::fullNppCase();

@@ -377,15 +377,23 @@ TEST_P(DamagedCase, StopsAtTheFailedSection) {
     if (d.cut) bytes.resize(at);
     else bytes.replace(at, d.from.size(), d.to);
 
-    // Every section in file order with its flag.
+    // Every section in file order with its flag and its mark.
     auto m = modelAtRate(1.0);
-    std::vector<std::pair<std::string, bool*>> order = {{"general cost", &m->stored.CostGen},
-                                                        {"time schedule", &m->stored.Chronology}};
+    struct Section {
+        std::string name;
+        bool* flag;
+        Facility f;
+        CaseSection s;
+    };
+    std::vector<Section> order = {{"general cost", &m->stored.CostGen, Facility::NPP, CaseSection::CostGen},
+                                  {"time schedule", &m->stored.Chronology, Facility::NPP, CaseSection::Chronology}};
     for (Facility f : kAllFacilities)
         for (LibrarySection s : facilitySections(f))
-            if (s != LibrarySection::BPCost) order.push_back({sectionName(f, s), &storedFlag(m->stored, f, s)});
-    order.push_back({"Z2IZ by-products", &m->stored.BPCostZ2IZ});
-    for (auto& [name, flag] : order) *flag = true;  // as an earlier case left them
+            if (s != LibrarySection::BPCost)
+                order.push_back({sectionName(f, s), &storedFlag(m->stored, f, s), f, caseSectionOf(s)});
+    order.push_back({"Z2IZ by-products", &m->stored.BPCostZ2IZ, Facility::Z2IZ, CaseSection::BPCost});
+    for (auto& o : order) *o.flag = true;  // as an earlier case left them
+    m->notRead.mark(Facility::NPP, CaseSection::CostGen);  // an earlier read's mark goes
 
     test::ScriptedPrompter p;
     const CaseFileReadResult r = ReadCaseBytes(bytes, *m, p);
@@ -393,9 +401,11 @@ TEST_P(DamagedCase, StopsAtTheFailedSection) {
     EXPECT_TRUE(r.opened);
     EXPECT_EQ(r.failedSection, d.failedSection);
     bool reached = false;
-    for (auto& [name, flag] : order) {
-        if (name == d.failedSection) reached = true;
-        EXPECT_EQ(*flag, !reached) << name;
+    for (auto& o : order) {
+        if (o.name == d.failedSection) reached = true;
+        EXPECT_EQ(*o.flag, !reached) << o.name;
+        // The main page sets flags again; the mark tells what the read never reached.
+        EXPECT_EQ(m->notRead.marked(o.f, o.s), reached) << o.name;
     }
     ASSERT_TRUE(reached);
     ASSERT_EQ(p.messages.size(), 1u);
@@ -451,6 +461,79 @@ TEST(CaseFile, AbsentFacilitiesGetDefaultsAfterAFailure) {
     EXPECT_FLOAT_EQ(m->techH2S.StoragePeriod, 168.0f);
     EXPECT_FLOAT_EQ(m->techH2T.Distance, 200000.0f);
     EXPECT_EQ(m->bp.NByProd, 0);
+}
+
+// A value that fits its field but that a later step of the read cannot use
+// is the fault of the section that holds it: reading stops there, that
+// section takes its defaults again, and it and every later one are marked.
+TEST(CaseFile, AValueALaterStepCannotUseStopsTheReadAtItsOwnSection) {
+    struct C {
+        const char* what;
+        void (*change)(CaseModel&);
+        const char* failedSection;
+    } cases[] = {
+        // 3e38 MWth x 1,500,000 a MWth: the rating is the value out of scale.
+        {"thermal rating of 3e38", [](CaseModel& m) { m.techNPP.ThermalPower = 3e38f; }, "NPP technical details"},
+        // 3000 MWth x 1e38 a MWth: the specific cost is.
+        {"specific cost of 1e38", [](CaseModel& m) { m[Facility::NPP].cap.SpCapCost = 1e38f; }, "NPP capital cost"},
+        // 5e37 kg a year x 8 a kg: the Z2IZ's rating.
+        {"Z2IZ rating of 5e37", [](CaseModel& m) { m.techZ2IZ.RatedAnnualProd = 5e37f; },
+         "Z2IZ technical details"},
+        // A capital of 3e38 whose O&M of 200 % a year no field holds: the capital is out of scale.
+        {"capital of 3e38",
+         [](CaseModel& m) {
+             CapCostData& cap = m[Facility::NPP].cap;
+             cap.CapCostBuiltIn = 0;
+             cap.TotCapCost = 3e38f;
+             m[Facility::NPP].om.OMSpCost = 2.0f;
+         },
+         "NPP capital cost"},
+        // O&M of 1e32 % of a capital of 4.5e9: the O&M.
+        {"O&M of 1e32 %", [](CaseModel& m) { m[Facility::NPP].om.OMSpCost = 1e30f; }, "NPP O&M cost"},
+    };
+    for (const C& c : cases) {
+        SCOPED_TRACE(c.what);
+        test::ScriptedPrompter setup;
+        auto src = sample::BuildSampleCase(setup);
+        ASSERT_TRUE(src);
+        c.change(*src);
+        test::ScriptedPrompter p;
+        auto m = modelAtRate(1.0);
+        const CaseFileReadResult r = ReadCaseBytes(WriteCaseBytes(*src), *m, p);
+        EXPECT_FALSE(r.ok);
+        EXPECT_TRUE(r.usable);
+        EXPECT_EQ(r.failedSection, c.failedSection);
+        ASSERT_FALSE(p.messages.empty());
+        EXPECT_EQ(p.messages.back().text, "The case file could not be read completely.\r"
+                                          "Reading stopped at the section: " + std::string(c.failedSection) +
+                                              "\r\rThe data of this section and of every later section are not "
+                                              "stored.");
+        // That section and every later one: defaults, not stored, marked.
+        const Facility f = std::string(c.failedSection).starts_with("NPP") ? Facility::NPP : Facility::Z2IZ;
+        bool reached = false;
+        for (LibrarySection s : facilitySections(f)) {
+            reached = reached || sectionName(f, s) == c.failedSection;
+            EXPECT_EQ(storedFlag(m->stored, f, s), !reached) << sectionName(f, s);
+            EXPECT_EQ(m->notRead.marked(f, caseSectionOf(s)), reached) << sectionName(f, s);
+        }
+        EXPECT_TRUE(m->notRead.marked(Facility::H2T, CaseSection::DecomCost));
+        EXPECT_FALSE(m->notRead.marked(Facility::NPP, CaseSection::Chronology));
+        if (std::string(c.failedSection) == "NPP technical details") {
+            EXPECT_FLOAT_EQ(m->techNPP.ThermalPower, 0.0f);
+        }
+        EXPECT_TRUE(std::isfinite((*m)[Facility::NPP].cap.TotCapCost));
+    }
+}
+
+// A complete read leaves no mark of an earlier, failed one.
+TEST(CaseFile, ACompleteReadLeavesNoMarks) {
+    test::ScriptedPrompter p;
+    auto m = modelAtRate(1.0);
+    std::string bytes = WriteCaseBytes(*richCase(1.0));
+    ASSERT_FALSE(ReadCaseBytes(bytes.substr(0, bytes.size() / 2), *m, p).ok);
+    ASSERT_TRUE(m->notRead.any());
+    ASSERT_TRUE(ReadCaseBytes(bytes, *m, p).ok);
+    EXPECT_FALSE(m->notRead.any());
 }
 
 // Facility flags that cannot be read: nothing of the case is taken, and

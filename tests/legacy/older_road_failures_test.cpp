@@ -118,6 +118,11 @@ TEST(CombinedCaseRead, StopsAtTheFailedSectionAndNamesIt) {
         for (const CombinedSection& s : sections) {
             reached = reached || s.name == d.section;
             EXPECT_EQ(s.flag(*m, s.f, s.s), !reached) << s.name;
+            // Marked not read, so no estimate of the older road runs on them.
+            const CaseSection marked = s.name == "general cost"               ? CaseSection::CostGen
+                                       : s.name.ends_with(" time schedule") ? CaseSection::TimeSch
+                                                                             : caseSectionOf(s.s);
+            EXPECT_EQ(m->notRead.marked(s.f, marked), reached) << s.name;
         }
     }
 }

@@ -60,6 +60,27 @@ TEST_F(OlderRoad, DetailsNotStoredStopBeforeAnyFile) {
     EXPECT_FALSE(exists("inp_H2.txt"));
 }
 
+// A section a failed read never reached holds defaults whatever its flag:
+// a ticked facility relying on one runs no program and writes no file.
+TEST_F(OlderRoad, SectionsAReadNeverReachedStopBeforeAnyFile) {
+    for (Facility f : kAllFacilities) m->FacilitySelected[selectionIndex(f)] = 1;
+    m->notRead.mark(Facility::H2T, CaseSection::TimeSch);
+    m->notRead.mark(Facility::H2T, CaseSection::OMCost);
+    run();
+    ASSERT_EQ(p.messages.size(), 1u);
+    EXPECT_NE(p.messages[0].text.find("You have not stored Time schedule details for H2T"), std::string::npos);
+    EXPECT_TRUE(st.NotStoredAbort);
+    EXPECT_FALSE(exists("inp_NPP.txt"));
+    EXPECT_FALSE(exists("inp_H2.txt"));
+
+    // A facility that is not ticked relies on nothing.
+    p.clear();
+    m->FacilitySelected[selectionIndex(Facility::H2T)] = 0;
+    p.queueAnswer(MsgAnswer::No);
+    run();
+    EXPECT_EQ(p.texts(), (std::vector<std::string>{kNPPDone, kH2Done, kStoreQuestion}));
+}
+
 TEST_F(OlderRoad, TooLittleHeatStopsWithItsMessage) {
     m->techNPP.HeatForH2 = 9;  // 18 MWth for 2 x 10 needed
     run();

@@ -1,8 +1,9 @@
 // Cases a user can make whose figures no engine can turn into costs, on the
 // real main page and the real engines: a finance rate of a case file out of
-// its range, and entries that overflow an engine. Each is said, naming the
+// its range, figures of a case file no screen would take, a case read only
+// in part, and entries that overflow an engine. Each is said, naming the
 // facility; none is reported as completed and no results are shown, so no
-// cost of 0 can be taken for a computed one.
+// cost of 0 (nor a cost of a case's defaults) can be taken for a computed one.
 
 #include <cmath>
 #include <filesystem>
@@ -14,7 +15,10 @@
 #include <gtest/gtest.h>
 
 #include "calc/ui/results_frame.h"
+#include "decom/item_capture.h"
+#include "decom/ui/frm_item_cost.h"
 #include "engines/in_temp_folder.h"
+#include "files/case_text.h"
 #include "main_page_fixture.h"
 
 namespace ovix::test {
@@ -71,8 +75,104 @@ protected:
 
     bool resultsShown() { return page()->resultsFrame()->resultsVisible(); }
 
+    // The sample case's text with item `item` of line `line` (both counted
+    // from 0) of the section `section` replaced, written into the program
+    // folder.
+    std::string sampleWith(const std::string& section, int line, int item, const std::string& with) {
+        std::ifstream in(std::string(OVIX_SOURCE_DIR) + "/data/CaseFile/Sample_FourFacilities.cas", std::ios::binary);
+        std::stringstream whole;
+        whole << in.rdbuf();
+        ScriptedPrompter p;
+        auto m = std::make_unique<CaseModel>();
+        EXPECT_TRUE(ReadCaseBytes(whole.str(), *m, p).ok);
+        EXPECT_EQ(WriteCaseBytes(*m), whole.str()) << "the sample is as the writer writes it";
+        std::string was;
+        const std::size_t start = startOf(caseSectionStarts(*m), section);
+        const std::string bytes = replaceItem(whole.str(), start, line, item, with, &was);
+        EXPECT_FALSE(was.empty()) << section;
+        const std::string path = program.file("Hostile.cas");
+        std::ofstream(path, std::ios::binary) << bytes;
+        return path;
+    }
+
+    // "Read case for evaluation" with a file whose reading stops at `section`.
+    void readInPart(const std::string& path, const std::string& section) {
+        prompter->clear();
+        prompter->queuePath(path);
+        click("cmdReadCase");
+        ASSERT_NE(page(), nullptr);
+        EXPECT_EQ(prompter->texts(), std::vector<std::string>{"The case file could not be read completely.\r"
+                                                              "Reading stopped at the section: " + section +
+                                                              "\r\rThe data of this section and of every later "
+                                                              "section are not stored."});
+    }
+
+    // No engine wrote its trace nor the run its own since forgetTraces().
+    bool anEngineRan() const {
+        bool ran = std::filesystem::exists("FromKalkyon_withTax.txt");
+        for (Facility f : kAllFacilities)
+            ran = ran || std::filesystem::exists(program.file("out_" + std::string(tag(f)) + ".txt"));
+        return ran;
+    }
+    void forgetTraces() {
+        std::filesystem::remove("FromKalkyon_withTax.txt");
+        for (Facility f : kAllFacilities) std::filesystem::remove(program.file("out_" + std::string(tag(f)) + ".txt"));
+    }
+
+    // A button of the screen on show.
+    void press(const char* name) {
+        QWidget* screen = mdi()->currentScreen();
+        ASSERT_NE(screen, nullptr);
+        auto* b = screen->findChild<QPushButton*>(QString::fromLatin1(name));
+        ASSERT_NE(b, nullptr) << name;
+        b->click();
+        settle();
+    }
+
+    // Types into a box of the page and leaves it with Enter, as a user does.
+    void enterInto(const QString& boxName, const QString& text) {
+        typeInto(boxName, text);
+        QTest::keyClick(find<QLineEdit>(boxName), Qt::Key_Return);
+        settle();
+    }
+
     InTempFolder engineTraces;
 };
+
+std::string notStored(const std::string& group, const std::string& facility) {
+    return "You have not stored " + group + " details for " + facility +
+           " after modifying.\r\rPlease store the data.\r\r"
+           "To verify modifications and store these details user can quickely go to respective page by\r"
+           "clicking 'Go to' from pull down menu followed by relevant catagory of detail.";
+}
+
+// Every result of a run: the parts of the hydrogen cost of each facility,
+// the NPP's energy costs and the by-product credit.
+struct Figures {
+    RunResults results;
+    float credit = 0;
+};
+
+void expectSameFigures(const CaseModel& m, const Figures& sample) {
+    const RunResults& r = m.results;
+    const RunResults& s = sample.results;
+    for (auto [got, want] : {std::pair{&r.ElecCost, &s.ElecCost}, {&r.ThermCost, &s.ThermCost},
+                             {&r.NPPShareZ2IZ, &s.NPPShareZ2IZ}, {&r.NPPShareH2S, &s.NPPShareH2S},
+                             {&r.NPPShareH2T, &s.NPPShareH2T}}) {
+        EXPECT_EQ(got->Total, want->Total);
+        EXPECT_EQ(got->Debt, want->Debt);
+        EXPECT_EQ(got->OM, want->OM);
+    }
+    for (auto [got, want] : {std::pair{&r.H2CostZ2IZ, &s.H2CostZ2IZ}, {&r.H2CostH2S, &s.H2CostH2S},
+                             {&r.H2CostH2T, &s.H2CostH2T}, {&r.H2CostNPP, &s.H2CostNPP}}) {
+        EXPECT_EQ(got->Debt, want->Debt);
+        EXPECT_EQ(got->Equity, want->Equity);
+        EXPECT_EQ(got->OM, want->OM);
+        EXPECT_EQ(got->Decom, want->Decom);
+        EXPECT_EQ(got->Consum, want->Consum);
+    }
+    EXPECT_EQ(m.bp.ByProductCredit, sample.credit);
+}
 
 TEST_F(RefusedRunTest, AFinanceRateOfACaseFileOutOfItsRangeIsRefusedBeforeAnyEngine) {
     // Lines of the sample case: 6 inflation and discount rates, 7 equity and
@@ -176,6 +276,185 @@ TEST_F(RefusedRunTest, ATinyThermalRatingTypedGivesAHugeHeatCostNever0) {
     EXPECT_TRUE(resultsShown());
     EXPECT_GT(model().results.ThermCost.Total, 1e20f);
     EXPECT_TRUE(std::isfinite(model().results.ThermCost.Total));
+}
+
+// A case read only in part: the sections the read never reached hold the
+// defaults, which the main page shows and its capture marks stored. The
+// estimate names the facility and the first such section as not stored
+// and runs no engine, until the user gives those sections or reads the
+// whole case again; then it gives the sample's figures.
+TEST_F(RefusedRunTest, ACaseReadInPartRunsNoEngineUntilItsSectionsAreGiven) {
+    const std::string sample = std::string(OVIX_SOURCE_DIR) + "/data/CaseFile/Sample_FourFacilities.cas";
+    readCase(sample);
+    ASSERT_EQ(estimate(), kRunCompleted);
+    const Figures figures{model().results, model().bp.ByProductCredit};
+    ASSERT_GT(figures.credit, 0.39f) << "the sample's by-products";
+    goBack();
+
+    struct C {
+        const char* section;  // damaged: its first field is no number
+        std::vector<std::string> said;
+    } cases[] = {
+        {"Z2IZ capital cost",
+         {notStored("Capital cost", "Z2IZ"), notStored("Technical", "H2S"), notStored("Technical", "H2T")}},
+        {"Z2IZ O&M cost",
+         {notStored("O&M cost", "Z2IZ"), notStored("Technical", "H2S"), notStored("Technical", "H2T")}},
+        {"Z2IZ by-products", {notStored("By-products", "Z2IZ")}},
+    };
+    for (const C& c : cases) {
+        SCOPED_TRACE(c.section);
+        readInPart(sampleWith(c.section, 0, 0, "abc"), c.section);
+        forgetTraces();
+        EXPECT_EQ(estimate(), c.said);
+        EXPECT_FALSE(resultsShown());
+        EXPECT_FALSE(anEngineRan());
+        goBack();
+
+        // The whole case read again.
+        readCase(sample);
+        EXPECT_EQ(estimate(), kRunCompleted);
+        expectSameFigures(model(), figures);
+        goBack();
+    }
+
+    // The by-products stored from their screen, as the sample holds them.
+    readInPart(sampleWith("Z2IZ by-products", 0, 0, "abc"), "Z2IZ by-products");
+    EXPECT_EQ(estimate(), std::vector<std::string>{notStored("By-products", "Z2IZ")});
+    menu("mnuBPCH2GP");
+    auto* items = dynamic_cast<FrmItemCost*>(mdi()->currentScreen());
+    ASSERT_NE(items, nullptr);
+    press("cmdAdd");
+    CellGrid* g = items->findChild<CellGrid*>(QStringLiteral("FGCT"));
+    ASSERT_NE(g, nullptr);
+    for (auto [col, text] : {std::pair{kItemDesc, "Oxygen"}, {kItemUnit, "kg"}, {kItemAnnual, "680000000"},
+                             {kItemRate, "0.05"}}) {
+        QTest::mouseClick(g->viewport(), Qt::LeftButton, {}, g->visualItemRect(g->item(1, col)).center());
+        settle();
+        ASSERT_TRUE(items->cellEditor().isOpen()) << col;
+        QLineEdit* box = items->cellEditor().textBox();
+        box->selectAll();
+        typeText(box, QString::fromLatin1(text));
+        QTest::keyClick(box, Qt::Key_Return);
+        settle();
+    }
+    prompter->clear();
+    press("CmdStore_BPCost");
+    EXPECT_TRUE(prompter->messages.empty()) << ::testing::PrintToString(prompter->texts());
+    press("CmdGoNext");
+    ASSERT_NE(page(), nullptr);
+    EXPECT_EQ(estimate(), kRunCompleted);
+    EXPECT_TRUE(resultsShown());
+    expectSameFigures(model(), figures);
+    goBack();
+
+    // The capital cost stored from its screen gives that section only: the
+    // estimate then names the next section the read never reached.
+    readInPart(sampleWith("Z2IZ capital cost", 0, 0, "abc"), "Z2IZ capital cost");
+    menu("mnuCCH2GP");
+    press("CmdStore_CapCost");
+    press("CmdGoNext");
+    ASSERT_NE(page(), nullptr);
+    forgetTraces();
+    const std::vector<std::string> said = estimate();
+    ASSERT_FALSE(said.empty());
+    EXPECT_EQ(said.front(), notStored("Consumables", "Z2IZ"));
+    EXPECT_FALSE(anEngineRan());
+}
+
+// A damaged time schedule leaves every facility at its defaults: the grids
+// stop the estimate first. Entries accepted in the page's cells and boxes
+// give the sections that hold them; the estimate names the first section
+// still not given.
+TEST_F(RefusedRunTest, EntriesAcceptedOnThePageGiveTheSectionsThatHoldThem) {
+    readInPart(caseWithLine("Sample_NPPOnly.cas", 11, " abc "), "time schedule");
+    forgetTraces();
+    EXPECT_EQ(estimate(), std::vector<std::string>{"Please check data entered in the tables"});
+
+    typeIntoCell(Facility::NPP, 1, QStringLiteral("3000"));  // thermal rating: technical details
+    typeIntoCell(Facility::NPP, 4, QStringLiteral("1"));     // units
+    typeIntoCell(Facility::NPP, 7, QStringLiteral("4.5E+09"));  // capital cost
+    EXPECT_EQ(estimate(), std::vector<std::string>{notStored("Time schedule", "NPP")});
+    EXPECT_FALSE(resultsShown());
+
+    enterInto(QStringLiteral("TxtTPConst"), QStringLiteral("5"));
+    EXPECT_EQ(estimate(), std::vector<std::string>{notStored("Front end fuel cost", "NPP")});
+    EXPECT_FALSE(resultsShown());
+    EXPECT_FALSE(anEngineRan());
+}
+
+// Figures of a case file that no screen would take: each is refused at the
+// estimate with the facility, the figure as its screen labels it and the
+// figure; nothing is computed and nothing shown.
+TEST_F(RefusedRunTest, AFigureOfACaseFileNoScreenTakesIsRefusedAtTheEstimate) {
+    auto refused = [](const std::string& f, const std::string& firstLine) {
+        return f + ": " + firstLine + "\r\rNo cost of " + f + " can be calculated with it.\r"
+                                     "Please correct the entry and run again.";
+    };
+    struct C {
+        const char* what;
+        const char* section;
+        int line, item;
+        const char* with;
+        std::vector<std::string> said;
+    } cases[] = {
+        {"negative specific capital cost", "NPP capital cost", 2, 0, "-1e9",
+         {refused("NPP", "\"Specific capital cost of nuclear power plant\" cannot be negative (-1E+09).")}},
+        {"negative cooling period", "time schedule", 1, 0, "-1000",
+         {refused("NPP", "\"Cooling period for spent fuel\" cannot be negative (-1000).")}},
+        {"negative efficiency", "NPP technical details", 3, 1, "-0.33",
+         {"Total electricity required for hydrogen generation  ( 500 MWe)\r"
+          "exceeds electricity generated by nuclear power plants (-940.5 MWe)\r\r"
+          "Ensure that details to calculate energy usage cost are entered.",
+          refused("NPP", "\"Thermal Efficiency (%)\" must lie between 0 % and 100 % (-33).")}},
+        {"efficiency above one", "NPP technical details", 3, 1, "1.5",
+         {refused("NPP", "\"Thermal Efficiency (%)\" must lie between 0 % and 100 % (150).")}},
+        {"negative distance", "H2T technical details", 2, 0, "-100000",
+         {refused("H2T", "\"Transport distance (km)\" cannot be negative (-100).")}},
+        {"negative O&M cost", "Z2IZ O&M cost", 2, 0, "-0.02",
+         {refused("Z2IZ", "\"Routine O&M (% of total capital cost)\" cannot be negative (-2).")}},
+        // With no construction year the capital cost has no spread: the
+        // page gives the electricity share its default first.
+        {"construction period of 0", "time schedule", 0, 0, "0",
+         {"Share of cost of electricity generating utility needs to be provided.\r\r"
+          "Default value (25% of totalc capital cost) will be considered.",
+          refused("NPP", "\"Construction period\" must be 1 year or more (0).")}},
+    };
+    for (const C& c : cases) {
+        SCOPED_TRACE(c.what);
+        readCase(sampleWith(c.section, c.line, c.item, c.with));
+        forgetTraces();
+        EXPECT_EQ(estimate(), c.said);
+        ASSERT_FALSE(prompter->messages.empty());
+        EXPECT_EQ(prompter->messages.back().title, "Invalid parameters");
+        EXPECT_FALSE(resultsShown());
+        EXPECT_FALSE(anEngineRan());
+        goBack();
+    }
+}
+
+// A thermal rating typed on the page that fits its field but overflows the
+// NPP engine's yearly energy: the engine refuses, and the NPP is named;
+// never a cost of 0. In a file, the read names the section that holds it.
+TEST_F(RefusedRunTest, AThermalRatingThatOverflowsTheEngineIsNamedNeverACostOf0) {
+    const std::string sample = std::string(OVIX_SOURCE_DIR) + "/data/CaseFile/Sample_FourFacilities.cas";
+    readCase(sample);
+    for (const char* rating : {"1e35", "3e38"}) {
+        SCOPED_TRACE(rating);
+        typeIntoCell(Facility::NPP, 1, QString::fromLatin1(rating));
+        EXPECT_EQ(estimate(), std::vector<std::string>{"The cost of NPP could not be computed: an energy, cost or "
+                                                       "discount sum is too large to be computed.\r\rNo cost of NPP "
+                                                       "is reported. Please check the entries of NPP."});
+        EXPECT_EQ(prompter->messages.back().icon, MsgIcon::Warning);
+        EXPECT_FALSE(resultsShown());
+        EXPECT_EQ(model().results.ElecCost.Total, 0.0f);
+    }
+    goBack();
+
+    // 3e38 MWth times the specific capital cost: the rating is out of scale.
+    readInPart(sampleWith("NPP technical details", 3, 0, "3e38"), "NPP technical details");
+    forgetTraces();
+    EXPECT_EQ(estimate(), std::vector<std::string>{"Please check data entered in the tables"});
+    EXPECT_FALSE(anEngineRan());
 }
 
 }  // namespace

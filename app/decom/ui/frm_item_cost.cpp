@@ -11,6 +11,7 @@
 #include <QLineEdit>
 #include <QPushButton>
 
+#include "model/section_marks.h"
 #include "base/numtext.h"
 #include "decom/entry_checks.h"
 #include "decom/item_capture.h"
@@ -335,7 +336,7 @@ void FrmItemCost::proceed() {
         }
         // The empty list is what the user confirmed: it is the one stored.
         (consum ? m_[f_].consum.NConsum : m_.bp.NByProd) = 0;
-        storedFlag() = true;
+        StoreSection(m_, consum ? f_ : Facility::Z2IZ, consum ? CaseSection::ConsumCost : CaseSection::BPCost);
     }
     ctx_.shell.showMainPage();
 }

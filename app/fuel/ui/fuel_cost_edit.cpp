@@ -7,6 +7,7 @@
 #include <QRadioButton>
 
 #include "base/entry_rules.h"
+#include "model/section_marks.h"
 #include "base/numtext.h"
 #include "fuel/front_end_cost.h"
 #include "fuel/fuel_capture.h"
@@ -59,7 +60,7 @@ void FrmFuelCost::StoreFuelFrontEndCost() {
         }
         StoreFuelProcessCosts(t - 1);
     }
-    m_.stored.FuelCostFE = true;
+    StoreSection(m_, Facility::NPP, CaseSection::FuelCostFE);
 }
 
 // ---- the shared editor ----

@@ -8,6 +8,7 @@
 #include <QRadioButton>
 #include <QScrollBar>
 
+#include "model/section_marks.h"
 #include "base/numtext.h"
 #include "files/library.h"
 #include "model/app_state.h"
@@ -452,7 +453,7 @@ void FrmOMCost::StoreOMForm() {
         if (frameOMYW_->isVisible()) StoreOMMinorHeadsForYear();
     }
     // A vehicle fleet that cannot be worked out leaves the data not stored.
-    m_.stored[f_].OMCost = f_ == Facility::H2T ? stored : true;
+    StoreSection(m_, f_, CaseSection::OMCost, f_ == Facility::H2T ? stored : true);
 }
 
 // ---- activation, scrolling, help, closing ----

@@ -1,0 +1,290 @@
+#include "calc/value_limits.h"
+
+#include <algorithm>
+#include <cmath>
+
+#include "base/entry_rules.h"
+#include "base/numtext.h"
+#include "base/year_span.h"
+#include "technical/storage_form.h"
+
+namespace ovix {
+
+namespace {
+
+std::string quoted(const std::string& label) { return "\"" + label + "\""; }
+
+// A figure as the screens show it: a 4-byte figure with its 7 digits.
+std::string shownText(double v) {
+    if (std::isfinite(v) && std::fabs(v) <= std::numeric_limits<float>::max())
+        return ordinaryText(static_cast<float>(v));
+    return ordinaryText(v);
+}
+
+// Collects the first figure out of its limits. Each figure is judged by the
+// typed-entry rule itself, on the figure as its screen shows it, so the two
+// never differ on what a screen would take.
+class Limits {
+public:
+    // A quantity that cannot be negative.
+    void nonNegative(const std::string& what, double shown) {
+        if (!problem_ && !accepted(shown, EntryKind::NonNegative)) say(what, shown, " cannot be negative");
+    }
+    // A share of a whole, or an efficiency, in per cent.
+    void percent(const std::string& what, double shownPercent) {
+        if (!problem_ && !accepted(shownPercent, EntryKind::SharePercent))
+            say(what, shownPercent, " must lie between 0 % and 100 %");
+    }
+    // A construction or operating period: no engine can spread a cost over
+    // less than one year.
+    void period(const std::string& what, std::int32_t years) {
+        if (!problem_ && years < 1) problem_ = what + " must be 1 year or more (" + ordinaryText(years) + ").";
+    }
+
+    const std::optional<std::string>& problem() const { return problem_; }
+
+private:
+    static bool accepted(double shown, EntryKind kind) {
+        if (!std::isfinite(shown)) return false;
+        return checkNumericEntry(scientificText(shown, 17), kind).accepted();
+    }
+    void say(const std::string& what, double shown, const char* wrong) {
+        if (!std::isfinite(shown)) {
+            problem_ = what + " is not a finite number.";
+            return;
+        }
+        problem_ = what + wrong + " (" + shownText(shown) + ").";
+    }
+
+    std::optional<std::string> problem_;
+};
+
+double percentOf(float fraction) { return static_cast<double>(fraction) * 100.0; }
+
+// The counts of a table as far as the table holds them; the run's own check
+// refuses a count beyond it.
+int within(long long count, int last) { return static_cast<int>(std::clamp<long long>(count, 0, last)); }
+
+void technical(const CaseModel& m, Facility f, Limits& l) {
+    switch (f) {
+        case Facility::NPP: {
+            const TechDetNPP& t = m.techNPP;
+            l.nonNegative(quoted("Rated Thermal Power (MWth/unit)"), t.ThermalPower);
+            l.percent(quoted("Thermal Efficiency (%)"), percentOf(t.ThermalEff));
+            l.nonNegative(quoted("Maximum Electricity generation (MWe/unit)"), t.MaxElecGen);
+            l.percent(quoted("Capacity factor (%)"), percentOf(t.CapacityFactor));
+            l.percent(quoted("Availability factor (%)"), percentOf(t.AvailFactor));
+            l.nonNegative(quoted("Thermal Power for H2 gen. (MWth/unit)"), t.HeatForH2);
+            l.nonNegative(quoted("Number of nuclear power generating units"), t.Units);
+            break;
+        }
+        case Facility::Z2IZ: {
+            const TechDetZ2IZ& t = m.techZ2IZ;
+            l.nonNegative(quoted("Rated annual hydrogen generation (kg/unit)"), t.RatedAnnualProd);
+            l.percent(quoted("Unit capacity factor (%)"), t.CapacityFactor);
+            l.percent(quoted("Unit availability factor (%)"), t.AvailFactor);
+            l.nonNegative(quoted("Maximum process thermal energy required (MWth/unit)"), t.ProcessHeat);
+            l.nonNegative(quoted("Maximum process electricity required  (MWe/unit)"), t.ProcessElec);
+            l.nonNegative(quoted("additional electricity"), t.AddElec);
+            l.nonNegative(quoted("Number of hydrogen generating units"), t.Units);
+            break;
+        }
+        case Facility::H2S: {
+            const TechDetH2S& t = m.techH2S;
+            if (const StorageGridSpec* grid = storageGridSpec(t.StorageMethod))
+                for (int r = 1; r < grid->gridRows(); ++r) {
+                    const StorageRowSpec& row = grid->row(r);
+                    l.nonNegative(quoted(row.caption), storageToShown(row, t.*row.field));
+                }
+            break;
+        }
+        case Facility::H2T: {
+            const TechDetH2T& t = m.techH2T;
+            constexpr double kmPerMetre = 0.001, mpaPerPa = 0.000001;
+            l.nonNegative(quoted("Transport distance (km)"), t.Distance * kmPerMetre);
+            if (t.TransportType == kPipeline) {
+                l.nonNegative(quoted("Equivalent diameter of Pipe  (m)"), t.PipeDiameter);
+                l.nonNegative(quoted("Friction factor"), t.FrictionFactor);
+                l.nonNegative(quoted("Temperature of H2 (K)"), t.GasTemp);
+                l.nonNegative(quoted("Delivery Pressure (MPa)"), t.DeliveryPressure * mpaPerPa);
+                l.nonNegative(quoted("Inlet pressure (MPa)"), t.InletPressure * mpaPerPa);
+                l.nonNegative(quoted("Compressor Power (kWe)"), t.CompPower);
+            } else if (t.TransportType == kVehicle) {
+                l.nonNegative(quoted("Capacity of vehicle (kg of H2)"), t.VehicleCapacity);
+                l.nonNegative(quoted("Average Speed of vehicle (km/hr)"), t.VehicleSpeed);
+                l.nonNegative(quoted("Milage of vehicle (km/Lit)"), t.VehicleMileage);
+                l.nonNegative(quoted("Loading Time per vehicle trip (hrs)"), t.LoadTime);
+            }
+            break;
+        }
+    }
+}
+
+// The periods as the time schedule holds them, and the finance periods.
+void periods(const CaseModel& m, Facility f, Limits& l) {
+    const FacilityRecords& r = m[f];
+    const TimeSchedule& ts = r.ts;
+    l.period(quoted("Construction period"), ts.ConstPeriod);
+    l.period(quoted("Operating period"), ts.OperPeriod);
+    l.nonNegative(quoted("Cooling period before de-commissioning"), ts.CoolBeforeDecomPeriod);
+    l.nonNegative(quoted("De-commissioning period"), ts.DecomPeriod);
+    if (f == Facility::NPP) {
+        l.nonNegative(quoted("Cooling period for spent fuel"), ts.SpentFuelCoolPeriod);
+        l.nonNegative(quoted("Cooling period for waste"), ts.WasteCoolPeriod);
+    }
+    l.nonNegative(quoted("Depreciation period (yrs)"), f == Facility::NPP ? m.gen.DepPeriod : r.fin.DepPeriod);
+    l.nonNegative(quoted("Return period of market borrowings (yrs)"), r.fin.BorrowRepayYrs);
+}
+
+void capital(const CaseModel& m, Facility f, Limits& l) {
+    const CapCostData& cap = m[f].cap;
+    const bool perUnit = f == Facility::NPP || f == Facility::Z2IZ;
+    if (cap.CapCostBuiltIn == 1 && cap.CapCostOption == 0 && perUnit)
+        l.nonNegative(quoted(f == Facility::NPP ? "Specific capital cost of nuclear power plant"
+                                                : "Specific capital cost of hydrogen generation plant"),
+                      cap.SpCapCost);
+    if (cap.CapCostBuiltIn == 1 && cap.CapCostOption == 1) {
+        for (int i = 1; i <= within(cap.NMainHeads, kMaxCapHeads); ++i)
+            for (int j = 1; j <= within(cap.NSubHeads[i], kMaxCapHeads); ++j)
+                l.nonNegative("The cost of " + quoted(cap.SubHeadDesc(i, j)) + " (" + cap.MainHeadDesc[i] + ")",
+                              cap.SubHeadCost(i, j));
+    }
+    const std::string cur = m.currency.SelectedCurrency;
+    l.nonNegative(quoted(perUnit ? "Overnight Capital cost(" + cur + "/unit)" : "Overnight Capital cost (" + cur + ")"),
+                  cap.TotCapCost);
+
+    const std::string share = "Fraction of total Capital Cost required during the year for " + std::string(tag(f)) +
+                              (f == Facility::NPP ? " including all cost for all utilities (%)" : " (%)");
+    const int years = within(m[f].ts.ConstPeriod, kMaxConstYears);
+    for (int y = 1; y <= years; ++y) l.percent(quoted(share) + " of year " + ordinaryText(y), cap.CostPctByYear[y]);
+    if (f == Facility::NPP) {
+        for (int y = 1; y <= years; ++y)
+            l.percent(quoted("Fraction of total Capital Cost required during the year for NPP components generating "
+                             "electricitty (%)") +
+                          " of year " + ordinaryText(y),
+                      cap.CostPctByYearUtil[kElec][y]);
+        l.percent(quoted("Capital cost fraction for electricity generating infrastructure (%)"),
+                  cap.CapCostPctUtil[kElec]);
+    }
+}
+
+void fuel(const CaseModel& m, Limits& l) {
+    const FuelCostFEData& fe = m.fuelFE;
+    for (int t = 1; t <= within(fe.NFuelTypes, kMaxFuelTypes); ++t) {
+        const std::string type = " of fuel type " + quoted(fe.FuelTypeName[t]);
+        l.nonNegative(quoted("Initial inventory") + type, fe.FuelInitialLoad[t]);
+        l.nonNegative(quoted("Annual Feed") + type, fe.FuelAnnualFeed[t]);
+        for (int k = 1; k <= 5; ++k) {
+            l.percent(quoted("Weight %") + " of the fresh fuel" + type, percentOf(fe.FreshComp[t][k]));
+            l.percent(quoted("Weight %") + " of the spent fuel" + type, percentOf(fe.SpentComp[t][k]));
+        }
+        for (int h = 1; h <= within(fe.FuelNMainHeads[t], kMaxFuelHeads); ++h) {
+            const std::string head = " of " + quoted(fe.FuelMHName(t, h)) + type;
+            l.nonNegative(quoted("Cost") + head, fe.FuelMHCost(t, h));
+            l.nonNegative(quoted("Advance Period") + head, fe.FuelMHAdvance(t, h));
+        }
+    }
+    const FuelCostBEData& be = m.fuelBE;
+    l.nonNegative(quoted("Spent Fuel Transportation Charges"), be.SpentFuelTransCharge);
+    l.nonNegative(quoted("Waste Disposal Charges"), be.WasteDisposalCharge);
+    if (be.BackEndOption == 1) {
+        l.nonNegative(quoted("Spent Fuel Re-processing Charges"), be.ReprocessCharge);
+        l.nonNegative(quoted("Cost of Reprocessed Uranium"), be.RecoveredUValue);
+        l.nonNegative(quoted("Cost of recovered Pu"), be.RecoveredPuValue);
+        l.nonNegative(quoted("Cost of recovered Thorium"), be.RecoveredThValue);
+    }
+}
+
+void consumables(const CaseModel& m, Facility f, Limits& l) {
+    const ConsumCostData& c = m[f].consum;
+    for (int i = 1; i <= within(c.NConsum, kMaxItems); ++i) {
+        const std::string of = " of " + quoted(c.ConsumDesc[i]);
+        l.nonNegative(quoted("Initial Quantity") + of, c.ConsumInitQty[i]);
+        l.nonNegative(quoted("Annual Feed") + of, c.ConsumAnnualFeed[i]);
+        l.nonNegative(quoted("Cost of Consumable (" + m.currency.SelectedCurrency + "/unit)") + of, c.ConsumRate[i]);
+        l.nonNegative(quoted("Advance Period* (Yrs)") + of, c.ConsumAdvPeriod[i]);
+    }
+}
+
+void operation(const CaseModel& m, Facility f, Limits& l) {
+    const FacilityRecords& r = m[f];
+    const OMCostData& om = r.om;
+    if (om.OMOption == 0) {
+        l.nonNegative(quoted("Routine O&M (% of total capital cost)"), percentOf(om.OMSpCost));
+        l.nonNegative(quoted("Refurbishment (% of total capital cost)"), percentOf(om.RefurbSpCost));
+        if (f == Facility::NPP) {
+            l.nonNegative(quoted("Routine O&M (% of total capital cost)") + " of electricity generation",
+                          percentOf(om.OMSpCostUtil[kElec]));
+            l.nonNegative(quoted("Refurbishment (% of total capital cost)") + " of electricity generation",
+                          percentOf(om.RefurbSpCostUtil[kElec]));
+        } else if (om.OMEnergyCalc == 0) {
+            l.nonNegative(quoted("Operating cost for energy consumption"), om.OMEnergyCost);
+        }
+    }
+    // The year-wise heads the engines take, whether typed or set out from
+    // the block estimate.
+    const TimeSchedule& ts = r.ts;
+    const int years = within(yearSpan(ts.StartOpYr, ts.EndOpYr), kMaxOMYears);
+    for (int y = 1; y <= years; ++y) {
+        const std::string year =
+            " of the O&M cost of year " + ordinaryText(static_cast<long long>(ts.StartOpYr) + y - 1);
+        for (int j = 1; j <= within(om.NOMHeads[y], kMaxYearHeads); ++j) {
+            l.nonNegative(quoted(om.OMHeadDesc(y, j)) + year, om.OMHeadCost(y, j));
+            if (f == Facility::NPP)
+                l.nonNegative(quoted(om.OMHeadDesc(y, j)) + " of electricity generation" + year,
+                              om.OMHeadCostUtil[kElec](y, j));
+        }
+        l.nonNegative("The total" + year, om.OMYearCost[y]);
+        if (f == Facility::NPP)
+            l.nonNegative("The total of electricity generation" + year, om.OMYearCostUtil[kElec][y]);
+    }
+}
+
+void decommissioning(const CaseModel& m, Facility f, Limits& l) {
+    const FacilityRecords& r = m[f];
+    const DecomCostData& d = r.decom;
+    if (d.DecomOption == 0) {
+        l.nonNegative(quoted("Routine Decommissioning (% of capital cost)"), percentOf(d.DecomSpCost));
+        if (f == Facility::NPP)
+            l.nonNegative(quoted("Routine Decommissioning (% of capital cost)") + " of electricity generation",
+                          percentOf(d.DecomSpCostUtil[kElec]));
+    }
+    const TimeSchedule& ts = r.ts;
+    const int years = within(yearSpan(ts.StartDecomYr, ts.SiteClosureYr), kMaxOMYears);
+    for (int y = 1; y <= years; ++y) {
+        const std::string year =
+            " of the decommissioning cost of year " + ordinaryText(static_cast<long long>(ts.StartDecomYr) + y - 1);
+        for (int j = 1; j <= within(d.NDecomHeads[y], kMaxYearHeads); ++j)
+            l.nonNegative(quoted(d.DecomHeadDesc(y, j)) + year, d.DecomHeadCost(y, j));
+        l.nonNegative("The total" + year, d.DecomYearCost[y]);
+        if (f == Facility::NPP)
+            l.nonNegative("The total of electricity generation" + year, d.DecomYearCostUtil[kElec][y]);
+    }
+}
+
+// The by-products give the credit the run takes from the generation plant's cost.
+void byProducts(const CaseModel& m, Limits& l) {
+    const BPCostData& b = m.bp;
+    for (int i = 1; i <= within(b.NByProd, kMaxItems); ++i) {
+        const std::string of = " of " + quoted(b.BPDesc[i]);
+        l.nonNegative(quoted("Annual production") + of, b.BPAnnualProd[i]);
+        l.nonNegative(quoted("By-product revenue (" + m.currency.SelectedCurrency + "/unit)") + of, b.BPRate[i]);
+    }
+}
+
+}  // namespace
+
+std::optional<std::string> EntryLimitProblem(const CaseModel& m, Facility f) {
+    Limits l;
+    technical(m, f, l);
+    periods(m, f, l);
+    capital(m, f, l);
+    if (f == Facility::NPP) fuel(m, l);
+    consumables(m, f, l);
+    operation(m, f, l);
+    decommissioning(m, f, l);
+    if (f == Facility::Z2IZ) byProducts(m, l);
+    return l.problem();
+}
+
+}  // namespace ovix

@@ -1,0 +1,53 @@
+#include "model/section_marks.h"
+
+namespace ovix {
+
+namespace {
+
+// Whether a facility has the section of its own: fuel only for the NPP,
+// by-products only for the generation plant.
+bool hasOwnSection(Facility f, CaseSection s) {
+    if (s == CaseSection::FuelCostFE || s == CaseSection::FuelCostBE) return f == Facility::NPP;
+    if (s == CaseSection::BPCost) return f == Facility::Z2IZ;
+    return true;
+}
+
+}  // namespace
+
+void SectionGiven(CaseModel& m, Facility f, CaseSection s) {
+    m.notRead.clear(f, s);
+    if (s == CaseSection::Chronology)
+        for (Facility each : kAllFacilities) m.notRead.clear(each, CaseSection::TimeSch);
+}
+
+void StoreSection(CaseModel& m, Facility f, CaseSection s, bool stored) {
+    if (bool* flag = m.stored.flagOf(f, s)) *flag = stored;
+    if (stored) SectionGiven(m, f, s);
+}
+
+std::optional<CaseSection> FirstNotReadSection(const CaseModel& m, Facility f) {
+    if (!m.selected(f)) return std::nullopt;
+    for (CaseSection s : kCaseSectionsInFileOrder)
+        if (hasOwnSection(f, s) && m.notRead.marked(f, s)) return s;
+    return std::nullopt;
+}
+
+std::string_view NotStoredGroupName(CaseSection s) {
+    switch (s) {
+        case CaseSection::CostGen: return "Currency, discount rate and inflation rate";
+        case CaseSection::DepPeriod: return "Depreciation period";
+        case CaseSection::Chronology:
+        case CaseSection::TimeSch: return "Time schedule";
+        case CaseSection::TechDet: return "Technical";
+        case CaseSection::CapCost: return "Capital cost";
+        case CaseSection::FuelCostFE: return "Front end fuel cost";
+        case CaseSection::FuelCostBE: return "Back end fuel cost";
+        case CaseSection::ConsumCost: return "Consumables";
+        case CaseSection::OMCost: return "O&M cost";
+        case CaseSection::DecomCost: return "Decommissioning cost";
+        case CaseSection::BPCost: return "By-products";
+    }
+    return "";
+}
+
+}  // namespace ovix

@@ -1,0 +1,39 @@
+#pragma once
+// The "not read" marks of a case and the one way a user clears them.
+//
+// A case read that stops at a section leaves that section and every later
+// one at their defaults, marked not read. The main page's capture sets the
+// stored flags of what the page shows and so cannot tell such defaults from
+// the user's figures; the mark stays until the user gives the section: by
+// storing it from its detail screen, or by accepting an entry in the main
+// page's cell or box that holds it. A complete read and a new case start
+// with no marks (a fresh model). While a ticked facility relies on a marked
+// section, no estimate runs.
+
+#include <optional>
+#include <string_view>
+
+#include "model/case_model.h"
+
+namespace ovix {
+
+// The user gave the section: its mark goes. The case-wide time schedule is
+// every facility's, so giving it gives each facility's own schedule too.
+void SectionGiven(CaseModel& m, Facility f, CaseSection s);
+
+// What a detail screen's store does with its group: the stored flag becomes
+// `stored`, and a store that succeeded gives the section. The depreciation
+// period, which has no flag, is only given.
+void StoreSection(CaseModel& m, Facility f, CaseSection s, bool stored = true);
+
+// The first section, in file order, that a ticked facility relies on and
+// that carries a mark: the case's general cost, depreciation period and
+// time schedule, then the facility's own sections (the Z2IZ's by-products
+// last). Nothing for a facility that is not ticked or has none.
+std::optional<CaseSection> FirstNotReadSection(const CaseModel& m, Facility f);
+
+// The section as the not-stored warnings name its group ("Capital cost",
+// "By-products", "Time schedule").
+std::string_view NotStoredGroupName(CaseSection s);
+
+}  // namespace ovix

@@ -1,0 +1,157 @@
+// The figures a run takes from the case, held to what the screens take:
+// each one a file (or anything else) left out of its limits is refused
+// before any engine runs, naming the facility, the figure as its screen
+// labels it and the figure as the screen shows it; the figures the screens
+// take stay taken.
+
+#include <string>
+
+#include <gtest/gtest.h>
+
+#include "calc/engine_input.h"
+#include "calc/run_cases.h"
+#include "calc/value_limits.h"
+
+namespace ovix {
+namespace {
+
+std::string refusal(Facility f, const std::string& firstLine) {
+    const std::string t(tag(f));
+    return t + ": " + firstLine + "\r\rNo cost of " + t +
+           " can be calculated with it.\rPlease correct the entry and run again.";
+}
+
+TEST(EntryLimits, AFigureNoScreenTakesIsRefusedWithItsLabelAndValue) {
+    struct C {
+        const char* name;
+        Facility f;
+        void (*change)(CaseModel&);
+        const char* firstLine;
+    } cases[] = {
+        {"negative specific capital cost", Facility::NPP,
+         [](CaseModel& m) {
+             CapCostData& cap = m[Facility::NPP].cap;
+             cap.CapCostBuiltIn = 1;
+             cap.CapCostOption = 0;
+             cap.SpCapCost = -1e9f;
+         },
+         "\"Specific capital cost of nuclear power plant\" cannot be negative (-1E+09)."},
+        {"negative total capital cost", Facility::H2S, [](CaseModel& m) { m[Facility::H2S].cap.TotCapCost = -5; },
+         "\"Overnight Capital cost (USD)\" cannot be negative (-5)."},
+        {"negative spent-fuel cooling", Facility::NPP,
+         [](CaseModel& m) { m[Facility::NPP].ts.SpentFuelCoolPeriod = -1000; },
+         "\"Cooling period for spent fuel\" cannot be negative (-1000)."},
+        {"negative efficiency", Facility::NPP, [](CaseModel& m) { m.techNPP.ThermalEff = -0.33f; },
+         "\"Thermal Efficiency (%)\" must lie between 0 % and 100 % (-33)."},
+        {"efficiency above one", Facility::NPP, [](CaseModel& m) { m.techNPP.ThermalEff = 1.5f; },
+         "\"Thermal Efficiency (%)\" must lie between 0 % and 100 % (150)."},
+        {"capacity factor above 100 %", Facility::Z2IZ, [](CaseModel& m) { m.techZ2IZ.CapacityFactor = 120; },
+         "\"Unit capacity factor (%)\" must lie between 0 % and 100 % (120)."},
+        {"negative distance", Facility::H2T, [](CaseModel& m) { m.techH2T.Distance = -100000; },
+         "\"Transport distance (km)\" cannot be negative (-100)."},
+        {"negative inlet pressure", Facility::H2T, [](CaseModel& m) { m.techH2T.InletPressure = -2e6f; },
+         "\"Inlet pressure (MPa)\" cannot be negative (-2)."},
+        {"negative O&M of a block estimate", Facility::Z2IZ,
+         [](CaseModel& m) { m[Facility::Z2IZ].om.OMSpCost = -0.02f; },
+         "\"Routine O&M (% of total capital cost)\" cannot be negative (-2)."},
+        {"negative year-wise O&M head", Facility::H2S,
+         [](CaseModel& m) {
+             OMCostData& om = m[Facility::H2S].om;
+             om.OMOption = 1;
+             om.OMHeadDesc(2, 2) = "Other O&M";
+             om.OMHeadCost(2, 2) = -500;
+         },
+         "\"Other O&M\" of the O&M cost of year 2033 cannot be negative (-500)."},
+        {"negative decommissioning year", Facility::H2T,
+         [](CaseModel& m) { m[Facility::H2T].decom.DecomYearCost[2] = -600; },
+         "The total of the decommissioning cost of year 2035 cannot be negative (-600)."},
+        {"negative consumable rate", Facility::Z2IZ,
+         [](CaseModel& m) {
+             m[Facility::Z2IZ].consum.ConsumDesc[2] = "Catalyst";
+             m[Facility::Z2IZ].consum.ConsumRate[2] = -7;
+         },
+         "\"Cost of Consumable (USD/unit)\" of \"Catalyst\" cannot be negative (-7)."},
+        {"negative by-product revenue", Facility::Z2IZ,
+         [](CaseModel& m) {
+             m.bp.BPDesc[1] = "Oxygen";
+             m.bp.BPRate[1] = -0.1f;
+         },
+         "\"By-product revenue (USD/unit)\" of \"Oxygen\" cannot be negative (-0.1)."},
+        {"negative fuel feed", Facility::NPP,
+         [](CaseModel& m) {
+             m.fuelFE.FuelTypeName[1] = "UO2";
+             m.fuelFE.FuelAnnualFeed[1] = -400;
+         },
+         "\"Annual Feed\" of fuel type \"UO2\" cannot be negative (-400)."},
+        {"negative waste charge", Facility::NPP, [](CaseModel& m) { m.fuelBE.WasteDisposalCharge = -12; },
+         "\"Waste Disposal Charges\" cannot be negative (-12)."},
+        {"construction share above 100 %", Facility::Z2IZ,
+         [](CaseModel& m) { m[Facility::Z2IZ].cap.CostPctByYear[2] = 150; },
+         "\"Fraction of total Capital Cost required during the year for Z2IZ (%)\" of year 2 must lie between 0 % "
+         "and 100 % (150)."},
+        {"construction period of 0", Facility::H2S, [](CaseModel& m) { m[Facility::H2S].ts.ConstPeriod = 0; },
+         "\"Construction period\" must be 1 year or more (0)."},
+        {"negative repayment period", Facility::H2T, [](CaseModel& m) { m[Facility::H2T].fin.BorrowRepayYrs = -3; },
+         "\"Return period of market borrowings (yrs)\" cannot be negative (-3)."},
+    };
+    for (const C& c : cases) {
+        SCOPED_TRACE(c.name);
+        auto m = test::smallFourFacilityCase();
+        ASSERT_FALSE(EngineInputRefusal(*m, c.f));
+        c.change(*m);
+        const auto why = EngineInputRefusal(*m, c.f);
+        ASSERT_TRUE(why);
+        EXPECT_EQ(*why, refusal(c.f, c.firstLine));
+    }
+}
+
+TEST(EntryLimits, FiguresTheScreensTakeStayTaken) {
+    struct C {
+        const char* name;
+        void (*change)(CaseModel&);
+    } cases[] = {
+        {"the limits themselves",
+         [](CaseModel& m) {
+             m.techNPP.ThermalEff = 1;
+             m.techNPP.CapacityFactor = 1;
+             m.techZ2IZ.AvailFactor = 100;
+             m[Facility::NPP].cap.CostPctByYear[1] = 100;
+             m[Facility::NPP].cap.CostPctByYear[2] = 0;
+             m[Facility::NPP].ts.SpentFuelCoolPeriod = 0;
+             m.fuelBE.WasteDisposalCharge = 0;
+         }},
+        {"negative calendar years",
+         [](CaseModel& m) {
+             for (Facility f : kAllFacilities) {
+                 TimeSchedule& ts = m[f].ts;
+                 const std::int32_t shift = -3000;
+                 ts.StartConstYr += shift;
+                 ts.StartOpYr += shift;
+                 ts.EndOpYr += shift;
+                 ts.StartDecomYr += shift;
+                 ts.SiteClosureYr += shift;
+             }
+         }},
+        {"negative escalation rates",
+         [](CaseModel& m) {
+             m[Facility::NPP].om.OMEscal = -0.05f;
+             m[Facility::Z2IZ].decom.DecomEscal = -0.02f;
+             m[Facility::H2S].cap.BaseCostEscal = -0.01f;
+         }},
+        {"negative exponents of the equipment formulas",
+         [](CaseModel& m) {
+             m.storageEq.CompressorSizeExp = -0.6f;
+             m.transportEq.CompressorPressExp = -0.2f;
+         }},
+        {"an O&M share above 100 %", [](CaseModel& m) { m[Facility::Z2IZ].om.OMSpCost = 1.5f; }},
+        {"heads beyond their counts", [](CaseModel& m) { m[Facility::H2S].om.OMHeadCost(2, 9) = -1; }},
+    };
+    for (const C& c : cases) {
+        auto m = test::smallFourFacilityCase();
+        c.change(*m);
+        for (Facility f : kAllFacilities) EXPECT_EQ(EntryLimitProblem(*m, f), std::nullopt) << c.name << " " << tag(f);
+    }
+}
+
+}  // namespace
+}  // namespace ovix
