@@ -81,7 +81,9 @@ TEST_F(StoreRoadsTest, EachScreensStoreGivesItsOwnSection) {
             for (S s : kCaseSectionsInFileOrder) {
                 const bool given = (f == r.f || isCaseWide(s)) && s == r.section;
                 const bool schedule = r.section == S::Chronology && s == S::TimeSch;
-                if (!given && !schedule) EXPECT_TRUE(model().notRead.marked(f, s)) << tag(f) << " " << int(s);
+                if (!given && !schedule) {
+                    EXPECT_TRUE(model().notRead.marked(f, s)) << tag(f) << " " << int(s);
+                }
             }
     }
 }

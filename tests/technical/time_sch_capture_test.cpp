@@ -151,7 +151,9 @@ TEST(TimeSchCaptureTest, EntriesTheScheduleCannotHoldAreRefusedAndNothingIsStore
         r.edit(t);
         EXPECT_FALSE(StoreTimeSchFormNPP(t, *m, p));
         ASSERT_EQ(p.messages.size(), 1u);
-        if (r.text) EXPECT_EQ(p.messages[0].text, r.text);
+        if (r.text) {
+            EXPECT_EQ(p.messages[0].text, r.text);
+        }
         EXPECT_EQ(m->schedule.OperPeriod, 30) << "previous values kept";
         EXPECT_EQ(m->schedule.StartConstYr, 0);
         EXPECT_EQ((*m)[Facility::H2T].ts.StartConstYr, 0);
