@@ -196,9 +196,9 @@ const std::array<FinanceBox, kFinanceBoxes> kFinance{{
     {"debt share", EntryKind::SharePercent, &FinanceData::DebtShare, nullptr},
     {"return on equity", EntryKind::RatePercent, &FinanceData::ReturnOnEquity, nullptr},
     {"interest on borrowings", EntryKind::RatePercent, &FinanceData::BorrowInt, nullptr},
-    {"borrowings repayment years", EntryKind::NonNegative, nullptr, &FinanceData::BorrowRepayYrs},
+    {"borrowings repayment years", EntryKind::WholeNonNegative, nullptr, &FinanceData::BorrowRepayYrs},
     {"tax rate", EntryKind::RatePercent, &FinanceData::TaxRate, nullptr},
-    {"depreciation period", EntryKind::NonNegative, nullptr, &FinanceData::DepPeriod},
+    {"depreciation period", EntryKind::WholeNonNegative, nullptr, &FinanceData::DepPeriod},
 }};
 
 }  // namespace

@@ -40,7 +40,11 @@ bool FacilityGridPart::scientificRow(int row) const { return among(row, rows_.sc
 
 bool FacilityGridPart::keyRow(int row) const { return among(row, rows_.key); }
 
-bool FacilityGridPart::shareRow(int row) const { return among(row, rows_.share); }
+EntryKind FacilityGridPart::entryKind(int row) const {
+    if (among(row, rows_.share)) return EntryKind::SharePercent;
+    if (among(row, rows_.whole)) return EntryKind::WholeNonNegative;
+    return EntryKind::NonNegative;
+}
 
 void FacilityGridPart::writeDerived(Facility f, int row, double value) const {
     CellGrid* g = gridOf(f);

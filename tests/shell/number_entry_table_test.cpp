@@ -23,12 +23,16 @@ struct Typed {
     const char* text;
     bool refusedBy(EntryKind kind) const {
         const std::string t = text;
-        if (t == "-5") return kind == EntryKind::NonNegative || kind == EntryKind::SharePercent;
+        if (t == "-5")
+            return kind == EntryKind::NonNegative || kind == EntryKind::SharePercent ||
+                   kind == EntryKind::WholeNonNegative || kind == EntryKind::WholeAtLeastOne;
         if (t == "150") return kind == EntryKind::SharePercent || kind == EntryKind::RatePercent;
+        if (t == "2.5") return isWholeKind(kind);  // a period, count or year
+        if (t == "0") return kind == EntryKind::WholeAtLeastOne;
         return true;  // not a number as a whole, or too large for a 4-byte field
     }
 };
-const Typed kTyped[] = {{"abc"}, {"1,5"}, {"-5"}, {"150"}, {"1e39"}};
+const Typed kTyped[] = {{"abc"}, {"1,5"}, {"-5"}, {"150"}, {"1e39"}, {"2.5"}, {"0"}};
 
 // Boxes that take a name or a description, not a number.
 const std::set<QString> kTextBoxes = {
@@ -42,9 +46,17 @@ const std::set<QString> kTextBoxes = {
 // whole, named so by their captions (a factor in per cent, a fraction),
 // the cash flow's yearly parts of the base cost and the fuel types' weight
 // fractions.
+// Whole numbers: the schedule's years and periods (a construction or
+// operating period at least 1), the number of units, the years a fuel type
+// is used from and to.
 EntryKind cellKind(const CellGrid* g, int row, int col) {
     const QString name = g->objectName();
-    if (name.startsWith(QLatin1String("FGTS")) && row == 2) return EntryKind::Number;
+    if (name.startsWith(QLatin1String("FGTS")) && row == 2) return EntryKind::Whole;
+    if (name.startsWith(QLatin1String("FGTP")))
+        return row <= 2 ? EntryKind::WholeAtLeastOne : EntryKind::WholeNonNegative;
+    if (g->cellText(row, 0).startsWith(QLatin1String("Number of units")) ||
+        (name == QLatin1String("FGFT") && (col == 2 || col == 3)))
+        return EntryKind::WholeNonNegative;
     const QString caption = g->cellText(row, 0).toLower();
     if (caption.contains(QLatin1String("factor (%")) || caption.contains(QLatin1String("fraction")) ||
         name == QLatin1String("FGBCCF") || (name == QLatin1String("FGFT") && col >= 6))

@@ -169,7 +169,7 @@ void FrmDecomCost::layOut() {
           1815, 615);
     txtDecomRefYr_ = textBox(frameOthBlockEst_, QStringLiteral("TxtDecomRefYr"), 5520, 480, 735, 420);
     checkWhenEdited(txtEscalRDecom_, EntryKind::RatePercent, kEscalationWhat, ctx_.prompter);
-    checkWhenEdited(txtDecomRefYr_, EntryKind::NonNegative, kRefYearWhat, ctx_.prompter);
+    checkWhenEdited(txtDecomRefYr_, EntryKind::WholeNonNegative, kRefYearWhat, ctx_.prompter);
     frameOthBlockEst_->hide();
 
     frameDecomYW_ = frame(frameDecomCost_, QStringLiteral("FrameDecomYW"),
@@ -366,7 +366,7 @@ void FrmDecomCost::StoreDecomCost() {
     DecomEntries e;
     for (int i = 0; i < 2; ++i)
         if (optDecomC_[static_cast<std::size_t>(i)]->isChecked()) e.option = i;
-    e.refYear = numberBoxText(txtDecomRefYr_, EntryKind::NonNegative, kRefYearWhat, ctx_.prompter);
+    e.refYear = numberBoxText(txtDecomRefYr_, EntryKind::WholeNonNegative, kRefYearWhat, ctx_.prompter);
     e.escalation = numberBoxText(txtEscalRDecom_, EntryKind::RatePercent, kEscalationWhat, ctx_.prompter);
     e.block = blockEntry();
     // The NPP's utility percentages are read from the utility grid; when its

@@ -35,7 +35,7 @@ void FrmFuelCost::StoreFuelFrontEndCost() {
             rows[static_cast<std::size_t>(r)][static_cast<std::size_t>(c)] = fgFT_->cellString(r, c);
     ovix::StoreFuelTypeRows(m_,
                             numberBoxText(txtFuelChgRecoInt_, EntryKind::RatePercent, kRecoveryRateWhat, ctx_.prompter),
-                            numberBoxText(txtFuelRecoYrs_, EntryKind::NonNegative, kRecoveryYearsWhat, ctx_.prompter),
+                            numberBoxText(txtFuelRecoYrs_, EntryKind::WholeNonNegative, kRecoveryYearsWhat, ctx_.prompter),
                             rows, ctx_.prompter);
     for (int r = 0; r < fgFT_->rows(); ++r) fgFT_->setCellText(r, 1, rows[static_cast<std::size_t>(r)][1]);
     WarnFuelTypesWithoutHeads(m_, ctx_.prompter);

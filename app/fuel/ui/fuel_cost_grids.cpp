@@ -102,7 +102,7 @@ void FrmFuelCost::layOutFrontEnd() {
           QStringLiteral("No. of years for fuel cost recovery after fresh core loading"), 60, 480, 3600, 420);
     txtFuelRecoYrs_ = textBox(frameFuelGen_, QStringLiteral("TxtFuelRecoYrs"), 3720, 480, 900, 300);
     checkWhenEdited(txtFuelChgRecoInt_, EntryKind::RatePercent, kRecoveryRateWhat, ctx_.prompter);
-    checkWhenEdited(txtFuelRecoYrs_, EntryKind::NonNegative, kRecoveryYearsWhat, ctx_.prompter);
+    checkWhenEdited(txtFuelRecoYrs_, EntryKind::WholeNonNegative, kRecoveryYearsWhat, ctx_.prompter);
     frameFuelGen_->hide();
 }
 
@@ -141,7 +141,7 @@ void FrmFuelCost::layOutHeadFrames() {
                         QStringLiteral("Escalation Rate for fuel cost of Fuel Type (%)"), 120, 4860, 3600, 300);
     txtFTCEscR_ = textBox(frameFMH_, QStringLiteral("TxtFTCEscR"), 3720, 4860, 900, 300);
     txtaf_ = textBox(frameFMH_, QStringLiteral("Txtaf"), 4680, 4860, 600, 300);
-    checkWhenEdited(txtFTCRefYr_, EntryKind::NonNegative, kRefYearWhat, ctx_.prompter);
+    checkWhenEdited(txtFTCRefYr_, EntryKind::WholeNonNegative, kRefYearWhat, ctx_.prompter);
     checkWhenEdited(txtFTCEscR_, EntryKind::RatePercent, kEscalationWhat, ctx_.prompter);
     connect(fgFMH_, &CellGrid::gridClicked, this, [this](int r, int c) { headClicked(r, c); });
     connect(fgFMH_, &CellGrid::enterPressed, this, [this](int r, int c) {
@@ -435,7 +435,7 @@ void FrmFuelCost::headClicked(int row, int col) {
 void FrmFuelCost::StoreFuelProcessCosts(int typeRow) {
     FuelHeadTexts x;
     x.escalation = numberBoxText(txtFTCEscR_, EntryKind::RatePercent, kEscalationWhat, ctx_.prompter);
-    x.refYear = numberBoxText(txtFTCRefYr_, EntryKind::NonNegative, kRefYearWhat, ctx_.prompter);
+    x.refYear = numberBoxText(txtFTCRefYr_, EntryKind::WholeNonNegative, kRefYearWhat, ctx_.prompter);
     for (int k = 0; k < kFuelProcessHeads; ++k)
         x.ticked[static_cast<std::size_t>(k)] = chkFCProcess_[static_cast<std::size_t>(k)]->isChecked();
     for (int h = 1; h < fgFMH_->rows(); ++h) {

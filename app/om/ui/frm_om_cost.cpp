@@ -162,7 +162,7 @@ void FrmOMCost::layOut() {
           3000, 300);
     txtOMRefYr_ = textBox(frameOthBlockEst_, QStringLiteral("TxtOMRefYr"), 3240, 600, 1200, 300);
     checkWhenEdited(txtEscalROM_, EntryKind::RatePercent, kEscalationWhat, ctx_.prompter);
-    checkWhenEdited(txtOMRefYr_, EntryKind::NonNegative, kRefYearWhat, ctx_.prompter);
+    checkWhenEdited(txtOMRefYr_, EntryKind::WholeNonNegative, kRefYearWhat, ctx_.prompter);
 
     cmdAnnualOM_ = button(frameOMCost_, QStringLiteral("cmdAnnualOM"), QStringLiteral("View/Edit yearwise O&&M Cost"),
                           7920, 120, 3240, 420);
@@ -405,7 +405,7 @@ void FrmOMCost::StoreOMForm() {
     OMSettingsTexts x;
     if (optOMC_[0]->isChecked()) x.option = 0;
     else if (optOMC_[1]->isChecked()) x.option = 1;
-    x.refYear = numberBoxText(txtOMRefYr_, EntryKind::NonNegative, kRefYearWhat, ctx_.prompter);
+    x.refYear = numberBoxText(txtOMRefYr_, EntryKind::WholeNonNegative, kRefYearWhat, ctx_.prompter);
     x.escalation = numberBoxText(txtEscalROM_, EntryKind::RatePercent, kEscalationWhat, ctx_.prompter);
     x.energyCalc = chkOMECost_->isChecked();
     if (f_ != Facility::NPP) {

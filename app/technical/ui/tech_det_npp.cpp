@@ -105,7 +105,7 @@ void FrmTechDetOVIX::layOutNPP() {
         onMouseDown(box, [this] { markChanged(Facility::NPP); });
         connect(box, &QLineEdit::textEdited, this, [this] { markChanged(Facility::NPP); });
     }
-    checkWhenEdited(txtNU_NPP_, EntryKind::NonNegative, kUnitsWhatNPP, ctx_.prompter);
+    checkWhenEdited(txtNU_NPP_, EntryKind::WholeNonNegative, kUnitsWhatNPP, ctx_.prompter);
     connect(txtNU_NPP_, &QLineEdit::editingFinished, this,
             [this] { unitsFinished(txtNU_NPP_, keptUnitsNPP_, Facility::NPP); });
     connect(txtReactorType_, &QLineEdit::editingFinished, this,
