@@ -62,7 +62,7 @@ double anglePercent(double angle) { return std::fabs(angle) * 50 / 3.14159265; }
 std::string decimalsText(double value, int decimals) { return ordinaryText(roundHalfEven(value, decimals)); }
 
 std::string decimalsThroughText(float value, int decimals) {
-    return ordinaryText(roundHalfEvenDecimal(value, decimals, 7));
+    return ordinaryText(roundFigure(value, decimals));
 }
 
 std::string facilityPieName(int code) {

@@ -10,6 +10,7 @@
 
 #include "decom/yearwise_decom.h"
 #include "model/case_model.h"
+#include "base/entry_rules.h"
 #include "base/numtext.h"
 #include "om/yearwise_om.h"
 #include "platform/prompter.h"
@@ -48,7 +49,9 @@ EntryKind FacilityGridPart::entryKind(int row) const {
 
 void FacilityGridPart::writeDerived(Facility f, int row, double value) const {
     CellGrid* g = gridOf(f);
-    g->setCellValue(row, kValueCol, value, formatScientific(value, SciFormat::HashHash));
+    // The figure is a 4-byte value: the format starts from the decimal it stands for.
+    const double figure = fitsFourBytes(value) ? figureValue(static_cast<float>(value)) : value;
+    g->setCellValue(row, kValueCol, value, formatScientific(figure, SciFormat::HashHash));
     g->setCurrent(row, kValueCol);
 }
 

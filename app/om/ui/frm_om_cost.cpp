@@ -211,7 +211,7 @@ void FrmOMCost::FillOMCostForm() {
     const OMCostData& om = m_[f_].om;
     if (om.OMOption == 0 || om.OMOption == 1) optOMC_[static_cast<std::size_t>(om.OMOption)]->setChecked(true);
     setBoxValue(txtOMRefYr_, om.OMRefYr, QString::number(om.OMRefYr));
-    setBoxValue(txtEscalROM_, static_cast<double>(om.OMEscal) * 100.0, q(ordinaryText(om.OMEscal * 100.0f)));
+    setBoxValue(txtEscalROM_, static_cast<double>(om.OMEscal) * 100.0, q(percentFigureText(om.OMEscal)));
     // The energy option pair shows the case's input mode on every road to the
     // screen, so a capture never turns typed charges into worked-out ones.
     if (f_ != Facility::NPP) {
@@ -222,7 +222,7 @@ void FrmOMCost::FillOMCostForm() {
         // Shown to 2 decimals, kept exactly behind the text.
         for (const auto& [box, fraction] : {std::pair{txtOMBlockEst_, om.OMSpCost}, std::pair{txtRefBlockEst_, om.RefurbSpCost}}) {
             const double percent = static_cast<double>(fraction) * 100.0;
-            setBoxValue(box, percent, q(significantText(roundHalfEven(percent, 2), 15)));
+            setBoxValue(box, percent, q(significantText(roundPercent(fraction, 2), 15)));
         }
         if (f_ != Facility::NPP) {
             chkOMECost_->setChecked(om.OMEnergyCalc == 1);
@@ -234,7 +234,7 @@ void FrmOMCost::FillOMCostForm() {
 }
 
 void FrmOMCost::showEnergyCost(float value) {
-    setBoxValue(txtOMEcost_, value, q(formatScientific(value, SciFormat::HashHash)));
+    setBoxValue(txtOMEcost_, value, q(formatScientific(figureValue(value), SciFormat::HashHash)));
 }
 
 std::string FrmOMCost::blockText(QLineEdit* box, const char* what) {
@@ -324,8 +324,8 @@ void FrmOMCost::FillOtherUtilitiesOMGrid() {
         const double routine = static_cast<double>(om.OMSpCostUtil[u]) * 100.0;
         const double refurb = static_cast<double>(om.RefurbSpCostUtil[u]) * 100.0;
         // Shown to 2 decimals, taken back at the exact value unless retyped.
-        fgOMOU_->setCellValue(u, 1, routine, significantText(roundHalfEven(routine, 2), 15));
-        fgOMOU_->setCellValue(u, 2, refurb, significantText(roundHalfEven(refurb, 2), 15));
+        fgOMOU_->setCellValue(u, 1, routine, significantText(roundPercent(om.OMSpCostUtil[u], 2), 15));
+        fgOMOU_->setCellValue(u, 2, refurb, significantText(roundPercent(om.RefurbSpCostUtil[u], 2), 15));
     }
 }
 
