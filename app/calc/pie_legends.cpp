@@ -75,6 +75,16 @@ std::string facilityPieName(int code) {
     return {};
 }
 
+std::string reportText(const std::string& caption) {
+    std::string out;
+    out.reserve(caption.size());
+    for (std::size_t i = 0; i < caption.size(); ++i) {
+        out += caption[i];
+        if (caption[i] == '&' && i + 1 < caption.size() && caption[i + 1] == '&') ++i;
+    }
+    return out;
+}
+
 std::string partLabel(const CostBreakupState& s, const CaseModel& m, int code, int part) {
     // A code outside the break-up (no facility picked yet) shows zeros.
     const bool known = codeFromInt(code).has_value();

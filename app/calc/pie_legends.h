@@ -7,7 +7,8 @@
 // lblL2 and the results tab's width).
 //
 // Captions are the controls' captions as written: "\r" breaks a line, and a
-// label shows "&&" as one "&".
+// label shows "&&" as one "&" (reportText gives the text a label shows, for
+// the report).
 
 #include <array>
 #include <optional>
@@ -69,5 +70,8 @@ std::string decimalsThroughText(float value, int decimals);
 // the label of part j (1..6) of a facility's part pie.
 std::string facilityPieName(int code);
 std::string partLabel(const CostBreakupState& s, const CaseModel& m, int code, int part);
+
+// A caption as its label shows it: "&&" as one "&" ("O&&M" reads "O&M").
+std::string reportText(const std::string& caption);
 
 }  // namespace ovix

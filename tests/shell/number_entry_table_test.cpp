@@ -8,6 +8,9 @@
 #include <functional>
 #include <set>
 
+#include <QLabel>
+#include <QRegularExpression>
+
 #include "base/entry_rules.h"
 #include "base/numtext.h"
 #include "files/case_file.h"
@@ -154,12 +157,43 @@ protected:
                     EXPECT_EQ(refusals(), refusedBefore + 1) << where << " took " << t.text;
                     EXPECT_EQ(box->text(), kept) << where << " after " << t.text;
                     EXPECT_EQ(caseBytes(), before) << where << " after " << t.text;
+                    expectNamedByCaption(box, where);
                 } else if (box->text() != kept) {
                     typeIntoBox(box, kept);  // back to what it held
                 }
                 cancelEditor();
             }
         }
+    }
+
+    // The caption a user reads for a box: the nearest shown label of its
+    // frame that starts left of it on its line, up to its unit or colon, in
+    // its first three words (a message may leave out the rest).
+    static std::string captionOf(const QLineEdit* box) {
+        const QRect b = box->geometry();
+        const QLabel* best = nullptr;
+        for (QLabel* l : box->parentWidget()->findChildren<QLabel*>(QString(), Qt::FindDirectChildrenOnly)) {
+            const QRect g = l->geometry();
+            if (!l->isVisible() || g.left() >= b.left() || g.bottom() < b.top() || g.top() > b.bottom()) continue;
+            if (!best || g.left() > best->geometry().left()) best = l;
+        }
+        if (!best) return {};
+        QString words = best->text().simplified();
+        for (const char* end : {"(", ":", "%"}) words = words.section(QLatin1String(end), 0, 0);
+        if (!words.contains(QRegularExpression(QStringLiteral("[A-Za-z]")))) return {};  // "=" of "1 USD = rate"
+        return words.section(QLatin1Char(' '), 0, 2).trimmed().toLower().toStdString();
+    }
+    // A refusal names the box by the caption beside it, not another box's.
+    // The refurbishment year boxes stand in the row "Refurbishments years"
+    // and are each named "Refurbishment year".
+    void expectNamedByCaption(const QLineEdit* box, const std::string& where) {
+        const std::string caption = captionOf(box);
+        if (caption.empty() || prompter->messages.empty() || box->objectName().startsWith(QLatin1String("TxtYRef")))
+            return;
+        const std::string said =
+            QString::fromStdString(prompter->messages.back().text).simplified().toLower().toStdString();
+        EXPECT_NE(said.find(caption), std::string::npos) << where << " is refused as \"" << said << "\", not by its caption \""
+                                                          << caption << "\"";
     }
 
     void clickCell(CellGrid* g, int r, int c) {

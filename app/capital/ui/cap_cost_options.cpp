@@ -178,7 +178,7 @@ void FrmCapCost::layOutFinance(QGroupBox* capCost) {
         EntryKind::WholeNonNegative, EntryKind::RatePercent, EntryKind::WholeNonNegative};
     static constexpr std::array<const char*, kFinanceBoxes> kWhat{
         "Equity share (%)", "Debt share (%)", "Return on equity (%)", "Interest rate of market borrowings (%)",
-        "Return period of market borrowings (yrs)", "Tax rate (%)", "Depreciation period (yrs)"};
+        "Return period of market borrowings (yrs)", "Tax Rate (%)", "Depreciation period (yrs)"};
     for (std::size_t i = 0; i < financeBoxes_.size(); ++i) {
         QLineEdit* box = financeBoxes_[i];
         checkWhenEdited(box, kKinds[i], kWhat[i], ctx_.prompter);

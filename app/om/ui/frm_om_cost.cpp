@@ -139,7 +139,7 @@ void FrmOMCost::layOut() {
         onMouseDown(box, [this] { markUnstored(); });
         connect(box, &QLineEdit::textEdited, this, [this] { markUnstored(); });
     }
-    checkWhenEdited(txtOMBlockEst_, EntryKind::NonNegative, kBlockWhat, ctx_.prompter);
+    checkWhenEdited(txtOMBlockEst_, EntryKind::NonNegative, [this] { return blockWhat(); }, ctx_.prompter);
     checkWhenEdited(txtRefBlockEst_, EntryKind::NonNegative, kRefurbWhat, ctx_.prompter);
     frameBlockEstOU_ = frame(frameBlockEst_, QStringLiteral("FrameBlockEst_OU"),
                              QStringLiteral("Block estimate for O&&M of other utilities of NPP "), 120, 1080, 5280, 2000);
@@ -237,7 +237,11 @@ void FrmOMCost::showEnergyCost(float value) {
     setBoxValue(txtOMEcost_, value, q(formatScientific(figureValue(value), SciFormat::HashHash)));
 }
 
-std::string FrmOMCost::blockText(QLineEdit* box, const char* what) {
+std::string FrmOMCost::blockWhat() const {
+    return labelCaption(QString::fromLatin1(textsOf(f_).blockFirstLine)).toStdString() + " (% of total capital cost)";
+}
+
+std::string FrmOMCost::blockText(QLineEdit* box, const std::string& what) {
     // A refused entry is said and the kept value goes on; a figure shown
     // rounded goes on at the exact value behind it.
     const std::optional<double> v = keptNumericBox(box, EntryKind::NonNegative, what, ctx_.prompter);
@@ -360,7 +364,7 @@ void FrmOMCost::annualClicked() {
                 fillCostGrid(f_);
                 storeCharges(f_);
             }
-            CalcOMBlockEstimate(m_, f_, blockText(txtOMBlockEst_, kBlockWhat), blockText(txtRefBlockEst_, kRefurbWhat),
+            CalcOMBlockEstimate(m_, f_, blockText(txtOMBlockEst_, blockWhat()), blockText(txtRefBlockEst_, kRefurbWhat),
                                 utilityTexts(), energyBox(), ctx_.prompter);
         }
         SetupYearwiseOMGrid();
@@ -413,7 +417,7 @@ void FrmOMCost::StoreOMForm() {
         if (e.opt[0]->isChecked()) x.energyMode = 0;
         else if (e.opt[1]->isChecked()) x.energyMode = 1;
     }
-    x.blockEst = blockText(txtOMBlockEst_, kBlockWhat);
+    x.blockEst = blockText(txtOMBlockEst_, blockWhat());
     x.refurb = blockText(txtRefBlockEst_, kRefurbWhat);
     x.energyCost = energyBox();
     bool stored = true;
