@@ -1,6 +1,7 @@
 #include "base/entry_rules.h"
 
 #include <cmath>
+#include <cstdint>
 #include <limits>
 
 #include "base/numtext.h"
@@ -21,6 +22,10 @@ EntryCheck refused(std::string problem) { return {std::nullopt, withPreviousValu
 
 }  // namespace
 
+bool isWholeKind(EntryKind kind) {
+    return kind == EntryKind::Whole || kind == EntryKind::WholeNonNegative || kind == EntryKind::WholeAtLeastOne;
+}
+
 bool fitsFourBytes(double v) {
     return std::isfinite(v) && std::fabs(v) <= static_cast<double>(std::numeric_limits<float>::max());
 }
@@ -32,7 +37,11 @@ std::string withPreviousValueKept(const std::string& problem) {
 }
 
 EntryCheck checkNumericEntry(std::string_view text, EntryKind kind, const std::string& what) {
-    if (isBlankText(text)) return {0.0, {}};
+    if (isBlankText(text)) {
+        if (kind == EntryKind::WholeAtLeastOne)
+            return refused(named(what) + " must be at least 1.\r\rPlease enter a whole number of 1 or more.");
+        return {0.0, {}};
+    }
     const std::string typed = "\"" + std::string(text) + "\"";
     const auto v = isWholeTextNumber(text) ? checkedLeadingNumber(text) : std::nullopt;
     if (!v) {
@@ -48,6 +57,17 @@ EntryCheck checkNumericEntry(std::string_view text, EntryKind kind, const std::s
         return refused(named(what) + " must lie between 0 % and 100 % (" + typed + ").");
     if (kind == EntryKind::RatePercent && (*v < -100 || *v > 100))
         return refused(named(what) + " must lie between -100 % and 100 % (" + typed + ").");
+    if (isWholeKind(kind)) {
+        if (*v != std::floor(*v))
+            return refused(named(what) + " takes whole numbers only (" + typed + ").\r\rPlease enter a whole number.");
+        if (*v < std::numeric_limits<std::int32_t>::min() || *v > std::numeric_limits<std::int32_t>::max())
+            return refused(typed + " is too large for " + named(what) + ".");
+        if (kind == EntryKind::WholeNonNegative && *v < 0)
+            return refused(named(what) + " cannot be negative (" + typed +
+                           ").\r\rPlease enter zero or a positive whole number.");
+        if (kind == EntryKind::WholeAtLeastOne && *v < 1)
+            return refused(named(what) + " must be at least 1 (" + typed + ").\r\rPlease enter a whole number of 1 or more.");
+    }
     return {*v, {}};
 }
 

@@ -3,9 +3,10 @@
 // screen: empty gives 0; otherwise the whole text (blanks around it aside)
 // must be one number, so "abc", "12abc", "1,5" and "1.5.2" are refused; so
 // is a number the case's 4-byte fields cannot hold (1e39), a negative value
-// where the quantity cannot be negative, a share outside 0 .. 100 % and a
-// rate outside -100 % .. 100 %. A refused entry leaves the previous value,
-// which the caller keeps and shows again.
+// where the quantity cannot be negative, a share outside 0 .. 100 %, a rate
+// outside -100 % .. 100 % and a fraction where the field holds whole numbers
+// (2.5 years would otherwise be cut to 2). A refused entry leaves the
+// previous value, which the caller keeps and shows again.
 
 #include <optional>
 #include <string>
@@ -22,7 +23,17 @@ enum class EntryKind {
                   // of a cost, weight fractions): 0 .. 100
     RatePercent,  // a rate typed in per cent (discount, inflation, interest,
                   // tax): -100 .. 100
+    // Whole-number fields: a fraction is refused, and so is a number beyond
+    // the 32-bit field that holds it.
+    Whole,            // calendar years
+    WholeNonNegative, // periods, counts, reference years
+    WholeAtLeastOne,  // construction and operating periods: a period of 0
+                      // would leave nothing to spread a cost over; an empty
+                      // entry is such a 0
 };
+
+// True for the kinds whose field holds whole numbers.
+bool isWholeKind(EntryKind kind);
 
 struct EntryCheck {
     std::optional<double> value;  // the number taken, when accepted

@@ -210,6 +210,80 @@ std::string significantText(double x, int sig) {
 }
 
 std::string ordinaryText(float x) { return significantText(static_cast<double>(x), 7); }
+
+namespace {
+
+// The shortest decimal digits that read back to the 4-byte x, and its
+// exponent as decimalDigits gives them.
+void shortestDigits(float x, std::string& digits, int& exp10) {
+    char buf[64];
+    const auto [end, ec] = std::to_chars(buf, buf + sizeof buf - 1, std::fabs(x), std::chars_format::scientific);
+    if (ec != std::errc()) {
+        digits = "0";
+        exp10 = 0;
+        return;
+    }
+    *end = '\0';
+    const char* e = std::find(static_cast<const char*>(buf), static_cast<const char*>(end), 'e');
+    exp10 = e < end ? std::atoi(e + 1) : 0;
+    digits.clear();
+    for (const char* p = buf; p < e; ++p)
+        if (isDigit(*p)) digits += *p;
+    while (digits.size() > 1 && digits.back() == '0') digits.pop_back();
+}
+
+}  // namespace
+
+std::string figureText(float x) {
+    if (!std::isfinite(x)) return {};
+    if (x == 0.0f) return "0";
+    std::string digits;
+    int e = 0;
+    shortestDigits(x, digits, e);
+    std::string out = x < 0 ? "-" : "";
+    const int n = static_cast<int>(digits.size());
+    if (e >= 8 || e < -5) {
+        out += digits[0];
+        if (n > 1) { out += '.'; out += digits.substr(1); }
+        out += 'E';
+        out += expText(e, 2);
+    } else if (e >= 0) {
+        if (n <= e + 1) {
+            out += digits;
+            out.append(static_cast<std::size_t>(e + 1 - n), '0');
+        } else {
+            out += digits.substr(0, static_cast<std::size_t>(e + 1));
+            out += '.';
+            out += digits.substr(static_cast<std::size_t>(e + 1));
+        }
+    } else {
+        out += "0.";
+        out.append(static_cast<std::size_t>(-e - 1), '0');
+        out += digits;
+    }
+    return out;
+}
+
+double figureValue(float x) {
+    if (!std::isfinite(x)) return static_cast<double>(x);
+    return parseNumber(figureText(x));
+}
+
+double figureValueOf(double x) {
+    if (!std::isfinite(x) || std::fabs(x) > static_cast<double>(std::numeric_limits<float>::max())) return x;
+    const float f = static_cast<float>(x);
+    return static_cast<double>(f) == x ? figureValue(f) : x;
+}
+
+double roundFigure(float x, int decimals) { return roundHalfEven(figureValue(x), decimals); }
+
+std::string percentFigureText(float fraction) {
+    if (!std::isfinite(fraction)) return {};
+    // The fraction's decimal has at most 9 digits, and so has its per cent.
+    return significantText(figureValue(fraction) * 100.0, 9);
+}
+
+double roundPercent(float fraction, int decimals) { return roundHalfEven(figureValue(fraction) * 100.0, decimals); }
 std::string ordinaryText(double x) { return significantText(x, 15); }
 std::string ordinaryText(int x) { return std::to_string(x); }
 std::string ordinaryText(long long x) { return std::to_string(x); }

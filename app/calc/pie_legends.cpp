@@ -62,7 +62,7 @@ double anglePercent(double angle) { return std::fabs(angle) * 50 / 3.14159265; }
 std::string decimalsText(double value, int decimals) { return ordinaryText(roundHalfEven(value, decimals)); }
 
 std::string decimalsThroughText(float value, int decimals) {
-    return ordinaryText(roundHalfEvenDecimal(value, decimals, 7));
+    return ordinaryText(roundFigure(value, decimals));
 }
 
 std::string facilityPieName(int code) {
@@ -73,6 +73,16 @@ std::string facilityPieName(int code) {
         case 4: return "Hydrogen storage";
     }
     return {};
+}
+
+std::string reportText(const std::string& caption) {
+    std::string out;
+    out.reserve(caption.size());
+    for (std::size_t i = 0; i < caption.size(); ++i) {
+        out += caption[i];
+        if (caption[i] == '&' && i + 1 < caption.size() && caption[i + 1] == '&') ++i;
+    }
+    return out;
 }
 
 std::string partLabel(const CostBreakupState& s, const CaseModel& m, int code, int part) {

@@ -7,7 +7,8 @@
 // lblL2 and the results tab's width).
 //
 // Captions are the controls' captions as written: "\r" breaks a line, and a
-// label shows "&&" as one "&".
+// label shows "&&" as one "&" (reportText gives the text a label shows, for
+// the report).
 
 #include <array>
 #include <optional>
@@ -59,8 +60,9 @@ PieLegendUpdate thermalPieLegend(const CostBreakupState& s, const CaseModel& m);
 double anglePercent(double angle);
 
 // A value shown with n decimals: rounded half to even and written in its
-// shortest form. "Through its text" first takes a 4-byte value to its
-// 7-digit decimal text, so a value written 0.285 rounds as the half it reads.
+// shortest form. "Through its text" first takes a 4-byte value to the
+// decimal it stands for (its shortest text), so a value written 0.285
+// rounds as the half it reads.
 std::string decimalsText(double value, int decimals);
 std::string decimalsThroughText(float value, int decimals);
 
@@ -68,5 +70,8 @@ std::string decimalsThroughText(float value, int decimals);
 // the label of part j (1..6) of a facility's part pie.
 std::string facilityPieName(int code);
 std::string partLabel(const CostBreakupState& s, const CaseModel& m, int code, int part);
+
+// A caption as its label shows it: "&&" as one "&" ("O&&M" reads "O&M").
+std::string reportText(const std::string& caption);
 
 }  // namespace ovix

@@ -196,9 +196,9 @@ const std::array<FinanceBox, kFinanceBoxes> kFinance{{
     {"debt share", EntryKind::SharePercent, &FinanceData::DebtShare, nullptr},
     {"return on equity", EntryKind::RatePercent, &FinanceData::ReturnOnEquity, nullptr},
     {"interest on borrowings", EntryKind::RatePercent, &FinanceData::BorrowInt, nullptr},
-    {"borrowings repayment years", EntryKind::NonNegative, nullptr, &FinanceData::BorrowRepayYrs},
+    {"borrowings repayment years", EntryKind::WholeNonNegative, nullptr, &FinanceData::BorrowRepayYrs},
     {"tax rate", EntryKind::RatePercent, &FinanceData::TaxRate, nullptr},
-    {"depreciation period", EntryKind::NonNegative, nullptr, &FinanceData::DepPeriod},
+    {"depreciation period", EntryKind::WholeNonNegative, nullptr, &FinanceData::DepPeriod},
 }};
 
 }  // namespace
@@ -209,7 +209,7 @@ std::array<std::pair<std::string, double>, kFinanceBoxes> FinanceBoxTexts(const 
         const FinanceBox& b = kFinance[i];
         if (b.rate) {
             const float fraction = fin.*b.rate;
-            out[i] = {ordinaryText(fraction * 100.0f), static_cast<double>(fraction) * 100.0};
+            out[i] = {percentFigureText(fraction), static_cast<double>(fraction) * 100.0};
         } else {
             out[i] = {ordinaryText(static_cast<int>(fin.*b.years)), static_cast<double>(fin.*b.years)};
         }

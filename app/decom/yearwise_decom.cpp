@@ -34,8 +34,10 @@ bool CalcYearwiseDecom(CaseModel& m, Facility f, MessageSink& p, double fraction
     const int columns = npp ? 5 : 1;
     std::array<float, 5> cost{};
     for (int c = 0; c < columns; ++c) {
-        const double capital = c == 0 ? cap.TotCapCost : cap.CapCostUtil[c];
-        const double frac = c == 0 ? fraction : utilFractions[c];
+        // From the figures as typed: 1.5 % of 4.5E+09 is 67500000, not the
+        // 67499992 of their binary neighbours.
+        const double capital = figureValue(c == 0 ? cap.TotCapCost : cap.CapCostUtil[c]);
+        const double frac = figureValueOf(c == 0 ? fraction : utilFractions[c]);
         auto v = asFiniteFloat(roundHalfEven(capital * frac, 2));
         if (!v) return refuse(p, f, "a cost worked out from the values entered is too large.");
         cost[static_cast<std::size_t>(c)] = *v;

@@ -249,7 +249,7 @@ std::optional<std::string> fuelYearRefusal(int col, const std::string& text, int
 
 std::optional<std::string> fuelTypeValueRefusal(int col, const std::string& text) {
     if (col >= 2 && col <= 3) {
-        if (auto r = refusalOf(text, EntryKind::NonNegative, col == 2 ? "From Year" : "To Year")) return r;
+        if (auto r = refusalOf(text, EntryKind::WholeNonNegative, col == 2 ? "From Year" : "To Year")) return r;
         if (!asWhole(text)) return std::string("The year is too large.");
         return std::nullopt;
     }

@@ -59,13 +59,19 @@ bool CalcYearwiseOMNPP(CaseModel& m, MessageSink& p, double routine, double refu
 
     OMCostData& om = m[Facility::NPP].om;
     const CapCostData& cap = m[Facility::NPP].cap;
-    const double factors = static_cast<double>(m.techNPP.CapacityFactor) * m.techNPP.AvailFactor;
+    // Costs are worked out from the figures as typed, so 2 % of 4.5E+09 at a
+    // factor of 0.9 is 81000000, not the 80999992 of their binary neighbours.
+    const double factors = figureValue(m.techNPP.CapacityFactor) * figureValue(m.techNPP.AvailFactor);
 
     // Column 0 is the whole plant, columns 1..4 the utilities.
-    const std::array<double, 5> routineFrac{routine, routineElec, routineDesal, routineDistHeat, routineIndHeat};
-    const std::array<double, 5> refurbFrac{refurb, refurbElec, refurbDesal, refurbDistHeat, refurbIndHeat};
-    const std::array<double, 5> capital{cap.TotCapCost, cap.CapCostUtil[kElec], cap.CapCostUtil[kDesal],
-                                        cap.CapCostUtil[kDistHeat], cap.CapCostUtil[kIndHeat]};
+    const std::array<double, 5> routineFrac{figureValueOf(routine), figureValueOf(routineElec),
+                                            figureValueOf(routineDesal), figureValueOf(routineDistHeat),
+                                            figureValueOf(routineIndHeat)};
+    const std::array<double, 5> refurbFrac{figureValueOf(refurb), figureValueOf(refurbElec), figureValueOf(refurbDesal),
+                                           figureValueOf(refurbDistHeat), figureValueOf(refurbIndHeat)};
+    const std::array<double, 5> capital{figureValue(cap.TotCapCost), figureValue(cap.CapCostUtil[kElec]),
+                                        figureValue(cap.CapCostUtil[kDesal]), figureValue(cap.CapCostUtil[kDistHeat]),
+                                        figureValue(cap.CapCostUtil[kIndHeat])};
     std::array<float, 5> routineCost{}, refurbCost{}, refurbYearTotal{};
     for (std::size_t c = 0; c < 5; ++c) {
         auto r = asFiniteFloat(routineFrac[c] * capital[c] * factors);
@@ -159,9 +165,10 @@ bool CalcYearwiseOMH2(CaseModel& m, Facility f, MessageSink& p, double routine, 
 
     // Every value is checked before the first is written, so a refusal leaves
     // the table as it was.
-    const double capital = m[f].cap.TotCapCost;
-    auto routineCost = asFiniteFloat(roundHalfEven(capital * routine, 2));
-    auto refurbCost = asFiniteFloat(roundHalfEven(capital * refurb, 2));
+    // From the figures as typed, as for the NPP.
+    const double capital = figureValue(m[f].cap.TotCapCost);
+    auto routineCost = asFiniteFloat(roundHalfEven(capital * figureValueOf(routine), 2));
+    auto refurbCost = asFiniteFloat(roundHalfEven(capital * figureValueOf(refurb), 2));
     if (!routineCost || !refurbCost) return refuseNotFinite(p, f);
     std::vector<float> energyCosts;
     double energySum = 0.0;

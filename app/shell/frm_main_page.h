@@ -191,6 +191,9 @@ private:
     std::array<QListWidget*, 4> lstLibrary_{};
     std::array<QGroupBox*, 4> frameNew_{};
     std::array<QLineEdit*, 4> txtNew_{};
+    // The name each box last showed that could name a library folder: a
+    // refused name is replaced by it.
+    std::array<std::string, 4> keptNewName_{};
     std::array<QPushButton*, 4> cmdUpdate_{};
     std::array<CellGrid*, 4> grid_{};
     std::array<std::unique_ptr<FacilityGridPart>, 4> gridParts_;

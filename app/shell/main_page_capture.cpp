@@ -83,10 +83,9 @@ void FrmMainPage::editAccepted(const QString& text, bool typed) {
             return;
         }
         // Every value of the summary grids is a quantity that cannot be
-        // negative, some a share of a whole; a refused entry leaves the cell
-        // showing the kept value.
-        const EntryKind kind = gridPart(f).shareRow(row) ? EntryKind::SharePercent : EntryKind::NonNegative;
-        const EntryCheck check = checkNumericEntry(text.toStdString(), kind, g->cellString(row, 0));
+        // negative, some a share of a whole, some a whole count; a refused
+        // entry leaves the cell showing the kept value.
+        const EntryCheck check = checkNumericEntry(text.toStdString(), gridPart(f).entryKind(row), g->cellString(row, 0));
         if (!check.accepted()) {
             editor_->refuse();
             ctx_.prompter.message(check.problem, MsgButtons::Ok, MsgIcon::Warning, kEntryRefusedTitle);

@@ -40,9 +40,9 @@ MainPageFinance::MainPageFinance(QWidget* page, CaseModel& m, Prompter& p, std::
     // Every box is checked when its editing finishes, so a refused entry is
     // said at once and the kept value shown again.
     for (const RateBox& r : rateBoxes()) checkWhenEdited(r.box, r.kind, r.what, p_);
-    checkWhenEdited(txtDepPeriod_, EntryKind::NonNegative, "Depreciation period", p_);
-    checkWhenEdited(txtTPConst_, EntryKind::NonNegative, "Construction period", p_);
-    checkWhenEdited(txtTPOp_, EntryKind::NonNegative, "Operating period", p_);
+    checkWhenEdited(txtDepPeriod_, EntryKind::WholeNonNegative, "Depreciation period", p_);
+    checkWhenEdited(txtTPConst_, EntryKind::WholeAtLeastOne, "Construction period", p_);
+    checkWhenEdited(txtTPOp_, EntryKind::WholeAtLeastOne, "Operating period", p_);
     // An entry accepted in a box gives the case section that holds it.
     for (const RateBox& r : rateBoxes()) givesWhenAccepted(r.box, CaseSection::CostGen);
     givesWhenAccepted(txtDepPeriod_, CaseSection::DepPeriod);
@@ -128,7 +128,7 @@ void MainPageFinance::layOutPeriods(QWidget* page) {
 void MainPageFinance::fillRateBox(QLineEdit* box, float fraction) {
     // The per cent of a float fraction is exact in a double, so a box left
     // alone gives back the very fraction it showed.
-    setBoxValue(box, static_cast<double>(fraction) * 100.0, QString::fromStdString(ordinaryText(fraction * 100.0f)));
+    setBoxValue(box, static_cast<double>(fraction) * 100.0, QString::fromStdString(percentFigureText(fraction)));
 }
 
 std::array<MainPageFinance::RateBox, 7> MainPageFinance::rateBoxes() const {
@@ -199,9 +199,10 @@ void MainPageFinance::capturePeriods() {
 
     // Periods that would run past the year tables are refused here, with the
     // estimate's words for its limits, and the case keeps its periods.
-    const std::optional<double> typedC = takeNumericBox(txtTPConst_, EntryKind::NonNegative, "Construction period", p);
-    const std::optional<double> typedOp = typedC ? takeNumericBox(txtTPOp_, EntryKind::NonNegative, "Operating period", p)
-                                                 : std::nullopt;
+    const std::optional<double> typedC =
+        takeNumericBox(txtTPConst_, EntryKind::WholeAtLeastOne, "Construction period", p);
+    const std::optional<double> typedOp =
+        typedC ? takeNumericBox(txtTPOp_, EntryKind::WholeAtLeastOne, "Operating period", p) : std::nullopt;
     if (!typedC || !typedOp) {
         fillPeriods();
         return;
@@ -226,7 +227,8 @@ void MainPageFinance::captureFinance() {
         else
             fillRateBox(r.box, g.*r.field);
     }
-    const std::optional<double> dep = takeNumericBox(txtDepPeriod_, EntryKind::NonNegative, "Depreciation period", p);
+    const std::optional<double> dep =
+        takeNumericBox(txtDepPeriod_, EntryKind::WholeNonNegative, "Depreciation period", p);
     if (const auto whole = dep ? toInt32(*dep) : std::nullopt) {
         g.DepPeriod = *whole;
     } else {

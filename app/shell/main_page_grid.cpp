@@ -10,6 +10,7 @@
 
 #include "decom/yearwise_decom.h"
 #include "model/case_model.h"
+#include "base/entry_rules.h"
 #include "model/section_marks.h"
 #include "base/numtext.h"
 #include "om/yearwise_om.h"
@@ -41,7 +42,11 @@ bool FacilityGridPart::scientificRow(int row) const { return among(row, rows_.sc
 
 bool FacilityGridPart::keyRow(int row) const { return among(row, rows_.key); }
 
-bool FacilityGridPart::shareRow(int row) const { return among(row, rows_.share); }
+EntryKind FacilityGridPart::entryKind(int row) const {
+    if (among(row, rows_.share)) return EntryKind::SharePercent;
+    if (among(row, rows_.whole)) return EntryKind::WholeNonNegative;
+    return EntryKind::NonNegative;
+}
 
 void FacilityGridPart::markRowNotStored(int row) {
     for (CaseSection s : rowSections(row))
@@ -54,7 +59,9 @@ void FacilityGridPart::rowGiven(int row) {
 
 void FacilityGridPart::writeDerived(Facility f, int row, double value) const {
     CellGrid* g = gridOf(f);
-    g->setCellValue(row, kValueCol, value, formatScientific(value, SciFormat::HashHash));
+    // The figure is a 4-byte value: the format starts from the decimal it stands for.
+    const double figure = fitsFourBytes(value) ? figureValue(static_cast<float>(value)) : value;
+    g->setCellValue(row, kValueCol, value, formatScientific(figure, SciFormat::HashHash));
     g->setCurrent(row, kValueCol);
 }
 

@@ -20,6 +20,7 @@
 #include <string>
 #include <vector>
 
+#include "base/entry_rules.h"
 #include "model/facility.h"
 #include "model/stored_flags.h"
 #include "screens/screen_names.h"
@@ -77,14 +78,16 @@ public:
     bool scientificRow(int row) const;
     // Rows that must not be 0 for an estimate or a store of the case.
     bool keyRow(int row) const;
-    // Rows that hold a share of a whole in per cent (0 .. 100).
-    bool shareRow(int row) const;
+    // What a row's value cell takes when typed: a share of a whole in per
+    // cent (0 .. 100), a whole count, or any amount that cannot be negative.
+    EntryKind entryKind(int row) const;
 
 protected:
     struct Rows {
         std::vector<int> scientific;
         std::vector<int> key;
         std::vector<int> share = {};
+        std::vector<int> whole = {};
     };
     FacilityGridPart(Facility f, const GridPartContext& ctx, Rows rows);
 

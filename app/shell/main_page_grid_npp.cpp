@@ -57,7 +57,7 @@ bool usesProcessing(const FuelCostFEData& fe, bool anyAboveZero) {
 class NppGridPart final : public FacilityGridPart {
 public:
     explicit NppGridPart(const GridPartContext& ctx)
-        : FacilityGridPart(Facility::NPP, ctx, {{kCapCost}, {kThermal, kUnits, kCapCost}, {kElecShare}}) {}
+        : FacilityGridPart(Facility::NPP, ctx, {{kCapCost}, {kThermal, kUnits, kCapCost}, {kElecShare}, {kUnits}}) {}
 
     void layOut() override;
     void fill() override;

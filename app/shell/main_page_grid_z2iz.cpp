@@ -40,7 +40,7 @@ constexpr CostRows kCostRows{kEnergyCost, kOtherOM, kDecom};
 class Z2izGridPart final : public FacilityGridPart {
 public:
     Z2izGridPart(const GridPartContext& ctx, Z2izGridWidgets widgets, std::function<void()> outputChanged)
-        : FacilityGridPart(Facility::Z2IZ, ctx, {{kProduction, kCapCost, kEnergyCost}, {kProduction, kUnits}}),
+        : FacilityGridPart(Facility::Z2IZ, ctx, {{kProduction, kCapCost, kEnergyCost}, {kProduction, kUnits}, {}, {kUnits}}),
           w_(std::move(widgets)),
           outputChanged_(std::move(outputChanged)) {}
 

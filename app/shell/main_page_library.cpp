@@ -312,6 +312,7 @@ void FrmMainPage::libraryOptionClicked(Facility f, int option) {
     if (option == 1) {
         frameNew_[i]->show();
         txtNew_[i]->setText(QString::fromStdString(st_.libName(f)));
+        keptNewName_[i] = libraryNameProblem(st_.libName(f)) ? std::string() : st_.libName(f);
     } else {
         frameNew_[i]->hide();
     }
@@ -322,11 +323,17 @@ void FrmMainPage::newNameChanged(Facility f) { st_.libName(f) = txtNew_[idx(f)]-
 
 void FrmMainPage::newNameFinished(Facility f) {
     // A name that cannot name a folder inside the library is refused as soon
-    // as it is typed, and the box goes back to no name.
-    const std::string name = txtNew_[idx(f)]->text().toStdString();
-    if (name.empty() || !libraryNameProblem(name)) return;
+    // as it is typed, and the box shows the name it held before again.
+    QLineEdit* box = txtNew_[idx(f)];
+    const std::string name = box->text().toStdString();
+    if (name.empty() || !libraryNameProblem(name)) {
+        keptNewName_[idx(f)] = name;
+        return;
+    }
+    // Put back before the message, so the focus it takes does not finish
+    // the refused name a second time.
+    box->setText(QString::fromStdString(keptNewName_[idx(f)]));
     CheckLibraryName(name, ctx_.prompter);
-    txtNew_[idx(f)]->clear();
 }
 
 void FrmMainPage::fillLibraryLists() {

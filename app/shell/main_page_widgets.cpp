@@ -44,25 +44,29 @@ QLineEdit* textBox(QWidget* parent, const QString& name, int l, int t, int w, in
 
 // ---- grid values ----
 
+// A figure of the case is a 4-byte value: it is shown, and rounded, as the
+// decimal it stands for, never as digits of its widening to 8 bytes.
 void showRounded2(CellGrid* g, int row, double value) {
-    const float shown = static_cast<float>(roundHalfEvenDecimal(value, 2));
-    g->setCellValue(row, kValueCol, value, ordinaryText(shown));
+    const std::string shown = fitsFourBytes(value)
+                                  ? figureText(static_cast<float>(roundFigure(static_cast<float>(value), 2)))
+                                  : ordinaryText(roundHalfEven(value, 2));
+    g->setCellValue(row, kValueCol, value, shown);
 }
 
 void showPercent2(CellGrid* g, int row, float fraction) {
-    // Shown as the 4-byte product; the exact value behind it is the fraction
-    // times 100, which divides back into the very same fraction.
-    const float product = fraction * 100.0f;
-    const float shown = static_cast<float>(roundHalfEvenDecimal(product, 2));
-    g->setCellValue(row, kValueCol, static_cast<double>(fraction) * 100.0, ordinaryText(shown));
+    // Shown as the per cent of the decimal the fraction stands for; the
+    // exact value behind it is the fraction times 100, which divides back
+    // into the very same fraction.
+    g->setCellValue(row, kValueCol, static_cast<double>(fraction) * 100.0, ordinaryText(roundPercent(fraction, 2)));
 }
 
-void showPlain(CellGrid* g, int row, float value) { g->setCellValue(row, kValueCol, value, ordinaryText(value)); }
+void showPlain(CellGrid* g, int row, float value) { g->setCellValue(row, kValueCol, value, figureText(value)); }
 
 void showWhole(CellGrid* g, int row, int value) { g->setCellValue(row, kValueCol, value, ordinaryText(value)); }
 
 void showSci(CellGrid* g, int row, double value) {
-    g->setCellValue(row, kValueCol, value, formatScientific(value, SciFormat::HashZero));
+    const double figure = fitsFourBytes(value) ? figureValue(static_cast<float>(value)) : value;
+    g->setCellValue(row, kValueCol, value, formatScientific(figure, SciFormat::HashZero));
 }
 
 void showMarker(CellGrid* g, int row, const char* marker) {

@@ -6,9 +6,14 @@
 
 namespace ovix {
 
+ShownValue shownFigure(int row, double v) {
+    if (!storableAsFloat(v)) return ShownValue{row, v, ordinaryText(v)};
+    return ShownValue{row, v, figureText(static_cast<float>(v))};
+}
+
 namespace {
 
-ShownValue shownFloat(int row, float v) { return ShownValue{row, v, ordinaryText(v)}; }
+ShownValue shownFloat(int row, float v) { return ShownValue{row, v, figureText(v)}; }
 
 }  // namespace
 
@@ -24,9 +29,9 @@ EnergyBalanceWrites CheckEnergyBalance(const EnergyBalanceForm& f, MessageSink& 
     if (f.nppSelected) SplitReactorThermalPower(rated, heatForH2, maxElec, efficiency, p);
     out.npp.push_back(shownFloat(6, heatForH2));
     out.npp.push_back(shownFloat(3, maxElec));
-    // Shown as the 4-byte percentage; the exact value behind it divides back
-    // into the very same fraction.
-    out.npp.push_back(ShownValue{2, static_cast<double>(efficiency) * 100, ordinaryText(efficiency * 100.0f)});
+    // Shown in per cent as typed; the exact value behind it divides back into
+    // the very same fraction.
+    out.npp.push_back(ShownValue{2, static_cast<double>(efficiency) * 100, percentFigureText(efficiency)});
 
     const double processElec = f.z2iz.value(6);
     const double addElec = f.z2iz.value(7);

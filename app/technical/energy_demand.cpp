@@ -1,5 +1,6 @@
 #include "technical/energy_demand.h"
 
+#include "base/numtext.h"
 #include "technical/storable.h"
 
 namespace ovix {
@@ -18,7 +19,9 @@ bool storeAll(float* const (&targets)[N], const double (&values)[N]) {
 }  // namespace
 
 bool CalcMaxElecGenNPP(TechDetNPP& t) {
-    const double v = (static_cast<double>(t.ThermalPower) - t.HeatForH2) * t.ThermalEff;
+    // From the figures as typed: 2850 MWth at 33 % is 940.5 MWe, which the
+    // binary neighbours of 0.33 would make 940.50006.
+    const double v = (figureValue(t.ThermalPower) - figureValue(t.HeatForH2)) * figureValue(t.ThermalEff);
     return storeAll({&t.MaxElecGen}, {v});
 }
 

@@ -35,4 +35,9 @@ struct ShownValue {
     std::string text;
 };
 
+// A worked-out value that a 4-byte field will hold, shown as the figure
+// that field holds (figureText); a value no such field holds keeps its
+// ordinary text.
+ShownValue shownFigure(int row, double v);
+
 }  // namespace ovix

@@ -1,5 +1,6 @@
 #include "technical/tech_capture.h"
 
+#include "base/entry_rules.h"
 #include "model/section_marks.h"
 #include "base/numtext.h"
 #include "model/warnings.h"
@@ -36,20 +37,20 @@ void takeUnlessEmpty(float& field, const FormCell& cell, double scale, const cha
     take(field, cell, scale, p, std::string("\"") + missing + "\"");
 }
 
-// A unit count: an empty box warns and gives one unit; otherwise the number
-// rounded half to even.
+// A unit count: an empty box warns and gives one unit; otherwise the whole
+// number typed. A count the entry rule refuses (2.5 units) keeps the count.
 void takeUnits(std::int32_t& units, const std::string& text, const char* missing, MessageSink& p) {
     if (text.empty()) {
         WarnMissingData(p, missing);
         units = 1;
         return;
     }
-    const auto n = toInt32(leadingNumber(text));
-    if (!n) {
-        refuseTooLarge(p, std::string("\"") + missing + "\"", text);
+    const EntryCheck c = checkNumericEntry(text, EntryKind::WholeNonNegative, missing);
+    if (!c.accepted()) {
+        p.message(c.problem, MsgIcon::Warning, kEntryRefusedTitle);
         return;
     }
-    units = *n;
+    units = static_cast<std::int32_t>(*c.value);
 }
 
 // Empty cells warn (when asked to) and are stored as 0.

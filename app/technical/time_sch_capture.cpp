@@ -26,9 +26,9 @@ constexpr const char* kCountItem = "number of refurbishments during operating li
 constexpr const char* kRefurbYearItem = "refurbishment year";
 
 // Reads texts into whole numbers the way the store does: an empty text is
-// warned about and read as 0; otherwise the leading number, rounded half to
-// even. A text that is no number, a negative period or count, or a value no
-// year field can hold is refused, and the reader remembers that.
+// warned about and read as 0; otherwise the number. A text that is no whole
+// number, a negative period or count, or a value no year field can hold is
+// refused, and the reader remembers that.
 class Reader {
 public:
     explicit Reader(MessageSink& p) : p_(p) {}
@@ -74,9 +74,9 @@ bool readSchedule(const ScheduleTexts& t, std::size_t periods, bool everyYear, T
     std::array<std::int32_t*, 7> periodFields{&next.ConstPeriod,  &next.OperPeriod,          &next.CoolBeforeDecomPeriod,
                                               &next.DecomPeriod,  &next.RefurbPeriod,        &next.SpentFuelCoolPeriod,
                                               &next.WasteCoolPeriod};
-    for (std::size_t i = 0; i < years.size(); ++i) *years[i] = r.read(t.years[i], kYearItems[i], EntryKind::Number);
+    for (std::size_t i = 0; i < years.size(); ++i) *years[i] = r.read(t.years[i], kYearItems[i], EntryKind::Whole);
     for (std::size_t i = 0; i < periods; ++i)
-        *periodFields[i] = r.read(textAt(t.periods, i), kPeriodItems[i], EntryKind::NonNegative);
+        *periodFields[i] = r.read(textAt(t.periods, i), kPeriodItems[i], EntryKind::WholeNonNegative);
     if (r.refused()) return false;
     if (const auto problem =
             SchedulePeriodProblem(next.ConstPeriod, next.OperPeriod, next.CoolBeforeDecomPeriod, next.DecomPeriod)) {
@@ -102,7 +102,7 @@ bool readSchedule(const ScheduleTexts& t, std::size_t periods, bool everyYear, T
         next.NRefurb = n;
         for (int i = 1; i <= n; ++i) next.RefurbYears[i] = next.StartOpYr + i;
     } else {
-        const std::int32_t n = r.read(t.count, kCountItem, EntryKind::NonNegative);
+        const std::int32_t n = r.read(t.count, kCountItem, EntryKind::WholeNonNegative);
         if (r.refused()) return false;
         // The year table holds 100 refurbishments; a larger count would
         // write past it.
@@ -114,7 +114,7 @@ bool readSchedule(const ScheduleTexts& t, std::size_t periods, bool everyYear, T
         next.NRefurb = n;
         for (int i = 1; i <= n; ++i)
             next.RefurbYears[i] = r.read(textAt(t.refurbYears, static_cast<std::size_t>(i - 1)), kRefurbYearItem,
-                                         EntryKind::Number);
+                                         EntryKind::Whole);
         if (r.refused()) return false;
     }
     ts = next;

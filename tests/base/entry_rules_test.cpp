@@ -45,6 +45,25 @@ TEST(EntryRules, TypedEntries) {
         {"150", EntryKind::SharePercent, false, 0},
         {"-5", EntryKind::SharePercent, false, 0},
         {"85.5", EntryKind::SharePercent, true, 85.5},
+        // Whole-number fields: a fraction is refused, not cut.
+        {"2.5", EntryKind::WholeNonNegative, false, 0},
+        {"2.5", EntryKind::WholeAtLeastOne, false, 0},
+        {"2030.5", EntryKind::Whole, false, 0},
+        {"1e-3", EntryKind::WholeNonNegative, false, 0},
+        {"2.0", EntryKind::WholeNonNegative, true, 2},
+        {"2.5E+1", EntryKind::WholeNonNegative, true, 25},
+        {" 40 ", EntryKind::WholeAtLeastOne, true, 40},
+        {"0", EntryKind::WholeNonNegative, true, 0},
+        {"", EntryKind::WholeNonNegative, true, 0},
+        {"-3", EntryKind::WholeNonNegative, false, 0},
+        {"-2025", EntryKind::Whole, true, -2025},
+        {"3e9", EntryKind::Whole, false, 0},  // beyond the 32-bit field
+        {"2147483647", EntryKind::Whole, true, 2147483647},
+        // A construction or operating period of 0 leaves nothing to run.
+        {"0", EntryKind::WholeAtLeastOne, false, 0},
+        {"", EntryKind::WholeAtLeastOne, false, 0},
+        {"1", EntryKind::WholeAtLeastOne, true, 1},
+        {"abc", EntryKind::WholeAtLeastOne, false, 0},
     };
     for (const EntryCase& c : cases) {
         SCOPED_TRACE(c.text);
@@ -61,6 +80,21 @@ TEST(EntryRules, TypedEntries) {
             EXPECT_EQ(r.problem.find(kPreviousValueKept, at + 1), std::string::npos) << r.problem;
         }
     }
+}
+
+TEST(EntryRules, AFractionInAWholeNumberFieldIsSaidAsSuch) {
+    const EntryCheck c = checkNumericEntry("2.5", EntryKind::WholeNonNegative, "Depreciation period");
+    EXPECT_EQ(c.problem,
+              "\"Depreciation period\" takes whole numbers only (\"2.5\").\r\rPlease enter a whole number.\r\r"
+              "The previous value is kept.");
+    const EntryCheck zero = checkNumericEntry("0", EntryKind::WholeAtLeastOne, "Construction period");
+    EXPECT_EQ(zero.problem,
+              "\"Construction period\" must be at least 1 (\"0\").\r\rPlease enter a whole number of 1 or more.\r\r"
+              "The previous value is kept.");
+    for (EntryKind k : {EntryKind::Whole, EntryKind::WholeNonNegative, EntryKind::WholeAtLeastOne})
+        EXPECT_TRUE(isWholeKind(k));
+    for (EntryKind k : {EntryKind::Number, EntryKind::NonNegative, EntryKind::SharePercent, EntryKind::RatePercent})
+        EXPECT_FALSE(isWholeKind(k));
 }
 
 TEST(EntryRules, ThePreviousValueIsSaidOnce) {

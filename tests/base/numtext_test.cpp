@@ -1,6 +1,7 @@
 #include <cmath>
 #include <cstdint>
 #include <cstdio>
+#include <cstdlib>
 #include <cstring>
 #include <random>
 #include <vector>
@@ -142,6 +143,79 @@ TEST(NumberText, ScientificTextIsTheCLibrarysText) {
             ASSERT_EQ(scientificText(x, precision), expected) << precision;
         }
     }
+}
+
+// A 4-byte figure is shown as the shortest text that reads back to it: the
+// figures users type come back as typed, never as the digits of their
+// widening to 8 bytes nor as a 7-digit rounding that reads as another value.
+TEST(FigureText, ShortestTextThatReadsBackToTheSameFourBytes) {
+    const float above940_5 = std::nextafter(940.5f, 1000.0f);  // 940.50006103515625
+    const struct {
+        float value;
+        const char* shown;
+    } cases[] = {
+        {1.5f, "1.5"},
+        {940.5f, "940.5"},
+        {67500000.0f, "67500000"},
+        {81000000.0f, "81000000"},
+        {41436460.0f, "41436460"},
+        {0.015f * 100.0f, "1.5"},  // the 4-byte per cent of 1.5 % is 1.5
+        {0.1f, "0.1"},             // widened: 0.100000001490116
+        {0.33f, "0.33"},
+        {above940_5, "940.50006"},  // "940.5001" would read back as another value
+        {99999992.0f, "99999990"},  // the shortest text that reads back to it
+        {1e8f, "1E+08"},
+        {4.5e9f, "4.5E+09"},
+        {0.00001f, "0.00001"},
+        {1e-6f, "1E-06"},
+        {-2.5f, "-2.5"},
+        {0.0f, "0"},
+        {std::numeric_limits<float>::infinity(), ""},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.shown);
+        EXPECT_EQ(figureText(c.value), c.shown);
+        if (*c.shown) EXPECT_EQ(std::strtof(c.shown, nullptr), c.value);
+    }
+}
+
+TEST(FigureText, EveryFigureReadsBackToItsOwnFourBytes) {
+    // Floats spread over the whole range, each a step of many units apart.
+    for (std::uint32_t bits = 0x00800000u; bits < 0x7F800000u; bits += 0x0001F3A7u) {
+        float f;
+        std::memcpy(&f, &bits, sizeof f);
+        for (float v : {f, -f}) {
+            const std::string t = figureText(v);
+            ASSERT_EQ(std::strtof(t.c_str(), nullptr), v) << t;
+            ASSERT_LE(t.size(), 16u) << t;
+        }
+    }
+}
+
+TEST(FigureValue, TheDecimalAFourByteValueStandsFor) {
+    EXPECT_EQ(figureValue(0.015f), 0.015);
+    EXPECT_EQ(figureValue(0.33f), 0.33);
+    EXPECT_EQ(figureValue(4.5e9f), 4.5e9);
+    // Hand: 1.5 % of 4.5E+09 is 67500000 and 2 % of it at a factor of 0.9
+    // is 81000000; the binary neighbours give 67499992 and 80999992.
+    EXPECT_EQ(static_cast<float>(figureValue(0.015f) * figureValue(4.5e9f)), 67500000.0f);
+    EXPECT_EQ(static_cast<float>(figureValue(0.02f) * figureValue(4.5e9f) * figureValue(0.9f)), 81000000.0f);
+    EXPECT_NE(static_cast<float>(static_cast<double>(0.02f) * 4.5e9f * static_cast<double>(0.9f)), 81000000.0f);
+    // An 8-byte value: the widening of a 4-byte one is taken as its figure,
+    // any other is left as it is.
+    EXPECT_EQ(figureValueOf(static_cast<double>(0.02f)), 0.02);
+    EXPECT_EQ(figureValueOf(0.02), 0.02);
+    EXPECT_EQ(figureValueOf(1e300), 1e300);
+}
+
+TEST(RoundFigure, TheFormatWorksOnTheDecimalTheFigureStandsFor) {
+    // The 4-byte 2.675 lies below the half (2.67499995...): through its
+    // figure it is the half it reads and goes to the even 2.68.
+    EXPECT_EQ(roundFigure(2.675f, 2), 2.68);
+    EXPECT_EQ(roundHalfEven(static_cast<double>(2.675f), 2), 2.67);
+    EXPECT_EQ(roundFigure(1.125f, 2), 1.12);
+    EXPECT_EQ(roundFigure(0.015f * 100.0f, 2), 1.5);
+    EXPECT_EQ(roundFigure(81000000.0f, 2), 81000000.0);
 }
 
 TEST(Latin1, RoundTripsAndDetectsWiderCharacters) {

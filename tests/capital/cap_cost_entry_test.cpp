@@ -158,14 +158,14 @@ TEST(StoreCapitalCostHeads, EmptyTextsAreWarnedAndStoredAsStars) {
 TEST(FinanceOptions, BoxesIntoTheFacilityAndTheCase) {
     auto m = std::make_unique<CaseModel>();
     ScriptedPrompter p;
-    std::array<BoxEntry, kFinanceBoxes> boxes{{{"30", {}}, {"70", {}}, {"", {}}, {"7.5", {}}, {"12.5", {}},
-                                                {"35", {}}, {"13.5", {}}}};
+    std::array<BoxEntry, kFinanceBoxes> boxes{{{"30", {}}, {"70", {}}, {"", {}}, {"7.5", {}}, {"12", {}},
+                                                {"35", {}}, {"14.0", {}}}};
     const auto refused = StoreFinanceOptions(*m, Facility::Z2IZ, boxes, true, p);
     const FinanceData& fin = m->facilities[1].fin;
     EXPECT_FLOAT_EQ(fin.EquityShare, 0.3f);
     EXPECT_FLOAT_EQ(fin.BorrowInt, 0.075f);
-    EXPECT_EQ(fin.BorrowRepayYrs, 12);  // 12.5 to the even 12
-    EXPECT_EQ(fin.DepPeriod, 14);       // 13.5 to the even 14
+    EXPECT_EQ(fin.BorrowRepayYrs, 12);
+    EXPECT_EQ(fin.DepPeriod, 14);
     EXPECT_FLOAT_EQ(m->gen.TaxRate, 0.35f);
     EXPECT_EQ(m->gen.UseRealRates, 1);
     EXPECT_EQ(refused, (std::array<bool, kFinanceBoxes>{}));
@@ -177,12 +177,21 @@ TEST(FinanceOptions, BoxesIntoTheFacilityAndTheCase) {
     boxes[1] = {"-5", {}};
     boxes[0] = {"33.3", 33.333333333};
     boxes[2] = {"0", {}};
+    // Whole years: a fraction is refused, not cut.
+    boxes[4] = {"12.5", {}};
+    boxes[6] = {"13.5", {}};
     const auto refused2 = StoreFinanceOptions(*m, Facility::Z2IZ, boxes, false, p);
     EXPECT_TRUE(refused2[1]);
+    EXPECT_TRUE(refused2[4]);
+    EXPECT_TRUE(refused2[6]);
     EXPECT_FLOAT_EQ(fin.DebtShare, 0.7f);
     EXPECT_FLOAT_EQ(fin.EquityShare, static_cast<float>(0.33333333333));
+    EXPECT_EQ(fin.BorrowRepayYrs, 12);
+    EXPECT_EQ(fin.DepPeriod, 14);
     EXPECT_EQ(m->gen.UseRealRates, 0);
-    EXPECT_EQ(p.messages.size(), 1u);
+    ASSERT_EQ(p.messages.size(), 3u);
+    EXPECT_NE(p.messages[1].text.find("\"borrowings repayment years\" takes whole numbers only"), std::string::npos);
+    EXPECT_NE(p.messages[2].text.find("\"depreciation period\" takes whole numbers only"), std::string::npos);
 }
 
 TEST(FinanceOptions, ComplementOfAShare) {

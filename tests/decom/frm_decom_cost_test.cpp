@@ -168,8 +168,9 @@ TEST_F(DecomScreenTest, UpdateDatabaseStoresThenAsksBeforeReplacingTheLibraryFil
 }
 
 TEST_F(DecomScreenTest, GridTextsAsFilled) {
-    // A stored 1 % shows unrounded in the utility grid, a stored 5 % as 5 in
-    // the block box.
+    // A stored 1 % shows as typed in the utility grid (the 4-byte 0.01 is
+    // 0.999999977648258 % widened to 8 bytes), a stored 5 % as 5 in the
+    // block box.
     readSample();
     DecomCostData& d = model()[Facility::NPP].decom;
     d.DecomOption = 0;
@@ -179,7 +180,7 @@ TEST_F(DecomScreenTest, GridTextsAsFilled) {
     page()->FillGridValues(Facility::NPP);  // the menu captures the page first
     menu("mnuDCNPP");
     EXPECT_EQ(child<QLineEdit>("TxtDecomBlockEst")->text().toStdString(), "5");
-    EXPECT_EQ(grid("FGDCOU")->cellString(kElec, 1), "0.999999977648258");
+    EXPECT_EQ(grid("FGDCOU")->cellString(kElec, 1), "1");
     EXPECT_TRUE(shown("FrameBlockEst_OU"));
 }
 

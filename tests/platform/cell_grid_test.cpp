@@ -242,5 +242,34 @@ TEST(CellGrid, ClicksAndEnterOnTheOffscreenScreen) {
     EXPECT_EQ(grid.row(), 0) << "code may make a header cell current";
 }
 
+// A typed key never moves the current cell to a row whose text starts with
+// it (the next Enter would open the editor there) and reports nothing.
+TEST(CellGrid, ATypedKeySearchesNoRow) {
+    CellGrid grid;
+    grid.setRows(4);
+    grid.setCols(2);
+    grid.setCellText(1, 0, "Thermal rating");
+    grid.setCellText(2, 0, "30 units");
+    grid.setCellText(2, 1, "3000");
+    grid.setCellText(3, 1, "9");
+    grid.resize(300, 200);
+    grid.show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&grid));
+    QSignalSpy clicks(&grid, &CellGrid::gridClicked);
+    QSignalSpy enters(&grid, &CellGrid::enterPressed);
+    grid.setCurrent(1, 1);
+    grid.setFocus();
+    for (const char* typed : {"3", "9", "T", "30"}) {
+        QTest::keyClicks(&grid, QString::fromLatin1(typed));
+        EXPECT_EQ(grid.row(), 1) << typed;
+        EXPECT_EQ(grid.col(), 1) << typed;
+    }
+    grid.keyboardSearch(QStringLiteral("3"));
+    EXPECT_EQ(grid.row(), 1);
+    EXPECT_EQ(clicks.count(), 0);
+    EXPECT_EQ(enters.count(), 0);
+    EXPECT_EQ(grid.cellText(2, 1), "3000");
+}
+
 }  // namespace
 }  // namespace ovix

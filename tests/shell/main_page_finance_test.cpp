@@ -61,14 +61,21 @@ TEST_F(MainPageFinanceTest, EveryFacilityScheduleFollowsTheStartYearAndThePeriod
     EXPECT_EQ(model()[Facility::H2S].ts.StartConstYr, 2020);
 }
 
-TEST_F(MainPageFinanceTest, PeriodsAreTakenToTheEvenNeighbourOfAHalf) {
+// Periods are whole years: a fraction is refused, not cut to a whole
+// number, and so is a period of 0 (or an empty box): the case keeps the
+// period it had.
+TEST_F(MainPageFinanceTest, PeriodsAreWholeYearsOfOneOrMore) {
     newCase();
     // "7 years" is not a number as a whole: refused, the 7 before it kept.
-    const std::pair<const char*, int> cases[] = {{"4.5", 4}, {"5.5", 6}, {"", 0}, {"7", 7}, {"7 years", 7}};
+    const std::pair<const char*, int> cases[] = {{"6", 6}, {"4.5", 6}, {"5.5", 6}, {"", 6},
+                                                 {"0", 6}, {"7", 7}, {"7 years", 7}};
     for (const auto& [typed, period] : cases) {
         typeInto("TxtTPConst", typed);
         page()->TakeChronologicalDetails();
         EXPECT_EQ(model().schedule.ConstPeriod, period) << typed;
+        EXPECT_EQ(page()->findChild<QLineEdit*>(QStringLiteral("TxtTPConst"))->text().toStdString(),
+                  std::to_string(period))
+            << typed;
     }
 }
 
@@ -186,13 +193,14 @@ TEST_F(MainPageFinanceTest, RealRatesSurviveAVisitToAnotherScreen) {
     EXPECT_EQ(model().gen.UseRealRates, 0);
 }
 
-// A rate shown with seven digits is captured at the value it was filled
-// with unless the user typed over it.
+// A rate is shown as the per cent of the shortest decimal of its 4-byte
+// fraction (0.012345679) and captured at the value it was filled with
+// unless the user typed over it.
 TEST_F(MainPageFinanceTest, AnUntouchedRateKeepsItsExactValue) {
     newCase();
     model().gen.DiscRate = 0.0123456789f;
     page()->FillMainPageFinance();
-    EXPECT_EQ(text(page()->txtRealDiscR()), "1.234568");
+    EXPECT_EQ(text(page()->txtRealDiscR()), "1.2345679");
     page()->StoreMainPageFinance();
     EXPECT_EQ(model().gen.DiscRate, 0.0123456789f);
 }

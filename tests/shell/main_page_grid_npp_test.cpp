@@ -186,11 +186,13 @@ TEST_F(MainPageNppTest, RoutineOMWithoutAnElectricityShareIsAskedAbout) {
     }
 }
 
-TEST_F(MainPageNppTest, UnitsAreTakenToTheEvenNeighbourOfAHalf) {
+// A count of units is whole: a fraction is refused and the count kept.
+TEST_F(MainPageNppTest, UnitsAreWhole) {
     openNpp();
-    for (const auto& [typed, units] : {std::pair{"2.5", 2}, {"3.5", 4}, {"7", 7}}) {
+    for (const auto& [typed, units] : {std::pair{"3", 3}, {"2.5", 3}, {"3.5", 3}, {"7", 7}, {"8.0", 8}}) {
         typeIntoCell(Facility::NPP, 4, typed);
         EXPECT_EQ(model().techNPP.Units, units) << typed;
+        EXPECT_EQ(cell(Facility::NPP, 4), std::to_string(units)) << typed;
     }
 }
 

@@ -118,23 +118,35 @@ TEST_F(MainPageLibraryTest, ANewEntryIsWrittenUnderTheTypedName) {
     EXPECT_EQ(fs::listFiles(entryFolder("NPP", "Small")).size(), 7u);
 }
 
-// A typed name must be one folder inside the kind's library folder.
+// A typed name must be one folder inside the kind's library folder; a
+// refused one gives way to the name the box held before, none at first.
 TEST_F(MainPageLibraryTest, ATypedNameThatLeavesTheLibraryIsRefused) {
     newCase();
     tick(Facility::NPP);
     useLibrary("NPP", 1);
-    for (const char* name : {"../evil", "a/b", "..", "x,y"}) {
-        prompter->clear();
-        typeInto("TxtNPPNew", name);
-        QTest::keyClick(find<QLineEdit>("TxtNPPNew"), Qt::Key_Return);
-        ASSERT_EQ(prompter->messages.size(), 1u) << name;
-        EXPECT_EQ(prompter->messages[0].title, "Invalid name") << name;
-        EXPECT_EQ(find<QLineEdit>("TxtNPPNew")->text(), "") << name;
-        EXPECT_EQ(state().libName(Facility::NPP), "") << name;
+    for (const char* before : {"", "Small"}) {
+        if (*before) {
+            typeInto("TxtNPPNew", before);
+            QTest::keyClick(find<QLineEdit>("TxtNPPNew"), Qt::Key_Return);
+        }
+        for (const char* name : {"../../evil", "../evil", "a/b", "..", "x,y"}) {
+            prompter->clear();
+            typeInto("TxtNPPNew", name);
+            QTest::keyClick(find<QLineEdit>("TxtNPPNew"), Qt::Key_Return);
+            ASSERT_EQ(prompter->messages.size(), 1u) << name;
+            EXPECT_EQ(prompter->messages[0].title, "Invalid name") << name;
+            EXPECT_EQ(find<QLineEdit>("TxtNPPNew")->text(), before) << name;
+            EXPECT_EQ(state().libName(Facility::NPP), before) << name;
+        }
+        if (!*before) {
+            prompter->clear();
+            find<QPushButton>("CmdUPNPP")->click();
+            EXPECT_EQ(prompter->messages.size(), 1u) << "no name, nothing written";
+        }
     }
     prompter->clear();
     find<QPushButton>("CmdUPNPP")->click();
-    EXPECT_EQ(prompter->messages.size(), 1u) << "no name, nothing written";
+    EXPECT_TRUE(fs::folderExists(entryFolder("NPP", "Small"))) << "written under the name kept";
     EXPECT_FALSE(fs::folderExists(program.path() + "/DataBase/evil"));
     EXPECT_FALSE(fs::folderExists(program.path() + "/evil"));
 }

@@ -8,6 +8,9 @@
 #include <functional>
 #include <set>
 
+#include <QLabel>
+#include <QRegularExpression>
+
 #include "base/entry_rules.h"
 #include "base/numtext.h"
 #include "files/case_file.h"
@@ -23,12 +26,16 @@ struct Typed {
     const char* text;
     bool refusedBy(EntryKind kind) const {
         const std::string t = text;
-        if (t == "-5") return kind == EntryKind::NonNegative || kind == EntryKind::SharePercent;
+        if (t == "-5")
+            return kind == EntryKind::NonNegative || kind == EntryKind::SharePercent ||
+                   kind == EntryKind::WholeNonNegative || kind == EntryKind::WholeAtLeastOne;
         if (t == "150") return kind == EntryKind::SharePercent || kind == EntryKind::RatePercent;
+        if (t == "2.5") return isWholeKind(kind);  // a period, count or year
+        if (t == "0") return kind == EntryKind::WholeAtLeastOne;
         return true;  // not a number as a whole, or too large for a 4-byte field
     }
 };
-const Typed kTyped[] = {{"abc"}, {"1,5"}, {"-5"}, {"150"}, {"1e39"}};
+const Typed kTyped[] = {{"abc"}, {"1,5"}, {"-5"}, {"150"}, {"1e39"}, {"2.5"}, {"0"}};
 
 // Boxes that take a name or a description, not a number.
 const std::set<QString> kTextBoxes = {
@@ -42,9 +49,17 @@ const std::set<QString> kTextBoxes = {
 // whole, named so by their captions (a factor in per cent, a fraction),
 // the cash flow's yearly parts of the base cost and the fuel types' weight
 // fractions.
+// Whole numbers: the schedule's years and periods (a construction or
+// operating period at least 1), the number of units, the years a fuel type
+// is used from and to.
 EntryKind cellKind(const CellGrid* g, int row, int col) {
     const QString name = g->objectName();
-    if (name.startsWith(QLatin1String("FGTS")) && row == 2) return EntryKind::Number;
+    if (name.startsWith(QLatin1String("FGTS")) && row == 2) return EntryKind::Whole;
+    if (name.startsWith(QLatin1String("FGTP")))
+        return row <= 2 ? EntryKind::WholeAtLeastOne : EntryKind::WholeNonNegative;
+    if (g->cellText(row, 0).startsWith(QLatin1String("Number of units")) ||
+        (name == QLatin1String("FGFT") && (col == 2 || col == 3)))
+        return EntryKind::WholeNonNegative;
     const QString caption = g->cellText(row, 0).toLower();
     if (caption.contains(QLatin1String("factor (%")) || caption.contains(QLatin1String("fraction")) ||
         name == QLatin1String("FGBCCF") || (name == QLatin1String("FGFT") && col >= 6))
@@ -142,12 +157,43 @@ protected:
                     EXPECT_EQ(refusals(), refusedBefore + 1) << where << " took " << t.text;
                     EXPECT_EQ(box->text(), kept) << where << " after " << t.text;
                     EXPECT_EQ(caseBytes(), before) << where << " after " << t.text;
+                    expectNamedByCaption(box, where);
                 } else if (box->text() != kept) {
                     typeIntoBox(box, kept);  // back to what it held
                 }
                 cancelEditor();
             }
         }
+    }
+
+    // The caption a user reads for a box: the nearest shown label of its
+    // frame that starts left of it on its line, up to its unit or colon, in
+    // its first three words (a message may leave out the rest).
+    static std::string captionOf(const QLineEdit* box) {
+        const QRect b = box->geometry();
+        const QLabel* best = nullptr;
+        for (QLabel* l : box->parentWidget()->findChildren<QLabel*>(QString(), Qt::FindDirectChildrenOnly)) {
+            const QRect g = l->geometry();
+            if (!l->isVisible() || g.left() >= b.left() || g.bottom() < b.top() || g.top() > b.bottom()) continue;
+            if (!best || g.left() > best->geometry().left()) best = l;
+        }
+        if (!best) return {};
+        QString words = best->text().simplified();
+        for (const char* end : {"(", ":", "%"}) words = words.section(QLatin1String(end), 0, 0);
+        if (!words.contains(QRegularExpression(QStringLiteral("[A-Za-z]")))) return {};  // "=" of "1 USD = rate"
+        return words.section(QLatin1Char(' '), 0, 2).trimmed().toLower().toStdString();
+    }
+    // A refusal names the box by the caption beside it, not another box's.
+    // The refurbishment year boxes stand in the row "Refurbishments years"
+    // and are each named "Refurbishment year".
+    void expectNamedByCaption(const QLineEdit* box, const std::string& where) {
+        const std::string caption = captionOf(box);
+        if (caption.empty() || prompter->messages.empty() || box->objectName().startsWith(QLatin1String("TxtYRef")))
+            return;
+        const std::string said =
+            QString::fromStdString(prompter->messages.back().text).simplified().toLower().toStdString();
+        EXPECT_NE(said.find(caption), std::string::npos) << where << " is refused as \"" << said << "\", not by its caption \""
+                                                          << caption << "\"";
     }
 
     void clickCell(CellGrid* g, int r, int c) {

@@ -38,19 +38,28 @@ NppForm nppForm() {
     return f;
 }
 
-TEST(TechCapture, NppUnitsRoundHalfToEvenAndAnEmptyBoxGivesOneUnit) {
-    struct C { const char* text; int units; bool warned; } cases[] = {
-        {"2.5", 2, false}, {"3.5", 4, false}, {"", 1, true}, {"3", 3, false}};
+// A count of units is whole: a fraction is refused and the count kept.
+TEST(TechCapture, NppUnitsAreWholeAndAnEmptyBoxGivesOneUnit) {
+    struct C { const char* text; int units; bool warned; bool refused; } cases[] = {
+        {"2.5", 7, false, true}, {"3.5", 7, false, true}, {"", 1, true, false}, {"3", 3, false, false},
+        {"4.0", 4, false, false}};
     for (const C& c : cases) {
         CaseModel m;
+        m.techNPP.Units = 7;
         test::ScriptedPrompter p;
         NppForm f = nppForm();
         f.unitsText = c.text;
         StoreTechDetFormNPP(f, m, p);
         EXPECT_EQ(m.techNPP.Units, c.units) << c.text;
-        EXPECT_EQ(p.texts(), c.warned ? std::vector<std::string>{missing("number of nuclear power generating units")}
-                                      : std::vector<std::string>{})
-            << c.text;
+        if (c.refused) {
+            ASSERT_EQ(p.messages.size(), 1u) << c.text;
+            EXPECT_EQ(p.messages[0].title, "Invalid entry");
+            EXPECT_NE(p.messages[0].text.find("takes whole numbers only"), std::string::npos) << p.messages[0].text;
+        } else {
+            EXPECT_EQ(p.texts(), c.warned ? std::vector<std::string>{missing("number of nuclear power generating units")}
+                                          : std::vector<std::string>{})
+                << c.text;
+        }
         EXPECT_TRUE(m.stored[Facility::NPP].TechDet);
     }
 }

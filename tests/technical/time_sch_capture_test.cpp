@@ -103,13 +103,13 @@ TEST(TimeSchCaptureTest, EveryYearGivesOneRefurbishmentInEachYearAfterTheFirst) 
     }
 }
 
-TEST(TimeSchCaptureTest, EmptyTextsAreWarnedAboutInOrderAndRoundingIsHalfToEven) {
+TEST(TimeSchCaptureTest, EmptyTextsAreWarnedAboutInOrder) {
     auto m = std::make_unique<CaseModel>();
     ScriptedPrompter p;
     ScheduleTexts t = sampleTexts();
     t.periods[1] = "";     // operating period
-    t.periods[0] = "2.5";  // construction: 2
-    t.periods[3] = "3.5";  // decommissioning: 4
+    t.periods[0] = "2";
+    t.periods[3] = "4.0";  // a whole number written with a point
     t.refurbYears[1] = "";
     ASSERT_TRUE(StoreTimeSchFormNPP(t, *m, p));
     ASSERT_EQ(p.messages.size(), 2u);
@@ -140,6 +140,13 @@ TEST(TimeSchCaptureTest, EntriesTheScheduleCannotHoldAreRefusedAndNothingIsStore
         {"a year that is no number", [](ScheduleTexts& t) { t.years[0] = "soon"; }, nullptr},
         {"a negative period", [](ScheduleTexts& t) { t.periods[2] = "-1"; }, nullptr},
         {"a year too large", [](ScheduleTexts& t) { t.years[4] = "1e12"; }, nullptr},
+        // Whole years: a fraction is refused, not cut to a whole number.
+        {"a construction period of 2.5", [](ScheduleTexts& t) { t.periods[0] = "2.5"; },
+         "\"construction period\" takes whole numbers only (\"2.5\").\r\rPlease enter a whole number.\r\r"
+         "The previous value is kept."},
+        {"a refurbishment period of 2.5", [](ScheduleTexts& t) { t.periods[4] = "2.5"; }, nullptr},
+        {"a start year of 2030.5", [](ScheduleTexts& t) { t.years[0] = "2030.5"; }, nullptr},
+        {"a refurbishment year of 2040.5", [](ScheduleTexts& t) { t.refurbYears[0] = "2040.5"; }, nullptr},
     };
     for (const Row& r : rows) {
         SCOPED_TRACE(r.what);

@@ -111,7 +111,9 @@ private:
         for (int code = 1; code <= kFacilityCount; ++code) {
             if (!m_.selected(fromCode(static_cast<FacilityCode>(code)))) continue;
             labels.clear();
-            for (int j = 1; j <= s_.ComponentCount[code]; ++j) labels.push_back(partLabel(s_, m_, code, j));
+            // The legend's caption as its label reads, "O&M" for "O&&M".
+            for (int j = 1; j <= s_.ComponentCount[code]; ++j)
+                labels.push_back(reportText(partLabel(s_, m_, code, j)));
             chart(surface, facilityPieAngles(s_, code), facilityChartTitle(code), labels);
         }
     }

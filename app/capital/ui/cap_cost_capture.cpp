@@ -59,7 +59,7 @@ void FrmCapCost::StoreCapitalCost() {
     }
     form.realRates = chkRealRates_->isChecked();
     if (!exactBoxValue(txtBCRefYr_))
-        form.refYrText = numberBoxText(txtBCRefYr_, EntryKind::NonNegative, "Base cost reference year", ctx_.prompter);
+        form.refYrText = numberBoxText(txtBCRefYr_, EntryKind::WholeNonNegative, "Base cost reference year", ctx_.prompter);
     if (!exactBoxValue(txtBCEscal_))
         form.escalText = numberBoxText(txtBCEscal_, EntryKind::RatePercent, "Base cost escalation (%)", ctx_.prompter);
     form.builtIn = chkCapCostCal_->isChecked();

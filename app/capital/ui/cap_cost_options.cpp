@@ -9,6 +9,7 @@
 #include <QPushButton>
 #include <QRadioButton>
 
+#include "base/entry_rules.h"
 #include "base/numtext.h"
 #include "capital/equipment_cost.h"
 #include "capital/ui/cap_cost_widgets.h"
@@ -174,10 +175,10 @@ void FrmCapCost::layOutFinance(QGroupBox* capCost) {
     financeBoxes_ = {txtEqt_, txtDbt_, txtROE_, txtBorrowInt_, txtBorrowretYrs_, txtTaxRate_, txtDepPeriod_};
     static constexpr std::array<EntryKind, kFinanceBoxes> kKinds{
         EntryKind::SharePercent, EntryKind::SharePercent, EntryKind::RatePercent, EntryKind::RatePercent,
-        EntryKind::NonNegative, EntryKind::RatePercent, EntryKind::NonNegative};
+        EntryKind::WholeNonNegative, EntryKind::RatePercent, EntryKind::WholeNonNegative};
     static constexpr std::array<const char*, kFinanceBoxes> kWhat{
         "Equity share (%)", "Debt share (%)", "Return on equity (%)", "Interest rate of market borrowings (%)",
-        "Return period of market borrowings (yrs)", "Tax rate (%)", "Depreciation period (yrs)"};
+        "Return period of market borrowings (yrs)", "Tax Rate (%)", "Depreciation period (yrs)"};
     for (std::size_t i = 0; i < financeBoxes_.size(); ++i) {
         QLineEdit* box = financeBoxes_[i];
         checkWhenEdited(box, kKinds[i], kWhat[i], ctx_.prompter);
@@ -212,7 +213,7 @@ void FrmCapCost::capCostCalClicked() {
         lblSpCapCostCur_->show();
         txtSpCapCost_->show();
         cmdParam_->hide();
-        setSpCapCost(cap.TotCapCost, QString::fromStdString(ordinaryText(cap.TotCapCost)));
+        setSpCapCost(cap.TotCapCost, QString::fromStdString(figureText(cap.TotCapCost)));
     }
     // The typed total goes in through the cell editor only, so it is checked.
     txtSpCapCost_->setReadOnly(!chkCapCostCal_->isChecked());
@@ -269,7 +270,7 @@ void FrmCapCost::optionClicked(int index) {
                 const double sp = tcc_ / cap0;
                 setSpCapCost(sp, QString::fromStdString(ordinaryText(roundHalfEven(sp, 4))));
             } else {
-                setSpCapCost(cap.SpCapCost, QString::fromStdString(ordinaryText(cap.SpCapCost)));
+                setSpCapCost(cap.SpCapCost, QString::fromStdString(figureText(cap.SpCapCost)));
             }
             FillCostUnitList();
         } else {
@@ -334,7 +335,9 @@ void FrmCapCost::openTotalEditor() {
 
 void FrmCapCost::setTotal(double total) {
     tcc_ = total;
-    txtTCC_->setText(QString::fromStdString(ordinaryText(total)));
+    // The total a 4-byte field holds, as that figure.
+    txtTCC_->setText(QString::fromStdString(fitsFourBytes(total) ? figureText(static_cast<float>(total))
+                                                                  : ordinaryText(total)));
 }
 
 void FrmCapCost::FillCostUnitList() {
@@ -406,7 +409,7 @@ void FrmCapCost::FillCapCostForm() {
     fillFinanceBoxes();
     if (f_ == Facility::NPP && m_.techNPP.Applications[kElec] == 1) {
         placeElecFraction(true);
-        txtCCFractionEle_->setText(QString::fromStdString(ordinaryText(cap.CapCostPctUtil[kElec])));
+        txtCCFractionEle_->setText(QString::fromStdString(figureText(cap.CapCostPctUtil[kElec])));
     } else {
         lblCCFractionEle_->hide();
         txtCCFractionEle_->hide();
@@ -420,16 +423,17 @@ void FrmCapCost::FillCapCostForm() {
     }
     setBoxValue(txtBCRefYr_, cap.BaseCostRefYr, QString::fromStdString(ordinaryText(cap.BaseCostRefYr)));
     setBoxValue(txtBCEscal_, static_cast<double>(cap.BaseCostEscal) * 100.0,
-                QString::fromStdString(ordinaryText(cap.BaseCostEscal * 100.0f)));
+                QString::fromStdString(percentFigureText(cap.BaseCostEscal)));
 
     if (!ticked) {
-        setSpCapCost(cap.TotCapCost, QString::fromStdString(formatScientific(cap.TotCapCost, SciFormat::HashHash)));
+        setSpCapCost(cap.TotCapCost,
+                    QString::fromStdString(formatScientific(figureValue(cap.TotCapCost), SciFormat::HashHash)));
         setTotal(cap.TotCapCost);
     } else if (cap.CapCostOption != 1) {
         switch (f_) {
             case Facility::NPP:
             case Facility::Z2IZ:
-                setSpCapCost(cap.SpCapCost, QString::fromStdString(ordinaryText(cap.SpCapCost)));
+                setSpCapCost(cap.SpCapCost, QString::fromStdString(figureText(cap.SpCapCost)));
                 break;
             case Facility::H2T:
                 SetupH2TParamGrid();

@@ -169,7 +169,7 @@ void FrmDecomCost::layOut() {
           1815, 615);
     txtDecomRefYr_ = textBox(frameOthBlockEst_, QStringLiteral("TxtDecomRefYr"), 5520, 480, 735, 420);
     checkWhenEdited(txtEscalRDecom_, EntryKind::RatePercent, kEscalationWhat, ctx_.prompter);
-    checkWhenEdited(txtDecomRefYr_, EntryKind::NonNegative, kRefYearWhat, ctx_.prompter);
+    checkWhenEdited(txtDecomRefYr_, EntryKind::WholeNonNegative, kRefYearWhat, ctx_.prompter);
     frameOthBlockEst_->hide();
 
     frameDecomYW_ = frame(frameDecomCost_, QStringLiteral("FrameDecomYW"),
@@ -247,10 +247,10 @@ void FrmDecomCost::FillDecomCostForm() {
     if (d.DecomOption == 0 || d.DecomOption == 1) optDecomC_[static_cast<std::size_t>(d.DecomOption)]->setChecked(true);
     setBoxValue(txtDecomRefYr_, d.DecomRefYr, QString::fromStdString(ordinaryText(d.DecomRefYr)));
     const double escalation = static_cast<double>(d.DecomEscal) * 100;
-    setBoxValue(txtEscalRDecom_, escalation, QString::fromStdString(ordinaryText(escalation)));
+    setBoxValue(txtEscalRDecom_, escalation, QString::fromStdString(percentFigureText(d.DecomEscal)));
     if (optDecomC_[0]->isChecked()) {
         const double exact = static_cast<double>(d.DecomSpCost) * 100;
-        setBoxValue(txtDecomBlockEst_, exact, QString::fromStdString(ordinaryText(roundHalfEven(exact, 2))));
+        setBoxValue(txtDecomBlockEst_, exact, QString::fromStdString(ordinaryText(roundPercent(d.DecomSpCost, 2))));
     }
     filling_ = false;
 }
@@ -296,7 +296,11 @@ NumberEntry FrmDecomCost::blockEntry() const {
 
 std::array<std::string, 5> FrmDecomCost::utilPercents() const {
     std::array<std::string, 5> p;
-    for (int u = 1; u <= 4; ++u) p[static_cast<std::size_t>(u)] = fgDCOU_->cellString(u, 1);
+    // A percentage left as filled gives back the exact value behind its
+    // figure, so the stored fraction does not move.
+    for (int u = 1; u <= 4; ++u)
+        p[static_cast<std::size_t>(u)] =
+            fgDCOU_->cellString(u, 1).empty() ? std::string() : exactNumberText(fgDCOU_->cellValue(u, 1));
     return p;
 }
 
@@ -328,7 +332,8 @@ void FrmDecomCost::FormatDecomUtilityGrid() {
 void FrmDecomCost::FillDecomUtilityGrid() {
     const DecomCostData& d = m_[Facility::NPP].decom;
     for (int u = 1; u <= 4; ++u)
-        fgDCOU_->setCellText(u, 1, ordinaryText(static_cast<double>(d.DecomSpCostUtil[u]) * 100));
+        fgDCOU_->setCellValue(u, 1, static_cast<double>(d.DecomSpCostUtil[u]) * 100,
+                              percentFigureText(d.DecomSpCostUtil[u]));
 }
 
 void FrmDecomCost::utilGridClicked(int row, int col) {
@@ -366,7 +371,7 @@ void FrmDecomCost::StoreDecomCost() {
     DecomEntries e;
     for (int i = 0; i < 2; ++i)
         if (optDecomC_[static_cast<std::size_t>(i)]->isChecked()) e.option = i;
-    e.refYear = numberBoxText(txtDecomRefYr_, EntryKind::NonNegative, kRefYearWhat, ctx_.prompter);
+    e.refYear = numberBoxText(txtDecomRefYr_, EntryKind::WholeNonNegative, kRefYearWhat, ctx_.prompter);
     e.escalation = numberBoxText(txtEscalRDecom_, EntryKind::RatePercent, kEscalationWhat, ctx_.prompter);
     e.block = blockEntry();
     // The NPP's utility percentages are read from the utility grid; when its

@@ -5,6 +5,7 @@
 #include <QGroupBox>
 #include <QWidget>
 
+#include "base/entry_rules.h"
 #include "base/numtext.h"
 #include "platform/qt/cell_grid.h"
 #include "platform/qt/grid_rows.h"
@@ -89,9 +90,9 @@ void fillYearGrid(CellGrid* g, int startYear, const YearValues& total, const Tab
     for (int r = 1; r < g->rows() && r <= kGridYears; ++r) {
         g->setCellText(r, 0, ordinaryText(static_cast<long long>(startYear) + r - 1));
         g->setCellAlignment(r, 0, Qt::AlignCenter);
-        g->setCellText(r, kCostCol, ordinaryText(total[r]));
+        g->setCellText(r, kCostCol, figureText(total[r]));
         for (int u = 1; util && u <= 4 && utilCol(u) < g->cols(); ++u)
-            g->setCellText(r, utilCol(u), ordinaryText((*util)[u][r]));
+            g->setCellText(r, utilCol(u), figureText((*util)[u][r]));
     }
 }
 
@@ -127,15 +128,18 @@ void fillHeadGrid(CellGrid* g, int year, const YearHeadTexts& desc, const YearHe
     if (!YearHeadValues::valid(year, 0)) return;
     for (int h = 1; h < g->rows() && h <= kGridHeads; ++h) {
         g->setCellText(h, 0, desc(year, h));
-        g->setCellText(h, kCostCol, ordinaryText(cost(year, h)));
+        g->setCellText(h, kCostCol, figureText(cost(year, h)));
         for (int u = 1; util && u <= 4 && utilCol(u) < g->cols(); ++u)
-            g->setCellText(h, utilCol(u), ordinaryText((*util)[u](year, h)));
+            g->setCellText(h, utilCol(u), figureText((*util)[u](year, h)));
     }
 }
 
 void writeYearTotals(CellGrid* years, int yearRow, const std::vector<double>& totals) {
-    for (int c = kCostCol; c < static_cast<int>(totals.size()); ++c)
-        years->setCellText(yearRow, c, ordinaryText(totals[static_cast<std::size_t>(c)]));
+    // Each total is what a 4-byte year total holds, shown as that figure.
+    for (int c = kCostCol; c < static_cast<int>(totals.size()); ++c) {
+        const double t = totals[static_cast<std::size_t>(c)];
+        years->setCellText(yearRow, c, fitsFourBytes(t) ? figureText(static_cast<float>(t)) : ordinaryText(t));
+    }
 }
 
 }  // namespace ovix

@@ -36,7 +36,7 @@ void FrmFuelCost::StoreFuelFrontEndCost() {
             rows[static_cast<std::size_t>(r)][static_cast<std::size_t>(c)] = fgFT_->cellString(r, c);
     ovix::StoreFuelTypeRows(m_,
                             numberBoxText(txtFuelChgRecoInt_, EntryKind::RatePercent, kRecoveryRateWhat, ctx_.prompter),
-                            numberBoxText(txtFuelRecoYrs_, EntryKind::NonNegative, kRecoveryYearsWhat, ctx_.prompter),
+                            numberBoxText(txtFuelRecoYrs_, EntryKind::WholeNonNegative, kRecoveryYearsWhat, ctx_.prompter),
                             rows, ctx_.prompter);
     for (int r = 0; r < fgFT_->rows(); ++r) fgFT_->setCellText(r, 1, rows[static_cast<std::size_t>(r)][1]);
     WarnFuelTypesWithoutHeads(m_, ctx_.prompter);
@@ -159,7 +159,7 @@ bool FrmFuelCost::commitSubHead(const QString& text) {
     fgFSH_->setCellText(row, col, text);
     StoreFuelSubProcessRates(fmhRow_, ftRow_);
     recomputeType();
-    if (fmhRow_ == 3) fgFSH_->setCellText(4, 1, ordinaryText(m_.fuelFE.SWUperKg[ftRow_ + 1]));
+    if (fmhRow_ == 3) fgFSH_->setCellText(4, 1, figureText(m_.fuelFE.SWUperKg[ftRow_ + 1]));
     CalcFrontEndCostPerKg(m_, ftRow_ + 1, ctx_.prompter);
     const int rows = fgFMH_->rows();
     FillFuelMainHeadGrid(ftRow_);

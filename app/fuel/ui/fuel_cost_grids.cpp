@@ -102,7 +102,7 @@ void FrmFuelCost::layOutFrontEnd() {
           QStringLiteral("No. of years for fuel cost recovery after fresh core loading"), 60, 480, 3600, 420);
     txtFuelRecoYrs_ = textBox(frameFuelGen_, QStringLiteral("TxtFuelRecoYrs"), 3720, 480, 900, 300);
     checkWhenEdited(txtFuelChgRecoInt_, EntryKind::RatePercent, kRecoveryRateWhat, ctx_.prompter);
-    checkWhenEdited(txtFuelRecoYrs_, EntryKind::NonNegative, kRecoveryYearsWhat, ctx_.prompter);
+    checkWhenEdited(txtFuelRecoYrs_, EntryKind::WholeNonNegative, kRecoveryYearsWhat, ctx_.prompter);
     frameFuelGen_->hide();
 }
 
@@ -141,7 +141,7 @@ void FrmFuelCost::layOutHeadFrames() {
                         QStringLiteral("Escalation Rate for fuel cost of Fuel Type (%)"), 120, 4860, 3600, 300);
     txtFTCEscR_ = textBox(frameFMH_, QStringLiteral("TxtFTCEscR"), 3720, 4860, 900, 300);
     txtaf_ = textBox(frameFMH_, QStringLiteral("Txtaf"), 4680, 4860, 600, 300);
-    checkWhenEdited(txtFTCRefYr_, EntryKind::NonNegative, kRefYearWhat, ctx_.prompter);
+    checkWhenEdited(txtFTCRefYr_, EntryKind::WholeNonNegative, kRefYearWhat, ctx_.prompter);
     checkWhenEdited(txtFTCEscR_, EntryKind::RatePercent, kEscalationWhat, ctx_.prompter);
     connect(fgFMH_, &CellGrid::gridClicked, this, [this](int r, int c) { headClicked(r, c); });
     connect(fgFMH_, &CellGrid::enterPressed, this, [this](int r, int c) {
@@ -273,13 +273,13 @@ void FrmFuelCost::writeTypeRow(int row, int t) {
     g->setCellText(row, 1, fe.FuelTypeName[t]);
     g->setCellText(row, 2, ordinaryText(fe.FuelStartYr[t]));
     g->setCellText(row, 3, ordinaryText(fe.FuelEndYr[t]));
-    g->setCellText(row, 4, ordinaryText(fe.FuelInitialLoad[t]));
-    g->setCellText(row, 5, ordinaryText(fe.FuelAnnualFeed[t]));
+    g->setCellText(row, 4, figureText(fe.FuelInitialLoad[t]));
+    g->setCellText(row, 5, figureText(fe.FuelAnnualFeed[t]));
     for (int i = 1; i <= 5; ++i) {
-        g->setCellText(row, 5 + i, ordinaryText(fe.FreshComp[t][i] * 100.0f));
-        g->setCellText(row, 10 + i, ordinaryText(fe.SpentComp[t][i] * 100.0f));
+        g->setCellText(row, 5 + i, percentFigureText(fe.FreshComp[t][i]));
+        g->setCellText(row, 10 + i, percentFigureText(fe.SpentComp[t][i]));
     }
-    g->setCellText(row, kFuelTypeCostCol, ordinaryText(fe.FuelCostPerKg[t]));
+    g->setCellText(row, kFuelTypeCostCol, figureText(fe.FuelCostPerKg[t]));
     for (int c = 0; c <= kFuelTypeCostCol; ++c) {
         g->setCellFontSize(row, c, 12);
         if (c >= 2) g->setCellAlignment(row, c, Qt::AlignCenter);
@@ -347,7 +347,7 @@ void FrmFuelCost::FillFuelMainHeadGrid(int typeRow) {
     const int t = typeRow + 1;
     if (t < 1 || t > kMaxFuelTypes) return;
     FuelCostFEData& fe = m_.fuelFE;
-    txtFTCEscR_->setText(q(ordinaryText(fe.FuelEscal[t] * 100.0f)));
+    txtFTCEscR_->setText(q(percentFigureText(fe.FuelEscal[t])));
     txtFTCRefYr_->setText(q(ordinaryText(fe.FuelRefYr[t])));
     fe.FuelNMainHeads[t] = kFuelProcessHeads;
     const bool was = filling_;
@@ -361,10 +361,10 @@ void FrmFuelCost::FillFuelMainHeadGrid(int typeRow) {
     for (int h = 1; h <= kFuelProcessHeads; ++h) {
         g->setCellText(h, 0, fuelProcessHeadName(h));
         g->setCellBackColor(h, 0, CellGrid::derivedColor());
-        g->setCellText(h, 1, ordinaryText(fe.FuelMHCost(t, h)));
+        g->setCellText(h, 1, figureText(fe.FuelMHCost(t, h)));
         g->setCellBackColor(h, 1, CellGrid::derivedColor());
-        g->setCellText(h, 2, ordinaryText(fe.FuelMHAdvance(t, h)));
-        g->setCellText(h, 3, ordinaryText(fe.FuelMHLoss(t, h)));
+        g->setCellText(h, 2, figureText(fe.FuelMHAdvance(t, h)));
+        g->setCellText(h, 3, figureText(fe.FuelMHLoss(t, h)));
         g->setCellAlignment(h, 2, Qt::AlignCenter);
         g->setCellAlignment(h, 3, Qt::AlignCenter);
     }
@@ -435,7 +435,7 @@ void FrmFuelCost::headClicked(int row, int col) {
 void FrmFuelCost::StoreFuelProcessCosts(int typeRow) {
     FuelHeadTexts x;
     x.escalation = numberBoxText(txtFTCEscR_, EntryKind::RatePercent, kEscalationWhat, ctx_.prompter);
-    x.refYear = numberBoxText(txtFTCRefYr_, EntryKind::NonNegative, kRefYearWhat, ctx_.prompter);
+    x.refYear = numberBoxText(txtFTCRefYr_, EntryKind::WholeNonNegative, kRefYearWhat, ctx_.prompter);
     for (int k = 0; k < kFuelProcessHeads; ++k)
         x.ticked[static_cast<std::size_t>(k)] = chkFCProcess_[static_cast<std::size_t>(k)]->isChecked();
     for (int h = 1; h < fgFMH_->rows(); ++h) {
@@ -520,7 +520,7 @@ void FrmFuelCost::FillFuelSubHeadGrid(int head, int typeRow) {
     g->setCols(2);
     for (int r = 1; r < g->rows(); ++r) {
         g->setCellText(r, 0, labels[static_cast<std::size_t>(r - 1)]);
-        g->setCellText(r, 1, ordinaryText(m_.fuelFE.FuelSHValue[t](head, r)));
+        g->setCellText(r, 1, figureText(m_.fuelFE.FuelSHValue[t](head, r)));
     }
 }
 

@@ -140,7 +140,7 @@ void FrmOMCost::layOut() {
         onMouseDown(box, [this] { markUnstored(); });
         connect(box, &QLineEdit::textEdited, this, [this] { markUnstored(); });
     }
-    checkWhenEdited(txtOMBlockEst_, EntryKind::NonNegative, kBlockWhat, ctx_.prompter);
+    checkWhenEdited(txtOMBlockEst_, EntryKind::NonNegative, [this] { return blockWhat(); }, ctx_.prompter);
     checkWhenEdited(txtRefBlockEst_, EntryKind::NonNegative, kRefurbWhat, ctx_.prompter);
     frameBlockEstOU_ = frame(frameBlockEst_, QStringLiteral("FrameBlockEst_OU"),
                              QStringLiteral("Block estimate for O&&M of other utilities of NPP "), 120, 1080, 5280, 2000);
@@ -163,7 +163,7 @@ void FrmOMCost::layOut() {
           3000, 300);
     txtOMRefYr_ = textBox(frameOthBlockEst_, QStringLiteral("TxtOMRefYr"), 3240, 600, 1200, 300);
     checkWhenEdited(txtEscalROM_, EntryKind::RatePercent, kEscalationWhat, ctx_.prompter);
-    checkWhenEdited(txtOMRefYr_, EntryKind::NonNegative, kRefYearWhat, ctx_.prompter);
+    checkWhenEdited(txtOMRefYr_, EntryKind::WholeNonNegative, kRefYearWhat, ctx_.prompter);
 
     cmdAnnualOM_ = button(frameOMCost_, QStringLiteral("cmdAnnualOM"), QStringLiteral("View/Edit yearwise O&&M Cost"),
                           7920, 120, 3240, 420);
@@ -212,7 +212,7 @@ void FrmOMCost::FillOMCostForm() {
     const OMCostData& om = m_[f_].om;
     if (om.OMOption == 0 || om.OMOption == 1) optOMC_[static_cast<std::size_t>(om.OMOption)]->setChecked(true);
     setBoxValue(txtOMRefYr_, om.OMRefYr, QString::number(om.OMRefYr));
-    setBoxValue(txtEscalROM_, static_cast<double>(om.OMEscal) * 100.0, q(ordinaryText(om.OMEscal * 100.0f)));
+    setBoxValue(txtEscalROM_, static_cast<double>(om.OMEscal) * 100.0, q(percentFigureText(om.OMEscal)));
     // The energy option pair shows the case's input mode on every road to the
     // screen, so a capture never turns typed charges into worked-out ones.
     if (f_ != Facility::NPP) {
@@ -223,7 +223,7 @@ void FrmOMCost::FillOMCostForm() {
         // Shown to 2 decimals, kept exactly behind the text.
         for (const auto& [box, fraction] : {std::pair{txtOMBlockEst_, om.OMSpCost}, std::pair{txtRefBlockEst_, om.RefurbSpCost}}) {
             const double percent = static_cast<double>(fraction) * 100.0;
-            setBoxValue(box, percent, q(significantText(roundHalfEven(percent, 2), 15)));
+            setBoxValue(box, percent, q(significantText(roundPercent(fraction, 2), 15)));
         }
         if (f_ != Facility::NPP) {
             chkOMECost_->setChecked(om.OMEnergyCalc == 1);
@@ -235,10 +235,14 @@ void FrmOMCost::FillOMCostForm() {
 }
 
 void FrmOMCost::showEnergyCost(float value) {
-    setBoxValue(txtOMEcost_, value, q(formatScientific(value, SciFormat::HashHash)));
+    setBoxValue(txtOMEcost_, value, q(formatScientific(figureValue(value), SciFormat::HashHash)));
 }
 
-std::string FrmOMCost::blockText(QLineEdit* box, const char* what) {
+std::string FrmOMCost::blockWhat() const {
+    return labelCaption(QString::fromLatin1(textsOf(f_).blockFirstLine)).toStdString() + " (% of total capital cost)";
+}
+
+std::string FrmOMCost::blockText(QLineEdit* box, const std::string& what) {
     // A refused entry is said and the kept value goes on; a figure shown
     // rounded goes on at the exact value behind it.
     const std::optional<double> v = keptNumericBox(box, EntryKind::NonNegative, what, ctx_.prompter);
@@ -325,8 +329,8 @@ void FrmOMCost::FillOtherUtilitiesOMGrid() {
         const double routine = static_cast<double>(om.OMSpCostUtil[u]) * 100.0;
         const double refurb = static_cast<double>(om.RefurbSpCostUtil[u]) * 100.0;
         // Shown to 2 decimals, taken back at the exact value unless retyped.
-        fgOMOU_->setCellValue(u, 1, routine, significantText(roundHalfEven(routine, 2), 15));
-        fgOMOU_->setCellValue(u, 2, refurb, significantText(roundHalfEven(refurb, 2), 15));
+        fgOMOU_->setCellValue(u, 1, routine, significantText(roundPercent(om.OMSpCostUtil[u], 2), 15));
+        fgOMOU_->setCellValue(u, 2, refurb, significantText(roundPercent(om.RefurbSpCostUtil[u], 2), 15));
     }
 }
 
@@ -361,7 +365,7 @@ void FrmOMCost::annualClicked() {
                 fillCostGrid(f_);
                 storeCharges(f_);
             }
-            CalcOMBlockEstimate(m_, f_, blockText(txtOMBlockEst_, kBlockWhat), blockText(txtRefBlockEst_, kRefurbWhat),
+            CalcOMBlockEstimate(m_, f_, blockText(txtOMBlockEst_, blockWhat()), blockText(txtRefBlockEst_, kRefurbWhat),
                                 utilityTexts(), energyBox(), ctx_.prompter);
         }
         SetupYearwiseOMGrid();
@@ -406,7 +410,7 @@ void FrmOMCost::StoreOMForm() {
     OMSettingsTexts x;
     if (optOMC_[0]->isChecked()) x.option = 0;
     else if (optOMC_[1]->isChecked()) x.option = 1;
-    x.refYear = numberBoxText(txtOMRefYr_, EntryKind::NonNegative, kRefYearWhat, ctx_.prompter);
+    x.refYear = numberBoxText(txtOMRefYr_, EntryKind::WholeNonNegative, kRefYearWhat, ctx_.prompter);
     x.escalation = numberBoxText(txtEscalROM_, EntryKind::RatePercent, kEscalationWhat, ctx_.prompter);
     x.energyCalc = chkOMECost_->isChecked();
     if (f_ != Facility::NPP) {
@@ -414,7 +418,7 @@ void FrmOMCost::StoreOMForm() {
         if (e.opt[0]->isChecked()) x.energyMode = 0;
         else if (e.opt[1]->isChecked()) x.energyMode = 1;
     }
-    x.blockEst = blockText(txtOMBlockEst_, kBlockWhat);
+    x.blockEst = blockText(txtOMBlockEst_, blockWhat());
     x.refurb = blockText(txtRefBlockEst_, kRefurbWhat);
     x.energyCost = energyBox();
     bool stored = true;

@@ -95,8 +95,10 @@ private:
     UtilityTexts utilityTexts() const;
     ShownNumber energyBox() const;
     // A block-estimate box's figure as the capture reads it.
-    std::string blockText(QLineEdit* box, const char* what);
-    static constexpr const char* kBlockWhat = "Routine O&M (% of total capital cost)";
+    std::string blockText(QLineEdit* box, const std::string& what);
+    // The block box by its own caption: "Routine O&M" on the NPP's screen,
+    // "Other operation & maintainance" on the hydrogen facilities'.
+    std::string blockWhat() const;
     static constexpr const char* kRefurbWhat = "Refurbishment (% of total capital cost)";
     static constexpr const char* kEscalationWhat = "Escalation rate in Base Cost (%)";
     static constexpr const char* kRefYearWhat = "Reference Year of Base Cost";

@@ -31,9 +31,15 @@ constexpr int kYearFramesTopTw = 2640;
 
 std::string money(const std::string& caption, const std::string& cur) { return caption + "\n(" + cur + ")"; }
 
-// A figure shown to 2 decimals with its exact value behind the text.
+// A figure shown to 2 decimals with its exact value behind the text; the
+// rounding starts from the decimal the 4-byte figure stands for.
 void showMoney(CellGrid* g, int row, int col, float value) {
-    g->setCellValue(row, col, value, significantText(roundHalfEven(value, 2), 15));
+    g->setCellValue(row, col, value, significantText(roundFigure(value, 2), 15));
+}
+
+// A sum that a 4-byte year total will hold, shown as that total.
+std::string sumText(double sum) {
+    return fitsFourBytes(sum) ? figureText(static_cast<float>(sum)) : significantText(sum, 15);
 }
 
 // What a cell holds: its exact value while it shows the text it was filled
@@ -345,7 +351,7 @@ TextGrid FrmOMCost::yearTexts() const {
 void FrmOMCost::SumOMYearDetails() {
     const std::vector<double> sums = headColumnTotals(headTexts());
     for (int c = kCostCol; c < static_cast<int>(sums.size()); ++c)
-        fgOMYW_->setCellText(omywRow_, c, significantText(sums[static_cast<std::size_t>(c)], 15));
+        fgOMYW_->setCellText(omywRow_, c, sumText(sums[static_cast<std::size_t>(c)]));
 }
 
 void FrmOMCost::copyDetails() {
@@ -353,9 +359,9 @@ void FrmOMCost::copyDetails() {
     if (!CopyHeadsToAllYears(t, omywRow_, fgOMYW_->rows() - 1, headTexts(), ctx_.prompter)) return;
     const OMCostData& om = m_[f_].om;
     for (int y = 1; y < fgOMYW_->rows(); ++y) {
-        fgOMYW_->setCellText(y, 1, ordinaryText(om.OMYearCost[y]));
+        fgOMYW_->setCellText(y, 1, figureText(om.OMYearCost[y]));
         if (f_ == Facility::NPP)
-            for (int u = 1; u <= 4; ++u) fgOMYW_->setCellText(y, u + 1, ordinaryText(om.OMYearCostUtil[u][y]));
+            for (int u = 1; u <= 4; ++u) fgOMYW_->setCellText(y, u + 1, figureText(om.OMYearCostUtil[u][y]));
     }
     markUnstored();
 }

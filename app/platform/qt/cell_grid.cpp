@@ -408,6 +408,8 @@ void CellGrid::keyPressEvent(QKeyEvent* event) {
     QTableWidget::keyPressEvent(event);
 }
 
+void CellGrid::keyboardSearch(const QString&) {}
+
 QModelIndex CellGrid::moveCursor(CursorAction action, Qt::KeyboardModifiers modifiers) {
     const QModelIndex next = QTableWidget::moveCursor(action, modifiers);
     if (next.isValid() && isFixedCell(next.row(), next.column())) return currentIndex();

@@ -7,7 +7,8 @@
 // The grid edits nothing itself: a click or Enter is reported, and the screen
 // opens the floating CellEditor where it allows an edit. A click on a fixed
 // cell does not move the current cell and is not reported; Enter reports the
-// current cell.
+// current cell. A typed key does nothing on the grid (no search for a row
+// starting with it): typing goes into the editor the screen opens.
 //
 // A value shown rounded keeps its exact value behind the text: setCellValue
 // stores both, and cellValue returns the exact value for as long as the cell
@@ -127,6 +128,12 @@ protected:
     void mouseDoubleClickEvent(QMouseEvent* event) override;
     void keyPressEvent(QKeyEvent* event) override;
     QModelIndex moveCursor(CursorAction action, Qt::KeyboardModifiers modifiers) override;
+
+public:
+    // No keyboard search: a key typed on the grid never moves the current
+    // cell to a row whose text starts with it, where the next Enter would
+    // open the editor on a value the user did not choose.
+    void keyboardSearch(const QString& search) override;
 
 private:
     QTableWidgetItem* cell(int row, int col) const;

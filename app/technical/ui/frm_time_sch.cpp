@@ -327,7 +327,7 @@ void FrmTimeSchOVIX::editAccepted(const QString& text) {
 }
 
 bool FrmTimeSchOVIX::acceptStartYear(const QString& text) {
-    const EntryCheck c = checkNumericEntry(text.toStdString(), EntryKind::Number, "Start of construction");
+    const EntryCheck c = checkNumericEntry(text.toStdString(), EntryKind::Whole, "Start of construction");
     if (!c.accepted()) {
         editor_->refuse();
         ctx_.prompter.message(c.problem, MsgButtons::Ok, MsgIcon::Warning, kEntryRefusedTitle);
@@ -343,7 +343,9 @@ bool FrmTimeSchOVIX::acceptStartYear(const QString& text) {
 bool FrmTimeSchOVIX::acceptPeriod(int row, const QString& text) {
     if (row < 1 || row > kPeriodRows) return false;
     const char* what = kPeriodCaptions[static_cast<std::size_t>(row)];
-    const EntryCheck c = checkNumericEntry(text.toStdString(), EntryKind::NonNegative, what);
+    // Nothing is built or run for a construction or an operating period of 0.
+    const EntryKind kind = row <= 2 ? EntryKind::WholeAtLeastOne : EntryKind::WholeNonNegative;
+    const EntryCheck c = checkNumericEntry(text.toStdString(), kind, what);
     if (!c.accepted()) {
         editor_->refuse();
         ctx_.prompter.message(c.problem, MsgButtons::Ok, MsgIcon::Warning, kEntryRefusedTitle);

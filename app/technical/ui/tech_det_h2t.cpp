@@ -121,16 +121,16 @@ void FrmTechDetOVIX::LayoutPipelineGrid() {
 void FrmTechDetOVIX::FillPipelineGrid() {
     CellGrid* g = fgPLDet_;
     const TechDetH2T& t = m_.techH2T;
-    // Lengths are held in metres and pressures in Pa: shown in km and MPa
-    // with up to 15 digits, the exact value behind each.
-    writeDouble(g, 1, static_cast<double>(t.Distance) / 1000);
+    // Lengths are held in metres and pressures in Pa: shown in km and MPa,
+    // the exact value behind each.
+    writeScaled(g, 1, t.Distance, 1000);
     writeFloat(g, 2, t.PipeDiameter);
     writeFloat(g, 3, t.FrictionFactor);
     writeFloat(g, 4, t.GasTemp);
-    writeDouble(g, 5, static_cast<double>(t.DeliveryPressure) / 1000000);
+    writeScaled(g, 5, t.DeliveryPressure, 1000000);
     for (int r = 1; r <= 5; ++r) paintValue(g, r, false);
     if (!inBuiltPipeline()) {
-        writeDouble(g, 6, static_cast<double>(t.InletPressure) / 1000000);
+        writeScaled(g, 6, t.InletPressure, 1000000);
         writeFloat(g, 7, t.CompPower);
         paintValue(g, 6, false);
         paintValue(g, 7, false);
@@ -163,7 +163,7 @@ void FrmTechDetOVIX::LayoutVehicleGrid() {
 void FrmTechDetOVIX::FillVehicleGrid() {
     CellGrid* g = fgVTDet_;
     const TechDetH2T& t = m_.techH2T;
-    writeDouble(g, 1, static_cast<double>(t.Distance) / 1000);
+    writeScaled(g, 1, t.Distance, 1000);
     writeFloat(g, 2, t.VehicleCapacity);
     writeFloat(g, 3, t.VehicleSpeed);
     writeFloat(g, 4, t.VehicleMileage);

@@ -30,10 +30,10 @@ constexpr const char* kUnitsWhatNPP = "Number of nuclear power generating units"
 
 enum NppRow : int { kThermal = 1, kEfficiency = 2, kMaxElec = 3, kCapFactor = 4, kAvailFactor = 5, kHeatForH2 = 6 };
 
-// A fraction shown as its 4-byte percentage, the exact value behind it
-// dividing back into the very same fraction.
+// A fraction shown in per cent as typed, the exact value behind it dividing
+// back into the very same fraction.
 void writePercent(CellGrid* g, int row, float fraction) {
-    g->setCellValue(row, kValueCol, static_cast<double>(fraction) * 100, ordinaryText(fraction * 100.0f));
+    g->setCellValue(row, kValueCol, static_cast<double>(fraction) * 100, percentFigureText(fraction));
 }
 
 }  // namespace
@@ -105,7 +105,7 @@ void FrmTechDetOVIX::layOutNPP() {
         onMouseDown(box, [this] { markChanged(Facility::NPP); });
         connect(box, &QLineEdit::textEdited, this, [this] { markChanged(Facility::NPP); });
     }
-    checkWhenEdited(txtNU_NPP_, EntryKind::NonNegative, kUnitsWhatNPP, ctx_.prompter);
+    checkWhenEdited(txtNU_NPP_, EntryKind::WholeNonNegative, kUnitsWhatNPP, ctx_.prompter);
     connect(txtNU_NPP_, &QLineEdit::editingFinished, this,
             [this] { unitsFinished(txtNU_NPP_, keptUnitsNPP_, Facility::NPP); });
     connect(txtReactorType_, &QLineEdit::editingFinished, this,

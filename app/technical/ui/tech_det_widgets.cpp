@@ -25,11 +25,14 @@ FormColumn columnOf(const CellGrid* grid) {
 void writeShown(CellGrid* grid, const ShownValue& v) { grid->setCellValue(v.row, kValueCol, v.value, v.text); }
 
 void writeFloat(CellGrid* grid, int row, float value) {
-    grid->setCellValue(row, kValueCol, value, ordinaryText(value));
+    grid->setCellValue(row, kValueCol, value, figureText(value));
 }
 
-void writeDouble(CellGrid* grid, int row, double value) {
-    grid->setCellValue(row, kValueCol, value, ordinaryText(value));
+void writeScaled(CellGrid* grid, int row, float held, double divisor) {
+    // The figure shown is the held one's decimal over the divisor (123456.7 m
+    // as 123.4567 km); behind it, the value that converts back into the very
+    // same field.
+    grid->setCellValue(row, kValueCol, static_cast<double>(held) / divisor, ordinaryText(figureValue(held) / divisor));
 }
 
 void paintValue(CellGrid* grid, int row, bool derived) {

@@ -28,11 +28,11 @@ inline constexpr int kValueCol = 1;
 FormColumn columnOf(const CellGrid* grid);
 // Writes a figure into column 1, keeping its exact value behind the text.
 void writeShown(CellGrid* grid, const ShownValue& v);
-// A stored 4-byte figure in the ordinary text, its exact value behind it.
+// A stored 4-byte figure as its shortest text, its exact value behind it.
 void writeFloat(CellGrid* grid, int row, float value);
-// A figure computed in double precision (unit conversions), in the ordinary
-// text of up to 15 digits.
-void writeDouble(CellGrid* grid, int row, double value);
+// A held value shown in another unit (metres in km, Pa in MPa): the figure
+// it holds over `divisor`, the exact value behind it.
+void writeScaled(CellGrid* grid, int row, float held, double divisor);
 void paintValue(CellGrid* grid, int row, bool derived);  // grey when derived, else white
 
 // The grid's standard header row: "Parameter Description" and "Value" in

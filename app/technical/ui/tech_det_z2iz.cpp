@@ -52,7 +52,7 @@ void FrmTechDetOVIX::layOutZ2IZ() {
     setFontOf(txtNU_Z2IZ_, 9, true);
     onMouseDown(txtNU_Z2IZ_, [this] { markChanged(Facility::Z2IZ); });
     connect(txtNU_Z2IZ_, &QLineEdit::textEdited, this, [this] { markChanged(Facility::Z2IZ); });
-    checkWhenEdited(txtNU_Z2IZ_, EntryKind::NonNegative, kUnitsWhatZ2IZ, ctx_.prompter);
+    checkWhenEdited(txtNU_Z2IZ_, EntryKind::WholeNonNegative, kUnitsWhatZ2IZ, ctx_.prompter);
     connect(txtNU_Z2IZ_, &QLineEdit::editingFinished, this,
             [this] { unitsFinished(txtNU_Z2IZ_, keptUnitsZ2IZ_, Facility::Z2IZ); });
 

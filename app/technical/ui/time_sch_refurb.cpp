@@ -86,7 +86,7 @@ QLineEdit* RefurbFrame::addYearBox() {
     // A click in a year box, and any typing in it, marks the schedule not stored.
     onMouseDown(box, [this] { setup_.markNotStored(); });
     connect(box, &QLineEdit::textEdited, this, [this] { setup_.markNotStored(); });
-    checkWhenEdited(box, EntryKind::Number, kYearWhat, prompter_);
+    checkWhenEdited(box, EntryKind::Whole, kYearWhat, prompter_);
     years_.push_back(box);
     box->show();
     return box;
@@ -162,7 +162,7 @@ std::vector<std::string> RefurbFrame::yearTexts() {
     for (QLineEdit* box : years_) {
         // A refused entry is said and the year the box keeps, shown again,
         // goes on.
-        keptNumericBox(box, EntryKind::Number, kYearWhat, prompter_);
+        keptNumericBox(box, EntryKind::Whole, kYearWhat, prompter_);
         out.push_back(box->text().toStdString());
     }
     return out;

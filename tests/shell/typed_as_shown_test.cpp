@@ -1,0 +1,417 @@
+// What the user types stays what the case holds, and what the case holds is
+// shown as it was typed, on the sample case read from its file: a key typed
+// on a cell that takes no editor changes nothing; a fraction typed into a
+// whole-number field (a period, a count) and a construction or operating
+// period of 0 are refused with the kept value shown; 4-byte figures show
+// without float noise on the main page, its report and the detail grids; the
+// report's legends read "O&M"; a refusal names the box by its own caption.
+
+#include <QApplication>
+
+#include "base/entry_rules.h"
+#include "calc/cost_breakup.h"
+#include "calc/ui/pdf_report.h"
+#include "calc/ui/results_frame.h"
+#include "common/recording_pdf_layer.h"
+#include "files/case_file.h"
+#include "shell/detail_screen_fixture.h"
+
+namespace ovix::test {
+namespace {
+
+class TypedAsShownTest : public DetailScreenTest {
+protected:
+    std::string caseBytes() { return WriteCaseBytes(model()); }
+
+    // Every text of every grid of the screen on show.
+    std::vector<std::string> gridTexts() const {
+        std::vector<std::string> all;
+        for (const CellGrid* g : screen()->findChildren<CellGrid*>())
+            for (int r = 0; r < g->rows(); ++r)
+                for (int c = 0; c < g->cols(); ++c)
+                    all.push_back(g->objectName().toStdString() + " " + g->cellString(r, c));
+        return all;
+    }
+
+    // Keys as the user types them: to the widget that has the focus.
+    void typeKeys(const char* text) {
+        QWidget* target = QApplication::focusWidget();
+        ASSERT_NE(target, nullptr);
+        QTest::keyClicks(target, QString::fromLatin1(text));
+        settle();
+    }
+    void pressEnter() {
+        QWidget* target = QApplication::focusWidget();
+        ASSERT_NE(target, nullptr);
+        QTest::keyClick(target, Qt::Key_Return);
+        settle();
+    }
+
+    // A locked cell clicked, then "3", Enter, "9", Enter: nothing changes,
+    // the clicked cell stays current and no editor opens anywhere.
+    void expectKeysChangeNothing(CellGrid* g, int row, int col, CellEditor& editor) {
+        g->window()->activateWindow();
+        ASSERT_TRUE(QTest::qWaitForWindowActive(g->window()));
+        g->scrollToItem(g->item(row, col));
+        QTest::mouseClick(g->viewport(), Qt::LeftButton, {}, g->visualItemRect(g->item(row, col)).center());
+        settle();
+        ASSERT_FALSE(editor.isOpen()) << "the cell is locked";
+        ASSERT_EQ(QApplication::focusWidget(), g);
+        const std::vector<std::string> texts = gridTexts();
+        const std::string bytes = caseBytes();
+        prompter->clear();
+        typeKeys("3");
+        pressEnter();
+        typeKeys("9");
+        pressEnter();
+        EXPECT_FALSE(editor.isOpen());
+        EXPECT_EQ(g->row(), row);
+        EXPECT_EQ(g->col(), col);
+        EXPECT_EQ(gridTexts(), texts);
+        EXPECT_EQ(caseBytes(), bytes);
+        EXPECT_TRUE(prompter->messages.empty()) << ::testing::PrintToString(prompter->texts());
+    }
+
+    // Types into a box as the user does, Enter last.
+    void typeIntoBox(QLineEdit* box, const char* text) {
+        QFocusEvent in(QEvent::FocusIn, Qt::TabFocusReason);
+        QCoreApplication::sendEvent(box, &in);
+        box->selectAll();
+        QTest::keyClicks(box, QString::fromLatin1(text));
+        QTest::keyClick(box, Qt::Key_Return);
+        settle();
+    }
+
+    void expectOneRefusal(const std::string& where, const std::string& says) {
+        ASSERT_EQ(prompter->messages.size(), 1u) << where << ::testing::PrintToString(prompter->texts());
+        EXPECT_EQ(prompter->messages[0].title, kEntryRefusedTitle) << where;
+        EXPECT_NE(prompter->messages[0].text.find(says), std::string::npos) << where << ": " << prompter->messages[0].text;
+    }
+};
+
+constexpr const char* kFraction = "takes whole numbers only";
+constexpr const char* kAtLeastOne = "must be at least 1";
+
+// The issue's walk: on the sample the NPP's overnight capital cost is built
+// in, its cell locked; "3" would have searched the column for the thermal
+// rating "3000" and the next Enter opened the editor there.
+TEST_F(TypedAsShownTest, AKeyTypedOnALockedMainPageCellChangesNothing) {
+    readSample();
+    ASSERT_EQ(model()[Facility::NPP].cap.CapCostBuiltIn, 1);
+    expectKeysChangeNothing(page()->facilityGrid(Facility::NPP), 7, 1, page()->cellEditor());
+}
+
+// The time schedule's derived event years take no editor.
+TEST_F(TypedAsShownTest, AKeyTypedOnALockedTimeScheduleCellChangesNothing) {
+    readSample();
+    menu("mnuTS");
+    ASSERT_EQ(currentForm(), "frmTimeSchOVIX");
+    CellEditor* editor = screen()->findChild<CellEditor*>();
+    ASSERT_NE(editor, nullptr);
+    expectKeysChangeNothing(grid("FGTSNPP"), 2, 3, *editor);
+}
+
+// "2.5" into each whole-number box of the main page, and "0" into its
+// construction and operating periods: refused, the old value shown, the case
+// unchanged, also after the page is captured.
+TEST_F(TypedAsShownTest, MainPageBoxesRefuseFractionsAndPeriodsOfZero) {
+    readSample();
+    page()->StoreMainPageData();
+    const struct {
+        const char* box;
+        const char* typed;
+        const char* says;
+    } rows[] = {
+        {"TxtTPConst", "2.5", kFraction}, {"TxtTPOp", "2.5", kFraction}, {"TxtDepPeriod", "2.5", kFraction},
+        {"TxtTPConst", "0", kAtLeastOne}, {"TxtTPOp", "0", kAtLeastOne},
+    };
+    for (const auto& r : rows) {
+        const std::string where = std::string(r.box) + " " + r.typed;
+        QLineEdit* box = find<QLineEdit>(QString::fromLatin1(r.box));
+        const QString kept = box->text();
+        const std::string bytes = caseBytes();
+        prompter->clear();
+        typeIntoBox(box, r.typed);
+        expectOneRefusal(where, r.says);
+        EXPECT_EQ(box->text(), kept) << where;
+        page()->StoreMainPageData();
+        EXPECT_EQ(caseBytes(), bytes) << where;
+        EXPECT_EQ(prompter->messages.size(), 1u) << where << ": the capture says nothing more";
+    }
+    EXPECT_EQ(model().schedule.ConstPeriod, 5);
+    EXPECT_EQ(model().schedule.OperPeriod, 40);
+    EXPECT_EQ(model().gen.DepPeriod, 20);
+}
+
+// A count in the grid: the NPP's number of units.
+TEST_F(TypedAsShownTest, TheNumberOfUnitsRefusesAFraction) {
+    readSample();
+    const std::string shown = cell(Facility::NPP, 4);
+    const std::string bytes = caseBytes();
+    prompter->clear();
+    typeIntoCell(Facility::NPP, 4, "2.5");
+    expectOneRefusal("units", kFraction);
+    EXPECT_EQ(cell(Facility::NPP, 4), shown);
+    EXPECT_EQ(caseBytes(), bytes);
+}
+
+// The time schedule's periods: construction, operation and refurbishment
+// refuse "2.5", construction and operation "0"; the cell keeps its figure,
+// the event years do not move, and a store keeps the case.
+TEST_F(TypedAsShownTest, TimeSchedulePeriodsRefuseFractionsAndPeriodsOfZero) {
+    readSample();
+    menu("mnuTS");
+    ASSERT_EQ(currentForm(), "frmTimeSchOVIX");
+    CellEditor* editor = screen()->findChild<CellEditor*>();
+    ASSERT_NE(editor, nullptr);
+    const struct {
+        int row;
+        const char* typed;
+        const char* says;
+    } rows[] = {{1, "2.5", kFraction}, {2, "2.5", kFraction}, {5, "2.5", kFraction},
+                {1, "0", kAtLeastOne},  {2, "0", kAtLeastOne}};
+    const std::string bytes = caseBytes();
+    for (const auto& r : rows) {
+        const std::string where = "row " + std::to_string(r.row) + " " + r.typed;
+        const std::string kept = grid("FGTPNPP")->cellString(r.row, 1);
+        const std::vector<std::string> years = [&] {
+            std::vector<std::string> y;
+            for (int c = 1; c <= 5; ++c) y.push_back(grid("FGTSNPP")->cellString(2, c));
+            return y;
+        }();
+        prompter->clear();
+        clickGrid("FGTPNPP", r.row, 1);
+        commitIn(*editor, QString::fromLatin1(r.typed));
+        expectOneRefusal(where, r.says);
+        EXPECT_EQ(grid("FGTPNPP")->cellString(r.row, 1), kept) << where;
+        for (int c = 1; c <= 5; ++c)
+            EXPECT_EQ(grid("FGTSNPP")->cellString(2, c), years[static_cast<std::size_t>(c - 1)]) << where;
+        editor->cancel();
+    }
+    prompter->clear();
+    press("CmdStore_TSNPP");
+    EXPECT_TRUE(prompter->messages.empty()) << ::testing::PrintToString(prompter->texts());
+    EXPECT_EQ(caseBytes(), bytes);
+}
+
+// The capital-cost screen's whole-year boxes.
+TEST_F(TypedAsShownTest, CapitalCostYearBoxesRefuseFractions) {
+    readSample();
+    menu("mnuCCNPP");
+    for (const char* name : {"TxtDepPeriod", "TxtBorrowretYrs"}) {
+        QLineEdit* box = on<QLineEdit>(name);
+        ASSERT_TRUE(box->isVisible()) << name;
+        const QString kept = box->text();
+        const FinanceData before = model()[Facility::NPP].fin;
+        prompter->clear();
+        typeIntoBox(box, "2.5");
+        expectOneRefusal(name, kFraction);
+        EXPECT_EQ(box->text(), kept) << name;
+        prompter->clear();
+        press("CmdStore_CapCost");
+        EXPECT_EQ(model()[Facility::NPP].fin.DepPeriod, before.DepPeriod) << name;
+        EXPECT_EQ(model()[Facility::NPP].fin.BorrowRepayYrs, before.BorrowRepayYrs) << name;
+    }
+}
+
+// Figures held in 4-byte fields, each shown as typed in the main page's
+// grids and in the report that copies them.
+TEST_F(TypedAsShownTest, FourByteFiguresShowAsTypedOnThePageAndInTheReport) {
+    readSample();
+    TechDetNPP& npp = model().techNPP;
+    npp.MaxElecGen = 940.5f;
+    model()[Facility::NPP].cap.CapCostPctUtil[kElec] = 1.5f;
+    model().fuelFE.FuelInitialLoad[1] = 67500000.0f;
+    model().fuelFE.FuelAnnualFeed[1] = 81000000.0f;
+    model().techZ2IZ.RatedAnnualProd = 41436460.0f;
+    model()[Facility::Z2IZ].om.OMSpCost = 0.015f;  // 1.5 %
+    for (Facility f : {Facility::NPP, Facility::Z2IZ}) page()->FillGridValues(f);
+
+    const struct {
+        Facility facility;
+        int row;
+        const char* shown;
+    } rows[] = {
+        {Facility::NPP, 3, "940.5"},    {Facility::NPP, 8, "1.5"},       {Facility::NPP, 5, "67500000"},
+        {Facility::NPP, 6, "81000000"}, {Facility::Z2IZ, 1, "41436460"}, {Facility::Z2IZ, 7, "1.5"},
+    };
+    for (const auto& r : rows) EXPECT_EQ(cell(r.facility, r.row), r.shown) << tag(r.facility) << " row " << r.row;
+
+    RecordingPdfLayer pdf;
+    CostBreakupState s;
+    ASSERT_TRUE(WritePdfReport(program.file("figures.pdf"), *page(), model(), s, pdf, *prompter));
+    const std::vector<std::string> written = pdf.callsOf("AddRowTable");
+    for (const auto& r : rows) {
+        const std::string row = "\"" + page()->facilityGrid(r.facility)->cellString(r.row, 0) + "\", \"" + r.shown + "\")";
+        EXPECT_NE(std::find_if(written.begin(), written.end(),
+                               [&](const std::string& w) { return w.find(row) != std::string::npos; }),
+                  written.end())
+            << row;
+    }
+}
+
+// The sample as read: 3000 MWth less 150 for hydrogen at 33 % is 940.5 MWe,
+// shown so on the page (before and after its capture), on the technical
+// details and in the report; 2 % routine O&M of 4.5E+09 at a capacity factor
+// of 0.9 is 81000000 a year; 1.5 % decommissioning of it 67500000 a year,
+// the 1.5 % itself shown as 1.5.
+TEST_F(TypedAsShownTest, TheSampleShowsItsFiguresAsTyped) {
+    readSample();
+    EXPECT_EQ(cell(Facility::NPP, 3), "940.5");
+    page()->StoreMainPageData();
+    EXPECT_EQ(cell(Facility::NPP, 3), "940.5");
+    EXPECT_EQ(model().techNPP.MaxElecGen, 940.5f);
+
+    RecordingPdfLayer pdf;
+    CostBreakupState s;
+    ASSERT_TRUE(WritePdfReport(program.file("sample.pdf"), *page(), model(), s, pdf, *prompter));
+    const std::vector<std::string> written = pdf.callsOf("AddRowTable");
+    EXPECT_NE(std::find(written.begin(), written.end(), "AddRowTable(4, \"Electricity rating (MWe/unit)\", \"940.5\")"),
+              written.end())
+        << ::testing::PrintToString(written);
+
+    menu("mnuTDNPP");
+    EXPECT_EQ(grid("FGTDNPP")->cellString(3, 1), "940.5");
+
+    menu("mnuOMCNPP");
+    press("cmdAnnualOM");
+    const TimeSchedule& ts = model()[Facility::NPP].ts;
+    ASSERT_GE(ts.NRefurb, 1);
+    ASSERT_NE(ts.RefurbYears[1], ts.StartOpYr) << "the first year has no refurbishment";
+    EXPECT_EQ(grid("FGOMYW")->cellString(1, 1), "81000000");
+
+    menu("mnuDCNPP");
+    EXPECT_EQ(grid("FGDCOU")->cellString(kElec, 1), "1.5");
+    press("cmdAnnualDecom");
+    EXPECT_EQ(grid("FGDecomYW")->cellString(1, 1), "67500000");
+}
+
+// The transport's energy-cost grid shows the charge it holds as typed.
+TEST_F(TypedAsShownTest, TheTransportEnergyChargeShowsAsTyped) {
+    readSample();
+    OMCostData& om = model()[Facility::H2T].om;
+    om.OMEnergyCalc = 1;
+    om.OMEnergyInputMode = 1;
+    om.PumpElecCharge = 41436460.0f;
+    menu("mnuOMCH2T");
+    auto* box = on<QCheckBox>("chkOMECost");
+    if (!box->isChecked()) box->click();
+    press("cmdOMH2SParam");
+    ASSERT_TRUE(shown("FrameOMH2T"));
+    EXPECT_EQ(grid("FGOMH2TC")->cellString(1, 1), "41436460");
+}
+
+// The report's part legends read "O&M": "&&" is a widget caption's way of
+// showing one "&".
+TEST_F(TypedAsShownTest, TheReportLegendReadsOAndM) {
+    readSample();
+    find<QPushButton>("CmdQuickEst")->click();
+    settle();
+    ResultsFrame& results = *page()->resultsFrame();
+    ASSERT_TRUE(results.resultsVisible()) << ::testing::PrintToString(prompter->texts());
+    RecordingPdfLayer pdf;
+    results.setPdfLayer(&pdf);
+    prompter->queuePath(program.file("report.pdf"));
+    find<QPushButton>("cmdReport")->click();
+    const std::vector<std::string> labels = pdf.callsOf("AddLblChart");
+    int om = 0;
+    for (const std::string& l : labels) {
+        EXPECT_EQ(l.find("&&"), std::string::npos) << l;
+        om += l.find("\"O&M [") != std::string::npos;
+    }
+    EXPECT_EQ(om, 4) << "one O&M part in each of the four facilities' pies";
+}
+
+// On the hydrogen facilities' O&M screens the block box is "Other operation
+// & maintainance": a refusal names it so, not "Routine O&M" (the NPP's).
+TEST_F(TypedAsShownTest, ARefusalNamesTheBoxByItsOwnCaption) {
+    readSample();
+    const struct {
+        const char* menuEntry;
+        const char* named;
+    } rows[] = {{"mnuOMCH2GP", "\"Other operation & maintainance (% of total capital cost)\""},
+                {"mnuOMCH2T", "\"Other operation & maintainance (% of total capital cost)\""},
+                {"mnuOMCNPP", "\"Routine O&M (% of total capital cost)\""}};
+    bool first = true;
+    for (const auto& r : rows) {
+        // Typing in the box left its screen's data not stored: not kept.
+        if (!first) prompter->queueAnswer(MsgAnswer::No);
+        first = false;
+        menu(r.menuEntry);
+        QLineEdit* box = on<QLineEdit>("TxtOMBlockEst");
+        ASSERT_TRUE(box->isVisible()) << r.menuEntry;
+        prompter->clear();
+        typeIntoBox(box, "-5");
+        expectOneRefusal(r.menuEntry, r.named);
+    }
+}
+
+}  // namespace
+}  // namespace ovix::test
+
+namespace ovix::test {
+namespace {
+
+// Pictures of the screens whose figures show as typed, at 1280 x 1024 and
+// 1024 x 768, for reading by eye. Runs only when OVIX_SCREENSHOTS names a
+// folder to write them to (best under a real X display, QT_QPA_PLATFORM=xcb).
+class FigureScreenshots : public DetailScreenTest {
+protected:
+    void SetUp() override {
+        dir_ = qEnvironmentVariable("OVIX_SCREENSHOTS");
+        if (dir_.isEmpty()) GTEST_SKIP() << "OVIX_SCREENSHOTS not set";
+        QFont font(QStringLiteral("DejaVu Sans Condensed"));
+        font.setPointSizeF(8.0);
+        QApplication::setFont(font);
+        DetailScreenTest::SetUp();
+    }
+    void shoot(const QString& name, int w, int h) {
+        mdi()->resize(w, h);
+        mdi()->show();
+        settle();
+        QCoreApplication::processEvents();
+        mdi()->grab().save(dir_ + QLatin1Char('/') + name + QLatin1Char('_') + QString::number(w) +
+                           QStringLiteral(".png"));
+    }
+    QString dir_;
+};
+
+TEST_F(FigureScreenshots, FiguresAsTyped) {
+    readSample();
+    for (int size = 0; size < 2; ++size) {
+        const int w = size ? 1024 : 1280, h = size ? 768 : 1024;
+        ShellTest::screen.width = w;
+        ShellTest::screen.height = h;
+        menu("mnuMainPage");
+        find<QPushButton>("CmdQuickEst")->click();
+        settle();
+        prompter->clear();
+        shoot("figures_main_page", w, h);
+        menu("mnuTDNPP");
+        shoot("figures_technical", w, h);
+        menu("mnuTS");
+        shoot("figures_time_schedule", w, h);
+        menu("mnuOMCNPP");
+        press("cmdAnnualOM");
+        shoot("figures_om_npp_years", w, h);
+        menu("mnuDCNPP");
+        shoot("figures_decom_npp_block", w, h);
+        press("cmdAnnualDecom");
+        shoot("figures_decom_npp_years", w, h);
+        // A charge typed for the pump, as the walk that showed 4.143646E+07 had.
+        model()[Facility::H2T].om.OMEnergyInputMode = 1;
+        model()[Facility::H2T].om.PumpElecCharge = 41436460.0f;
+        menu("mnuOMCH2T");
+        auto* box = on<QCheckBox>("chkOMECost");
+        if (!box->isChecked()) box->click();
+        press("cmdOMH2SParam");
+        shoot("figures_om_h2t_energy", w, h);
+        prompter->queueAnswer(MsgAnswer::No);
+        menu("mnuCCNPP");
+        shoot("figures_capital_npp", w, h);
+        menu("mnuMainPage");
+    }
+}
+
+}  // namespace
+}  // namespace ovix::test
