@@ -179,6 +179,9 @@ void FrmDecomCost::layOut() {
     fgDecomYW_->setRows(1);
     fgDecomYW_->setFixedCols(0);
     connect(fgDecomYW_, &CellGrid::gridClicked, this, [this](int r, int c) { yearGridClicked(r, c); });
+    // A click on the header row takes and closes the year shown, and opens
+    // nothing.
+    connect(fgDecomYW_, &CellGrid::fixedCellClicked, this, [this](int r, int c) { yearGridClicked(r, c); });
     frameDecomYW_->hide();
     // The year-wise frames stand over the lower part of the options frame:
     // they cover it, as frames do, rather than show it through.

@@ -53,6 +53,9 @@ void FrmOMCost::layOutYearGrids() {
     fgOMYW_ = new CellGrid(QStringLiteral("FGOMYW"), frameOMYW_);
     fgOMYW_->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
     connect(fgOMYW_, &CellGrid::gridClicked, this, [this](int r, int c) { yearClicked(r, c); });
+    // A click on the title row takes and closes the year shown, and opens
+    // nothing.
+    connect(fgOMYW_, &CellGrid::fixedCellClicked, this, [this](int r, int c) { yearClicked(r, c); });
     connect(fgOMYW_, &CellGrid::enterPressed, this, [this](int r, int c) { yearClicked(r, c); });
     frameOMYW_->hide();
 
