@@ -181,6 +181,12 @@ protected:
         }
     }
 
+    // The cash flow's last year (the rest of a hundred) and its totals take
+    // the editor, and an accept there writes nothing.
+    static bool acceptWritesNothing(const CellGrid* g, int r, int c) {
+        return g->objectName() == QLatin1String("FGBCCF") && (r == g->rows() - 1 || (c == 1 && r == g->rows() - 2));
+    }
+
     void checkCell(const std::string& screenName, CellGrid* g, int r, int c) {
         const std::string where = screenName + " " + g->objectName().toStdString() + " (" + std::to_string(r) +
                                   "," + std::to_string(c) + ") " + g->cellString(r, 0);
@@ -192,6 +198,13 @@ protected:
             const std::string before = caseBytes();
             const int refusedBefore = refusals();
             focusAndType(e->textBox(), QString::fromLatin1(t.text));
+            if (acceptWritesNothing(g, r, c)) {
+                ++checked_;
+                EXPECT_EQ(g->cellText(r, c), kept) << where << " after " << t.text;
+                EXPECT_EQ(caseBytes(), before) << where << " after " << t.text;
+                cancelEditor();
+                continue;
+            }
             const bool refused = refusals() == refusedBefore + 1;
             if (!refused && kept.trimmed().isEmpty() && std::string(t.text) == "abc") {
                 // An empty cell that takes a text is a description: put back.
