@@ -14,6 +14,7 @@
 #include "platform/help.h"
 #include "shell/app_start.h"
 #include "shell/case_commands.h"
+#include "screens/detail_frame.h"
 #include "screens/main_page_hooks.h"
 
 namespace ovix {
@@ -252,6 +253,8 @@ void MDIMainOVIX::openMainPageFromMenu() {
 }
 
 void MDIMainOVIX::backToStartUpScreen() {
+    // A changed case is not dropped on the way back without a question.
+    if (!askBeforeLeaving()) return;
     app_.showStartUpScreen();
     for (int& use : app_.state().UseLib) use = 0;
     app_.state().ReturnToStart = -1;
@@ -274,31 +277,33 @@ void MDIMainOVIX::closeEvent(QCloseEvent* event) {
         event->accept();
         return;
     }
-    // Leaving the program (not going back to the start-up screen) with
-    // entries not yet in a case file asks first; Cancel stays. An entry
-    // still typed in the screen's editor is taken first; a refused one stays.
-    if (app_.state().ReturnToStart == 0) {
-        if (!commitScreenEntry()) {
-            event->ignore();
-            return;
-        }
-        // A detail screen's own question comes first, so that the case
-        // written holds what the user agreed to store there.
-        if (auto* life = dynamic_cast<ScreenLifecycle*>(currentScreen()); life && !isMainPage(currentScreen()))
-            life->askToStore();
-        storeMainPageIfLoaded();
-        auto* page = app_.state().MainPageLoaded == -1 ? dynamic_cast<MainPageHooks*>(currentScreen()) : nullptr;
-        if (!StoreCaseBeforeLeaving(page, app_.model(), app_.state(), app_.services().prompter,
-                                    app_.programFolder())) {
-            event->ignore();
-            return;
-        }
+    // Leaving the program asks first; the way back to the start-up screen
+    // has asked before it closes the window.
+    if (app_.state().ReturnToStart == 0 && !askBeforeLeaving()) {
+        event->ignore();
+        return;
     }
     // The screen shown is left first.
     event->accept();
     closing_ = true;
     unloadCurrentScreen();
     app_.mainWindowClosed();
+}
+
+bool MDIMainOVIX::askBeforeLeaving() {
+    // An entry still typed in the screen's editor is taken first; a refused
+    // one stays.
+    if (!commitScreenEntry()) return false;
+    // The screen's own questions come first, as its unload would ask them,
+    // so that the case written holds what the user agreed to store there.
+    QWidget* screen = currentScreen();
+    if (auto* life = dynamic_cast<ScreenLifecycle*>(screen); life && !isMainPage(screen)) life->askToStore();
+    storeMainPageIfLoaded();
+    auto* page = app_.state().MainPageLoaded == -1 ? dynamic_cast<MainPageHooks*>(screen) : nullptr;
+    if (StoreCaseBeforeLeaving(page, app_.model(), app_.state(), app_.services().prompter, app_.programFolder()))
+        return true;
+    if (DetailFrame* frame = detailFrameOf(screen)) frame->leaveGivenUp();
+    return false;
 }
 
 }  // namespace ovix

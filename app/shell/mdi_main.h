@@ -66,6 +66,11 @@ private:
     // The screen shown takes what is still typed in its cell editor; false
     // when it refused it, and the screen is not left.
     bool commitScreenEntry();
+    // Before the main window is left (Exit, its close box, the way back to
+    // the start-up screen): the screens' own questions, then whether to
+    // store a case holding entries not yet written to a case file. False
+    // when the user stays; the screens then ask again on their next leave.
+    bool askBeforeLeaving();
 
     OvixApp& app_;
     ScreenContext ctx_;

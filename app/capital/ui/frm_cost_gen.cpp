@@ -296,6 +296,7 @@ void FrmCostGen::openFuel(int option) {
 // ---- leaving ----
 
 void FrmCostGen::askToStore() {
+    if (!frame_->beginLeave()) return;
     frame_->askToStore(0, ctx_.prompter, st_, "NPP-Z2IZ-H2T", "general cost",
                        [this] { StoreGeneralCost(static_cast<int>(st_.CurFacility)); });
 }

@@ -443,6 +443,7 @@ void FrmDecomCost::scroll(bool horizontal, int value) {
 bool FrmDecomCost::commitOpenEdit() { return editor_->commit(); }
 
 void FrmDecomCost::askToStore() {
+    if (!frame_->beginLeave()) return;
     // Every facility asks, the storage facility too; the transport's question
     // keeps its own spelling.
     const char* category = f_ == Facility::H2T ? "Decomissioning cost" : "Decommissioning cost";

@@ -568,6 +568,7 @@ void FrmOMCost::scrollFrames(bool horizontal, int value) {
 void FrmOMCost::showHelp() { DetailFrame::showHelp(ctx_.help, st_, true); }
 
 void FrmOMCost::askToStore() {
+    if (!frame_->beginLeave()) return;
     frame_->askToStore(0, ctx_.prompter, st_, st_.CurFacilityTag, "O&M cost", [this] { StoreOMForm(); });
 }
 
