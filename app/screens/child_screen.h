@@ -59,6 +59,13 @@ public:
     // The main window's size in pixels (small displays size screens to it).
     virtual QSize mainWindowSize() const = 0;
 
+    // Loads the screen `form` over the one the main window holds, which
+    // stays loaded beneath it, neither refilled nor asked to store, and is
+    // shown again when the screen over it goes on to a screen of its name
+    // (left by any other road, it is left after the screen over it).
+    // Returns the new screen, or nullptr when none of that name exists.
+    virtual QWidget* openScreenOver(const std::string& form) = 0;
+
     // The main page's "Go Back": back to the start-up screen, asking first,
     // as the "Start-Up screen" entry does, when the case holds entries not
     // yet written to a case file.

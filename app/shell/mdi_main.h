@@ -30,6 +30,7 @@ public:
     QWidget* openScreen(const std::string& form, const std::function<void(QWidget*)>& prepare,
                         bool unloadFirst) override;
     QWidget* showMainPage() override;
+    QWidget* openScreenOver(const std::string& form) override;
     void setMenuEntryVisible(const std::string& name, bool visible) override;
     QSize mainWindowSize() const override;
     void goBackToStart() override;
@@ -38,6 +39,8 @@ public:
 
     // The screen shown, or nullptr.
     QWidget* currentScreen() const;
+    // The screen left loaded beneath the one shown, or nullptr.
+    QWidget* screenBeneath() const;
     QMdiArea* mdiArea() const { return area_; }
     // A menu entry by its name; submenus are found by the name of their entry.
     QAction* menuEntry(const std::string& name) const;
@@ -49,7 +52,8 @@ public:
     void backToStartUpScreen();
     void showHelp();
 
-    // Leaves the screen shown: its unload runs and it is closed.
+    // Leaves the screen shown: its unload runs and it is closed; then the
+    // same for a screen left beneath it.
     void unloadCurrentScreen();
 
 protected:
@@ -76,6 +80,7 @@ private:
     ScreenContext ctx_;
     QMdiArea* area_;
     QPointer<QMdiSubWindow> current_;
+    QPointer<QMdiSubWindow> beneath_;
     bool closing_ = false;
 };
 
