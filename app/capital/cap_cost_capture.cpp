@@ -49,16 +49,16 @@ void storeEquipment(CaseModel& m, Facility f, const CapCostForm& form, MessageSi
 }
 
 void storeHeads(CapCostData& cap, const CapCostForm& form, MessageSink& p) {
-    if (form.subHeads) StoreCapitalCostSubHeads(cap, form.subHeads->first, form.subHeads->second, p);
-    if (form.mainHeads) StoreCapitalCostMainHeads(cap, *form.mainHeads, p);
-    // Only what the case then holds is missing: heads typed into an open
-    // frame count.
+    // The heads the case holds are weighed before the open head frames are
+    // stored into it.
     if (cap.NMainHeads == 0) {
         WarnMissingData(p, "major and minor heads of capital cost");
-        return;
+    } else {
+        for (int k = 1; k <= std::min(cap.NMainHeads, kMaxCapHeads); ++k)
+            if (cap.NSubHeads[k] == 0) WarnMissingData(p, "minor heads for major head " + cap.MainHeadDesc[k]);
     }
-    for (int k = 1; k <= std::min(cap.NMainHeads, kMaxCapHeads); ++k)
-        if (cap.NSubHeads[k] == 0) WarnMissingData(p, "minor heads for major head " + cap.MainHeadDesc[k]);
+    if (form.subHeads) StoreCapitalCostSubHeads(cap, form.subHeads->first, form.subHeads->second, p);
+    if (form.mainHeads) StoreCapitalCostMainHeads(cap, *form.mainHeads, p);
 }
 
 // The cash flow and the interest option. A hidden grid stands for the

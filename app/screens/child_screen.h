@@ -59,8 +59,16 @@ public:
     // The main window's size in pixels (small displays size screens to it).
     virtual QSize mainWindowSize() const = 0;
 
-    // The main page's "Go Back": back to the start-up screen without asking
-    // anything and without capturing the page.
+    // Loads the screen `form` over the one the main window holds, which
+    // stays loaded beneath it, neither refilled nor asked to store, and is
+    // shown again when the screen over it goes on to a screen of its name
+    // (left by any other road, it is left after the screen over it).
+    // Returns the new screen, or nullptr when none of that name exists.
+    virtual QWidget* openScreenOver(const std::string& form) = 0;
+
+    // The main page's "Go Back": back to the start-up screen, asking first,
+    // as the "Start-Up screen" entry does, when the case holds entries not
+    // yet written to a case file.
     virtual void goBackToStart() = 0;
 
     // Puts the flow-sheet window in place of the main window (the screen
@@ -97,9 +105,12 @@ public:
     // When the screen is left: ask to store, give back menu entries. Cannot
     // cancel the closing.
     virtual void unload() {}
-    // Asks what leaving asks about the entries not stored, storing on Yes,
-    // without leaving: the program's end asks it before the case is written.
-    // Leaving afterwards does not ask again about what was answered.
+    // Asks and says what leaving asks and says (the store question of each
+    // group not stored, storing on Yes, and any notice the unload gives),
+    // without leaving: the way out of the main window asks it before the
+    // question about the case. Once a leave: the unload that follows asks
+    // nothing again, unless the leave was given up (the screen's frame is
+    // told so) and the screen stayed.
     virtual void askToStore() {}
     // Before the screen is stored, left or the program ends: what is still
     // typed in the screen's cell editor is taken, or refused with its

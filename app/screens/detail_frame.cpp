@@ -71,7 +71,6 @@ DetailFrame::DetailFrame(QWidget* screen, ShellNavigator& shell) : QObject(scree
 int DetailFrame::addGroup(FlagRef flag) {
     flags_.push_back(std::move(flag));
     changed_.push_back(false);
-    answered_.push_back(false);
     return static_cast<int>(flags_.size()) - 1;
 }
 
@@ -157,7 +156,6 @@ void DetailFrame::markChanged(int group) {
     if (group < 0 || group >= static_cast<int>(flags_.size())) return;
     flags_[static_cast<std::size_t>(group)]() = false;
     changed_[static_cast<std::size_t>(group)] = true;
-    answered_[static_cast<std::size_t>(group)] = false;
 }
 
 bool DetailFrame::changed(int group) const {
@@ -175,9 +173,14 @@ void DetailFrame::hideMenuEntries(std::vector<std::string> names) {
 
 void DetailFrame::askToStore(int group, Prompter& prompter, AppState& state, const std::string& facility,
                              const std::string& category, const std::function<void()>& store) {
-    if (stored(group) || answered_[static_cast<std::size_t>(group)]) return;
-    answered_[static_cast<std::size_t>(group)] = true;
+    if (stored(group)) return;
     if (AskStoreDetails(prompter, state, facility, category) && store) store();
+}
+
+bool DetailFrame::beginLeave() {
+    if (leaving_) return false;
+    leaving_ = true;
+    return true;
 }
 
 void DetailFrame::leave() {

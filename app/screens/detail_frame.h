@@ -70,12 +70,16 @@ public:
     void hideMenuEntries(std::vector<std::string> names);
 
     // Leaving: asks to store the group when it is not stored (the question
-    // names the facility and the category) and runs `store` on Yes. Once
-    // answered, the group is not asked about again until it changes anew, so
-    // the question asked before the program ends is not repeated when the
-    // screen is then left.
+    // names the facility and the category) and runs `store` on Yes.
     void askToStore(int group, Prompter& prompter, AppState& state, const std::string& facility,
                     const std::string& category, const std::function<void()>& store);
+    // What a screen asks and says when it is left runs once a leave: the
+    // program's end asks before the case is written and the unload that
+    // follows asks nothing again. True the first time; a leave given up (the
+    // question about the case cancelled) makes the next one ask again, as
+    // long as a flag is not stored.
+    bool beginLeave();
+    void leaveGivenUp() { leaving_ = false; }
     // Gives back the hidden menu entries.
     void leave();
 
@@ -94,7 +98,7 @@ private:
     ShellNavigator& shell_;
     std::vector<FlagRef> flags_;
     std::vector<bool> changed_;
-    std::vector<bool> answered_;
+    bool leaving_ = false;
     std::vector<Captured> captured_;
     std::vector<std::string> hiddenEntries_;
 };

@@ -1,5 +1,7 @@
 #include "shell/mdi_main.h"
 
+#include <array>
+
 #include <QAbstractButton>
 #include <QAction>
 #include <QCloseEvent>
@@ -14,6 +16,7 @@
 #include "platform/help.h"
 #include "shell/app_start.h"
 #include "shell/case_commands.h"
+#include "screens/detail_frame.h"
 #include "screens/main_page_hooks.h"
 
 namespace ovix {
@@ -150,6 +153,8 @@ QSize MDIMainOVIX::mainWindowSize() const { return size(); }
 
 QWidget* MDIMainOVIX::currentScreen() const { return current_ ? current_->widget() : nullptr; }
 
+QWidget* MDIMainOVIX::screenBeneath() const { return beneath_ ? beneath_->widget() : nullptr; }
+
 QMdiSubWindow* MDIMainOVIX::loadScreen(const std::string& form) {
     const auto it = app_.screens().find(form);
     if (it == app_.screens().end() || !it->second) return nullptr;
@@ -193,12 +198,29 @@ void MDIMainOVIX::unloadCurrentScreen() {
     QMdiSubWindow* sub = current_;
     current_ = nullptr;
     unloadScreen(sub);
+    QMdiSubWindow* under = beneath_;
+    beneath_ = nullptr;
+    unloadScreen(under);
 }
 
 QWidget* MDIMainOVIX::openScreen(const std::string& form, const std::function<void(QWidget*)>& prepare,
                                  bool unloadFirst) {
     if (!app_.screens().count(form)) return nullptr;
     if (!commitScreenEntry()) return nullptr;
+    // The screen left beneath comes back as it was, neither loaded nor
+    // filled again, when the screen over it goes on to it.
+    if (unloadFirst && beneath_ && beneath_->widget()->objectName() == QString::fromStdString(form)) {
+        QMdiSubWindow* over = current_;
+        QMdiSubWindow* under = beneath_;
+        current_ = under;
+        beneath_ = nullptr;
+        unloadScreen(over);
+        under->showMaximized();
+        QWidget* screen = under->widget();
+        if (prepare) prepare(screen);
+        activateScreen(screen);
+        return screen;
+    }
     QPointer<QMdiSubWindow> previous = current_;
     if (unloadFirst) {
         unloadCurrentScreen();
@@ -209,9 +231,29 @@ QWidget* MDIMainOVIX::openScreen(const std::string& form, const std::function<vo
     current_ = sub;
     QWidget* screen = sub->widget();
     if (prepare) prepare(screen);
-    if (previous) unloadScreen(previous);
+    if (previous) {
+        unloadScreen(previous);
+        QMdiSubWindow* under = beneath_;
+        beneath_ = nullptr;
+        unloadScreen(under);
+    }
     activateScreen(screen);
     return screen;
+}
+
+QWidget* MDIMainOVIX::openScreenOver(const std::string& form) {
+    // One screen is kept beneath at most.
+    if (beneath_ || !current_) return openScreen(form);
+    if (!app_.screens().count(form)) return nullptr;
+    if (!commitScreenEntry()) return nullptr;
+    QMdiSubWindow* under = current_;
+    QMdiSubWindow* sub = loadScreen(form);
+    if (!sub) return nullptr;
+    beneath_ = under;
+    under->hide();
+    current_ = sub;
+    activateScreen(sub->widget());
+    return sub->widget();
 }
 
 QWidget* MDIMainOVIX::showMainPage() { return openScreen(kMainPageForm); }
@@ -252,6 +294,8 @@ void MDIMainOVIX::openMainPageFromMenu() {
 }
 
 void MDIMainOVIX::backToStartUpScreen() {
+    // A changed case is not dropped on the way back without a question.
+    if (!askBeforeLeaving()) return;
     app_.showStartUpScreen();
     for (int& use : app_.state().UseLib) use = 0;
     app_.state().ReturnToStart = -1;
@@ -274,31 +318,35 @@ void MDIMainOVIX::closeEvent(QCloseEvent* event) {
         event->accept();
         return;
     }
-    // Leaving the program (not going back to the start-up screen) with
-    // entries not yet in a case file asks first; Cancel stays. An entry
-    // still typed in the screen's editor is taken first; a refused one stays.
-    if (app_.state().ReturnToStart == 0) {
-        if (!commitScreenEntry()) {
-            event->ignore();
-            return;
-        }
-        // A detail screen's own question comes first, so that the case
-        // written holds what the user agreed to store there.
-        if (auto* life = dynamic_cast<ScreenLifecycle*>(currentScreen()); life && !isMainPage(currentScreen()))
-            life->askToStore();
-        storeMainPageIfLoaded();
-        auto* page = app_.state().MainPageLoaded == -1 ? dynamic_cast<MainPageHooks*>(currentScreen()) : nullptr;
-        if (!StoreCaseBeforeLeaving(page, app_.model(), app_.state(), app_.services().prompter,
-                                    app_.programFolder())) {
-            event->ignore();
-            return;
-        }
+    // Leaving the program asks first; the way back to the start-up screen
+    // has asked before it closes the window.
+    if (app_.state().ReturnToStart == 0 && !askBeforeLeaving()) {
+        event->ignore();
+        return;
     }
     // The screen shown is left first.
     event->accept();
     closing_ = true;
     unloadCurrentScreen();
     app_.mainWindowClosed();
+}
+
+bool MDIMainOVIX::askBeforeLeaving() {
+    // An entry still typed in the screen's editor is taken first; a refused
+    // one stays.
+    if (!commitScreenEntry()) return false;
+    // The screens' own questions come first, as their unload would ask
+    // them, so that the case written holds what the user agreed to store.
+    const std::array<QPointer<QWidget>, 2> screens{currentScreen(), screenBeneath()};
+    for (QWidget* s : screens)
+        if (auto* life = dynamic_cast<ScreenLifecycle*>(s); life && !isMainPage(s)) life->askToStore();
+    storeMainPageIfLoaded();
+    auto* page = app_.state().MainPageLoaded == -1 ? dynamic_cast<MainPageHooks*>(currentScreen()) : nullptr;
+    if (StoreCaseBeforeLeaving(page, app_.model(), app_.state(), app_.services().prompter, app_.programFolder()))
+        return true;
+    for (QWidget* s : screens)
+        if (DetailFrame* frame = detailFrameOf(s)) frame->leaveGivenUp();
+    return false;
 }
 
 }  // namespace ovix

@@ -30,6 +30,7 @@ public:
     QWidget* openScreen(const std::string& form, const std::function<void(QWidget*)>& prepare,
                         bool unloadFirst) override;
     QWidget* showMainPage() override;
+    QWidget* openScreenOver(const std::string& form) override;
     void setMenuEntryVisible(const std::string& name, bool visible) override;
     QSize mainWindowSize() const override;
     void goBackToStart() override;
@@ -38,6 +39,8 @@ public:
 
     // The screen shown, or nullptr.
     QWidget* currentScreen() const;
+    // The screen left loaded beneath the one shown, or nullptr.
+    QWidget* screenBeneath() const;
     QMdiArea* mdiArea() const { return area_; }
     // A menu entry by its name; submenus are found by the name of their entry.
     QAction* menuEntry(const std::string& name) const;
@@ -49,7 +52,8 @@ public:
     void backToStartUpScreen();
     void showHelp();
 
-    // Leaves the screen shown: its unload runs and it is closed.
+    // Leaves the screen shown: its unload runs and it is closed; then the
+    // same for a screen left beneath it.
     void unloadCurrentScreen();
 
 protected:
@@ -66,11 +70,17 @@ private:
     // The screen shown takes what is still typed in its cell editor; false
     // when it refused it, and the screen is not left.
     bool commitScreenEntry();
+    // Before the main window is left (Exit, its close box, the way back to
+    // the start-up screen): the screens' own questions, then whether to
+    // store a case holding entries not yet written to a case file. False
+    // when the user stays; the screens then ask again on their next leave.
+    bool askBeforeLeaving();
 
     OvixApp& app_;
     ScreenContext ctx_;
     QMdiArea* area_;
     QPointer<QMdiSubWindow> current_;
+    QPointer<QMdiSubWindow> beneath_;
     bool closing_ = false;
 };
 

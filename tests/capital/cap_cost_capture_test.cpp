@@ -161,24 +161,30 @@ TEST(StoreCapitalCost, HiddenStorageGridsOfferTheBuiltInParametersWhenTheCaseHas
     }
 }
 
-// The heads typed into open frames count before anything is said missing:
-// only a major head that then has no minor heads is warned about.
-TEST(StoreCapitalCost, MinorHeadsAreSaidMissingOnlyWhereAHeadHasNone) {
+// The heads the case holds are weighed before the open head frames are
+// stored into it: a head whose sub heads are typed into the open frame but
+// not yet stored is still said to have none, and the frames are stored after
+// the warnings.
+TEST(StoreCapitalCost, MissingHeadsAreSaidFromTheCaseBeforeTheOpenFramesAreStored) {
     struct C {
         const char* name;
         bool subFrameOpen;
         bool mainFrameOpen;
         int heldMajorHeads;
+        int heldSubHeadsOfHead1;
         std::vector<std::string> messages;
     };
     const C cases[] = {
-        {"sub heads typed into the open frame of head 1", true, false, 2,
-         {missing("minor heads for major head Plant")}},
-        {"sub heads typed, the major heads' frame open too", true, true, 2,
-         {missing("minor heads for major head Plant")}},
-        {"the frame closed, head 1 without sub heads", false, false, 2,
+        {"sub heads typed into the open frame of head 1", true, false, 2, 0,
          {missing("minor heads for major head Civil"), missing("minor heads for major head Plant")}},
-        {"no heads at all", false, false, 0, {missing("major and minor heads of capital cost")}},
+        {"sub heads typed, the major heads' frame open too", true, true, 2, 0,
+         {missing("minor heads for major head Civil"), missing("minor heads for major head Plant")}},
+        {"head 1 holds sub heads in the case", true, false, 2, 1, {missing("minor heads for major head Plant")}},
+        {"the frame closed, head 1 without sub heads", false, false, 2, 0,
+         {missing("minor heads for major head Civil"), missing("minor heads for major head Plant")}},
+        {"no heads at all", false, false, 0, 0, {missing("major and minor heads of capital cost")}},
+        {"no heads in the case, heads typed into the open frame", false, true, 0, 0,
+         {missing("major and minor heads of capital cost")}},
     };
     for (const C& c : cases) {
         SCOPED_TRACE(c.name);
@@ -187,7 +193,8 @@ TEST(StoreCapitalCost, MinorHeadsAreSaidMissingOnlyWhereAHeadHasNone) {
         cap.NMainHeads = c.heldMajorHeads;
         cap.MainHeadDesc[1] = "Civil";
         cap.MainHeadDesc[2] = "Plant";
-        cap.NSubHeads[1] = cap.NSubHeads[2] = 0;
+        cap.NSubHeads[1] = c.heldSubHeadsOfHead1;
+        cap.NSubHeads[2] = 0;
         CapCostForm form = formOf(*m, Facility::NPP);
         form.builtIn = true;
         form.option = 1;
@@ -197,7 +204,9 @@ TEST(StoreCapitalCost, MinorHeadsAreSaidMissingOnlyWhereAHeadHasNone) {
         ScriptedPrompter p;
         StoreCapitalCost(*m, Facility::NPP, form, p);
         EXPECT_EQ(p.texts(), c.messages);
-        EXPECT_EQ(cap.NSubHeads[1], c.subFrameOpen ? 2 : 0);
+        // The open frames are stored all the same.
+        EXPECT_EQ(cap.NSubHeads[1], c.subFrameOpen ? 2 : c.heldSubHeadsOfHead1);
+        EXPECT_EQ(cap.NMainHeads, c.mainFrameOpen ? 2 : c.heldMajorHeads);
         EXPECT_EQ(cap.TotCapCost, 1.5e8f);
     }
 }

@@ -79,6 +79,52 @@ TEST_F(CapCostGridTest, TypedSharesThatAddUpToHundredAreKeptOthersSpreadEvenly) 
     EXPECT_EQ(k.CostFracByYear[3], static_cast<float>(static_cast<double>(33.34f) / 100));
 }
 
+// Every value cell takes the editor. The last year's share (the rest of a
+// hundred) and every cell of the "Total" row are worked out: an accept there,
+// typed or not, leaves each cell as it was, closes the editor and marks the
+// capital cost not stored.
+TEST_F(CapCostGridTest, LastYearAndTotalTakeTheEditorAndAnAcceptChangesNoCell) {
+    readSampleCase();
+    ASSERT_EQ(model().techNPP.Applications[kElec], 1);
+    openWith(Facility::NPP, [&] { threeConstructionYears(); });
+    press("cmdBCCF");
+    CellGrid* g = grid("FGBCCF");
+    ASSERT_EQ(g->rows(), 5);
+    auto cells = [&] {
+        std::vector<std::string> all;
+        for (int r = 0; r < g->rows(); ++r)
+            for (int c = 0; c < g->cols(); ++c) all.push_back(g->cellString(r, c));
+        return all;
+    };
+    const std::vector<std::string> before = cells();
+    CellEditor& e = screen()->cellEditor();
+    struct C {
+        int row, col;
+        const char* typed;  // nothing: Enter on the text as shown
+    };
+    const C cases[] = {{3, 1, nullptr}, {3, 1, "55"}, {4, 1, nullptr}, {4, 1, "12"}, {4, 2, "7"}};
+    for (const C& c : cases) {
+        SCOPED_TRACE(std::to_string(c.row) + "," + std::to_string(c.col) + " " + (c.typed ? c.typed : "(Enter)"));
+        model().stored[Facility::NPP].CapCost = true;
+        prompter->clear();
+        clickAt(g, c.row, c.col);
+        ASSERT_TRUE(e.isOpen());
+        EXPECT_EQ(e.row(), c.row);
+        EXPECT_EQ(e.col(), c.col);
+        EXPECT_EQ(e.text(), g->cellText(c.row, c.col));
+        if (c.typed) {
+            typeIntoEditor(QString::fromLatin1(c.typed));
+        } else {
+            QTest::keyClick(e.textBox(), Qt::Key_Return);
+            settle();
+        }
+        EXPECT_FALSE(e.isOpen());
+        EXPECT_EQ(cells(), before);
+        EXPECT_FALSE(model().stored[Facility::NPP].CapCost);
+        EXPECT_TRUE(prompter->messages.empty()) << ::testing::PrintToString(prompter->texts());
+    }
+}
+
 TEST_F(CapCostGridTest, NppUtilityColumnIsCheckedSummedAndCaptured) {
     readSampleCase();
     ASSERT_EQ(model().techNPP.Applications[kElec], 1);

@@ -9,6 +9,7 @@
 
 #include "base/numtext.h"
 #include "engines/in_temp_folder.h"
+#include "files/case_file.h"
 #include "fuel_screen_fixture.h"
 #include "platform/twips.h"
 
@@ -102,6 +103,35 @@ TEST_F(FuelScreenTest, YearsOutsideTheOperatingPeriodAreRefusedAtTheCommit) {
                                      "\r\rPlease change the start period."});
     EXPECT_EQ(model().fuelFE.FuelStartYr[1], 1);
     EXPECT_TRUE(model().stored.FuelCostFE);
+}
+
+// A start year before the first operating year, whatever the text (a
+// negative year, 0, nothing, no number at all), gets the fuel screen's own
+// message at the commit; the editor stays open with the text typed, and
+// nothing reaches the cell, the case or the stored flag.
+TEST_F(FuelScreenTest, AStartYearBelowOneGetsTheFuelScreensOwnMessageAndTheEditorStaysOpen) {
+    readSample();
+    openFrontEnd();
+    ASSERT_TRUE(model().stored.FuelCostFE);
+    const std::string before = WriteCaseBytes(model());
+    CellEditor& e = fuel()->cellEditor();
+    for (const char* typed : {"-3", "0", "", "abc"}) {
+        SCOPED_TRACE(std::string("\"") + typed + "\"");
+        prompter->clear();
+        if (e.isOpen()) e.cancel();
+        edit("FGFT", 0, 2, QString::fromLatin1(typed));
+        ASSERT_EQ(prompter->messages.size(), 1u) << ::testing::PrintToString(prompter->texts());
+        EXPECT_EQ(prompter->messages[0].text, kStartRefused);
+        EXPECT_EQ(prompter->messages[0].title, "OVIX");
+        EXPECT_EQ(prompter->messages[0].icon, MsgIcon::None);
+        EXPECT_TRUE(e.isOpen());
+        EXPECT_EQ(e.grid(), grid("FGFT"));
+        EXPECT_EQ(e.col(), 2);
+        EXPECT_EQ(e.text().toStdString(), typed);
+        EXPECT_EQ(grid("FGFT")->cellString(0, 2), "1");
+        EXPECT_TRUE(model().stored.FuelCostFE);
+        EXPECT_EQ(WriteCaseBytes(model()), before);
+    }
 }
 
 TEST_F(FuelScreenTest, ADescriptionThatCannotGoIntoAFileIsRefusedAndTheOldOneShown) {

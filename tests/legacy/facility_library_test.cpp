@@ -33,6 +33,7 @@ class RecordingShell : public ShellNavigator {
 public:
     QWidget* openScreen(const std::string&, const std::function<void(QWidget*)>&, bool) override { return nullptr; }
     QWidget* showMainPage() override { return nullptr; }
+    QWidget* openScreenOver(const std::string&) override { return nullptr; }
     void setMenuEntryVisible(const std::string&, bool) override {}
     QSize mainWindowSize() const override { return {1024, 768}; }
     void goBackToStart() override { ++backs; }

@@ -9,6 +9,7 @@
 #include "base/numtext.h"
 #include "base/year_span.h"
 #include "engines/in_temp_folder.h"
+#include "files/case_file.h"
 #include "om_screen_fixture.h"
 #include "platform/qt/controls.h"
 
@@ -200,6 +201,42 @@ TEST_F(OMScreenTest, DirectEntryWhitensTheChargeCellsAndOpensTheEditor) {
     EXPECT_FLOAT_EQ(model()[Facility::Z2IZ].om.ThermalCharge, 1000.0f);
     EXPECT_FLOAT_EQ(model()[Facility::Z2IZ].om.ElecCharge, 500.0f);
     EXPECT_FLOAT_EQ(model()[Facility::Z2IZ].om.OMEnergyCost, 1500.0f);
+}
+
+// "Varying" hides the block estimate's boxes and computes nothing: an energy
+// panel left open stays open, and nothing of it is read into the case or
+// warned about (here an emptied rate would be, and the case holds other
+// figures than the panel shows).
+TEST_F(OMScreenTest, VaryingWithTheEnergyPanelOpenComputesAndSaysNothing) {
+    readSample();
+    open("mnuOMCH2GP");
+    model().techZ2IZ.Location = kAwayFromNPP;
+    model().techH2S.Location = kAwayFromNPP;
+    choose("OptOMC_0");
+    auto* box = on<QCheckBox>("chkOMECost");
+    if (!box->isChecked()) box->click();
+    press("cmdOMH2SParam");
+    ASSERT_TRUE(shown("FrameOMH2G"));
+    choose("OptECost_H2G_0");
+    edit("FGOMH2GParam", 2, 1, "");
+    OMCostData& om = model()[Facility::Z2IZ].om;
+    om.ElecRate = 0.125f;
+    om.ThermalCharge = 111.0f;
+    om.ElecCharge = 222.0f;
+    om.OMEnergyCost = 333.0f;
+    const std::string before = WriteCaseBytes(model());
+    prompter->clear();
+
+    choose("OptOMC_1");
+    EXPECT_TRUE(prompter->messages.empty()) << ::testing::PrintToString(prompter->texts());
+    EXPECT_EQ(WriteCaseBytes(model()), before);
+    EXPECT_FLOAT_EQ(om.ElecRate, 0.125f);
+    EXPECT_FLOAT_EQ(om.ThermalCharge, 111.0f);
+    EXPECT_FLOAT_EQ(om.ElecCharge, 222.0f);
+    EXPECT_FLOAT_EQ(om.OMEnergyCost, 333.0f);
+    for (const char* hidden : {"FrameBlockEst", "FrameOthBlockEst", "chkOMECost", "FrameOMECost"})
+        EXPECT_FALSE(shown(hidden)) << hidden;
+    EXPECT_TRUE(shown("FrameOMH2G")) << "the panel is not the option's to close";
 }
 
 // 123,456 typed with the built-in calculation off is shown rounded, stored

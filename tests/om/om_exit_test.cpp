@@ -45,5 +45,35 @@ TEST_F(OMScreenTest, ExitAsksTheScreensQuestionFirstAndWritesWhatWasStored) {
     EXPECT_FLOAT_EQ((*written)[Facility::H2S].om.RefurbSpCost, 0.12f);
 }
 
+// Exit answered No and then Cancel leaves the screen with its entry; the
+// screen's own way out then asks again, and Yes stores the 13 typed.
+TEST_F(OMScreenTest, AfterACancelledExitProceedAsksAgainAndKeepsTheEntry) {
+    readSample();
+    // A rate typed on the main page: the case holds an entry no file does.
+    typeInto(QStringLiteral("TxtInflR"), QStringLiteral("2.75"));
+    open("mnuOMCH2S");
+    auto* refurb = on<QLineEdit>("TxtRefBlockEst");
+    QTest::mouseClick(refurb, Qt::LeftButton);
+    refurb->selectAll();
+    QTest::keyClicks(refurb, "13");
+    prompter->clear();
+    prompter->queueAnswer(MsgAnswer::No);      // the O&M details
+    prompter->queueAnswer(MsgAnswer::Cancel);  // the case
+    menu("mnuExit");
+    ASSERT_EQ(prompter->texts().size(), 2u) << ::testing::PrintToString(prompter->texts());
+    ASSERT_NE(om(), nullptr);
+    EXPECT_EQ(refurb->text(), "13");
+    EXPECT_FALSE(model().stored[Facility::H2S].OMCost);
+
+    prompter->clear();
+    prompter->queueAnswer(MsgAnswer::Yes);
+    press("CmdGoNext");
+    ASSERT_EQ(prompter->texts().size(), 1u) << ::testing::PrintToString(prompter->texts());
+    EXPECT_EQ(prompter->texts()[0].rfind("O&M cost details for H2S are not stored", 0), 0u);
+    EXPECT_EQ(currentForm(), kMainPageForm);
+    EXPECT_FLOAT_EQ(model()[Facility::H2S].om.RefurbSpCost, 0.13f);
+    EXPECT_TRUE(model().stored[Facility::H2S].OMCost);
+}
+
 }  // namespace
 }  // namespace ovix::test

@@ -170,6 +170,7 @@ TEST_F(StartTest, StartUpScreenFromTheMenuRestoresNothingUntilTheProgramEnds) {
     start({1024, 768, ",", "."});
     openNewCase({1, 0, 0, 0});
     state().UseLib = {1, 1, 0, 1};
+    prompter->queueAnswer(MsgAnswer::No);  // the NPP ticked since the case was built
     menu("mnuStarScreen");
     checkBackAtTheStartUpScreen();
 }
@@ -179,14 +180,17 @@ TEST_F(StartTest, GoBackFromTheMainPageRestoresNothingUntilTheProgramEnds) {
     start({1024, 768, ",", "."});
     openNewCase({1, 0, 0, 0});
     state().UseLib = {1, 1, 0, 1};
+    prompter->queueAnswer(MsgAnswer::No);
     mdi()->goBackToStart();
     settle();
     checkBackAtTheStartUpScreen();
 }
 
 void StartTest::checkBackAtTheStartUpScreen() {
-    // The page is left without being captured; nothing is restored or said.
-    EXPECT_EQ(log, (EventLog{"page unload"}));
+    // The page's entries are taken and the case asked about, as Exit does;
+    // after No the page is left and nothing is restored or said.
+    EXPECT_EQ(log, (EventLog{"StoreMainPageData", "message: Do you want to store the case before leaving?",
+                             "page unload"}));
     EXPECT_EQ(mdi(), nullptr);
     ASSERT_NE(splash(), nullptr);
     EXPECT_EQ(state().ReturnToStart, -1);

@@ -133,6 +133,7 @@ TEST_F(CaseTest, SecondNewCaseStartsFromTheDefaults) {
     model().techH2T.Distance = 12345;
     model().gen.DiscRate = 0.25f;
     model().FacilitySelected[0] = 1;
+    prompter->queueAnswer(MsgAnswer::No);  // the case changed is not stored
     menu("mnuStarScreen");
     click("cmdNewCase");
     EXPECT_FLOAT_EQ(model().techH2T.Distance, 200000.0f);

@@ -13,6 +13,7 @@
 #include <QPushButton>
 
 #include "screens/detail_frame.h"
+#include "shell/case_commands.h"
 #include "shell/detail_screen_fixture.h"
 
 namespace ovix::test {
@@ -26,30 +27,32 @@ struct Road {
     ScreenName form;         // opened by the shell when no entry leads to it
     FacilityCode facility;
     bool hasFlags;
+    const char* ownWayOut;   // the screen's own button that leaves it
+    bool confirmsSchedule;   // that button first asks to confirm the schedule
 };
 
 const Road kRoads[] = {
-    {"TechDetNPP", "mnuTDNPP", ScreenName::TechDet, FacilityCode::NPP, true},
-    {"TechDetZ2IZ", "mnuTDH2GP", ScreenName::TechDet, FacilityCode::Z2IZ, true},
-    {"TechDetH2S", "mnuTDH2S", ScreenName::TechDet, FacilityCode::H2S, true},
-    {"TechDetH2T", "mnuTDH2T", ScreenName::TechDet, FacilityCode::H2T, true},
-    {"TimeSchedule", "mnuTS", ScreenName::TimeSchedule, FacilityCode::NPP, true},
-    {"GeneralCost", nullptr, ScreenName::CostGen, FacilityCode::NPP, true},
-    {"CapitalNPP", "mnuCCNPP", ScreenName::CapCost, FacilityCode::NPP, true},
-    {"CapitalZ2IZ", "mnuCCH2GP", ScreenName::CapCost, FacilityCode::Z2IZ, true},
-    {"CapitalH2S", "mnuCCH2S", ScreenName::CapCost, FacilityCode::H2S, true},
-    {"CapitalH2T", "mnuCCH2T", ScreenName::CapCost, FacilityCode::H2T, true},
-    {"FuelFrontEnd", "mnuFEFC", ScreenName::FuelCost, FacilityCode::NPP, true},
-    {"FuelBackEnd", "mnuBEFC", ScreenName::FuelCost, FacilityCode::NPP, true},
-    {"OMNPP", "mnuOMCNPP", ScreenName::OMCost, FacilityCode::NPP, true},
-    {"OMZ2IZ", "mnuOMCH2GP", ScreenName::OMCost, FacilityCode::Z2IZ, true},
-    {"OMH2S", "mnuOMCH2S", ScreenName::OMCost, FacilityCode::H2S, true},
-    {"OMH2T", "mnuOMCH2T", ScreenName::OMCost, FacilityCode::H2T, true},
-    {"DecomNPP", "mnuDCNPP", ScreenName::DecomCost, FacilityCode::NPP, true},
-    {"DecomH2S", "mnuDCH2S", ScreenName::DecomCost, FacilityCode::H2S, true},
-    {"ConsumablesZ2IZ", "mnuConsumCH2GP", ScreenName::ConsumCost, FacilityCode::Z2IZ, true},
-    {"ByProducts", "mnuBPCH2GP", ScreenName::BPCost, FacilityCode::Z2IZ, true},
-    {"FacilityLibrary", nullptr, ScreenName::FacilityLibrary, FacilityCode::NPP, false},
+    {"TechDetNPP", "mnuTDNPP", ScreenName::TechDet, FacilityCode::NPP, true, "CmdGoNext", false},
+    {"TechDetZ2IZ", "mnuTDH2GP", ScreenName::TechDet, FacilityCode::Z2IZ, true, "CmdGoNext", false},
+    {"TechDetH2S", "mnuTDH2S", ScreenName::TechDet, FacilityCode::H2S, true, "CmdGoNext", false},
+    {"TechDetH2T", "mnuTDH2T", ScreenName::TechDet, FacilityCode::H2T, true, "CmdGoNext", false},
+    {"TimeSchedule", "mnuTS", ScreenName::TimeSchedule, FacilityCode::NPP, true, "CmdGoNext_0", false},
+    {"GeneralCost", nullptr, ScreenName::CostGen, FacilityCode::NPP, true, "CmdGoNext", true},
+    {"CapitalNPP", "mnuCCNPP", ScreenName::CapCost, FacilityCode::NPP, true, "CmdGoNext", false},
+    {"CapitalZ2IZ", "mnuCCH2GP", ScreenName::CapCost, FacilityCode::Z2IZ, true, "CmdGoNext", false},
+    {"CapitalH2S", "mnuCCH2S", ScreenName::CapCost, FacilityCode::H2S, true, "CmdGoNext", false},
+    {"CapitalH2T", "mnuCCH2T", ScreenName::CapCost, FacilityCode::H2T, true, "CmdGoNext", false},
+    {"FuelFrontEnd", "mnuFEFC", ScreenName::FuelCost, FacilityCode::NPP, true, "CmdGoNext_0", false},
+    {"FuelBackEnd", "mnuBEFC", ScreenName::FuelCost, FacilityCode::NPP, true, "CmdGoNext_1", false},
+    {"OMNPP", "mnuOMCNPP", ScreenName::OMCost, FacilityCode::NPP, true, "CmdGoNext", false},
+    {"OMZ2IZ", "mnuOMCH2GP", ScreenName::OMCost, FacilityCode::Z2IZ, true, "CmdGoNext", false},
+    {"OMH2S", "mnuOMCH2S", ScreenName::OMCost, FacilityCode::H2S, true, "CmdGoNext", false},
+    {"OMH2T", "mnuOMCH2T", ScreenName::OMCost, FacilityCode::H2T, true, "CmdGoNext", false},
+    {"DecomNPP", "mnuDCNPP", ScreenName::DecomCost, FacilityCode::NPP, true, "CmdGoNext", false},
+    {"DecomH2S", "mnuDCH2S", ScreenName::DecomCost, FacilityCode::H2S, true, "CmdGoNext", false},
+    {"ConsumablesZ2IZ", "mnuConsumCH2GP", ScreenName::ConsumCost, FacilityCode::Z2IZ, true, "CmdGoNext", false},
+    {"ByProducts", "mnuBPCH2GP", ScreenName::BPCost, FacilityCode::Z2IZ, true, "CmdGoNext", false},
+    {"FacilityLibrary", nullptr, ScreenName::FacilityLibrary, FacilityCode::NPP, false, "CmdGoNext", false},
 };
 
 class DetailFrameTable : public DetailScreenTest, public ::testing::WithParamInterface<Road> {
@@ -190,6 +193,94 @@ TEST_P(DetailFrameTable, LeavingAfterAChangeAsksToStore) {
     bool asked = false;
     for (const std::string& t : prompter->texts()) asked |= t.find("are not stored") != std::string::npos;
     EXPECT_TRUE(asked) << r.name << ": " << ::testing::PrintToString(prompter->texts());
+}
+
+// The flags not stored, by name.
+std::vector<std::string> flagsNotStored(const StoredFlags& s) {
+    std::vector<std::string> out;
+    for (Facility f : kAllFacilities) {
+        const FacilityStoredFlags& g = s[f];
+        const std::pair<const char*, bool> flags[] = {{"TechDet", g.TechDet},       {"TimeSch", g.TimeSch},
+                                                      {"CapCost", g.CapCost},       {"CostGen", g.CostGen},
+                                                      {"ConsumCost", g.ConsumCost}, {"OMCost", g.OMCost},
+                                                      {"DecomCost", g.DecomCost}};
+        for (const auto& [name, stored] : flags)
+            if (!stored) out.push_back(std::string(name) + std::string(tag(f)));
+    }
+    const std::pair<const char*, bool> caseWide[] = {{"FuelCostFE", s.FuelCostFE}, {"FuelCostBE", s.FuelCostBE},
+                                                     {"BPCostZ2IZ", s.BPCostZ2IZ}, {"CostGen", s.CostGen},
+                                                     {"Chronology", s.Chronology}};
+    for (const auto& [name, stored] : caseWide)
+        if (!stored) out.push_back(name);
+    return out;
+}
+
+std::size_t storeQuestions(const std::vector<std::string>& texts) {
+    return static_cast<std::size_t>(std::count_if(texts.begin(), texts.end(), [](const std::string& t) {
+        return t.find("are not stored") != std::string::npos;
+    }));
+}
+
+// A question answered on a road that did not leave does not count as asked:
+// after Exit, No to the screen's question and Cancel to the case's, the
+// screen stays with its change, and leaving it by its own button asks
+// again; Yes stores.
+TEST_P(DetailFrameTable, AfterACancelledExitTheScreensOwnWayOutAsksAgain) {
+    const Road& r = GetParam();
+    if (!r.hasFlags) GTEST_SKIP() << "keeps no stored flag";
+    // An inflation rate typed on the main page, taken into the case: the
+    // case then holds an entry no file holds, and Exit asks about it.
+    typeInto(QStringLiteral("TxtInflR"), QStringLiteral("2.75"));
+    page()->StoreMainPageData();
+    ASSERT_FLOAT_EQ(model().gen.InflRate, 0.0275f);
+    open(r);
+    DetailFrame* frame = detailFrameOf(screen());
+    ASSERT_NE(frame, nullptr);
+    storeEverything();
+    // A figure typed where the screen has a box for one; an option only
+    // where it has none (an option may move what other screens show).
+    bool changed = false;
+    for (bool boxes : {true, false}) {
+        for (const DetailFrame::Captured& c : frame->captured())
+            if (boxes == (qobject_cast<QLineEdit*>(c.control) != nullptr) && (changed = change(c.control, By::Keyboard)))
+                break;
+        if (changed) break;
+    }
+    ASSERT_TRUE(changed);
+    const std::vector<std::string> changedFlags = flagsNotStored(model().stored);
+    ASSERT_FALSE(changedFlags.empty());
+
+    // Exit: the screen's question (No), then the case's (Cancel).
+    prompter->clear();
+    prompter->queueAnswer(MsgAnswer::No);
+    prompter->queueAnswer(MsgAnswer::Cancel);
+    menu("mnuExit");
+    std::vector<std::string> texts = prompter->texts();
+    EXPECT_EQ(storeQuestions(texts), 1u) << r.name << ": " << ::testing::PrintToString(texts);
+    EXPECT_EQ(texts.back(), kStoreBeforeLeaving) << ::testing::PrintToString(texts);
+    EXPECT_TRUE(prompter->allAnswersUsed());
+    ASSERT_NE(mdi(), nullptr) << "Cancel stays";
+    EXPECT_EQ(currentForm(), formName(r.form));
+    EXPECT_EQ(flagsNotStored(model().stored), changedFlags);
+
+    // The screen's own way out asks again; Yes stores.
+    prompter->clear();
+    if (r.confirmsSchedule) prompter->queueAnswer(MsgAnswer::Yes);
+    prompter->queueAnswer(MsgAnswer::Yes);
+    on<QPushButton>(r.ownWayOut)->click();
+    settle();
+    texts = prompter->texts();
+    EXPECT_EQ(storeQuestions(texts), 1u) << r.name << ": " << ::testing::PrintToString(texts);
+    EXPECT_TRUE(prompter->allAnswersUsed());
+    EXPECT_NE(currentForm(), formName(r.form)) << "the screen was left";
+    const std::vector<std::string> after = flagsNotStored(model().stored);
+    for (const std::string& flag : changedFlags) {
+        // The main page, filled again, marks the generation plant's technical
+        // details not stored as it selects its location.
+        if (flag == "TechDetZ2IZ" && currentForm() == kMainPageForm) continue;
+        EXPECT_EQ(std::count(after.begin(), after.end(), flag), 0)
+            << r.name << ": " << flag << " is stored; " << ::testing::PrintToString(texts);
+    }
 }
 
 // A control the screen makes after it opened counts as one made with it:

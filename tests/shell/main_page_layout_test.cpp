@@ -156,16 +156,18 @@ TEST_F(MainPageLayoutTest, HelpButtonsShowTheirContextAndGiveThePagesBack) {
     EXPECT_EQ(state().HelpContextId, 315);
 }
 
-TEST_F(MainPageLayoutTest, GoBackLeavesWithoutAPromptAndWithoutCapturing) {
+// A rate typed on the page and not yet in a file is not dropped on the way
+// back without the question Exit asks; No goes back.
+TEST_F(MainPageLayoutTest, GoBackAsksBeforeItDropsWhatWasTyped) {
     newCase();
     tick(Facility::NPP);
     typeInto("TxtInflR", "7");
+    prompter->queueAnswer(MsgAnswer::No);
     find<QPushButton>("CmdGoPrevious")->click();
     settle();
     EXPECT_NE(splash(), nullptr);
     EXPECT_EQ(mdi(), nullptr);
-    EXPECT_TRUE(prompter->messages.empty());
-    EXPECT_NE(model().gen.InflRate, 0.07f);
+    EXPECT_EQ(prompter->texts(), std::vector<std::string>{"Do you want to store the case before leaving?"});
 }
 
 TEST_F(MainPageLayoutTest, AdditionalInputsCapturesThePeriodsBeforeTheTimeScheduleOpens) {

@@ -89,9 +89,13 @@ public:
 protected:
     std::string caseBytes() { return WriteCaseBytes(model()); }
 
+    // Refusals in the entry rule's words, or in the fuel screen's own words
+    // for a fuel type's years outside the operating period.
     int refusals() const {
         int n = 0;
-        for (const RecordedMessage& m : prompter->messages) n += m.title == kEntryRefusedTitle;
+        for (const RecordedMessage& m : prompter->messages)
+            n += m.title == kEntryRefusedTitle || m.text.rfind("Start time of using fuel type is before", 0) == 0 ||
+                 m.text.rfind("End time of using fuel type is after", 0) == 0;
         return n;
     }
 
@@ -227,6 +231,12 @@ protected:
         }
     }
 
+    // The cash flow's last year (the rest of a hundred) and its totals take
+    // the editor, and an accept there writes nothing.
+    static bool acceptWritesNothing(const CellGrid* g, int r, int c) {
+        return g->objectName() == QLatin1String("FGBCCF") && (r == g->rows() - 1 || (c == 1 && r == g->rows() - 2));
+    }
+
     void checkCell(const std::string& screenName, CellGrid* g, int r, int c) {
         const std::string where = screenName + " " + g->objectName().toStdString() + " (" + std::to_string(r) +
                                   "," + std::to_string(c) + ") " + g->cellString(r, 0);
@@ -238,6 +248,13 @@ protected:
             const std::string before = caseBytes();
             const int refusedBefore = refusals();
             focusAndType(e->textBox(), QString::fromLatin1(t.text));
+            if (acceptWritesNothing(g, r, c)) {
+                ++checked_;
+                EXPECT_EQ(g->cellText(r, c), kept) << where << " after " << t.text;
+                EXPECT_EQ(caseBytes(), before) << where << " after " << t.text;
+                cancelEditor();
+                continue;
+            }
             const bool refused = refusals() == refusedBefore + 1;
             if (!refused && kept.trimmed().isEmpty() && std::string(t.text) == "abc") {
                 // An empty cell that takes a text is a description: put back.

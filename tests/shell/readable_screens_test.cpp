@@ -369,6 +369,29 @@ const ScreenRoad kScreens[] = {
              look(name + " year's heads", s);
          }
      }},
+    // The NPP's block estimate, its utilities grid making the options frame
+    // tall, stays shown beside the years it gives and the heads of a year.
+    {"BlockEstimateWithItsYears",
+     [](ReadableScreensTest& t, const Look& look) {
+         t.sampleCase();
+         t.model().techNPP.Applications[kElec] = 1;
+         struct Screen {
+             const char* entry;
+             const char* option;
+             const char* annual;
+             const char* years;
+         };
+         for (const Screen& v : {Screen{"mnuOMCNPP", "OptOMC_0", "cmdAnnualOM", "FGOMYW"},
+                                 Screen{"mnuDCNPP", "OptDecomC_0", "cmdAnnualDecom", "FGDecomYW"}}) {
+             QWidget* s = t.open(v.entry);
+             t.press(v.option);
+             t.press(v.annual);
+             t.clickGrid(v.years, 1, t.lastCol(v.years));
+             for (const char* shown : {"FrameBlockEst", "FrameBlockEst_OU"})
+                 EXPECT_TRUE(t.on(shown)->isVisible()) << v.entry << " " << shown;
+             look(std::string(v.entry) + " block estimate with a year's heads", s);
+         }
+     }},
     {"DecomCost",
      [](ReadableScreensTest& t, const Look& look) {
          t.sampleCase();

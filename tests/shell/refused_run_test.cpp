@@ -66,10 +66,13 @@ protected:
         return prompter->texts();
     }
 
-    // Back to the start-up screen.
+    // Back to the start-up screen, dropping the case: where it holds entries
+    // not yet written to a file, going back asks first and is answered No.
     void goBack() {
+        prompter->queueAnswer(MsgAnswer::No);
         find<QPushButton>("CmdGoPrevious")->click();
         settle();
+        prompter->clear();
         ASSERT_NE(splash(), nullptr);
     }
 

@@ -79,9 +79,8 @@ void FrmCapCost::gridClicked(CellGrid* g, int row, int col) {
     // The header row and the caption column take no entry.
     if (row < g->fixedRows() || col < g->fixedCols() || row >= g->rows() || col >= g->cols()) return;
     if (g == fgBCCF_) {
-        // The last year's share (the rest of a hundred) and the totals are
-        // worked out: an entry there would be dropped without a word.
-        if ((col == 1 && row >= g->rows() - 2) || row >= g->rows() - 1) return;
+        // Every value cell takes the editor; what an accept there writes is
+        // decided on accepting.
         BCCFRow = row;
         BCCFCol = col;
         openEditorOver(frameBCCF_, g, row, col);
@@ -151,6 +150,8 @@ void FrmCapCost::editAccepted(const QString& text, bool typed) {
             CheckCapCostFractions(old, row, col);
             SumCapCostFractionColumns();
         }
+        // The last year's share (the rest of a hundred) and the totals are
+        // worked out: what is accepted there leaves the grid as it was.
         g->setCurrent(BCCFRow, BCCFCol);
     } else if (frame == frameH2SParam_ && g == fgCCH2SParam_) {
         const auto params = StorageParamRows(m_.techH2S.StorageMethod);

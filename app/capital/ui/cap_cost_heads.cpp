@@ -110,6 +110,9 @@ void FrmCapCost::layOutHeads(QGroupBox* capCost) {
         connect(g, &CellGrid::gridClicked, this, [this, g](int r, int c) { gridClicked(g, r, c); });
         connect(g, &CellGrid::enterPressed, this, [this, g](int r, int c) { gridEnter(g, r, c); });
     }
+    // A click on the major heads' header row stores and closes the sub heads
+    // shown, and opens nothing.
+    connect(fgCCMH_, &CellGrid::fixedCellClicked, this, [this](int r, int c) { gridClicked(fgCCMH_, r, c); });
 }
 
 // ---- showing and hiding ----

@@ -235,6 +235,7 @@ void FrmCapCost::scrollParts(bool horizontal, int value) {
 bool FrmCapCost::commitOpenEdit() { return editor_->commit(); }
 
 void FrmCapCost::askToStore() {
+    if (!frame_->beginLeave()) return;
     frame_->askToStore(0, ctx_.prompter, st_, st_.CurFacilityTag, "Capital cost", [this] {
         CapCostData& cap = m_[f_].cap;
         StoreCapitalCost();

@@ -276,9 +276,10 @@ void FrmCostGen::confirmSchedule(CostGenTarget target, ScreenName form) {
     if (a == MsgAnswer::Yes) {
         ctx_.shell.openScreen(form);  // this screen's leaving (and its question) first
     } else if (a == MsgAnswer::No) {
+        // The schedule opens over this screen, which stays as it is beneath.
         if (ctx_.prompter.message(kChangeScheduleQuestion, MsgButtons::YesNo, MsgIcon::Question, {},
                                   MsgAnswer::No) == MsgAnswer::Yes)
-            ctx_.shell.openScreen(kTimeScheduleForm);
+            ctx_.shell.openScreenOver(kTimeScheduleForm);
     }
 }
 
@@ -296,6 +297,7 @@ void FrmCostGen::openFuel(int option) {
 // ---- leaving ----
 
 void FrmCostGen::askToStore() {
+    if (!frame_->beginLeave()) return;
     frame_->askToStore(0, ctx_.prompter, st_, "NPP-Z2IZ-H2T", "general cost",
                        [this] { StoreGeneralCost(static_cast<int>(st_.CurFacility)); });
 }

@@ -1,7 +1,12 @@
 // The decommissioning screen's year-wise view: the year grid, the heads of
 // the year opened, and inserting, editing, deleting and copying heads.
 
+#include <algorithm>
+#include <array>
+#include <tuple>
 #include <type_traits>
+
+#include <QEvent>
 
 #include <QGroupBox>
 #include <QLineEdit>
@@ -75,6 +80,8 @@ int FrmDecomCost::yearCount() const {
 void FrmDecomCost::SetupYearwiseDecomGrid() {
     setupYearGrid(fgDecomYW_, frameDecomYW_, kDecomWords, yearCount(), utilitiesShown(m_, f_),
                   QString::fromStdString(m_.currency.SelectedCurrency));
+    yearLaid_ = {frameDecomYW_->width(), fgDecomYW_->size()};
+    arrangeFrames();
 }
 
 void FrmDecomCost::FillYearwiseDecomGrid() {
@@ -88,6 +95,8 @@ void FrmDecomCost::SetupDecomYearDetailGrid(int year) {
     setupHeadGrid(fgDecomSH_, frameDecomIYD_, frameDecomYW_, kDecomWords, static_cast<int>(calYear),
                   utilitiesShown(m_, f_), QString::fromStdString(m_.currency.SelectedCurrency),
                   optDecomC_[0]->isChecked());
+    headLaid_ = {frameDecomIYD_->width(), fgDecomSH_->size()};
+    arrangeFrames();
 }
 
 void FrmDecomCost::FillDecomYearDetailGrid(int year) {
@@ -113,7 +122,6 @@ void FrmDecomCost::annualClicked() {
         FillYearwiseDecomGrid();
         frameDecomYW_->show();
         frameDecomYW_->raise();
-        setBlockEstimateAside(true);
         cmdAnnualDecom_->setText(QLatin1String(kHideCaption));
     } else if (caption == QLatin1String(kHideCaption)) {
         if (!frameDecomIYD_->isHidden()) {
@@ -124,24 +132,48 @@ void FrmDecomCost::annualClicked() {
             StoreDecomYearwiseCost(m_, f_, textsOf(fgDecomYW_), ctx_.prompter);
             frameDecomYW_->hide();
         }
-        setBlockEstimateAside(false);
         cmdAnnualDecom_->setText(QLatin1String(kViewCaption));
     }
 }
 
-// The NPP's utilities grid makes the options frame reach below the top of
-// the year-wise frames: while those are shown, the block estimate's frame
-// (whose figures the capture still reads) makes way for them.
-void FrmDecomCost::setBlockEstimateAside(bool aside) {
-    if (!aside) {
-        if (blockEstAside_ && optDecomC_[0]->isChecked()) frameBlockEst_->show();
-        blockEstAside_ = false;
-        return;
+void FrmDecomCost::arrangeFrames() {
+    if (arranging_) return;
+    arranging_ = true;
+    const int gap = tw(120);
+    const int top = std::max(tw(kYearFramesTopTw), frameOpt_->geometry().bottom() + 1 + gap);
+    const int height = std::min(tw(kYearFramesHeightTw), frameDecomCost_->height() - gap - top);
+    const std::array<std::tuple<QGroupBox*, CellGrid*, const LaidOut*>, 2> frames{
+        {{frameDecomYW_, fgDecomYW_, &yearLaid_}, {frameDecomIYD_, fgDecomSH_, &headLaid_}}};
+    for (const auto& [frame, grid, laid] : frames) {
+        frame->move(frame->x(), top);
+        if (!laid->grid.isValid()) {
+            frame->resize(frame->width(), height);
+            continue;
+        }
+        // A grid longer than the room scrolls, with room for its scroll bar
+        // unless it was laid out with it; it keeps at least its title row.
+        const int least = tw(115 + (grid->rows() > 0 ? grid->rowHeightTw(0) : 0));
+        const int fits = std::max(least, height - gap - grid->y());
+        const bool laidScrolling = tw(grid->sumRowHeightsTw()) > laid->grid.height();
+        const int bar = fits < laid->grid.height() && !laidScrolling ? tw(kGridScrollBarTw) : 0;
+        grid->resize(laid->grid.width() + bar, std::min(laid->grid.height(), fits));
+        frame->resize(laid->frameWidth + bar, height);
+        // Shortened, it shows its title row first.
+        if (fits < laid->grid.height()) grid->scrollToTop();
     }
-    if (frameDecomYW_->isHidden() || frameBlockEst_->isHidden()) return;
-    if (frameOpt_->y() + frameBlockEst_->y() + frameBlockEst_->height() <= frameDecomYW_->y()) return;
-    frameBlockEst_->hide();
-    blockEstAside_ = true;
+    // The year's heads stand right of the years.
+    frameDecomIYD_->move(frameDecomYW_->x() + frameDecomYW_->width() + tw(60), top);
+    arranging_ = false;
+}
+
+bool FrmDecomCost::eventFilter(QObject* watched, QEvent* event) {
+    switch (event->type()) {
+        case QEvent::ShowToParent:
+        case QEvent::HideToParent:
+        case QEvent::Resize: arrangeFrames(); break;
+        default: break;
+    }
+    return QWidget::eventFilter(watched, event);
 }
 
 void FrmDecomCost::storeYearShown() {

@@ -179,9 +179,11 @@ void FrmDecomCost::layOut() {
     fgDecomYW_->setRows(1);
     fgDecomYW_->setFixedCols(0);
     connect(fgDecomYW_, &CellGrid::gridClicked, this, [this](int r, int c) { yearGridClicked(r, c); });
+    // A click on the header row takes and closes the year shown, and opens
+    // nothing.
+    connect(fgDecomYW_, &CellGrid::fixedCellClicked, this, [this](int r, int c) { yearGridClicked(r, c); });
     frameDecomYW_->hide();
-    // The year-wise frames stand over the lower part of the options frame:
-    // they cover it, as frames do, rather than show it through.
+    // The year-wise frames paint their own background, as frames do.
     frameDecomYW_->setStyleSheet(QStringLiteral("QGroupBox { background-color: palette(window); }"));
 
     frameDecomIYD_ = frame(frameDecomCost_, QStringLiteral("FrameDecomIYD"),
@@ -215,6 +217,10 @@ void FrmDecomCost::layOut() {
     connect(fgDecomSH_, &CellGrid::enterPressed, this, [this](int r, int c) { headGridClicked(r, c, true); });
     frameDecomIYD_->hide();
     frameDecomIYD_->setStyleSheet(QStringLiteral("QGroupBox { background-color: palette(window); }"));
+    // The year-wise frames move below the options frame as it grows.
+    for (QWidget* w : {static_cast<QWidget*>(frameDecomYW_), static_cast<QWidget*>(frameDecomIYD_),
+                       static_cast<QWidget*>(frameOpt_)})
+        w->installEventFilter(this);
 
     cmdStore_ = button(this, QStringLiteral("CmdStore_DCCost"), QStringLiteral("Store components of Decommissioning Cost"),
                        120, 9120, 2295, 975);
@@ -269,7 +275,6 @@ void FrmDecomCost::optionChosen(int index) {
             FormatDecomUtilityGrid();
             FillDecomUtilityGrid();
         }
-        setBlockEstimateAside(true);
     } else {
         frameBlockEst_->hide();
         frameOthBlockEst_->hide();
@@ -443,6 +448,7 @@ void FrmDecomCost::scroll(bool horizontal, int value) {
 bool FrmDecomCost::commitOpenEdit() { return editor_->commit(); }
 
 void FrmDecomCost::askToStore() {
+    if (!frame_->beginLeave()) return;
     // Every facility asks, the storage facility too; the transport's question
     // keeps its own spelling.
     const char* category = f_ == Facility::H2T ? "Decomissioning cost" : "Decommissioning cost";

@@ -19,6 +19,7 @@
 #include <optional>
 #include <vector>
 
+#include <QSize>
 #include <QWidget>
 
 #include "decom/decom_capture.h"
@@ -109,10 +110,19 @@ private:
     AppState& st_;
     Facility f_;
     bool filling_ = false;
-    // The block estimate's frame, set aside while the year-wise frames stand
-    // where the NPP's utilities grid reaches.
-    bool blockEstAside_ = false;
-    void setBlockEstimateAside(bool aside);
+    // The year-wise frames stand below the options frame (tall with the
+    // NPP's utilities grid), as high as the room left allows, their grids
+    // then scrolling; run whenever one of them or the options frame is
+    // shown, hidden or resized.
+    void arrangeFrames();
+    bool eventFilter(QObject* watched, QEvent* event) override;
+    static constexpr int kYearFramesTopTw = 2520, kYearFramesHeightTw = 5535, kGridScrollBarTw = 240;
+    struct LaidOut {
+        int frameWidth = 0;
+        QSize grid;  // as laid out for the grid's rows
+    };
+    LaidOut yearLaid_, headLaid_;
+    bool arranging_ = false;
 
     QLabel* lblMessage_ = nullptr;
     QLabel* lblTip_ = nullptr;

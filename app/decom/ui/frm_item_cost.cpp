@@ -357,6 +357,7 @@ void FrmItemCost::activate() {
 bool FrmItemCost::commitOpenEdit() { return editor_->commit(); }
 
 void FrmItemCost::askToStore() {
+    if (!detail_->beginLeave()) return;
     const bool consum = kind_ == Kind::Consumables;
     detail_->askToStore(0, ctx_.prompter, st_, st_.CurFacilityTag, consum ? "Consumable cost" : "By-Products Cost",
                         [this] { StoreItems(); });

@@ -278,6 +278,7 @@ void FrmFuelCost::updateBackEndLibrary() {
 // ---- closing ----
 
 void FrmFuelCost::askToStore() {
+    if (!frame_->beginLeave()) return;
     frame_->askToStore(0, ctx_.prompter, st_, st_.CurFacilityTag, "Front end fuel cost",
                        [this] { StoreFuelFrontEndCost(); });
     frame_->askToStore(1, ctx_.prompter, st_, st_.CurFacilityTag, "Back end fuel cost",

@@ -98,6 +98,8 @@ private:
     void addFuelType();
     void removeFuelType();
     void fuelTypeClicked(int row, int col);
+    // Takes the sub heads and heads shown into the case and closes them.
+    void closeTypeDetails();
     void writeTypeRow(int row, int type);
 
     // heads and sub heads

@@ -97,20 +97,22 @@ void FrmFuelCost::editAccepted(const QString& text) {
 bool FrmFuelCost::commitFuelType(const QString& text) {
     const int row = editor_->row(), col = editor_->col();
     const std::string t = s(text);
-    // What is not a number, or not one the field can hold, is said as such
-    // before the years are weighed against the operating period.
-    std::optional<std::string> problem = col == 1 ? dataFileTextRefusal(t) : fuelTypeValueRefusal(col, t);
-    if (problem) {
-        return refuse(*problem);
-    }
+    // A start year before the first operating year (nothing, 0, a negative
+    // year or no number at all) and an end year after the last are said in
+    // the fuel screen's own words, and the editor stays open with the
+    // refused text for the user to correct; nothing is stored.
     std::optional<std::string> yearProblem = fuelYearRefusal(col, t, m_.schedule.OperPeriod);
     if (yearProblem) {
         editor_->refuse();
         ctx_.prompter.message(*yearProblem, MsgButtons::Ok, MsgIcon::None);
-        // The editor stays open with the refused text for the user to correct.
         editor_->openOverCell(frameFTDet_, fgFT_, row, col, EditorButtons::Left);
         editor_->textBox()->setText(text);
         return false;
+    }
+    // What else is not a number, or not one the field can hold.
+    std::optional<std::string> problem = col == 1 ? dataFileTextRefusal(t) : fuelTypeValueRefusal(col, t);
+    if (problem) {
+        return refuse(*problem);
     }
     fgFT_->setCellText(row, col, text);
     fgFT_->setFocus();

@@ -88,6 +88,9 @@ void FrmFuelCost::layOutFrontEnd() {
     connect(add, &QPushButton::clicked, this, [this] { addFuelType(); });
     connect(remove, &QPushButton::clicked, this, [this] { removeFuelType(); });
     connect(fgFT_, &CellGrid::gridClicked, this, [this](int r, int c) { fuelTypeClicked(r, c); });
+    // A click on a type's number takes and closes the heads shown, and
+    // opens nothing.
+    connect(fgFT_, &CellGrid::fixedCellClicked, this, [this](int, int) { closeTypeDetails(); });
     connect(fgFT_, &CellGrid::enterPressed, this, [this](int r, int c) {
         fuelTypeClicked(r, c);
         editor_->takeFocus();
@@ -144,6 +147,8 @@ void FrmFuelCost::layOutHeadFrames() {
     checkWhenEdited(txtFTCRefYr_, EntryKind::WholeNonNegative, kRefYearWhat, ctx_.prompter);
     checkWhenEdited(txtFTCEscR_, EntryKind::RatePercent, kEscalationWhat, ctx_.prompter);
     connect(fgFMH_, &CellGrid::gridClicked, this, [this](int r, int c) { headClicked(r, c); });
+    // A click on the title row takes and closes the sub heads shown.
+    connect(fgFMH_, &CellGrid::fixedCellClicked, this, [this](int r, int c) { headClicked(r, c); });
     connect(fgFMH_, &CellGrid::enterPressed, this, [this](int r, int c) {
         headClicked(r, c);
         editor_->takeFocus();
@@ -319,7 +324,7 @@ void FrmFuelCost::removeFuelType() {
     frame_->markChanged(0);
 }
 
-void FrmFuelCost::fuelTypeClicked(int row, int col) {
+void FrmFuelCost::closeTypeDetails() {
     if (frameFSH_->isVisible()) {
         StoreFuelSubProcessRates(fmhRow_, ftRow_);
         frameFSH_->hide();
@@ -328,6 +333,10 @@ void FrmFuelCost::fuelTypeClicked(int row, int col) {
         StoreFuelProcessCosts(ftRow_);
         frameFMH_->hide();
     }
+}
+
+void FrmFuelCost::fuelTypeClicked(int row, int col) {
+    closeTypeDetails();
     if (row < 0 || row >= fgFT_->rows()) return;
     ftRow_ = row;
     ftCol_ = col;

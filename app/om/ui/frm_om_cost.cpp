@@ -1,6 +1,9 @@
 #include "om/ui/frm_om_cost.h"
 
+#include <algorithm>
+
 #include <QCheckBox>
+#include <QEvent>
 #include <QGroupBox>
 #include <QLabel>
 #include <QLineEdit>
@@ -89,6 +92,14 @@ FrmOMCost::FrmOMCost(ScreenContext& ctx)
                            QStringLiteral("\n(% of total capital cost)"));
     FillOMCostForm();
     frameOthBlockEst_->hide();
+    // The year-wise frames and an energy panel make room for each other
+    // whenever one of them, or a frame above them, changes.
+    for (QWidget* w : {static_cast<QWidget*>(frameOMYW_), static_cast<QWidget*>(frameOMIYD_),
+                       static_cast<QWidget*>(frameOptforOMCDet_), static_cast<QWidget*>(frameOMECost_),
+                       static_cast<QWidget*>(chkOMECost_)})
+        w->installEventFilter(this);
+    for (Facility f : {Facility::Z2IZ, Facility::H2S, Facility::H2T})
+        for (QWidget* w : {panel(f).frame, panel(f).paramFrame, panel(f).costFrame}) w->installEventFilter(this);
     if (st_.NewCaseMode) cmdUpDb_->show();
     if (st_.ReadCaseMode == -1 || !st_.NewCaseMode) cmdUpDb_->hide();
     // The head name box counts once its head is inserted.
@@ -119,17 +130,17 @@ void FrmOMCost::layOut() {
     connect(help, &QPushButton::clicked, this, [this] { showHelp(); });
 
     frameOptforOMCDet_ = frame(frameOMCost_, QStringLiteral("FrameOptforOMCDet"),
-                               QStringLiteral("Options to provide O&&M cost Details"), 120, 120, 7560, 2280);
+                               QStringLiteral("Options to provide O&&M cost Details"), 120, 120, 7320, 2280);
     optOMC_[0] = option(frameOptforOMCDet_, QStringLiteral("OptOMC_0"),
-                        QStringLiteral("Constant annual O&&M Cost for all years"), 120, 300, 7200, 300);
+                        QStringLiteral("Constant annual O&&M Cost for all years"), 120, 300, 6960, 300);
     optOMC_[1] = option(frameOptforOMCDet_, QStringLiteral("OptOMC_1"),
-                        QStringLiteral("Varying  O&&M Cost for different years"), 120, 600, 7200, 300);
+                        QStringLiteral("Varying  O&&M Cost for different years"), 120, 600, 6960, 300);
     for (int i = 0; i < 2; ++i) {
         onMouseDown(optOMC_[static_cast<std::size_t>(i)], [this] { markUnstored(); });
         onClick(optOMC_[static_cast<std::size_t>(i)], [this, i] { optionClicked(i); });
     }
     frameBlockEst_ = frame(frameOptforOMCDet_, QStringLiteral("FrameBlockEst"),
-                           QStringLiteral("Relevant Details for Block Estimate"), 120, 960, 7320, 1095);
+                           QStringLiteral("Relevant Details for Block Estimate"), 120, 960, 7080, 1095);
     lbOMBlockEst_ = label(frameBlockEst_, QStringLiteral("lbOMBlockEst"), QString(), 120, 240, 3000, 420);
     txtOMBlockEst_ = textBox(frameBlockEst_, QStringLiteral("TxtOMBlockEst"), 3240, 270, 1200, 330);
     label(frameBlockEst_, QStringLiteral("lbRefBlockEst"),
@@ -278,15 +289,13 @@ void FrmOMCost::optionClicked(int index) {
             SetupOtherUtilitiesOMGrid();
             FillOtherUtilitiesOMGrid();
         }
-        setBlockEstimateAside(true);
     } else {
         frameBlockEst_->hide();
         frameOthBlockEst_->hide();
         chkOMECost_->hide();
         frameOMECost_->hide();
-        // The energy panel belongs to the block estimate: left open, it would
-        // stand under the year-wise frames. It closes as its button closes it.
-        if (hydrogen && panel(f_).frame->isVisible()) hidePanel(f_);
+        // The option computes nothing: an energy panel left open stays as
+        // it is, its figures read only when it is closed or stored.
         frameOptforOMCDet_->resize(frameOptforOMCDet_->width(), tw(2280));
         frameBlockEst_->resize(frameBlockEst_->width(), tw(1095));
     }
@@ -372,7 +381,6 @@ void FrmOMCost::annualClicked() {
         FillYearwiseOMGrid();
         frameOMYW_->show();
         frameOMYW_->raise();
-        setBlockEstimateAside(true);
         cmdAnnualOM_->setText(QStringLiteral("Hide yearwise O&&M Cost"));
     } else {
         if (frameOMIYD_->isVisible()) {
@@ -383,25 +391,84 @@ void FrmOMCost::annualClicked() {
             StoreOMMinorHeadsForYear();
             frameOMYW_->hide();
         }
-        setBlockEstimateAside(false);
         cmdAnnualOM_->setText(QStringLiteral("View/Edit yearwise O&&M Cost"));
     }
 }
 
-// The NPP's utilities grid makes the options frame reach below the top of
-// the year-wise frames: while those are shown, the block estimate's frame
-// (whose figures the capture still reads) makes way for them.
-void FrmOMCost::setBlockEstimateAside(bool aside) {
-    if (!aside) {
-        if (blockEstAside_ && optOMC_[0]->isChecked()) frameBlockEst_->show();
-        blockEstAside_ = false;
-        return;
+// Where the year-wise frames and an energy panel stand. The options frame
+// (tall with the NPP's utilities grid) and the energy-use box beside it keep
+// their places; the years stand below them and the heads of a year right of
+// the years. An energy panel keeps its own place unless the year-wise frames
+// reach it; then it stands at the right, under the buttons, and the heads of
+// a year below it. A frame is shortened to the room left, its grid then
+// scrolling, so that no frame lies over another one's controls.
+void FrmOMCost::arrangeFrames() {
+    if (arranging_) return;
+    arranging_ = true;
+    const int gap = tw(120);
+    const int bottom = frameOMCost_->height() - gap;
+    auto below = [gap](const QWidget* w) { return w->isHidden() ? 0 : w->geometry().bottom() + 1 + gap; };
+    const int top = std::max({tw(kYearFramesTopTw), below(frameOptforOMCDet_), below(chkOMECost_),
+                              below(frameOMECost_)});
+    const bool years = !frameOMYW_->isHidden();
+    const bool heads = !frameOMIYD_->isHidden();
+    EnergyPanel* energy = nullptr;
+    if (f_ != Facility::NPP && !panel(f_).frame->isHidden()) energy = &panel(f_);
+
+    QRect yearsAt(tw(120), top, frameOMYW_->width(), frameOMYW_->height());
+    QRect headsAt(yearsAt.right() + 1 + tw(60), top, frameOMIYD_->width(), frameOMIYD_->height());
+    if (energy) {
+        QGroupBox* e = energy->frame;
+        QGroupBox* rates = energy->paramFrame;
+        QGroupBox* charges = energy->costFrame;
+        // The panel as laid out: the charges below the unit rates.
+        const int extra = tw(f_ == Facility::H2T ? 1200 : 1320);
+        charges->move(charges->x(), rates->y() + rates->height() + tw(240));
+        e->resize(e->width(), rates->height() + charges->height() + extra);
+        QRect at(tw(kPanelLeftTw), tw(kPanelTopTw), e->width(), e->height());
+        if ((years && at.intersects(yearsAt)) || (heads && at.intersects(headsAt))) {
+            // Set aside, a panel whose charges are typed closes up over its
+            // hidden unit rates.
+            if (rates->isHidden()) {
+                const int saved = charges->y() - rates->y();
+                charges->move(charges->x(), rates->y());
+                e->resize(e->width(), e->height() - saved);
+                at.setHeight(e->height());
+            }
+            at.moveTopLeft(QPoint(frameOMCost_->width() - gap - at.width(),
+                                  std::max({below(cmdAnnualOM_), below(chkOMECost_), below(frameOMECost_)})));
+            if (heads && at.intersects(headsAt)) headsAt.moveTop(at.bottom() + 1 + gap);
+        }
+        e->move(at.topLeft());
     }
-    const QRect options = frameOptforOMCDet_->geometry();
-    if (frameOMYW_->isHidden() || frameBlockEst_->isHidden()) return;
-    if (options.y() + frameBlockEst_->y() + frameBlockEst_->height() <= frameOMYW_->y()) return;
-    frameBlockEst_->hide();
-    blockEstAside_ = true;
+    if (years) fitFrame(frameOMYW_, fgOMYW_, yearsAt.topLeft(), yearFrameLaid_, bottom);
+    if (heads) fitFrame(frameOMIYD_, fgOMSH_, headsAt.topLeft(), headFrameLaid_, bottom);
+    arranging_ = false;
+}
+
+bool FrmOMCost::eventFilter(QObject* watched, QEvent* event) {
+    switch (event->type()) {
+        case QEvent::ShowToParent:
+        case QEvent::HideToParent:
+        case QEvent::Resize: arrangeFrames(); break;
+        default: break;
+    }
+    return QWidget::eventFilter(watched, event);
+}
+
+// A frame holding a grid below its other parts, at `at`: as laid out, or
+// shortened to the room down to `bottom`, the grid then scrolling with room
+// for its scroll bar; the grid keeps at least its title row.
+void FrmOMCost::fitFrame(QGroupBox* frame, CellGrid* grid, QPoint at, const LaidOut& laid, int bottom) {
+    frame->move(at);
+    int cut = std::max(0, laid.frame.height() - (bottom - at.y()));
+    const int least = tw(110 + (grid->rows() > 0 ? grid->rowHeightTw(0) : 0));
+    cut = std::min(cut, std::max(0, laid.grid.height() - least));
+    const int bar = cut > 0 && !laid.scrolls ? tw(240) : 0;
+    frame->resize(laid.frame.width() + bar, laid.frame.height() - cut);
+    grid->resize(laid.grid.width() + bar, laid.grid.height() - cut);
+    // Shortened, it shows its title row first.
+    if (cut > 0) grid->scrollToTop();
 }
 
 // ---- the capture ----
@@ -506,6 +573,7 @@ void FrmOMCost::scrollFrames(bool horizontal, int value) {
 void FrmOMCost::showHelp() { DetailFrame::showHelp(ctx_.help, st_, true); }
 
 void FrmOMCost::askToStore() {
+    if (!frame_->beginLeave()) return;
     frame_->askToStore(0, ctx_.prompter, st_, st_.CurFacilityTag, "O&M cost", [this] { StoreOMForm(); });
 }
 

@@ -17,6 +17,7 @@
 #include <string>
 #include <vector>
 
+#include <QSize>
 #include <QWidget>
 
 #include "model/facility.h"
@@ -149,10 +150,20 @@ private:
     AppState& st_;
     Facility f_;
     bool filling_ = false;
-    // The block estimate's frame, set aside while the year-wise frames stand
-    // where the NPP's utilities grid reaches.
-    bool blockEstAside_ = false;
-    void setBlockEstimateAside(bool aside);
+    // Where the year-wise frames and an energy panel stand, clear of each
+    // other and of the frames above them; run whenever one of them is shown,
+    // hidden or resized.
+    static constexpr int kYearFramesTopTw = 2640;
+    static constexpr int kPanelLeftTw = 4320, kPanelTopTw = 2640;
+    struct LaidOut {
+        QSize frame, grid;  // as laid out for the grid's rows
+        bool scrolls = false;  // laid out with room for a scroll bar
+    };
+    void arrangeFrames();
+    void fitFrame(QGroupBox* frame, CellGrid* grid, QPoint at, const LaidOut& laid, int bottom);
+    bool eventFilter(QObject* watched, QEvent* event) override;
+    LaidOut yearFrameLaid_, headFrameLaid_;
+    bool arranging_ = false;
 
     int omouRow_ = 0, omouCol_ = 0;
     int omywRow_ = 0, omywCol_ = 0;

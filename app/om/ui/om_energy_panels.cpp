@@ -30,7 +30,6 @@ using namespace controls;
 
 namespace {
 
-constexpr int kPanelLeftTw = 4320, kPanelTopTw = 2640;
 constexpr const char* kEnergyCostWhat = "Operating cost for energy consumption";
 
 struct PanelNames {

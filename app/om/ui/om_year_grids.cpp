@@ -27,8 +27,6 @@ using namespace controls;
 
 namespace {
 
-constexpr int kYearFramesTopTw = 2640;
-
 std::string money(const std::string& caption, const std::string& cur) { return caption + "\n(" + cur + ")"; }
 
 // A figure shown to 2 decimals with its exact value behind the text; the
@@ -59,6 +57,9 @@ void FrmOMCost::layOutYearGrids() {
     fgOMYW_ = new CellGrid(QStringLiteral("FGOMYW"), frameOMYW_);
     fgOMYW_->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
     connect(fgOMYW_, &CellGrid::gridClicked, this, [this](int r, int c) { yearClicked(r, c); });
+    // A click on the title row takes and closes the year shown, and opens
+    // nothing.
+    connect(fgOMYW_, &CellGrid::fixedCellClicked, this, [this](int r, int c) { yearClicked(r, c); });
     connect(fgOMYW_, &CellGrid::enterPressed, this, [this](int r, int c) { yearClicked(r, c); });
     frameOMYW_->hide();
 
@@ -149,8 +150,10 @@ void FrmOMCost::SetupYearwiseOMGrid() {
     } else {
         heightTw += g->sumRowHeightsTw();
     }
+    yearFrameLaid_ = {QSize(tw(widthTw + 240), tw(heightTw + 420)), QSize(tw(widthTw), tw(heightTw)), g->rows() > 6};
     placeTw(g, 120, 300, widthTw, heightTw);
-    frameOMYW_->resize(tw(widthTw + 240), tw(heightTw + 420));
+    frameOMYW_->resize(yearFrameLaid_.frame);
+    arrangeFrames();
 }
 
 void FrmOMCost::FillYearwiseOMGrid() {
@@ -218,8 +221,11 @@ void FrmOMCost::SetupOMYearDetailGrid(int year) {
     } else {
         heightTw += g->sumRowHeightsTw();
     }
+    headFrameLaid_ = {QSize(tw(std::max(widthTw + 240, 6000)), tw(1380 + heightTw + 180)), QSize(tw(widthTw), tw(heightTw)),
+                      g->rows() > 10};
     placeTw(g, 120, 1380, widthTw, heightTw);
-    frameOMIYD_->resize(tw(std::max(widthTw + 240, 6000)), tw(1380 + heightTw + 180));
+    frameOMIYD_->resize(headFrameLaid_.frame);
+    arrangeFrames();
     if (optOMC_[0]->isChecked())
         for (int r = 1; r < g->rows(); ++r)
             for (int c = 0; c < g->cols(); ++c) g->setCellBackColor(r, c, CellGrid::derivedColor());

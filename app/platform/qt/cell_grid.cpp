@@ -384,12 +384,19 @@ void CellGrid::mouseReleaseEvent(QMouseEvent* event) {
     // A click on a fixed cell (a row label or a header) is not reported: the
     // current cell it would be reported with is another one, and an editor
     // opened there would take what the user meant for the clicked row.
-    const bool click = event->button() == Qt::LeftButton && index.isValid() && index.row() == pressedRow_ &&
-                       index.column() == pressedCol_ && !isFixedCell(pressedRow_, pressedCol_);
+    const bool onPressed = event->button() == Qt::LeftButton && index.isValid() && index.row() == pressedRow_ &&
+                           index.column() == pressedCol_;
+    const bool fixed = onPressed && isFixedCell(pressedRow_, pressedCol_);
+    const int fixedRow = pressedRow_, fixedCol = pressedCol_;
     pressedRow_ = pressedCol_ = -1;
+    if (fixed) {
+        event->accept();
+        emit fixedCellClicked(fixedRow, fixedCol);
+        return;
+    }
     QTableWidget::mouseReleaseEvent(event);
     // Last: the screen's handler may close the screen that holds this grid.
-    if (click) emit gridClicked(row(), col());
+    if (onPressed) emit gridClicked(row(), col());
 }
 
 void CellGrid::mouseDoubleClickEvent(QMouseEvent* event) {

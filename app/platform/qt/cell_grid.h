@@ -6,9 +6,10 @@
 //
 // The grid edits nothing itself: a click or Enter is reported, and the screen
 // opens the floating CellEditor where it allows an edit. A click on a fixed
-// cell does not move the current cell and is not reported; Enter reports the
-// current cell. A typed key does nothing on the grid (no search for a row
-// starting with it): typing goes into the editor the screen opens.
+// cell does not move the current cell and is reported apart, with the cell
+// clicked, for what a screen does on such a click; Enter reports the current
+// cell. A typed key does nothing on the grid (no search for a row starting
+// with it): typing goes into the editor the screen opens.
 //
 // A value shown rounded keeps its exact value behind the text: setCellValue
 // stores both, and cellValue returns the exact value for as long as the cell
@@ -121,6 +122,9 @@ signals:
     void gridClicked(int row, int col);
     // Enter or Return while the grid has the focus, with the current cell.
     void enterPressed(int row, int col);
+    // A left click on a fixed cell (a header or a row label), with that
+    // cell; the current cell stays where it was.
+    void fixedCellClicked(int row, int col);
 
 protected:
     void mousePressEvent(QMouseEvent* event) override;

@@ -383,6 +383,7 @@ void FrmTechDetOVIX::showHelp() { DetailFrame::showHelp(ctx_.help, st_, false); 
 bool FrmTechDetOVIX::commitOpenEdit() { return editor_->commit(); }
 
 void FrmTechDetOVIX::askToStore() {
+    if (!frame_->beginLeave()) return;
     auto askAndStore = [this](Facility f) {
         frame_->askToStore(static_cast<int>(f), ctx_.prompter, st_, std::string(tag(f)), "Technical",
                            [this, f] { storeFacility(f); });
@@ -395,15 +396,16 @@ void FrmTechDetOVIX::askToStore() {
         const Facility other = own == Facility::Z2IZ ? Facility::H2S : Facility::Z2IZ;
         if (frame_->changed(static_cast<int>(other))) askAndStore(other);
     }
+    // The cost components of the generation plant and of the storage depend
+    // on these details: said on every leave, stored or not.
+    if (own == Facility::Z2IZ || own == Facility::H2S)
+        NotifyUpdateBeforeExecute(ctx_.prompter, st_.CurFacilityTag, "Technical");
 }
 
 void FrmTechDetOVIX::unload() {
     closing_ = true;
     frame_->leave();
     askToStore();
-    const Facility own = fromCode(cur_);
-    if (own == Facility::Z2IZ || own == Facility::H2S)
-        NotifyUpdateBeforeExecute(ctx_.prompter, st_.CurFacilityTag, "Technical");
 }
 
 // ---- the editor ----

@@ -411,6 +411,7 @@ void FrmTimeSchOVIX::updateDatabase(Facility f) {
 // ---- leaving ----
 
 void FrmTimeSchOVIX::askToStore() {
+    if (!frame_->beginLeave()) return;
     frame_->askToStore(0, ctx_.prompter, st_, st_.CurFacilityTag, "Time schedule", [this] { StoreTimeSchFormNPP(); });
     // A hydrogen facility's panel is asked about when it was changed here.
     for (H2Panel* p : {&z2iz_, &h2t_}) {

@@ -4,6 +4,7 @@
 // store, and one estimate end to end.
 
 #include <QLabel>
+#include <QPointer>
 #include <QRadioButton>
 
 #include "calc/hand_case.h"
@@ -346,6 +347,62 @@ TEST_F(CostGenTest, TheScheduleConfirmationRoad) {
     prompter->queueAnswer(MsgAnswer::Yes);
     clickOn("cmdEditDecomm");
     EXPECT_EQ(currentForm(), "frmTimeSchOVIX");
+}
+
+// No then Yes opens the time schedule over the general-cost screen, which
+// stays loaded beneath it with a rate typed and not stored: it is neither
+// asked to store nor filled again. The schedule's arrow brings it back as it
+// was; leaving by another road leaves it after the schedule, with its
+// question.
+TEST_F(CostGenTest, TheScheduleOpensOverTheGeneralCostScreenWhichStaysBeneathAsItWas) {
+    readCase();
+    storeEverything();
+    openFor(FacilityCode::NPP);
+    typeRate("TxtInflR", QStringLiteral("4.5"));
+    ASSERT_FALSE(model().stored.CostGen);
+    QPointer<FrmCostGen> beneath = cg();
+
+    prompter->clear();
+    prompter->queueAnswer(MsgAnswer::No);
+    prompter->queueAnswer(MsgAnswer::Yes);
+    clickOn("cmdEditDecomm");
+    EXPECT_EQ(currentForm(), "frmTimeSchOVIX");
+    EXPECT_EQ(prompter->messages.size(), 2u) << "no store question: " << ::testing::PrintToString(prompter->texts());
+    ASSERT_FALSE(beneath.isNull()) << "still loaded";
+    EXPECT_EQ(mdi()->screenBeneath(), beneath.data());
+    EXPECT_FALSE(mdi()->menuEntry("mnuCostComp")->isVisible()) << "its menu entry stays hidden while it is loaded";
+
+    // The schedule's arrow: the schedule is left, the screen beneath comes
+    // back with the rate as typed, not filled again, not asked about.
+    prompter->clear();
+    sch()->findChild<QPushButton*>(QStringLiteral("CmdGoNextSymbol_0"))->click();
+    settle();
+    ASSERT_EQ(cg(), beneath.data());
+    EXPECT_EQ(mdi()->screenBeneath(), nullptr);
+    EXPECT_EQ(at<QLineEdit>(QStringLiteral("TxtInflR"))->text(), "4.5");
+    EXPECT_TRUE(prompter->messages.empty()) << ::testing::PrintToString(prompter->texts());
+    EXPECT_FALSE(model().stored.CostGen);
+
+    // Over it again, then the schedule's way to the main page: the schedule
+    // is left, then the general-cost screen with its question; Yes stores.
+    prompter->queueAnswer(MsgAnswer::No);
+    prompter->queueAnswer(MsgAnswer::Yes);
+    clickOn("cmdEditOM");
+    ASSERT_EQ(currentForm(), "frmTimeSchOVIX");
+    prompter->clear();
+    prompter->queueAnswer(MsgAnswer::Yes);
+    sch()->findChild<QPushButton*>(QStringLiteral("CmdGoNext_0"))->click();
+    settle();
+    EXPECT_EQ(currentForm(), kMainPageForm);
+    EXPECT_EQ(mdi()->screenBeneath(), nullptr);
+    EXPECT_TRUE(beneath.isNull());
+    EXPECT_EQ(prompter->texts(), std::vector<std::string>{
+                                     "general cost details for NPP-Z2IZ-H2T are not stored\r\rIf you have changed any "
+                                     "data then please store the data.\r\rIf you don't store data, it may result in an "
+                                     "error\r\rDo you want to store the data?"});
+    EXPECT_TRUE(model().stored.CostGen);
+    EXPECT_FLOAT_EQ(model().gen.InflRate, 0.045f);
+    EXPECT_TRUE(mdi()->menuEntry("mnuCostComp")->isVisible());
 }
 
 // Both questions of the way on make No their default: Enter in Qt's real

@@ -11,6 +11,7 @@
 
 #include "base/entry_rules.h"
 #include "base/numtext.h"
+#include "shell/case_commands.h"
 #include "tech_det_fixture.h"
 
 namespace ovix::test {
@@ -143,6 +144,7 @@ TEST_F(TechDetScreenTest, UpdateButtonsOnlyWhileANewCaseWithALibraryNameIsBuilt)
 
     // After a case was read no Update button shows, library names or not.
     press("CmdGoNext");
+    prompter->queueAnswer(MsgAnswer::No);  // the new case is not kept
     find<QPushButton>(QStringLiteral("CmdGoPrevious"))->click();
     settle();
     readCase("Sample_FourFacilities.cas");
@@ -318,6 +320,52 @@ TEST_F(TechDetScreenTest, LeavingAsksForUnstoredDetailsAndTheGenerationColumnAlw
     press("CmdGoNextSymbol");
     EXPECT_TRUE(prompter->messages.empty());
     EXPECT_EQ(currentForm(), "frmTimeSchOVIX");
+}
+
+// Exit, No to the store question and Cancel to the case's: the screen stays
+// with the 3001 typed and its flag clear; leaving by "Proceed to next step"
+// asks again, and Yes stores the 3001.
+TEST_F(TechDetScreenTest, AfterACancelledExitProceedAsksAgainAndStoresTheEntry) {
+    readCase("Sample_FourFacilities.cas");
+    // A rate typed on the main page: the case holds an entry no file does.
+    typeInto(QStringLiteral("TxtInflR"), QStringLiteral("2.75"));
+    menu("mnuTDNPP");
+    typeIntoT("FGTDNPP", 1, QStringLiteral("3001"));
+    ASSERT_EQ(tcell("FGTDNPP", 1), "3001");
+    ASSERT_FALSE(model().stored[Facility::NPP].TechDet);
+    prompter->clear();
+    prompter->queueAnswer(MsgAnswer::No);
+    prompter->queueAnswer(MsgAnswer::Cancel);
+    menu("mnuExit");
+    EXPECT_EQ(prompter->texts(), (std::vector<std::string>{askText("NPP"), kStoreBeforeLeaving}));
+    ASSERT_NE(screen(), nullptr);
+    EXPECT_FALSE(model().stored[Facility::NPP].TechDet);
+
+    prompter->clear();
+    prompter->queueAnswer(MsgAnswer::Yes);
+    press("CmdGoNext");
+    EXPECT_EQ(prompter->texts(), std::vector<std::string>{askText("NPP")});
+    EXPECT_TRUE(model().stored[Facility::NPP].TechDet);
+    EXPECT_FLOAT_EQ(model().techNPP.ThermalPower, 3001.0f);
+}
+
+// On Exit the screen is left with its own unload first: for the hydrogen
+// generation plant the store question and then the reminder, both before
+// the question about the case; the unload that follows repeats neither.
+TEST_F(TechDetScreenTest, ExitAsksAndRemindsAsLeavingDoesBeforeTheCaseQuestion) {
+    readCase("Sample_FourFacilities.cas");
+    typeInto(QStringLiteral("TxtInflR"), QStringLiteral("2.75"));
+    menu("mnuTDH2GP");
+    // The figure typed again as it stands: a change that moves no balance.
+    typeIntoT("FGH2GDet", 1, QString::fromStdString(tcell("FGH2GDet", 1)));
+    ASSERT_FALSE(model().stored[Facility::Z2IZ].TechDet);
+    prompter->clear();
+    prompter->queueAnswer(MsgAnswer::No);
+    prompter->queueAnswer(MsgAnswer::No);
+    menu("mnuExit");
+    EXPECT_EQ(prompter->texts(), (std::vector<std::string>{askText("Z2IZ"), noticeText("Z2IZ"), kStoreBeforeLeaving,
+                                                           "Programme is restoring all settings"}));
+    EXPECT_EQ(mdi(), nullptr);
 }
 
 TEST_F(TechDetScreenTest, ABadEntryIsRefusedAndTheCellKeepsItsValue) {
