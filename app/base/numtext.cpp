@@ -177,22 +177,20 @@ std::string scientificText(double x, int precision) {
     return std::string(buf, scientificInto(buf, x, precision));
 }
 
-std::string significantText(double x, int sig) {
-    if (!std::isfinite(x)) return {};
-    if (x == 0.0) return "0";
-    std::string digits;
-    int e = 0;
-    decimalDigits(x, sig, digits, e);
-    std::string out = x < 0 ? "-" : "";
+namespace {
+
+// Decimal digits (no leading or trailing zeros) with the exponent of the
+// first one, written plainly, or as d.ddE+xx from `sciFrom` on and below
+// 1E-5.
+std::string placeDigits(bool negative, const std::string& digits, int e, int sciFrom) {
+    std::string out = negative ? "-" : "";
     const int n = static_cast<int>(digits.size());
-    if (e >= sig || e < -5) {
+    if (e >= sciFrom || e < -5) {
         out += digits[0];
         if (n > 1) { out += '.'; out += digits.substr(1); }
         out += 'E';
         out += expText(e, 2);
-        return out;
-    }
-    if (e >= 0) {
+    } else if (e >= 0) {
         if (n <= e + 1) {
             out += digits;
             out.append(static_cast<std::size_t>(e + 1 - n), '0');
@@ -207,6 +205,17 @@ std::string significantText(double x, int sig) {
         out += digits;
     }
     return out;
+}
+
+}  // namespace
+
+std::string significantText(double x, int sig) {
+    if (!std::isfinite(x)) return {};
+    if (x == 0.0) return "0";
+    std::string digits;
+    int e = 0;
+    decimalDigits(x, sig, digits, e);
+    return placeDigits(x < 0, digits, e, sig);
 }
 
 std::string ordinaryText(float x) { return significantText(static_cast<double>(x), 7); }
@@ -240,28 +249,7 @@ std::string figureText(float x) {
     std::string digits;
     int e = 0;
     shortestDigits(x, digits, e);
-    std::string out = x < 0 ? "-" : "";
-    const int n = static_cast<int>(digits.size());
-    if (e >= 8 || e < -5) {
-        out += digits[0];
-        if (n > 1) { out += '.'; out += digits.substr(1); }
-        out += 'E';
-        out += expText(e, 2);
-    } else if (e >= 0) {
-        if (n <= e + 1) {
-            out += digits;
-            out.append(static_cast<std::size_t>(e + 1 - n), '0');
-        } else {
-            out += digits.substr(0, static_cast<std::size_t>(e + 1));
-            out += '.';
-            out += digits.substr(static_cast<std::size_t>(e + 1));
-        }
-    } else {
-        out += "0.";
-        out.append(static_cast<std::size_t>(-e - 1), '0');
-        out += digits;
-    }
-    return out;
+    return placeDigits(x < 0, digits, e, 8);
 }
 
 double figureValue(float x) {
