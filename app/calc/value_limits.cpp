@@ -6,6 +6,7 @@
 #include "base/entry_rules.h"
 #include "base/numtext.h"
 #include "base/year_span.h"
+#include "fuel/fuel_capture.h"
 #include "technical/storage_form.h"
 
 namespace ovix {
@@ -179,7 +180,9 @@ void fuel(const CaseModel& m, Limits& l) {
             l.percent(quoted("Weight %") + " of the spent fuel" + type, percentOf(fe.SpentComp[t][k]));
         }
         for (int h = 1; h <= within(fe.FuelNMainHeads[t], kMaxFuelHeads); ++h) {
-            const std::string head = " of " + quoted(fe.FuelMHName(t, h)) + type;
+            // The process heads carry the screen's names; the case keeps none.
+            const std::string& name = h <= kFuelProcessHeads ? fuelProcessHeadName(h) : fe.FuelMHName(t, h);
+            const std::string head = " of " + quoted(name) + type;
             l.nonNegative(quoted("Cost") + head, fe.FuelMHCost(t, h));
             l.nonNegative(quoted("Advance Period") + head, fe.FuelMHAdvance(t, h));
         }

@@ -83,6 +83,24 @@ TEST(EntryLimits, AFigureNoScreenTakesIsRefusedWithItsLabelAndValue) {
              m.fuelFE.FuelAnnualFeed[1] = -400;
          },
          "\"Annual Feed\" of fuel type \"UO2\" cannot be negative (-400)."},
+        // The process heads are named as the fuel screen names its rows; a
+        // case file keeps no name of them.
+        {"negative cost of a fuel process", Facility::NPP,
+         [](CaseModel& m) {
+             FuelCostFEData& fe = m.fuelFE;
+             fe.FuelTypeName[1] = "UO2";
+             fe.FuelNMainHeads[1] = 2;
+             fe.FuelMHCost(1, 2) = -10;
+         },
+         "\"Cost\" of \"Conversion to suitable chemical form\" of fuel type \"UO2\" cannot be negative (-10)."},
+        {"negative advance of a fuel process", Facility::NPP,
+         [](CaseModel& m) {
+             FuelCostFEData& fe = m.fuelFE;
+             fe.FuelTypeName[1] = "UO2";
+             fe.FuelNMainHeads[1] = 1;
+             fe.FuelMHAdvance(1, 1) = -2;
+         },
+         "\"Advance Period\" of \"Purchase of fuel material\" of fuel type \"UO2\" cannot be negative (-2)."},
         {"negative waste charge", Facility::NPP, [](CaseModel& m) { m.fuelBE.WasteDisposalCharge = -12; },
          "\"Waste Disposal Charges\" cannot be negative (-12)."},
         {"construction share above 100 %", Facility::Z2IZ,
