@@ -81,6 +81,21 @@ TEST_F(OlderRoad, SectionsAReadNeverReachedStopBeforeAnyFile) {
     EXPECT_EQ(p.texts(), (std::vector<std::string>{kNPPDone, kH2Done, kStoreQuestion}));
 }
 
+// The storage's figures go into the hydrogen program's input as well: a
+// ticked storage relying on a section a read never reached stops the road,
+// though the road checks no stored flag of the storage.
+TEST_F(OlderRoad, AStorageRelyingOnASectionNotReadStopsBeforeAnyFile) {
+    m->FacilitySelected[selectionIndex(Facility::H2S)] = 1;
+    m->notRead.mark(Facility::H2S, CaseSection::OMCost);
+    m->notRead.mark(Facility::H2S, CaseSection::DecomCost);
+    run();
+    ASSERT_EQ(p.messages.size(), 1u) << ::testing::PrintToString(p.texts());
+    EXPECT_NE(p.messages[0].text.find("You have not stored O&M cost details for H2S"), std::string::npos);
+    EXPECT_TRUE(st.NotStoredAbort);
+    EXPECT_FALSE(exists("inp_NPP.txt"));
+    EXPECT_FALSE(exists("inp_H2.txt"));
+}
+
 TEST_F(OlderRoad, TooLittleHeatStopsWithItsMessage) {
     m->techNPP.HeatForH2 = 9;  // 18 MWth for 2 x 10 needed
     run();

@@ -10,6 +10,7 @@
 #include "legacy/engine_input_file.h"
 #include "model/app_state.h"
 #include "model/case_model.h"
+#include "model/section_marks.h"
 #include "platform/beneath.h"
 #include "platform/file_system.h"
 #include "platform/process.h"
@@ -116,6 +117,11 @@ void ExecuteExternalModules(const OlderRoadContext& ctx) {
 
     st.NotStoredAbort = false;
     for (Facility f : {Facility::NPP, Facility::Z2IZ, Facility::H2T}) CheckStored(m, f, p, st);
+    // The storage's figures go into the hydrogen program's input as well. Its
+    // flags are not checked on this road, but a section a failed read never
+    // reached holds only defaults.
+    if (const auto notRead = FirstNotReadSection(m, Facility::H2S))
+        WarnDetailsNotStored(p, st, tag(Facility::H2S), NotStoredGroupName(*notRead));
     if (st.NotStoredAbort) return;
 
     const double heatNeeded = static_cast<double>(m.techZ2IZ.HeatDemand) * m.techZ2IZ.Units;
