@@ -189,6 +189,30 @@ TEST_F(OlderRoad, ANewCaseStoredUnderTheDefaultName) {
     EXPECT_TRUE(p.allAnswersUsed());
 }
 
+// A default name whose case file fits the file system but whose
+// facility-data files' names do not (names are measured in bytes): the name
+// is refused as too long before any file of the case is written, so no
+// case file is left without its facility data.
+TEST_F(OlderRoad, ANameTooLongForAFacilityDataFileWritesNoFileOfTheCase) {
+    st.NewCaseMode = true;
+    std::string npp, z2iz;
+    for (int k = 0; k < 64; ++k) npp += "\u00e9";
+    for (int k = 0; k < 58; ++k) z2iz += "\u00e9";
+    st.libName(Facility::NPP) = npp;
+    st.libName(Facility::Z2IZ) = z2iz;
+    st.libName(Facility::H2T) = "a";
+    const std::string stem = npp + "-" + z2iz + "-a";
+    ASSERT_EQ((stem + ".dbf").size(), 251u);
+    ASSERT_EQ((stem + "_NPP_FD.dbf").size(), 258u);
+    p.queueAnswer(MsgAnswer::Yes);  // store
+    p.queueAnswer(MsgAnswer::Yes);  // default name
+    run();
+    EXPECT_EQ(p.messages.back().text, "The file could not be written:\r" + root + "/CaseFile/" + stem +
+                                          "_NPP_FD.dbf\rThe name \"" + stem +
+                                          "_NPP_FD.dbf\" is too long: a file name may have at most 255 bytes.");
+    EXPECT_TRUE(fs::listFiles(root + "/CaseFile").empty());
+}
+
 // Declining to overwrite, then naming a different file that exists too: the
 // new name is tested like the first, so nothing is replaced without asking.
 TEST_F(OlderRoad, ADifferentNameIsTestedLikeTheFirst) {
