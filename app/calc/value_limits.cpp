@@ -2,10 +2,13 @@
 
 #include <algorithm>
 #include <cmath>
+#include <vector>
 
 #include "base/entry_rules.h"
 #include "base/numtext.h"
 #include "base/year_span.h"
+#include "capital/equipment_entry.h"
+#include "fuel/fuel_capture.h"
 #include "technical/storage_form.h"
 
 namespace ovix {
@@ -150,6 +153,22 @@ void capital(const CaseModel& m, Facility f, Limits& l) {
                               cap.SubHeadCost(i, j));
     }
     const std::string cur = m.currency.SelectedCurrency;
+    // The storage and transport costs are worked out from reference
+    // equipment, as the others are from a specific cost: its figures are
+    // held to the limits of the capital-cost screen's grids.
+    if (cap.CapCostBuiltIn == 1 && cap.CapCostOption == 0 && !perUnit) {
+        const bool storage = f == Facility::H2S;
+        std::vector<EquipmentRow> rows =
+            storage ? StorageParamRows(m.techH2S.StorageMethod) : TransportParamRows(m.techH2T.TransportType);
+        const std::vector<EquipmentRow> costs =
+            storage ? StorageCostRows(m.techH2S.StorageMethod) : TransportCostRows(m.techH2T.TransportType);
+        rows.insert(rows.end(), costs.begin(), costs.end());
+        // The rows reach their fields through a model they may change; here
+        // they are only read.
+        CaseModel& fields = const_cast<CaseModel&>(m);
+        for (const EquipmentRow& row : rows)
+            if (row.kind == EntryKind::NonNegative) l.nonNegative(quoted(row.caption(cur)), row.field(fields));
+    }
     l.nonNegative(quoted(perUnit ? "Overnight Capital cost(" + cur + "/unit)" : "Overnight Capital cost (" + cur + ")"),
                   cap.TotCapCost);
 
@@ -179,7 +198,9 @@ void fuel(const CaseModel& m, Limits& l) {
             l.percent(quoted("Weight %") + " of the spent fuel" + type, percentOf(fe.SpentComp[t][k]));
         }
         for (int h = 1; h <= within(fe.FuelNMainHeads[t], kMaxFuelHeads); ++h) {
-            const std::string head = " of " + quoted(fe.FuelMHName(t, h)) + type;
+            // The process heads carry the screen's names; the case keeps none.
+            const std::string& name = h <= kFuelProcessHeads ? fuelProcessHeadName(h) : fe.FuelMHName(t, h);
+            const std::string head = " of " + quoted(name) + type;
             l.nonNegative(quoted("Cost") + head, fe.FuelMHCost(t, h));
             l.nonNegative(quoted("Advance Period") + head, fe.FuelMHAdvance(t, h));
         }

@@ -164,11 +164,19 @@ CaseSection caseSectionOf(LibrarySection s) {
 
 void failBlamingLarger(SectionReader& in, std::initializer_list<double> own, double earlierValue, Facility kind,
                        LibrarySection earlier, const char* what) {
+    failBlamingLarger(in, own, {{earlierValue, earlier}}, kind, what);
+}
+
+void failBlamingLarger(SectionReader& in, std::initializer_list<double> own,
+                       std::initializer_list<EarlierValue> earlier, Facility kind, const char* what) {
+    // A value that is no number at all is out of scale whatever its size.
+    auto size = [](double v) { return std::isfinite(v) ? std::fabs(v) : std::numeric_limits<double>::infinity(); };
     double largestOwn = 0;
     for (double v : own) largestOwn = std::max(largestOwn, std::fabs(v));
-    // A value that is no number at all is out of scale whatever its size.
-    if (!std::isfinite(earlierValue) || std::fabs(earlierValue) > largestOwn)
-        in.blameSection(sectionName(kind, earlier));
+    const EarlierValue* largest = nullptr;
+    for (const EarlierValue& e : earlier)
+        if (!largest || size(e.value) > size(largest->value)) largest = &e;
+    if (largest && size(largest->value) > largestOwn) in.blameSection(sectionName(kind, largest->section));
     throw SectionReadError(what);
 }
 

@@ -57,6 +57,18 @@ CaseSection caseSectionOf(LibrarySection s);
 [[noreturn]] void failBlamingLarger(SectionReader& in, std::initializer_list<double> own, double earlierValue,
                                     Facility kind, LibrarySection earlier, const char* what);
 
+// A value a later step took from an earlier section of the same facility.
+struct EarlierValue {
+    double value;
+    LibrarySection section;
+};
+
+// As above, for a step that took values from more than one earlier section:
+// the largest of them in size, when larger than every value of its own, is
+// the one out of scale.
+[[noreturn]] void failBlamingLarger(SectionReader& in, std::initializer_list<double> own,
+                                    std::initializer_list<EarlierValue> earlier, Facility kind, const char* what);
+
 // The product of a value read from the earlier section `earlier` and one of
 // the section being read, as a 4-byte real; one that no 4-byte real holds
 // fails the read as failBlamingLarger says.

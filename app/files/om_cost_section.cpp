@@ -99,12 +99,20 @@ void writeBlockEstimate(SectionWriter& out, const CaseModel& m, Facility f) {
 void rebuildYearwise(SectionReader& in, CaseModel& m, Facility f, MessageSink& p) {
     if (CalcYearwiseOMFromModel(m, f, p)) return;
     const OMCostData& om = m[f].om;
+    // The NPP's routine O&M also follows its capacity and availability
+    // factors, which its technical details hold.
+    const bool npp = f == Facility::NPP;
+    const double capacity = npp ? m.techNPP.CapacityFactor : 0.0;
+    const double availability = npp ? m.techNPP.AvailFactor : 0.0;
     failBlamingLarger(in,
                       {om.OMSpCost, om.RefurbSpCost, om.OMEnergyCost, om.OMSpCostUtil[kElec],
                        om.RefurbSpCostUtil[kElec], om.OMSpCostUtil[kDesal], om.RefurbSpCostUtil[kDesal],
                        om.OMSpCostUtil[kDistHeat], om.RefurbSpCostUtil[kDistHeat], om.OMSpCostUtil[kIndHeat],
                        om.RefurbSpCostUtil[kIndHeat]},
-                      m[f].cap.TotCapCost, f, LibrarySection::CapCost, "year-wise O&M table refused");
+                      {{m[f].cap.TotCapCost, LibrarySection::CapCost},
+                       {capacity, LibrarySection::TechDet},
+                       {availability, LibrarySection::TechDet}},
+                      f, "year-wise O&M table refused");
 }
 
 void readBlockEstimate(SectionReader& in, CaseModel& m, Facility f, MessageSink& p) {

@@ -83,8 +83,42 @@ TEST(EntryLimits, AFigureNoScreenTakesIsRefusedWithItsLabelAndValue) {
              m.fuelFE.FuelAnnualFeed[1] = -400;
          },
          "\"Annual Feed\" of fuel type \"UO2\" cannot be negative (-400)."},
+        // The process heads are named as the fuel screen names its rows; a
+        // case file keeps no name of them.
+        {"negative cost of a fuel process", Facility::NPP,
+         [](CaseModel& m) {
+             FuelCostFEData& fe = m.fuelFE;
+             fe.FuelTypeName[1] = "UO2";
+             fe.FuelNMainHeads[1] = 2;
+             fe.FuelMHCost(1, 2) = -10;
+         },
+         "\"Cost\" of \"Conversion to suitable chemical form\" of fuel type \"UO2\" cannot be negative (-10)."},
+        {"negative advance of a fuel process", Facility::NPP,
+         [](CaseModel& m) {
+             FuelCostFEData& fe = m.fuelFE;
+             fe.FuelTypeName[1] = "UO2";
+             fe.FuelNMainHeads[1] = 1;
+             fe.FuelMHAdvance(1, 1) = -2;
+         },
+         "\"Advance Period\" of \"Purchase of fuel material\" of fuel type \"UO2\" cannot be negative (-2)."},
         {"negative waste charge", Facility::NPP, [](CaseModel& m) { m.fuelBE.WasteDisposalCharge = -12; },
          "\"Waste Disposal Charges\" cannot be negative (-12)."},
+        // The reference equipment the storage and transport capital costs
+        // are worked out from, labelled as the capital-cost screen lists it.
+        {"negative price of a reference compressor", Facility::H2S,
+         [](CaseModel& m) {
+             m[Facility::H2S].cap.CapCostBuiltIn = 1;
+             m[Facility::H2S].cap.CapCostOption = 0;
+             m.storageEq.RefCompressorPrice = -1;
+         },
+         "\"Price of a reference compressor (USD/kWe)\" cannot be negative (-1)."},
+        {"negative specific cost of pipe line", Facility::H2T,
+         [](CaseModel& m) {
+             m[Facility::H2T].cap.CapCostBuiltIn = 1;
+             m[Facility::H2T].cap.CapCostOption = 0;
+             m.transportEq.PipelineSpCost = -1;
+         },
+         "\"Specific cost of pipe line (USD/m)\" cannot be negative (-1)."},
         {"construction share above 100 %", Facility::Z2IZ,
          [](CaseModel& m) { m[Facility::Z2IZ].cap.CostPctByYear[2] = 150; },
          "\"Fraction of total Capital Cost required during the year for Z2IZ (%)\" of year 2 must lie between 0 % "
@@ -140,6 +174,10 @@ TEST(EntryLimits, FiguresTheScreensTakeStayTaken) {
          }},
         {"negative exponents of the equipment formulas",
          [](CaseModel& m) {
+             for (Facility f : {Facility::H2S, Facility::H2T}) {
+                 m[f].cap.CapCostBuiltIn = 1;
+                 m[f].cap.CapCostOption = 0;
+             }
              m.storageEq.CompressorSizeExp = -0.6f;
              m.transportEq.CompressorPressExp = -0.2f;
          }},

@@ -488,6 +488,11 @@ TEST(CaseFile, AValueALaterStepCannotUseStopsTheReadAtItsOwnSection) {
              m[Facility::NPP].om.OMSpCost = 2.0f;
          },
          "NPP capital cost"},
+        // The NPP's yearly O&M is its share of the capital times the capacity
+        // and availability factors: a factor of 3e38 (a share of 3e40 %) is
+        // the value out of scale, held by the technical details.
+        {"capacity factor of 3e38", [](CaseModel& m) { m.techNPP.CapacityFactor = 3e38f; }, "NPP technical details"},
+        {"availability factor of 3e38", [](CaseModel& m) { m.techNPP.AvailFactor = 3e38f; }, "NPP technical details"},
         // O&M of 1e32 % of a capital of 4.5e9: the O&M.
         {"O&M of 1e32 %", [](CaseModel& m) { m[Facility::NPP].om.OMSpCost = 1e30f; }, "NPP O&M cost"},
     };

@@ -81,6 +81,21 @@ TEST_F(OlderRoad, SectionsAReadNeverReachedStopBeforeAnyFile) {
     EXPECT_EQ(p.texts(), (std::vector<std::string>{kNPPDone, kH2Done, kStoreQuestion}));
 }
 
+// The storage's figures go into the hydrogen program's input as well: a
+// ticked storage relying on a section a read never reached stops the road,
+// though the road checks no stored flag of the storage.
+TEST_F(OlderRoad, AStorageRelyingOnASectionNotReadStopsBeforeAnyFile) {
+    m->FacilitySelected[selectionIndex(Facility::H2S)] = 1;
+    m->notRead.mark(Facility::H2S, CaseSection::OMCost);
+    m->notRead.mark(Facility::H2S, CaseSection::DecomCost);
+    run();
+    ASSERT_EQ(p.messages.size(), 1u) << ::testing::PrintToString(p.texts());
+    EXPECT_NE(p.messages[0].text.find("You have not stored O&M cost details for H2S"), std::string::npos);
+    EXPECT_TRUE(st.NotStoredAbort);
+    EXPECT_FALSE(exists("inp_NPP.txt"));
+    EXPECT_FALSE(exists("inp_H2.txt"));
+}
+
 TEST_F(OlderRoad, TooLittleHeatStopsWithItsMessage) {
     m->techNPP.HeatForH2 = 9;  // 18 MWth for 2 x 10 needed
     run();
@@ -172,6 +187,30 @@ TEST_F(OlderRoad, ANewCaseStoredUnderTheDefaultName) {
     EXPECT_EQ(test::readBytes(root + "/CaseFile/A-B-C.dbf"), CombinedCaseBytes(*m));
     EXPECT_EQ(test::readBytes(root + "/CaseFile/A-B-C_Z2IZ_FD.dbf"), FacilityDataBytes(*m, Facility::Z2IZ));
     EXPECT_TRUE(p.allAnswersUsed());
+}
+
+// A default name whose case file fits the file system but whose
+// facility-data files' names do not (names are measured in bytes): the name
+// is refused as too long before any file of the case is written, so no
+// case file is left without its facility data.
+TEST_F(OlderRoad, ANameTooLongForAFacilityDataFileWritesNoFileOfTheCase) {
+    st.NewCaseMode = true;
+    std::string npp, z2iz;
+    for (int k = 0; k < 64; ++k) npp += "\u00e9";
+    for (int k = 0; k < 58; ++k) z2iz += "\u00e9";
+    st.libName(Facility::NPP) = npp;
+    st.libName(Facility::Z2IZ) = z2iz;
+    st.libName(Facility::H2T) = "a";
+    const std::string stem = npp + "-" + z2iz + "-a";
+    ASSERT_EQ((stem + ".dbf").size(), 251u);
+    ASSERT_EQ((stem + "_NPP_FD.dbf").size(), 258u);
+    p.queueAnswer(MsgAnswer::Yes);  // store
+    p.queueAnswer(MsgAnswer::Yes);  // default name
+    run();
+    EXPECT_EQ(p.messages.back().text, "The file could not be written:\r" + root + "/CaseFile/" + stem +
+                                          "_NPP_FD.dbf\rThe name \"" + stem +
+                                          "_NPP_FD.dbf\" is too long: a file name may have at most 255 bytes.");
+    EXPECT_TRUE(fs::listFiles(root + "/CaseFile").empty());
 }
 
 // Declining to overwrite, then naming a different file that exists too: the

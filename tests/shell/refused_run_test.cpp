@@ -413,6 +413,10 @@ TEST_F(RefusedRunTest, AFigureOfACaseFileNoScreenTakesIsRefusedAtTheEstimate) {
          {refused("NPP", "\"Thermal Efficiency (%)\" must lie between 0 % and 100 % (150).")}},
         {"negative distance", "H2T technical details", 2, 0, "-100000",
          {refused("H2T", "\"Transport distance (km)\" cannot be negative (-100).")}},
+        {"negative specific cost of pipe line", "H2T capital cost", 5, 0, "-1",
+         {refused("H2T", "\"Specific cost of pipe line (USD/m)\" cannot be negative (-1).")}},
+        {"negative price of a reference compressor", "H2S capital cost", 3, 1, "-1",
+         {refused("H2S", "\"Price of a reference compressor (USD/kWe)\" cannot be negative (-1).")}},
         {"negative O&M cost", "Z2IZ O&M cost", 2, 0, "-0.02",
          {refused("Z2IZ", "\"Routine O&M (% of total capital cost)\" cannot be negative (-2).")}},
         // With no construction year the capital cost has no spread: the

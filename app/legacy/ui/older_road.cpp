@@ -1,5 +1,8 @@
 #include "legacy/ui/older_road.h"
 
+#include <string>
+#include <vector>
+
 #include <QCoreApplication>
 #include <QWidget>
 
@@ -10,6 +13,7 @@
 #include "legacy/engine_input_file.h"
 #include "model/app_state.h"
 #include "model/case_model.h"
+#include "model/section_marks.h"
 #include "platform/beneath.h"
 #include "platform/file_system.h"
 #include "platform/process.h"
@@ -35,6 +39,20 @@ bool writeFile(const OlderRoadContext& ctx, const std::string& relative, const s
     ctx.prompter.message("The file could not be written:\r" + inProgramFolder(ctx, relative) + "\r" + o.why,
                          MsgIcon::Critical);
     return false;
+}
+
+// Whether every file of `relative` (to the program folder) could be written
+// beneath it: a name too long for the file system, or a link leading out,
+// is said as writeFile says it, before any of them is written.
+bool allWritable(const OlderRoadContext& ctx, const std::vector<std::string>& relative) {
+    for (const std::string& r : relative) {
+        const fs::Outcome o = fs::checkBeneath({ctx.programFolder, "", r});
+        if (o.fault != fs::Fault::TooLong && o.fault != fs::Fault::Outside) continue;
+        ctx.prompter.message("The file could not be written:\r" + inProgramFolder(ctx, r) + "\r" + o.why,
+                             MsgIcon::Critical);
+        return false;
+    }
+    return true;
 }
 
 // Runs one command line of the road. A line the runner refused or a program
@@ -99,12 +117,17 @@ void storeCombinedCase(const OlderRoadContext& ctx) {
         if (!name) return;
         st.CombinedCaseFileName = *name;
     }
+    // The case and its facility data are written together or not at all,
+    // as far as their names decide it: a case file is never left without
+    // its facility data, nor beside those of an earlier case.
+    const std::vector<Facility> withData{Facility::NPP, Facility::Z2IZ, Facility::H2T};
+    std::vector<std::string> files{"CaseFile/" + st.CombinedCaseFileName};
+    for (Facility f : withData) files.push_back("CaseFile/" + facilityDataFileName(st.CombinedCaseFileName, f));
+    if (!allWritable(ctx, files)) return;
     if (!fs::folderExists(folder)) fs::makeFolderBeneath({ctx.programFolder, "", "CaseFile"});
-    if (!writeFile(ctx, "CaseFile/" + st.CombinedCaseFileName, CombinedCaseBytes(ctx.model))) return;
-    for (Facility f : {Facility::NPP, Facility::Z2IZ, Facility::H2T})
-        if (!writeFile(ctx, "CaseFile/" + facilityDataFileName(st.CombinedCaseFileName, f),
-                       FacilityDataBytes(ctx.model, f)))
-            return;
+    if (!writeFile(ctx, files[0], CombinedCaseBytes(ctx.model))) return;
+    for (std::size_t i = 0; i < withData.size(); ++i)
+        if (!writeFile(ctx, files[i + 1], FacilityDataBytes(ctx.model, withData[i]))) return;
 }
 
 }  // namespace
@@ -116,6 +139,11 @@ void ExecuteExternalModules(const OlderRoadContext& ctx) {
 
     st.NotStoredAbort = false;
     for (Facility f : {Facility::NPP, Facility::Z2IZ, Facility::H2T}) CheckStored(m, f, p, st);
+    // The storage's figures go into the hydrogen program's input as well. Its
+    // flags are not checked on this road, but a section a failed read never
+    // reached holds only defaults.
+    if (const auto notRead = FirstNotReadSection(m, Facility::H2S))
+        WarnDetailsNotStored(p, st, tag(Facility::H2S), NotStoredGroupName(*notRead));
     if (st.NotStoredAbort) return;
 
     const double heatNeeded = static_cast<double>(m.techZ2IZ.HeatDemand) * m.techZ2IZ.Units;
