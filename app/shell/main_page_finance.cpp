@@ -41,8 +41,12 @@ MainPageFinance::MainPageFinance(QWidget* page, CaseModel& m, Prompter& p, std::
     // said at once and the kept value shown again.
     for (const RateBox& r : rateBoxes()) checkWhenEdited(r.box, r.kind, r.what, p_);
     checkWhenEdited(txtDepPeriod_, EntryKind::WholeNonNegative, "Depreciation period", p_);
-    checkWhenEdited(txtTPConst_, EntryKind::WholeAtLeastOne, "Construction period", p_);
-    checkWhenEdited(txtTPOp_, EntryKind::WholeAtLeastOne, "Operating period", p_);
+    checkWhenEdited(
+        txtTPConst_, [this] { return periodKind(txtTPConst_, kMaxConstYears); },
+        [] { return std::string("Construction period"); }, p_);
+    checkWhenEdited(
+        txtTPOp_, [this] { return periodKind(txtTPOp_, operatingLimit()); },
+        [] { return std::string("Operating period"); }, p_);
     // An entry accepted in a box gives the case section that holds it.
     for (const RateBox& r : rateBoxes()) givesWhenAccepted(r.box, CaseSection::CostGen);
     givesWhenAccepted(txtDepPeriod_, CaseSection::DepPeriod);
@@ -187,6 +191,15 @@ void MainPageFinance::equityOrDebtChanged(bool equity) {
 
 // ---- capture ----
 
+EntryKind MainPageFinance::periodKind(const QLineEdit* box, double limit) {
+    const EntryCheck typed = checkNumericEntry(box->text().toStdString(), EntryKind::NonNegative);
+    return typed.accepted() && *typed.value > limit ? EntryKind::NonNegative : EntryKind::WholeAtLeastOne;
+}
+
+double MainPageFinance::operatingLimit() const {
+    return static_cast<double>(kMaxYears) - m_.schedule.CoolBeforeDecomPeriod - m_.schedule.DecomPeriod;
+}
+
 std::optional<double> MainPageFinance::rateOf(const RateBox& r) {
     const std::optional<double> percent = takeNumericBox(r.box, r.kind, r.what, p_);
     if (!percent) return std::nullopt;
@@ -200,14 +213,16 @@ void MainPageFinance::capturePeriods() {
     // Periods that would run past the year tables are refused here, with the
     // estimate's words for its limits, and the case keeps its periods.
     const std::optional<double> typedC =
-        takeNumericBox(txtTPConst_, EntryKind::WholeAtLeastOne, "Construction period", p);
+        takeNumericBox(txtTPConst_, periodKind(txtTPConst_, kMaxConstYears), "Construction period", p);
     const std::optional<double> typedOp =
-        typedC ? takeNumericBox(txtTPOp_, EntryKind::WholeAtLeastOne, "Operating period", p) : std::nullopt;
+        typedC ? takeNumericBox(txtTPOp_, periodKind(txtTPOp_, operatingLimit()), "Operating period", p)
+               : std::nullopt;
     if (!typedC || !typedOp) {
         fillPeriods();
         return;
     }
-    if (const auto problem = SetMainPagePeriods(cw, roundHalfEven(*typedC), roundHalfEven(*typedOp))) {
+    // Whole years here, or above their limit, which refuses them.
+    if (const auto problem = SetMainPagePeriods(cw, *typedC, *typedOp)) {
         p.message(*problem, MsgButtons::Ok, MsgIcon::None, kLimitTitle);
         fillPeriods();
         return;

@@ -77,6 +77,12 @@ private:
     // that holds the box's value: its "not read" mark goes.
     void givesWhenAccepted(QLineEdit* box, CaseSection s);
     static void fillRateBox(QLineEdit* box, float fraction);
+    // What a period box takes: a whole number of years, 1 or more; a number
+    // above the period's limit, whole or not, is left to the limit's own
+    // handling (the estimate's reset with its warning, the capture's
+    // refusal in the limit's words).
+    static EntryKind periodKind(const QLineEdit* box, double limit);
+    double operatingLimit() const;
     // The fraction a rate box stands for: the exact one it was filled with
     // while its text is unchanged, else its typed per cent; nothing when
     // the typed text is refused (said so, the box showing its kept text).

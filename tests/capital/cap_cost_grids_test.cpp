@@ -125,6 +125,50 @@ TEST_F(CapCostGridTest, LastYearAndTotalTakeTheEditorAndAnAcceptChangesNoCell) {
     }
 }
 
+// Shares and head costs the case holds in 4-byte fields add up as the
+// figures they show: 33.3 + 3 x 17 + 15.7 is 100, not the 99.9999990463257
+// of their binary neighbours, also after a share is typed and the rest is
+// spread again; a sub head of 1234.56 and one of 0.2 make 1234.76.
+TEST_F(CapCostGridTest, SharesAndHeadCostsReadFromTheCaseAddUpAsShown) {
+    readSampleCase();
+    ASSERT_EQ(model().schedule.ConstPeriod, 5);
+    openWith(Facility::Z2IZ, [&] {
+        CapCostData& k = cap(Facility::Z2IZ);
+        const float shares[] = {33.3f, 17.0f, 17.0f, 17.0f, 15.7f};
+        for (int i = 1; i <= 5; ++i) k.CostPctByYear[i] = shares[i - 1];
+        k.CapCostBuiltIn = 1;
+        k.CapCostOption = 1;
+        k.NMainHeads = 1;
+        k.MainHeadDesc[1] = "Cells";
+        k.NSubHeads[1] = 2;
+        k.SubHeadDesc(1, 1) = "Stacks";
+        k.SubHeadDesc(1, 2) = "Frames";
+        k.SubHeadCost(1, 1) = 1234.56f;
+        k.SubHeadCost(1, 2) = 0.1f;
+        k.MainHeadCost[1] = k.TotCapCost = 1234.66f;
+    });
+    press("cmdBCCF");
+    CellGrid* g = grid("FGBCCF");
+    ASSERT_EQ(g->rows(), 7);
+    EXPECT_EQ(cell("FGBCCF", 1, 1), "33.3");
+    EXPECT_EQ(cell("FGBCCF", 5, 1), "15.7");
+    EXPECT_EQ(cell("FGBCCF", 6, 1), "100");
+    // 20 in the second year: 100 - 53.3 over three years is 15.57, whole 16;
+    // the last year takes the rest, 100 - 85.3 = 14.7.
+    typeIntoCell(g, 2, 1, QStringLiteral("20"));
+    EXPECT_EQ(cell("FGBCCF", 3, 1), "16");
+    EXPECT_EQ(cell("FGBCCF", 5, 1), "14.7");
+    EXPECT_EQ(cell("FGBCCF", 6, 1), "100");
+
+    press("cmdBCComp");
+    CellGrid* mh = grid("FGCCMH");
+    clickAt(mh, 1, 2);
+    ASSERT_TRUE(shown("FrameCCSH"));
+    typeIntoCell(grid("FGCCSH"), 2, 1, QStringLiteral("0.2"));
+    EXPECT_EQ(cell("FGCCMH", 1, 1), "1234.76");
+    EXPECT_EQ(text("TxtTCC"), "1234.76");
+}
+
 TEST_F(CapCostGridTest, NppUtilityColumnIsCheckedSummedAndCaptured) {
     readSampleCase();
     ASSERT_EQ(model().techNPP.Applications[kElec], 1);

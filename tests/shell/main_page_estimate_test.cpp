@@ -136,6 +136,46 @@ TEST_F(MainPageEstimateTest, PeriodsAboveTheirLimitsAreResetInTheBoxesWithTheirW
     }
 }
 
+// A period above its limit is the limit's to handle, fraction or not, as the
+// user types it (the box left with Enter before the button is pressed): the
+// estimate resets 10.5 and 90.5 years with its warnings, and a capture
+// refuses 10.5 with the limit's words. A fraction within the limit is
+// refused as a fraction when the box is left.
+TEST_F(MainPageEstimateTest, APeriodAboveItsLimitWithAFractionIsTheLimitsToHandle) {
+    newCaseFromLibrary({Facility::NPP});
+    auto typeAndLeave = [this](const char* box, const char* text) {
+        typeInto(box, text);
+        QTest::keyClick(find<QLineEdit>(box), Qt::Key_Return);
+        settle();
+    };
+    typeAndLeave("TxtTPConst", "10.5");
+    typeAndLeave("TxtTPOp", "90.5");
+    EXPECT_TRUE(prompter->messages.empty()) << ::testing::PrintToString(prompter->texts());
+    EXPECT_EQ(find<QLineEdit>("TxtTPConst")->text(), "10.5");
+    estimate();
+    ASSERT_GE(prompter->messages.size(), 2u) << ::testing::PrintToString(prompter->texts());
+    EXPECT_EQ(prompter->messages[0].text.rfind("You have entered construction period more than 10.", 0), 0u);
+    EXPECT_EQ(prompter->messages[1].text.rfind("You have entered operating period more than  85", 0), 0u);
+    EXPECT_EQ(find<QLineEdit>("TxtTPConst")->text(), "10");
+    EXPECT_EQ(find<QLineEdit>("TxtTPOp")->text(), " 85");
+    EXPECT_EQ(model().schedule.ConstPeriod, 10);
+    EXPECT_EQ(model().schedule.OperPeriod, 85);
+
+    prompter->clear();
+    typeAndLeave("TxtTPConst", "10.5");
+    EXPECT_TRUE(prompter->messages.empty()) << ::testing::PrintToString(prompter->texts());
+    page()->StoreMainPageData();
+    EXPECT_EQ(prompter->texts(), std::vector<std::string>{"Construction period should be less than or equal to 10."});
+    EXPECT_EQ(model().schedule.ConstPeriod, 10);
+    EXPECT_EQ(find<QLineEdit>("TxtTPConst")->text(), "10");
+
+    prompter->clear();
+    typeAndLeave("TxtTPConst", "2.5");
+    ASSERT_EQ(prompter->messages.size(), 1u);
+    EXPECT_NE(prompter->messages[0].text.find("takes whole numbers only"), std::string::npos);
+    EXPECT_EQ(find<QLineEdit>("TxtTPConst")->text(), "10");
+}
+
 // A Z2IZ grid of 0 units stops the estimate before the periods are looked
 // at: nothing reset, nothing captured, nothing run.
 TEST_F(MainPageEstimateTest, InvalidGridsStopTheEstimateFirst) {

@@ -84,16 +84,20 @@ void checkWhenEdited(QLineEdit* box, EntryKind kind, const std::string& what, Pr
 }
 
 void checkWhenEdited(QLineEdit* box, EntryKind kind, std::function<std::string()> what, Prompter& p) {
-    box->setProperty(kKind, static_cast<int>(kind));
+    checkWhenEdited(box, [kind] { return kind; }, std::move(what), p);
+}
+
+void checkWhenEdited(QLineEdit* box, std::function<EntryKind()> kind, std::function<std::string()> what, Prompter& p) {
+    box->setProperty(kKind, static_cast<int>(kind()));
     if (!box->property(kAcceptedText).isValid()) setAcceptedText(box, box->text());
     // A text the screen writes (a fill from the case) is what the box keeps
     // from then on; typing marks the box modified and is checked instead.
     QObject::connect(box, &QLineEdit::textChanged, box, [box](const QString& text) {
         if (!box->isModified() && !box->property(kChecking).toBool()) setAcceptedText(box, text);
     });
-    QObject::connect(box, &QLineEdit::editingFinished, box, [box, kind, what = std::move(what), &p] {
+    QObject::connect(box, &QLineEdit::editingFinished, box, [box, kind = std::move(kind), what = std::move(what), &p] {
         if (box->property(kChecking).toBool()) return;
-        takeNumericBox(box, kind, what(), p);
+        takeNumericBox(box, kind(), what(), p);
     });
 }
 

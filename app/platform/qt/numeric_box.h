@@ -63,5 +63,8 @@ std::string numberBoxText(QLineEdit* box, EntryKind kind, const std::string& wha
 void checkWhenEdited(QLineEdit* box, EntryKind kind, const std::string& what, Prompter& p);
 // The same for a box whose name in the message changes with what it holds.
 void checkWhenEdited(QLineEdit* box, EntryKind kind, std::function<std::string()> what, Prompter& p);
+// The same for a box whose kind of number depends on what is typed in it,
+// asked each time its editing finishes.
+void checkWhenEdited(QLineEdit* box, std::function<EntryKind()> kind, std::function<std::string()> what, Prompter& p);
 
 }  // namespace ovix
