@@ -133,15 +133,28 @@ void FacilityGridPart::storeCostRows(const CostRows& rows, bool decomStoredWhenY
     if (om.OMEnergyCalc == 0 || (om.OMEnergyCalc == 1 && om.OMOption == 0))
         takeFloat(g, rows.energy, om.OMEnergyCost, p_);
     if (om.OMOption == 0) {
+        // A share whose yearly costs cannot be worked out is refused and the
+        // kept one set out again, so the share shown and the yearly costs the
+        // estimate uses stay one case.
+        const float kept = om.OMSpCost;
         takeFloat(g, rows.otherOM, om.OMSpCost, p_, 0.01);
-        CalcYearwiseOMH2(m_, f_, p_, om.OMSpCost, om.RefurbSpCost, om.OMEnergyCost);
+        if (!CalcYearwiseOMH2(m_, f_, p_, om.OMSpCost, om.RefurbSpCost, om.OMEnergyCost) && om.OMSpCost != kept) {
+            om.OMSpCost = kept;
+            showPercent2(g, rows.otherOM, kept);
+            CalcYearwiseOMH2(m_, f_, p_, om.OMSpCost, om.RefurbSpCost, om.OMEnergyCost);
+        }
     }
     m_.stored[f_].OMCost = true;
 
     DecomCostData& dc = m_[f_].decom;
     if (dc.DecomOption == 0) {
+        const float kept = dc.DecomSpCost;
         takeFloat(g, rows.decom, dc.DecomSpCost, p_, 0.01);
-        CalcYearwiseDecom(m_, f_, p_, dc.DecomSpCost);
+        if (!CalcYearwiseDecom(m_, f_, p_, dc.DecomSpCost) && dc.DecomSpCost != kept) {
+            dc.DecomSpCost = kept;
+            showPercent2(g, rows.decom, kept);
+            CalcYearwiseDecom(m_, f_, p_, dc.DecomSpCost);
+        }
     }
     if (dc.DecomOption == 0 || decomStoredWhenYearWise) m_.stored[f_].DecomCost = true;
 }

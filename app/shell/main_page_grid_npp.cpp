@@ -196,6 +196,8 @@ void NppGridPart::capture() {
 
     OMCostData& om = r.om;
     if (om.OMOption == 0) {
+        const float kept = om.OMSpCost;
+        const float keptElec = om.OMSpCostUtil[kElec];
         takeFloat(g, kOM, om.OMSpCost, p, 0.01);
         if (td.MaxElecGen != 0 && om.OMSpCostUtil[kElec] == 0 && om.OMSpCost != 0) {
             const MsgAnswer a = p.message(
@@ -207,17 +209,37 @@ void NppGridPart::capture() {
                 MsgButtons::OkCancel, MsgIcon::Question, "O&M cost clarification");
             if (a == MsgAnswer::Ok) om.OMSpCostUtil[kElec] = om.OMSpCost;
         }
-        CalcYearwiseOMNPP(m_, p, om.OMSpCost, om.RefurbSpCost, om.OMSpCostUtil[kElec], om.OMSpCostUtil[kDesal],
-                          om.OMSpCostUtil[kDistHeat], om.OMSpCostUtil[kIndHeat], om.RefurbSpCostUtil[kElec],
-                          om.RefurbSpCostUtil[kDesal], om.RefurbSpCostUtil[kDistHeat], om.RefurbSpCostUtil[kIndHeat]);
+        const auto setOut = [&] {
+            return CalcYearwiseOMNPP(m_, p, om.OMSpCost, om.RefurbSpCost, om.OMSpCostUtil[kElec],
+                                     om.OMSpCostUtil[kDesal], om.OMSpCostUtil[kDistHeat], om.OMSpCostUtil[kIndHeat],
+                                     om.RefurbSpCostUtil[kElec], om.RefurbSpCostUtil[kDesal],
+                                     om.RefurbSpCostUtil[kDistHeat], om.RefurbSpCostUtil[kIndHeat]);
+        };
+        // A share whose yearly costs cannot be worked out is refused and the
+        // kept one set out again, so the share shown and the yearly costs the
+        // estimate uses stay one case.
+        if (!setOut() && (om.OMSpCost != kept || om.OMSpCostUtil[kElec] != keptElec)) {
+            om.OMSpCost = kept;
+            om.OMSpCostUtil[kElec] = keptElec;
+            showPercent2(g, kOM, kept);
+            setOut();
+        }
     }
     m_.stored[Facility::NPP].OMCost = true;
 
     DecomCostData& dc = r.decom;
     if (dc.DecomOption == 0) {
+        const float kept = dc.DecomSpCost;
         takeFloat(g, kDecom, dc.DecomSpCost, p, 0.01);
-        CalcYearwiseDecomNPP(m_, p, dc.DecomSpCost, dc.DecomSpCostUtil[kElec], dc.DecomSpCostUtil[kDesal],
-                             dc.DecomSpCostUtil[kDistHeat], dc.DecomSpCostUtil[kIndHeat]);
+        const auto setOut = [&] {
+            return CalcYearwiseDecomNPP(m_, p, dc.DecomSpCost, dc.DecomSpCostUtil[kElec], dc.DecomSpCostUtil[kDesal],
+                                        dc.DecomSpCostUtil[kDistHeat], dc.DecomSpCostUtil[kIndHeat]);
+        };
+        if (!setOut() && dc.DecomSpCost != kept) {
+            dc.DecomSpCost = kept;
+            showPercent2(g, kDecom, kept);
+            setOut();
+        }
     }
     m_.stored[Facility::NPP].DecomCost = true;
 }

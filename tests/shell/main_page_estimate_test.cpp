@@ -176,6 +176,35 @@ TEST_F(MainPageEstimateTest, APeriodAboveItsLimitWithAFractionIsTheLimitsToHandl
     EXPECT_EQ(find<QLineEdit>("TxtTPConst")->text(), "10");
 }
 
+// A share of capital whose yearly costs overflow is refused where it is
+// typed: the kept share shown again and the yearly costs the estimate uses
+// left as they were, so the page and the estimate read one case.
+TEST_F(MainPageEstimateTest, AShareWhoseYearlyCostsCannotBeWorkedOutIsRefused) {
+    newCaseFromLibrary({Facility::NPP, Facility::Z2IZ});
+    struct Row {
+        Facility f;
+        int row;
+        bool om;
+    };
+    for (const Row& r : {Row{Facility::NPP, 10, true}, Row{Facility::NPP, 11, false}, Row{Facility::Z2IZ, 7, true},
+                         Row{Facility::Z2IZ, 8, false}}) {
+        SCOPED_TRACE(std::string(tag(r.f)) + " row " + std::to_string(r.row));
+        const FacilityRecords& c = model()[r.f];
+        const float share = r.om ? c.om.OMSpCost : c.decom.DecomSpCost;
+        const float firstYear = r.om ? c.om.OMYearCost[1] : c.decom.DecomYearCost[1];
+        const std::string shown = cell(r.f, r.row);
+        ASSERT_GT(firstYear, 0.0f);
+        prompter->clear();
+        typeIntoCell(r.f, r.row, "1E+35");
+        ASSERT_FALSE(prompter->messages.empty());
+        EXPECT_NE(prompter->messages[0].text.find("a cost worked out from the values entered is too large"), std::string::npos)
+            << prompter->messages[0].text;
+        EXPECT_EQ(cell(r.f, r.row), shown);
+        EXPECT_EQ(r.om ? c.om.OMSpCost : c.decom.DecomSpCost, share);
+        EXPECT_EQ(r.om ? c.om.OMYearCost[1] : c.decom.DecomYearCost[1], firstYear);
+    }
+}
+
 // A Z2IZ grid of 0 units stops the estimate before the periods are looked
 // at: nothing reset, nothing captured, nothing run.
 TEST_F(MainPageEstimateTest, InvalidGridsStopTheEstimateFirst) {
