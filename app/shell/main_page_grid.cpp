@@ -60,8 +60,7 @@ void FacilityGridPart::rowGiven(int row) {
 void FacilityGridPart::writeDerived(Facility f, int row, double value) const {
     CellGrid* g = gridOf(f);
     // The figure is a 4-byte value: the format starts from the decimal it stands for.
-    const double figure = fitsFourBytes(value) ? figureValue(static_cast<float>(value)) : value;
-    g->setCellValue(row, kValueCol, value, formatScientific(figure, SciFormat::HashHash));
+    g->setCellValue(row, kValueCol, value, formatScientific(heldFigureValue(value), SciFormat::HashHash));
     g->setCurrent(row, kValueCol);
 }
 

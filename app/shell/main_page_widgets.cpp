@@ -65,8 +65,7 @@ void showPlain(CellGrid* g, int row, float value) { g->setCellValue(row, kValueC
 void showWhole(CellGrid* g, int row, int value) { g->setCellValue(row, kValueCol, value, ordinaryText(value)); }
 
 void showSci(CellGrid* g, int row, double value) {
-    const double figure = fitsFourBytes(value) ? figureValue(static_cast<float>(value)) : value;
-    g->setCellValue(row, kValueCol, value, formatScientific(figure, SciFormat::HashZero));
+    g->setCellValue(row, kValueCol, value, formatScientific(heldFigureValue(value), SciFormat::HashZero));
 }
 
 void showMarker(CellGrid* g, int row, const char* marker) {

@@ -336,8 +336,7 @@ void FrmCapCost::openTotalEditor() {
 void FrmCapCost::setTotal(double total) {
     tcc_ = total;
     // The total a 4-byte field holds, as that figure.
-    txtTCC_->setText(QString::fromStdString(fitsFourBytes(total) ? figureText(static_cast<float>(total))
-                                                                  : ordinaryText(total)));
+    txtTCC_->setText(QString::fromStdString(heldFigureText(total)));
 }
 
 void FrmCapCost::FillCostUnitList() {

@@ -5,7 +5,6 @@
 #include <QGroupBox>
 #include <QWidget>
 
-#include "base/entry_rules.h"
 #include "base/numtext.h"
 #include "platform/qt/cell_grid.h"
 #include "platform/qt/grid_rows.h"
@@ -136,10 +135,8 @@ void fillHeadGrid(CellGrid* g, int year, const YearHeadTexts& desc, const YearHe
 
 void writeYearTotals(CellGrid* years, int yearRow, const std::vector<double>& totals) {
     // Each total is what a 4-byte year total holds, shown as that figure.
-    for (int c = kCostCol; c < static_cast<int>(totals.size()); ++c) {
-        const double t = totals[static_cast<std::size_t>(c)];
-        years->setCellText(yearRow, c, fitsFourBytes(t) ? figureText(static_cast<float>(t)) : ordinaryText(t));
-    }
+    for (int c = kCostCol; c < static_cast<int>(totals.size()); ++c)
+        years->setCellText(yearRow, c, heldFigureText(totals[static_cast<std::size_t>(c)]));
 }
 
 }  // namespace ovix

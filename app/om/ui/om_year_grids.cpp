@@ -35,11 +35,6 @@ void showMoney(CellGrid* g, int row, int col, float value) {
     g->setCellValue(row, col, value, significantText(roundFigure(value, 2), 15));
 }
 
-// A sum that a 4-byte year total will hold, shown as that total.
-std::string sumText(double sum) {
-    return fitsFourBytes(sum) ? figureText(static_cast<float>(sum)) : significantText(sum, 15);
-}
-
 // What a cell holds: its exact value while it shows the text it was filled
 // with, else the text as typed.
 std::string heldText(const CellGrid* g, int row, int col) {
@@ -357,7 +352,8 @@ TextGrid FrmOMCost::yearTexts() const {
 void FrmOMCost::SumOMYearDetails() {
     const std::vector<double> sums = headColumnTotals(headTexts());
     for (int c = kCostCol; c < static_cast<int>(sums.size()); ++c)
-        fgOMYW_->setCellText(omywRow_, c, sumText(sums[static_cast<std::size_t>(c)]));
+        // Shown as the 4-byte year total that will hold it.
+        fgOMYW_->setCellText(omywRow_, c, heldFigureText(sums[static_cast<std::size_t>(c)]));
 }
 
 void FrmOMCost::copyDetails() {
