@@ -82,11 +82,13 @@ void CopyScheduleToFacilities(CaseModel& m) {
     for (Facility f : kAllFacilities) CopyChronologyTo(m, f);
 }
 
+double OperatingPeriodLimit(double coolPeriod, double decomPeriod) { return kMaxYears - coolPeriod - decomPeriod; }
+
 std::optional<std::string> SchedulePeriodProblem(double c, double o, double w, double d) {
     if (c > kMaxConstYears) return std::string("Construction period should be less than or equal to 10.");
     if (c < 0) return std::string("Construction period should not be less than 0.");
     if (o < 0 || w < 0 || d < 0) return std::string("A period of the time schedule should not be less than 0.");
-    const double operLimit = kMaxYears - w - d;
+    const double operLimit = OperatingPeriodLimit(w, d);
     if (o > operLimit) return "Operating period should be less than or equal to " + signedText(operLimit);
     return std::nullopt;
 }

@@ -23,6 +23,10 @@ bool DeriveEventYears(TimeSchedule& ts);
 bool PeriodsFitTheYearTables(std::int32_t constPeriod, std::int32_t operPeriod, std::int32_t coolPeriod,
                              std::int32_t decomPeriod);
 
+// The longest operating period the year tables hold beside the cooling and
+// decommissioning periods.
+double OperatingPeriodLimit(double coolPeriod, double decomPeriod);
+
 // The refusal of periods the year tables cannot hold, in the words the
 // estimate uses for its limits; nothing when they fit. Negative periods are
 // refused as well.

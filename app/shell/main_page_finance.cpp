@@ -197,7 +197,7 @@ EntryKind MainPageFinance::periodKind(const QLineEdit* box, double limit) {
 }
 
 double MainPageFinance::operatingLimit() const {
-    return static_cast<double>(kMaxYears) - m_.schedule.CoolBeforeDecomPeriod - m_.schedule.DecomPeriod;
+    return OperatingPeriodLimit(m_.schedule.CoolBeforeDecomPeriod, m_.schedule.DecomPeriod);
 }
 
 std::optional<double> MainPageFinance::rateOf(const RateBox& r) {
