@@ -123,11 +123,16 @@ std::optional<stdfs::path> walkInside(const stdfs::path& root, stdfs::path from,
     return from;
 }
 
-// The written path's names after the program folder, or nothing (the
-// reason in *why) when it does not begin with the program folder.
-std::optional<std::vector<std::string>> namesAfterProgramFolder(const std::string& programFolder,
-                                                                const std::string& written, std::string* why) {
-    const auto refuse = [&](const char* text) -> std::optional<std::vector<std::string>> {
+// A written path walked from the program folder's real path (walkInside):
+// that folder and where the path leads, or nothing (the reason in *why)
+// when it does not begin with the program folder or leads out of it.
+struct WalkedPath {
+    stdfs::path root;
+    stdfs::path path;
+};
+std::optional<WalkedPath> walkProgramPath(const std::string& programFolder, const std::string& written,
+                                          std::string* why, std::string* relative = nullptr) {
+    const auto refuse = [&](const char* text) -> std::optional<WalkedPath> {
         *why = text;
         return std::nullopt;
     };
@@ -139,7 +144,12 @@ std::optional<std::vector<std::string>> namesAfterProgramFolder(const std::strin
     // A trailing separator names the folder itself.
     if (!names.empty() && names.back().empty()) names.pop_back();
     if (names.empty()) return refuse("a path outside the program folder");
-    return names;
+    std::error_code ec;
+    const stdfs::path root = stdfs::canonical(programFolder, ec);
+    if (ec) return refuse("no program folder");
+    auto path = walkInside(root, root, names, why, relative);
+    if (!path) return std::nullopt;
+    return WalkedPath{root, std::move(*path)};
 }
 
 // Where a Del or Copy line's path lies beneath the program folder, its names
@@ -149,17 +159,10 @@ std::optional<std::vector<std::string>> namesAfterProgramFolder(const std::strin
 std::optional<fs::Place> placeBeneath(const std::string& programFolder, const std::string& written,
                                       std::string* why) {
     why->clear();
-    const auto names = namesAfterProgramFolder(programFolder, written, why);
-    if (!names) return std::nullopt;
-    std::error_code ec;
-    const stdfs::path root = stdfs::canonical(programFolder, ec);
-    if (ec) {
-        *why = "no program folder";
-        return std::nullopt;
-    }
     std::string relative;
-    if (!walkInside(root, root, *names, why, &relative)) return std::nullopt;
-    return fs::Place{root.string(), "", relative};
+    const auto walked = walkProgramPath(programFolder, written, why, &relative);
+    if (!walked) return std::nullopt;
+    return fs::Place{walked->root.string(), "", relative};
 }
 
 // Splits `Copy "a" "b"` style arguments: quoted items separated by one blank.
@@ -249,17 +252,9 @@ std::optional<std::string> mapProgramPath(const std::string& programFolder, cons
     std::string reason;
     if (!why) why = &reason;
     why->clear();
-    const auto names = namesAfterProgramFolder(programFolder, written, why);
-    if (!names) return std::nullopt;
-    std::error_code ec;
-    const stdfs::path root = stdfs::canonical(programFolder, ec);
-    if (ec) {
-        *why = "no program folder";
-        return std::nullopt;
-    }
-    const auto p = walkInside(root, root, *names, why);
-    if (!p) return std::nullopt;
-    return p->string();
+    const auto walked = walkProgramPath(programFolder, written, why);
+    if (!walked) return std::nullopt;
+    return walked->path.string();
 }
 
 std::optional<std::string> runBatchFile(const std::string& programFolder, const std::string& batchPath,
