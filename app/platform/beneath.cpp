@@ -8,6 +8,7 @@
 #include <deque>
 #include <optional>
 #include <random>
+#include <string_view>
 #include <utility>
 #include <vector>
 
@@ -366,7 +367,7 @@ Outcome find(const Place& p, LastLink last, Base& b, Spot& s) {
     return locate(b, p.rest, last, Missing::Fail, s);
 }
 
-bool writeAll(int fd, const std::string& bytes) {
+bool writeAll(int fd, std::string_view bytes) {
     std::size_t done = 0;
     while (done < bytes.size()) {
         const ssize_t n = ::write(fd, bytes.data() + done, bytes.size() - done);
@@ -381,6 +382,23 @@ bool writeAll(int fd, const std::string& bytes) {
         done += static_cast<std::size_t>(n);
     }
     return true;
+}
+
+// Opens the spot's file for writing, created when missing and not cut,
+// with its status in `st`. Nothing but a regular file is even opened:
+// opening a device can act on it, and a FIFO would hold the write until
+// someone read it.
+Outcome openRegularForWriting(const Spot& s, const Base& b, Fd& fd, struct stat& st) {
+    if (s.name.empty() || (s.exists && !S_ISREG(s.st.st_mode))) return notAFile(b.file);
+    fd = Fd(::openat(s.dir.get(), s.name.c_str(), O_WRONLY | O_CREAT | O_NOFOLLOW | O_NONBLOCK | O_NOCTTY | O_CLOEXEC,
+                     0644));
+    if (!fd.valid()) {
+        const int err = errno;
+        return err == ENXIO || err == EISDIR ? notAFile(b.file) : failed(err);
+    }
+    if (::fstat(fd.get(), &st) != 0) return failed(errno);
+    if (!S_ISREG(st.st_mode)) return notAFile(b.file);
+    return {};
 }
 
 // A short temporary name of its own, whatever the target's name: any file
@@ -457,7 +475,7 @@ Outcome checkBeneath(const Place& p) {
     return locate(b, p.rest, LastLink::Follow, Missing::Stop, s);
 }
 
-Outcome replaceBeneath(const Place& p, const std::string& bytes) {
+Outcome replaceBeneath(const Place& p, std::string_view bytes) {
     Base b;
     Spot s;
     const Outcome found = find(p, LastLink::Follow, b, s);
@@ -493,23 +511,15 @@ Outcome replaceBeneath(const Place& p, const std::string& bytes) {
     return {};
 }
 
-Outcome writePlainBeneath(const Place& p, const std::string& bytes) {
+Outcome writePlainBeneath(const Place& p, std::string_view bytes) {
     Base b;
     Spot s;
     const Outcome found = find(p, LastLink::Follow, b, s);
     if (!found.ok()) return found;
-    // Nothing but a regular file is even opened: opening a device can act
-    // on it, and a FIFO would hold the write until someone read it.
-    if (s.name.empty() || (s.exists && !S_ISREG(s.st.st_mode))) return notAFile(b.file);
-    Fd fd(::openat(s.dir.get(), s.name.c_str(), O_WRONLY | O_CREAT | O_NOFOLLOW | O_NONBLOCK | O_NOCTTY | O_CLOEXEC,
-                   0644));
-    if (!fd.valid()) {
-        const int err = errno;
-        return err == ENXIO || err == EISDIR ? notAFile(b.file) : failed(err);
-    }
+    Fd fd;
     struct stat st {};
-    if (::fstat(fd.get(), &st) != 0) return failed(errno);
-    if (!S_ISREG(st.st_mode)) return notAFile(b.file);
+    const Outcome opened = openRegularForWriting(s, b, fd, st);
+    if (!opened.ok()) return opened;
     // Cut only what an older, longer text left beyond the new end: a cut to
     // the same length still costs the file system a metadata update.
     const off_t length = static_cast<off_t>(bytes.size());
@@ -533,11 +543,9 @@ Outcome copyBeneath(const Place& from, const Place& to) {
 
     o = find(to, LastLink::Refuse, tb, ts);
     if (!o.ok()) return o;
-    if (ts.name.empty() || (ts.exists && !S_ISREG(ts.st.st_mode))) return notAFile(tb.file);
-    Fd out(::openat(ts.dir.get(), ts.name.c_str(), O_WRONLY | O_CREAT | O_NOFOLLOW | O_NONBLOCK | O_NOCTTY | O_CLOEXEC,
-                    0644));
-    if (!out.valid()) return errno == ENXIO || errno == EISDIR ? notAFile(tb.file) : failed(errno);
-    if (::fstat(out.get(), &st) != 0 || !S_ISREG(st.st_mode)) return notAFile(tb.file);
+    Fd out;
+    o = openRegularForWriting(ts, tb, out, st);
+    if (!o.ok()) return o;
     if (::ftruncate(out.get(), 0) != 0) return failed(errno);
     char block[65536];
     for (;;) {
@@ -545,7 +553,7 @@ Outcome copyBeneath(const Place& from, const Place& to) {
         if (n < 0 && errno == EINTR) continue;
         if (n < 0) return failed(errno);
         if (n == 0) break;
-        if (!writeAll(out.get(), std::string(block, static_cast<std::size_t>(n)))) return failed(errno);
+        if (!writeAll(out.get(), std::string_view(block, static_cast<std::size_t>(n)))) return failed(errno);
     }
     if (!out.close()) return failed(errno);
     return {};

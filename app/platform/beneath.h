@@ -9,6 +9,7 @@
 
 #include <cstddef>
 #include <string>
+#include <string_view>
 
 namespace ovix::fs {
 
@@ -60,7 +61,7 @@ Outcome checkBeneath(const Place& place);
 // a hard link is not kept. Anything but a regular file under the name is
 // refused. The temporary name is short and does not grow with the target's,
 // so any file that exists can be replaced.
-Outcome replaceBeneath(const Place& place, const std::string& bytes);
+Outcome replaceBeneath(const Place& place, std::string_view bytes);
 
 // Writes plain output (a run trace): opened without blocking, written only
 // when the file is a regular one or new; one write over the old content,
@@ -68,7 +69,7 @@ Outcome replaceBeneath(const Place& place, const std::string& bytes);
 // file, no sync. Writing over rather than truncating on open spares the
 // file system freeing and allocating the blocks of a file rewritten at
 // about the same length on every run.
-Outcome writePlainBeneath(const Place& place, const std::string& bytes);
+Outcome writePlainBeneath(const Place& place, std::string_view bytes);
 
 // Copies a regular file onto a regular file or a new one; neither last name
 // may be a link.

@@ -1,6 +1,7 @@
 #include "platform/qt/pdf_writer.h"
 
 #include <algorithm>
+#include <string_view>
 #include <vector>
 
 #include <QBuffer>
@@ -314,7 +315,7 @@ int QtPdfLayer::ClosePdf(int doc) {
     d->writer.reset();
     if (!painted) return 0;
     const QByteArray& pdf = d->bytes.data();
-    const std::string content(pdf.constData(), static_cast<std::size_t>(pdf.size()));
+    const std::string_view content(pdf.constData(), static_cast<std::size_t>(pdf.size()));
     return fs::replaceBeneath(fs::placeOfPath(d->fileName), content).ok() ? 1 : 0;
 }
 
