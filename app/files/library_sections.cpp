@@ -5,6 +5,7 @@
 #include <limits>
 #include <stdexcept>
 
+#include "base/entry_rules.h"
 #include "files/cap_cost_section.h"
 #include "files/consum_cost_section.h"
 #include "files/decom_cost_section.h"
@@ -183,8 +184,7 @@ void failBlamingLarger(SectionReader& in, std::initializer_list<double> own,
 float productWithEarlierSection(SectionReader& in, double earlierValue, Facility kind, LibrarySection earlier,
                                 double own) {
     const double product = earlierValue * own;
-    if (std::isfinite(product) && std::fabs(product) <= std::numeric_limits<float>::max())
-        return static_cast<float>(product);
+    if (fitsFourBytes(product)) return static_cast<float>(product);
     failBlamingLarger(in, {own}, earlierValue, kind, earlier, "a product no 4-byte real holds");
 }
 
