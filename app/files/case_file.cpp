@@ -86,15 +86,6 @@ void markEverythingNotStored(CaseModel& m) {
         }
 }
 
-// The part a failed read stops at: an earlier part the reader named as
-// holding the value it could not use, else the part that failed.
-std::size_t partAtFault(const std::vector<Part>& parts, std::size_t failed, const std::string& blamed) {
-    if (blamed.empty()) return failed;
-    for (std::size_t i = 0; i < failed; ++i)
-        if (parts[i].read && parts[i].name == blamed) return i;
-    return failed;
-}
-
 }  // namespace
 
 void SayCaseReadStopped(MessageSink& p, const std::string& section) {

@@ -134,4 +134,16 @@ bool readSectionWithData(SectionReader& in, Read&& read) {
     return complete && in.dataFields() > before;
 }
 
+// The part of a case read that a failed read stops at: of the parts before
+// `failed`, the one named as holding the value a later step could not use
+// (`blamed`, from SectionReader::takeBlame), else the failed part itself.
+// Parts are anything with a `name`.
+template <class Parts>
+std::size_t partAtFault(const Parts& parts, std::size_t failed, const std::string& blamed) {
+    if (blamed.empty()) return failed;
+    for (std::size_t i = 0; i < failed; ++i)
+        if (parts[i].name == blamed) return i;
+    return failed;
+}
+
 }  // namespace ovix

@@ -8,6 +8,7 @@
 #include "files/data_file.h"
 #include "files/library.h"
 #include "files/library_sections.h"
+#include "files/section_text.h"
 #include "platform/file_system.h"
 
 namespace ovix {
@@ -117,13 +118,7 @@ std::string ReadCombinedCaseBytes(const std::string& bytes, CaseModel& m, Messag
         if (readSectionWithData(in, parts[i].read) && (!last || in.onlyBlanksLeft())) continue;
         // A later step may name an earlier section as holding the value it
         // could not use: reading then stops there.
-        stop = i;
-        const std::string blamed = in.takeBlame();
-        for (std::size_t j = 0; j < i; ++j)
-            if (!blamed.empty() && parts[j].name == blamed) {
-                stop = j;
-                break;
-            }
+        stop = partAtFault(parts, i, in.takeBlame());
     }
     std::string failed;
     if (stop < parts.size()) failed = parts[stop].name;
