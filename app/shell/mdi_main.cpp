@@ -198,6 +198,10 @@ void MDIMainOVIX::unloadCurrentScreen() {
     QMdiSubWindow* sub = current_;
     current_ = nullptr;
     unloadScreen(sub);
+    unloadScreenBeneath();
+}
+
+void MDIMainOVIX::unloadScreenBeneath() {
     QMdiSubWindow* under = beneath_;
     beneath_ = nullptr;
     unloadScreen(under);
@@ -233,9 +237,7 @@ QWidget* MDIMainOVIX::openScreen(const std::string& form, const std::function<vo
     if (prepare) prepare(screen);
     if (previous) {
         unloadScreen(previous);
-        QMdiSubWindow* under = beneath_;
-        beneath_ = nullptr;
-        unloadScreen(under);
+        unloadScreenBeneath();
     }
     activateScreen(screen);
     return screen;

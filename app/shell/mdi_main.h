@@ -70,6 +70,8 @@ private:
     // The screen shown takes what is still typed in its cell editor; false
     // when it refused it, and the screen is not left.
     bool commitScreenEntry();
+    // Leaves the screen kept beneath the one shown, if any.
+    void unloadScreenBeneath();
     // Before the main window is left (Exit, its close box, the way back to
     // the start-up screen): the screens' own questions, then whether to
     // store a case holding entries not yet written to a case file. False
