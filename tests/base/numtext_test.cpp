@@ -175,7 +175,9 @@ TEST(FigureText, ShortestTextThatReadsBackToTheSameFourBytes) {
     for (const auto& c : cases) {
         SCOPED_TRACE(c.shown);
         EXPECT_EQ(figureText(c.value), c.shown);
-        if (*c.shown) EXPECT_EQ(std::strtof(c.shown, nullptr), c.value);
+        if (*c.shown) {
+            EXPECT_EQ(std::strtof(c.shown, nullptr), c.value);
+        }
     }
 }
 

@@ -19,7 +19,7 @@
 #include "decom/ui/frm_item_cost.h"
 #include "engines/in_temp_folder.h"
 #include "files/case_text.h"
-#include "main_page_fixture.h"
+#include "detail_screen_fixture.h"
 
 namespace ovix::test {
 namespace {
@@ -31,7 +31,7 @@ std::string refusal(const std::string& firstLine) {
     return firstLine + "\r\rNo cost of NPP can be calculated with it.\rPlease correct the entry and run again.";
 }
 
-class RefusedRunTest : public MainPageTest {
+class RefusedRunTest : public DetailScreenTest {
 protected:
     // A shipped sample case with line `line` (counted from 1) replaced,
     // written into the program folder.
@@ -120,16 +120,6 @@ protected:
     void forgetTraces() {
         std::filesystem::remove("FromKalkyon_withTax.txt");
         for (Facility f : kAllFacilities) std::filesystem::remove(program.file("out_" + std::string(tag(f)) + ".txt"));
-    }
-
-    // A button of the screen on show.
-    void press(const char* name) {
-        QWidget* screen = mdi()->currentScreen();
-        ASSERT_NE(screen, nullptr);
-        auto* b = screen->findChild<QPushButton*>(QString::fromLatin1(name));
-        ASSERT_NE(b, nullptr) << name;
-        b->click();
-        settle();
     }
 
     // Types into a box of the page and leaves it with Enter, as a user does.

@@ -7,29 +7,13 @@
 
 #include <QPushButton>
 
-#include "main_page_fixture.h"
+#include "detail_screen_fixture.h"
 #include "model/section_marks.h"
 
 namespace ovix::test {
 namespace {
 
-class StoreRoadsTest : public MainPageTest {
-protected:
-    void readSample() {
-        prompter->queuePath(std::string(OVIX_SOURCE_DIR) + "/data/CaseFile/Sample_FourFacilities.cas");
-        click("cmdReadCase");
-        ASSERT_NE(page(), nullptr);
-        ASSERT_TRUE(prompter->messages.empty()) << ::testing::PrintToString(prompter->texts());
-    }
-    void press(const char* name) {
-        QWidget* screen = mdi()->currentScreen();
-        ASSERT_NE(screen, nullptr);
-        auto* b = screen->findChild<QPushButton*>(QString::fromLatin1(name));
-        ASSERT_NE(b, nullptr) << name;
-        b->click();
-        settle();
-    }
-};
+using StoreRoadsTest = DetailScreenTest;
 
 TEST_F(StoreRoadsTest, EachScreensStoreGivesItsOwnSection) {
     using S = CaseSection;
