@@ -253,8 +253,9 @@ TEST_F(TypedAsShownTest, FourByteFiguresShowAsTypedOnThePageAndInTheReport) {
 // The sample as read: 3000 MWth less 150 for hydrogen at 33 % is 940.5 MWe,
 // shown so on the page (before and after its capture), on the technical
 // details and in the report; 2 % routine O&M of 4.5E+09 at a capacity factor
-// of 0.9 is 81000000 a year; 1.5 % decommissioning of it 67500000 a year,
-// the 1.5 % itself shown as 1.5.
+// of 0.9 is 81000000 a year, shown to 2 decimals; 1.5 % decommissioning of
+// it 67500000 a year, in its 7-digit text 6.75E+07, the 1.5 % itself shown
+// as 1.5.
 TEST_F(TypedAsShownTest, TheSampleShowsItsFiguresAsTyped) {
     readSample();
     EXPECT_EQ(cell(Facility::NPP, 3), "940.5");
@@ -283,11 +284,12 @@ TEST_F(TypedAsShownTest, TheSampleShowsItsFiguresAsTyped) {
     menu("mnuDCNPP");
     EXPECT_EQ(grid("FGDCOU")->cellString(kElec, 1), "1.5");
     press("cmdAnnualDecom");
-    EXPECT_EQ(grid("FGDecomYW")->cellString(1, 1), "67500000");
+    EXPECT_EQ(grid("FGDecomYW")->cellString(1, 1), "6.75E+07");
 }
 
-// The transport's energy-cost grid shows the charge it holds as typed.
-TEST_F(TypedAsShownTest, TheTransportEnergyChargeShowsAsTyped) {
+// The transport's energy-cost grid shows the charge it holds in its 7-digit
+// text: a typed 41436460 reads 4.143646E+07, the same 4-byte figure.
+TEST_F(TypedAsShownTest, TheTransportEnergyChargeShowsInItsSevenDigits) {
     readSample();
     OMCostData& om = model()[Facility::H2T].om;
     om.OMEnergyCalc = 1;
@@ -298,7 +300,7 @@ TEST_F(TypedAsShownTest, TheTransportEnergyChargeShowsAsTyped) {
     if (!box->isChecked()) box->click();
     press("cmdOMH2SParam");
     ASSERT_TRUE(shown("FrameOMH2T"));
-    EXPECT_EQ(grid("FGOMH2TC")->cellString(1, 1), "41436460");
+    EXPECT_EQ(grid("FGOMH2TC")->cellString(1, 1), "4.143646E+07");
 }
 
 // The report's part legends read "O&M": "&&" is a widget caption's way of

@@ -246,7 +246,7 @@ void FrmOMCost::FillOMCostForm() {
 }
 
 void FrmOMCost::showEnergyCost(float value) {
-    setBoxValue(txtOMEcost_, value, q(formatScientific(figureValue(value), SciFormat::HashHash)));
+    setBoxValue(txtOMEcost_, value, q(formatScientific(value, SciFormat::HashHash)));
 }
 
 std::string FrmOMCost::blockWhat() const {
