@@ -6,8 +6,6 @@
 #include <cstdio>
 #include <limits>
 
-#include "base/entry_rules.h"
-
 namespace ovix {
 
 namespace {
@@ -279,10 +277,6 @@ std::string percentText(float fraction) {
 }
 
 double roundPercent(float fraction, int decimals) { return roundHalfEven(figureValue(fraction) * 100.0, decimals); }
-
-std::string heldFigureText(double x) { return fitsFourBytes(x) ? figureText(static_cast<float>(x)) : ordinaryText(x); }
-
-double heldFigureValue(double x) { return fitsFourBytes(x) ? figureValue(static_cast<float>(x)) : x; }
 
 std::string ordinaryText(double x) { return significantText(x, 15); }
 std::string ordinaryText(int x) { return std::to_string(x); }

@@ -81,11 +81,6 @@ std::string percentText(float fraction);
 std::string percentFigureText(float fraction);
 // That per cent rounded to `decimals` places, half to even.
 double roundPercent(float fraction, int decimals);
-// A worked-out value (a sum, a total, a product) as the 4-byte field that
-// takes it will hold it: the text and the decimal of that figure. A value
-// beyond any 4-byte field keeps its ordinary text and itself.
-std::string heldFigureText(double x);
-double heldFigureValue(double x);
 
 // The number-to-text form used in messages and generated texts: as above, but
 // a non-negative number is preceded by one blank (" 85", "-3.5").

@@ -54,7 +54,7 @@ TEST_F(MainPageH2Test, AChangedHydrogenOutputSizesStorageAndTransportAgainAnUnch
     EXPECT_EQ(model().techH2T.InletPressure, -1);
 
     typeIntoCell(Facility::Z2IZ, 1, "2000");
-    EXPECT_EQ(cell(Facility::Z2IZ, 1), "2E+3");
+    EXPECT_EQ(cell(Facility::Z2IZ, 1), "2000") << "shown to 2 decimals, as the row is filled";
     EXPECT_EQ(model().techZ2IZ.RatedAnnualProd, 2000);
     EXPECT_NE(model().techH2S.StorageCapacity, -1);
     EXPECT_NE(model().techH2T.InletPressure, -1);
