@@ -95,9 +95,10 @@ protected:
     };
     FacilityGridPart(Facility f, const GridPartContext& ctx, Rows rows);
 
-    // Caption, value and "Edit" columns: the value column holds a
-    // "#.#0E+##" figure whole; captions wider than theirs take more lines.
-    static constexpr std::array<int, 3> kGridColumnsTw{2400, 810, 450};
+    // Caption, value and "Edit" columns: the value column holds the widest
+    // figure, a 7-digit text in exponent form ("1.234568E+07"), whole;
+    // captions wider than theirs take more lines.
+    static constexpr std::array<int, 3> kGridColumnsTw{2040, 1170, 450};
 
     CellGrid* gridOf(Facility f) const { return ctx_.grids[static_cast<std::size_t>(f)]; }
     // A derived value written into a grid's value cell, which becomes current.

@@ -254,7 +254,7 @@ TEST_F(MainPageEstimateTest, HydrogenPieOnThePageOpensPartPiesThatOutlastTheTabl
     ASSERT_TRUE(results().resultsVisible()) << ::testing::PrintToString(prompter->texts());
     ASSERT_EQ(results().chosenView(), ResultView::Hydrogen);
     EXPECT_EQ(results().parentWidget(), page());
-    EXPECT_EQ(results().geometry(), twRect(0, 7545, 15120, 3015)) << "right below the facility frames";
+    EXPECT_EQ(results().geometry(), twRect(0, 8190, 15120, 3015)) << "right below the facility frames";
 
     PieChart& pie = results().pieChart();
     for (int code : {4, 3}) {
