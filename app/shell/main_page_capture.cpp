@@ -9,6 +9,7 @@
 #include "model/app_state.h"
 #include "model/case_model.h"
 #include "base/numtext.h"
+#include "files/derived_figures.h"
 #include "platform/prompter.h"
 #include "platform/qt/cell_editor.h"
 #include "platform/qt/cell_grid.h"
@@ -94,6 +95,7 @@ void FrmMainPage::editAccepted(const QString& text, bool typed) {
         const double v = *check.value;
         const double keptValue = g->cellValue(row, kValueCol);
         const std::string keptText = g->cellString(row, kValueCol);
+        const CaseModel before = m_;
         g->setCellValue(row, kValueCol, v,
                         gridPart(f).scientificRow(row) ? formatScientific(v, SciFormat::HashHash) : ordinaryText(v));
         // A value the case's fields cannot hold is refused by the capture,
@@ -111,16 +113,52 @@ void FrmMainPage::editAccepted(const QString& text, bool typed) {
         }
         g->setCurrent(row, kValueCol);
         gridPart(f).recomputeAfterEdit(row);
+        // An entry whose knock-on figures cannot be worked out is refused as
+        // a whole, like a figure its field cannot hold.
+        if (!entryFollowedBy(before)) {
+            editor_->refuse();
+            g->setCellValue(row, kValueCol, keptValue, keptText);
+            g->setCurrent(row, kValueCol);
+        }
         return;
     }
     // An accept without typing keeps the cell, and so the exact value behind
     // it: the user takes the value shown for the case's.
+    const CaseModel before = m_;
     gridPart(f).markRowNotStored(row);
     gridPart(f).rowGiven(row);
     g->setCurrent(row, kValueCol);
     StoreMainPageFacility(f);
     g->setCurrent(row, kValueCol);
     gridPart(f).recomputeAfterEdit(row);
+    if (!entryFollowedBy(before)) editor_->refuse();
+}
+
+bool FrmMainPage::entryFollowedBy(const CaseModel& before) {
+    const std::optional<DerivedFault> fault = FollowDerivedFigures(m_);
+    if (!fault) {
+        showDerivedFigures();
+        return true;
+    }
+    // A fault the case held before the entry is not the entry's: the
+    // estimate says it.
+    CaseModel earlier = before;
+    if (FollowDerivedFigures(earlier)) return true;
+    m_ = before;
+    showDerivedFigures();
+    SayDerivedFault(ctx_.prompter, *fault);
+    return false;
+}
+
+void FrmMainPage::followDerivedFigures() {
+    FollowDerivedFigures(m_);
+    showDerivedFigures();
+}
+
+void FrmMainPage::showDerivedFigures() {
+    // A grid not laid out yet shows its figures when it is filled.
+    for (Facility f : kAllFacilities)
+        if (m_.selected(f) && grid_[idx(f)]->rows() > 1) gridPart(f).showDerived();
 }
 
 void FrmMainPage::openDetailScreen(FacilityCode code, const DetailRoad& road) {
@@ -139,6 +177,9 @@ void FrmMainPage::StoreMainPageData() {
     StoreMainPageFinance();
     for (Facility f : kAllFacilities)
         if (m_.selected(f)) StoreMainPageFacility(f);
+    // The captures work some figures out again (the pipeline's power from
+    // the distance): those that follow them are shown as the case now has them.
+    followDerivedFigures();
 }
 
 void FrmMainPage::ValidateFacilityGrids() {
