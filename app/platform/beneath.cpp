@@ -538,14 +538,19 @@ Outcome copyBeneath(const Place& from, const Place& to) {
     if (fs.name.empty() || !S_ISREG(fs.st.st_mode)) return notAFile(fb.file);
     Fd in(::openat(fs.dir.get(), fs.name.c_str(), O_RDONLY | O_NOFOLLOW | O_NONBLOCK | O_NOCTTY | O_CLOEXEC));
     if (!in.valid()) return failed(errno);
-    struct stat st {};
-    if (::fstat(in.get(), &st) != 0 || !S_ISREG(st.st_mode)) return notAFile(fb.file);
+    struct stat source {};
+    if (::fstat(in.get(), &source) != 0 || !S_ISREG(source.st_mode)) return notAFile(fb.file);
 
     o = find(to, LastLink::Refuse, tb, ts);
     if (!o.ok()) return o;
     Fd out;
-    o = openRegularForWriting(ts, tb, out, st);
+    struct stat target {};
+    o = openRegularForWriting(ts, tb, out, target);
     if (!o.ok()) return o;
+    // A target that is the source itself, however its name led there (the
+    // same path twice, a folder link, another hard link), holds the bytes
+    // already; cutting it before reading would empty both.
+    if (target.st_dev == source.st_dev && target.st_ino == source.st_ino) return {};
     if (::ftruncate(out.get(), 0) != 0) return failed(errno);
     char block[65536];
     for (;;) {

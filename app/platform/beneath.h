@@ -72,7 +72,9 @@ Outcome replaceBeneath(const Place& place, std::string_view bytes);
 Outcome writePlainBeneath(const Place& place, std::string_view bytes);
 
 // Copies a regular file onto a regular file or a new one; neither last name
-// may be a link.
+// may be a link. A target that is the source's own file (the same device
+// and inode, however its name leads there) is left as it is, and the copy
+// counts as done.
 Outcome copyBeneath(const Place& from, const Place& to);
 
 // Removes a file; its last name may not be a link, and a file that is not
