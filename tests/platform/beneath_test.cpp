@@ -452,5 +452,46 @@ TEST_P(PathWrite, PlainWriteLeavesExactlyTheNewBytes) {
     }
 }
 
+// Plain output under a name whose file has another name too (here outside
+// the folder) gets a new file there, reached directly or through a link
+// that stays inside: the other name keeps its file and bytes, the new file
+// the old one's mode, and no temporary file is left. Once the file has one
+// link it is written in place again.
+TEST_P(PathWrite, PlainWriteGivesAFileWithAnotherNameANewOne) {
+    struct Way {
+        const char* name;     // written
+        const char* reached;  // the file it leads to
+    };
+    for (const Way& w : {Way{"out_NPP.txt", "out_NPP.txt"}, Way{"out_H2S.txt", "Keep/real.txt"}}) {
+        SCOPED_TRACE(w.name);
+        const bool throughLink = std::string(w.name) != w.reached;
+        stdfs::remove_all(folder);
+        stdfs::create_directories(file("Keep"));
+        test::TempDir elsewhere;
+        writeBytes(elsewhere.file("victim"), "keep");
+        stdfs::permissions(elsewhere.file("victim"), stdfs::perms(0640));
+        stdfs::create_hard_link(elsewhere.file("victim"), file(w.reached));
+        if (throughLink) stdfs::create_symlink(file(w.reached), file(w.name));
+
+        const fs::Outcome o = plain(file(w.name), "trace\r\n");
+        ASSERT_TRUE(o.ok()) << o.why;
+        EXPECT_EQ(snapshot(elsewhere.path()), (std::map<std::string, std::string>{{elsewhere.file("victim"), "keep"}}));
+        EXPECT_EQ(stdfs::hard_link_count(elsewhere.file("victim")), 1u);
+        EXPECT_EQ(stdfs::hard_link_count(file(w.reached)), 1u);
+        EXPECT_EQ(permsOf(file(w.reached)), stdfs::perms(0640));
+        EXPECT_EQ(stdfs::is_symlink(file(w.name)), throughLink);
+        std::map<std::string, std::string> expected{{file("Keep"), "<folder>"}, {file(w.reached), "trace\r\n"}};
+        if (throughLink) expected[file(w.name)] = "trace\r\n";
+        EXPECT_EQ(snapshot(folder), expected);
+
+        struct stat before {}, after {};
+        ASSERT_EQ(::stat(file(w.reached).c_str(), &before), 0);
+        ASSERT_TRUE(plain(file(w.name), "again").ok());
+        ASSERT_EQ(::stat(file(w.reached).c_str(), &after), 0);
+        EXPECT_EQ(after.st_ino, before.st_ino);
+        EXPECT_EQ(readBytes(file(w.reached)), "again");
+    }
+}
+
 }  // namespace
 }  // namespace ovix
