@@ -208,16 +208,7 @@ TEST_F(OMScreenTest, DirectEntryWhitensTheChargeCellsAndOpensTheEditor) {
 // warned about (here an emptied rate would be, and the case holds other
 // figures than the panel shows).
 TEST_F(OMScreenTest, VaryingWithTheEnergyPanelOpenComputesAndSaysNothing) {
-    readSample();
-    open("mnuOMCH2GP");
-    model().techZ2IZ.Location = kAwayFromNPP;
-    model().techH2S.Location = kAwayFromNPP;
-    choose("OptOMC_0");
-    auto* box = on<QCheckBox>("chkOMECost");
-    if (!box->isChecked()) box->click();
-    press("cmdOMH2SParam");
-    ASSERT_TRUE(shown("FrameOMH2G"));
-    choose("OptECost_H2G_0");
+    openPlantRatesAway();
     edit("FGOMH2GParam", 2, 1, "");
     OMCostData& om = model()[Facility::Z2IZ].om;
     om.ElecRate = 0.125f;
@@ -242,15 +233,7 @@ TEST_F(OMScreenTest, VaryingWithTheEnergyPanelOpenComputesAndSaysNothing) {
 // A unit rate whose yearly charge no field holds is refused whole: the rate
 // and the charges stay, and the cell shows the rate kept.
 TEST_F(OMScreenTest, ARateWhoseChargeNoFieldHoldsIsRefusedWhole) {
-    readSample();
-    open("mnuOMCH2GP");
-    model().techZ2IZ.Location = kAwayFromNPP;
-    model().techH2S.Location = kAwayFromNPP;
-    choose("OptOMC_0");
-    auto* box = on<QCheckBox>("chkOMECost");
-    if (!box->isChecked()) box->click();
-    press("cmdOMH2SParam");
-    choose("OptECost_H2G_0");
+    openPlantRatesAway();
     const OMCostData kept = model()[Facility::Z2IZ].om;
     const std::string shownRate = grid("FGOMH2GParam")->cellString(2, 1);
     prompter->clear();

@@ -45,12 +45,6 @@ protected:
         for (Facility f : order) loadShippedEntry(f);
         ASSERT_TRUE(prompter->messages.empty()) << ::testing::PrintToString(prompter->texts());
     }
-    std::vector<std::string> estimate() {
-        prompter->clear();
-        find<QPushButton>("CmdQuickEst")->click();
-        settle();
-        return prompter->texts();
-    }
     std::vector<float> estimated() {
         EXPECT_EQ(estimate(), kRunCompleted);
         return hydrogenParts(model().results);
