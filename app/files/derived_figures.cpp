@@ -1,6 +1,7 @@
 #include "files/derived_figures.h"
 
 #include <cmath>
+#include <memory>
 
 #include "capital/equipment_cost.h"
 #include "decom/yearwise_decom.h"
@@ -120,8 +121,9 @@ std::optional<DerivedFault> yearwise(CaseModel& m, Facility f) {
 
 std::optional<DerivedFault> FollowDerivedFigures(CaseModel& m) {
     // Worked out on a copy, so a figure that cannot be worked out leaves the
-    // case whole as it was.
-    CaseModel work = m;
+    // case whole as it was. A case is too large for the stack.
+    const auto copy = std::make_unique<CaseModel>(m);
+    CaseModel& work = *copy;
     const bool z2iz = work.selected(Facility::Z2IZ);
     const bool h2s = z2iz && work.selected(Facility::H2S);
     const bool h2t = z2iz && work.selected(Facility::H2T);

@@ -3,6 +3,8 @@
 // screen, the capture of the whole page and the check of the grids before
 // an estimate or a store.
 
+#include <memory>
+
 #include <QGroupBox>
 
 #include "base/entry_rules.h"
@@ -95,7 +97,7 @@ void FrmMainPage::editAccepted(const QString& text, bool typed) {
         const double v = *check.value;
         const double keptValue = g->cellValue(row, kValueCol);
         const std::string keptText = g->cellString(row, kValueCol);
-        const CaseModel before = m_;
+        const auto before = std::make_unique<CaseModel>(m_);
         g->setCellValue(row, kValueCol, v,
                         gridPart(f).scientificRow(row) ? formatScientific(v, SciFormat::HashHash) : ordinaryText(v));
         // A value the case's fields cannot hold is refused by the capture,
@@ -115,7 +117,7 @@ void FrmMainPage::editAccepted(const QString& text, bool typed) {
         gridPart(f).recomputeAfterEdit(row);
         // An entry whose knock-on figures cannot be worked out is refused as
         // a whole, like a figure its field cannot hold.
-        if (!entryFollowedBy(before)) {
+        if (!entryFollowedBy(*before)) {
             editor_->refuse();
             g->setCellValue(row, kValueCol, keptValue, keptText);
             g->setCurrent(row, kValueCol);
@@ -124,14 +126,14 @@ void FrmMainPage::editAccepted(const QString& text, bool typed) {
     }
     // An accept without typing keeps the cell, and so the exact value behind
     // it: the user takes the value shown for the case's.
-    const CaseModel before = m_;
+    const auto before = std::make_unique<CaseModel>(m_);
     gridPart(f).markRowNotStored(row);
     gridPart(f).rowGiven(row);
     g->setCurrent(row, kValueCol);
     StoreMainPageFacility(f);
     g->setCurrent(row, kValueCol);
     gridPart(f).recomputeAfterEdit(row);
-    if (!entryFollowedBy(before)) editor_->refuse();
+    if (!entryFollowedBy(*before)) editor_->refuse();
 }
 
 bool FrmMainPage::entryFollowedBy(const CaseModel& before) {
@@ -142,8 +144,7 @@ bool FrmMainPage::entryFollowedBy(const CaseModel& before) {
     }
     // A fault the case held before the entry is not the entry's: the
     // estimate says it.
-    CaseModel earlier = before;
-    if (FollowDerivedFigures(earlier)) return true;
+    if (FollowDerivedFigures(*std::make_unique<CaseModel>(before))) return true;
     m_ = before;
     showDerivedFigures();
     SayDerivedFault(ctx_.prompter, *fault);

@@ -7,6 +7,7 @@
 // engine libraries.
 
 #include <filesystem>
+#include <memory>
 #include <vector>
 
 #include "engines/in_temp_folder.h"
@@ -125,7 +126,7 @@ TEST_F(SameResultTest, AnEntryWhoseChargesCannotBeWorkedOutIsRefusedWhole) {
     const std::vector<float> before = estimated();
     const float kept = model().techZ2IZ.ProcessElec;
     const std::string keptText = shown(Facility::Z2IZ, kZ2izElecRow);
-    const CaseModel earlier = model();
+    const auto earlier = std::make_unique<CaseModel>(model());
     // 1E+37 and 3E+38 MWe a unit fit their field, but the yearly charge for
     // what the NPP does not cover fits none.
     for (const char* typed : {"1e37", "3e38"}) {
@@ -137,9 +138,9 @@ TEST_F(SameResultTest, AnEntryWhoseChargesCannotBeWorkedOutIsRefusedWhole) {
                   "The energy-use charges of Z2IZ cannot be worked out:\r"
                   "a charge worked out from the values entered is too large.");
         EXPECT_EQ(model().techZ2IZ.ProcessElec, kept);
-        EXPECT_EQ(model().techZ2IZ.ElecDemand, earlier.techZ2IZ.ElecDemand);
-        EXPECT_EQ(model()[Facility::Z2IZ].om.ElecCharge, earlier[Facility::Z2IZ].om.ElecCharge);
-        EXPECT_EQ(model().stored[Facility::Z2IZ].TechDet, earlier.stored[Facility::Z2IZ].TechDet);
+        EXPECT_EQ(model().techZ2IZ.ElecDemand, earlier->techZ2IZ.ElecDemand);
+        EXPECT_EQ(model()[Facility::Z2IZ].om.ElecCharge, (*earlier)[Facility::Z2IZ].om.ElecCharge);
+        EXPECT_EQ(model().stored[Facility::Z2IZ].TechDet, earlier->stored[Facility::Z2IZ].TechDet);
         EXPECT_EQ(shown(Facility::Z2IZ, kZ2izElecRow), keptText) << "the kept value is shown";
     }
     EXPECT_EQ(estimated(), before) << "the estimate of the value kept";
