@@ -20,9 +20,10 @@ enum class EntryKind {
                   // counts
     SharePercent, // a share of a whole typed in per cent (capacity and
                   // availability factors, equity and debt shares, fractions
-                  // of a cost, weight fractions): 0 .. 100
-    RatePercent,  // a rate typed in per cent (discount, inflation, interest,
-                  // tax): -100 .. 100
+                  // of a cost, weight fractions), and the tax rate, which no
+                  // estimate takes below 0: 0 .. 100
+    RatePercent,  // a rate typed in per cent (discount, inflation,
+                  // interest): -100 .. 100
     // Whole-number fields: a fraction is refused, and so is a number beyond
     // the 32-bit field that holds it.
     Whole,            // calendar years

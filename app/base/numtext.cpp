@@ -136,6 +136,9 @@ double roundHalfEvenDecimal(double x, int decimals, int significantDigits) {
         // Nothing to drop: the value is the one its decimal text shows (a
         // 4-byte 4.17 is 4.17, not its binary neighbour).
         const double v = parseNumber("0." + digits + "e" + std::to_string(e + 1));
+        // Next to the largest double the decimal text reads beyond it; such a
+        // value has no decimals to drop and stays itself, never 0.
+        if (v == 0.0) return x;
         return negative ? -v : v;
     }
     if (keep < 0) return negative ? -0.0 : 0.0;

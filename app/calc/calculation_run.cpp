@@ -7,6 +7,7 @@
 #include "calc/run_trace.h"
 #include "calc/stored_checks.h"
 #include "decom/byproduct_credit.h"
+#include "files/derived_figures.h"
 #include "base/numtext.h"
 
 namespace ovix {
@@ -274,6 +275,14 @@ RunOutcome CalculateHydrogenCost(CaseModel& m, AppState& state, MessageSink& p, 
     for (Facility f : kAllFacilities)
         if (m.selected(f)) CheckStored(m, f, p, state);
     if (state.NotStoredAbort) return RunOutcome::NotStored;
+
+    // Figures worked out from other data are taken as the case's data give
+    // them now; one that cannot be worked out refuses the run, so no cost is
+    // computed from a figure its inputs left behind.
+    if (auto fault = FollowDerivedFigures(m)) {
+        SayDerivedFault(p, *fault);
+        return RunOutcome::Refused;
+    }
 
     // The balance concerns only a generation plant that takes its energy
     // from the NPP; one away from it buys its energy elsewhere.

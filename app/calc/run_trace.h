@@ -27,8 +27,10 @@ std::string RunTraceText(const CaseModel& m, const H2EngineInput& in);
 // Writes the trace into the program folder over an earlier one, as plain
 // output (one write, no temporary file, no sync), opened without blocking:
 // only a regular file or a new one is written, and no link leading out of
-// the program folder is followed. False with a reason in `error`, naming the
-// file where it is no regular file, when it cannot be written.
+// the program folder is followed. An earlier trace that has another name
+// too (a hard link) is not written into: the trace's name gets a new file.
+// False with a reason in `error`, naming the file where it is no regular
+// file, when it cannot be written.
 template <class Input>
 bool WriteRunTrace(const CaseModel& m, const Input& in, const std::string& programFolder, std::string& error);
 

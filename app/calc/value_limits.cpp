@@ -38,6 +38,12 @@ public:
         if (!problem_ && !accepted(shownPercent, EntryKind::SharePercent))
             say(what, shownPercent, " must lie between 0 % and 100 %");
     }
+    // A share of a cost spread over years: the spreads write negative rests
+    // where the typed shares exceed the whole, and the engines take them as
+    // they come; only a figure that is no number at all is refused.
+    void finite(const std::string& what, double shownPercent) {
+        if (!problem_ && !std::isfinite(shownPercent)) problem_ = what + " is not a finite number.";
+    }
     // A construction or operating period: no engine can spread a cost over
     // less than one year.
     void period(const std::string& what, std::int32_t years) {
@@ -175,10 +181,10 @@ void capital(const CaseModel& m, Facility f, Limits& l) {
     const std::string share = "Fraction of total Capital Cost required during the year for " + std::string(tag(f)) +
                               (f == Facility::NPP ? " including all cost for all utilities (%)" : " (%)");
     const int years = within(m[f].ts.ConstPeriod, kMaxConstYears);
-    for (int y = 1; y <= years; ++y) l.percent(quoted(share) + " of year " + ordinaryText(y), cap.CostPctByYear[y]);
+    for (int y = 1; y <= years; ++y) l.finite(quoted(share) + " of year " + ordinaryText(y), cap.CostPctByYear[y]);
     if (f == Facility::NPP) {
         for (int y = 1; y <= years; ++y)
-            l.percent(quoted("Fraction of total Capital Cost required during the year for NPP components generating "
+            l.finite(quoted("Fraction of total Capital Cost required during the year for NPP components generating "
                              "electricitty (%)") +
                           " of year " + ordinaryText(y),
                       cap.CostPctByYearUtil[kElec][y]);

@@ -197,7 +197,7 @@ const std::array<FinanceBox, kFinanceBoxes> kFinance{{
     {"return on equity", EntryKind::RatePercent, &FinanceData::ReturnOnEquity, nullptr},
     {"interest on borrowings", EntryKind::RatePercent, &FinanceData::BorrowInt, nullptr},
     {"borrowings repayment years", EntryKind::WholeNonNegative, nullptr, &FinanceData::BorrowRepayYrs},
-    {"tax rate", EntryKind::RatePercent, &FinanceData::TaxRate, nullptr},
+    {"tax rate", EntryKind::SharePercent, &FinanceData::TaxRate, nullptr},
     {"depreciation period", EntryKind::WholeNonNegative, nullptr, &FinanceData::DepPeriod},
 }};
 

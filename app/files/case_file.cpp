@@ -10,6 +10,7 @@
 #include "files/consum_cost_section.h"
 #include "files/cost_gen_section.h"
 #include "files/decom_cost_section.h"
+#include "files/derived_figures.h"
 #include "files/defaults.h"
 #include "files/fuel_cost_section.h"
 #include "files/library_sections.h"
@@ -199,6 +200,10 @@ CaseFileReadResult ReadCaseBytes(std::string bytes, CaseModel& target, MessageSi
         }
     }
     result.usable = result.failedSection != "general cost" && result.failedSection != "depreciation period";
+    // Each section's reader worked out its figures against the sections read
+    // before it; those that depend on later ones follow them now. One that
+    // cannot be worked out is refused by the estimate, which says why.
+    FollowDerivedFigures(m);
     if (stop != none) SayCaseReadStopped(p, result.failedSection);
     result.ok = stop == none;
     return result;

@@ -2,6 +2,7 @@
 
 #include "files/chronology_section.h"
 #include "files/cost_gen_section.h"
+#include "files/derived_figures.h"
 #include "platform/beneath.h"
 #include "platform/file_system.h"
 #include "platform/safe_name.h"
@@ -243,6 +244,10 @@ LibraryLoadResult LoadLibrary(CaseModel& m, AppState& st, Facility kind, const s
     if (kind == Facility::Z2IZ) CopyChronologyTo(m, Facility::H2S);
     for (LibrarySection s : facilitySections(kind))
         if (s != LibrarySection::TechDet) readFile(s);
+    // The entry's figures were worked out against the other facilities as
+    // they stand; theirs may follow what it brings (an NPP loaded last
+    // covers the electricity the hydrogen facilities were charged for).
+    FollowDerivedFigures(m);
 
     if (!unreadable.empty()) {
         std::string text = "These library files could not be read completely:\r";

@@ -55,10 +55,6 @@ double coLocatedElecCharge(double supply, double before, double demand, double r
     return demand * kKWhPerMWYear * rate;
 }
 
-bool anyVehicleValueZero(const TechDetH2T& t) {
-    return t.VehicleCapacity == 0.0f || t.VehicleSpeed == 0.0f || t.VehicleMileage == 0.0f;
-}
-
 }  // namespace
 
 bool CalcEnergyCostZ2IZ(CaseModel& m, MessageSink& p) {
@@ -145,7 +141,7 @@ bool CalcEnergyCostH2T(CaseModel& m, MessageSink& p) {
     if (t.TransportType != kVehicle) return true;
 
     om.CalcDoneVehicleOM = false;
-    if (anyVehicleValueZero(t)) {
+    if (!vehicleValuesGiven(t)) {
         p.message(
             "You have either not entered vehicle capacity and/or\r"
             "vehicle speed and/or vehicle mileage\r"
@@ -169,9 +165,13 @@ bool CalcEnergyCostH2T(CaseModel& m, MessageSink& p) {
     return true;
 }
 
+bool vehicleValuesGiven(const TechDetH2T& t) {
+    return t.VehicleCapacity != 0.0f && t.VehicleSpeed != 0.0f && t.VehicleMileage != 0.0f;
+}
+
 std::optional<VehicleFleetUse> vehicleFleetUse(const CaseModel& m) {
     const TechDetH2T& t = m.techH2T;
-    if (anyVehicleValueZero(t)) return std::nullopt;
+    if (!vehicleValuesGiven(t)) return std::nullopt;
     VehicleFleetUse u;
     // Trips are held as a 4-byte real, not rounded to whole trips.
     u.trips = static_cast<float>(static_cast<double>(m.techZ2IZ.RatedAnnualProd) / t.VehicleCapacity);
@@ -195,11 +195,6 @@ bool CalcEnergyCost(CaseModel& m, Facility f, MessageSink& p) {
         case Facility::NPP: break;
     }
     return false;
-}
-
-bool RecomputeBuiltInEnergyCost(CaseModel& m, Facility f, MessageSink& p) {
-    if (f == Facility::NPP || m[f].om.OMEnergyCalc != 1) return false;
-    return CalcEnergyCost(m, f, p);
 }
 
 void SetEnergyCostOption(CaseModel& m, FacilityCode facility, int value) {

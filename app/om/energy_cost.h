@@ -33,12 +33,6 @@ bool CalcEnergyCostH2S(CaseModel& m, MessageSink& p);
 // worked out.
 bool CalcEnergyCostH2T(CaseModel& m, MessageSink& p);
 
-// A recomputation after an edit elsewhere (the NPP's electricity or units,
-// the plant's output): the built-in charges of a hydrogen facility are
-// worked out again only when its built-in calculation is on, so an
-// energy-use cost the user typed is never replaced. True when recomputed.
-bool RecomputeBuiltInEnergyCost(CaseModel& m, Facility f, MessageSink& p);
-
 // What a vehicle fleet does in a year, from the hydrogen output, the
 // distance and the vehicle values: trips (not rounded to whole trips), km
 // driven there and back, hours driving and loading, whole vehicles covering
@@ -53,6 +47,10 @@ struct VehicleFleetUse {
     double drivers = 0;
 };
 std::optional<VehicleFleetUse> vehicleFleetUse(const CaseModel& m);
+
+// Whether the vehicles have the capacity, speed and mileage their charges
+// are worked out from (none of them 0).
+bool vehicleValuesGiven(const TechDetH2T& t);
 
 // The routine of a hydrogen facility; the NPP has no energy-use cost (false).
 bool CalcEnergyCost(CaseModel& m, Facility f, MessageSink& p);

@@ -454,6 +454,43 @@ Outcome emptyFolder(int dirFd, int depth) {
     return {};
 }
 
+enum class Sync { Yes, No };
+
+// Writes the bytes to a temporary file beside the spot's name and renames
+// it over that name, so the file under it is a new one and whatever else
+// shared the old file (another hard link) keeps its bytes. With `old` (the
+// status of the file replaced) the new file takes its owner, group and
+// permission bits.
+Outcome replaceAt(const Spot& s, const struct stat* old, std::string_view bytes, Sync sync) {
+    // Until the old file's owner and bits have gone over, only the running
+    // user may read the new one: the old file may have been readable by
+    // fewer people than a new file is.
+    std::string tmp;
+    Fd fd;
+    for (int attempt = 0; attempt < 16 && !fd.valid(); ++attempt) {
+        tmp = temporaryName();
+        fd = Fd(::openat(s.dir.get(), tmp.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_NOFOLLOW | O_CLOEXEC,
+                         old ? 0600 : 0644));
+        if (!fd.valid() && errno != EEXIST) return failed(errno);
+    }
+    if (!fd.valid()) return faultOf(Fault::Failed, "No temporary file could be created.");
+    auto abandon = [&](int err) {
+        fd.reset();
+        ::unlinkat(s.dir.get(), tmp.c_str(), 0);
+        return failed(err);
+    };
+    if (old) {
+        keepOwnerAndGroup(fd.get(), *old);
+        // After the owner: a change of owner clears the set-id bits.
+        if (::fchmod(fd.get(), old->st_mode & 07777) != 0) return abandon(errno);
+    }
+    if (!writeAll(fd.get(), bytes)) return abandon(errno);
+    if (sync == Sync::Yes && ::fsync(fd.get()) != 0) return abandon(errno);
+    if (!fd.close()) return abandon(errno);
+    if (::renameat(s.dir.get(), tmp.c_str(), s.dir.get(), s.name.c_str()) != 0) return abandon(errno);
+    return {};
+}
+
 }  // namespace
 
 void resolveStepByStepForTests(bool on) { stepByStep.store(on); }
@@ -481,34 +518,7 @@ Outcome replaceBeneath(const Place& p, std::string_view bytes) {
     const Outcome found = find(p, LastLink::Follow, b, s);
     if (!found.ok()) return found;
     if (s.name.empty() || (s.exists && !S_ISREG(s.st.st_mode))) return notAFile(b.file);
-
-    // The replaced file's owner, group and permission bits go over to the
-    // new one. Until they have, only the running user may read it: the old
-    // file may have been readable by fewer people than a new file is.
-    std::string tmp;
-    Fd fd;
-    for (int attempt = 0; attempt < 16 && !fd.valid(); ++attempt) {
-        tmp = temporaryName();
-        fd = Fd(::openat(s.dir.get(), tmp.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_NOFOLLOW | O_CLOEXEC,
-                         s.exists ? 0600 : 0644));
-        if (!fd.valid() && errno != EEXIST) return failed(errno);
-    }
-    if (!fd.valid()) return faultOf(Fault::Failed, "No temporary file could be created.");
-    auto abandon = [&](int err) {
-        fd.reset();
-        ::unlinkat(s.dir.get(), tmp.c_str(), 0);
-        return failed(err);
-    };
-    if (s.exists) {
-        keepOwnerAndGroup(fd.get(), s.st);
-        // After the owner: a change of owner clears the set-id bits.
-        if (::fchmod(fd.get(), s.st.st_mode & 07777) != 0) return abandon(errno);
-    }
-    if (!writeAll(fd.get(), bytes)) return abandon(errno);
-    if (::fsync(fd.get()) != 0) return abandon(errno);
-    if (!fd.close()) return abandon(errno);
-    if (::renameat(s.dir.get(), tmp.c_str(), s.dir.get(), s.name.c_str()) != 0) return abandon(errno);
-    return {};
+    return replaceAt(s, s.exists ? &s.st : nullptr, bytes, Sync::Yes);
 }
 
 Outcome writePlainBeneath(const Place& p, std::string_view bytes) {
@@ -520,6 +530,14 @@ Outcome writePlainBeneath(const Place& p, std::string_view bytes) {
     struct stat st {};
     const Outcome opened = openRegularForWriting(s, b, fd, st);
     if (!opened.ok()) return opened;
+    // A file that has another name too (a hard link, perhaps outside the
+    // folder) is not written into: that name would get the trace. The name
+    // gets a new file instead. Asked of the file opened, so a name swapped
+    // since it was looked up cannot slip past.
+    if (st.st_nlink > 1) {
+        fd.reset();
+        return replaceAt(s, &st, bytes, Sync::No);
+    }
     // Cut only what an older, longer text left beyond the new end: a cut to
     // the same length still costs the file system a metadata update.
     const off_t length = static_cast<off_t>(bytes.size());
@@ -538,14 +556,19 @@ Outcome copyBeneath(const Place& from, const Place& to) {
     if (fs.name.empty() || !S_ISREG(fs.st.st_mode)) return notAFile(fb.file);
     Fd in(::openat(fs.dir.get(), fs.name.c_str(), O_RDONLY | O_NOFOLLOW | O_NONBLOCK | O_NOCTTY | O_CLOEXEC));
     if (!in.valid()) return failed(errno);
-    struct stat st {};
-    if (::fstat(in.get(), &st) != 0 || !S_ISREG(st.st_mode)) return notAFile(fb.file);
+    struct stat source {};
+    if (::fstat(in.get(), &source) != 0 || !S_ISREG(source.st_mode)) return notAFile(fb.file);
 
     o = find(to, LastLink::Refuse, tb, ts);
     if (!o.ok()) return o;
     Fd out;
-    o = openRegularForWriting(ts, tb, out, st);
+    struct stat target {};
+    o = openRegularForWriting(ts, tb, out, target);
     if (!o.ok()) return o;
+    // A target that is the source itself, however its name led there (the
+    // same path twice, a folder link, another hard link), holds the bytes
+    // already; cutting it before reading would empty both.
+    if (target.st_dev == source.st_dev && target.st_ino == source.st_ino) return {};
     if (::ftruncate(out.get(), 0) != 0) return failed(errno);
     char block[65536];
     for (;;) {

@@ -68,11 +68,15 @@ Outcome replaceBeneath(const Place& place, std::string_view bytes);
 // then the file cut to the length written when it was longer; no temporary
 // file, no sync. Writing over rather than truncating on open spares the
 // file system freeing and allocating the blocks of a file rewritten at
-// about the same length on every run.
+// about the same length on every run. A file with more than one link gets
+// a new file under its name instead, as replaceBeneath writes it but
+// without the sync, so its other names keep their bytes.
 Outcome writePlainBeneath(const Place& place, std::string_view bytes);
 
 // Copies a regular file onto a regular file or a new one; neither last name
-// may be a link.
+// may be a link. A target that is the source's own file (the same device
+// and inode, however its name leads there) is left as it is, and the copy
+// counts as done.
 Outcome copyBeneath(const Place& from, const Place& to);
 
 // Removes a file; its last name may not be a link, and a file that is not

@@ -1,16 +1,11 @@
 #include "platform/file_system.h"
 
-#include "platform/beneath.h"
-
 #include <algorithm>
 #include <cerrno>
-#include <cstdio>
-#include <cstring>
 #include <filesystem>
 #include <system_error>
 
 #include <fcntl.h>
-#include <sys/stat.h>
 #include <unistd.h>
 
 namespace ovix::fs {
@@ -25,12 +20,6 @@ bool fileExists(const std::string& path) {
 bool folderExists(const std::string& path) {
     std::error_code ec;
     return !path.empty() && stdfs::is_directory(stdfs::path(path), ec);
-}
-
-bool createFolder(const std::string& path) {
-    std::error_code ec;
-    stdfs::create_directories(stdfs::path(path), ec);
-    return folderExists(path);
 }
 
 bool isSymlink(const std::string& path) {
@@ -91,32 +80,6 @@ std::optional<std::string> readFileBytes(const std::string& path, ReadFault* fau
     }
     ::close(fd);
     return bytes;
-}
-
-namespace {
-
-// The file a write to `path` lands in: the end of its chain of symbolic
-// links, so that the link itself stays in place.
-stdfs::path writeTarget(const stdfs::path& path) {
-    std::error_code ec;
-    if (!stdfs::is_symlink(stdfs::symlink_status(path, ec))) return path;
-    const stdfs::path resolved = stdfs::weakly_canonical(stdfs::absolute(path, ec), ec);
-    return ec ? path : resolved;
-}
-
-bool report(const Outcome& o, std::string* error) {
-    if (!o.ok() && error) *error = o.why;
-    return o.ok();
-}
-
-}  // namespace
-
-bool writeFilePlain(const std::string& path, const std::string& bytes, std::string* error) {
-    return report(writePlainBeneath(placeOfPath(path), bytes), error);
-}
-
-bool writeFileAtomic(const std::string& path, const std::string& bytes, std::string* error) {
-    return report(replaceBeneath(placeOfPath(writeTarget(stdfs::path(path)).string()), bytes), error);
 }
 
 std::string join(const std::string& folder, const std::string& name) {

@@ -185,9 +185,12 @@ void FrmMainPage::FillMainPage() {
     fitFacilityFrames();
 
     const bool fillValues = (st_.NewCaseMode && st_.MainPageVisited) || (!st_.NewCaseMode && st_.ReadCaseMode == -1);
-    if (fillValues)
+    if (fillValues) {
         for (Facility f : kAllFacilities)
             if (m_.selected(f)) FillGridValues(f);
+        // Filling may move the plant away from an NPP the case does not hold.
+        followDerivedFigures();
+    }
 }
 
 bool FrmMainPage::commitOpenEdit() { return editor_->commit(); }

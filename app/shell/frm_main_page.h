@@ -163,6 +163,14 @@ private:
     void gridEnter(Facility f, int row, int col);
     void openEditor(Facility f, int row);
     void editAccepted(const QString& text, bool typed);
+    // After an entry, a read or a new option: the figures worked out from
+    // other data follow, and each grid shows them. One that cannot be worked
+    // out is said by the estimate.
+    void followDerivedFigures();
+    void showDerivedFigures();
+    // An accepted cell whose figures follow; false, with the case as it was
+    // before the entry, when one cannot be worked out (said to the user).
+    bool entryFollowedBy(const CaseModel& before);
     void openDetailScreen(FacilityCode code, const DetailRoad& road);
 
     ScreenContext& ctx_;

@@ -3,12 +3,15 @@
 // screen, the capture of the whole page and the check of the grids before
 // an estimate or a store.
 
+#include <memory>
+
 #include <QGroupBox>
 
 #include "base/entry_rules.h"
 #include "model/app_state.h"
 #include "model/case_model.h"
 #include "base/numtext.h"
+#include "files/derived_figures.h"
 #include "platform/prompter.h"
 #include "platform/qt/cell_editor.h"
 #include "platform/qt/cell_grid.h"
@@ -94,6 +97,7 @@ void FrmMainPage::editAccepted(const QString& text, bool typed) {
         const double v = *check.value;
         const double keptValue = g->cellValue(row, kValueCol);
         const std::string keptText = g->cellString(row, kValueCol);
+        const auto before = std::make_unique<CaseModel>(m_);
         showEntered(g, row, gridPart(f).shownAs(row), v);
         // A value the case's fields cannot hold is refused by the capture,
         // which keeps the field: the cell shows the kept value again.
@@ -110,16 +114,51 @@ void FrmMainPage::editAccepted(const QString& text, bool typed) {
         }
         g->setCurrent(row, kValueCol);
         gridPart(f).recomputeAfterEdit(row);
+        // An entry whose knock-on figures cannot be worked out is refused as
+        // a whole, like a figure its field cannot hold.
+        if (!entryFollowedBy(*before)) {
+            editor_->refuse();
+            g->setCellValue(row, kValueCol, keptValue, keptText);
+            g->setCurrent(row, kValueCol);
+        }
         return;
     }
     // An accept without typing keeps the cell, and so the exact value behind
     // it: the user takes the value shown for the case's.
+    const auto before = std::make_unique<CaseModel>(m_);
     gridPart(f).markRowNotStored(row);
     gridPart(f).rowGiven(row);
     g->setCurrent(row, kValueCol);
     StoreMainPageFacility(f);
     g->setCurrent(row, kValueCol);
     gridPart(f).recomputeAfterEdit(row);
+    if (!entryFollowedBy(*before)) editor_->refuse();
+}
+
+bool FrmMainPage::entryFollowedBy(const CaseModel& before) {
+    const std::optional<DerivedFault> fault = FollowDerivedFigures(m_);
+    if (!fault) {
+        showDerivedFigures();
+        return true;
+    }
+    // A fault the case held before the entry is not the entry's: the
+    // estimate says it.
+    if (FollowDerivedFigures(*std::make_unique<CaseModel>(before))) return true;
+    m_ = before;
+    showDerivedFigures();
+    SayDerivedFault(ctx_.prompter, *fault);
+    return false;
+}
+
+void FrmMainPage::followDerivedFigures() {
+    FollowDerivedFigures(m_);
+    showDerivedFigures();
+}
+
+void FrmMainPage::showDerivedFigures() {
+    // A grid not laid out yet shows its figures when it is filled.
+    for (Facility f : kAllFacilities)
+        if (m_.selected(f) && grid_[idx(f)]->rows() > 1) gridPart(f).showDerived();
 }
 
 void FrmMainPage::openDetailScreen(FacilityCode code, const DetailRoad& road) {
@@ -138,6 +177,9 @@ void FrmMainPage::StoreMainPageData() {
     StoreMainPageFinance();
     for (Facility f : kAllFacilities)
         if (m_.selected(f)) StoreMainPageFacility(f);
+    // The captures work some figures out again (the pipeline's power from
+    // the distance): those that follow them are shown as the case now has them.
+    followDerivedFigures();
 }
 
 void FrmMainPage::ValidateFacilityGrids() {

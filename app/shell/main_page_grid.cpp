@@ -100,13 +100,8 @@ void FacilityGridPart::fillCostRows(const CostRows& rows, bool energyRounded) co
         else
             showSci(g, rows.energy, om.OMEnergyCost);
         paintWhite(g, rows.energy);
-    } else if (om.OMEnergyCalc == 1) {
-        // Computed on the O&M screen: shown, or marked when set out year by year.
-        if (om.OMOption == 0)
-            showSci(g, rows.energy, om.OMEnergyCost);
-        else if (om.OMOption == 1)
-            g->setCellText(rows.energy, kValueCol, kAddInp);
-        paintFace(g, rows.energy);
+    } else {
+        showWorkedOutEnergyRow(rows);
     }
     if (om.OMOption != 0) {
         showMarker(g, rows.otherOM, kAddInp);
@@ -121,6 +116,18 @@ void FacilityGridPart::fillCostRows(const CostRows& rows, bool energyRounded) co
         showPercent2(g, rows.decom, dc.DecomSpCost);
         paintWhite(g, rows.decom);
     }
+}
+
+void FacilityGridPart::showWorkedOutEnergyRow(const CostRows& rows) const {
+    CellGrid* g = grid();
+    const OMCostData& om = m_[f_].om;
+    if (om.OMEnergyCalc != 1) return;
+    // Computed on the O&M screen: shown, or marked when set out year by year.
+    if (om.OMOption == 0)
+        showSci(g, rows.energy, om.OMEnergyCost);
+    else if (om.OMOption == 1)
+        g->setCellText(rows.energy, kValueCol, kAddInp);
+    paintFace(g, rows.energy);
 }
 
 bool FacilityGridPart::costRowLocked(const CostRows& rows, int row) const {

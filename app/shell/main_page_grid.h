@@ -65,6 +65,11 @@ public:
     virtual bool rowLocked(int row) const = 0;
     virtual void capture() = 0;
     virtual void recomputeAfterEdit(int row) = 0;
+    // Shows again the figures of the grid that are worked out while their
+    // built-in option is on, after they followed their inputs (or went back
+    // with a refused entry): locked cells only, so nothing typed is
+    // rewritten.
+    virtual void showDerived() = 0;
     virtual DetailRoad detailRoad(int row) = 0;
     // The sections whose data the row shows.
     virtual std::vector<CaseSection> rowSections(int row) const = 0;
@@ -111,6 +116,8 @@ protected:
     // grids share.
     using CostRows = mainpage::CostRows;
     void fillCostRows(const CostRows& rows, bool energyRounded) const;
+    // The energy-use row while the charges are worked out on the O&M screen.
+    void showWorkedOutEnergyRow(const CostRows& rows) const;
     bool costRowLocked(const CostRows& rows, int row) const;
     void storeCostRows(const CostRows& rows, bool decomStoredWhenYearWise);
     DetailRoad hydrogenDetailRoad(int row, int capRow, const CostRows& rows);

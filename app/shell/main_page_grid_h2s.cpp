@@ -67,7 +67,9 @@ public:
     void fill() override;
     bool rowLocked(int row) const override;
     void capture() override;
-    void recomputeAfterEdit(int row) override;
+    // The energy-use charges follow every entry with the other derived figures.
+    void recomputeAfterEdit(int) override {}
+    void showDerived() override;
     DetailRoad detailRoad(int row) override { return hydrogenDetailRoad(row, kCapCost, kCostRows); }
     std::vector<CaseSection> rowSections(int row) const override;
     void optionChanged() override;
@@ -165,11 +167,16 @@ void H2sGridPart::capture() {
     storeCostRows(kCostRows, false);
 }
 
-void H2sGridPart::recomputeAfterEdit(int row) {
-    const OMCostData& om = m_[Facility::H2S].om;
-    if ((row == kSecond || row == kThird) && om.OMEnergyInputMode == 0 && om.OMOption == 0 && om.OMEnergyCalc == 1) {
-        if (CalcEnergyCostH2S(m_, p_)) writeDerived(Facility::H2S, kEnergyCost, om.OMEnergyCost);
+void H2sGridPart::showDerived() {
+    CellGrid* g = grid();
+    TechDetH2S& td = m_.techH2S;
+    if (td.ParamOption == 0) {
+        showSci(g, kCapacity, td.StorageCapacity);
+        if (const float* second = secondField(td)) showSci(g, kSecond, *second);
+        if (const float* third = thirdField(td)) showSci(g, kThird, *third);
     }
+    if (m_[Facility::H2S].cap.CapCostBuiltIn != 0) showSci(g, kCapCost, m_[Facility::H2S].cap.TotCapCost);
+    showWorkedOutEnergyRow(kCostRows);
 }
 
 std::vector<CaseSection> H2sGridPart::rowSections(int row) const {

@@ -48,6 +48,7 @@ public:
     bool rowLocked(int row) const override;
     void capture() override;
     void recomputeAfterEdit(int row) override;
+    void showDerived() override;
     DetailRoad detailRoad(int row) override { return hydrogenDetailRoad(row, kCapCost, kCostRows); }
     std::vector<CaseSection> rowSections(int row) const override;
     void optionChanged() override;
@@ -128,9 +129,12 @@ void H2tGridPart::recomputeAfterEdit(int row) {
         CalcTransportEquipmentCosts(m_, p);
         writeDerived(Facility::H2T, kCapCost, r.cap.TotCapCost);
     }
-    if (r.om.OMEnergyInputMode == 0 && r.om.OMOption == 0 && r.om.OMEnergyCalc == 1) {
-        if (CalcEnergyCostH2T(m_, p)) writeDerived(Facility::H2T, kEnergyCost, r.om.OMEnergyCost);
-    }
+}
+
+void H2tGridPart::showDerived() {
+    const CapCostData& cap = m_[Facility::H2T].cap;
+    if (cap.CapCostBuiltIn != 0) showSci(grid(), kCapCost, cap.TotCapCost);
+    showWorkedOutEnergyRow(kCostRows);
 }
 
 std::vector<CaseSection> H2tGridPart::rowSections(int row) const {

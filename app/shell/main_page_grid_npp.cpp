@@ -9,7 +9,6 @@
 #include "fuel/front_end_cost.h"
 #include "model/case_model.h"
 #include "base/numtext.h"
-#include "om/energy_cost.h"
 #include "om/yearwise_om.h"
 #include "platform/prompter.h"
 #include "platform/qt/cell_grid.h"
@@ -43,9 +42,6 @@ constexpr const char* kAddInp = "Add.Inp.";
 constexpr const char* kAdInp = "Ad.Inp.";
 constexpr const char* kAddInpNoPoint = "Add.Inp";
 
-// The Z2IZ grid's energy-use row, which follows the NPP's electricity.
-constexpr int kZ2izEnergyRow = 6;
-
 bool usesProcessing(const FuelCostFEData& fe, bool anyAboveZero) {
     for (int process = 1; process <= 3; ++process) {
         const std::int32_t v = fe.FuelProcessSelected(1, process);
@@ -66,6 +62,7 @@ public:
     bool rowLocked(int row) const override;
     void capture() override;
     void recomputeAfterEdit(int row) override;
+    void showDerived() override;
     DetailRoad detailRoad(int row) override;
     std::vector<CaseSection> rowSections(int row) const override;
 };
@@ -255,12 +252,13 @@ void NppGridPart::recomputeAfterEdit(int row) {
             writeDerived(Facility::NPP, kCapCost, total);
         }
     }
-    const OMCostData& om = m_[Facility::Z2IZ].om;
-    if ((row == kElecRating || row == kUnits) && m_.selected(Facility::Z2IZ) && om.OMEnergyInputMode == 0 &&
-        om.OMOption == 0) {
-        if (RecomputeBuiltInEnergyCost(m_, Facility::Z2IZ, p_))
-            writeDerived(Facility::Z2IZ, kZ2izEnergyRow, m_[Facility::Z2IZ].om.OMEnergyCost);
-    }
+    // The hydrogen facilities' energy-use charges follow the NPP's
+    // electricity with every entry (the page shows them again).
+}
+
+void NppGridPart::showDerived() {
+    const CapCostData& cap = m_[Facility::NPP].cap;
+    if (cap.CapCostBuiltIn != 0) showSci(grid(), kCapCost, cap.TotCapCost);
 }
 
 DetailRoad NppGridPart::detailRoad(int row) {

@@ -8,7 +8,6 @@
 
 #include "model/case_model.h"
 #include "model/warnings.h"
-#include "om/energy_cost.h"
 #include "platform/prompter.h"
 #include "platform/qt/cell_grid.h"
 #include "platform/qt/controls.h"
@@ -51,6 +50,7 @@ public:
     bool rowLocked(int row) const override;
     void capture() override;
     void recomputeAfterEdit(int row) override;
+    void showDerived() override;
     DetailRoad detailRoad(int row) override { return hydrogenDetailRoad(row, kCapCost, kCostRows); }
     std::vector<CaseSection> rowSections(int row) const override;
 
@@ -149,11 +149,10 @@ void Z2izGridPart::capture() {
 }
 
 void Z2izGridPart::recomputeAfterEdit(int row) {
+    // The energy-use charges follow every entry with the other derived
+    // figures (showDerived); the capital built up from a specific cost
+    // follows the output here.
     const FacilityRecords& r = m_[Facility::Z2IZ];
-    if ((row == kElecReq || row == kUnits) && r.om.OMEnergyInputMode == 0 && r.om.OMOption == 0 &&
-        r.om.OMEnergyCalc == 1) {
-        if (CalcEnergyCostZ2IZ(m_, p_)) writeDerived(Facility::Z2IZ, kEnergyCost, r.om.OMEnergyCost);
-    }
     if (row == kProduction && r.cap.CapCostBuiltIn == 1 && r.cap.CapCostOption == 0) {
         const float total = m_.techZ2IZ.RatedAnnualProd * r.cap.SpCapCost;
         if (std::isfinite(total)) {
@@ -161,6 +160,12 @@ void Z2izGridPart::recomputeAfterEdit(int row) {
             writeDerived(Facility::Z2IZ, kCapCost, total);
         }
     }
+}
+
+void Z2izGridPart::showDerived() {
+    const CapCostData& cap = m_[Facility::Z2IZ].cap;
+    if (cap.CapCostBuiltIn != 0) showSci(grid(), kCapCost, cap.TotCapCost);
+    showWorkedOutEnergyRow(kCostRows);
 }
 
 std::vector<CaseSection> Z2izGridPart::rowSections(int row) const {

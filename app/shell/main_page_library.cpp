@@ -282,6 +282,9 @@ void FrmMainPage::facilityTicked(int k) {
         if (k == selectionIndex(Facility::H2S)) selectOption(optH2StoreMethod_, m_.techH2S.StorageMethod);
         if (k == selectionIndex(Facility::H2T)) selectOption(optH2TTy_, m_.techH2T.TransportType);
     }
+    // A facility ticked or unticked changes what the others' figures are
+    // worked out with.
+    followDerivedFigures();
 }
 
 // ---- library panel ----
@@ -361,12 +364,16 @@ void FrmMainPage::libraryListClicked(Facility f, int row) {
     SetDefaults(m_, f);
     LoadLibrary(m_, st_, f, name, ctx_.prompter);
     FillGridValues(f);
-    if (f != Facility::Z2IZ) return;
-    // Storage and transport are sized from the hydrogen output just loaded.
-    if (m_.selected(Facility::H2S) && selectedOption(optH2StoreMethod_) == m_.techH2S.StorageMethod)
-        storageMethodClicked(m_.techH2S.StorageMethod);
-    if (m_.selected(Facility::H2T) && selectedOption(optH2TTy_) == m_.techH2T.TransportType)
-        transportTypeClicked(m_.techH2T.TransportType);
+    if (f == Facility::Z2IZ) {
+        // Storage and transport are sized from the hydrogen output just loaded.
+        if (m_.selected(Facility::H2S) && selectedOption(optH2StoreMethod_) == m_.techH2S.StorageMethod)
+            storageMethodClicked(m_.techH2S.StorageMethod);
+        if (m_.selected(Facility::H2T) && selectedOption(optH2TTy_) == m_.techH2T.TransportType)
+            transportTypeClicked(m_.techH2T.TransportType);
+    }
+    // What the other facilities work out from this one (the energy the NPP
+    // covers) is shown as it follows.
+    followDerivedFigures();
 }
 
 void FrmMainPage::updateDatabaseClicked(Facility f) {
@@ -382,6 +389,8 @@ void FrmMainPage::z2izLocationClicked(int i) {
     // The storage draws its energy where the generation plant stands.
     m_.techH2S.Location = i;
     m_.stored[Facility::Z2IZ].TechDet = false;
+    // Next to the NPP the heat is free and its electricity is used first.
+    followDerivedFigures();
 }
 
 void FrmMainPage::storageMethodClicked(int i) {
@@ -397,11 +406,14 @@ void FrmMainPage::transportTypeClicked(int i) {
 void FrmMainPage::ChangeStorageMethod() {
     storagePart_->optionChanged();
     fitFacilityFrames();
+    // The transport's electricity comes after the storage's.
+    followDerivedFigures();
 }
 
 void FrmMainPage::ChangeTransportType() {
     transportPart_->optionChanged();
     fitFacilityFrames();
+    followDerivedFigures();
 }
 
 }  // namespace ovix

@@ -10,6 +10,7 @@
 #include <QMenu>
 #include <QMenuBar>
 
+#include "files/derived_figures.h"
 #include "legacy/ui/older_road.h"
 #include "model/app_state.h"
 #include "model/case_model.h"
@@ -188,6 +189,11 @@ void MDIMainOVIX::unloadScreen(QMdiSubWindow* sub) {
         st.MainPageLoaded = 0;
     }
     if (auto* life = dynamic_cast<ScreenLifecycle*>(screen)) life->unload();
+    // What the screen stored may be an input of figures other facilities
+    // work out (an NPP's rating, a plant's output); the next screen shows
+    // them as they follow. One that cannot be worked out is said by the
+    // estimate, which refuses it.
+    FollowDerivedFigures(app_.model());
     // A screen may be left from one of its own buttons, so it goes once
     // control is back in the event loop; it is out of the window at once.
     area_->removeSubWindow(sub);

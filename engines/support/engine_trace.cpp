@@ -1,10 +1,7 @@
 #include "support/engine_trace.h"
 
-#include <cerrno>
 #include <charconv>
 #include <ctime>
-
-#include <unistd.h>
 
 #include "support/trace_open.h"
 
@@ -32,21 +29,8 @@ std::string timeOfDay() {
 
 EngineTrace::EngineTrace(const std::string& fileName) : fileName_(fileName) { text_.reserve(8192); }
 
-EngineTrace::~EngineTrace() {
-    const int fd = openTraceFile(fileName_);
-    if (fd < 0) return;
-    std::size_t done = 0;
-    while (done < text_.size()) {
-        const ssize_t n = ::write(fd, text_.data() + done, text_.size() - done);
-        if (n < 0 && errno == EINTR) continue;
-        if (n <= 0) break;
-        done += static_cast<std::size_t>(n);
-    }
-    // Cut what is left of a longer earlier trace; a failed write leaves the
-    // file as far as it got.
-    (void)::ftruncate(fd, static_cast<off_t>(done));
-    ::close(fd);
-}
+// A trace that cannot be written is skipped: the results never depend on it.
+EngineTrace::~EngineTrace() { (void)writeTraceFile(fileName_, text_); }
 
 void EngineTrace::line(std::string_view s) {
     text_.append(s);

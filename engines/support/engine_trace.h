@@ -5,10 +5,10 @@
 // length written: truncating a file on open costs a file system such as ext4
 // far more than the whole call. Numbers are written in a plain decimal form
 // (integers as integers, reals always with a decimal point or an exponent).
-// The file is opened as openTraceFile opens it (no link leading out of the
-// current folder, no block, a regular file or a new one). A trace that
-// cannot be opened or written is skipped silently: the results never depend
-// on it.
+// The file is written as writeTraceFile writes it (no link leading out of the
+// current folder, no block, a regular file or a new one, and a new file where
+// the old one has another name too). A trace that cannot be opened or written
+// is skipped silently: the results never depend on it.
 
 #include <cstdint>
 #include <span>

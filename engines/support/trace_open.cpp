@@ -4,6 +4,8 @@
 #include <climits>
 #include <deque>
 #include <optional>
+#include <random>
+#include <string_view>
 #include <utility>
 #include <vector>
 
@@ -75,63 +77,139 @@ std::optional<std::string> realPathOf(int fd) {
     return real == "/" ? std::string() : real;
 }
 
-}  // namespace
+// The file a name of the current folder leads to: the folder that holds it
+// and its last name there, reached one name at a time and never through a
+// link that leads out of the current folder.
+struct Spot {
+    Fd dir;
+    std::string name;
+    bool exists = false;
+    struct stat st {};
+};
 
-int openTraceFile(const std::string& name) {
+std::optional<Spot> findTraceFile(const std::string& name) {
     Fd base(::open(".", O_PATH | O_DIRECTORY | O_CLOEXEC));
-    if (!base.valid()) return -1;
+    if (!base.valid()) return std::nullopt;
     const std::optional<std::string> real = realPathOf(base.get());
     // The folders walked into, the current folder first: ".." never climbs
     // above it, and no name is handed to the kernel with a link in it.
     std::vector<Fd> stack;
     stack.emplace_back(::fcntl(base.get(), F_DUPFD_CLOEXEC, 0));
-    if (!stack.back().valid()) return -1;
+    if (!stack.back().valid()) return std::nullopt;
     std::deque<std::string> queue = partsOf(name);
     int links = 0;
     while (!queue.empty()) {
-        const std::string n = std::move(queue.front());
+        std::string n = std::move(queue.front());
         queue.pop_front();
         if (n == ".") continue;
         if (n == "..") {
-            if (stack.size() == 1) return -1;
+            if (stack.size() == 1) return std::nullopt;
             stack.pop_back();
             continue;
         }
         const int top = stack.back().get();
         struct stat st {};
         const bool exists = ::fstatat(top, n.c_str(), &st, AT_SYMLINK_NOFOLLOW) == 0;
-        if (!exists && errno != ENOENT) return -1;
+        if (!exists && errno != ENOENT) return std::nullopt;
         if (exists && S_ISLNK(st.st_mode)) {
-            if (++links > kMaxLinks) return -1;
+            if (++links > kMaxLinks) return std::nullopt;
             std::optional<std::string> target = linkTarget(top, n);
-            if (!target || target->empty()) return -1;
+            if (!target || target->empty()) return std::nullopt;
             if ((*target)[0] == '/') {
                 if (!real || target->compare(0, real->size(), *real) != 0 ||
                     (target->size() > real->size() && (*target)[real->size()] != '/'))
-                    return -1;
+                    return std::nullopt;
                 stack.resize(1);
                 *target = target->substr(real->size());
             }
             std::deque<std::string> parts = partsOf(*target);
             // A link to the folder itself or above it names no file.
-            if (parts.empty()) return -1;
+            if (parts.empty()) return std::nullopt;
             queue.insert(queue.begin(), parts.begin(), parts.end());
             continue;
         }
         if (!queue.empty()) {
             Fd next(::openat(top, n.c_str(), O_PATH | O_DIRECTORY | O_NOFOLLOW | O_CLOEXEC));
-            if (!next.valid()) return -1;
+            if (!next.valid()) return std::nullopt;
             stack.push_back(std::move(next));
             continue;
         }
-        // The file itself: nothing but a regular one is even opened, since
-        // opening a device can act on it and a FIFO would hold the engine.
-        if (exists && !S_ISREG(st.st_mode)) return -1;
-        Fd fd(::openat(top, n.c_str(), O_WRONLY | O_CREAT | O_NOFOLLOW | O_NONBLOCK | O_NOCTTY | O_CLOEXEC, 0666));
-        if (!fd.valid() || ::fstat(fd.get(), &st) != 0 || !S_ISREG(st.st_mode)) return -1;
-        return fd.release();
+        return Spot{std::move(stack.back()), std::move(n), exists, st};
     }
-    return -1;
+    return std::nullopt;
+}
+
+// Opens the spot's file for writing, created when missing and not cut, with
+// its status in `st`. Nothing but a regular file is even opened, since
+// opening a device can act on it and a FIFO would hold the engine.
+Fd openRegular(const Spot& s, struct stat& st) {
+    if (s.exists && !S_ISREG(s.st.st_mode)) return Fd();
+    Fd fd(::openat(s.dir.get(), s.name.c_str(), O_WRONLY | O_CREAT | O_NOFOLLOW | O_NONBLOCK | O_NOCTTY | O_CLOEXEC,
+                   0666));
+    if (!fd.valid() || ::fstat(fd.get(), &st) != 0 || !S_ISREG(st.st_mode)) return Fd();
+    return fd;
+}
+
+// How many of the bytes were written before a write failed.
+std::size_t writeUpTo(int fd, std::string_view bytes) {
+    std::size_t done = 0;
+    while (done < bytes.size()) {
+        const ssize_t n = ::write(fd, bytes.data() + done, bytes.size() - done);
+        if (n < 0 && errno == EINTR) continue;
+        if (n <= 0) break;
+        done += static_cast<std::size_t>(n);
+    }
+    return done;
+}
+
+// Puts a new file with the bytes under the spot's name: written beside it
+// under a temporary name and renamed over it, so the old file, and every
+// other name it has, keeps its bytes. The new file takes the old one's
+// permission bits.
+bool replaceAt(const Spot& s, const struct stat& old, std::string_view bytes) {
+    thread_local std::minstd_rand generator{std::random_device{}()};
+    std::string tmp;
+    Fd fd;
+    for (int attempt = 0; attempt < 16 && !fd.valid(); ++attempt) {
+        tmp = ".ovix" + std::to_string(generator()) + ".tmp";
+        fd = Fd(::openat(s.dir.get(), tmp.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_NOFOLLOW | O_CLOEXEC, 0600));
+        if (!fd.valid() && errno != EEXIST) return false;
+    }
+    if (!fd.valid()) return false;
+    const bool written = ::fchmod(fd.get(), old.st_mode & 0777) == 0 && writeUpTo(fd.get(), bytes) == bytes.size();
+    if (::close(fd.release()) == 0 && written && ::renameat(s.dir.get(), tmp.c_str(), s.dir.get(), s.name.c_str()) == 0)
+        return true;
+    ::unlinkat(s.dir.get(), tmp.c_str(), 0);
+    return false;
+}
+
+}  // namespace
+
+int openTraceFile(const std::string& name) {
+    const std::optional<Spot> spot = findTraceFile(name);
+    if (!spot) return -1;
+    struct stat st {};
+    return openRegular(*spot, st).release();
+}
+
+bool writeTraceFile(const std::string& name, std::string_view bytes) {
+    const std::optional<Spot> spot = findTraceFile(name);
+    if (!spot) return false;
+    struct stat st {};
+    Fd fd = openRegular(*spot, st);
+    if (!fd.valid()) return false;
+    // A file with another name too (a hard link, perhaps outside the folder)
+    // is not written into, or that name would change with it. Asked of the
+    // file opened, so a name swapped since the walk cannot slip past.
+    if (st.st_nlink > 1) {
+        fd = Fd();
+        return replaceAt(*spot, st, bytes);
+    }
+    const std::size_t done = writeUpTo(fd.get(), bytes);
+    // Cut what is left of a longer earlier trace; a failed write leaves the
+    // file as far as it got.
+    const bool cut = ::ftruncate(fd.get(), static_cast<off_t>(done)) == 0;
+    return ::close(fd.release()) == 0 && cut && done == bytes.size();
 }
 
 }  // namespace ovix::engine

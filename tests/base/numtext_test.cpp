@@ -42,6 +42,8 @@ TEST(RoundHalfEven, HalvesGoToTheEvenNeighbour) {
     struct C { double x; int d; double r; } cases[] = {
         {2.5, 0, 2}, {3.5, 0, 4}, {-2.5, 0, -2}, {0.125, 2, 0.12}, {0.135, 2, 0.14},
         {12.5, 0, 12}, {1.2345, 2, 1.23}, {2.675, 2, 2.68}, {2.665, 2, 2.66}, {-0.0049, 2, 0}, {1e20, 2, 1e20},
+        // Whole already; their 15-digit texts read beyond the largest double.
+        {1.7976931348623157e308, 0, 1.7976931348623157e308}, {-1.7976931348623157e308, 2, -1.7976931348623157e308},
     };
     for (const auto& c : cases) EXPECT_DOUBLE_EQ(roundHalfEven(c.x, c.d), c.r) << c.x << " at " << c.d;
 }
@@ -65,6 +67,8 @@ TEST(WholeNumber, ConvertsHalfToEvenAndRefusesTheUnholdable) {
     EXPECT_FALSE(toInt32(std::numeric_limits<double>::quiet_NaN()));
     EXPECT_FALSE(toInt32(std::numeric_limits<double>::infinity()));
     EXPECT_FALSE(toInt32(1e12));
+    EXPECT_FALSE(toInt32(1.7976931348623157e308));
+    EXPECT_FALSE(toInt32(-1.7976931348623157e308));
     EXPECT_EQ(toInt16(32767), 32767);
     EXPECT_FALSE(toInt16(32768));
 }

@@ -222,7 +222,7 @@ TEST_F(RunFlow, SectionsAReadNeverReachedStopTheRunWhateverTheFlags) {
 TEST_F(RunFlow, TooLittleHeatStopsWithEarlierResultsIntact) {
     // Needed 200.01 x 2 = 400.02 MWth; the NPP gives 200 x 2 = 400.
     earlierResults();
-    m->techZ2IZ.HeatDemand = 200.01f;
+    m->techZ2IZ.ProcessHeat = 200.01f;
     EXPECT_EQ(run(), RunOutcome::HeatShort);
     ASSERT_EQ(p.messages.size(), 1u);
     EXPECT_EQ(p.messages[0].text,
@@ -236,14 +236,14 @@ TEST_F(RunFlow, TooLittleHeatStopsWithEarlierResultsIntact) {
 }
 
 TEST_F(RunFlow, HeatExactlyEnoughGoesOn) {
-    m->techZ2IZ.HeatDemand = 200;  // 400 needed, 400 available
+    m->techZ2IZ.ProcessHeat = 200;  // 400 needed, 400 available
     EXPECT_EQ(run(), RunOutcome::Completed);
     EXPECT_THAT(engineCalls(), ElementsAre("levnuc", "levgen", "levsto", "levtrn"));
 }
 
 TEST_F(RunFlow, TooLittleElectricityOnlyWarns) {
     // Needed 264.5 x 2 = 529 MWe; the NPP generates 264 x 2 = 528.
-    m->techZ2IZ.ElecDemand = 264.5f;
+    m->techZ2IZ.ProcessElec = 264.5f;
     EXPECT_EQ(run(), RunOutcome::Completed);
     ASSERT_FALSE(p.messages.empty());
     EXPECT_EQ(p.messages[0].text,
@@ -257,8 +257,8 @@ TEST_F(RunFlow, TooLittleElectricityOnlyWarns) {
 TEST_F(RunFlow, APlantAwayFromTheNppSkipsTheBalanceAndGetsNoNppEnergyCosts) {
     // Demands far beyond the NPP's would stop a co-located plant.
     m->techZ2IZ.Location = kAwayFromNPP;
-    m->techZ2IZ.HeatDemand = 10000;
-    m->techZ2IZ.ElecDemand = 10000;
+    m->techZ2IZ.ProcessHeat = 10000;
+    m->techZ2IZ.ProcessElec = 10000;
     EXPECT_EQ(run(), RunOutcome::Completed);
     EXPECT_THAT(p.texts(), ElementsAre(kNppDone, kZ2IZDone, kH2SDone, kH2TDone));
     // The NPP's own costs are computed (its thermal and electricity views) ...

@@ -40,6 +40,7 @@ void consumable(ConsumCostData& c, int i, float qty, float adv, float rate, floa
 
 // One O&M year of a hydrogen facility: refurbishment, other O&M, energy heads.
 void omYear(OMCostData& om, int y, std::initializer_list<float> heads) {
+    om.OMOption = 1;  // heads given year by year, not set out from a block estimate
     int j = 0;
     float total = 0;
     for (float h : heads) {
@@ -85,6 +86,7 @@ std::unique_ptr<CaseModel> smallFourFacilityCase() {
     ncs.NConsum = 1;
     consumable(ncs, 1, 10, 1, 5, 2);
     OMCostData& nom = m[Facility::NPP].om;
+    nom.OMOption = 1;
     for (int y = 1; y <= 3; ++y) {
         const float refurb = y == 2 ? 50.0f : 0.0f, refurbElec = y == 2 ? 20.0f : 0.0f;
         nom.NOMHeads[y] = 2;
@@ -96,6 +98,7 @@ std::unique_ptr<CaseModel> smallFourFacilityCase() {
         nom.OMYearCostUtil[kElec][y] = refurbElec + 40;
     }
     DecomCostData& nd = m[Facility::NPP].decom;
+    nd.DecomOption = 1;
     nd.DecomYearCost[1] = 30;
     nd.DecomYearCost[2] = 70;
     nd.DecomYearCostUtil[kElec][1] = 10;
@@ -131,8 +134,9 @@ std::unique_ptr<CaseModel> smallFourFacilityCase() {
     gen.CapacityFactor = 90;
     gen.AvailFactor = 100;
     gen.RatedAnnualProd = 1000000;
-    gen.HeatDemand = 50;
-    gen.ElecDemand = 25;
+    // Per unit, with the demands a reader works out from them.
+    gen.HeatDemand = gen.ProcessHeat = 50;
+    gen.ElecDemand = gen.ProcessElec = 25;
     schedule(m, Facility::Z2IZ, 2030, 2, 3, 0, 1);  // operation 2032-2034, decommissioning 2035
     finance(m, Facility::Z2IZ, 0.09f, 0.4f, 0.11f, 0.25f, 3, 5);
     CapCostData& zc = m[Facility::Z2IZ].cap;
@@ -146,14 +150,17 @@ std::unique_ptr<CaseModel> smallFourFacilityCase() {
     consumable(zcs, 2, 1, 1, 7, 20);
     OMCostData& zom = m[Facility::Z2IZ].om;
     for (int y = 1; y <= 3; ++y) omYear(zom, y, {y == 3 ? 1000.0f : 0.0f, 2000, 300, 400});
+    m[Facility::Z2IZ].decom.DecomOption = 1;
     m[Facility::Z2IZ].decom.DecomYearCost[1] = 5000;
     m.bp.NByProd = 1;
     m.bp.BPAnnualProd[1] = 8000000;
     m.bp.BPRate[1] = 0.1f;
 
-    // Storage: compressed gas drawing 10 MWe.
+    // Storage: compressed gas whose compressor, sized by hand, draws 10 MWe.
     m.techH2S.StorageMethod = kCompressedGas;
+    m.techH2S.ParamOption = 1;
     m.techH2S.Location = kCoLocated;
+    m.techH2S.CompPower = 10000;
     m.techH2S.ElecDemand = 10;
     schedule(m, Facility::H2S, 2031, 1, 3, 1, 1);  // operation 2032-2034, decommissioning 2036
     finance(m, Facility::H2S, 0.11f, 0.5f, 0.13f, 0.20f, 3, 4);
@@ -163,10 +170,13 @@ std::unique_ptr<CaseModel> smallFourFacilityCase() {
     sc.CostPctByYear[1] = 100;
     OMCostData& som = m[Facility::H2S].om;
     for (int y = 1; y <= 3; ++y) omYear(som, y, {0, 500, 100});
+    m[Facility::H2S].decom.DecomOption = 1;
     m[Facility::H2S].decom.DecomYearCost[1] = 700;
 
-    // Transport: a pipeline whose compressor draws 4 MWe.
+    // Transport: a pipeline whose compressor, given by hand, draws 4 MWe.
     m.techH2T.TransportType = kPipeline;
+    m.techH2T.ParamOption = 1;
+    m.techH2T.CompPower = 4000;
     m.techH2T.ElecDemand = 4;
     schedule(m, Facility::H2T, 2031, 1, 2, 0, 2);  // operation 2032-2033, decommissioning 2034-2035
     finance(m, Facility::H2T, 0.13f, 0.6f, 0.14f, 0.15f, 2, 3);
@@ -180,6 +190,7 @@ std::unique_ptr<CaseModel> smallFourFacilityCase() {
     OMCostData& tom = m[Facility::H2T].om;
     omYear(tom, 1, {60, 250, 50});
     omYear(tom, 2, {0, 250, 50});
+    m[Facility::H2T].decom.DecomOption = 1;
     m[Facility::H2T].decom.DecomYearCost[1] = 400;
     m[Facility::H2T].decom.DecomYearCost[2] = 600;
 

@@ -7,6 +7,7 @@
 #include <algorithm>
 #include <chrono>
 #include <filesystem>
+#include <map>
 #include <string>
 #include <vector>
 
@@ -256,6 +257,29 @@ TEST_F(RunTrace, PlantedLinksAndFifosNeitherLeadOutNorBlock) {
     p.clear();
     run();
     EXPECT_THAT(p.texts(), ::testing::Contains(said("out_H2T.txt", "is not a regular file.")));
+}
+
+// Trace names that are hard links of a file outside the program folder (two
+// names of one file): the run writes each trace as a new file under its
+// name, as it writes it where the name was free, says nothing of it, and
+// the outside file keeps its bytes.
+TEST_F(RunTrace, ATraceNameSharingAFileOutsideLeavesThatFile) {
+    run();
+    const std::string npp = test::readBytes(folder.file("out_NPP.txt"));
+    const std::string h2t = test::readBytes(folder.file("out_H2T.txt"));
+    test::TempDir outside;
+    test::writeBytes(outside.file("victim"), "keep");
+    for (const char* name : {"out_NPP.txt", "out_H2T.txt"}) {
+        stdfs::remove(folder.file(name));
+        stdfs::create_hard_link(outside.file("victim"), folder.file(name));
+    }
+    p.clear();
+    run();
+    EXPECT_EQ(test::snapshot(outside.path()), (std::map<std::string, std::string>{{outside.file("victim"), "keep"}}));
+    EXPECT_EQ(stdfs::hard_link_count(outside.file("victim")), 1u);
+    EXPECT_EQ(test::readBytes(folder.file("out_NPP.txt")), npp);
+    EXPECT_EQ(test::readBytes(folder.file("out_H2T.txt")), h2t);
+    for (const std::string& text : p.texts()) EXPECT_NE(text.rfind("The run trace ", 0), 0u) << text;
 }
 
 }  // namespace

@@ -4,6 +4,7 @@
 // labels it and the figure as the screen shows it; the figures the screens
 // take stay taken.
 
+#include <limits>
 #include <string>
 
 #include <gtest/gtest.h>
@@ -52,7 +53,10 @@ TEST(EntryLimits, AFigureNoScreenTakesIsRefusedWithItsLabelAndValue) {
         {"negative inlet pressure", Facility::H2T, [](CaseModel& m) { m.techH2T.InletPressure = -2e6f; },
          "\"Inlet pressure (MPa)\" cannot be negative (-2)."},
         {"negative O&M of a block estimate", Facility::Z2IZ,
-         [](CaseModel& m) { m[Facility::Z2IZ].om.OMSpCost = -0.02f; },
+         [](CaseModel& m) {
+             m[Facility::Z2IZ].om.OMOption = 0;
+             m[Facility::Z2IZ].om.OMSpCost = -0.02f;
+         },
          "\"Routine O&M (% of total capital cost)\" cannot be negative (-2)."},
         {"negative year-wise O&M head", Facility::H2S,
          [](CaseModel& m) {
@@ -119,10 +123,10 @@ TEST(EntryLimits, AFigureNoScreenTakesIsRefusedWithItsLabelAndValue) {
              m.transportEq.PipelineSpCost = -1;
          },
          "\"Specific cost of pipe line (USD/m)\" cannot be negative (-1)."},
-        {"construction share above 100 %", Facility::Z2IZ,
-         [](CaseModel& m) { m[Facility::Z2IZ].cap.CostPctByYear[2] = 150; },
-         "\"Fraction of total Capital Cost required during the year for Z2IZ (%)\" of year 2 must lie between 0 % "
-         "and 100 % (150)."},
+        {"construction share that is no number", Facility::Z2IZ,
+         [](CaseModel& m) { m[Facility::Z2IZ].cap.CostPctByYear[2] = std::numeric_limits<float>::quiet_NaN(); },
+         "\"Fraction of total Capital Cost required during the year for Z2IZ (%)\" of year 2 is not a finite "
+         "number."},
         {"construction period of 0", Facility::H2S, [](CaseModel& m) { m[Facility::H2S].ts.ConstPeriod = 0; },
          "\"Construction period\" must be 1 year or more (0)."},
         {"negative repayment period", Facility::H2T, [](CaseModel& m) { m[Facility::H2T].fin.BorrowRepayYrs = -3; },
@@ -182,6 +186,16 @@ TEST(EntryLimits, FiguresTheScreensTakeStayTaken) {
              m.transportEq.CompressorPressExp = -0.2f;
          }},
         {"an O&M share above 100 %", [](CaseModel& m) { m[Facility::Z2IZ].om.OMSpCost = 1.5f; }},
+        // A share spread by whole numbers (35 % over ten years) or typed
+        // above the whole (90 and 60 %) leaves a negative rest in the last
+        // year, and a year above 100 %.
+        {"construction shares with a negative rest",
+         [](CaseModel& m) {
+             m[Facility::NPP].cap.CostPctByYear[1] = 150;
+             m[Facility::NPP].cap.CostPctByYear[2] = -50;
+             m[Facility::NPP].cap.CostPctByYearUtil[kElec][2] = -1;
+             m[Facility::H2S].cap.CostPctByYear[1] = -3;
+         }},
         {"heads beyond their counts", [](CaseModel& m) { m[Facility::H2S].om.OMHeadCost(2, 9) = -1; }},
     };
     for (const C& c : cases) {

@@ -180,18 +180,24 @@ TEST(FinanceOptions, BoxesIntoTheFacilityAndTheCase) {
     // Whole years: a fraction is refused, not cut.
     boxes[4] = {"12.5", {}};
     boxes[6] = {"13.5", {}};
+    // No estimate takes a tax below 0.
+    boxes[5] = {"-1", {}};
     const auto refused2 = StoreFinanceOptions(*m, Facility::Z2IZ, boxes, false, p);
     EXPECT_TRUE(refused2[1]);
     EXPECT_TRUE(refused2[4]);
+    EXPECT_TRUE(refused2[5]);
     EXPECT_TRUE(refused2[6]);
+    EXPECT_FLOAT_EQ(m->gen.TaxRate, 0.35f);
     EXPECT_FLOAT_EQ(fin.DebtShare, 0.7f);
     EXPECT_FLOAT_EQ(fin.EquityShare, static_cast<float>(0.33333333333));
     EXPECT_EQ(fin.BorrowRepayYrs, 12);
     EXPECT_EQ(fin.DepPeriod, 14);
     EXPECT_EQ(m->gen.UseRealRates, 0);
-    ASSERT_EQ(p.messages.size(), 3u);
+    ASSERT_EQ(p.messages.size(), 4u);
     EXPECT_NE(p.messages[1].text.find("\"borrowings repayment years\" takes whole numbers only"), std::string::npos);
-    EXPECT_NE(p.messages[2].text.find("\"depreciation period\" takes whole numbers only"), std::string::npos);
+    EXPECT_NE(p.messages[2].text.find("\"tax rate\" must lie between 0 % and 100 % (\"-1\")"), std::string::npos)
+        << p.messages[2].text;
+    EXPECT_NE(p.messages[3].text.find("\"depreciation period\" takes whole numbers only"), std::string::npos);
 }
 
 TEST(FinanceOptions, ComplementOfAShare) {

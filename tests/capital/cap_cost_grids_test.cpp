@@ -475,6 +475,28 @@ TEST_F(CapCostGridTest, CapitalRaisedByTenPerCentMovesTheZ2izCostAsHandCalculate
     EXPECT_EQ(model().bp.ByProductCredit, creditBefore);
 }
 
+// Shares typed beyond the whole leave a negative rest, written as it comes;
+// the estimate computes with it as the shares stand.
+TEST_F(CapCostGridTest, SharesBeyondTheWholeLeaveANegativeRestTheEstimateTakes) {
+    readSampleCase();
+    ASSERT_EQ(model()[Facility::Z2IZ].ts.ConstPeriod, 5);
+    open(Facility::Z2IZ);
+    press("cmdBCCF");
+    CellGrid* g = grid("FGBCCF");
+    typeIntoCell(g, 1, 1, QStringLiteral("90"));
+    typeIntoCell(g, 2, 1, QStringLiteral("60"));
+    EXPECT_TRUE(prompter->messages.empty()) << ::testing::PrintToString(prompter->texts());
+    press("CmdStore_CapCost");
+    const CapCostData& k = cap(Facility::Z2IZ);
+    EXPECT_EQ(k.CostPctByYear[1], 90.0f);
+    EXPECT_EQ(k.CostPctByYear[2], 60.0f);
+    double rest = 0;
+    for (int y = 3; y <= 5; ++y) rest += k.CostPctByYear[y];
+    EXPECT_NEAR(rest, -50, 1e-4) << "100 - 90 - 60 over the last three years";
+    EXPECT_EQ(estimate(), (std::vector<std::string>{"Nuclear Power Plant seamless completed", "Z2IZ seamless completed",
+                                                    "H2S seamless completed", "H2T seamless completed"}));
+}
+
 }  // namespace
 }  // namespace ovix::test
 

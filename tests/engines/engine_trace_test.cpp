@@ -323,9 +323,10 @@ TEST_F(EngineTrace, RefusedHydrogenCallSaysWhyBeforeItsZeroOutput) {
 
 // What a hostile archive can leave under the engines' file names in the
 // current folder: a link leading out (to a file or to none) is not
-// followed, a link staying inside is, and a FIFO is passed over without
-// waiting; each call returns the results of an untouched call, and nothing
-// outside changes.
+// followed, a link staying inside is, a FIFO is passed over without
+// waiting, and a hard link of an outside file is not written into; each
+// call returns the results of an untouched call, and nothing outside
+// changes.
 TEST_F(EngineTrace, PlantedLinksAndFifosNeitherLeadOutNorBlock) {
     using namespace std::chrono_literals;
     namespace stdfs = std::filesystem;
@@ -377,6 +378,28 @@ TEST_F(EngineTrace, PlantedLinksAndFifosNeitherLeadOutNorBlock) {
             if (plant == Plant::Fifo) {
                 EXPECT_EQ(stdfs::status(here + "/" + f).type(), stdfs::file_type::fifo);
             }
+        }
+    }
+
+    // Each name a hard link of a file outside (two names of one file): the
+    // traces are written as new files under their names and the side file
+    // is only opened, so the outside files keep their bytes.
+    TempDir outside;
+    for (const std::string& f : files) {
+        stdfs::remove(here + "/" + f);
+        writeBytes(outside.file(f), "keep");
+        stdfs::create_hard_link(outside.file(f), here + "/" + f);
+    }
+    const auto before = snapshot(outside.path());
+    EXPECT_EQ(callAll(), untouched);
+    EXPECT_EQ(snapshot(outside.path()), before);
+    for (const std::string& f : files) {
+        SCOPED_TRACE(f);
+        if (f == "Reprocessing Cost.txt") {
+            EXPECT_EQ(stdfs::hard_link_count(here + "/" + f), 2u);
+        } else {
+            EXPECT_EQ(readBytes(here + "/" + f).rfind("From Kalkyon DLL", 0), 0u);
+            EXPECT_EQ(stdfs::hard_link_count(here + "/" + f), 1u);
         }
     }
 }

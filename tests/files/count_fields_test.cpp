@@ -5,6 +5,7 @@
 // nothing of a case read before survives. Empty files and control
 // characters in texts are read errors too.
 
+#include <filesystem>
 #include <functional>
 #include <memory>
 #include <optional>
@@ -24,7 +25,6 @@
 #include "files/library_sections.h"
 #include "base/numtext.h"
 #include "case_text.h"
-#include "platform/file_system.h"
 #include "tools/sample_data.h"
 
 namespace ovix {
@@ -352,7 +352,7 @@ TEST(EmptyFiles, ABlankLibraryFileIsNamedAndNotStored) {
 // not stored.
 TEST(EmptyFiles, BlankDefaultFilesFailAndAreNotStored) {
     test::TempDir dir;
-    ASSERT_TRUE(fs::createFolder(dataBaseFolder(dir.path())));
+    ASSERT_TRUE(std::filesystem::create_directories(dataBaseFolder(dir.path())));
     test::writeBytes(costGenDefaultPath(dir.path()), "\r\n\r\n\r\n\r\n\r\n");
     test::writeBytes(chronologyDefaultPath(dir.path()), "\r\n\r\n\r\n\r\n\r\n");
     auto m = std::make_unique<CaseModel>();
@@ -364,7 +364,7 @@ TEST(EmptyFiles, BlankDefaultFilesFailAndAreNotStored) {
 
 TEST(EmptyFiles, ABlankCurrencyListIsADamagedOne) {
     test::TempDir dir;
-    ASSERT_TRUE(fs::createFolder(dataBaseFolder(dir.path())));
+    ASSERT_TRUE(std::filesystem::create_directories(dataBaseFolder(dir.path())));
     const std::string path = currencyListPath(dir.path());
     for (const std::string& bytes : {std::string("\r\n\r\n\r\n"), std::string("   \r\n"), std::string(",,,")}) {
         test::writeBytes(path, bytes);

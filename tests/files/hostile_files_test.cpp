@@ -137,6 +137,18 @@ INSTANTIATE_TEST_SUITE_P(
                 false},
         Hostile{"commas only",
                 [](const std::string&, const auto&) { return std::string(1 << 20, ','); }, "facility flags", false},
+        // Whole numbers beyond what a double holds whole are no years or
+        // periods, the largest double itself included.
+        Hostile{"the largest double as the start year",
+                [](const std::string& f, const auto& s) {
+                    return replaceLine(f, f.find(" 2030 ", startOf(s, "time schedule")), " 1.7976931348623157E+308 ");
+                },
+                "time schedule", true},
+        Hostile{"the lowest double as the depreciation period",
+                [](const std::string& f, const auto& s) {
+                    return replaceLine(f, startOf(s, "depreciation period"), "-1.7976931348623157e308");
+                },
+                "depreciation period", false},
         Hostile{"cut before the depreciation line",
                 [](const std::string& f, const auto& s) { return f.substr(0, startOf(s, "depreciation period")); },
                 "depreciation period", false},

@@ -165,6 +165,8 @@ TEST(SectionReader, FieldRulesTable) {
     struct I { const char* bytes; bool fits16, fits32; int expected; } ints[] = {
         {"2.5", true, true, 2}, {"3.5", true, true, 4}, {"-2.5", true, true, -2}, {"32767", true, true, 32767},
         {"32768", false, true, 32768}, {"-32769", false, true, -32769}, {"2147483648", false, false, 0},
+        {"1e308", false, false, 0}, {"1.7976931348623157e308", false, false, 0},
+        {"-1.7976931348623157E+308", false, false, 0},
     };
     for (const auto& c : ints) {
         SectionReader r16(c.bytes), r32(c.bytes);

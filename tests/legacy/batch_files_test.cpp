@@ -255,5 +255,40 @@ TEST_F(HostileFolder, AFolderLinkInsideIsFollowed) {
     EXPECT_EQ(test::readBytes(root + "/EXEMODULE/NPP_INPUT.txt"), "input");
 }
 
+// A Copy whose target is its own source, however the two names meet: the
+// file keeps its bytes and the runner goes on as after any copy, whose
+// target, when it is another file, is still replaced.
+TEST_F(HostileFolder, ACopyOntoItsOwnSourceLeavesTheFile) {
+    struct Way {
+        const char* what;
+        std::function<void()> arrange;
+        const char* target;
+    };
+    const Way ways[] = {
+        {"the same path twice", [] {}, "EXEMODULE\\plot_hyd.txt"},
+        {"a folder link inside",
+         [&] {
+             stdfs::remove_all(root + "/Post");
+             stdfs::create_directory_symlink("EXEMODULE", root + "/Post");
+         },
+         "Post\\plot_hyd.txt"},
+        {"two hard links of one file",
+         [&] { stdfs::create_hard_link(root + "/EXEMODULE/plot_hyd.txt", root + "/Post/plot_hyd.txt"); },
+         "Post\\plot_hyd.txt"},
+    };
+    for (const Way& w : ways) {
+        SCOPED_TRACE(w.what);
+        stdfs::remove_all(root);
+        SetUp();
+        test::writeBytes(root + "/EXEMODULE/plot_hyd.txt", "plot\r\n");
+        test::writeBytes(root + "/EXEMODULE/NPP_INPUT.txt", "an older, longer input");
+        w.arrange();
+        EXPECT_FALSE(run({copyLine("EXEMODULE\\plot_hyd.txt", w.target),
+                          copyLine("inp_npp.txt", "EXEMODULE\\NPP_INPUT.txt")}));
+        EXPECT_EQ(test::readBytes(root + "/EXEMODULE/plot_hyd.txt"), "plot\r\n");
+        EXPECT_EQ(test::readBytes(root + "/EXEMODULE/NPP_INPUT.txt"), "input");
+    }
+}
+
 }  // namespace
 }  // namespace ovix

@@ -50,26 +50,6 @@ TEST(EnergyCostZ2IZ, ColocatedBuysOnlyWhatTheNPPCannotSupply) {
     }
 }
 
-// A recomputation after an edit elsewhere keeps a typed energy-use cost:
-// the charges are worked out only while the built-in calculation is on.
-// Built in, away from the NPP: 2 units x 25 MWe x 0.5 per kWh for a year.
-TEST(RecomputeBuiltInEnergyCost, KeepsATypedCost) {
-    for (int builtIn : {0, 1}) {
-        SCOPED_TRACE(builtIn);
-        auto m = std::make_unique<CaseModel>();
-        test::ScriptedPrompter p;
-        m->techZ2IZ.Units = 2;
-        m->techZ2IZ.ElecDemand = 25;
-        m->techZ2IZ.Location = kAwayFromNPP;
-        om(*m, Facility::Z2IZ).ElecRate = 0.5f;
-        om(*m, Facility::Z2IZ).OMEnergyCalc = builtIn;
-        om(*m, Facility::Z2IZ).OMEnergyCost = 1234.5f;
-        EXPECT_EQ(RecomputeBuiltInEnergyCost(*m, Facility::Z2IZ, p), builtIn == 1);
-        EXPECT_DOUBLE_EQ(om(*m, Facility::Z2IZ).OMEnergyCost, builtIn == 1 ? 50 * kMWYear * 0.5 : 1234.5);
-        EXPECT_TRUE(p.messages.empty());
-    }
-}
-
 TEST(EnergyCostH2S, CompressedGasAndLiquefaction) {
     // A co-located storage of 5 MWe after a plant need of 98 MWe (2 x 49).
     // Cooling water 1000 per hour: 1000 x 8760 x 0.5 / 100 = 43,800 a year,

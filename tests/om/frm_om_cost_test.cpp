@@ -208,16 +208,7 @@ TEST_F(OMScreenTest, DirectEntryWhitensTheChargeCellsAndOpensTheEditor) {
 // warned about (here an emptied rate would be, and the case holds other
 // figures than the panel shows).
 TEST_F(OMScreenTest, VaryingWithTheEnergyPanelOpenComputesAndSaysNothing) {
-    readSample();
-    open("mnuOMCH2GP");
-    model().techZ2IZ.Location = kAwayFromNPP;
-    model().techH2S.Location = kAwayFromNPP;
-    choose("OptOMC_0");
-    auto* box = on<QCheckBox>("chkOMECost");
-    if (!box->isChecked()) box->click();
-    press("cmdOMH2SParam");
-    ASSERT_TRUE(shown("FrameOMH2G"));
-    choose("OptECost_H2G_0");
+    openPlantRatesAway();
     edit("FGOMH2GParam", 2, 1, "");
     OMCostData& om = model()[Facility::Z2IZ].om;
     om.ElecRate = 0.125f;
@@ -237,6 +228,24 @@ TEST_F(OMScreenTest, VaryingWithTheEnergyPanelOpenComputesAndSaysNothing) {
     for (const char* hidden : {"FrameBlockEst", "FrameOthBlockEst", "chkOMECost", "FrameOMECost"})
         EXPECT_FALSE(shown(hidden)) << hidden;
     EXPECT_TRUE(shown("FrameOMH2G")) << "the panel is not the option's to close";
+}
+
+// A unit rate whose yearly charge no field holds is refused whole: the rate
+// and the charges stay, and the cell shows the rate kept.
+TEST_F(OMScreenTest, ARateWhoseChargeNoFieldHoldsIsRefusedWhole) {
+    openPlantRatesAway();
+    const OMCostData kept = model()[Facility::Z2IZ].om;
+    const std::string shownRate = grid("FGOMH2GParam")->cellString(2, 1);
+    prompter->clear();
+    edit("FGOMH2GParam", 2, 1, "1e30");
+    ASSERT_EQ(prompter->messages.size(), 1u) << ::testing::PrintToString(prompter->texts());
+    EXPECT_NE(prompter->messages[0].text.find("cannot be worked out"), std::string::npos);
+    const OMCostData& om = model()[Facility::Z2IZ].om;
+    EXPECT_EQ(om.ElecRate, kept.ElecRate);
+    EXPECT_EQ(om.ThermalRate, kept.ThermalRate);
+    EXPECT_EQ(om.ElecCharge, kept.ElecCharge);
+    EXPECT_EQ(om.OMEnergyCost, kept.OMEnergyCost);
+    EXPECT_EQ(grid("FGOMH2GParam")->cellString(2, 1), shownRate);
 }
 
 // 123,456 typed with the built-in calculation off is shown rounded, stored

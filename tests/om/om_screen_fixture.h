@@ -24,6 +24,20 @@ protected:
         QTest::mouseClick(o, Qt::LeftButton, {}, QPoint(8, o->height() / 2));
         settle();
     }
+    // The plant's O&M screen on the sample with its unit rates on show, the
+    // plant away from the NPP, so both of its charges are worked out from them.
+    void openPlantRatesAway() {
+        readSample();
+        open("mnuOMCH2GP");
+        model().techZ2IZ.Location = kAwayFromNPP;
+        model().techH2S.Location = kAwayFromNPP;
+        choose("OptOMC_0");
+        auto* box = on<QCheckBox>("chkOMECost");
+        if (!box->isChecked()) box->click();
+        press("cmdOMH2SParam");
+        ASSERT_TRUE(shown("FrameOMH2G"));
+        choose("OptECost_H2G_0");
+    }
 };
 
 }  // namespace ovix::test

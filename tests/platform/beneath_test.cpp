@@ -10,10 +10,14 @@
 #include <functional>
 #include <map>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include <gtest/gtest.h>
+#include <grp.h>
 #include <sys/stat.h>
+#include <sys/wait.h>
+#include <unistd.h>
 
 #include "common/planted_links.h"
 #include "common/temp_dir.h"
@@ -29,10 +33,28 @@ using test::readBytes;
 using test::snapshot;
 using test::writeBytes;
 
-class Beneath : public ::testing::TestWithParam<bool> {
+std::vector<std::string> entriesOf(const std::string& folder) {
+    std::vector<std::string> names;
+    for (const auto& e : stdfs::directory_iterator(folder)) names.push_back(e.path().filename().string());
+    std::sort(names.begin(), names.end());
+    return names;
+}
+
+stdfs::perms permsOf(const std::string& path) { return stdfs::status(path).permissions() & stdfs::perms::mask; }
+
+// The parameter picks the road: true for the step-by-step walk.
+class BothRoads : public ::testing::TestWithParam<bool> {
+protected:
+    void SetUp() override { fs::resolveStepByStepForTests(GetParam()); }
+    void TearDown() override { fs::resolveStepByStepForTests(false); }
+};
+
+std::string roadName(const ::testing::TestParamInfo<bool>& i) { return i.param ? "StepByStep" : "Kernel"; }
+
+class Beneath : public BothRoads {
 protected:
     void SetUp() override {
-        fs::resolveStepByStepForTests(GetParam());
+        BothRoads::SetUp();
         // The folder as the program names it: its own path may hold links.
         root = stdfs::canonical(program.path()).string();
         out = stdfs::canonical(outside.path()).string();
@@ -41,8 +63,6 @@ protected:
         writeBytes(out + "/victim", "keep");
         stdfs::create_directories(out + "/A");
     }
-    void TearDown() override { fs::resolveStepByStepForTests(false); }
-
     fs::Place at(const std::string& rest) const { return {root, "DataBase/NPP", rest}; }
     void link(const std::string& target, const std::string& name) const {
         stdfs::create_symlink(target, root + "/DataBase/NPP/" + name);
@@ -52,8 +72,7 @@ protected:
     std::string root, out;
 };
 
-INSTANTIATE_TEST_SUITE_P(Roads, Beneath, ::testing::Values(false, true),
-                         [](const ::testing::TestParamInfo<bool>& i) { return i.param ? "StepByStep" : "Kernel"; });
+INSTANTIATE_TEST_SUITE_P(Roads, Beneath, ::testing::Values(false, true), roadName);
 
 // Relative, absolute and chained links that stay beneath the folder, and a
 // folder link on the way: written through to the file they lead to, each
@@ -224,15 +243,12 @@ TEST_P(Beneath, ReplaceAndPlainWrite) {
     stdfs::permissions(file, stdfs::perms(0640));
     ASSERT_TRUE(fs::replaceBeneath(at("A/f.dbf"), "new").ok());
     EXPECT_EQ(readBytes(file), "new");
-    EXPECT_EQ(stdfs::status(file).permissions() & stdfs::perms::mask, stdfs::perms(0640));
+    EXPECT_EQ(permsOf(file), stdfs::perms(0640));
     ASSERT_TRUE(fs::writePlainBeneath(at("A/f.dbf"), "ab").ok());
     EXPECT_EQ(readBytes(file), "ab");
     ASSERT_TRUE(fs::writePlainBeneath(at("A/new.txt"), "fresh").ok());
     EXPECT_EQ(readBytes(root + "/DataBase/NPP/A/new.txt"), "fresh");
-    std::vector<std::string> names;
-    for (const auto& e : stdfs::directory_iterator(root + "/DataBase/NPP/A")) names.push_back(e.path().filename());
-    std::sort(names.begin(), names.end());
-    EXPECT_EQ(names, (std::vector<std::string>{"f.dbf", "new.txt"}));
+    EXPECT_EQ(entriesOf(root + "/DataBase/NPP/A"), (std::vector<std::string>{"f.dbf", "new.txt"}));
     EXPECT_EQ(fs::replaceBeneath(at("Missing/f.dbf"), "x").fault, Fault::Failed);
 }
 
@@ -260,6 +276,221 @@ TEST_P(Beneath, CopyAndRemove) {
     ASSERT_TRUE(fs::removeFolderBeneath(at("A")).ok());
     EXPECT_FALSE(stdfs::exists(stdfs::symlink_status(kind + "/A")));
     EXPECT_EQ(snapshot(out), before);
+}
+
+// A file named by its whole path, as a file dialog names a case file or the
+// report: written beneath the folder it lies in.
+class PathWrite : public BothRoads {
+protected:
+    void SetUp() override {
+        BothRoads::SetUp();
+        folder = stdfs::canonical(dir.path()).string();
+    }
+    std::string file(const std::string& name) const { return folder + "/" + name; }
+    static fs::Outcome replace(const std::string& path, std::string_view bytes) {
+        return fs::replaceBeneath(fs::placeOfPath(path), bytes);
+    }
+    static fs::Outcome plain(const std::string& path, std::string_view bytes) {
+        return fs::writePlainBeneath(fs::placeOfPath(path), bytes);
+    }
+
+    test::TempDir dir;
+    std::string folder;
+};
+
+INSTANTIATE_TEST_SUITE_P(Roads, PathWrite, ::testing::Values(false, true), roadName);
+
+TEST_P(PathWrite, AtomicWriteReplacesTheFileAndLeavesNothingElse) {
+    writeBytes(file("case.cas"), "old");
+    const fs::Outcome o = replace(file("case.cas"), "new\r\n");
+    ASSERT_TRUE(o.ok()) << o.why;
+    EXPECT_EQ(readBytes(file("case.cas")), "new\r\n");
+    ASSERT_TRUE(replace(file("fresh.cas"), "").ok());
+    EXPECT_TRUE(stdfs::is_regular_file(file("fresh.cas")));
+    EXPECT_EQ(entriesOf(folder), (std::vector<std::string>{"case.cas", "fresh.cas"}));
+}
+
+// The replaced file keeps its permission bits; links that stay in the
+// folder are written through to their target and stay links, while one
+// leading out of it is refused and its target keeps its bytes.
+TEST_P(PathWrite, AtomicWriteKeepsModeAndWritesThroughLinks) {
+    writeBytes(file("shared.cas"), "old");
+    stdfs::permissions(file("shared.cas"), stdfs::perms(0640));
+    ASSERT_TRUE(replace(file("shared.cas"), "new").ok());
+    EXPECT_EQ(permsOf(file("shared.cas")), stdfs::perms(0640));
+    EXPECT_EQ(readBytes(file("shared.cas")), "new");
+
+    writeBytes(file("Real/real.cas"), "old");
+    stdfs::permissions(file("Real/real.cas"), stdfs::perms(0600));
+    stdfs::create_symlink(file("Real/real.cas"), file("link.cas"));
+    stdfs::create_symlink("link.cas", file("chain.cas"));
+    ASSERT_TRUE(replace(file("chain.cas"), "through").ok());
+    EXPECT_TRUE(stdfs::is_symlink(file("chain.cas")));
+    EXPECT_TRUE(stdfs::is_symlink(file("link.cas")));
+    EXPECT_EQ(readBytes(file("Real/real.cas")), "through");
+    EXPECT_EQ(permsOf(file("Real/real.cas")), stdfs::perms(0600));
+    EXPECT_EQ(entriesOf(file("Real")), (std::vector<std::string>{"real.cas"}));
+
+    test::TempDir elsewhere;
+    writeBytes(elsewhere.file("real.cas"), "old");
+    stdfs::create_symlink(elsewhere.file("real.cas"), file("out.cas"));
+    EXPECT_EQ(replace(file("out.cas"), "new").fault, Fault::Outside);
+    EXPECT_EQ(snapshot(elsewhere.path()), (std::map<std::string, std::string>{{elsewhere.file("real.cas"), "old"}}));
+}
+
+// A failed write says why, keeps the previous file as it was and leaves no
+// temporary file behind.
+TEST_P(PathWrite, FailedAtomicWriteKeepsTheOldFile) {
+    writeBytes(file("keep.cas"), "old");
+    stdfs::create_directory(file("Folder.cas"));
+    const std::string targets[] = {
+        file("missing/x.cas"),   // parent folder missing
+        file("keep.cas/x.cas"),  // parent is a file
+        file("Folder.cas"),      // a folder stands where the file would go
+    };
+    for (const auto& target : targets) {
+        const fs::Outcome o = replace(target, "new");
+        EXPECT_FALSE(o.ok()) << target;
+        EXPECT_FALSE(o.why.empty()) << target;
+    }
+    EXPECT_EQ(readBytes(file("keep.cas")), "old");
+    EXPECT_EQ(entriesOf(folder), (std::vector<std::string>{"Folder.cas", "keep.cas"}));
+    EXPECT_TRUE(entriesOf(file("Folder.cas")).empty());
+}
+
+TEST_P(PathWrite, FailedAtomicWriteIntoReadOnlyFolderKeepsTheOldFile) {
+    stdfs::create_directory(file("ro"));
+    writeBytes(file("ro/keep.cas"), "old");
+    stdfs::permissions(file("ro"), stdfs::perms::owner_read | stdfs::perms::owner_exec);
+    if (::access(file("ro").c_str(), W_OK) == 0) {
+        stdfs::permissions(file("ro"), stdfs::perms::owner_all);
+        GTEST_SKIP() << "this user may write into read-only folders";
+    }
+    const fs::Outcome o = replace(file("ro/keep.cas"), "new");
+    EXPECT_FALSE(o.ok());
+    EXPECT_FALSE(o.why.empty());
+    stdfs::permissions(file("ro"), stdfs::perms::owner_all);
+    EXPECT_EQ(readBytes(file("ro/keep.cas")), "old");
+    EXPECT_EQ(entriesOf(file("ro")), (std::vector<std::string>{"keep.cas"}));
+}
+
+// Root replaces a file of another user: the new file is that user's, in
+// that group, with the same mode, set-id bits included. A user who may not
+// give a file away still replaces it, and it becomes the user's own.
+TEST_P(PathWrite, ReplacedFileKeepsAForeignOwnerAndGroup) {
+    if (::geteuid() != 0) GTEST_SKIP() << "only root may give a file to another user";
+    // Ids that no account of the machine needs to have.
+    constexpr uid_t kOwner = 4321;
+    constexpr gid_t kGroup = 8765;
+    const std::string path = file("shared.cas");
+    writeBytes(path, "old");
+    ASSERT_EQ(::chown(path.c_str(), kOwner, kGroup), 0);
+    ASSERT_EQ(::chmod(path.c_str(), 06750), 0);
+    const fs::Outcome o = replace(path, "new");
+    ASSERT_TRUE(o.ok()) << o.why;
+    struct stat st {};
+    ASSERT_EQ(::stat(path.c_str(), &st), 0);
+    EXPECT_EQ(st.st_uid, kOwner);
+    EXPECT_EQ(st.st_gid, kGroup);
+    EXPECT_EQ(st.st_mode & 07777, 06750u);
+    EXPECT_EQ(readBytes(path), "new");
+    EXPECT_EQ(entriesOf(folder), (std::vector<std::string>{"shared.cas"}));
+
+    // The same replace by an ordinary user ("nobody"), in a child process.
+    const std::string theirs = file("theirs.cas");
+    writeBytes(theirs, "old");
+    ASSERT_EQ(::chown(theirs.c_str(), kOwner, kGroup), 0);
+    ASSERT_EQ(::chmod(theirs.c_str(), 0664), 0);
+    ASSERT_EQ(::chmod(folder.c_str(), 0777), 0);
+    constexpr uid_t kNobody = 65534;
+    const pid_t pid = ::fork();
+    ASSERT_GE(pid, 0);
+    if (pid == 0) {
+        if (::setgroups(0, nullptr) != 0 || ::setgid(kNobody) != 0 || ::setuid(kNobody) != 0) ::_exit(3);
+        if (::access(folder.c_str(), W_OK | X_OK) != 0) ::_exit(2);
+        ::_exit(replace(theirs, "mine").ok() ? 0 : 1);
+    }
+    int status = 0;
+    ASSERT_EQ(::waitpid(pid, &status, 0), pid);
+    ASSERT_TRUE(WIFEXITED(status));
+    if (WEXITSTATUS(status) == 2) GTEST_SKIP() << "the temporary folder is closed to other users";
+    ASSERT_EQ(WEXITSTATUS(status), 0);
+    ASSERT_EQ(::stat(theirs.c_str(), &st), 0);
+    EXPECT_EQ(st.st_uid, kNobody);
+    EXPECT_EQ(st.st_gid, kNobody);
+    EXPECT_EQ(st.st_mode & 07777, 0664u);
+    EXPECT_EQ(readBytes(theirs), "mine");
+}
+
+// The replace writes a new file: another name of the old one (a hard link)
+// keeps the old bytes.
+TEST_P(PathWrite, AtomicWriteDoesNotKeepAHardLink) {
+    writeBytes(file("case.cas"), "old");
+    stdfs::create_hard_link(file("case.cas"), file("other.cas"));
+    ASSERT_TRUE(replace(file("case.cas"), "new").ok());
+    EXPECT_EQ(readBytes(file("case.cas")), "new");
+    EXPECT_EQ(readBytes(file("other.cas")), "old");
+}
+
+// Plain output is written over the old file and cut to its own length, so a
+// shorter text leaves nothing of a longer one; a failure says why.
+TEST_P(PathWrite, PlainWriteLeavesExactlyTheNewBytes) {
+    const std::string path = file("out_NPP.txt");
+    for (const std::string& bytes : {std::string("a longer first text\r\n"), std::string("short\r\n"),
+                                     std::string(), std::string(100000, 'x') + "\r\n", std::string("end\r\n")}) {
+        const fs::Outcome o = plain(path, bytes);
+        ASSERT_TRUE(o.ok()) << o.why;
+        EXPECT_EQ(readBytes(path), bytes);
+    }
+    EXPECT_EQ(entriesOf(folder), (std::vector<std::string>{"out_NPP.txt"}));
+
+    stdfs::create_directory(file("Folder.txt"));
+    for (const std::string& target : {file("missing/x.txt"), file("out_NPP.txt/x.txt"), file("Folder.txt")}) {
+        const fs::Outcome o = plain(target, "new");
+        EXPECT_FALSE(o.ok()) << target;
+        EXPECT_FALSE(o.why.empty()) << target;
+    }
+}
+
+// Plain output under a name whose file has another name too (here outside
+// the folder) gets a new file there, reached directly or through a link
+// that stays inside: the other name keeps its file and bytes, the new file
+// the old one's mode, and no temporary file is left. Once the file has one
+// link it is written in place again.
+TEST_P(PathWrite, PlainWriteGivesAFileWithAnotherNameANewOne) {
+    struct Way {
+        const char* name;     // written
+        const char* reached;  // the file it leads to
+    };
+    for (const Way& w : {Way{"out_NPP.txt", "out_NPP.txt"}, Way{"out_H2S.txt", "Keep/real.txt"}}) {
+        SCOPED_TRACE(w.name);
+        const bool throughLink = std::string(w.name) != w.reached;
+        stdfs::remove_all(folder);
+        stdfs::create_directories(file("Keep"));
+        test::TempDir elsewhere;
+        writeBytes(elsewhere.file("victim"), "keep");
+        stdfs::permissions(elsewhere.file("victim"), stdfs::perms(0640));
+        stdfs::create_hard_link(elsewhere.file("victim"), file(w.reached));
+        if (throughLink) stdfs::create_symlink(file(w.reached), file(w.name));
+
+        const fs::Outcome o = plain(file(w.name), "trace\r\n");
+        ASSERT_TRUE(o.ok()) << o.why;
+        EXPECT_EQ(snapshot(elsewhere.path()), (std::map<std::string, std::string>{{elsewhere.file("victim"), "keep"}}));
+        EXPECT_EQ(stdfs::hard_link_count(elsewhere.file("victim")), 1u);
+        EXPECT_EQ(stdfs::hard_link_count(file(w.reached)), 1u);
+        EXPECT_EQ(permsOf(file(w.reached)), stdfs::perms(0640));
+        EXPECT_EQ(stdfs::is_symlink(file(w.name)), throughLink);
+        std::map<std::string, std::string> expected{{file("Keep"), "<folder>"}, {file(w.reached), "trace\r\n"}};
+        if (throughLink) expected[file(w.name)] = "trace\r\n";
+        EXPECT_EQ(snapshot(folder), expected);
+
+        struct stat before {}, after {};
+        ASSERT_EQ(::stat(file(w.reached).c_str(), &before), 0);
+        ASSERT_TRUE(plain(file(w.name), "again").ok());
+        ASSERT_EQ(::stat(file(w.reached).c_str(), &after), 0);
+        EXPECT_EQ(after.st_ino, before.st_ino);
+        EXPECT_EQ(readBytes(file(w.reached)), "again");
+    }
 }
 
 }  // namespace

@@ -79,7 +79,7 @@ TEST_F(MainPageActivationTest, AReadCaseHidesTheLibraryBoxesFillsTheGridsAndUses
     stored->techNPP.ThermalPower = 2500;
     stored->techNPP.Units = 2;
     const std::string path = program.file("CaseFile/one.cas");
-    fs::createFolder(program.file("CaseFile"));
+    std::filesystem::create_directories(program.file("CaseFile"));
     ScriptedPrompter p;
     ASSERT_TRUE(WriteCaseFile(path, *stored, p));
 

@@ -204,6 +204,27 @@ TEST_F(MainPageEstimateTest, AShareWhoseYearlyCostsCannotBeWorkedOutIsRefused) {
     }
 }
 
+// An electricity share spread over ten construction years by whole
+// numbers leaves a negative rest in the last year (35: 4 nine times and -1;
+// 15: 2 nine times and -3): a share the program wrote, which the estimate
+// takes as it stands.
+TEST_F(MainPageEstimateTest, AShareSpreadWithANegativeRestIsEstimated) {
+    newCaseFromLibrary({Facility::NPP, Facility::Z2IZ, Facility::H2S, Facility::H2T});
+    typeInto(QStringLiteral("TxtTPConst"), QStringLiteral("10"));
+    page()->StoreMainPageData();
+    ASSERT_EQ(model()[Facility::NPP].ts.ConstPeriod, 10);
+    for (auto [share, last] : {std::pair{"35", -1.0f}, {"15", -3.0f}}) {
+        SCOPED_TRACE(share);
+        typeIntoCell(Facility::NPP, 8, QString::fromLatin1(share));
+        EXPECT_EQ(model()[Facility::NPP].cap.CostPctByYearUtil[kElec][10], last);
+        prompter->clear();
+        estimate();
+        EXPECT_EQ(prompter->texts(),
+                  (std::vector<std::string>{"Nuclear Power Plant seamless completed", "Z2IZ seamless completed",
+                                            "H2S seamless completed", "H2T seamless completed"}));
+    }
+}
+
 // A Z2IZ grid of 0 units stops the estimate before the periods are looked
 // at: nothing reset, nothing captured, nothing run.
 TEST_F(MainPageEstimateTest, InvalidGridsStopTheEstimateFirst) {

@@ -6,6 +6,7 @@
 #include <array>
 #include <filesystem>
 #include <string>
+#include <vector>
 
 #include <QAbstractButton>
 #include <QCheckBox>
@@ -92,6 +93,13 @@ protected:
         if (box->isChecked() != on) box->click();
     }
     CellGrid* grid(Facility f) const { return page()->facilityGrid(f); }
+    // "Estimate hydrogen cost", with every message it brings.
+    std::vector<std::string> estimate() {
+        prompter->clear();
+        find<QPushButton>("CmdQuickEst")->click();
+        settle();
+        return prompter->texts();
+    }
     std::string cell(Facility f, int row) const { return grid(f)->cellString(row, 1); }
 
     // A left click on a grid cell, as the mouse gives it.

@@ -40,24 +40,27 @@ TEST_F(MainPageH2Test, APlantWithoutAnNppStandsAwayFromIt) {
     EXPECT_EQ(model().techH2S.Location, kCoLocated);
 }
 
-TEST_F(MainPageH2Test, AChangedHydrogenOutputSizesStorageAndTransportAgainAnUnchangedOneDoesNot) {
+TEST_F(MainPageH2Test, StorageAndTransportAreSizedFromTheHydrogenOutputAsItStands) {
     newCase();
     for (Facility f : {Facility::Z2IZ, Facility::H2S, Facility::H2T}) tick(f);
-    model().techZ2IZ.RatedAnnualProd = 1000;
+    model().techZ2IZ.RatedAnnualProd = 1e7f;
     page()->FillGridValues(Facility::Z2IZ);
-    model().techH2S.StorageCapacity = -1;  // sentinels: set again only by a recalculation
+    model().techH2S.StorageCapacity = -1;  // left behind by an earlier output
     model().techH2T.InletPressure = -1;
 
+    // A built-in sizing follows the output on every entry, an unchanged one
+    // too: 168 h of 1E+07 kg a year is 168 x 1E+07 / 8760 = 191780.82 kg.
     clickCell(Facility::Z2IZ, 1, 1);
-    QTest::keyClick(page()->cellEditor().textBox(), Qt::Key_Return);  // 1000 accepted again
-    EXPECT_EQ(model().techH2S.StorageCapacity, -1);
-    EXPECT_EQ(model().techH2T.InletPressure, -1);
+    QTest::keyClick(page()->cellEditor().textBox(), Qt::Key_Return);
+    EXPECT_FLOAT_EQ(model().techH2S.StorageCapacity, 191780.82f);
+    const float inlet = model().techH2T.InletPressure;
+    EXPECT_GT(inlet, 0);
 
-    typeIntoCell(Facility::Z2IZ, 1, "2000");
-    EXPECT_EQ(cell(Facility::Z2IZ, 1), "2000") << "shown to 2 decimals, as the row is filled";
-    EXPECT_EQ(model().techZ2IZ.RatedAnnualProd, 2000);
-    EXPECT_NE(model().techH2S.StorageCapacity, -1);
-    EXPECT_NE(model().techH2T.InletPressure, -1);
+    typeIntoCell(Facility::Z2IZ, 1, "2E+07");
+    EXPECT_EQ(cell(Facility::Z2IZ, 1), "2E+07") << "its 7-digit text to 2 decimals, as the row is filled";
+    EXPECT_EQ(model().techZ2IZ.RatedAnnualProd, 2e7f);
+    EXPECT_FLOAT_EQ(model().techH2S.StorageCapacity, 383561.64f);  // 168 x 2E+07 / 8760
+    EXPECT_GT(model().techH2T.InletPressure, inlet) << "more gas needs more pressure at the inlet";
 }
 
 TEST_F(MainPageH2Test, StorageCaptionsFollowTheStorageMethod) {

@@ -211,9 +211,9 @@ TEST_F(MainPageNppTest, ANewThermalRatingRebuildsACapitalCostFromItsSpecificCost
     model()[Facility::NPP].cap.SpCapCost = 1.5e6f;
     refill();
     typeIntoCell(Facility::NPP, 1, "2000");
-    // 2000 MWth x 1.5E+6 per MWth, shown as the row's fill shows it.
+    // 2000 MWth x 1.5E+6 per MWth.
     EXPECT_EQ(model()[Facility::NPP].cap.TotCapCost, 3e9f);
-    EXPECT_EQ(cell(Facility::NPP, 7), "3.00E+9");
+    EXPECT_EQ(cell(Facility::NPP, 7), "3.00E+9") << "as the filled grid shows it";
     EXPECT_EQ(grid(Facility::NPP)->row(), 7);
 }
 

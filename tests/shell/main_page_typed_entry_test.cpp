@@ -59,6 +59,9 @@ TEST_F(MainPageTypedEntryTest, RefusedBoxEntriesKeepTheModelAndTheBox) {
     struct C { const char* box; const char* typed; } cases[] = {
         {"TxtRealDiscR", "abc"}, {"TxtRealDiscR", "1e40"}, {"TxtRealDiscR", "-101"}, {"TxtRealDiscR", "150"},
         {"TxtInflR", "x1"},      {"TxtTaxRate", "100.5"},  {"TxtBorrowInt", "NaN"},  {"TxtEqt", "-5"},
+        // No estimate takes a tax below 0: refused as typed, so no warning
+        // about the inflation rate announces it.
+        {"TxtTaxRate", "-1"},
         {"TxtDepPeriod", "abc"}, {"TxtDepPeriod", "-3"},   {"TxtTPConst", "abc"},    {"TxtTPOp", "-2"},
         // Not numbers as a whole, figures no 4-byte field holds. (Equity
         // or debt beyond 100 is made 100 as it is typed, its partner 0.)

@@ -63,12 +63,6 @@ protected:
         QTabBar* bar = find<QTabWidget>("SSTResults")->tabBar();
         QTest::mouseClick(bar, Qt::LeftButton, Qt::NoModifier, bar->tabRect(index).center());
     }
-    // The estimate with every message it brings.
-    std::vector<std::string> estimate() {
-        prompter->clear();
-        clickButton("CmdQuickEst");
-        return prompter->texts();
-    }
     // The figures of the results grid, read on its own page.
     Figures tableFigures() {
         clickTab(1);

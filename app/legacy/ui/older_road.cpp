@@ -8,6 +8,7 @@
 
 #include "base/numtext.h"
 #include "calc/stored_checks.h"
+#include "files/derived_figures.h"
 #include "legacy/batch_files.h"
 #include "legacy/combined_case.h"
 #include "legacy/engine_input_file.h"
@@ -145,6 +146,11 @@ void ExecuteExternalModules(const OlderRoadContext& ctx) {
     if (const auto notRead = FirstNotReadSection(m, Facility::H2S))
         WarnDetailsNotStored(p, st, tag(Facility::H2S), NotStoredGroupName(*notRead));
     if (st.NotStoredAbort) return;
+    // As for the estimate: no input is written from a figure its inputs left behind.
+    if (auto fault = FollowDerivedFigures(m)) {
+        SayDerivedFault(p, *fault);
+        return;
+    }
 
     const double heatNeeded = static_cast<double>(m.techZ2IZ.HeatDemand) * m.techZ2IZ.Units;
     const double heatGiven = static_cast<double>(m.techNPP.HeatForH2) * m.techNPP.Units;

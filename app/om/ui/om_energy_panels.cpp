@@ -307,10 +307,22 @@ void FrmOMCost::editAccepted(const QString& text) {
             if (frame != e.paramFrame && frame != e.costFrame) continue;
             found = true;
             if (!numeric(frame == e.paramFrame ? "Unit cost" : "Charge")) return;
+            const QString keptText = g->cellText(row, col);
             g->setCellText(row, col, text);
             if (frame == e.paramFrame) {
+                const OMCostData kept = m_[f].om;
                 storeRates(f);
-                calcCharges(f);
+                // A rate whose charge no field holds is refused whole, as the
+                // routine said; vehicles without their values keep their
+                // charges, as that message says.
+                const bool vehiclesUnset = f == Facility::H2T && m_.techH2T.TransportType == kVehicle &&
+                                           !vehicleValuesGiven(m_.techH2T);
+                if (!calcCharges(f) && !vehiclesUnset) {
+                    m_[f].om = kept;
+                    g->setCellText(row, col, keptText);
+                    editor_->refuse();
+                    return;
+                }
                 fillCostGrid(f);
             } else {
                 storeCharges(f);

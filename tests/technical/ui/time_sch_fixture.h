@@ -14,7 +14,6 @@
 
 #include "common/scripted_prompter.h"
 #include "files/case_file.h"
-#include "platform/file_system.h"
 #include "platform/qt/cell_editor.h"
 #include "platform/qt/cell_grid.h"
 #include "shell/main_page_fixture.h"
@@ -41,7 +40,7 @@ protected:
     // case folder and read by the start-up screen.
     void readCaseModel(const CaseModel& m) {
         ScriptedPrompter quiet;
-        fs::createFolder(program.file("CaseFile"));
+        std::filesystem::create_directories(program.file("CaseFile"));
         const std::string path = program.file("CaseFile/case.cas");
         ASSERT_TRUE(WriteCaseFile(path, m, quiet));
         prompter->queuePath(path);
