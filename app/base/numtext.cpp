@@ -6,8 +6,6 @@
 #include <cstdio>
 #include <limits>
 
-#include "base/entry_rules.h"
-
 namespace ovix {
 
 namespace {
@@ -268,7 +266,7 @@ double figureValueOf(double x) {
     return static_cast<double>(f) == x ? figureValue(f) : x;
 }
 
-double roundFigure(float x, int decimals) { return roundHalfEven(figureValue(x), decimals); }
+double roundFigure(float x, int decimals) { return roundHalfEvenDecimal(x, decimals, 7); }
 
 std::string percentFigureText(float fraction) {
     if (!std::isfinite(fraction)) return {};
@@ -276,11 +274,13 @@ std::string percentFigureText(float fraction) {
     return significantText(figureValue(fraction) * 100.0, 9);
 }
 
+std::string percentText(float fraction) {
+    if (!std::isfinite(fraction)) return {};
+    return significantText(figureValue(fraction) * 100.0, 7);
+}
+
 double roundPercent(float fraction, int decimals) { return roundHalfEven(figureValue(fraction) * 100.0, decimals); }
 
-std::string heldFigureText(double x) { return fitsFourBytes(x) ? figureText(static_cast<float>(x)) : ordinaryText(x); }
-
-double heldFigureValue(double x) { return fitsFourBytes(x) ? figureValue(static_cast<float>(x)) : x; }
 std::string ordinaryText(double x) { return significantText(x, 15); }
 std::string ordinaryText(int x) { return std::to_string(x); }
 std::string ordinaryText(long long x) { return std::to_string(x); }

@@ -51,35 +51,36 @@ std::string ordinaryText(double x);
 std::string ordinaryText(int x);
 std::string ordinaryText(long long x);
 
-// A 4-byte figure as the screens and the report show it where no format is
-// given: the shortest text that reads back to the same 4-byte value ("1.5",
-// "940.5", "67500000"), never the digits of its widening to 8 bytes
-// ("1.49999996647239") nor a 7-digit rounding that reads back to another
-// value ("940.5001"). Plain below 1E+08, scientific from there ("4.5E+09")
-// and below 1E-05 ("1E-06"). Non-finite values give an empty text. The
-// files keep the ordinary form above.
+// A 4-byte figure where no format is given: the shortest text that reads
+// back to the same 4-byte value ("1.5", "940.5", "67500000"), never the
+// digits of its widening to 8 bytes ("1.49999996647239") nor a 7-digit
+// rounding that reads back to another value ("940.5001"). Plain below
+// 1E+08, scientific from there ("4.5E+09") and below 1E-05 ("1E-06").
+// Non-finite values give an empty text. Where a format is given, the
+// 7-digit ordinary text above is the usual one.
 std::string figureText(float x);
 // The decimal a 4-byte value stands for: the 8-byte value figureText reads
-// as (0.015 for the 4-byte 0.01499999966). Formats and products of typed
-// figures start from it, so that 1.5 % of 4.5E+09 is 67500000.
+// as (0.015 for the 4-byte 0.01499999966). Products of typed figures start
+// from it, so that 1.5 % of 4.5E+09 is 67500000.
 double figureValue(float x);
 // The same for an 8-byte value that widens a 4-byte one; any other value
 // (0.02 worked out from a typed "2" %) is returned as it is.
 double figureValueOf(double x);
-// A 4-byte figure rounded to `decimals` places, half to even, on the decimal
-// it stands for: a 4-byte 0.285 counts as the half it reads.
+// A 4-byte figure rounded to `decimals` places, half to even, on its
+// 7-digit text: a 4-byte 0.285 counts as the half it reads, and a 4-byte
+// 0.13499999 reads 0.135 and goes to 0.14.
 double roundFigure(float x, int decimals);
-// A 4-byte fraction shown in per cent: the decimal it stands for times 100,
-// so 0.3 shows "30" where the 4-byte product is 30.000002, and the text
-// over 100 reads back to the same fraction.
+// A 4-byte fraction in per cent as a 4-byte figure is written: up to 7
+// significant digits of the decimal the fraction stands for times 100, so
+// 0.3 shows "30" and 0.0636 "6.36" where the 4-byte products are 30.000002
+// and 6.360001.
+std::string percentText(float fraction);
+// The per cent as an 8-byte product is written (up to 15 significant
+// digits), of the decimal the fraction stands for: 0.012345679 shows
+// "1.2345679", and the text over 100 reads back to the same fraction.
 std::string percentFigureText(float fraction);
 // That per cent rounded to `decimals` places, half to even.
 double roundPercent(float fraction, int decimals);
-// A worked-out value (a sum, a total, a product) as the 4-byte field that
-// takes it will hold it: the text and the decimal of that figure. A value
-// beyond any 4-byte field keeps its ordinary text and itself.
-std::string heldFigureText(double x);
-double heldFigureValue(double x);
 
 // The number-to-text form used in messages and generated texts: as above, but
 // a non-negative number is preceded by one blank (" 85", "-3.5").

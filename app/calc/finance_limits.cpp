@@ -1,8 +1,5 @@
 #include "calc/finance_limits.h"
 
-#include <cmath>
-#include <limits>
-
 #include "base/numtext.h"
 
 namespace ovix {
@@ -16,13 +13,6 @@ struct Range {
 };
 
 std::string rangeText(double percent) { return ordinaryText(static_cast<long long>(percent)) + " %"; }
-
-// The fraction as the screens show it, in per cent.
-std::string percentText(float fraction) {
-    const double percent = static_cast<double>(fraction) * 100;
-    if (std::fabs(percent) <= std::numeric_limits<float>::max()) return ordinaryText(static_cast<float>(percent));
-    return ordinaryText(percent);
-}
 
 }  // namespace
 

@@ -60,9 +60,9 @@ PieLegendUpdate thermalPieLegend(const CostBreakupState& s, const CaseModel& m);
 double anglePercent(double angle);
 
 // A value shown with n decimals: rounded half to even and written in its
-// shortest form. "Through its text" first takes a 4-byte value to the
-// decimal it stands for (its shortest text), so a value written 0.285
-// rounds as the half it reads.
+// shortest form. "Through its text" first takes a 4-byte value to its
+// 7-digit decimal text, so a value written 0.285 rounds as the half it
+// reads, and 0.13499999 reads 0.135 and shows 0.14.
 std::string decimalsText(double value, int decimals);
 std::string decimalsThroughText(float value, int decimals);
 

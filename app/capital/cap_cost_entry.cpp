@@ -209,7 +209,7 @@ std::array<std::pair<std::string, double>, kFinanceBoxes> FinanceBoxTexts(const 
         const FinanceBox& b = kFinance[i];
         if (b.rate) {
             const float fraction = fin.*b.rate;
-            out[i] = {percentFigureText(fraction), static_cast<double>(fraction) * 100.0};
+            out[i] = {percentText(fraction), static_cast<double>(fraction) * 100.0};
         } else {
             out[i] = {ordinaryText(static_cast<int>(fin.*b.years)), static_cast<double>(fin.*b.years)};
         }

@@ -33,7 +33,7 @@ bool captureRate(const RateBoxState& box, const char* item, const char* what, fl
 
 }  // namespace
 
-std::string RatePercentText(float fraction) { return percentFigureText(fraction); }
+std::string RatePercentText(float fraction) { return percentText(fraction); }
 
 std::string NominalDiscountRateText(std::string_view inflationText, std::string_view realRateText) {
     const double i = leadingNumber(inflationText);

@@ -13,8 +13,8 @@
 
 namespace ovix {
 
-// A rate as its box shows it: the fraction x 100 taken as a 4-byte real, in
-// its ordinary text (0.05 shows "5").
+// A rate as its box shows it: the fraction in per cent with at most 7
+// significant digits (0.05 shows "5").
 std::string RatePercentText(float fraction);
 
 // The nominal discount rate from the inflation and real discount rates

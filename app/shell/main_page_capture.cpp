@@ -98,8 +98,7 @@ void FrmMainPage::editAccepted(const QString& text, bool typed) {
         const double keptValue = g->cellValue(row, kValueCol);
         const std::string keptText = g->cellString(row, kValueCol);
         const auto before = std::make_unique<CaseModel>(m_);
-        g->setCellValue(row, kValueCol, v,
-                        gridPart(f).scientificRow(row) ? formatScientific(v, SciFormat::HashHash) : ordinaryText(v));
+        showEntered(g, row, gridPart(f).shownAs(row), v);
         // A value the case's fields cannot hold is refused by the capture,
         // which keeps the field: the cell shows the kept value again.
         const int refusedBefore = valuesRefused();

@@ -132,7 +132,7 @@ void MainPageFinance::layOutPeriods(QWidget* page) {
 void MainPageFinance::fillRateBox(QLineEdit* box, float fraction) {
     // The per cent of a float fraction is exact in a double, so a box left
     // alone gives back the very fraction it showed.
-    setBoxValue(box, static_cast<double>(fraction) * 100.0, QString::fromStdString(percentFigureText(fraction)));
+    setBoxValue(box, static_cast<double>(fraction) * 100.0, QString::fromStdString(percentText(fraction)));
 }
 
 std::array<MainPageFinance::RateBox, 7> MainPageFinance::rateBoxes() const {

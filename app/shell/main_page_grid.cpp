@@ -10,9 +10,7 @@
 
 #include "decom/yearwise_decom.h"
 #include "model/case_model.h"
-#include "base/entry_rules.h"
 #include "model/section_marks.h"
-#include "base/numtext.h"
 #include "om/yearwise_om.h"
 #include "platform/prompter.h"
 #include "platform/qt/cell_grid.h"
@@ -38,7 +36,13 @@ std::string storageText(int method) {
 FacilityGridPart::FacilityGridPart(Facility f, const GridPartContext& ctx, Rows rows)
     : m_(ctx.model), p_(ctx.prompter), f_(f), ctx_(ctx), rows_(std::move(rows)) {}
 
-bool FacilityGridPart::scientificRow(int row) const { return among(row, rows_.scientific); }
+CellShow FacilityGridPart::shownAs(int row) const {
+    if (among(row, rows_.scientific)) return CellShow::Sci;
+    if (among(row, rows_.rounded)) return CellShow::Rounded2;
+    if (among(row, rows_.percent)) return CellShow::Percent2;
+    if (among(row, rows_.whole)) return CellShow::Whole;
+    return CellShow::Plain;
+}
 
 bool FacilityGridPart::keyRow(int row) const { return among(row, rows_.key); }
 
@@ -59,8 +63,8 @@ void FacilityGridPart::rowGiven(int row) {
 
 void FacilityGridPart::writeDerived(Facility f, int row, double value) const {
     CellGrid* g = gridOf(f);
-    // The figure is a 4-byte value: the format starts from the decimal it stands for.
-    g->setCellValue(row, kValueCol, value, formatScientific(heldFigureValue(value), SciFormat::HashHash));
+    // In the row's own format, as the fill writes it.
+    showSci(g, row, value);
     g->setCurrent(row, kValueCol);
 }
 

@@ -79,8 +79,8 @@ public:
     // read" marks go).
     void rowGiven(int row);
 
-    // Rows whose typed value is shown in "#.##E+##".
-    bool scientificRow(int row) const;
+    // How the row's value cell shows its figure, an accepted entry included.
+    mainpage::CellShow shownAs(int row) const;
     // Rows that must not be 0 for an estimate or a store of the case.
     bool keyRow(int row) const;
     // What a row's value cell takes when typed: a share of a whole in per
@@ -88,17 +88,22 @@ public:
     EntryKind entryKind(int row) const;
 
 protected:
+    // Rows by what they hold and show; a row in none of scientific,
+    // rounded, percent and whole shows the plain figure.
     struct Rows {
-        std::vector<int> scientific;
+        std::vector<int> scientific;  // "#.#0E+##"
         std::vector<int> key;
         std::vector<int> share = {};
         std::vector<int> whole = {};
+        std::vector<int> rounded = {};  // 2 decimals
+        std::vector<int> percent = {};  // a fraction in per cent, 2 decimals
     };
     FacilityGridPart(Facility f, const GridPartContext& ctx, Rows rows);
 
-    // Caption, value and "Edit" columns: the value column holds a
-    // "#.#0E+##" figure whole; captions wider than theirs take more lines.
-    static constexpr std::array<int, 3> kGridColumnsTw{2400, 810, 450};
+    // Caption, value and "Edit" columns: the value column holds the widest
+    // figure, a 7-digit text in exponent form ("1.234568E+07"), whole;
+    // captions wider than theirs take more lines.
+    static constexpr std::array<int, 3> kGridColumnsTw{2040, 1170, 450};
 
     CellGrid* gridOf(Facility f) const { return ctx_.grids[static_cast<std::size_t>(f)]; }
     // A derived value written into a grid's value cell, which becomes current.

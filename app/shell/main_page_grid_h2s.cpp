@@ -58,7 +58,9 @@ float* thirdField(TechDetH2S& t) {
 class H2sGridPart final : public OptionGridPart {
 public:
     H2sGridPart(const GridPartContext& ctx, std::vector<QRadioButton*> methods)
-        : OptionGridPart(Facility::H2S, ctx, {{kCapacity, kSecond, kThird, kCapCost, kEnergyCost}, {kCapCost}}),
+        : OptionGridPart(Facility::H2S, ctx,
+                         {{kCapacity, kSecond, kThird, kCapCost}, {kCapCost}, {}, {}, {kEnergyCost},
+                          {kOtherOM, kDecom}}),
           methods_(std::move(methods)) {}
 
     void layOut() override;

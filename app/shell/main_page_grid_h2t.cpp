@@ -39,7 +39,9 @@ constexpr double kMetresPerKm = 1000;
 class H2tGridPart final : public OptionGridPart {
 public:
     H2tGridPart(const GridPartContext& ctx, std::vector<QRadioButton*> types)
-        : OptionGridPart(Facility::H2T, ctx, {{kCapCost, kEnergyCost}, {kCapCost}}), types_(std::move(types)) {}
+        : OptionGridPart(Facility::H2T, ctx,
+                         {{kCapCost, kEnergyCost}, {kCapCost}, {}, {}, {kDistance}, {kOtherOM, kDecom}}),
+          types_(std::move(types)) {}
 
     void layOut() override;
     void fill() override;

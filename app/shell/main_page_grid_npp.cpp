@@ -53,7 +53,9 @@ bool usesProcessing(const FuelCostFEData& fe, bool anyAboveZero) {
 class NppGridPart final : public FacilityGridPart {
 public:
     explicit NppGridPart(const GridPartContext& ctx)
-        : FacilityGridPart(Facility::NPP, ctx, {{kCapCost}, {kThermal, kUnits, kCapCost}, {kElecShare}, {kUnits}}) {}
+        : FacilityGridPart(Facility::NPP, ctx,
+                           {{kCapCost}, {kThermal, kUnits, kCapCost}, {kElecShare}, {kUnits},
+                            {kThermal, kHeatForH2, kElecRating, kAnnualFeed, kElecShare}, {kOM, kDecom}}) {}
 
     void layOut() override;
     void fill() override;
@@ -160,12 +162,12 @@ void NppGridPart::capture() {
     takeFloat(g, kThermal, td.ThermalPower, p);
     takeFloat(g, kHeatForH2, td.HeatForH2, p);
     if (HoldHeatForH2ToRating(td, p) && !g->cellText(kHeatForH2, kValueCol).isEmpty())
-        showPlain(g, kHeatForH2, td.HeatForH2);
+        showRounded2(g, kHeatForH2, td.HeatForH2);
 
     float elec = td.MaxElecGen;
     takeFloat(g, kElecRating, elec, p);
     if (SplitNppHeatForElectricity(m_, elec, p)) g->setCellText(kElecShare, kValueCol, "0");
-    if (!g->cellText(kElecRating, kValueCol).isEmpty()) showPlain(g, kElecRating, td.MaxElecGen);
+    if (!g->cellText(kElecRating, kValueCol).isEmpty()) showRounded2(g, kElecRating, td.MaxElecGen);
 
     takeWhole(g, kUnits, td.Units, p);
     m_.stored[Facility::NPP].TechDet = true;

@@ -39,7 +39,9 @@ constexpr CostRows kCostRows{kEnergyCost, kOtherOM, kDecom};
 class Z2izGridPart final : public FacilityGridPart {
 public:
     Z2izGridPart(const GridPartContext& ctx, Z2izGridWidgets widgets, std::function<void()> outputChanged)
-        : FacilityGridPart(Facility::Z2IZ, ctx, {{kProduction, kCapCost, kEnergyCost}, {kProduction, kUnits}, {}, {kUnits}}),
+        : FacilityGridPart(Facility::Z2IZ, ctx,
+                           {{kCapCost, kEnergyCost}, {kProduction, kUnits}, {}, {kUnits},
+                            {kProduction, kHeat, kElecReq}, {kOtherOM, kDecom}}),
           w_(std::move(widgets)),
           outputChanged_(std::move(outputChanged)) {}
 

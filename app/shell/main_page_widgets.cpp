@@ -44,28 +44,54 @@ QLineEdit* textBox(QWidget* parent, const QString& name, int l, int t, int w, in
 
 // ---- grid values ----
 
-// A figure of the case is a 4-byte value: it is shown, and rounded, as the
-// decimal it stands for, never as digits of its widening to 8 bytes.
+namespace {
+
+// A figure of the case rounded on its 7-digit text, so a 4-byte value
+// rounds as the half it reads, and written as the 4-byte figure it then is.
+std::string rounded2Text(double value) {
+    return ordinaryText(static_cast<float>(roundHalfEvenDecimal(value, 2)));
+}
+
+// The per cent of the decimal the fraction stands for, so a typed 6.36 %
+// is not shown as the 6.360001 of its 4-byte product.
+std::string percent2Text(float fraction) { return ordinaryText(roundPercent(fraction, 2)); }
+
+std::string sciText(double value) { return formatScientific(value, SciFormat::HashZero); }
+
+}  // namespace
+
 void showRounded2(CellGrid* g, int row, double value) {
-    const std::string shown = fitsFourBytes(value)
-                                  ? figureText(static_cast<float>(roundFigure(static_cast<float>(value), 2)))
-                                  : ordinaryText(roundHalfEven(value, 2));
-    g->setCellValue(row, kValueCol, value, shown);
+    g->setCellValue(row, kValueCol, value, rounded2Text(value));
 }
 
 void showPercent2(CellGrid* g, int row, float fraction) {
-    // Shown as the per cent of the decimal the fraction stands for; the
-    // exact value behind it is the fraction times 100, which divides back
-    // into the very same fraction.
-    g->setCellValue(row, kValueCol, static_cast<double>(fraction) * 100.0, ordinaryText(roundPercent(fraction, 2)));
+    // The exact value behind the text is the fraction times 100, which
+    // divides back into the very same fraction.
+    g->setCellValue(row, kValueCol, static_cast<double>(fraction) * 100.0, percent2Text(fraction));
 }
 
-void showPlain(CellGrid* g, int row, float value) { g->setCellValue(row, kValueCol, value, figureText(value)); }
+void showPlain(CellGrid* g, int row, float value) { g->setCellValue(row, kValueCol, value, ordinaryText(value)); }
 
 void showWhole(CellGrid* g, int row, int value) { g->setCellValue(row, kValueCol, value, ordinaryText(value)); }
 
-void showSci(CellGrid* g, int row, double value) {
-    g->setCellValue(row, kValueCol, value, formatScientific(heldFigureValue(value), SciFormat::HashZero));
+void showSci(CellGrid* g, int row, double value) { g->setCellValue(row, kValueCol, value, sciText(value)); }
+
+void showEntered(CellGrid* g, int row, CellShow how, double value) {
+    const double held = how == CellShow::Percent2 ? value / 100 : value;
+    std::string text;
+    if (how == CellShow::Whole || !fitsFourBytes(held)) {
+        // A whole count, or a figure the capture refuses and shows again as kept.
+        text = ordinaryText(value);
+    } else {
+        const float figure = static_cast<float>(held);
+        switch (how) {
+            case CellShow::Rounded2: text = rounded2Text(figure); break;
+            case CellShow::Percent2: text = percent2Text(figure); break;
+            case CellShow::Sci: text = sciText(figure); break;
+            default: text = ordinaryText(figure); break;
+        }
+    }
+    g->setCellValue(row, kValueCol, value, text);
 }
 
 void showMarker(CellGrid* g, int row, const char* marker) {

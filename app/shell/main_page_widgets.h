@@ -46,6 +46,12 @@ void showPercent2(CellGrid* g, int row, float fraction);    // fraction x 100, 2
 void showPlain(CellGrid* g, int row, float value);          // ordinary number text
 void showWhole(CellGrid* g, int row, int value);
 void showSci(CellGrid* g, int row, double value);           // "#.#0E+##"
+// How a row's value cell shows its figure, by the routines above.
+enum class CellShow { Plain, Rounded2, Percent2, Whole, Sci };
+// An accepted entry, shown as the fill shows the field that takes it (a
+// per cent as the fraction it is kept as), so one figure reads the same
+// whichever road wrote it; the typed value stays behind the text.
+void showEntered(CellGrid* g, int row, CellShow how, double value);
 void showMarker(CellGrid* g, int row, const char* marker);  // on button face
 void paintWhite(CellGrid* g, int row);
 void paintFace(CellGrid* g, int row);

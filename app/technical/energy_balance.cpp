@@ -6,14 +6,9 @@
 
 namespace ovix {
 
-ShownValue shownFigure(int row, double v) {
-    if (!storableAsFloat(v)) return ShownValue{row, v, ordinaryText(v)};
-    return ShownValue{row, v, figureText(static_cast<float>(v))};
-}
-
 namespace {
 
-ShownValue shownFloat(int row, float v) { return ShownValue{row, v, figureText(v)}; }
+ShownValue shownFloat(int row, float v) { return ShownValue{row, v, ordinaryText(v)}; }
 
 }  // namespace
 
@@ -29,9 +24,9 @@ EnergyBalanceWrites CheckEnergyBalance(const EnergyBalanceForm& f, MessageSink& 
     if (f.nppSelected) SplitReactorThermalPower(rated, heatForH2, maxElec, efficiency, p);
     out.npp.push_back(shownFloat(6, heatForH2));
     out.npp.push_back(shownFloat(3, maxElec));
-    // Shown in per cent as typed; the exact value behind it divides back into
-    // the very same fraction.
-    out.npp.push_back(ShownValue{2, static_cast<double>(efficiency) * 100, percentFigureText(efficiency)});
+    // Shown in per cent; the exact value behind it divides back into the very
+    // same fraction.
+    out.npp.push_back(ShownValue{2, static_cast<double>(efficiency) * 100, percentText(efficiency)});
 
     const double processElec = f.z2iz.value(6);
     const double addElec = f.z2iz.value(7);

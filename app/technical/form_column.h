@@ -8,6 +8,8 @@
 #include <string>
 #include <vector>
 
+#include "base/numtext.h"
+
 namespace ovix {
 
 struct FormCell {
@@ -35,9 +37,9 @@ struct ShownValue {
     std::string text;
 };
 
-// A worked-out value that a 4-byte field will hold, shown as the figure
-// that field holds (figureText); a value no such field holds keeps its
-// ordinary text.
-ShownValue shownFigure(int row, double v);
+// A worked-out value the in-built calculations round to 2 decimals, shown as
+// the text of that 2-decimal value: 296986.14, not the 296986.12 its 4-byte
+// field will hold.
+inline ShownValue shownTwoDecimals(int row, double v) { return ShownValue{row, v, ordinaryText(v)}; }
 
 }  // namespace ovix

@@ -14,7 +14,7 @@ std::vector<ShownValue> CalcPipelineParamsOnColumn(const FormColumn& grid, doubl
                                            deliveryKPa, p1, w, p))
         return {};
     const double mpa = p1 / 1000000;
-    return {ShownValue{6, mpa, ordinaryText(roundHalfEven(mpa, 2))}, shownFigure(7, w)};
+    return {ShownValue{6, mpa, ordinaryText(roundHalfEven(mpa, 2))}, shownTwoDecimals(7, w)};
 }
 
 }  // namespace ovix

@@ -116,7 +116,7 @@ std::vector<ShownValue> CalcStorageParamsOnColumn(int method, double flow, const
         return {};
     }
     if (r.status != StorageStatus::Computed) return {};
-    auto shown = [](int row, double v) { return shownFigure(row, v); };
+    auto shown = shownTwoDecimals;
     switch (method) {
         case kCompressedGas:
             return {shown(4, r.compPower), shown(3, r.storageCapacity), shown(5, r.coolWaterFlow)};

@@ -198,6 +198,29 @@ TEST(FigureText, EveryFigureReadsBackToItsOwnFourBytes) {
     }
 }
 
+// A 4-byte figure as the screens write it: its 7-digit text, in exponent
+// form beyond 7 integer digits. Typed figures come back as typed, whatever
+// the binary value behind them (0.015 x 100 in 4 bytes is 1.5, 940.5 is
+// exact), and a rate's per cent is taken from the decimal its fraction
+// stands for, so 6.36 % does not show the 6.360001 of its 4-byte product.
+TEST(FigureText, SevenDigitTextOfAFourByteFigure) {
+    const struct {
+        float value;
+        const char* shown;
+    } cases[] = {
+        {940.5f, "940.5"},   {0.015f * 100.0f, "1.5"}, {1.5f, "1.5"}, {12345678.0f, "1.234568E+07"},
+        {50000000.0f, "5E+07"}, {1e35f, "1E+35"},        {0.0f, "0"},  {-2.5f, "-2.5"},
+    };
+    for (const auto& c : cases) EXPECT_EQ(ordinaryText(c.value), c.shown) << c.shown;
+
+    const struct {
+        float fraction;
+        const char* shown;
+    } rates[] = {{0.0123456789f, "1.234568"}, {0.3f, "30"}, {0.0636f, "6.36"}, {0.015f, "1.5"}, {0.0f, "0"}};
+    for (const auto& r : rates) EXPECT_EQ(percentText(r.fraction), r.shown) << r.shown;
+    EXPECT_EQ(ordinaryText(0.0636f * 100.0f), "6.360001") << "the 4-byte product the per cent is not taken from";
+}
+
 TEST(FigureValue, TheDecimalAFourByteValueStandsFor) {
     EXPECT_EQ(figureValue(0.015f), 0.015);
     EXPECT_EQ(figureValue(0.33f), 0.33);
@@ -214,14 +237,20 @@ TEST(FigureValue, TheDecimalAFourByteValueStandsFor) {
     EXPECT_EQ(figureValueOf(1e300), 1e300);
 }
 
-TEST(RoundFigure, TheFormatWorksOnTheDecimalTheFigureStandsFor) {
+TEST(RoundFigure, TheRoundingWorksOnTheFiguresSevenDigitText) {
     // The 4-byte 2.675 lies below the half (2.67499995...): through its
-    // figure it is the half it reads and goes to the even 2.68.
+    // 7-digit text it is the half it reads and goes to the even 2.68.
     EXPECT_EQ(roundFigure(2.675f, 2), 2.68);
     EXPECT_EQ(roundHalfEven(static_cast<double>(2.675f), 2), 2.67);
     EXPECT_EQ(roundFigure(1.125f, 2), 1.12);
     EXPECT_EQ(roundFigure(0.015f * 100.0f, 2), 1.5);
     EXPECT_EQ(roundFigure(81000000.0f, 2), 81000000.0);
+    // The 4-byte 0.13499999 (0.134999990463...) reads 0.135 in 7 digits,
+    // a half that goes to 0.14; its shortest text, 0.13499999, would give
+    // 0.13.
+    EXPECT_EQ(figureText(0.13499999f), "0.13499999");
+    EXPECT_EQ(ordinaryText(0.13499999f), "0.135");
+    EXPECT_EQ(ordinaryText(roundFigure(0.13499999f, 2)), "0.14");
 }
 
 TEST(Latin1, RoundTripsAndDetectsWiderCharacters) {

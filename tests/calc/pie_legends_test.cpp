@@ -11,7 +11,8 @@ using test::h2Parts;
 
 // Rounding of shown values, half to even. "With n decimals" rounds the value
 // itself (a 4-byte 0.295 is 0.2949999869... and gives 0.29); "through its
-// text" rounds its 7-digit text (0.295, a half, goes to the even 0.3).
+// text" rounds its 7-digit text (0.295, a half, goes to the even 0.3; the
+// 4-byte 0.13499999 reads 0.135 and goes to 0.14).
 TEST(PieLegends, ShownValuesRoundHalfToEven) {
     struct {
         float value;
@@ -21,7 +22,7 @@ TEST(PieLegends, ShownValuesRoundHalfToEven) {
     } cases[] = {
         {0.125f, 2, "0.12", "0.12"},   {0.375f, 2, "0.38", "0.38"},  {0.295f, 2, "0.29", "0.3"},
         {0.0625f, 3, "0.062", "0.062"}, {0.004f, 2, "0", "0"},        {12.5f, 0, "12", "12"},
-        {2.0f, 2, "2", "2"},           {-0.001f, 2, "0", "0"},
+        {2.0f, 2, "2", "2"},           {-0.001f, 2, "0", "0"},       {0.13499999f, 2, "0.13", "0.14"},
     };
     for (const auto& c : cases) {
         EXPECT_EQ(decimalsText(c.value, c.decimals), c.direct) << c.value;

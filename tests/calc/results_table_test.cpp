@@ -60,6 +60,19 @@ TEST(ResultsTable, ValuesBelowHalfTheLastDecimalShowZero) {
     EXPECT_EQ(e[1][2], "0.001");
 }
 
+// A cell rounds its part's 7-digit text: a 4-byte 0.13499999 reads 0.135 and
+// shows 0.14, as does the facility's total 0.13499999 + 1 = 1.135.
+TEST(ResultsTable, APartRoundsOnItsSevenDigitText) {
+    auto m = caseWith({Facility::Z2IZ});
+    m->results.H2CostZ2IZ = h2Parts(0.13499999f, 1);
+    CostBreakupState s;
+    CalcH2CostBreakup(*m, s);
+    const Rows h = resultsTableTexts(s, ResultView::Hydrogen);
+    EXPECT_EQ(h[2][1], "0.14");
+    EXPECT_EQ(h[2][2], "1");
+    EXPECT_EQ(h[2][7], "1.14");
+}
+
 // Heat parts 0.125, 0.25, 0.0625 + 0.0625, 0.0004, 1.5, 0.0625: three decimals,
 // 0.0625 going half to the even 0.062; the total 2.0629 shows 2.063.
 TEST(ResultsTable, EnergyViewsHaveOneRowWithThreeDecimals) {

@@ -1,6 +1,8 @@
 // The shipped sample cases, read from their files as a user would open them
 // and run through the real engines without a screen.
 
+#include <fstream>
+#include <iterator>
 #include <memory>
 #include <string>
 
@@ -39,6 +41,21 @@ TEST(SampleCases, RunFromTheirFiles) {
             for (Facility f : {Facility::Z2IZ, Facility::H2S, Facility::H2T})
                 EXPECT_GT(test::hydrogenCostOf(*m, f), 0.0f) << tag(f);
         }
+    }
+}
+
+// Each sample read from its file and stored again is its file byte for byte:
+// reading and storing a case changes none of its figures.
+TEST(SampleCases, StoredAgainAreTheirFilesByteForByte) {
+    for (const char* file : {"Sample_FourFacilities.cas", "Sample_NPPOnly.cas"}) {
+        SCOPED_TRACE(file);
+        auto m = std::make_unique<CaseModel>();
+        test::ScriptedPrompter p;
+        ASSERT_TRUE(ReadCaseFile(sampleCase(file), *m, p).ok);
+        std::ifstream in(sampleCase(file), std::ios::binary);
+        const std::string bytes{std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
+        ASSERT_FALSE(bytes.empty());
+        EXPECT_EQ(WriteCaseBytes(*m), bytes);
     }
 }
 

@@ -330,6 +330,28 @@ TEST_F(OMScreenTest, ATypedChargeSurvivesTheMenuRoadAStoreAReopeningAndAnEstimat
     EXPECT_EQ(valueOr0(after.H2CostZ2IZ.OM), valueOr0(before.H2CostZ2IZ.OM));
 }
 
+// In the NPP's utilities grid only the electricity routine share is shown to
+// 2 decimals; the other shares show in full, and a store keeps the shares of
+// the utility the plant has: 1.2345 % reads 1.23 in the one cell and 1.2345
+// in the others.
+TEST_F(OMScreenTest, OnlyTheElectricityRoutineShareIsShownToTwoDecimals) {
+    readSample();
+    OMCostData& om = model()[Facility::NPP].om;
+    om.OMOption = 0;
+    for (int u = 1; u <= 4; ++u) om.OMSpCostUtil[u] = om.RefurbSpCostUtil[u] = 0.012345f;
+    const OMCostData before = om;
+    open("mnuOMCNPP");
+    CellGrid* g = grid("FGOMOU");
+    for (int u = 1; u <= 4; ++u) {
+        EXPECT_EQ(g->cellString(u, 1), u == kElec ? "1.23" : "1.2345") << u;
+        EXPECT_EQ(g->cellString(u, 2), "1.2345") << u;
+    }
+    ASSERT_EQ(model().techNPP.Applications[kElec], 1);
+    press("CmdStore_OMCost");
+    EXPECT_EQ(model()[Facility::NPP].om.OMSpCostUtil[kElec], before.OMSpCostUtil[kElec]);
+    EXPECT_EQ(model()[Facility::NPP].om.RefurbSpCostUtil[kElec], before.RefurbSpCostUtil[kElec]);
+}
+
 // The block-estimate boxes show 2 decimals but keep the exact figure behind
 // them: 1.375 % not retyped stays 1.375 % through a store, a reopening and
 // another store. What is not a number, or is negative, or too large for the

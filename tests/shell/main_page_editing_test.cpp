@@ -17,14 +17,15 @@ struct EditorPlace {
 
 // Grid left + column 1's position + 40, grid top + the row's position + 40,
 // the value column's width (the NPP's 60 twips wider) and the row's height:
-// every grid's caption column 2400 twips and its value column 810; the NPP
+// every grid's caption column 2040 twips and its value column 1170; the NPP
 // grid at 0, 1680 with a 480-twip header; the Z2IZ grid under the 540-twip
-// location frame at 1680; the H2T grid at 0, 2520.
+// location frame at 1680; the H2T grid at 0, 2520. With the program's font
+// each caption above and beside these cells takes two lines, a row of 405.
 const EditorPlace kPlaces[] = {
-    {Facility::NPP, 1, 2440, 2200, 870, 240},
-    {Facility::NPP, 3, 2440, 2680, 870, 240},
-    {Facility::Z2IZ, 2, 2440, 2980, 810, 240},
-    {Facility::H2T, 1, 2440, 3040, 810, 240},
+    {Facility::NPP, 1, 2080, 2200, 1230, 405},
+    {Facility::NPP, 3, 2080, 3010, 1230, 405},
+    {Facility::Z2IZ, 2, 2080, 3145, 1170, 405},
+    {Facility::H2T, 1, 2080, 3040, 1170, 405},
 };
 
 TEST_F(MainPageEditingTest, TheEditorOpensOverTheClickedValueCellWithItsButtonsAbove) {

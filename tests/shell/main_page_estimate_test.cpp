@@ -9,7 +9,6 @@
 #include <QTabBar>
 #include <QTabWidget>
 
-#include "base/numtext.h"
 #include "calc/ui/pie_chart.h"
 #include "calc/ui/results_frame.h"
 #include "common/recording_pdf_layer.h"
@@ -263,10 +262,7 @@ TEST_F(MainPageEstimateTest, TheGridsKeepTheirFiguresThroughAnEstimate) {
     EXPECT_NE(std::find(before.begin(), before.end(), "H2T 0.00E+0"), before.end());
     estimate();
     ASSERT_TRUE(results().resultsVisible()) << ::testing::PrintToString(prompter->texts());
-    // Except the electricity rating, which the capture writes back as the
-    // plain text of the rating the thermal split leaves (940.5 held as the
-    // 4-byte 940.5001).
-    before[2] = "NPP " + ordinaryText(model().techNPP.MaxElecGen);
+    // The electricity rating the capture writes back reads as the fill wrote it.
     EXPECT_EQ(texts(), before);
 }
 
@@ -279,7 +275,7 @@ TEST_F(MainPageEstimateTest, HydrogenPieOnThePageOpensPartPiesThatOutlastTheTabl
     ASSERT_TRUE(results().resultsVisible()) << ::testing::PrintToString(prompter->texts());
     ASSERT_EQ(results().chosenView(), ResultView::Hydrogen);
     EXPECT_EQ(results().parentWidget(), page());
-    EXPECT_EQ(results().geometry(), twRect(0, 7545, 15120, 3015)) << "right below the facility frames";
+    EXPECT_EQ(results().geometry(), twRect(0, 8190, 15120, 3015)) << "right below the facility frames";
 
     PieChart& pie = results().pieChart();
     for (int code : {4, 3}) {

@@ -193,14 +193,14 @@ TEST_F(MainPageFinanceTest, RealRatesSurviveAVisitToAnotherScreen) {
     EXPECT_EQ(model().gen.UseRealRates, 0);
 }
 
-// A rate is shown as the per cent of the shortest decimal of its 4-byte
-// fraction (0.012345679) and captured at the value it was filled with
-// unless the user typed over it.
+// A rate shown with seven significant digits (the 4-byte 0.012345679 as
+// 1.234568) is captured at the value it was filled with unless the user
+// typed over it.
 TEST_F(MainPageFinanceTest, AnUntouchedRateKeepsItsExactValue) {
     newCase();
     model().gen.DiscRate = 0.0123456789f;
     page()->FillMainPageFinance();
-    EXPECT_EQ(text(page()->txtRealDiscR()), "1.2345679");
+    EXPECT_EQ(text(page()->txtRealDiscR()), "1.234568");
     page()->StoreMainPageFinance();
     EXPECT_EQ(model().gen.DiscRate, 0.0123456789f);
 }

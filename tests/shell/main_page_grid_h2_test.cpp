@@ -57,6 +57,7 @@ TEST_F(MainPageH2Test, StorageAndTransportAreSizedFromTheHydrogenOutputAsItStand
     EXPECT_GT(inlet, 0);
 
     typeIntoCell(Facility::Z2IZ, 1, "2E+07");
+    EXPECT_EQ(cell(Facility::Z2IZ, 1), "2E+07") << "its 7-digit text to 2 decimals, as the row is filled";
     EXPECT_EQ(model().techZ2IZ.RatedAnnualProd, 2e7f);
     EXPECT_FLOAT_EQ(model().techH2S.StorageCapacity, 383561.64f);  // 168 x 2E+07 / 8760
     EXPECT_GT(model().techH2T.InletPressure, inlet) << "more gas needs more pressure at the inlet";

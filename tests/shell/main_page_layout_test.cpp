@@ -17,9 +17,10 @@ struct PlacedPart {
 };
 
 // The page's top-level parts at their design places. With the program's font
-// the longest grid captions take two lines (the NPP's electricity share
-// three), so the facility frames are 5745 twips high instead of 5400 and
-// the results frame stands right below them.
+// and a value column wide enough for a 7-digit figure in exponent form, most
+// grid captions take two lines (the NPP's electricity share three), so the
+// facility frames are 6390 twips high instead of 5400 and the results frame
+// stands right below them.
 const PlacedPart kParts[] = {
     {"FrameFinDetails", 0, 0, 6780, 1215, "Finance Details"},
     {"FrameTPs", 7080, 0, 4095, 1215, "Chronological details (Years)"},
@@ -27,11 +28,11 @@ const PlacedPart kParts[] = {
     {"CmdStoreCase", 11400, 600, 1815, 615, "Update and store Case"},
     {"CmdQuickEst", 13320, 360, 1575, 615, "Estimate hydrogen cost"},
     {"FrameFacilitySelection", 0, 1200, 15135, 615, "Facilities to be considered for evaluation"},
-    {"FrameDetails_0", 20, 1800, 3780, 5745, "Nuclear Power Plant Details"},
-    {"FrameDetails_1", 3800, 1800, 3780, 5745, "Hydrogen Genearation Plant Details"},
-    {"FrameDetails_2", 7580, 1800, 3780, 5745, "Hydrogen Storage Details"},
-    {"FrameDetails_3", 11360, 1800, 3780, 5745, "Hydrogen Transportation Details"},
-    {"FrameResults", 0, 7545, 15120, 3015, "OVIX Results"},
+    {"FrameDetails_0", 20, 1800, 3780, 6390, "Nuclear Power Plant Details"},
+    {"FrameDetails_1", 3800, 1800, 3780, 6390, "Hydrogen Genearation Plant Details"},
+    {"FrameDetails_2", 7580, 1800, 3780, 6390, "Hydrogen Storage Details"},
+    {"FrameDetails_3", 11360, 1800, 3780, 6390, "Hydrogen Transportation Details"},
+    {"FrameResults", 0, 8190, 15120, 3015, "OVIX Results"},
 };
 
 QString captionOf(QWidget* w) {

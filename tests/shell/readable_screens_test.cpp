@@ -74,6 +74,7 @@ public:
     using MainPageTest::page;
     using MainPageTest::splash;
     using MainPageTest::state;
+    using MainPageTest::typeIntoCell;
     QWidget* flowSheet() const { return app->flowSheet(); }
 
     // The main page of a new case with the four facilities loaded from
@@ -186,6 +187,10 @@ const ScreenRoad kScreens[] = {
          for (const char* suffix : {"NPP", "Z2IZ", "H2S", "H2T"})
              t.find<QRadioButton>(arrayName(QStringLiteral("OptDb_") + suffix, 1))->click();
          look("main page naming new library entries", t.page());
+         // An eight-digit figure in a plain row: its 7-digit text takes the
+         // exponent form, the widest figure the value column shows.
+         t.typeIntoCell(Facility::NPP, 5, QStringLiteral("12345678"));
+         look("main page with an eight-digit fuel load", t.page());
      }},
     {"Results",
      [](ReadableScreensTest& t, const Look& look) {

@@ -6,6 +6,9 @@
 // without float noise on the main page, its report and the detail grids; the
 // report's legends read "O&M"; a refusal names the box by its own caption.
 
+#include <functional>
+#include <vector>
+
 #include <QApplication>
 
 #include "base/entry_rules.h"
@@ -80,6 +83,24 @@ protected:
         QTest::keyClicks(box, QString::fromLatin1(text));
         QTest::keyClick(box, Qt::Key_Return);
         settle();
+    }
+
+    // A figure as a screen shows it after the steps that lead to it.
+    struct ShownFigure {
+        const char* where;
+        std::function<std::string()> shown;
+        const char* expected;
+    };
+    static void expectShown(const std::vector<ShownFigure>& rows) {
+        for (const auto& r : rows) EXPECT_EQ(r.shown(), r.expected) << r.where;
+    }
+    // A figure typed into a main-page cell, then the page filled from the
+    // case: the cell reads the same both times.
+    void expectTypedAndFilled(Facility f, int row, const char* typed, const char* shown) {
+        typeIntoCell(f, row, QString::fromLatin1(typed));
+        EXPECT_EQ(cell(f, row), shown) << "typed " << typed;
+        page()->FillGridValues(f);
+        EXPECT_EQ(cell(f, row), shown) << "filled after " << typed;
     }
 
     void expectOneRefusal(const std::string& where, const std::string& says) {
@@ -214,9 +235,11 @@ TEST_F(TypedAsShownTest, CapitalCostYearBoxesRefuseFractions) {
     }
 }
 
-// Figures held in 4-byte fields, each shown as typed in the main page's
-// grids and in the report that copies them.
-TEST_F(TypedAsShownTest, FourByteFiguresShowAsTypedOnThePageAndInTheReport) {
+// Figures held in 4-byte fields, each shown without float noise in the main
+// page's grids and in the report that copies them: a plain figure in its
+// 7-digit text (exponent form beyond 7 integer digits), a rounded one to 2
+// decimals.
+TEST_F(TypedAsShownTest, FourByteFiguresShowWithoutNoiseOnThePageAndInTheReport) {
     readSample();
     TechDetNPP& npp = model().techNPP;
     npp.MaxElecGen = 940.5f;
@@ -232,8 +255,8 @@ TEST_F(TypedAsShownTest, FourByteFiguresShowAsTypedOnThePageAndInTheReport) {
         int row;
         const char* shown;
     } rows[] = {
-        {Facility::NPP, 3, "940.5"},    {Facility::NPP, 8, "1.5"},       {Facility::NPP, 5, "67500000"},
-        {Facility::NPP, 6, "81000000"}, {Facility::Z2IZ, 1, "41436460"}, {Facility::Z2IZ, 7, "1.5"},
+        {Facility::NPP, 3, "940.5"},   {Facility::NPP, 8, "1.5"},           {Facility::NPP, 5, "6.75E+07"},
+        {Facility::NPP, 6, "8.1E+07"}, {Facility::Z2IZ, 1, "4.143646E+07"}, {Facility::Z2IZ, 7, "1.5"},
     };
     for (const auto& r : rows) EXPECT_EQ(cell(r.facility, r.row), r.shown) << tag(r.facility) << " row " << r.row;
 
@@ -253,8 +276,9 @@ TEST_F(TypedAsShownTest, FourByteFiguresShowAsTypedOnThePageAndInTheReport) {
 // The sample as read: 3000 MWth less 150 for hydrogen at 33 % is 940.5 MWe,
 // shown so on the page (before and after its capture), on the technical
 // details and in the report; 2 % routine O&M of 4.5E+09 at a capacity factor
-// of 0.9 is 81000000 a year; 1.5 % decommissioning of it 67500000 a year,
-// the 1.5 % itself shown as 1.5.
+// of 0.9 is 81000000 a year, shown to 2 decimals; 1.5 % decommissioning of
+// it 67500000 a year, in its 7-digit text 6.75E+07, the 1.5 % itself shown
+// as 1.5.
 TEST_F(TypedAsShownTest, TheSampleShowsItsFiguresAsTyped) {
     readSample();
     EXPECT_EQ(cell(Facility::NPP, 3), "940.5");
@@ -283,11 +307,12 @@ TEST_F(TypedAsShownTest, TheSampleShowsItsFiguresAsTyped) {
     menu("mnuDCNPP");
     EXPECT_EQ(grid("FGDCOU")->cellString(kElec, 1), "1.5");
     press("cmdAnnualDecom");
-    EXPECT_EQ(grid("FGDecomYW")->cellString(1, 1), "67500000");
+    EXPECT_EQ(grid("FGDecomYW")->cellString(1, 1), "6.75E+07");
 }
 
-// The transport's energy-cost grid shows the charge it holds as typed.
-TEST_F(TypedAsShownTest, TheTransportEnergyChargeShowsAsTyped) {
+// The transport's energy-cost grid shows the charge it holds in its 7-digit
+// text: a typed 41436460 reads 4.143646E+07, the same 4-byte figure.
+TEST_F(TypedAsShownTest, TheTransportEnergyChargeShowsInItsSevenDigits) {
     readSample();
     OMCostData& om = model()[Facility::H2T].om;
     om.OMEnergyCalc = 1;
@@ -298,7 +323,61 @@ TEST_F(TypedAsShownTest, TheTransportEnergyChargeShowsAsTyped) {
     if (!box->isChecked()) box->click();
     press("cmdOMH2SParam");
     ASSERT_TRUE(shown("FrameOMH2T"));
-    EXPECT_EQ(grid("FGOMH2TC")->cellString(1, 1), "41436460");
+    EXPECT_EQ(grid("FGOMH2TC")->cellString(1, 1), "4.143646E+07");
+}
+
+// The sample read from its file, each figure as its screen writes it: the
+// 7-digit text of a 4-byte figure, the text of a value the storage
+// calculation rounds to 2 decimals, the per cent of a rate to 7 digits.
+// Hand: 5E+07 kg a year is 5707.76 kg an hour; 24 hours at 20 MPa in three
+// stages take 13067.39 kWe of compression, 13067.39 x 50 / 2.2 = 296986.14
+// litres of cooling water an hour (its 4-byte field holds 296986.125); the
+// compressor, 1000 x 4000 x (13067.39 / 4000)^0.8, costs 10312479; the tank
+// for 136986.3 kg, 1323 x 227 x (136986.3 / 227)^0.75, 36565720.
+TEST_F(TypedAsShownTest, TheSampleShowsEachFigureInItsScreensFormat) {
+    readSample();
+    expectTypedAndFilled(Facility::NPP, 5, "12345678", "1.234568E+07");
+    expectShown({
+        {"capital cost of storage, compressor", [&] {
+             menu("mnuCCH2S");
+             return grid("FGCCH2SC")->cellString(1, 1);
+         },
+         "1.031248E+07"},
+        {"capital cost of storage, tank", [&] { return grid("FGCCH2SC")->cellString(2, 1); }, "3.656572E+07"},
+        {"technical details, hydrogen generation", [&] {
+             menu("mnuTDH2S");
+             return grid("FGH2GDet")->cellString(1, 1);
+         },
+         "5E+07"},
+        {"technical details, storage cooling water", [&] { return grid("FGH2StoreDet")->cellString(5, 1); },
+         "296986.14"},
+        {"general cost, real discount rate", [&] {
+             menu("mnuTS");
+             model().gen.DiscRate = 0.0123456789f;
+             press("CmdGoNextSymbol_0");
+             return on<QLineEdit>("TxtRealDiscR")->text().toStdString();
+         },
+         "1.234568"},
+    });
+}
+
+// One figure, one text on the main page, whichever road wrote the cell: the
+// fill, an accepted entry, or a value worked out after an edit. On the
+// sample the co-located plant's electricity comes from the NPP, so its
+// worked-out energy cost is 0, in "#.#0E+##" as the row is filled; a typed
+// heat of 150.555 reads 150.555 in 7 digits and shows 150.56 to 2 decimals.
+TEST_F(TypedAsShownTest, AMainPageCellShowsOneFigureOneWayOnEveryRoad) {
+    readSample();
+    const std::string units = cell(Facility::Z2IZ, 4);
+    expectShown({
+        {"energy cost as filled", [&] { return cell(Facility::Z2IZ, 6); }, "0.00E+0"},
+        {"energy cost worked out after a units edit", [&] {
+             typeIntoCell(Facility::Z2IZ, 4, QString::fromStdString(units));
+             return cell(Facility::Z2IZ, 6);
+         },
+         "0.00E+0"},
+    });
+    expectTypedAndFilled(Facility::NPP, 2, "150.555", "150.56");
 }
 
 // The report's part legends read "O&M": "&&" is a widget caption's way of

@@ -156,10 +156,10 @@ void FrmCapCost::FillBCCashFlowGrid() {
     std::array<double, 6> sums{};
     for (int i = 1; i <= n; ++i) {
         for (int c = 1; c <= lastCol; ++c) {
-            // Behind the share, the decimal it is shown as: the totals and
-            // the spread of the rest then add up the figures as shown.
+            // Behind the share, the decimal it stands for: the totals and
+            // the spread of the rest then add up the figures as typed.
             const float v = c == 1 ? cap.CostPctByYear[i] : cap.CostPctByYearUtil[c - 1][i];
-            g->setCellValue(i, c, figureValue(v), figureText(v));
+            g->setCellValue(i, c, figureValue(v), ordinaryText(v));
             sums[static_cast<std::size_t>(c)] += figureValue(v);
         }
     }

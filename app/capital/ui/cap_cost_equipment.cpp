@@ -65,7 +65,7 @@ void fillGrid(CellGrid* g, CaseModel& m, const std::vector<EquipmentRow>& rows, 
     for (std::size_t i = 0; i < rows.size() && static_cast<int>(i) + 1 < g->rows(); ++i) {
         const int r = static_cast<int>(i) + 1;
         const float v = rows[i].field(m);
-        g->setCellValue(r, 1, v, figureText(v));
+        g->setCellValue(r, 1, v, ordinaryText(v));
         if (costGrid) g->setCellBackColor(r, 1, CellGrid::derivedColor());
     }
 }

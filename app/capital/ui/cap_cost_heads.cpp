@@ -195,7 +195,7 @@ void FrmCapCost::FillCapCostMajorHeadGrid() {
     CellGrid* g = fgCCMH_;
     for (int r = 1; r < g->rows() && r <= kMaxCapHeads; ++r) {
         g->setCellText(r, 0, cap.MainHeadDesc[r]);
-        g->setCellValue(r, 1, figureValue(cap.MainHeadCost[r]), figureText(cap.MainHeadCost[r]));
+        g->setCellValue(r, 1, figureValue(cap.MainHeadCost[r]), ordinaryText(cap.MainHeadCost[r]));
     }
 }
 
@@ -209,9 +209,9 @@ void FrmCapCost::FillSubHeadGrid(int major) {
     for (int s = 1; s < g->rows(); ++s) {
         g->setRowHeightTw(s, 420);
         g->setCellText(s, 0, cap.SubHeadDesc(major, s));
-        // The decimal the cost is shown as, so that the sum into its major
-        // head adds up the figures as shown.
-        g->setCellValue(s, 1, figureValue(cap.SubHeadCost(major, s)), figureText(cap.SubHeadCost(major, s)));
+        // The decimal the cost stands for, so that the sum into its major
+        // head adds up the figures as typed.
+        g->setCellValue(s, 1, figureValue(cap.SubHeadCost(major, s)), ordinaryText(cap.SubHeadCost(major, s)));
     }
 }
 

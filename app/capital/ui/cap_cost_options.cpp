@@ -213,7 +213,7 @@ void FrmCapCost::capCostCalClicked() {
         lblSpCapCostCur_->show();
         txtSpCapCost_->show();
         cmdParam_->hide();
-        setSpCapCost(cap.TotCapCost, QString::fromStdString(figureText(cap.TotCapCost)));
+        setSpCapCost(cap.TotCapCost, QString::fromStdString(ordinaryText(cap.TotCapCost)));
     }
     // The typed total goes in through the cell editor only, so it is checked.
     txtSpCapCost_->setReadOnly(!chkCapCostCal_->isChecked());
@@ -270,7 +270,7 @@ void FrmCapCost::optionClicked(int index) {
                 const double sp = tcc_ / cap0;
                 setSpCapCost(sp, QString::fromStdString(ordinaryText(roundHalfEven(sp, 4))));
             } else {
-                setSpCapCost(cap.SpCapCost, QString::fromStdString(figureText(cap.SpCapCost)));
+                setSpCapCost(cap.SpCapCost, QString::fromStdString(ordinaryText(cap.SpCapCost)));
             }
             FillCostUnitList();
         } else {
@@ -335,8 +335,12 @@ void FrmCapCost::openTotalEditor() {
 
 void FrmCapCost::setTotal(double total) {
     tcc_ = total;
-    // The total a 4-byte field holds, as that figure.
-    txtTCC_->setText(QString::fromStdString(heldFigureText(total)));
+    txtTCC_->setText(QString::fromStdString(ordinaryText(total)));
+}
+
+void FrmCapCost::setTotal(float total) {
+    tcc_ = total;
+    txtTCC_->setText(QString::fromStdString(ordinaryText(total)));
 }
 
 void FrmCapCost::FillCostUnitList() {
@@ -408,7 +412,7 @@ void FrmCapCost::FillCapCostForm() {
     fillFinanceBoxes();
     if (f_ == Facility::NPP && m_.techNPP.Applications[kElec] == 1) {
         placeElecFraction(true);
-        txtCCFractionEle_->setText(QString::fromStdString(figureText(cap.CapCostPctUtil[kElec])));
+        txtCCFractionEle_->setText(QString::fromStdString(ordinaryText(cap.CapCostPctUtil[kElec])));
     } else {
         lblCCFractionEle_->hide();
         txtCCFractionEle_->hide();
@@ -422,17 +426,16 @@ void FrmCapCost::FillCapCostForm() {
     }
     setBoxValue(txtBCRefYr_, cap.BaseCostRefYr, QString::fromStdString(ordinaryText(cap.BaseCostRefYr)));
     setBoxValue(txtBCEscal_, static_cast<double>(cap.BaseCostEscal) * 100.0,
-                QString::fromStdString(percentFigureText(cap.BaseCostEscal)));
+                QString::fromStdString(percentText(cap.BaseCostEscal)));
 
     if (!ticked) {
-        setSpCapCost(cap.TotCapCost,
-                    QString::fromStdString(formatScientific(figureValue(cap.TotCapCost), SciFormat::HashHash)));
+        setSpCapCost(cap.TotCapCost, QString::fromStdString(formatScientific(cap.TotCapCost, SciFormat::HashHash)));
         setTotal(cap.TotCapCost);
     } else if (cap.CapCostOption != 1) {
         switch (f_) {
             case Facility::NPP:
             case Facility::Z2IZ:
-                setSpCapCost(cap.SpCapCost, QString::fromStdString(figureText(cap.SpCapCost)));
+                setSpCapCost(cap.SpCapCost, QString::fromStdString(ordinaryText(cap.SpCapCost)));
                 break;
             case Facility::H2T:
                 SetupH2TParamGrid();

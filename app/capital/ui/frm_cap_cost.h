@@ -127,7 +127,10 @@ private:
     void spCapCostChanged();
     void openTotalEditor();
     void unitChosen(int position);
-    void setTotal(double total);  // TxtTCC
+    // TxtTCC: a worked-out total in the text of its 8 bytes, the case's
+    // 4-byte total in the text of its 4.
+    void setTotal(double total);
+    void setTotal(float total);
     void setSpCapCost(double exact, const QString& shown);
     double spCapCostValue() const;
     double capacity() const;

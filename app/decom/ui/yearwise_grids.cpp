@@ -89,9 +89,9 @@ void fillYearGrid(CellGrid* g, int startYear, const YearValues& total, const Tab
     for (int r = 1; r < g->rows() && r <= kGridYears; ++r) {
         g->setCellText(r, 0, ordinaryText(static_cast<long long>(startYear) + r - 1));
         g->setCellAlignment(r, 0, Qt::AlignCenter);
-        g->setCellText(r, kCostCol, figureText(total[r]));
+        g->setCellText(r, kCostCol, ordinaryText(total[r]));
         for (int u = 1; util && u <= 4 && utilCol(u) < g->cols(); ++u)
-            g->setCellText(r, utilCol(u), figureText((*util)[u][r]));
+            g->setCellText(r, utilCol(u), ordinaryText((*util)[u][r]));
     }
 }
 
@@ -127,16 +127,16 @@ void fillHeadGrid(CellGrid* g, int year, const YearHeadTexts& desc, const YearHe
     if (!YearHeadValues::valid(year, 0)) return;
     for (int h = 1; h < g->rows() && h <= kGridHeads; ++h) {
         g->setCellText(h, 0, desc(year, h));
-        g->setCellText(h, kCostCol, figureText(cost(year, h)));
+        g->setCellText(h, kCostCol, ordinaryText(cost(year, h)));
         for (int u = 1; util && u <= 4 && utilCol(u) < g->cols(); ++u)
-            g->setCellText(h, utilCol(u), figureText((*util)[u](year, h)));
+            g->setCellText(h, utilCol(u), ordinaryText((*util)[u](year, h)));
     }
 }
 
 void writeYearTotals(CellGrid* years, int yearRow, const std::vector<double>& totals) {
-    // Each total is what a 4-byte year total holds, shown as that figure.
+    // The 8-byte sum in full: the year shows what its heads add up to.
     for (int c = kCostCol; c < static_cast<int>(totals.size()); ++c)
-        years->setCellText(yearRow, c, heldFigureText(totals[static_cast<std::size_t>(c)]));
+        years->setCellText(yearRow, c, ordinaryText(totals[static_cast<std::size_t>(c)]));
 }
 
 }  // namespace ovix

@@ -143,7 +143,7 @@ void FrmFuelCost::fill() {
     frame_->hideMenuEntries({kFrontEndEntry});
     const FuelCostFEData& fe = m_.fuelFE;
     txtNFT_->setText(QString::number(fe.NFuelTypes));
-    txtFuelChgRecoInt_->setText(QString::fromStdString(percentFigureText(fe.FuelChgRecoInt)));
+    txtFuelChgRecoInt_->setText(QString::fromStdString(percentText(fe.FuelChgRecoInt)));
     txtFuelRecoYrs_->setText(QString::fromStdString(ordinaryText(fe.FuelRecoYrs)));
     SetupFuelTypeTitleGrid();
     SetupFuelTypeGrid();

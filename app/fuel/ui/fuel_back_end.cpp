@@ -104,17 +104,17 @@ void FrmFuelCost::SetupBackEndRevenueGrid() {
 
 void FrmFuelCost::FillBackEndExpenditureGrid() {
     const FuelCostBEData& be = m_.fuelBE;
-    fgBEE_->setCellText(1, 1, figureText(be.SpentFuelTransCharge));
-    fgBEE_->setCellText(2, 1, figureText(be.ReprocessCharge));
-    fgBEE_->setCellText(3, 1, figureText(be.WasteDisposalCharge));
+    fgBEE_->setCellText(1, 1, ordinaryText(be.SpentFuelTransCharge));
+    fgBEE_->setCellText(2, 1, ordinaryText(be.ReprocessCharge));
+    fgBEE_->setCellText(3, 1, ordinaryText(be.WasteDisposalCharge));
 }
 
 void FrmFuelCost::FillBackEndRevenueGrid() {
     const FuelCostBEData& be = m_.fuelBE;
     if (be.BackEndOption != 1) return;
-    fgBER_->setCellText(1, 1, figureText(be.RecoveredUValue));
-    fgBER_->setCellText(2, 1, figureText(be.RecoveredPuValue));
-    fgBER_->setCellText(3, 1, figureText(be.RecoveredThValue));
+    fgBER_->setCellText(1, 1, ordinaryText(be.RecoveredUValue));
+    fgBER_->setCellText(2, 1, ordinaryText(be.RecoveredPuValue));
+    fgBER_->setCellText(3, 1, ordinaryText(be.RecoveredThValue));
 }
 
 void FrmFuelCost::backEndOptionClicked() {

@@ -161,7 +161,7 @@ bool FrmFuelCost::commitSubHead(const QString& text) {
     fgFSH_->setCellText(row, col, text);
     StoreFuelSubProcessRates(fmhRow_, ftRow_);
     recomputeType();
-    if (fmhRow_ == 3) fgFSH_->setCellText(4, 1, figureText(m_.fuelFE.SWUperKg[ftRow_ + 1]));
+    if (fmhRow_ == 3) fgFSH_->setCellText(4, 1, ordinaryText(m_.fuelFE.SWUperKg[ftRow_ + 1]));
     CalcFrontEndCostPerKg(m_, ftRow_ + 1, ctx_.prompter);
     const int rows = fgFMH_->rows();
     FillFuelMainHeadGrid(ftRow_);

@@ -278,13 +278,13 @@ void FrmFuelCost::writeTypeRow(int row, int t) {
     g->setCellText(row, 1, fe.FuelTypeName[t]);
     g->setCellText(row, 2, ordinaryText(fe.FuelStartYr[t]));
     g->setCellText(row, 3, ordinaryText(fe.FuelEndYr[t]));
-    g->setCellText(row, 4, figureText(fe.FuelInitialLoad[t]));
-    g->setCellText(row, 5, figureText(fe.FuelAnnualFeed[t]));
+    g->setCellText(row, 4, ordinaryText(fe.FuelInitialLoad[t]));
+    g->setCellText(row, 5, ordinaryText(fe.FuelAnnualFeed[t]));
     for (int i = 1; i <= 5; ++i) {
-        g->setCellText(row, 5 + i, percentFigureText(fe.FreshComp[t][i]));
-        g->setCellText(row, 10 + i, percentFigureText(fe.SpentComp[t][i]));
+        g->setCellText(row, 5 + i, percentText(fe.FreshComp[t][i]));
+        g->setCellText(row, 10 + i, percentText(fe.SpentComp[t][i]));
     }
-    g->setCellText(row, kFuelTypeCostCol, figureText(fe.FuelCostPerKg[t]));
+    g->setCellText(row, kFuelTypeCostCol, ordinaryText(fe.FuelCostPerKg[t]));
     for (int c = 0; c <= kFuelTypeCostCol; ++c) {
         g->setCellFontSize(row, c, 12);
         if (c >= 2) g->setCellAlignment(row, c, Qt::AlignCenter);
@@ -356,7 +356,7 @@ void FrmFuelCost::FillFuelMainHeadGrid(int typeRow) {
     const int t = typeRow + 1;
     if (t < 1 || t > kMaxFuelTypes) return;
     FuelCostFEData& fe = m_.fuelFE;
-    txtFTCEscR_->setText(q(percentFigureText(fe.FuelEscal[t])));
+    txtFTCEscR_->setText(q(percentText(fe.FuelEscal[t])));
     txtFTCRefYr_->setText(q(ordinaryText(fe.FuelRefYr[t])));
     fe.FuelNMainHeads[t] = kFuelProcessHeads;
     const bool was = filling_;
@@ -370,10 +370,10 @@ void FrmFuelCost::FillFuelMainHeadGrid(int typeRow) {
     for (int h = 1; h <= kFuelProcessHeads; ++h) {
         g->setCellText(h, 0, fuelProcessHeadName(h));
         g->setCellBackColor(h, 0, CellGrid::derivedColor());
-        g->setCellText(h, 1, figureText(fe.FuelMHCost(t, h)));
+        g->setCellText(h, 1, ordinaryText(fe.FuelMHCost(t, h)));
         g->setCellBackColor(h, 1, CellGrid::derivedColor());
-        g->setCellText(h, 2, figureText(fe.FuelMHAdvance(t, h)));
-        g->setCellText(h, 3, figureText(fe.FuelMHLoss(t, h)));
+        g->setCellText(h, 2, ordinaryText(fe.FuelMHAdvance(t, h)));
+        g->setCellText(h, 3, ordinaryText(fe.FuelMHLoss(t, h)));
         g->setCellAlignment(h, 2, Qt::AlignCenter);
         g->setCellAlignment(h, 3, Qt::AlignCenter);
     }
@@ -529,7 +529,7 @@ void FrmFuelCost::FillFuelSubHeadGrid(int head, int typeRow) {
     g->setCols(2);
     for (int r = 1; r < g->rows(); ++r) {
         g->setCellText(r, 0, labels[static_cast<std::size_t>(r - 1)]);
-        g->setCellText(r, 1, figureText(m_.fuelFE.FuelSHValue[t](head, r)));
+        g->setCellText(r, 1, ordinaryText(m_.fuelFE.FuelSHValue[t](head, r)));
     }
 }
 

@@ -246,7 +246,7 @@ void FrmOMCost::FillOMCostForm() {
 }
 
 void FrmOMCost::showEnergyCost(float value) {
-    setBoxValue(txtOMEcost_, value, q(formatScientific(figureValue(value), SciFormat::HashHash)));
+    setBoxValue(txtOMEcost_, value, q(formatScientific(value, SciFormat::HashHash)));
 }
 
 std::string FrmOMCost::blockWhat() const {
@@ -337,9 +337,13 @@ void FrmOMCost::FillOtherUtilitiesOMGrid() {
     for (int u = 1; u <= 4; ++u) {
         const double routine = static_cast<double>(om.OMSpCostUtil[u]) * 100.0;
         const double refurb = static_cast<double>(om.RefurbSpCostUtil[u]) * 100.0;
-        // Shown to 2 decimals, taken back at the exact value unless retyped.
-        fgOMOU_->setCellValue(u, 1, routine, significantText(roundPercent(om.OMSpCostUtil[u], 2), 15));
-        fgOMOU_->setCellValue(u, 2, refurb, significantText(roundPercent(om.RefurbSpCostUtil[u], 2), 15));
+        // Only the electricity routine share is shown to 2 decimals, the
+        // others unrounded; each is taken back at its exact value unless
+        // retyped.
+        const std::string routineText = u == kElec ? significantText(roundPercent(om.OMSpCostUtil[u], 2), 15)
+                                                   : percentFigureText(om.OMSpCostUtil[u]);
+        fgOMOU_->setCellValue(u, 1, routine, routineText);
+        fgOMOU_->setCellValue(u, 2, refurb, percentFigureText(om.RefurbSpCostUtil[u]));
     }
 }
 

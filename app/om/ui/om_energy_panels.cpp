@@ -148,7 +148,7 @@ void layOutEnergyGrid(CellGrid* g, const EnergyGrid& layout) {
 
 void fillEnergyGrid(CellGrid* g, const EnergyGrid& layout) {
     for (int r = 1; r <= static_cast<int>(layout.rows.size()) && r < g->rows(); ++r)
-        g->setCellText(r, 1, figureText(layout.rows[static_cast<std::size_t>(r - 1)].value));
+        g->setCellText(r, 1, ordinaryText(layout.rows[static_cast<std::size_t>(r - 1)].value));
 }
 
 std::vector<std::string> valuesOf(const CellGrid* g) {

@@ -29,10 +29,11 @@ namespace {
 
 std::string money(const std::string& caption, const std::string& cur) { return caption + "\n(" + cur + ")"; }
 
-// A figure shown to 2 decimals with its exact value behind the text; the
-// rounding starts from the decimal the 4-byte figure stands for.
+// A figure shown to 2 decimals, rounded on its 7-digit text. Behind the
+// text, the decimal the figure stands for: it converts back into the very
+// same field, and the sums of a year add up the figures as typed.
 void showMoney(CellGrid* g, int row, int col, float value) {
-    g->setCellValue(row, col, value, significantText(roundFigure(value, 2), 15));
+    g->setCellValue(row, col, figureValue(value), significantText(roundFigure(value, 2), 15));
 }
 
 // What a cell holds: its exact value while it shows the text it was filled
@@ -352,8 +353,7 @@ TextGrid FrmOMCost::yearTexts() const {
 void FrmOMCost::SumOMYearDetails() {
     const std::vector<double> sums = headColumnTotals(headTexts());
     for (int c = kCostCol; c < static_cast<int>(sums.size()); ++c)
-        // Shown as the 4-byte year total that will hold it.
-        fgOMYW_->setCellText(omywRow_, c, heldFigureText(sums[static_cast<std::size_t>(c)]));
+        fgOMYW_->setCellText(omywRow_, c, ordinaryText(sums[static_cast<std::size_t>(c)]));
 }
 
 void FrmOMCost::copyDetails() {
@@ -361,9 +361,9 @@ void FrmOMCost::copyDetails() {
     if (!CopyHeadsToAllYears(t, omywRow_, fgOMYW_->rows() - 1, headTexts(), ctx_.prompter)) return;
     const OMCostData& om = m_[f_].om;
     for (int y = 1; y < fgOMYW_->rows(); ++y) {
-        fgOMYW_->setCellText(y, 1, figureText(om.OMYearCost[y]));
+        fgOMYW_->setCellText(y, 1, ordinaryText(om.OMYearCost[y]));
         if (f_ == Facility::NPP)
-            for (int u = 1; u <= 4; ++u) fgOMYW_->setCellText(y, u + 1, figureText(om.OMYearCostUtil[u][y]));
+            for (int u = 1; u <= 4; ++u) fgOMYW_->setCellText(y, u + 1, ordinaryText(om.OMYearCostUtil[u][y]));
     }
     markUnstored();
 }

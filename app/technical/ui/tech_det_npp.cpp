@@ -30,10 +30,10 @@ constexpr const char* kUnitsWhatNPP = "Number of nuclear power generating units"
 
 enum NppRow : int { kThermal = 1, kEfficiency = 2, kMaxElec = 3, kCapFactor = 4, kAvailFactor = 5, kHeatForH2 = 6 };
 
-// A fraction shown in per cent as typed, the exact value behind it dividing
-// back into the very same fraction.
+// A fraction shown in per cent, the exact value behind it dividing back
+// into the very same fraction.
 void writePercent(CellGrid* g, int row, float fraction) {
-    g->setCellValue(row, kValueCol, static_cast<double>(fraction) * 100, percentFigureText(fraction));
+    g->setCellValue(row, kValueCol, static_cast<double>(fraction) * 100, percentText(fraction));
 }
 
 }  // namespace

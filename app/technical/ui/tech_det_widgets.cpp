@@ -25,7 +25,7 @@ FormColumn columnOf(const CellGrid* grid) {
 void writeShown(CellGrid* grid, const ShownValue& v) { grid->setCellValue(v.row, kValueCol, v.value, v.text); }
 
 void writeFloat(CellGrid* grid, int row, float value) {
-    grid->setCellValue(row, kValueCol, value, figureText(value));
+    grid->setCellValue(row, kValueCol, value, ordinaryText(value));
 }
 
 void writeScaled(CellGrid* grid, int row, float held, double divisor) {

@@ -28,7 +28,7 @@ inline constexpr int kValueCol = 1;
 FormColumn columnOf(const CellGrid* grid);
 // Writes a figure into column 1, keeping its exact value behind the text.
 void writeShown(CellGrid* grid, const ShownValue& v);
-// A stored 4-byte figure as its shortest text, its exact value behind it.
+// A stored 4-byte figure in its 7-digit text, its exact value behind it.
 void writeFloat(CellGrid* grid, int row, float value);
 // A held value shown in another unit (metres in km, Pa in MPa): the figure
 // it holds over `divisor`, the exact value behind it.
