@@ -4,6 +4,7 @@
 #include <memory>
 
 #include "capital/equipment_cost.h"
+#include "base/year_span.h"
 #include "decom/yearwise_decom.h"
 #include "om/energy_cost.h"
 #include "om/yearwise_om.h"
@@ -96,10 +97,25 @@ std::optional<DerivedFault> transport(CaseModel& m) {
     return std::nullopt;
 }
 
+// The transport's charges typed on the O&M screen leave its energy-use
+// cost as it was, while the year-wise heads, and so the estimate, take the
+// charges: the cost the main page shows is their sum, as a worked-out one is.
+std::optional<DerivedFault> typedTransportCharges(CaseModel& m) {
+    OMCostData& om = m[Facility::H2T].om;
+    const double sum = m.techH2T.TransportType == kVehicle
+                           ? static_cast<double>(om.DriverWagesCost) + om.VehicleFuelCost
+                           : static_cast<double>(om.PumpElecCharge);
+    const std::optional<float> held = asFiniteFloat(sum);
+    if (!held) return tooLarge(Facility::H2T, "energy-use cost");
+    om.OMEnergyCost = *held;
+    return std::nullopt;
+}
+
 std::optional<DerivedFault> charges(CaseModel& m, Facility f) {
     const OMCostData& om = m[f].om;
-    // Charges typed, or an energy-use cost typed as one sum, stand.
-    if (om.OMEnergyCalc != 1 || om.OMEnergyInputMode != 0) return std::nullopt;
+    if (om.OMEnergyCalc != 1) return std::nullopt;  // an energy-use cost typed as one sum stands
+    if (om.OMEnergyInputMode != 0)
+        return f == Facility::H2T ? typedTransportCharges(m) : std::nullopt;  // typed charges stand
     // Vehicles without a capacity, speed or mileage keep their charges; the
     // O&M screen says why.
     if (f == Facility::H2T && m.techH2T.TransportType == kVehicle && !vehicleValuesGiven(m.techH2T))

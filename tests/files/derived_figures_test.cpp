@@ -77,6 +77,19 @@ TEST(DerivedFigures, WhatTheUserTypedStands) {
     }
 }
 
+// Charges typed for the transport stand, and the energy-use cost the main
+// page shows is theirs, as the year-wise heads the estimate takes are.
+TEST(DerivedFigures, TheTransportsTypedChargesAreItsEnergyUseCost) {
+    auto m = sample();
+    OMCostData& om = (*m)[Facility::H2T].om;
+    om.OMEnergyInputMode = 1;
+    om.PumpElecCharge = 41436460;
+    ASSERT_FALSE(FollowDerivedFigures(*m));
+    EXPECT_EQ(om.PumpElecCharge, 41436460.0f);
+    EXPECT_EQ(om.OMEnergyCost, 41436460.0f);
+    EXPECT_EQ(om.OMHeadCost(1, 3), 41436460.0f) << "the electricity charges head";
+}
+
 // Checks whose message belongs to the screen where the value is typed keep
 // their figures here, without a word.
 TEST(DerivedFigures, AMissingPipeDiameterOrVehicleValueKeepsItsFigures) {
