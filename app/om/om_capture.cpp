@@ -260,11 +260,15 @@ void StoreEnergyCharges(CaseModel& m, Facility f, const std::vector<std::string>
             om.OMEnergyCost = om.ElecCharge + om.ThermalCharge + om.CoolingWaterCharge;
         }
     } else if (f == Facility::H2T) {
+        // The transport's cost is its charges too: the year-wise heads, and
+        // so the estimate, take them, and the main page shows the cost.
         if (m.techH2T.TransportType == kVehicle) {
             om.DriverWagesCost = num(1);
             om.VehicleFuelCost = num(2);
+            om.OMEnergyCost = om.DriverWagesCost + om.VehicleFuelCost;
         } else {
             om.PumpElecCharge = num(1);
+            om.OMEnergyCost = om.PumpElecCharge;
         }
     }
 }

@@ -123,5 +123,20 @@ TEST_F(OMCaptureTest, StorageChargesFollowTheStoragesEnergySource) {
     EXPECT_FLOAT_EQ((*m)[Facility::H2S].om.OMEnergyCost, 4.0f);
 }
 
+// The transport's typed charges are its energy-use cost, as the plant's and
+// the storage's are theirs.
+TEST_F(OMCaptureTest, TransportChargesTypedAreItsEnergyUseCost) {
+    OMCostData& om = (*m)[Facility::H2T].om;
+    m->techH2T.TransportType = kPipeline;
+    StoreEnergyCharges(*m, Facility::H2T, {"250"});
+    EXPECT_FLOAT_EQ(om.PumpElecCharge, 250.0f);
+    EXPECT_FLOAT_EQ(om.OMEnergyCost, 250.0f);
+    m->techH2T.TransportType = kVehicle;
+    StoreEnergyCharges(*m, Facility::H2T, {"30", "12"});
+    EXPECT_FLOAT_EQ(om.DriverWagesCost, 30.0f);
+    EXPECT_FLOAT_EQ(om.VehicleFuelCost, 12.0f);
+    EXPECT_FLOAT_EQ(om.OMEnergyCost, 42.0f);
+}
+
 }  // namespace
 }  // namespace ovix
