@@ -4,7 +4,6 @@
 #include <memory>
 
 #include "capital/equipment_cost.h"
-#include "base/year_span.h"
 #include "decom/yearwise_decom.h"
 #include "om/energy_cost.h"
 #include "om/yearwise_om.h"
@@ -61,21 +60,26 @@ bool transportEquipmentDone(const CaseModel& m) {
     }
 }
 
+// The built-in equipment costs of storage or transport worked out again. A
+// formula its reference values refuse is said on the capital-cost screen;
+// the capital cost then counts as not stored, as that screen's store leaves
+// it, so no estimate takes the cost it kept.
+std::optional<DerivedFault> equipment(CaseModel& m, Facility f, void (*work)(CaseModel&, MessageSink&),
+                                      bool (*done)(const CaseModel&), bool& formulaRefused) {
+    if (!builtInEquipment(m[f].cap)) return std::nullopt;
+    FirstNotice quiet;
+    work(m, quiet);
+    if (!done(m)) formulaRefused = true;
+    if (!std::isfinite(m[f].cap.TotCapCost)) return tooLarge(f, "capital cost");
+    return std::nullopt;
+}
+
 std::optional<DerivedFault> storage(CaseModel& m) {
     TechDetH2S& s = m.techH2S;
     if (s.ParamOption == 0 && !CalcStorageParams(m, s.StorageMethod))
         return tooLarge(Facility::H2S, "storage sizing");
     if (!CalcEnergyDemandH2S(m)) return tooLarge(Facility::H2S, "energy demand");
-    if (builtInEquipment(m[Facility::H2S].cap)) {
-        // A formula its reference values refuse is said on the capital-cost
-        // screen; the capital cost then counts as not stored, as that
-        // screen's store leaves it, so no estimate takes the cost it kept.
-        FirstNotice quiet;
-        CalcStorageEquipmentCosts(m, quiet);
-        if (!storageEquipmentDone(m)) m.storageEq.FormulaRefused = true;
-        if (!std::isfinite(m[Facility::H2S].cap.TotCapCost)) return tooLarge(Facility::H2S, "capital cost");
-    }
-    return std::nullopt;
+    return equipment(m, Facility::H2S, CalcStorageEquipmentCosts, storageEquipmentDone, m.storageEq.FormulaRefused);
 }
 
 std::optional<DerivedFault> transport(CaseModel& m) {
@@ -88,38 +92,24 @@ std::optional<DerivedFault> transport(CaseModel& m) {
             return refusal(said, Facility::H2T, "pipeline inlet pressure");
     }
     if (!CalcEnergyDemandH2T(m)) return tooLarge(Facility::H2T, "energy demand");
-    if (builtInEquipment(m[Facility::H2T].cap)) {
-        FirstNotice quiet;
-        CalcTransportEquipmentCosts(m, quiet);
-        if (!transportEquipmentDone(m)) m.transportEq.FormulaRefused = true;
-        if (!std::isfinite(m[Facility::H2T].cap.TotCapCost)) return tooLarge(Facility::H2T, "capital cost");
-    }
-    return std::nullopt;
-}
-
-// The transport's charges typed on the O&M screen leave its energy-use
-// cost as it was, while the year-wise heads, and so the estimate, take the
-// charges: the cost the main page shows is their sum, as a worked-out one is.
-std::optional<DerivedFault> typedTransportCharges(CaseModel& m) {
-    OMCostData& om = m[Facility::H2T].om;
-    const double sum = m.techH2T.TransportType == kVehicle
-                           ? static_cast<double>(om.DriverWagesCost) + om.VehicleFuelCost
-                           : static_cast<double>(om.PumpElecCharge);
-    const std::optional<float> held = asFiniteFloat(sum);
-    if (!held) return tooLarge(Facility::H2T, "energy-use cost");
-    om.OMEnergyCost = *held;
-    return std::nullopt;
+    return equipment(m, Facility::H2T, CalcTransportEquipmentCosts, transportEquipmentDone,
+                     m.transportEq.FormulaRefused);
 }
 
 std::optional<DerivedFault> charges(CaseModel& m, Facility f) {
-    const OMCostData& om = m[f].om;
+    OMCostData& om = m[f].om;
     if (om.OMEnergyCalc != 1) return std::nullopt;  // an energy-use cost typed as one sum stands
-    if (om.OMEnergyInputMode != 0)
-        return f == Facility::H2T ? typedTransportCharges(m) : std::nullopt;  // typed charges stand
-    // Vehicles without a capacity, speed or mileage keep their charges; the
-    // O&M screen says why.
-    if (f == Facility::H2T && m.techH2T.TransportType == kVehicle && !vehicleValuesGiven(m.techH2T))
+    if (om.OMEnergyInputMode != 0) {
+        // Typed charges stand. The transport's cost is theirs, as the screen
+        // that takes them sets it, for a case that holds another.
+        if (f != Facility::H2T) return std::nullopt;
+        const std::optional<float> cost = TransportChargesCost(m);
+        if (!cost) return tooLarge(f, "energy-use cost");
+        om.OMEnergyCost = *cost;
         return std::nullopt;
+    }
+    // Vehicles without their values keep their charges; the O&M screen says why.
+    if (chargesAwaitVehicleValues(m, f)) return std::nullopt;
     FirstNotice said;
     if (!CalcEnergyCost(m, f, said)) return refusal(said, f, "energy-use charges");
     return std::nullopt;
@@ -140,18 +130,17 @@ std::optional<DerivedFault> FollowDerivedFigures(CaseModel& m) {
     // case whole as it was. A case is too large for the stack.
     const auto copy = std::make_unique<CaseModel>(m);
     CaseModel& work = *copy;
-    const bool z2iz = work.selected(Facility::Z2IZ);
-    const bool h2s = z2iz && work.selected(Facility::H2S);
-    const bool h2t = z2iz && work.selected(Facility::H2T);
-    if (z2iz && !CalcEnergyDemandZ2IZ(work)) return tooLarge(Facility::Z2IZ, "energy demand");
-    if (h2s)
+    // Storage and transport belong to a case with a generation plant.
+    auto active = [&work](Facility f) { return work.selected(Facility::Z2IZ) && work.selected(f); };
+    if (active(Facility::Z2IZ) && !CalcEnergyDemandZ2IZ(work)) return tooLarge(Facility::Z2IZ, "energy demand");
+    if (active(Facility::H2S))
         if (auto fault = storage(work)) return fault;
-    if (h2t)
+    if (active(Facility::H2T))
         if (auto fault = transport(work)) return fault;
     // The NPP's electricity serves the plant, then the storage, then the
     // transport: each facility's charges follow those before it.
     for (Facility f : {Facility::Z2IZ, Facility::H2S, Facility::H2T}) {
-        if (!work.selected(f) || (f != Facility::Z2IZ && !z2iz)) continue;
+        if (!active(f)) continue;
         if (auto fault = charges(work, f)) return fault;
         if (auto fault = yearwise(work, f)) return fault;
     }

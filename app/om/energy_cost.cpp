@@ -169,6 +169,17 @@ bool vehicleValuesGiven(const TechDetH2T& t) {
     return t.VehicleCapacity != 0.0f && t.VehicleSpeed != 0.0f && t.VehicleMileage != 0.0f;
 }
 
+bool chargesAwaitVehicleValues(const CaseModel& m, Facility f) {
+    return f == Facility::H2T && m.techH2T.TransportType == kVehicle && !vehicleValuesGiven(m.techH2T);
+}
+
+std::optional<float> TransportChargesCost(const CaseModel& m) {
+    const OMCostData& om = m[Facility::H2T].om;
+    if (m.techH2T.TransportType == kVehicle)
+        return asFiniteFloat(static_cast<double>(om.DriverWagesCost) + om.VehicleFuelCost);
+    return om.PumpElecCharge;
+}
+
 std::optional<VehicleFleetUse> vehicleFleetUse(const CaseModel& m) {
     const TechDetH2T& t = m.techH2T;
     if (!vehicleValuesGiven(t)) return std::nullopt;

@@ -52,6 +52,16 @@ std::optional<VehicleFleetUse> vehicleFleetUse(const CaseModel& m);
 // are worked out from (none of them 0).
 bool vehicleValuesGiven(const TechDetH2T& t);
 
+// True when the facility's charges stand as they are because its vehicles
+// lack one of those values: the routine's own check, which it says itself.
+// Any other refusal of the routine is a charge no 4-byte field holds.
+bool chargesAwaitVehicleValues(const CaseModel& m, Facility f);
+
+// The transport's energy-use cost as its charges give it (the pump's
+// electricity, or the vehicles' fuel and the drivers' wages), or nothing
+// when no 4-byte field holds their sum.
+std::optional<float> TransportChargesCost(const CaseModel& m);
+
 // The routine of a hydrogen facility; the NPP has no energy-use cost (false).
 bool CalcEnergyCost(CaseModel& m, Facility f, MessageSink& p);
 

@@ -3,6 +3,7 @@
 #include "base/numtext.h"
 #include "base/year_span.h"
 #include "model/warnings.h"
+#include "om/energy_cost.h"
 #include "om/yearwise_om.h"
 
 namespace ovix {
@@ -260,16 +261,16 @@ void StoreEnergyCharges(CaseModel& m, Facility f, const std::vector<std::string>
             om.OMEnergyCost = om.ElecCharge + om.ThermalCharge + om.CoolingWaterCharge;
         }
     } else if (f == Facility::H2T) {
-        // The transport's cost is its charges too: the year-wise heads, and
-        // so the estimate, take them, and the main page shows the cost.
         if (m.techH2T.TransportType == kVehicle) {
             om.DriverWagesCost = num(1);
             om.VehicleFuelCost = num(2);
-            om.OMEnergyCost = om.DriverWagesCost + om.VehicleFuelCost;
         } else {
             om.PumpElecCharge = num(1);
-            om.OMEnergyCost = om.PumpElecCharge;
         }
+        // The transport's cost is its charges too: the year-wise heads, and
+        // so the estimate, take them, and the main page shows the cost. A sum
+        // no field holds keeps the cost, and the estimate says why.
+        if (const std::optional<float> cost = TransportChargesCost(m)) om.OMEnergyCost = *cost;
     }
 }
 

@@ -136,6 +136,10 @@ TEST_F(OMCaptureTest, TransportChargesTypedAreItsEnergyUseCost) {
     EXPECT_FLOAT_EQ(om.DriverWagesCost, 30.0f);
     EXPECT_FLOAT_EQ(om.VehicleFuelCost, 12.0f);
     EXPECT_FLOAT_EQ(om.OMEnergyCost, 42.0f);
+    // Charges each a field holds whose sum none does: the cost is kept, never
+    // stored as infinity.
+    StoreEnergyCharges(*m, Facility::H2T, {"3e38", "3e38"});
+    EXPECT_FLOAT_EQ(om.OMEnergyCost, 42.0f);
 }
 
 }  // namespace

@@ -315,9 +315,7 @@ void FrmOMCost::editAccepted(const QString& text) {
                 // A rate whose charge no field holds is refused whole, as the
                 // routine said; vehicles without their values keep their
                 // charges, as that message says.
-                const bool vehiclesUnset = f == Facility::H2T && m_.techH2T.TransportType == kVehicle &&
-                                           !vehicleValuesGiven(m_.techH2T);
-                if (!calcCharges(f) && !vehiclesUnset) {
+                if (!calcCharges(f) && !chargesAwaitVehicleValues(m_, f)) {
                     m_[f].om = kept;
                     g->setCellText(row, col, keptText);
                     editor_->refuse();
