@@ -67,8 +67,8 @@ EnergyTaken energyFromNPP(const CaseModel& m, Facility f) {
     const double perYear = kKwPerMw * kHoursPerYear;
     const double genDemand = static_cast<double>(m.techZ2IZ.ElecDemand) * m.techZ2IZ.Units;
     const double d1 = genDemand * load;
-    const double d2 = (genDemand + m.techH2S.ElecDemand) * load;
-    const double d3 = (genDemand + m.techH2S.ElecDemand + m.techH2T.ElecDemand) * load;
+    const double d2 = (genDemand + m.storageElecDemand()) * load;
+    const double d3 = (genDemand + m.storageElecDemand() + m.techH2T.ElecDemand) * load;
 
     EnergyTaken e;
     switch (f) {

@@ -1,6 +1,7 @@
 #include "legacy/engine_input_file.h"
 
 #include <cmath>
+#include <memory>
 
 #include "base/numtext.h"
 
@@ -249,7 +250,7 @@ bool coLocated(const CaseModel& m) { return m.techZ2IZ.Location == 0; }
 // transport takes what is left.
 double nppElec(const CaseModel& m) { return timesUnits(m.techNPP.MaxElecGen, m.techNPP.Units); }
 double genStoreElec(const CaseModel& m) {
-    return timesUnits(m.techZ2IZ.ElecDemand, m.techZ2IZ.Units) + m.techH2S.ElecDemand;
+    return timesUnits(m.techZ2IZ.ElecDemand, m.techZ2IZ.Units) + m.storageElecDemand();
 }
 
 }  // namespace
@@ -257,7 +258,11 @@ double genStoreElec(const CaseModel& m) {
 std::optional<std::string> EngineInputFileH2A(const CaseModel& m, MessageSink& sink) {
     const TechDetZ2IZ& td = m.techZ2IZ;
     const FacilityRecords& z = m[Facility::Z2IZ];
-    const FacilityRecords& s = m[Facility::H2S];
+    // A storage that takes no part adds nothing to the generation plant's
+    // block, whatever its records still hold.
+    const auto none = std::make_unique<FacilityRecords>();
+    const bool storage = m.takesPart(Facility::H2S);
+    const FacilityRecords& s = storage ? m[Facility::H2S] : *none;
     const EnginePeriods p = enginePeriods(z.ts);
     const int N1 = z.consum.NConsum;
     const int N2 = s.consum.NConsum;
@@ -283,7 +288,7 @@ std::optional<std::string> EngineInputFileH2A(const CaseModel& m, MessageSink& s
         out.list(spend, Join::Five);
         out.value(num(static_cast<long long>(z.cap.IDCOption) + 1));
         if (coLocated(m)) {
-            out.value(energy(timesUnits(td.HeatDemand, U) + m.techH2S.HeatDemand));
+            out.value(energy(timesUnits(td.HeatDemand, U) + (storage ? m.techH2S.HeatDemand : 0.0f)));
             const double M = nppElec(m);
             const double G = genStoreElec(m);
             out.value(energy(M > G ? G : M));

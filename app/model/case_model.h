@@ -57,6 +57,20 @@ struct CaseModel {
     Table<std::int16_t, 5> FacilitySelected;
     bool selected(Facility f) const { return FacilitySelected[selectionIndex(f)] == 1; }
 
+    // Whether a facility takes part in the case: ticked, and storage and
+    // transport beside a ticked generation plant. One that takes no part
+    // draws no NPP energy and counts in no other facility's figures, whatever
+    // its records still hold from before it was unticked (a case read back
+    // holds defaults there), so both give the same result.
+    bool takesPart(Facility f) const {
+        if (!selected(f)) return false;
+        return f == Facility::NPP || f == Facility::Z2IZ || selected(Facility::Z2IZ);
+    }
+
+    // The electricity (MWe) the storage asks of the NPP, which serves the
+    // generation plant first, then the storage, then the transport.
+    double storageElecDemand() const { return takesPart(Facility::H2S) ? techH2S.ElecDemand : 0.0; }
+
     double exchangeRate() const { return currency.ExchangeRate; }
 };
 

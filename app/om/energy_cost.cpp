@@ -126,7 +126,7 @@ bool CalcEnergyCostH2T(CaseModel& m, MessageSink& p) {
     if (t.TransportType == kPipeline) {
         double pump = om.PumpElecCharge;
         if (m.techZ2IZ.Location == kCoLocated) {
-            const double before = z2izElecNeed(m) + m.techH2S.ElecDemand;
+            const double before = z2izElecNeed(m) + m.storageElecDemand();
             pump = coLocatedElecCharge(nppSupply(m), before, t.ElecDemand, om.PumpElecRate);
         } else if (m.techZ2IZ.Location == kAwayFromNPP) {
             // The compressor's power is in kWe already.

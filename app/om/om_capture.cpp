@@ -113,7 +113,7 @@ bool CalcOMBlockEstimate(CaseModel& m, Facility f, const std::string& blockEst, 
 
 bool nppCoversElectricity(const CaseModel& m, int level) {
     double need = static_cast<double>(m.techZ2IZ.ElecDemand) * m.techZ2IZ.Units;
-    if (level >= 2) need += m.techH2S.ElecDemand;
+    if (level >= 2) need += m.storageElecDemand();
     if (level >= 3) need += m.techH2T.ElecDemand;
     return nppSupply(m) >= need;
 }

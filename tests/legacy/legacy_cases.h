@@ -19,9 +19,11 @@ inline void setYears(TimeSchedule& ts, int startConst, int startOp, int endOp, i
 
 // NPP: 2 units, C = 2, P = 3, W = 1, D = 2 (Q = 6, B = 4), reprocessing, one
 // consumable and one fuel type. Z2IZ: 2 units, C = 2, P = 3, W = 0, D = 1.
-// H2T: C = 1, P = 3, W = 1, D = 2. Every group stored.
+// H2T: C = 1, P = 3, W = 1, D = 2. Every group stored; all four ticked, so
+// the storage goes into the generation plant's block.
 inline std::unique_ptr<CaseModel> smallOlderRoadCase() {
     auto m = std::make_unique<CaseModel>();
+    for (Facility f : kAllFacilities) m->FacilitySelected[selectionIndex(f)] = 1;
     m->currency.SelectedCurrency = "USD";
     m->gen.DiscRate = 0.05f;
 
@@ -91,8 +93,8 @@ inline std::unique_ptr<CaseModel> smallOlderRoadCase() {
     z.CapacityFactor = 90;
     z.RatedAnnualProd = 1000;
     z.AvailFactor = 100;
-    z.HeatDemand = 10;
-    z.ElecDemand = 5;
+    z.HeatDemand = z.ProcessHeat = 10;
+    z.ElecDemand = z.ProcessElec = 5;
     FacilityRecords& gen = (*m)[Facility::Z2IZ];
     setYears(gen.ts, 2021, 2023, 2025, 2026, 2026);
     gen.fin.BorrowInt = 0.07f;
@@ -114,6 +116,11 @@ inline std::unique_ptr<CaseModel> smallOlderRoadCase() {
     }
     gen.decom.DecomYearCost[1] = 6;
 
+    // Storage sized by hand: a compressor of 2000 kWe. Its heat of 1 MW is
+    // what the files take; a road that works the demands out (the estimate,
+    // the older road) makes it 0, as compressed gas draws no heat.
+    m->techH2S.ParamOption = 1;
+    m->techH2S.CompPower = 2000;
     m->techH2S.HeatDemand = 1;
     m->techH2S.ElecDemand = 2;
     FacilityRecords& sto = (*m)[Facility::H2S];
@@ -129,6 +136,10 @@ inline std::unique_ptr<CaseModel> smallOlderRoadCase() {
     }
     sto.decom.DecomYearCost[1] = 1;
 
+    // A pipeline whose compressor, given by hand, draws 1 MWe.
+    m->techH2T.TransportType = kPipeline;
+    m->techH2T.ParamOption = 1;
+    m->techH2T.CompPower = 1000;
     m->techH2T.HeatDemand = 0;
     m->techH2T.ElecDemand = 1;
     FacilityRecords& trn = (*m)[Facility::H2T];
@@ -146,6 +157,13 @@ inline std::unique_ptr<CaseModel> smallOlderRoadCase() {
     }
     trn.decom.DecomYearCost[1] = 2;
     trn.decom.DecomYearCost[2] = 3;
+
+    // O&M and decommissioning are given year by year, not set out from a
+    // block estimate.
+    for (Facility f : {Facility::Z2IZ, Facility::H2S, Facility::H2T}) {
+        (*m)[f].om.OMOption = 1;
+        (*m)[f].decom.DecomOption = 1;
+    }
 
     StoredFlags& s = m->stored;
     for (Facility f : kAllFacilities) {

@@ -140,16 +140,22 @@ TEST(EnergyCostH2T, Pipeline) {
         int location;
         float supply;
         double pump;
+        bool storageTicked = true;
     } cases[] = {
         {"supply covers all 88", kCoLocated, 88, 0},
         {"supply 86 covers the 85 before: buys 2", kCoLocated, 86, 2 * kMWYear * 0.5},
         {"supply 84 short of the 85 before: buys all 3", kCoLocated, 84, 3 * kMWYear * 0.5},
         {"away: the 500 kWe compressor, no factor 1000", kAwayFromNPP, 1000, 500 * 8760 * 0.5},
+        // A storage not ticked draws nothing: 80 + 3 MWe, which 84 covers.
+        {"storage not ticked: supply 84 covers the 83", kCoLocated, 84, 0, false},
+        {"storage not ticked: supply 82 covers the 80 before: buys 1", kCoLocated, 82, 1 * kMWYear * 0.5, false},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.name);
         auto m = std::make_unique<CaseModel>();
         test::ScriptedPrompter p;
+        for (Facility f : {Facility::Z2IZ, Facility::H2S, Facility::H2T})
+            m->FacilitySelected[selectionIndex(f)] = f != Facility::H2S || c.storageTicked ? 1 : 0;
         m->techZ2IZ.Location = c.location;
         m->techZ2IZ.Units = 2;
         m->techZ2IZ.ElecDemand = 40;
