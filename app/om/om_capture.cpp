@@ -208,23 +208,21 @@ void StoreEnergyRates(CaseModel& m, Facility f, const std::vector<std::string>& 
         if (cell(row).empty()) WarnMissingData(p, item);
         takeFloat(field, cell(row));
     };
+    // A rate not needed now (energy the NPP covers) keeps the price it holds:
+    // its row is hidden and shows 0, and the price is needed again once the
+    // facility moves away from the NPP or the NPP no longer covers it.
     if (f == Facility::Z2IZ) {
         const bool co = m.techZ2IZ.Location == kCoLocated;
-        if (co) om.ThermalRate = 0;
-        else take(1, om.ThermalRate, "rate of thermal energy");
-        if (co && nppCoversElectricity(m, 1)) om.ElecRate = 0;
-        else take(2, om.ElecRate, "rate of electricity");
+        if (!co) take(1, om.ThermalRate, "rate of thermal energy");
+        if (!co || !nppCoversElectricity(m, 1)) take(2, om.ElecRate, "rate of electricity");
     } else if (f == Facility::H2S) {
         const bool co = m.techH2S.Location == kCoLocated;
         if (m.techH2S.StorageMethod == kMetalHydrides) {
-            if (co) om.HydrideHeatRate = 0;
-            else take(1, om.HydrideHeatRate, "rate of thermal energy for hydride heating");
+            if (!co) take(1, om.HydrideHeatRate, "rate of thermal energy for hydride heating");
             take(2, om.HydrideCoolRate, "rate of thermal energy for hydride cooling");
         } else {
-            if (co) om.ThermalRate = 0;
-            else take(1, om.ThermalRate, "rate of thermal energy");
-            if (co && nppCoversElectricity(m, 2)) om.ElecRate = 0;
-            else take(2, om.ElecRate, "rate of electricity");
+            if (!co) take(1, om.ThermalRate, "rate of thermal energy");
+            if (!co || !nppCoversElectricity(m, 2)) take(2, om.ElecRate, "rate of electricity");
             take(3, om.CoolingWaterRate, "rate of cooling water");
         }
     } else if (f == Facility::H2T) {
@@ -232,7 +230,9 @@ void StoreEnergyRates(CaseModel& m, Facility f, const std::vector<std::string>& 
             take(1, om.DriverWage, "rate of vehicle driver");
             take(2, om.VehicleFuelPrice, "rate of vehicle fuel");
         } else if (m.techZ2IZ.Location == kCoLocated && nppCoversElectricity(m, 3)) {
-            om.PumpElecRate = 0;
+            // The pump's row stays shown: a price typed there is taken, but
+            // one not needed is asked for by no warning.
+            if (!cell(1).empty()) takeFloat(om.PumpElecRate, cell(1));
         } else {
             take(1, om.PumpElecRate, "rate of electricity");
         }

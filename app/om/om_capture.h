@@ -73,8 +73,9 @@ struct EnergyGrid {
 EnergyGrid energyParamGrid(const CaseModel& m, Facility f);
 EnergyGrid energyCostGrid(const CaseModel& m, Facility f);
 
-// The grid readers: rates with their warnings, charges without (and, for
-// the plant and the storage, OMEnergyCost as their sum).
+// The grid readers: rates with their warnings (a rate not needed now, for
+// energy the NPP covers, keeps the price it holds), charges without (and,
+// for the plant and the storage, OMEnergyCost as their sum).
 void StoreEnergyRates(CaseModel& m, Facility f, const std::vector<std::string>& values, MessageSink& p);
 void StoreEnergyCharges(CaseModel& m, Facility f, const std::vector<std::string>& values);
 
