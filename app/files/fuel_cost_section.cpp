@@ -4,6 +4,7 @@
 #include <string>
 
 #include "fuel/front_end_cost.h"
+#include "model/schedule_rules.h"
 
 namespace ovix {
 
@@ -78,8 +79,7 @@ void readType(SectionReader& in, FuelCostFEData& fe, int i, double rate, std::in
     fe.FuelTypeName[i] = in.text();
     fe.FuelStartYr[i] = in.int32();
     fe.FuelEndYr[i] = in.int32();
-    if (fe.FuelEndYr[i] > operPeriod) fe.FuelEndYr[i] = operPeriod;
-    if (fe.FuelStartYr[i] > operPeriod) fe.FuelStartYr[i] = 1;
+    KeepFuelYearsWithinOperation(fe, i, operPeriod);
     fe.FuelInitialLoad[i] = in.single();
     fe.FuelAnnualFeed[i] = in.single();
     readMaterials(in, fe.FreshComp[i]);

@@ -63,6 +63,16 @@ void CopyChronologyTo(CaseModel& m, Facility f) {
     }
 }
 
+void KeepFuelYearsWithinOperation(FuelCostFEData& fe, int type, std::int32_t operPeriod) {
+    if (fe.FuelEndYr[type] > operPeriod) fe.FuelEndYr[type] = operPeriod;
+    if (fe.FuelStartYr[type] > operPeriod) fe.FuelStartYr[type] = 1;
+}
+
+void KeepFuelYearsWithinOperation(FuelCostFEData& fe, std::int32_t operPeriod) {
+    const int types = std::clamp(fe.NFuelTypes, 0, kMaxFuelTypes);
+    for (int t = 1; t <= types; ++t) KeepFuelYearsWithinOperation(fe, t, operPeriod);
+}
+
 void CopySchedulePeriodsToFacilities(CaseModel& m) {
     const TimeSchedule& cw = m.schedule;
     for (Facility f : kAllFacilities) {

@@ -46,6 +46,16 @@ std::optional<std::string> SetMainPagePeriods(TimeSchedule& ts, double constPeri
 // 35 for 81..100 and 40 above.
 std::int32_t DepreciationPeriodFor(std::int32_t depPeriod, std::int32_t operPeriod);
 
+// A fuel type's years as the operating period (of the NPP) allows them: an
+// end year beyond the period becomes the period, then a start year beyond it
+// becomes 1. A start year below 1 stays: the fuel screen says why it cannot.
+// The case reader takes a fuel type by this rule, and so does every road on
+// which the operating period changes, so a case gives one result whether it
+// was stored and read back or not.
+void KeepFuelYearsWithinOperation(FuelCostFEData& fe, int type, std::int32_t operPeriod);
+// The same for every fuel type the case holds.
+void KeepFuelYearsWithinOperation(FuelCostFEData& fe, std::int32_t operPeriod);
+
 // Copies the case-wide event years and refurbishments (and for the NPP the
 // two cooling periods of the fuel back end) into one facility's schedule.
 // The periods themselves are not copied.
