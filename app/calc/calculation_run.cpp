@@ -280,7 +280,7 @@ RunOutcome CalculateHydrogenCost(CaseModel& m, AppState& state, MessageSink& p, 
     // them now; one that cannot be worked out refuses the run, so no cost is
     // computed from a figure its inputs left behind.
     if (auto fault = FollowDerivedFigures(m)) {
-        SayDerivedFault(p, *fault);
+        SayDerivedRefusal(p, *fault);
         return RunOutcome::Refused;
     }
 

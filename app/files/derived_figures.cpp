@@ -5,6 +5,7 @@
 
 #include "capital/equipment_cost.h"
 #include "decom/yearwise_decom.h"
+#include "model/schedule_rules.h"
 #include "om/energy_cost.h"
 #include "om/yearwise_om.h"
 #include "technical/energy_demand.h"
@@ -82,21 +83,46 @@ std::optional<DerivedFault> storage(CaseModel& m) {
     return equipment(m, Facility::H2S, CalcStorageEquipmentCosts, storageEquipmentDone, m.storageEq.FormulaRefused);
 }
 
-std::optional<DerivedFault> transport(CaseModel& m) {
+// A built-in figure of the transport that cannot be worked out from what
+// the case holds: the routine's own words and the inputs it waits on.
+DerivedFault awaiting(FirstNotice& said, const std::string& figure, std::vector<double> inputs) {
+    DerivedFault fault = refusal(said, Facility::H2T, figure);
+    fault.awaitsValues = true;
+    fault.facility = Facility::H2T;
+    fault.figure = figure;
+    fault.inputs = std::move(inputs);
+    return fault;
+}
+
+std::vector<double> pipelineInputs(const CaseModel& m) {
+    const TechDetH2T& t = m.techH2T;
+    return {t.PipeDiameter, m.techZ2IZ.RatedAnnualProd, t.GasTemp, t.Distance, t.FrictionFactor, t.DeliveryPressure};
+}
+
+std::vector<double> vehicleChargeInputs(const CaseModel& m) {
+    const TechDetH2T& t = m.techH2T;
+    const OMCostData& om = m[Facility::H2T].om;
+    return {t.VehicleCapacity, t.VehicleSpeed,  t.VehicleMileage, t.LoadTime,          t.Distance,
+            m.techZ2IZ.RatedAnnualProd, om.DriverWage, om.VehicleFuelPrice};
+}
+
+std::optional<DerivedFault> transport(CaseModel& m, std::optional<DerivedFault>& waits) {
     TechDetH2T& t = m.techH2T;
     if (t.TransportType == kPipeline && t.ParamOption == 0) {
         FirstNotice said;
-        // Without a diameter the pipeline keeps its values, as the screens
-        // where the diameter is typed say.
-        if (!CalcPipelineParamsOfCase(m, said) && t.PipeDiameter != 0.0f)
-            return refusal(said, Facility::H2T, "pipeline inlet pressure");
+        // Without a diameter the pipeline keeps its values; the case cannot
+        // be estimated until one is given.
+        if (!CalcPipelineParamsOfCase(m, said)) {
+            if (t.PipeDiameter != 0.0f) return refusal(said, Facility::H2T, "pipeline inlet pressure");
+            waits = awaiting(said, "pipeline inlet pressure and compressor power", pipelineInputs(m));
+        }
     }
     if (!CalcEnergyDemandH2T(m)) return tooLarge(Facility::H2T, "energy demand");
     return equipment(m, Facility::H2T, CalcTransportEquipmentCosts, transportEquipmentDone,
                      m.transportEq.FormulaRefused);
 }
 
-std::optional<DerivedFault> charges(CaseModel& m, Facility f) {
+std::optional<DerivedFault> charges(CaseModel& m, Facility f, std::optional<DerivedFault>& waits) {
     OMCostData& om = m[f].om;
     if (om.OMEnergyCalc != 1) return std::nullopt;  // an energy-use cost typed as one sum stands
     if (om.OMEnergyInputMode != 0) {
@@ -108,10 +134,12 @@ std::optional<DerivedFault> charges(CaseModel& m, Facility f) {
         om.OMEnergyCost = *cost;
         return std::nullopt;
     }
-    // Vehicles without their values keep their charges; the O&M screen says why.
-    if (chargesAwaitVehicleValues(m, f)) return std::nullopt;
     FirstNotice said;
-    if (!CalcEnergyCost(m, f, said)) return refusal(said, f, "energy-use charges");
+    if (CalcEnergyCost(m, f, said)) return std::nullopt;
+    if (!chargesAwaitVehicleValues(m, f)) return refusal(said, f, "energy-use charges");
+    // Vehicles without their values keep their charges. Only a block
+    // estimate sets them out into the year-wise O&M the estimate takes.
+    if (om.OMOption == 0 && !waits) waits = awaiting(said, "energy-use charges", vehicleChargeInputs(m));
     return std::nullopt;
 }
 
@@ -130,24 +158,52 @@ std::optional<DerivedFault> FollowDerivedFigures(CaseModel& m) {
     // case whole as it was. A case is too large for the stack.
     const auto copy = std::make_unique<CaseModel>(m);
     CaseModel& work = *copy;
-    // Storage and transport belong to a case with a generation plant.
-    auto active = [&work](Facility f) { return work.selected(Facility::Z2IZ) && work.selected(f); };
+    std::optional<DerivedFault> waits;
+    KeepFuelYearsWithinOperation(work.fuelFE, work[Facility::NPP].ts.OperPeriod);
+    auto active = [&work](Facility f) { return f != Facility::NPP && work.takesPart(f); };
     if (active(Facility::Z2IZ) && !CalcEnergyDemandZ2IZ(work)) return tooLarge(Facility::Z2IZ, "energy demand");
     if (active(Facility::H2S))
         if (auto fault = storage(work)) return fault;
     if (active(Facility::H2T))
-        if (auto fault = transport(work)) return fault;
+        if (auto fault = transport(work, waits)) return fault;
     // The NPP's electricity serves the plant, then the storage, then the
     // transport: each facility's charges follow those before it.
     for (Facility f : {Facility::Z2IZ, Facility::H2S, Facility::H2T}) {
         if (!active(f)) continue;
-        if (auto fault = charges(work, f)) return fault;
+        if (auto fault = charges(work, f, waits)) return fault;
         if (auto fault = yearwise(work, f)) return fault;
     }
     m = std::move(work);
-    return std::nullopt;
+    return waits;
 }
 
 void SayDerivedFault(MessageSink& p, const DerivedFault& fault) { p.message(fault.text, fault.icon, fault.title); }
+
+void SayDerivedRefusal(MessageSink& p, const DerivedFault& fault) {
+    if (!fault.awaitsValues) {
+        SayDerivedFault(p, fault);
+        return;
+    }
+    p.message("The " + fault.figure + " of " + std::string(tag(fault.facility)) + " cannot be worked out:\r" +
+                  fault.text,
+              fault.icon, fault.title);
+}
+
+EntryJudgement JudgeEntry(const std::optional<DerivedFault>& before, const std::optional<DerivedFault>& after) {
+    if (!after) return {};
+    if (after->awaitsValues) {
+        const bool changed = !before || !before->awaitsValues || before->figure != after->figure ||
+                             before->inputs != after->inputs;
+        return {true, changed ? after : std::nullopt};
+    }
+    if (before && !before->awaitsValues) return {};
+    return {false, after};
+}
+
+EntryJudgement JudgeEntryOf(const CaseModel& before, const CaseModel& after) {
+    const std::optional<DerivedFault> fault = FollowDerivedFigures(*std::make_unique<CaseModel>(after));
+    if (!fault) return {};
+    return JudgeEntry(FollowDerivedFigures(*std::make_unique<CaseModel>(before)), fault);
+}
 
 }  // namespace ovix

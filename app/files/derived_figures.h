@@ -5,7 +5,8 @@
 // draw, their built-in equipment costs, the energy-use charges of each
 // hydrogen facility (which depend on what the NPP and the facilities before
 // it draw), and the year-wise O&M and decommissioning a block estimate sets
-// out. They follow their inputs on every road: a library load of any
+// out; and the NPP's fuel years, which keep within its operating period as
+// the case reader keeps them. They follow their inputs on every road: a library load of any
 // facility, a case read, the store of a detail screen, an entry on the main
 // page and the estimate all work them out again here, so the same case gives
 // the same result whichever screens were opened and whatever was loaded
@@ -18,6 +19,7 @@
 
 #include <optional>
 #include <string>
+#include <vector>
 
 #include "model/case_model.h"
 #include "platform/message_sink.h"
@@ -30,18 +32,50 @@ struct DerivedFault {
     std::string title;
     std::string text;
     MsgIcon icon = MsgIcon::Information;
+    // A built-in figure that waits for a value the case does not hold (a
+    // vehicle's capacity, speed or mileage of 0 with built-in charges; a
+    // pipe diameter of 0 with built-in pipeline values). Every other figure
+    // followed; this one keeps what it held, which no estimate may take.
+    bool awaitsValues = false;
+    // Of a figure that awaits values: its facility and name, and the inputs
+    // it would be worked out from, so an entry that changed them can say it.
+    Facility facility = Facility::H2T;
+    std::string figure;
+    std::vector<double> inputs;
 };
 
-// Works out again the figures of the selected hydrogen facilities, in the
-// order they feed each other. A check whose message belongs to the screen
-// where its value is typed (a pipe diameter or a vehicle value of 0, a
-// reference equipment size of 0) leaves its figures as they were, without a
-// word here. A figure that cannot be worked out (a result no 4-byte field
-// holds) changes nothing at all: the fault is returned and the case is left
-// as it was.
+// Works out again the figures of the hydrogen facilities that take part, in
+// the order they feed each other, and makes the NPP's fuel years keep within
+// its operating period. A figure that cannot be worked out (a result no
+// 4-byte field holds) changes nothing at all: the fault is returned and the
+// case is left as it was. A figure that awaits values is left as it was
+// while the others follow; that fault is returned with the case followed.
 std::optional<DerivedFault> FollowDerivedFigures(CaseModel& m);
 
-// Says a fault through the sink.
+// Says a fault through the sink, in the words of the routine that found it:
+// the entry that gave rise to it hears them.
 void SayDerivedFault(MessageSink& p, const DerivedFault& fault);
+
+// Says why an estimate cannot run on the case: as SayDerivedFault, with the
+// facility and the figure named first for a figure that awaits values.
+void SayDerivedRefusal(MessageSink& p, const DerivedFault& fault);
+
+// What an entry may do, judged by the faults of the case before it and of
+// the case it leaves (each as FollowDerivedFigures returns it). An entry
+// whose figures cannot be worked out is refused as a whole, unless the case
+// held such a fault before (that one is not the entry's: the estimate says
+// it). An entry that leaves a figure awaiting values stands; it says so when
+// it changed what that figure is worked out from, so an entry elsewhere
+// does not say it again.
+struct EntryJudgement {
+    bool stands = true;
+    std::optional<DerivedFault> say;
+};
+EntryJudgement JudgeEntry(const std::optional<DerivedFault>& before, const std::optional<DerivedFault>& after);
+
+// The judgement of an entry from the case before it and the case it leaves
+// (a detail screen stores its column into a copy to judge an entry it holds
+// until it is stored); neither case is changed.
+EntryJudgement JudgeEntryOf(const CaseModel& before, const CaseModel& after);
 
 }  // namespace ovix

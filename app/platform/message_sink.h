@@ -27,6 +27,13 @@ protected:
     virtual void showNotice(const std::string& title, const std::string& text, MsgIcon icon) = 0;
 };
 
+// A sink that says nothing: for working figures out on a copy, where only
+// whether they can be worked out matters, or where another road says why.
+class QuietSink : public MessageSink {
+protected:
+    void showNotice(const std::string&, const std::string&, MsgIcon) override {}
+};
+
 // A yes/no question that code below the screens needs answered (whether to
 // replace an existing library file): the caller passes how it is asked.
 // True means Yes.

@@ -141,13 +141,11 @@ bool FrmMainPage::entryFollowedBy(const CaseModel& before) {
         showDerivedFigures();
         return true;
     }
-    // A fault the case held before the entry is not the entry's: the
-    // estimate says it.
-    if (FollowDerivedFigures(*std::make_unique<CaseModel>(before))) return true;
-    m_ = before;
+    const EntryJudgement j = JudgeEntry(FollowDerivedFigures(*std::make_unique<CaseModel>(before)), fault);
+    if (!j.stands) m_ = before;
     showDerivedFigures();
-    SayDerivedFault(ctx_.prompter, *fault);
-    return false;
+    if (j.say) SayDerivedFault(ctx_.prompter, *j.say);
+    return j.stands;
 }
 
 void FrmMainPage::followDerivedFigures() {

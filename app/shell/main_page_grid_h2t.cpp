@@ -110,7 +110,13 @@ void H2tGridPart::capture() {
         td.TransportType = type;
 
     takeFloat(g, kDistance, td.Distance, p, kMetresPerKm);
-    if (td.TransportType == kPipeline && td.ParamOption == 0) CalcPipelineParamsOfCase(m_, p);
+    if (td.TransportType == kPipeline && td.ParamOption == 0) {
+        // Without a diameter the pipeline keeps its values: the entry that
+        // leaves it so says why, once, and the estimate refuses the case,
+        // so a capture before each estimate or screen says nothing more.
+        QuietSink quiet;
+        CalcPipelineParamsOfCase(m_, quiet);
+    }
     CalcEnergyDemandH2T(m_);
     m_.stored[Facility::H2T].TechDet = true;
 

@@ -90,14 +90,22 @@ TEST(DerivedFigures, TheTransportsTypedChargesAreItsEnergyUseCost) {
     EXPECT_EQ(om.OMHeadCost(1, 3), 41436460.0f) << "the electricity charges head";
 }
 
-// Checks whose message belongs to the screen where the value is typed keep
-// their figures here, without a word.
-TEST(DerivedFigures, AMissingPipeDiameterOrVehicleValueKeepsItsFigures) {
+// A built-in figure that cannot be worked out from what the case holds keeps
+// what it held while the others follow, and the fault says why in the words
+// of the routine that needs the value: no estimate takes the kept figure.
+TEST(DerivedFigures, AMissingPipeDiameterOrVehicleValueAwaitsItsValue) {
     auto m = sample();
     m->techH2T.PipeDiameter = 0;
     m->techH2T.InletPressure = 123;
-    ASSERT_FALSE(FollowDerivedFigures(*m));
+    m->techNPP.MaxElecGen = 400;  // the plant's charge still follows
+    std::optional<DerivedFault> fault = FollowDerivedFigures(*m);
+    ASSERT_TRUE(fault);
+    EXPECT_TRUE(fault->awaitsValues);
+    EXPECT_EQ(fault->title, "Enter all parameters");
+    EXPECT_EQ(fault->text, "You have to enter pipe diameter.\rPlease enter all parameters");
     EXPECT_EQ(m->techH2T.InletPressure, 123.0f);
+    const OMCostData& gen = (*m)[Facility::Z2IZ].om;
+    EXPECT_FLOAT_EQ(gen.ElecCharge, static_cast<float>(100 * kMWYear * gen.ElecRate));
 
     m->techH2T.TransportType = kVehicle;
     OMCostData& om = (*m)[Facility::H2T].om;
@@ -105,8 +113,110 @@ TEST(DerivedFigures, AMissingPipeDiameterOrVehicleValueKeepsItsFigures) {
     om.OMEnergyInputMode = 0;
     om.VehicleFuelCost = 55;
     m->techH2T.VehicleSpeed = 0;
-    ASSERT_FALSE(FollowDerivedFigures(*m));
+    fault = FollowDerivedFigures(*m);
+    ASSERT_TRUE(fault);
+    EXPECT_TRUE(fault->awaitsValues);
+    EXPECT_EQ(fault->title, "Invalid parameters entered");
+    EXPECT_EQ(fault->text,
+              "You have either not entered vehicle capacity and/or\rvehicle speed and/or vehicle mileage\r"
+              "or entered zero values\rCapacity, speed and mileage of\rtransport vehicle should be non-zero!");
     EXPECT_EQ(om.VehicleFuelCost, 55.0f);
+
+    // Values the case does not need wait for nothing: typed pipeline
+    // values, and vehicle charges no block estimate sets out.
+    om.OMOption = 1;
+    EXPECT_FALSE(FollowDerivedFigures(*m));
+    m->techH2T.TransportType = kPipeline;
+    m->techH2T.ParamOption = 1;
+    EXPECT_FALSE(FollowDerivedFigures(*m));
+}
+
+// The entry that changed what a waiting figure is worked out from says why
+// once; an entry elsewhere does not say it again. A refusal is the entry's
+// only when the case held none before it.
+TEST(DerivedFigures, AnEntryIsJudgedByTheFaultsBeforeAndAfterIt) {
+    auto m = sample();
+    m->techH2T.PipeDiameter = 0;
+    const auto waiting = FollowDerivedFigures(*m);
+    ASSERT_TRUE(waiting && waiting->awaitsValues);
+
+    auto further = std::make_unique<CaseModel>(*m);
+    further->techH2T.Distance *= 2;
+    const auto moved = FollowDerivedFigures(*further);
+    auto elsewhere = std::make_unique<CaseModel>(*m);
+    elsewhere->gen.DiscRate = 0.07f;
+    const auto same = FollowDerivedFigures(*elsewhere);
+    auto tooLarge = std::make_unique<CaseModel>(*m);
+    tooLarge->techZ2IZ.ProcessElec = 1e37f;
+    const auto refused = FollowDerivedFigures(*tooLarge);
+    ASSERT_TRUE(refused && !refused->awaitsValues);
+
+    EntryJudgement j = JudgeEntry(std::nullopt, waiting);
+    EXPECT_TRUE(j.stands);
+    EXPECT_TRUE(j.say) << "the entry that left the diameter waiting";
+    j = JudgeEntry(waiting, moved);
+    EXPECT_TRUE(j.stands);
+    EXPECT_TRUE(j.say) << "a new distance for the pipeline";
+    j = JudgeEntry(waiting, same);
+    EXPECT_TRUE(j.stands);
+    EXPECT_FALSE(j.say) << "a rate the pipeline is not worked out from";
+    j = JudgeEntry(waiting, refused);
+    EXPECT_FALSE(j.stands);
+    ASSERT_TRUE(j.say);
+    EXPECT_EQ(j.say->text, refused->text);
+    j = JudgeEntry(refused, refused);
+    EXPECT_TRUE(j.stands) << "a fault the case held before is the estimate's to say";
+    EXPECT_FALSE(j.say);
+}
+
+// The estimate says a waiting figure with its facility and name first.
+TEST(DerivedFigures, TheEstimateNamesTheFacilityOfAWaitingFigure) {
+    auto m = sample();
+    m->techH2T.PipeDiameter = 0;
+    const auto fault = FollowDerivedFigures(*m);
+    ASSERT_TRUE(fault);
+    test::ScriptedPrompter p;
+    SayDerivedRefusal(p, *fault);
+    ASSERT_EQ(p.messages.size(), 1u);
+    EXPECT_EQ(p.messages[0].text,
+              "The pipeline inlet pressure and compressor power of H2T cannot be worked out:\r"
+              "You have to enter pipe diameter.\rPlease enter all parameters");
+}
+
+// A storage that is not ticked draws no NPP electricity ahead of the
+// transport, whatever demand its records still hold.
+TEST(DerivedFigures, AStorageNotTickedDrawsNothingBeforeTheTransport) {
+    auto m = sample();
+    // 510 MWe: the plant's 500 are covered, 10 are left. The storage's own
+    // demand (over 10 MWe) would leave the pipeline to buy all of its power.
+    m->techNPP.MaxElecGen = 510;
+    m->FacilitySelected[selectionIndex(Facility::H2S)] = 0;
+    ASSERT_FALSE(FollowDerivedFigures(*m));
+    const double pipeline = m->techH2T.ElecDemand;
+    ASSERT_GT(pipeline, 0.0);
+    ASSERT_LT(pipeline, 10.0) << "the 10 MWe left cover the pipeline";
+    EXPECT_EQ((*m)[Facility::H2T].om.PumpElecCharge, 0.0f);
+    EXPECT_EQ((*m)[Facility::H2T].om.OMEnergyCost, 0.0f);
+}
+
+// The fuel years keep within the operating period as the case reader keeps
+// them: an end year beyond it becomes the period, then a start year beyond
+// it becomes 1.
+TEST(DerivedFigures, FuelYearsKeepWithinTheOperatingPeriod) {
+    auto m = sample();
+    FuelCostFEData& fe = m->fuelFE;
+    ASSERT_GE(fe.NFuelTypes, 1);
+    fe.NFuelTypes = 2;
+    fe.FuelStartYr[1] = 1;
+    fe.FuelEndYr[1] = 40;
+    fe.FuelStartYr[2] = 30;
+    fe.FuelEndYr[2] = 40;
+    (*m)[Facility::NPP].ts.OperPeriod = 22;
+    ASSERT_FALSE(FollowDerivedFigures(*m));
+    EXPECT_EQ(fe.FuelStartYr[1], 1);
+    EXPECT_EQ(fe.FuelEndYr[1], 22);
+    EXPECT_EQ(fe.FuelStartYr[2], 1);
+    EXPECT_EQ(fe.FuelEndYr[2], 22);
 }
 
 TEST(DerivedFigures, AFigureThatCannotBeWorkedOutLeavesTheCaseAsItWas) {

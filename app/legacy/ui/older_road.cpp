@@ -140,15 +140,15 @@ void ExecuteExternalModules(const OlderRoadContext& ctx) {
 
     st.NotStoredAbort = false;
     for (Facility f : {Facility::NPP, Facility::Z2IZ, Facility::H2T}) CheckStored(m, f, p, st);
-    // The storage's figures go into the hydrogen program's input as well. Its
-    // flags are not checked on this road, but a section a failed read never
-    // reached holds only defaults.
-    if (const auto notRead = FirstNotReadSection(m, Facility::H2S))
+    // A storage that takes part goes into the hydrogen program's input as
+    // well. Its flags are not checked on this road, but a section a failed
+    // read never reached holds only defaults.
+    if (const auto notRead = FirstNotReadSection(m, Facility::H2S); notRead && m.takesPart(Facility::H2S))
         WarnDetailsNotStored(p, st, tag(Facility::H2S), NotStoredGroupName(*notRead));
     if (st.NotStoredAbort) return;
     // As for the estimate: no input is written from a figure its inputs left behind.
     if (auto fault = FollowDerivedFigures(m)) {
-        SayDerivedFault(p, *fault);
+        SayDerivedRefusal(p, *fault);
         return;
     }
 
