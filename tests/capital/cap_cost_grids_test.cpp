@@ -382,6 +382,43 @@ TEST_F(CapCostGridTest, ReferencePressureRecomputesTheCompressorAndZeroIsRefused
     EXPECT_FALSE(page()->resultsFrame()->resultsVisible());
 }
 
+// Each equipment cost fits its field, but their sum, the capital cost the
+// estimate takes, fits none: the entry is refused whole where it is typed,
+// the kept price shown again, and no infinite total is shown or stored.
+TEST_F(CapCostGridTest, AnEquipmentEntryWhoseCapitalCostNoFieldHoldsIsRefusedWhole) {
+    readSampleCase();
+    openWith(Facility::H2S, [&] {
+        cap(Facility::H2S).CapCostBuiltIn = 1;
+        cap(Facility::H2S).CapCostOption = 0;
+    });
+    press("cmdParam");
+    CellGrid* pg = grid("FGCCH2SParam");
+    const StorageEquipmentH2S& eq = model().storageEq;
+    ASSERT_GT(eq.TankCost, 0.0f);
+    ASSERT_GT(eq.CompressorCost, 0.0f);
+    // Each cost is its reference price times a factor of the sizes: a price
+    // scaled by r makes the cost r times as large. The tank then costs about
+    // 2E+38, which its field holds, and so does the total.
+    typeIntoCell(pg, 7, 1, QString::number(static_cast<double>(eq.RefTankPrice) * (2e38 / eq.TankCost), 'g', 9));
+    ASSERT_TRUE(std::isfinite(cap(Facility::H2S).TotCapCost)) << ::testing::PrintToString(prompter->texts());
+    const float keptPrice = eq.RefCompressorPrice, keptCost = eq.CompressorCost;
+    const float keptTotal = cap(Facility::H2S).TotCapCost;
+    const std::string keptText = pg->cellString(2, 1);
+
+    // The compressor at about 2E+38 too: the sum is beyond any 4-byte field.
+    prompter->clear();
+    typeIntoCell(pg, 2, 1, QString::number(static_cast<double>(keptPrice) * (2e38 / keptCost), 'g', 9));
+    ASSERT_EQ(prompter->messages.size(), 1u) << ::testing::PrintToString(prompter->texts());
+    EXPECT_EQ(prompter->messages[0].text,
+              "The capital cost of H2S cannot be worked out:\r"
+              "a value worked out from the values entered is too large.");
+    EXPECT_EQ(eq.RefCompressorPrice, keptPrice);
+    EXPECT_EQ(eq.CompressorCost, keptCost);
+    EXPECT_EQ(cap(Facility::H2S).TotCapCost, keptTotal);
+    EXPECT_EQ(pg->cellString(2, 1), keptText) << "the kept price is shown";
+    EXPECT_TRUE(std::isfinite(screen()->totalHeld()));
+}
+
 TEST_F(CapCostGridTest, MainPageCapitalCellsOpenTheHeadsOrTheCashFlow) {
     readSampleCase();
     cap(Facility::Z2IZ).CapCostBuiltIn = 1;

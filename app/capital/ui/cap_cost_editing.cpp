@@ -3,6 +3,8 @@
 // grid it serves. A typed number is checked before it goes into a cell; a
 // refused one is said and the cell keeps what it held.
 
+#include <memory>
+
 #include <QGroupBox>
 #include <QLabel>
 #include <QLineEdit>
@@ -10,6 +12,7 @@
 
 #include "base/numtext.h"
 #include "capital/equipment_cost.h"
+#include "files/derived_figures.h"
 #include "capital/equipment_entry.h"
 #include "capital/ui/frm_cap_cost.h"
 #include "model/case_model.h"
@@ -113,6 +116,20 @@ bool FrmCapCost::acceptNumber(const QString& text, EntryKind kind, const std::st
     return true;
 }
 
+bool FrmCapCost::equipmentEntryStands(const CaseModel& before, CellGrid* g, int row, int col, double keptValue,
+                                      const QString& keptText) {
+    // The equipment costs add up to the capital cost the estimate takes: an
+    // entry whose costs cannot be worked out or added up is refused whole,
+    // as the main page refuses one, and the kept figures are shown again.
+    const EntryJudgement j = JudgeEntryOf(before, m_);
+    if (j.stands) return true;
+    m_ = before;
+    g->setCellValue(row, col, keptValue, keptText);
+    editor_->refuse();
+    if (j.say) SayDerivedFault(ctx_.prompter, *j.say);
+    return false;
+}
+
 void FrmCapCost::editAccepted(const QString& text, bool typed) {
     QWidget* frame = editor_->frame();
     CellGrid* g = editor_->grid();
@@ -158,9 +175,17 @@ void FrmCapCost::editAccepted(const QString& text, bool typed) {
         const std::size_t i = static_cast<std::size_t>(row - 1);
         const EntryKind kind = i < params.size() ? params[i].kind : EntryKind::Number;
         if (!numberOk(kind, g->cellString(row, 0))) return;
+        const auto before = std::make_unique<CaseModel>(m_);
+        const double keptValue = g->cellValue(row, col);
+        const QString keptText = g->cellText(row, col);
         g->setCellText(row, col, text);
         StoreRefEquipmentParamsH2S();
         if (RecalcStorageEquipmentForRow(m_, fgCCH2SParam_->row(), ctx_.prompter)) FillStorageComponentCostGrid();
+        if (!equipmentEntryStands(*before, g, row, col, keptValue, keptText)) {
+            FillStorageComponentCostGrid();
+            g->setCurrent(CCH2SParamRow, CCH2SParamCol);
+            return;
+        }
         setTotal(m_[f_].cap.TotCapCost);
         FillCostUnitList();
         g->setCurrent(CCH2SParamRow, CCH2SParamCol);
@@ -169,9 +194,17 @@ void FrmCapCost::editAccepted(const QString& text, bool typed) {
         const std::size_t i = static_cast<std::size_t>(row - 1);
         const EntryKind kind = i < params.size() ? params[i].kind : EntryKind::Number;
         if (!numberOk(kind, g->cellString(row, 0))) return;
+        const auto before = std::make_unique<CaseModel>(m_);
+        const double keptValue = g->cellValue(row, col);
+        const QString keptText = g->cellText(row, col);
         g->setCellText(row, col, text);
         StoreRefEquipmentParamsH2T();
         if (RecalcTransportEquipmentForRow(m_, fgCCH2TParam_->row(), ctx_.prompter)) FillH2TCompCostGrid();
+        if (!equipmentEntryStands(*before, g, row, col, keptValue, keptText)) {
+            FillH2TCompCostGrid();
+            g->setCurrent(CCH2TParamRow, CCH2TParamCol);
+            return;
+        }
         setTotal(m_[f_].cap.TotCapCost);
         FillCostUnitList();
         g->setCurrent(CCH2TParamRow, CCH2TParamCol);

@@ -165,6 +165,8 @@ private:
     void offerDeletion(CellGrid* g, int row, QPushButton* del, const char* text);
     void editAccepted(const QString& text, bool typed);
     bool acceptNumber(const QString& text, EntryKind kind, const std::string& what, double& value);
+    bool equipmentEntryStands(const CaseModel& before, CellGrid* g, int row, int col, double keptValue,
+                              const QString& keptText);
 
     ScreenContext& ctx_;
     CaseModel& m_;

@@ -2,6 +2,8 @@
 // panel of each hydrogen facility with its unit-rate and charge grids) and
 // the one cell editor every grid and box of the screen shares.
 
+#include <memory>
+
 #include <QCheckBox>
 #include <QGroupBox>
 #include <QLabel>
@@ -13,6 +15,7 @@
 #include "base/numtext.h"
 #include "model/app_state.h"
 #include "model/case_model.h"
+#include "files/derived_figures.h"
 #include "om/energy_cost.h"
 #include "om/ui/frm_om_cost.h"
 #include "om/year_heads.h"
@@ -310,17 +313,23 @@ void FrmOMCost::editAccepted(const QString& text) {
             const QString keptText = g->cellText(row, col);
             g->setCellText(row, col, text);
             if (frame == e.paramFrame) {
-                const OMCostData kept = m_[f].om;
+                const auto kept = std::make_unique<CaseModel>(m_);
                 storeRates(f);
-                // A rate whose charge no field holds is refused whole, as the
-                // routine said; vehicles without their values keep their
-                // charges, as that message says.
-                if (!calcCharges(f) && !chargesAwaitVehicleValues(m_, f)) {
-                    m_[f].om = kept;
+                // A rate whose figures cannot be worked out (a charge no
+                // field holds, or the year-wise O&M set out from it) is
+                // refused whole, in the words of the routine that refused
+                // it; vehicles without their values keep their charges, as
+                // the rate's entry says once.
+                const EntryJudgement j = JudgeEntryOf(*kept, m_);
+                if (j.say) SayDerivedFault(ctx_.prompter, *j.say);
+                if (!j.stands) {
+                    m_ = *kept;
                     g->setCellText(row, col, keptText);
                     editor_->refuse();
                     return;
                 }
+                QuietSink quiet;
+                CalcEnergyCost(m_, f, quiet);
                 fillCostGrid(f);
             } else {
                 storeCharges(f);

@@ -1,5 +1,7 @@
 #include "technical/ui/frm_tech_det.h"
 
+#include <memory>
+
 #include <QCheckBox>
 #include <QEvent>
 #include <QGroupBox>
@@ -12,6 +14,7 @@
 
 #include "base/entry_rules.h"
 #include "base/numtext.h"
+#include "files/derived_figures.h"
 #include "files/library.h"
 #include "model/app_state.h"
 #include "model/case_model.h"
@@ -450,7 +453,18 @@ void FrmTechDetOVIX::editAccepted(const QString& text, bool typed) {
             ctx_.prompter.message(check.problem, MsgButtons::Ok, MsgIcon::Warning, kEntryRefusedTitle);
             return;
         }
+        const Facility f = facilityOfGrid(g);
+        const auto before = storeAsShown(f);
+        const double keptValue = g->cellValue(row, kValueCol);
+        const QString keptText = g->cellText(row, kValueCol);
         g->setCellText(row, kValueCol, text);
+        // The pipeline grid's own calculation says a missing diameter itself.
+        if (!entryMayStand(f, before, g == fgPLDet_ && inBuiltPipeline())) {
+            g->setCellValue(row, kValueCol, keptValue, keptText);
+            g->setCurrent(row, kValueCol);
+            editor_->refuse();
+            return;
+        }
     }
     // The grid's own follow-up; the data of the grid's facility are then
     // no longer stored.
@@ -493,7 +507,15 @@ bool FrmTechDetOVIX::eventFilter(QObject* watched, QEvent* event) {
 void FrmTechDetOVIX::unitsFinished(QLineEdit* box, QString& kept, Facility f) {
     // The number box has checked the entry and put a refused one back.
     if (closing_ || box->text() == kept) return;
-    kept = box->text();
+    const QString typed = box->text();
+    box->setText(kept);
+    const auto before = storeAsShown(f);
+    box->setText(typed);
+    if (!entryMayStand(f, before, false)) {
+        box->setText(kept);
+        return;
+    }
+    kept = typed;
     if (f == Facility::NPP)
         nppUnitsChanged();
     else
@@ -519,6 +541,53 @@ std::optional<int> FrmTechDetOVIX::selectedOf(const std::vector<QRadioButton*>& 
     for (std::size_t i = 0; i < options.size(); ++i)
         if (options[i]->isChecked()) chosen = static_cast<int>(i);
     return chosen;
+}
+
+Facility FrmTechDetOVIX::facilityOfGrid(const CellGrid* g) const {
+    if (g == fgTDNPP_ || g == fgTDRN_) return Facility::NPP;
+    if (g == fgH2GDet_) return Facility::Z2IZ;
+    if (g == fgH2StoreDet_) return Facility::H2S;
+    return Facility::H2T;
+}
+
+std::function<void(CaseModel&)> FrmTechDetOVIX::storeAsShown(Facility f) const {
+    switch (f) {
+        case Facility::NPP:
+            return [form = nppForm()](CaseModel& m) {
+                QuietSink quiet;
+                ovix::StoreTechDetFormNPP(form, m, quiet);
+            };
+        case Facility::Z2IZ:
+            return [form = z2izForm()](CaseModel& m) {
+                QuietSink quiet;
+                ovix::StoreTechDetFormZ2IZ(form, m, quiet);
+            };
+        case Facility::H2S:
+            return [form = h2sForm()](CaseModel& m) {
+                QuietSink quiet;
+                ovix::StoreTechDetFormH2S(form, m, quiet);
+            };
+        case Facility::H2T: break;
+    }
+    return [form = h2tForm()](CaseModel& m) {
+        QuietSink quiet;
+        ovix::StoreTechDetFormH2T(form, m, quiet);
+    };
+}
+
+bool FrmTechDetOVIX::entryMayStand(Facility f, const std::function<void(CaseModel&)>& before,
+                                   bool formSaysPipeline) {
+    // An entry reaches the case when the screen is stored; what it would do
+    // to the figures worked out from it is judged on copies now, so an entry
+    // whose figures cannot be worked out is refused where it is typed, as on
+    // the main page, not stored and left for the estimate to refuse.
+    const auto was = std::make_unique<CaseModel>(m_);
+    before(*was);
+    const auto is = std::make_unique<CaseModel>(m_);
+    storeAsShown(f)(*is);
+    const EntryJudgement j = JudgeEntryOf(*was, *is);
+    if (j.say && !(j.say->awaitsValues && formSaysPipeline)) SayDerivedFault(ctx_.prompter, *j.say);
+    return j.stands;
 }
 
 void FrmTechDetOVIX::StoreTechDetFormNPP() { ovix::StoreTechDetFormNPP(nppForm(), m_, ctx_.prompter); }

@@ -17,6 +17,7 @@
 // app/technical; the screen hands them its grids' figures.
 
 #include <array>
+#include <functional>
 #include <optional>
 #include <string>
 #include <vector>
@@ -92,6 +93,14 @@ public:
     Z2izForm z2izForm() const;
     H2sForm h2sForm() const;
     H2tForm h2tForm() const;
+    // The facility's column stored as it stands now, quietly, into a case:
+    // how an entry is judged before the screen is stored.
+    std::function<void(CaseModel&)> storeAsShown(Facility f) const;
+    Facility facilityOfGrid(const CellGrid* g) const;
+    // Whether the entry that turned the facility's column from what
+    // `before` stores into what it shows now may stand; a refusal, or a
+    // figure the entry leaves awaiting values, is said here.
+    bool entryMayStand(Facility f, const std::function<void(CaseModel&)>& before, bool formSaysPipeline);
 
 protected:
     void resizeEvent(QResizeEvent* event) override;
