@@ -114,7 +114,9 @@ public:
     // A new storage method (transport type) sizes and costs the storage
     // (transport) again and lays its grid out anew.
     void ChangeStorageMethod();
-    void ChangeTransportType();
+    // `chosen`: the user chose another transport type (not the page showing
+    // the type the case holds, nor a new hydrogen output).
+    void ChangeTransportType(bool chosen = false);
 
 protected:
     void resizeEvent(QResizeEvent* event) override;

@@ -149,10 +149,11 @@ std::unique_ptr<FacilityGridPart> makeZ2izGridPart(const GridPartContext& ctx, Z
                                                    std::function<void()> outputChanged);
 
 // Storage and transport also redo their built-in sizing and costs when
-// their method (type) changes.
+// their method (type) changes. `chosen`: the user chose another one, not
+// the page showing the one the case holds.
 class OptionGridPart : public FacilityGridPart {
 public:
-    virtual void optionChanged() = 0;
+    virtual void optionChanged(bool chosen) = 0;
 
 protected:
     using FacilityGridPart::FacilityGridPart;

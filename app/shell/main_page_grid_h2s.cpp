@@ -72,7 +72,7 @@ public:
     void showDerived() override;
     DetailRoad detailRoad(int row) override { return hydrogenDetailRoad(row, kCapCost, kCostRows); }
     std::vector<CaseSection> rowSections(int row) const override;
-    void optionChanged() override;
+    void optionChanged(bool chosen) override;
 
 private:
     std::vector<QRadioButton*> methods_;
@@ -187,7 +187,7 @@ std::vector<CaseSection> H2sGridPart::rowSections(int row) const {
     return {};
 }
 
-void H2sGridPart::optionChanged() {
+void H2sGridPart::optionChanged(bool) {
     Prompter& p = p_;
     const int method = m_.techH2S.StorageMethod;
     if (m_.techH2S.ParamOption == 0) {

@@ -51,7 +51,7 @@ public:
     void showDerived() override;
     DetailRoad detailRoad(int row) override { return hydrogenDetailRoad(row, kCapCost, kCostRows); }
     std::vector<CaseSection> rowSections(int row) const override;
-    void optionChanged() override;
+    void optionChanged(bool chosen) override;
 
 private:
     std::vector<QRadioButton*> types_;
@@ -151,7 +151,7 @@ std::vector<CaseSection> H2tGridPart::rowSections(int row) const {
     return {};
 }
 
-void H2tGridPart::optionChanged() {
+void H2tGridPart::optionChanged(bool chosen) {
     Prompter& p = p_;
     CapCostData& cap = m_[Facility::H2T].cap;
     OMCostData& om = m_[Facility::H2T].om;
@@ -162,7 +162,10 @@ void H2tGridPart::optionChanged() {
             warnLiquidStorageWithPipeline(method);
         cap.CapCostBuiltIn = cap.CapCostBuiltInPipe;
         om.OMEnergyCalc = om.OMEnergyCalcPipe;
-    } else if (td.TransportType == kVehicle) {
+    } else if (td.TransportType == kVehicle && chosen) {
+        // Vehicles chosen in place of a pipeline start without its built-in
+        // costs. A case that holds vehicles keeps the costs typed for them
+        // when the page shows it: a read must not lose them.
         if (cap.CapCostBuiltInVehicle == 0) {
             cap.CapCostBuiltIn = 0;
             cap.TotCapCost = 0;

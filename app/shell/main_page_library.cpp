@@ -399,19 +399,22 @@ void FrmMainPage::storageMethodClicked(int i) {
 }
 
 void FrmMainPage::transportTypeClicked(int i) {
+    // The page showing the type the case holds (as it fills itself after a
+    // read) is no choice of another type.
+    const bool chosen = m_.techH2T.TransportType != i;
     m_.techH2T.TransportType = i;
-    ChangeTransportType();
+    ChangeTransportType(chosen);
 }
 
 void FrmMainPage::ChangeStorageMethod() {
-    storagePart_->optionChanged();
+    storagePart_->optionChanged(false);
     fitFacilityFrames();
     // The transport's electricity comes after the storage's.
     followDerivedFigures();
 }
 
-void FrmMainPage::ChangeTransportType() {
-    transportPart_->optionChanged();
+void FrmMainPage::ChangeTransportType(bool chosen) {
+    transportPart_->optionChanged(chosen);
     fitFacilityFrames();
     followDerivedFigures();
 }
