@@ -1,0 +1,325 @@
+// One case, one result on the roads where a figure could be left behind: a
+// built-in transport figure that waits for a value, a storage not ticked,
+// a shortened operating period, an O&M screen stored with prices it does
+// not need now, and an entry on a detail screen whose charges cannot be
+// worked out. Each road is taken as a user takes it, on the real widgets
+// and the real engine libraries; what the estimate gives must be what the
+// same case gives after it is stored and read back, and the stored file
+// must be a fixed point.
+
+#include <cmath>
+#include <filesystem>
+#include <fstream>
+#include <memory>
+#include <sstream>
+#include <vector>
+
+#include "detail_screen_fixture.h"
+#include "engines/in_temp_folder.h"
+#include "files/case_file.h"
+#include "model/case_model.h"
+
+namespace ovix::test {
+namespace {
+
+constexpr int kNppElecRatingRow = 3;
+constexpr int kZ2izElecRow = 3, kZ2izEnergyRow = 6, kZ2izOtherOMRow = 7;
+constexpr int kH2tDistanceRow = 1, kH2tOtherOMRow = 4;
+constexpr int kProcessElecRow = 6;  // of the plant's technical details
+constexpr int kVehicleSpeedRow = 3;
+constexpr double kMWYear = 8760000.0;  // kWh of 1 MW over a year
+
+const std::vector<std::string> kRunCompleted{"Nuclear Power Plant seamless completed", "Z2IZ seamless completed",
+                                             "H2S seamless completed", "H2T seamless completed"};
+const char* const kVehicleMessage =
+    "You have either not entered vehicle capacity and/or\rvehicle speed and/or vehicle mileage\r"
+    "or entered zero values\rCapacity, speed and mileage of\rtransport vehicle should be non-zero!";
+const char* const kDiameterMessage = "You have to enter pipe diameter.\rPlease enter all parameters";
+
+std::string bytesOf(const std::string& path) {
+    std::ifstream in(path, std::ios::binary);
+    std::ostringstream s;
+    s << in.rdbuf();
+    return s.str();
+}
+
+class OneResultTest : public DetailScreenTest {
+protected:
+    // "Estimate hydrogen cost", expected to complete: every part of the
+    // hydrogen cost of each facility, and the table's totals.
+    struct Estimate {
+        std::vector<float> parts;
+        std::vector<std::string> totals;
+        bool operator==(const Estimate&) const = default;
+    };
+    Estimate estimated(const std::vector<std::string>& completed = kRunCompleted) {
+        EXPECT_EQ(estimate(), completed);
+        Estimate e;
+        const RunResults& r = model().results;
+        for (const H2CostParts* p : {&r.H2CostNPP, &r.H2CostZ2IZ, &r.H2CostH2S, &r.H2CostH2T})
+            for (const std::optional<float>* part :
+                 {&p->Debt, &p->Equity, &p->Fuel, &p->Consum, &p->OM, &p->Refurb, &p->Decom})
+                e.parts.push_back(valueOr0(*part));
+        auto* g = find<CellGrid>("FGFacilityCost");
+        for (int row = 1; row <= 5; ++row) e.totals.push_back(g->cellString(row, 7));
+        return e;
+    }
+
+    // "Update and store Case" under a name in the program's case folder.
+    std::string store(const std::string& name) {
+        const std::string file = program.file(name);
+        prompter->queuePath(file);
+        find<QPushButton>("CmdStoreCase")->click();
+        settle();
+        EXPECT_TRUE(std::filesystem::exists(file)) << ::testing::PrintToString(prompter->texts());
+        return file;
+    }
+    // Back to the start-up screen and the case read from its file.
+    void readBack(const std::string& file) {
+        find<QPushButton>("CmdGoPrevious")->click();
+        settle();
+        prompter->clear();
+        prompter->queuePath(file);
+        click("cmdReadCase");
+        ASSERT_NE(page(), nullptr);
+    }
+
+    // The estimate of the case as the page holds it equals that of the case
+    // stored and read back, and the file stored again is the same file.
+    void expectOneResult(const Estimate& onThePage, const std::vector<std::string>& completed = kRunCompleted) {
+        const std::string first = store("First.cas");
+        readBack(first);
+        EXPECT_TRUE(prompter->messages.empty()) << ::testing::PrintToString(prompter->texts());
+        EXPECT_EQ(estimated(completed), onThePage) << "stored and read back";
+        const std::string second = store("Second.cas");
+        EXPECT_EQ(bytesOf(second), bytesOf(first)) << "the stored file is a fixed point";
+    }
+
+    // The sample case changed by `change`, written to a case file of the
+    // program folder and read by the start-up screen.
+    void readChangedSample(void (*change)(CaseModel&)) {
+        auto m = std::make_unique<CaseModel>();
+        test::ScriptedPrompter quiet;
+        ASSERT_TRUE(ReadCaseFile(std::string(OVIX_SOURCE_DIR) + "/data/CaseFile/Sample_FourFacilities.cas", *m,
+                                 quiet)
+                        .ok);
+        change(*m);
+        const std::string file = program.file("Changed.cas");
+        ASSERT_TRUE(WriteCaseFile(file, *m, quiet));
+        prompter->queuePath(file);
+        click("cmdReadCase");
+        ASSERT_NE(page(), nullptr);
+    }
+
+    CellEditor& editor() const {
+        auto* e = screen()->findChild<CellEditor*>();
+        EXPECT_NE(e, nullptr);
+        return *e;
+    }
+    bool runTraceWritten() const { return std::filesystem::exists(program.file("out_NPP.txt")); }
+
+    InTempFolder engineTraces;
+};
+
+// Vehicles with built-in charges and a typed capital cost, 100 km.
+void toVehicles(CaseModel& m) {
+    TechDetH2T& t = m.techH2T;
+    t.TransportType = kVehicle;
+    t.VehicleCapacity = 181;
+    t.VehicleSpeed = 40;
+    t.VehicleMileage = 4;
+    t.LoadTime = 2;
+    t.Distance = 100000;
+    CapCostData& cap = m[Facility::H2T].cap;
+    cap.CapCostBuiltIn = cap.CapCostBuiltInVehicle = 0;
+    cap.TotCapCost = 5e7f;
+    OMCostData& om = m[Facility::H2T].om;
+    om.OMEnergyCalc = om.OMEnergyCalcVehicle = 1;
+    om.OMEnergyInputMode = 0;
+    om.DriverWage = 30000;
+    om.VehicleFuelPrice = 1;
+}
+
+// A vehicle value of 0 with built-in charges: the entry that starts their
+// calculation says why once, the estimate refuses before any engine runs,
+// and no charge of another distance is estimated. Given the speed again on
+// the technical-details screen, the case is estimated with charges of its
+// own.
+TEST_F(OneResultTest, VehicleChargesWaitingForTheSpeedAreNeverEstimated) {
+    readChangedSample(toVehicles);
+    ASSERT_EQ(model().techH2T.TransportType, kVehicle);
+    ASSERT_EQ(model()[Facility::H2T].cap.TotCapCost, 5e7f) << "the typed capital cost survives the read";
+    const OMCostData& om = model()[Facility::H2T].om;
+    ASSERT_EQ(om.OMEnergyCalc, 1);
+    const float charges100km = om.VehicleFuelCost;
+    ASSERT_GT(charges100km, 0.0f);
+
+    // The speed taken away on the technical-details screen, reached from the
+    // distance's "Edit" cell: the screen takes 0 and says what it leaves.
+    auto giveSpeed = [this](const char* speed) {
+        clickCell(Facility::H2T, kH2tDistanceRow, 2);
+        clickGrid("FGVTDet", kVehicleSpeedRow, 1);
+        prompter->clear();
+        commitIn(editor(), speed);
+        const std::vector<std::string> said = prompter->texts();
+        press("CmdStore_TDH2T");
+        press("CmdGoNext");
+        EXPECT_NE(page(), nullptr);
+        return said;
+    };
+    EXPECT_EQ(giveSpeed("0"), std::vector<std::string>{kVehicleMessage});
+    ASSERT_EQ(model().techH2T.VehicleSpeed, 0.0f);
+
+    prompter->clear();
+    typeIntoCell(Facility::H2T, kH2tDistanceRow, "1000");
+    ASSERT_EQ(prompter->texts(), std::vector<std::string>{kVehicleMessage}) << "said once, by the entry";
+    EXPECT_EQ(prompter->messages[0].title, "Invalid parameters entered");
+    EXPECT_EQ(model().techH2T.Distance, 1000000.0f) << "the distance is taken";
+    EXPECT_EQ(om.VehicleFuelCost, charges100km) << "the charges wait; none are worked out";
+
+    // An entry elsewhere does not say it again.
+    prompter->clear();
+    typeIntoCell(Facility::NPP, kNppElecRatingRow, "940.5");
+    EXPECT_TRUE(prompter->messages.empty()) << ::testing::PrintToString(prompter->texts());
+
+    EXPECT_EQ(estimate(), std::vector<std::string>{std::string("The energy-use charges of H2T cannot be worked out:\r") +
+                                                   kVehicleMessage})
+        << "refused, naming the facility; no engine ran";
+    EXPECT_FALSE(runTraceWritten());
+    EXPECT_FALSE(find<QWidget>("FrameResults")->isVisible());
+
+    EXPECT_TRUE(giveSpeed("40").empty());
+    // 1000 km there and back, 181 kg a trip: fuel at 1 a litre for
+    // 0.001 x 1,000,000 x 2 x trips km at 4 km a litre.
+    const double trips = static_cast<float>(model().techZ2IZ.RatedAnnualProd / 181.0);
+    EXPECT_FLOAT_EQ(om.VehicleFuelCost, static_cast<float>(std::nearbyint(2000.0 * trips / 4.0)));
+    const Estimate onThePage = estimated();
+    expectOneResult(onThePage);
+}
+
+// A built-in pipeline without a diameter keeps its inlet pressure and power,
+// and the estimate refuses the case with the pipeline's own message.
+TEST_F(OneResultTest, APipelineWithoutItsDiameterIsNeverEstimated) {
+    readChangedSample([](CaseModel& m) { m.techH2T.PipeDiameter = 0; });
+    ASSERT_EQ(model().techH2T.ParamOption, 0) << "the sample's pipeline values are built in";
+    const float inlet = model().techH2T.InletPressure;
+    prompter->clear();
+    typeIntoCell(Facility::H2T, kH2tDistanceRow, "200");
+    EXPECT_EQ(prompter->texts(), std::vector<std::string>{kDiameterMessage}) << "said once, by the entry";
+    EXPECT_EQ(model().techH2T.InletPressure, inlet);
+    EXPECT_EQ(estimate(),
+              std::vector<std::string>{std::string("The pipeline inlet pressure and compressor power of H2T cannot be "
+                                                   "worked out:\r") +
+                                       kDiameterMessage});
+    EXPECT_FALSE(runTraceWritten());
+}
+
+// A storage that is not ticked draws no NPP electricity ahead of the
+// transport, whether its demand is still on the page or the case was read
+// back without it.
+TEST_F(OneResultTest, AStorageNotTickedLeavesTheTransportWhatTheNppGives) {
+    readSample();
+    // 510 MWe cover the plant's 2 x 250 and leave 10 for the pipeline,
+    // whose compressor draws less; the storage's own demand would leave it
+    // nothing.
+    typeIntoCell(Facility::NPP, kNppElecRatingRow, "510");
+    ASSERT_LT(model().techH2T.ElecDemand, 10.0f);
+    ASSERT_GT(model().techH2S.ElecDemand + model().techH2T.ElecDemand, 10.0f);
+    tick(Facility::H2S, false);
+    const std::vector<std::string> completed{kRunCompleted[0], kRunCompleted[1], kRunCompleted[3]};
+    const Estimate onThePage = estimated(completed);
+    EXPECT_EQ(model()[Facility::H2T].om.PumpElecCharge, 0.0f);
+    EXPECT_EQ(model()[Facility::H2T].om.OMEnergyCost, 0.0f);
+    expectOneResult(onThePage, completed);
+}
+
+// An operating period shortened on the main page shortens the fuel years
+// as a read of the stored case does.
+TEST_F(OneResultTest, AShortenedOperatingPeriodShortensTheFuelYears) {
+    readSample();
+    const FuelCostFEData& fe = model().fuelFE;
+    ASSERT_GE(fe.NFuelTypes, 1);
+    ASSERT_GT(fe.FuelEndYr[1], 22);
+    typeInto("TxtTPOp", "22");
+    // The repayment period, which the case file does not keep (the store
+    // says so), is given as a read gives it: only the fuel years are at
+    // stake here.
+    for (Facility f : kAllFacilities) model()[f].fin.BorrowRepayYrs = 22;
+    const Estimate onThePage = estimated();
+    for (int t = 1; t <= fe.NFuelTypes; ++t) {
+        EXPECT_LE(fe.FuelEndYr[t], 22) << "type " << t;
+        EXPECT_LE(fe.FuelStartYr[t], 22) << "type " << t;
+    }
+    expectOneResult(onThePage);
+}
+
+// Storing an O&M screen keeps the prices the NPP makes unneeded now; a plant
+// moved away from the NPP afterwards pays for its heat and electricity at
+// them, as the untouched case does.
+TEST_F(OneResultTest, AnOMStoreKeepsThePricesNotNeededNow) {
+    readSample();
+    const OMCostData& gen = model()[Facility::Z2IZ].om;
+    const OMCostData& trn = model()[Facility::H2T].om;
+    ASSERT_EQ(gen.ThermalRate, 0.02f);
+    ASSERT_EQ(gen.ElecRate, 0.06f);
+    ASSERT_EQ(trn.PumpElecRate, 0.06f);
+    ASSERT_EQ(gen.OMEnergyCost, 0.0f) << "next to the NPP, which covers the plant";
+
+    for (auto [f, row] : {std::pair{Facility::Z2IZ, kZ2izOtherOMRow}, {Facility::H2T, kH2tOtherOMRow}}) {
+        clickCell(f, row, 2);
+        press("CmdStore_OMCost");
+        press("CmdGoNext");
+        ASSERT_NE(page(), nullptr);
+    }
+    EXPECT_EQ(gen.ThermalRate, 0.02f);
+    EXPECT_EQ(gen.ElecRate, 0.06f);
+    EXPECT_EQ(trn.PumpElecRate, 0.06f);
+    EXPECT_EQ(gen.OMEnergyCost, 0.0f) << "a need the NPP covers costs nothing";
+
+    find<QRadioButton>("OptZ2IZLoc_1")->click();  // away from the NPP
+    settle();
+    const TechDetZ2IZ& t = model().techZ2IZ;
+    const double heat = static_cast<double>(t.HeatDemand) * t.Units * kMWYear * 0.02f;
+    const double elec = static_cast<double>(t.ElecDemand) * t.Units * kMWYear * 0.06f;
+    EXPECT_FLOAT_EQ(gen.OMEnergyCost, static_cast<float>(heat + elec));
+    const Estimate stored = estimated();
+
+    // The untouched case, moved away: the same charges and estimate.
+    prompter->queueAnswer(MsgAnswer::No);
+    readBack(std::string(OVIX_SOURCE_DIR) + "/data/CaseFile/Sample_FourFacilities.cas");
+    find<QRadioButton>("OptZ2IZLoc_1")->click();
+    settle();
+    EXPECT_FLOAT_EQ(gen.OMEnergyCost, static_cast<float>(heat + elec));
+    EXPECT_EQ(estimated(), stored);
+}
+
+// On the technical-details screen an entry whose charges no field holds is
+// refused whole where it is typed, as on the main page, not stored for the
+// estimate to refuse.
+TEST_F(OneResultTest, AnEntryOnTheTechnicalDetailsWhoseChargesCannotBeWorkedOutIsRefused) {
+    readSample();
+    const float kept = model().techZ2IZ.ProcessElec;
+    const std::string keptOnPage = cell(Facility::Z2IZ, kZ2izElecRow);
+    clickCell(Facility::Z2IZ, kZ2izElecRow, 2);
+    CellGrid* g = grid("FGH2GDet");
+    const std::string keptText = g->cellString(kProcessElecRow, 1);
+    prompter->clear();
+    clickGrid("FGH2GDet", kProcessElecRow, 1);
+    commitIn(editor(), "1e37");
+    ASSERT_EQ(prompter->messages.size(), 1u) << ::testing::PrintToString(prompter->texts());
+    EXPECT_EQ(prompter->messages[0].text,
+              "The energy-use charges of Z2IZ cannot be worked out:\r"
+              "a charge worked out from the values entered is too large.");
+    EXPECT_EQ(g->cellString(kProcessElecRow, 1), keptText) << "the kept value is shown";
+
+    press("CmdStore_TDH2GP");
+    EXPECT_EQ(model().techZ2IZ.ProcessElec, kept);
+    press("CmdGoNext");
+    ASSERT_NE(page(), nullptr);
+    EXPECT_EQ(cell(Facility::Z2IZ, kZ2izElecRow), keptOnPage);
+    EXPECT_EQ(cell(Facility::Z2IZ, kZ2izEnergyRow), "0.00E+0");
+    estimated();
+}
+
+}  // namespace
+}  // namespace ovix::test
