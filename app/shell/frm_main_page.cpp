@@ -1,5 +1,7 @@
 #include "shell/frm_main_page.h"
 
+#include <algorithm>
+
 #include <QCheckBox>
 #include <QGroupBox>
 #include <QLabel>
@@ -9,6 +11,7 @@
 #include <QRadioButton>
 #include <QResizeEvent>
 #include <QScrollBar>
+#include <QSignalBlocker>
 
 #include "calc/ui/results_frame.h"
 #include "model/app_state.h"
@@ -22,7 +25,7 @@
 #include "platform/qt/cell_editor.h"
 #include "platform/qt/cell_grid.h"
 #include "platform/qt/controls.h"
-#include "platform/screen_info.h"
+#include "platform/twips.h"
 #include "shell/main_page_widgets.h"
 #include "shell/screen_switch.h"
 
@@ -32,9 +35,7 @@ using namespace mainpage;
 
 namespace {
 
-// Screens smaller than the design display get scroll bars.
-constexpr int kDesignScreenWidthTw = 15360;
-constexpr int kDesignScreenHeightTw = 11520;
+// The bars stand this far in from the page's right and bottom edges.
 constexpr int kScrollBarMargin = 120;
 
 constexpr int kHelpNewCase = 3, kHelpReadCase = 4;
@@ -106,27 +107,46 @@ ResultsFrame* FrmMainPage::createResultsFrame() {
 // ---- activation ----
 
 void FrmMainPage::placeScrollBars() {
-    hScroll_->hide();
-    vScroll_->hide();
+    // How far the parts reach at their design places, hidden ones too: the
+    // results frame and a facility ticked later are part of the page, and
+    // the bars do not come and go as they show.
+    int right = 0;
+    int bottom = 0;
+    for (const Part& p : parts_) {
+        right = std::max(right, tw(p.leftTw) + p.widget->width());
+        bottom = std::max(bottom, tw(p.topTw) + p.widget->height());
+    }
+    // A bar stands over the page's edge and covers what lies under it, so
+    // each bar shown leaves the other direction less room.
+    const int margin = tw(kScrollBarMargin);
+    bool showH = false;
+    bool showV = false;
+    for (int pass = 0; pass < 2; ++pass) {
+        showV = bottom > height() - (showH ? hScroll_->height() + margin : 0);
+        showH = right > width() - (showV ? vScroll_->width() + margin : 0);
+    }
+
     const int pageW = pixelsToTwips(width());
     const int pageH = pixelsToTwips(height());
     const int hH = pixelsToTwips(hScroll_->height());
     const int vW = pixelsToTwips(vScroll_->width());
-    // On a screen as wide as designed but lower, the vertical bar covers the
-    // right edge of the rightmost frame; the horizontal bar then brings it
-    // into view.
-    const bool low = ctx_.screen.heightTwips() < kDesignScreenHeightTw;
-    const int widthNeededTw = kDesignScreenWidthTw + (low ? kScrollBarThicknessTw + kScrollBarMargin : 0);
-    if (ctx_.screen.widthTwips() < widthNeededTw) {
-        placeTw(hScroll_, 0, pageH - hH - kScrollBarMargin, pageW - vW - kScrollBarMargin, hH);
-        hScroll_->show();
-        hScroll_->raise();
+    if (showH) placeTw(hScroll_, 0, pageH - hH - kScrollBarMargin, pageW - vW - kScrollBarMargin, hH);
+    if (showV) placeTw(vScroll_, pageW - vW - kScrollBarMargin, 0, vW, pageH - hH - kScrollBarMargin);
+    for (QScrollBar* bar : {hScroll_, vScroll_}) {
+        const bool show = bar == hScroll_ ? showH : showV;
+        bar->setVisible(show);
+        if (show) {
+            bar->raise();
+        } else {
+            // A bar no longer needed gives the parts back their design places.
+            const QSignalBlocker quiet(bar);
+            bar->setValue(0);
+        }
     }
-    if (low) {
-        placeTw(vScroll_, pageW - vW - kScrollBarMargin, 0, vW, pageH - hH - kScrollBarMargin);
-        vScroll_->show();
-        vScroll_->raise();
-    }
+    // The shift is half the page's width, so a page that changed its width
+    // moves its parts again for the bars' positions.
+    scrollParts(true, hScroll_->value());
+    scrollParts(false, vScroll_->value());
 }
 
 void FrmMainPage::activate() {
@@ -157,9 +177,11 @@ void FrmMainPage::activate() {
     }
 }
 
+// The window the page stands in may be resized (un-maximised, dragged):
+// the bars follow what it leaves in view.
 void FrmMainPage::resizeEvent(QResizeEvent* event) {
     QWidget::resizeEvent(event);
-    if (hScroll_->isVisible() || vScroll_->isVisible()) placeScrollBars();
+    placeScrollBars();
 }
 
 void FrmMainPage::FillMainPage() {

@@ -134,6 +134,9 @@ private:
     void layOut();
     void layOutButtons();
     ResultsFrame* createResultsFrame();
+    // The bars shown where the page's parts reach beyond the window it
+    // stands in, at its right and bottom edges, and the parts placed for
+    // their positions.
     void placeScrollBars();
     void scrollParts(bool horizontal, int value);
     void showHelp(int context);

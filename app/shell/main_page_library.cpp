@@ -253,7 +253,8 @@ void FrmMainPage::fitFacilityFrames() {
     // The results frame follows right below the facility frames.
     for (Part& p : parts_)
         if (p.widget == static_cast<QWidget*>(frameResults_)) p.topTw = kFrameTopTw + heightTw;
-    scrollParts(false, vScroll_->value());
+    // A taller page may no longer fit its window.
+    placeScrollBars();
 }
 
 // ---- facility selection ----

@@ -1,14 +1,34 @@
 // The main page's layout, scroll bars, help buttons and the ways off the page.
 
 #include <QScrollBar>
+#include <QTabWidget>
 
 #include "main_page_fixture.h"
+#include "page_reach.h"
 #include "platform/twips.h"
 
 namespace ovix::test {
 namespace {
 
-using MainPageLayoutTest = MainPageTest;
+class MainPageLayoutTest : public MainPageTest {
+protected:
+    // The main window at a size of its own, as a user leaves it (maximised
+    // under a title bar, or dragged smaller); the offscreen display has a
+    // size of its own.
+    void windowOf(int width, int height) {
+        mdi()->setWindowState(Qt::WindowNoState);
+        mdi()->setGeometry(0, 0, width, height);
+        QCoreApplication::processEvents();
+    }
+    void readSampleCase() {
+        clearRecords();
+        prompter->queuePath(std::string(OVIX_SOURCE_DIR) + "/data/CaseFile/Sample_FourFacilities.cas");
+        click("cmdReadCase");
+        ASSERT_NE(page(), nullptr);
+        ASSERT_TRUE(prompter->messages.empty()) << ::testing::PrintToString(prompter->texts());
+    }
+    bool barShown(const char* name) { return !find(QString::fromLatin1(name))->isHidden(); }
+};
 
 struct PlacedPart {
     const char* name;
@@ -42,8 +62,10 @@ QString captionOf(QWidget* w) {
 }
 
 TEST_F(MainPageLayoutTest, EveryTopLevelPartStandsAtItsDesignPlace) {
+    start({1280, 1024});
     newCase();
     ASSERT_NE(page(), nullptr);
+    windowOf(1280, 994);
     for (const PlacedPart& p : kParts) {
         QWidget* w = find(QString::fromLatin1(p.name));
         ASSERT_NE(w, nullptr);
@@ -99,13 +121,14 @@ TEST_F(MainPageLayoutTest, TheControlsOfTheFramesCarryTheirNamesAndCaptions) {
     EXPECT_FALSE(facilityBox(Facility::H2T)->isEnabled());
 }
 
-// A screen of 1024 x 600 pixels is as wide as designed but not as high: the
-// vertical bar, which shifts every part up by half the page width, and the
-// horizontal one, since the vertical bar covers the right edge of the
-// rightmost frame.
-TEST_F(MainPageLayoutTest, ALowScreenGetsTheVerticalBarWhichShiftsEveryPartUpByHalfThePageWidth) {
+// A window of 1024 x 570 pixels (maximised on a display of 1024 x 600, less
+// a title bar) is as wide as designed but lower than the page: the vertical
+// bar, which shifts every part up by half the page width, and the horizontal
+// one, since the vertical bar covers the right edge of the rightmost frame.
+TEST_F(MainPageLayoutTest, ALowWindowGetsTheVerticalBarWhichShiftsEveryPartUpByHalfThePageWidth) {
     start({1024, 600});
     newCase();
+    windowOf(1024, 570);
     auto* h = find<QScrollBar>("HScroll1");
     auto* v = find<QScrollBar>("VScroll1");
     EXPECT_FALSE(h->isHidden());
@@ -124,9 +147,10 @@ TEST_F(MainPageLayoutTest, ALowScreenGetsTheVerticalBarWhichShiftsEveryPartUpByH
     for (const PlacedPart& p : kParts) EXPECT_EQ(find(QString::fromLatin1(p.name))->pos(), twRect(p.left, p.top, 1, 1).topLeft()) << p.name;
 }
 
-TEST_F(MainPageLayoutTest, ANarrowScreenGetsTheHorizontalBarAndALargeOneNone) {
-    start({800, 800});
+TEST_F(MainPageLayoutTest, ANarrowWindowGetsTheHorizontalBarAndALargeOneNone) {
+    start({800, 1024});
     newCase();
+    windowOf(800, 994);
     EXPECT_FALSE(find("HScroll1")->isHidden());
     EXPECT_TRUE(find("VScroll1")->isHidden());
     const int halfWidthTw = pixelsToTwips(page()->width()) / 2;
@@ -135,8 +159,80 @@ TEST_F(MainPageLayoutTest, ANarrowScreenGetsTheHorizontalBarAndALargeOneNone) {
 
     start({1280, 1024});
     newCase();
+    windowOf(1280, 994);
     EXPECT_TRUE(find("HScroll1")->isHidden());
     EXPECT_TRUE(find("VScroll1")->isHidden());
+}
+
+// After an estimate on the sample case of four facilities, the pie's legend,
+// the results' tabs (the pie among them) and "Report" can each be brought
+// wholly into the window with the page's bars, in a maximised window on a
+// display of the size the program is used on (less a title bar) and in a
+// smaller window on a larger display. On a display large enough for the
+// whole page there are no bars and all of it is in view as laid out.
+TEST_F(MainPageLayoutTest, TheResultsCanBeBroughtIntoTheWindowWithThePagesBars) {
+    struct Case {
+        int displayW, displayH;
+        int windowW, windowH;
+        bool barsShown;
+    };
+    const Case cases[] = {
+        {1024, 768, 1024, 738, true},
+        {1024, 600, 1024, 570, true},
+        {1280, 1024, 900, 640, true},
+        {1280, 1024, 1280, 994, false},
+    };
+    for (const Case& c : cases) {
+        const std::string where = std::to_string(c.windowW) + "x" + std::to_string(c.windowH) + " on " +
+                                  std::to_string(c.displayW) + "x" + std::to_string(c.displayH);
+        start({c.displayW, c.displayH});
+        readSampleCase();
+        windowOf(c.windowW, c.windowH);
+        ASSERT_EQ(estimate(), (std::vector<std::string>{"Nuclear Power Plant seamless completed", "Z2IZ seamless completed",
+                                                         "H2S seamless completed", "H2T seamless completed"}))
+            << where;
+        ASSERT_TRUE(find("FrameResults")->isVisible()) << where;
+        EXPECT_EQ(barShown("VScroll1"), c.barsShown) << where;
+        EXPECT_EQ(barShown("HScroll1"), c.barsShown) << where;
+        for (const char* name : {"FrameL1Legend", "SSTResults", "cmdReport"}) {
+            QWidget* part = find(QString::fromLatin1(name));
+            ASSERT_TRUE(part->isVisible()) << where << " " << name;
+            const std::vector<std::string> at = positionsShowing(*mdi(), *page(), *part);
+            EXPECT_FALSE(at.empty()) << where << ": " << name << " cannot be brought into the window";
+            if (!c.barsShown) EXPECT_EQ(at, std::vector<std::string>{"0,0"}) << where << " " << name;
+        }
+        // The pie sits inside the tabs, its legend beside it.
+        EXPECT_TRUE(find<QTabWidget>("SSTResults")->isAncestorOf(find("PieChart"))) << where;
+    }
+}
+
+// The bars follow the window: a user who leaves the maximised window for a
+// smaller one gets them, and they go again, with every part back at its
+// design place, once the window holds the whole page. A bar kept at its end
+// through a resize shifts the parts by half the new width.
+TEST_F(MainPageLayoutTest, TheBarsFollowAResizeOfTheWindow) {
+    start({1280, 1024});
+    newCase();
+    windowOf(1280, 994);
+    ASSERT_FALSE(barShown("VScroll1"));
+    ASSERT_FALSE(barShown("HScroll1"));
+
+    windowOf(1024, 570);
+    ASSERT_TRUE(barShown("VScroll1"));
+    EXPECT_TRUE(barShown("HScroll1"));
+    auto* v = find<QScrollBar>("VScroll1");
+    v->setValue(1);
+    windowOf(900, 570);
+    const int halfWidthTw = pixelsToTwips(page()->width()) / 2;
+    EXPECT_EQ(page()->width(), mdi()->mdiArea()->viewport()->width());
+    for (const PlacedPart& p : kParts) EXPECT_EQ(find(QString::fromLatin1(p.name))->y(), tw(p.top - halfWidthTw)) << p.name;
+
+    windowOf(1280, 994);
+    EXPECT_FALSE(barShown("VScroll1"));
+    EXPECT_FALSE(barShown("HScroll1"));
+    EXPECT_EQ(v->value(), 0);
+    for (const PlacedPart& p : kParts)
+        EXPECT_EQ(find(QString::fromLatin1(p.name))->pos(), twRect(p.left, p.top, 1, 1).topLeft()) << p.name;
 }
 
 // Each help button shows its own context and gives the page's back.

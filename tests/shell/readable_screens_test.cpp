@@ -26,6 +26,7 @@
 #include "calc/ui/results_frame.h"
 #include "common/text_fit.h"
 #include "main_page_fixture.h"
+#include "page_reach.h"
 #include "platform/qt/screen_font.h"
 
 namespace ovix::test {
@@ -123,6 +124,26 @@ public:
         mdi()->setGeometry(0, 0, size.width, size.height);
         QCoreApplication::processEvents();
     }
+    // The main window maximised under a window manager: the display less
+    // the title bar the manager puts above it.
+    void maximisedUnderATitleBar() {
+        constexpr int kTitleBar = 30;
+        const ScreenSize size = std::get<1>(GetParam());
+        mdi()->setWindowState(Qt::WindowNoState);
+        mdi()->setGeometry(0, 0, size.width, size.height - kTitleBar);
+        QCoreApplication::processEvents();
+    }
+    // Parts of the main page that the page's scroll bars must be able to
+    // bring wholly inside the window: texts that fit are no use beyond the
+    // window's edge.
+    void expectReachable(const std::string& state, std::initializer_list<const char*> names) {
+        for (const char* name : names) {
+            QWidget* part = find(QString::fromLatin1(name));
+            ASSERT_TRUE(part->isVisible()) << state << ": " << name;
+            EXPECT_FALSE(positionsShowing(*mdi(), *page(), *part).empty())
+                << state << ": " << name << " cannot be brought inside the window";
+        }
+    }
     QWidget* screen() const { return mdi()->currentScreen(); }
     // A detail screen by its menu entry; the screen left before is left
     // unstored (No to each store question).
@@ -197,6 +218,8 @@ const ScreenRoad kScreens[] = {
          t.mainPageWithLibrary();
          t.estimate();
          const QWidget* results = t.page()->resultsFrame();
+         t.maximisedUnderATitleBar();
+         t.expectReachable("main page after the estimate", {"FrameL1Legend", "SSTResults", "cmdReport"});
          look("main page after the estimate", t.page());
          for (int code = 1; code <= 4; ++code) {
              t.showPartPie(code);
