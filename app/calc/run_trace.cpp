@@ -225,8 +225,7 @@ std::string runTraceFileName(Facility f) { return "out_" + std::string(tag(f)) +
 std::string RunTraceText(const CaseModel& m, const NppEngineInput& in) { return nppTrace(m, in); }
 std::string RunTraceText(const CaseModel& m, const H2EngineInput& in) { return hydrogenTrace(m, in); }
 
-// A trace is plain output, not the user's data: no sync, and a temporary
-// file only where another name shares the earlier trace.
+// A trace is plain output, not the user's data: no sync.
 template <class Input>
 bool WriteRunTrace(const CaseModel& m, const Input& in, const std::string& programFolder, std::string& error) {
     const fs::Outcome o =

@@ -24,13 +24,12 @@ std::string runTraceFileName(Facility f);
 std::string RunTraceText(const CaseModel& m, const NppEngineInput& in);
 std::string RunTraceText(const CaseModel& m, const H2EngineInput& in);
 
-// Writes the trace into the program folder over an earlier one, as plain
-// output (one write, no temporary file, no sync), opened without blocking:
-// only a regular file or a new one is written, and no link leading out of
-// the program folder is followed. An earlier trace that has another name
-// too (a hard link) is not written into: the trace's name gets a new file.
-// False with a reason in `error`, naming the file where it is no regular
-// file, when it cannot be written.
+// Writes the trace into the program folder as plain output (one write, no
+// sync): a new file put in place of an earlier one by a rename, so another
+// name of the earlier file (a hard link) keeps its bytes. Nothing but a
+// regular file under the name is replaced, and no link leading out of the
+// program folder is followed. False with a reason in `error`, naming the
+// file where it is no regular file, when it cannot be written.
 template <class Input>
 bool WriteRunTrace(const CaseModel& m, const Input& in, const std::string& programFolder, std::string& error);
 

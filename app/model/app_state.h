@@ -7,6 +7,7 @@
 #include <string>
 
 #include "model/facility.h"
+#include "platform/file_system.h"
 
 namespace ovix {
 
@@ -41,6 +42,9 @@ struct AppState {
     // The case's file text when it was last built, read or stored: entries
     // made since then make the case differ from it.
     std::string CaseAsWritten;
+    // The file the case was read from (nothing for a new case): storing a
+    // case that holds sections never read over it asks first.
+    fs::FileIdentity CaseReadFrom;
 
     // The older case layout: the name the older calculation road stores its
     // combined case under (kept between runs) and the name of the case last

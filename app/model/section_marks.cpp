@@ -32,6 +32,23 @@ std::optional<CaseSection> FirstNotReadSection(const CaseModel& m, Facility f) {
     return std::nullopt;
 }
 
+std::optional<FacilitySection> FirstNotReadSectionWritten(const CaseModel& m) {
+    for (CaseSection s : kCaseSectionsInFileOrder)
+        if (isCaseWide(s) && m.notRead.marked(Facility::NPP, s)) return FacilitySection{Facility::NPP, s};
+    for (Facility f : kAllFacilities) {
+        if (!m.selected(f)) continue;
+        // A facility's own time schedule is no section of a case file: the
+        // case-wide one stands for it.
+        for (CaseSection s : kCaseSectionsInFileOrder)
+            if (!isCaseWide(s) && s != CaseSection::TimeSch && s != CaseSection::BPCost && hasOwnSection(f, s) &&
+                m.notRead.marked(f, s))
+                return FacilitySection{f, s};
+    }
+    if (m.selected(Facility::Z2IZ) && m.notRead.marked(Facility::Z2IZ, CaseSection::BPCost))
+        return FacilitySection{Facility::Z2IZ, CaseSection::BPCost};
+    return std::nullopt;
+}
+
 std::string_view NotStoredGroupName(CaseSection s) {
     switch (s) {
         case CaseSection::CostGen: return "Currency, discount rate and inflation rate";

@@ -32,6 +32,18 @@ void StoreSection(CaseModel& m, Facility f, CaseSection s, bool stored = true);
 // last). Nothing for a facility that is not ticked or has none.
 std::optional<CaseSection> FirstNotReadSection(const CaseModel& m, Facility f);
 
+// A section of one facility; a case-wide section is asked for under any.
+struct FacilitySection {
+    Facility facility = Facility::NPP;
+    CaseSection section = CaseSection::CostGen;
+};
+
+// The first section, in the order a case file holds them, that storing the
+// case writes and that carries a mark: the case's general cost,
+// depreciation period and time schedule, then each ticked facility's own
+// sections, the Z2IZ's by-products last. Nothing when none is marked.
+std::optional<FacilitySection> FirstNotReadSectionWritten(const CaseModel& m);
+
 // The section as the not-stored warnings name its group ("Capital cost",
 // "By-products", "Time schedule").
 std::string_view NotStoredGroupName(CaseSection s);

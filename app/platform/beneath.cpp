@@ -6,6 +6,7 @@
 #include <cstdlib>
 #include <cstring>
 #include <deque>
+#include <functional>
 #include <optional>
 #include <random>
 #include <string_view>
@@ -384,23 +385,6 @@ bool writeAll(int fd, std::string_view bytes) {
     return true;
 }
 
-// Opens the spot's file for writing, created when missing and not cut,
-// with its status in `st`. Nothing but a regular file is even opened:
-// opening a device can act on it, and a FIFO would hold the write until
-// someone read it.
-Outcome openRegularForWriting(const Spot& s, const Base& b, Fd& fd, struct stat& st) {
-    if (s.name.empty() || (s.exists && !S_ISREG(s.st.st_mode))) return notAFile(b.file);
-    fd = Fd(::openat(s.dir.get(), s.name.c_str(), O_WRONLY | O_CREAT | O_NOFOLLOW | O_NONBLOCK | O_NOCTTY | O_CLOEXEC,
-                     0644));
-    if (!fd.valid()) {
-        const int err = errno;
-        return err == ENXIO || err == EISDIR ? notAFile(b.file) : failed(err);
-    }
-    if (::fstat(fd.get(), &st) != 0) return failed(errno);
-    if (!S_ISREG(st.st_mode)) return notAFile(b.file);
-    return {};
-}
-
 // A short temporary name of its own, whatever the target's name: any file
 // that exists can then be replaced. Seeded once: a seed from the system's
 // entropy costs more than the rest of a small write.
@@ -456,12 +440,16 @@ Outcome emptyFolder(int dirFd, int depth) {
 
 enum class Sync { Yes, No };
 
-// Writes the bytes to a temporary file beside the spot's name and renames
-// it over that name, so the file under it is a new one and whatever else
-// shared the old file (another hard link) keeps its bytes. With `old` (the
-// status of the file replaced) the new file takes its owner, group and
-// permission bits.
-Outcome replaceAt(const Spot& s, const struct stat* old, std::string_view bytes, Sync sync) {
+// Fills a new file; false with errno set when a write failed.
+using Fill = std::function<bool(int fd)>;
+
+// Writes a temporary file beside the spot's name and renames it over that
+// name, so the file under it is a new one and whatever else shared the old
+// file (another hard link, planted or raced in meanwhile) keeps its bytes:
+// no file that exists is ever opened for writing. With `old` (the status of
+// the file replaced) the new file takes its owner, group and permission
+// bits.
+Outcome replaceAt(const Spot& s, const struct stat* old, const Fill& fill, Sync sync) {
     // Until the old file's owner and bits have gone over, only the running
     // user may read the new one: the old file may have been readable by
     // fewer people than a new file is.
@@ -484,11 +472,23 @@ Outcome replaceAt(const Spot& s, const struct stat* old, std::string_view bytes,
         // After the owner: a change of owner clears the set-id bits.
         if (::fchmod(fd.get(), old->st_mode & 07777) != 0) return abandon(errno);
     }
-    if (!writeAll(fd.get(), bytes)) return abandon(errno);
+    if (!fill(fd.get())) return abandon(errno);
     if (sync == Sync::Yes && ::fsync(fd.get()) != 0) return abandon(errno);
     if (!fd.close()) return abandon(errno);
     if (::renameat(s.dir.get(), tmp.c_str(), s.dir.get(), s.name.c_str()) != 0) return abandon(errno);
     return {};
+}
+
+// The file the place names, links staying beneath followed, gets a new file
+// with the bytes. Only a regular file is replaced; nothing under the name
+// is opened, so a FIFO or device there cannot hold the write or be acted on.
+Outcome putNewFile(const Place& p, std::string_view bytes, Sync sync) {
+    Base b;
+    Spot s;
+    const Outcome found = find(p, LastLink::Follow, b, s);
+    if (!found.ok()) return found;
+    if (s.name.empty() || (s.exists && !S_ISREG(s.st.st_mode))) return notAFile(b.file);
+    return replaceAt(s, s.exists ? &s.st : nullptr, [&](int fd) { return writeAll(fd, bytes); }, sync);
 }
 
 }  // namespace
@@ -512,40 +512,10 @@ Outcome checkBeneath(const Place& p) {
     return locate(b, p.rest, LastLink::Follow, Missing::Stop, s);
 }
 
-Outcome replaceBeneath(const Place& p, std::string_view bytes) {
-    Base b;
-    Spot s;
-    const Outcome found = find(p, LastLink::Follow, b, s);
-    if (!found.ok()) return found;
-    if (s.name.empty() || (s.exists && !S_ISREG(s.st.st_mode))) return notAFile(b.file);
-    return replaceAt(s, s.exists ? &s.st : nullptr, bytes, Sync::Yes);
-}
+Outcome replaceBeneath(const Place& p, std::string_view bytes) { return putNewFile(p, bytes, Sync::Yes); }
 
-Outcome writePlainBeneath(const Place& p, std::string_view bytes) {
-    Base b;
-    Spot s;
-    const Outcome found = find(p, LastLink::Follow, b, s);
-    if (!found.ok()) return found;
-    Fd fd;
-    struct stat st {};
-    const Outcome opened = openRegularForWriting(s, b, fd, st);
-    if (!opened.ok()) return opened;
-    // A file that has another name too (a hard link, perhaps outside the
-    // folder) is not written into: that name would get the trace. The name
-    // gets a new file instead. Asked of the file opened, so a name swapped
-    // since it was looked up cannot slip past.
-    if (st.st_nlink > 1) {
-        fd.reset();
-        return replaceAt(s, &st, bytes, Sync::No);
-    }
-    // Cut only what an older, longer text left beyond the new end: a cut to
-    // the same length still costs the file system a metadata update.
-    const off_t length = static_cast<off_t>(bytes.size());
-    if (!writeAll(fd.get(), bytes)) return failed(errno);
-    if (st.st_size > length && ::ftruncate(fd.get(), length) != 0) return failed(errno);
-    if (!fd.close()) return failed(errno);
-    return {};
-}
+// Plain output is not the user's data: a crash may lose it, so no sync.
+Outcome writePlainBeneath(const Place& p, std::string_view bytes) { return putNewFile(p, bytes, Sync::No); }
 
 Outcome copyBeneath(const Place& from, const Place& to) {
     Base fb, tb;
@@ -561,25 +531,23 @@ Outcome copyBeneath(const Place& from, const Place& to) {
 
     o = find(to, LastLink::Refuse, tb, ts);
     if (!o.ok()) return o;
-    Fd out;
-    struct stat target {};
-    o = openRegularForWriting(ts, tb, out, target);
-    if (!o.ok()) return o;
+    if (ts.name.empty() || (ts.exists && !S_ISREG(ts.st.st_mode))) return notAFile(tb.file);
     // A target that is the source itself, however its name led there (the
     // same path twice, a folder link, another hard link), holds the bytes
-    // already; cutting it before reading would empty both.
-    if (target.st_dev == source.st_dev && target.st_ino == source.st_ino) return {};
-    if (::ftruncate(out.get(), 0) != 0) return failed(errno);
-    char block[65536];
-    for (;;) {
-        const ssize_t n = ::read(in.get(), block, sizeof block);
-        if (n < 0 && errno == EINTR) continue;
-        if (n < 0) return failed(errno);
-        if (n == 0) break;
-        if (!writeAll(out.get(), std::string_view(block, static_cast<std::size_t>(n)))) return failed(errno);
-    }
-    if (!out.close()) return failed(errno);
-    return {};
+    // already and keeps its other names.
+    if (ts.exists && ts.st.st_dev == source.st_dev && ts.st.st_ino == source.st_ino) return {};
+    const auto copy = [&](int out) {
+        char block[65536];
+        for (;;) {
+            const ssize_t n = ::read(in.get(), block, sizeof block);
+            if (n < 0 && errno == EINTR) continue;
+            if (n < 0) return false;
+            if (n == 0) return true;
+            if (!writeAll(out, std::string_view(block, static_cast<std::size_t>(n)))) return false;
+        }
+    };
+    // As the batch's own Copy: no sync.
+    return replaceAt(ts, ts.exists ? &ts.st : nullptr, copy, Sync::No);
 }
 
 Outcome removeBeneath(const Place& p) {

@@ -53,30 +53,29 @@ struct Outcome {
 // not, longer than the file system takes is TooLong.
 Outcome checkBeneath(const Place& place);
 
+// Every write below puts a new file in place by a rename in the target's
+// folder; no file that exists is opened for writing. Another name of the old
+// file (a hard link, planted beforehand or raced in meanwhile, perhaps
+// outside the folder) therefore keeps its bytes, and the new file takes the
+// old one's permission bits, and its owner and group where the process may
+// set them. Anything but a regular file under the name is refused and never
+// opened, so a FIFO or device cannot hold the call or be acted on.
+
 // Writes the bytes to a temporary file in the target's folder, synced, and
 // renames it over the target, so a failure leaves the old file as it was
 // and no temporary file. A last name that is a link staying beneath the
-// folder is written through to its target. The replaced file keeps its
-// permission bits, and its owner and group where the process may set them;
-// a hard link is not kept. Anything but a regular file under the name is
-// refused. The temporary name is short and does not grow with the target's,
-// so any file that exists can be replaced.
+// folder is written through to its target. The temporary name is short and
+// does not grow with the target's, so any file that exists can be replaced.
 Outcome replaceBeneath(const Place& place, std::string_view bytes);
 
-// Writes plain output (a run trace): opened without blocking, written only
-// when the file is a regular one or new; one write over the old content,
-// then the file cut to the length written when it was longer; no temporary
-// file, no sync. Writing over rather than truncating on open spares the
-// file system freeing and allocating the blocks of a file rewritten at
-// about the same length on every run. A file with more than one link gets
-// a new file under its name instead, as replaceBeneath writes it but
-// without the sync, so its other names keep their bytes.
+// Writes plain output (a run trace) as replaceBeneath does, but without the
+// sync.
 Outcome writePlainBeneath(const Place& place, std::string_view bytes);
 
-// Copies a regular file onto a regular file or a new one; neither last name
-// may be a link. A target that is the source's own file (the same device
-// and inode, however its name leads there) is left as it is, and the copy
-// counts as done.
+// Copies a regular file to a new file under the target's name; neither last
+// name may be a link. A target that is the source's own file (the same
+// device and inode, however its name leads there) is left as it is, and the
+// copy counts as done.
 Outcome copyBeneath(const Place& from, const Place& to);
 
 // Removes a file; its last name may not be a link, and a file that is not

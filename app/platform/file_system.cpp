@@ -6,6 +6,7 @@
 #include <system_error>
 
 #include <fcntl.h>
+#include <sys/stat.h>
 #include <unistd.h>
 
 namespace ovix::fs {
@@ -80,6 +81,26 @@ std::optional<std::string> readFileBytes(const std::string& path, ReadFault* fau
     }
     ::close(fd);
     return bytes;
+}
+
+FileIdentity identityOf(const std::string& path) {
+    FileIdentity id;
+    struct stat st {};
+    if (path.empty() || ::stat(path.c_str(), &st) != 0) return id;
+    std::error_code ec;
+    const stdfs::path resolved = stdfs::canonical(stdfs::path(path), ec);
+    if (ec) return id;
+    id.resolved = resolved.string();
+    id.device = static_cast<std::uint64_t>(st.st_dev);
+    id.inode = static_cast<std::uint64_t>(st.st_ino);
+    return id;
+}
+
+bool namesFile(const std::string& path, const FileIdentity& known) {
+    if (known.resolved.empty()) return false;
+    const FileIdentity now = identityOf(path);
+    if (now.resolved.empty()) return false;
+    return now.resolved == known.resolved || (now.device == known.device && now.inode == known.inode);
 }
 
 std::string join(const std::string& folder, const std::string& name) {

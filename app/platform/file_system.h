@@ -28,6 +28,23 @@ enum class ReadFault { None, NotAFile, TooLarge, Unreadable };
 // (the reason in *fault).
 std::optional<std::string> readFileBytes(const std::string& path, ReadFault* fault = nullptr);
 
+// Which file a path named when it was looked at, so that a later path can
+// be told to name the same file.
+struct FileIdentity {
+    std::string resolved;  // every link, "." and ".." resolved; empty when no file was there
+    std::uint64_t device = 0;
+    std::uint64_t inode = 0;
+};
+
+// The identity of the file at `path`, links followed; empty when there is none.
+FileIdentity identityOf(const std::string& path);
+
+// Whether a file is at `path` and is the one `known` was taken of: the same
+// resolved path, however it is spelt or whatever links lead there (a file
+// replaced since by one of its name included), or the same device and inode
+// (another name of the file, or the file moved since).
+bool namesFile(const std::string& path, const FileIdentity& known);
+
 // Joins a folder and a relative part with "/".
 std::string join(const std::string& folder, const std::string& name);
 

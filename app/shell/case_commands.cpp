@@ -5,6 +5,7 @@
 #include "files/chronology_section.h"
 #include "files/cost_gen_section.h"
 #include "files/defaults.h"
+#include "model/section_marks.h"
 #include "platform/file_system.h"
 #include "platform/qt/save_dialog.h"
 
@@ -19,6 +20,27 @@ void reportDamagedDefaults(Prompter& p, FileReadResult r, const char* name) {
               MsgButtons::Ok, MsgIcon::Warning, "Warning message");
 }
 
+// A section as the not-stored warnings name it: its group, and the facility
+// for a section of one facility's own.
+std::string sectionDetails(const FacilitySection& s) {
+    std::string name = std::string(NotStoredGroupName(s.section)) + " details";
+    if (!isCaseWide(s.section)) name += " for " + std::string(tag(s.facility));
+    return name;
+}
+
+// Storing over the file the case was read from replaces what that file
+// holds for the sections its reading never reached: the user is asked
+// first. True when the case may be written at `path`.
+bool mayReplaceSectionsNotRead(const CaseModel& m, const AppState& st, Prompter& p, const std::string& path) {
+    const std::optional<FacilitySection> first = FirstNotReadSectionWritten(m);
+    if (!first || !fs::namesFile(path, st.CaseReadFrom)) return true;
+    return p.message("The case was not read completely from\r" + path +
+                         "\r\rIf it is stored over this file, the values shown for " + sectionDetails(*first) +
+                         " and for every later section not read replace what the file holds for them.\r\r"
+                         "Do you want to store the case over this file?",
+                     MsgButtons::YesNo, MsgIcon::Warning, "Warning message", MsgAnswer::No) == MsgAnswer::Yes;
+}
+
 }  // namespace
 
 std::string caseFileFolder(const std::string& programFolder) { return fs::join(programFolder, "CaseFile"); }
@@ -31,6 +53,7 @@ void StartNewCase(CaseModel& m, AppState& st, Prompter& p, const std::string& pr
     // A second new case in one run starts where the first did, not from the
     // figures the first was left with.
     ResetToNewCase(m);
+    st.CaseReadFrom = {};
     for (Facility f : kAllFacilities) m.stored[f].ConsumCost = true;
     m.stored.BPCostZ2IZ = true;
     reportDamagedDefaults(p, ReadCostGenDefaultFile(m, programFolder), "GC_Default.dbf");
@@ -51,6 +74,7 @@ std::optional<std::string> ReadExistingCase(CaseModel& m, AppState& st, Prompter
     if (!path) return std::nullopt;
     // The reader says once why a case cannot be opened or worked on.
     const CaseFileReadResult r = ReadCaseFile(*path, m, p);
+    if (r.opened) st.CaseReadFrom = fs::identityOf(*path);
     if (!r.opened || !r.usable) return std::nullopt;
     RememberCaseAsWritten(m, st);
     return path;
@@ -72,6 +96,7 @@ bool StoreCase(MainPageHooks* page, CaseModel& m, AppState& st, Prompter& p, con
     request.overwritePrompt = true;
     const std::optional<std::string> path = askSaveFileName(p, request, ".cas");
     if (!path) return false;
+    if (!mayReplaceSectionsNotRead(m, st, p, *path)) return false;
     if (!WriteCaseFile(*path, m, p)) return false;
     RememberCaseAsWritten(m, st);
     const std::string gaps = CaseFileGapsNotice(m);

@@ -38,8 +38,11 @@ std::optional<std::string> ReadExistingCase(CaseModel& m, AppState& st, Prompter
 // captured, invalid ones reported ("Please check the data") and the case is
 // then written as the model holds it. The save dialog asks before an
 // existing file is replaced and adds ".cas" to a name without an extension;
-// cancelling writes nothing. True when a file was written. Without a page
-// (another screen is shown) the case is written as the model holds it.
+// cancelling writes nothing. A case holding a section its reading never
+// reached, stored over the file it was read from, asks first, naming the
+// first such section; No writes nothing. True when a file was written.
+// Without a page (another screen is shown) the case is written as the model
+// holds it.
 bool StoreCase(MainPageHooks* page, CaseModel& m, AppState& st, Prompter& p, const std::string& programFolder);
 inline bool StoreCase(MainPageHooks& page, CaseModel& m, AppState& st, Prompter& p, const std::string& programFolder) {
     return StoreCase(&page, m, st, p, programFolder);

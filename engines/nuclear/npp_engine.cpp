@@ -5,8 +5,6 @@
 #include <string>
 #include <utility>
 
-#include <unistd.h>
-
 #include "nuclear/npp_core.h"
 #include "support/engine_limits.h"
 #include "support/engine_trace.h"
@@ -173,10 +171,7 @@ void runLevnuc(const NppEngineArgs& a) {
     lastRefusalText = engine::refusalReason(outcome.note);
     // The reprocessing back end leaves an (empty) side file in the current folder;
     // an existing one keeps its content.
-    if (outcome.computed() && *a.BackEndCode == 1) {
-        const int fd = engine::openTraceFile(kReprocessingFile);
-        if (fd >= 0) ::close(fd);
-    }
+    if (outcome.computed() && *a.BackEndCode == 1) (void)engine::createFileIfMissing(kReprocessingFile);
 
     traceResults(trace, a.CostResults);
 }

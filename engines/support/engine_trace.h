@@ -1,14 +1,12 @@
 #pragma once
 // The engines' trace file: a text file in the current folder, rewritten by every
 // call, one record per line. The records are gathered in memory and written at
-// the end of the call in one write over the old file, which is then cut to the
-// length written: truncating a file on open costs a file system such as ext4
-// far more than the whole call. Numbers are written in a plain decimal form
+// the end of the call in one write. Numbers are written in a plain decimal form
 // (integers as integers, reals always with a decimal point or an exponent).
 // The file is written as writeTraceFile writes it (no link leading out of the
-// current folder, no block, a regular file or a new one, and a new file where
-// the old one has another name too). A trace that cannot be opened or written
-// is skipped silently: the results never depend on it.
+// current folder, no block, a new file put in place of a regular one or of
+// none, so no other name of the old file changes). A trace that cannot be
+// written is skipped silently: the results never depend on it.
 
 #include <cstdint>
 #include <span>

@@ -139,17 +139,6 @@ std::optional<Spot> findTraceFile(const std::string& name) {
     return std::nullopt;
 }
 
-// Opens the spot's file for writing, created when missing and not cut, with
-// its status in `st`. Nothing but a regular file is even opened, since
-// opening a device can act on it and a FIFO would hold the engine.
-Fd openRegular(const Spot& s, struct stat& st) {
-    if (s.exists && !S_ISREG(s.st.st_mode)) return Fd();
-    Fd fd(::openat(s.dir.get(), s.name.c_str(), O_WRONLY | O_CREAT | O_NOFOLLOW | O_NONBLOCK | O_NOCTTY | O_CLOEXEC,
-                   0666));
-    if (!fd.valid() || ::fstat(fd.get(), &st) != 0 || !S_ISREG(st.st_mode)) return Fd();
-    return fd;
-}
-
 // How many of the bytes were written before a write failed.
 std::size_t writeUpTo(int fd, std::string_view bytes) {
     std::size_t done = 0;
@@ -163,20 +152,33 @@ std::size_t writeUpTo(int fd, std::string_view bytes) {
 }
 
 // Puts a new file with the bytes under the spot's name: written beside it
-// under a temporary name and renamed over it, so the old file, and every
-// other name it has, keeps its bytes. The new file takes the old one's
-// permission bits.
-bool replaceAt(const Spot& s, const struct stat& old, std::string_view bytes) {
+// under a temporary name and renamed over it, so no file that exists is
+// opened for writing and every other name of the old file (a hard link,
+// planted or raced in meanwhile) keeps its bytes. The new file takes the
+// old one's permission bits, and its owner and group where the process may
+// set them.
+bool replaceAt(const Spot& s, std::string_view bytes) {
     thread_local std::minstd_rand generator{std::random_device{}()};
     std::string tmp;
     Fd fd;
+    // Until the old file's owner and bits have gone over, only the running
+    // user may read the new one.
     for (int attempt = 0; attempt < 16 && !fd.valid(); ++attempt) {
         tmp = ".ovix" + std::to_string(generator()) + ".tmp";
-        fd = Fd(::openat(s.dir.get(), tmp.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_NOFOLLOW | O_CLOEXEC, 0600));
+        fd = Fd(::openat(s.dir.get(), tmp.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_NOFOLLOW | O_CLOEXEC,
+                         s.exists ? 0600 : 0666));
         if (!fd.valid() && errno != EEXIST) return false;
     }
     if (!fd.valid()) return false;
-    const bool written = ::fchmod(fd.get(), old.st_mode & 0777) == 0 && writeUpTo(fd.get(), bytes) == bytes.size();
+    bool written = true;
+    if (s.exists) {
+        struct stat now {};
+        if (::fstat(fd.get(), &now) == 0 && (now.st_uid != s.st.st_uid || now.st_gid != s.st.st_gid))
+            (void)::fchown(fd.get(), s.st.st_uid, s.st.st_gid);
+        // After the owner: a change of owner clears the set-id bits.
+        written = ::fchmod(fd.get(), s.st.st_mode & 07777) == 0;
+    }
+    written = written && writeUpTo(fd.get(), bytes) == bytes.size();
     if (::close(fd.release()) == 0 && written && ::renameat(s.dir.get(), tmp.c_str(), s.dir.get(), s.name.c_str()) == 0)
         return true;
     ::unlinkat(s.dir.get(), tmp.c_str(), 0);
@@ -185,31 +187,22 @@ bool replaceAt(const Spot& s, const struct stat& old, std::string_view bytes) {
 
 }  // namespace
 
-int openTraceFile(const std::string& name) {
+bool createFileIfMissing(const std::string& name) {
     const std::optional<Spot> spot = findTraceFile(name);
-    if (!spot) return -1;
-    struct stat st {};
-    return openRegular(*spot, st).release();
+    if (!spot) return false;
+    if (spot->exists) return true;
+    // Only a new file is made: a name that appeared since the look-up, a
+    // hard link of a file elsewhere perhaps, is left as it is.
+    Fd fd(::openat(spot->dir.get(), spot->name.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_NOFOLLOW | O_CLOEXEC, 0666));
+    return fd.valid() || errno == EEXIST;
 }
 
 bool writeTraceFile(const std::string& name, std::string_view bytes) {
     const std::optional<Spot> spot = findTraceFile(name);
-    if (!spot) return false;
-    struct stat st {};
-    Fd fd = openRegular(*spot, st);
-    if (!fd.valid()) return false;
-    // A file with another name too (a hard link, perhaps outside the folder)
-    // is not written into, or that name would change with it. Asked of the
-    // file opened, so a name swapped since the walk cannot slip past.
-    if (st.st_nlink > 1) {
-        fd = Fd();
-        return replaceAt(*spot, st, bytes);
-    }
-    const std::size_t done = writeUpTo(fd.get(), bytes);
-    // Cut what is left of a longer earlier trace; a failed write leaves the
-    // file as far as it got.
-    const bool cut = ::ftruncate(fd.get(), static_cast<off_t>(done)) == 0;
-    return ::close(fd.release()) == 0 && cut && done == bytes.size();
+    // Nothing but a regular file is replaced; a FIFO or device under the
+    // name is never opened, so it can neither hold the engine nor be acted on.
+    if (!spot || (spot->exists && !S_ISREG(spot->st.st_mode))) return false;
+    return replaceAt(*spot, bytes);
 }
 
 }  // namespace ovix::engine

@@ -1,5 +1,6 @@
 #include "common/planted_links.h"
 
+#include <atomic>
 #include <csignal>
 #include <filesystem>
 #include <future>
@@ -77,6 +78,26 @@ bool finishesWithin(std::chrono::milliseconds limit, const std::function<void()>
         if (fd >= 0) ::close(fd);
     done.get();
     return false;
+}
+
+long writeWhileALinkerRaces(const std::string& outside, const std::string& name, std::chrono::milliseconds duration,
+                            const std::function<bool()>& write) {
+    std::atomic<bool> stop{false};
+    std::thread linker([&] {
+        while (!stop.load()) {
+            (void)::link(outside.c_str(), name.c_str());
+            (void)::unlink(name.c_str());
+        }
+    });
+    long writes = 0;
+    const auto until = std::chrono::steady_clock::now() + duration;
+    while (std::chrono::steady_clock::now() < until) {
+        if (!write()) break;
+        ++writes;
+    }
+    stop.store(true);
+    linker.join();
+    return writes;
 }
 
 }  // namespace ovix::test

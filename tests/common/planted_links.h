@@ -37,4 +37,11 @@ void plant(Plant p, const std::string& program, const std::string& outside, cons
 bool finishesWithin(std::chrono::milliseconds limit, const std::function<void()>& work,
                     const std::vector<std::string>& fifos = {});
 
+// Runs `write` over and over for `duration` while a thread of its own links
+// the file `outside` under the path `name` and removes that name again,
+// over and over, so that the name changes at any moment of a write. How
+// many times `write` ran; it stops early once `write` returns false.
+long writeWhileALinkerRaces(const std::string& outside, const std::string& name, std::chrono::milliseconds duration,
+                            const std::function<bool()>& write);
+
 }  // namespace ovix::test

@@ -5,6 +5,7 @@
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
+#include <map>
 #include <sstream>
 #include <string>
 #include <vector>
@@ -16,6 +17,7 @@
 #include "engine_cases.h"
 #include "in_temp_folder.h"
 #include "near.h"
+#include "support/trace_open.h"
 
 namespace ovix::test {
 namespace {
@@ -382,12 +384,13 @@ TEST_F(EngineTrace, PlantedLinksAndFifosNeitherLeadOutNorBlock) {
     }
 
     // Each name a hard link of a file outside (two names of one file): the
-    // traces are written as new files under their names and the side file
-    // is only opened, so the outside files keep their bytes.
+    // traces are written as new files under their names and the side file,
+    // which exists, is left as it is, so the outside files keep their bytes.
     TempDir outside;
     for (const std::string& f : files) {
         stdfs::remove(here + "/" + f);
         writeBytes(outside.file(f), "keep");
+        stdfs::permissions(outside.file(f), stdfs::perms(0640));
         stdfs::create_hard_link(outside.file(f), here + "/" + f);
     }
     const auto before = snapshot(outside.path());
@@ -400,8 +403,34 @@ TEST_F(EngineTrace, PlantedLinksAndFifosNeitherLeadOutNorBlock) {
         } else {
             EXPECT_EQ(readBytes(here + "/" + f).rfind("From Kalkyon DLL", 0), 0u);
             EXPECT_EQ(stdfs::hard_link_count(here + "/" + f), 1u);
+            EXPECT_EQ(stdfs::status(here + "/" + f).permissions() & stdfs::perms::mask, stdfs::perms(0640))
+                << "the new file keeps the old one's mode";
         }
     }
+}
+
+// A second thread links a file outside the folder under a trace's name and
+// removes the name again, over and over, while the trace is written there:
+// whatever the moment the name changes, every write succeeds and the
+// outside file never gets a byte.
+TEST_F(EngineTrace, ANameLinkedAndUnlinkedMeanwhileGetsNothingWrittenOutside) {
+    namespace stdfs = std::filesystem;
+    TempDir outside;
+    const std::string victim = outside.file("victim");
+    writeBytes(victim, "keep");
+    const std::string name = "FromKalkyon_withTax.txt";
+    const std::string target = file(name.c_str());
+    const std::string trace(4096, 't');
+    const long written = writeWhileALinkerRaces(victim, target, std::chrono::seconds(1), [&] {
+        const bool ok = engine::writeTraceFile(name, trace);
+        EXPECT_TRUE(ok);
+        return ok;
+    });
+    EXPECT_GT(written, 0);
+    EXPECT_EQ(snapshot(outside.path()), (std::map<std::string, std::string>{{victim, "keep"}}));
+    EXPECT_EQ(stdfs::hard_link_count(victim), 1u);
+    for (const auto& e : stdfs::directory_iterator(folder_.dir().path()))
+        EXPECT_EQ(e.path().filename().string(), name) << "no temporary file is left";
 }
 
 }  // namespace

@@ -290,5 +290,31 @@ TEST_F(HostileFolder, ACopyOntoItsOwnSourceLeavesTheFile) {
     }
 }
 
+// The older road's POST.BAT, as the road writes it, with each Copy target
+// another name (a hard link) of a file outside the program folder: each
+// target gets a new file with the plot data, and the outside files keep
+// their bytes and their one name each.
+TEST_F(HostileFolder, ACopyOntoAHardLinkOfAnOutsideFileLeavesThatFile) {
+    const std::vector<std::string> plots = {"plot_hyd.txt", "plot_npp1.txt", "plot_npp2.txt"};
+    for (const std::string& f : plots) {
+        test::writeBytes(root + "/EXEMODULE/" + f, "data of " + f + "\r\n");
+        test::writeBytes(other + "/" + f, "keep");
+        stdfs::create_hard_link(other + "/" + f, root + "/Post/" + f);
+    }
+    const auto before = test::snapshot(other);
+    const std::string bat = root + "/Post/POST.BAT";
+    test::writeBytes(bat, batchFilePost(root));
+    EXPECT_FALSE(runBatchFile(root, bat, [](int pid) { process::waitUntilEnded(pid, {}); }));
+    EXPECT_EQ(test::snapshot(other), before);
+    for (const std::string& f : plots) {
+        SCOPED_TRACE(f);
+        EXPECT_EQ(stdfs::hard_link_count(other + "/" + f), 1u);
+        EXPECT_EQ(test::readBytes(root + "/Post/" + f), "data of " + f + "\r\n");
+    }
+    std::vector<std::string> post = plots;
+    post.insert(post.begin(), "POST.BAT");
+    EXPECT_EQ(entriesOf(root + "/Post"), post);
+}
+
 }  // namespace
 }  // namespace ovix

@@ -1,4 +1,7 @@
+#include <array>
 #include <memory>
+#include <optional>
+#include <vector>
 
 #include <gtest/gtest.h>
 
@@ -78,6 +81,55 @@ TEST(NotReadMarks, TheFirstMarkedSectionOfATickedFacility) {
     auto m = readStoppedAt(CaseSection::CostGen);
     m->FacilitySelected[selectionIndex(Facility::H2T)] = 0;
     EXPECT_EQ(FirstNotReadSection(*m, Facility::H2T), std::nullopt);
+}
+
+// What a store writes, in the order the case file holds it: the case's own
+// sections, each ticked facility's sections (NPP, Z2IZ, H2S, H2T), the
+// Z2IZ's by-products last. The first marked one of those is named; a mark
+// of what the store does not write counts for nothing.
+TEST(NotReadMarks, TheFirstMarkedSectionAStoreWrites) {
+    using S = CaseSection;
+    using F = Facility;
+    struct Mark {
+        F f;
+        S s;
+    };
+    struct C {
+        const char* what;
+        std::array<int, 4> ticked;
+        std::vector<Mark> marks;
+        std::optional<FacilitySection> first;
+    } cases[] = {
+        {"nothing marked", {1, 1, 1, 1}, {}, std::nullopt},
+        {"the case's own section before any facility's", {1, 1, 0, 0}, {{F::NPP, S::TechDet}, {F::H2T, S::Chronology}},
+         FacilitySection{F::NPP, S::Chronology}},
+        {"the case's own sections with no facility ticked", {0, 0, 0, 0}, {{F::Z2IZ, S::DepPeriod}},
+         FacilitySection{F::NPP, S::DepPeriod}},
+        {"the NPP's sections before the Z2IZ's", {1, 1, 0, 0}, {{F::Z2IZ, S::TechDet}, {F::NPP, S::OMCost}},
+         FacilitySection{F::NPP, S::OMCost}},
+        {"the by-products after the H2T's", {0, 1, 0, 1}, {{F::Z2IZ, S::BPCost}, {F::H2T, S::DecomCost}},
+         FacilitySection{F::H2T, S::DecomCost}},
+        {"the by-products alone", {0, 1, 0, 0}, {{F::Z2IZ, S::BPCost}}, FacilitySection{F::Z2IZ, S::BPCost}},
+        {"a facility not ticked is not written", {0, 1, 1, 0}, {{F::NPP, S::CapCost}, {F::H2S, S::ConsumCost}},
+         FacilitySection{F::H2S, S::ConsumCost}},
+        {"only a facility not ticked", {1, 0, 0, 0}, {{F::Z2IZ, S::BPCost}, {F::H2T, S::TechDet}}, std::nullopt},
+        {"a facility's own schedule is no section of the file", {1, 1, 1, 1}, {{F::H2S, S::TimeSch}},
+         std::nullopt},
+    };
+    for (const C& c : cases) {
+        SCOPED_TRACE(c.what);
+        CaseModel m;
+        for (int i = 0; i < 4; ++i) m.FacilitySelected[i] = static_cast<std::int16_t>(c.ticked[i]);
+        for (const Mark& k : c.marks) m.notRead.mark(k.f, k.s);
+        const std::optional<FacilitySection> first = FirstNotReadSectionWritten(m);
+        ASSERT_EQ(first.has_value(), c.first.has_value());
+        if (!first) continue;
+        EXPECT_EQ(first->section, c.first->section);
+        // A case-wide section is no facility's: only a facility's own is told by it.
+        if (!isCaseWide(first->section)) {
+            EXPECT_EQ(first->facility, c.first->facility);
+        }
+    }
 }
 
 TEST(NotReadMarks, OnlyTheUsersStoreOfASectionClearsItsMark) {

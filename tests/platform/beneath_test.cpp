@@ -6,6 +6,7 @@
 // it.
 
 #include <algorithm>
+#include <chrono>
 #include <filesystem>
 #include <functional>
 #include <map>
@@ -452,44 +453,109 @@ TEST_P(PathWrite, PlainWriteLeavesExactlyTheNewBytes) {
     }
 }
 
-// Plain output under a name whose file has another name too (here outside
-// the folder) gets a new file there, reached directly or through a link
-// that stays inside: the other name keeps its file and bytes, the new file
-// the old one's mode, and no temporary file is left. Once the file has one
-// link it is written in place again.
-TEST_P(PathWrite, PlainWriteGivesAFileWithAnotherNameANewOne) {
-    struct Way {
-        const char* name;     // written
-        const char* reached;  // the file it leads to
+// A plain write and a copy put a new file in place: under a name whose
+// file has another name too (here outside the folder), reached directly,
+// through a folder link or (for the plain write) a last name that is a link
+// staying inside, the other name keeps its file and bytes, the new file
+// takes the old one's mode, and no temporary file is left. A file with one
+// name gets a new file as well, so no name raced in later can share it.
+TEST_P(PathWrite, APlainWriteOrACopyPutsANewFileInPlace) {
+    test::TempDir sources;
+    const std::string source = sources.file("plot.txt");
+    using Write = std::function<fs::Outcome(const std::string& path, const std::string& bytes)>;
+    struct Kind {
+        const char* what;
+        Write write;
+        bool followsLastLink;
     };
-    for (const Way& w : {Way{"out_NPP.txt", "out_NPP.txt"}, Way{"out_H2S.txt", "Keep/real.txt"}}) {
-        SCOPED_TRACE(w.name);
-        const bool throughLink = std::string(w.name) != w.reached;
-        stdfs::remove_all(folder);
-        stdfs::create_directories(file("Keep"));
-        test::TempDir elsewhere;
-        writeBytes(elsewhere.file("victim"), "keep");
-        stdfs::permissions(elsewhere.file("victim"), stdfs::perms(0640));
-        stdfs::create_hard_link(elsewhere.file("victim"), file(w.reached));
-        if (throughLink) stdfs::create_symlink(file(w.reached), file(w.name));
+    const Kind kinds[] = {
+        {"plain write", [](const std::string& path, const std::string& bytes) { return plain(path, bytes); }, true},
+        {"copy",
+         [&](const std::string& path, const std::string& bytes) {
+             writeBytes(source, bytes);
+             return fs::copyBeneath(fs::placeOfPath(source), fs::placeOfPath(path));
+         },
+         false},
+    };
+    struct Way {
+        std::string name;     // written
+        std::string reached;  // the file it leads to
+        bool lastIsLink;
+    };
+    const Way ways[] = {{"out_NPP.txt", "out_NPP.txt", false},
+                        {"Via/real.txt", "Keep/real.txt", false},
+                        {"out_H2S.txt", "Keep/real.txt", true}};
+    for (const Kind& k : kinds) {
+        for (const Way& w : ways) {
+            if (w.lastIsLink && !k.followsLastLink) continue;
+            SCOPED_TRACE(std::string(k.what) + " " + w.name);
+            stdfs::remove_all(folder);
+            stdfs::create_directories(file("Keep"));
+            stdfs::create_directory_symlink("Keep", file("Via"));
+            test::TempDir elsewhere;
+            writeBytes(elsewhere.file("victim"), "keep");
+            stdfs::permissions(elsewhere.file("victim"), stdfs::perms(0640));
+            stdfs::create_hard_link(elsewhere.file("victim"), file(w.reached));
+            if (w.lastIsLink) stdfs::create_symlink(file(w.reached), file(w.name));
 
-        const fs::Outcome o = plain(file(w.name), "trace\r\n");
-        ASSERT_TRUE(o.ok()) << o.why;
-        EXPECT_EQ(snapshot(elsewhere.path()), (std::map<std::string, std::string>{{elsewhere.file("victim"), "keep"}}));
-        EXPECT_EQ(stdfs::hard_link_count(elsewhere.file("victim")), 1u);
-        EXPECT_EQ(stdfs::hard_link_count(file(w.reached)), 1u);
-        EXPECT_EQ(permsOf(file(w.reached)), stdfs::perms(0640));
-        EXPECT_EQ(stdfs::is_symlink(file(w.name)), throughLink);
-        std::map<std::string, std::string> expected{{file("Keep"), "<folder>"}, {file(w.reached), "trace\r\n"}};
-        if (throughLink) expected[file(w.name)] = "trace\r\n";
-        EXPECT_EQ(snapshot(folder), expected);
+            const fs::Outcome o = k.write(file(w.name), "trace\r\n");
+            ASSERT_TRUE(o.ok()) << o.why;
+            EXPECT_EQ(snapshot(elsewhere.path()), (std::map<std::string, std::string>{{elsewhere.file("victim"), "keep"}}));
+            EXPECT_EQ(stdfs::hard_link_count(elsewhere.file("victim")), 1u);
+            EXPECT_EQ(readBytes(file(w.reached)), "trace\r\n");
+            EXPECT_EQ(stdfs::hard_link_count(file(w.reached)), 1u);
+            EXPECT_EQ(permsOf(file(w.reached)), stdfs::perms(0640));
+            EXPECT_EQ(stdfs::is_symlink(file(w.name)), w.lastIsLink);
 
-        struct stat before {}, after {};
-        ASSERT_EQ(::stat(file(w.reached).c_str(), &before), 0);
-        ASSERT_TRUE(plain(file(w.name), "again").ok());
-        ASSERT_EQ(::stat(file(w.reached).c_str(), &after), 0);
-        EXPECT_EQ(after.st_ino, before.st_ino);
-        EXPECT_EQ(readBytes(file(w.reached)), "again");
+            // Once the file has one name, the next write still puts a new one in place.
+            struct stat before {}, after {};
+            ASSERT_EQ(::stat(file(w.reached).c_str(), &before), 0);
+            ASSERT_TRUE(k.write(file(w.name), "again").ok());
+            ASSERT_EQ(::stat(file(w.reached).c_str(), &after), 0);
+            EXPECT_NE(after.st_ino, before.st_ino);
+            EXPECT_EQ(readBytes(file(w.reached)), "again");
+            EXPECT_EQ(permsOf(file(w.reached)), stdfs::perms(0640));
+            std::vector<std::string> top{"Keep", "Via"};
+            if (w.reached == w.name || w.lastIsLink) top.push_back(w.name);
+            std::sort(top.begin(), top.end());
+            EXPECT_EQ(entriesOf(folder), top);
+            EXPECT_EQ(entriesOf(file("Keep")),
+                      w.reached == w.name ? std::vector<std::string>{} : std::vector<std::string>{"real.txt"});
+        }
+    }
+}
+
+// A second thread links a file outside the folder under the target's name
+// and removes the name again, over and over, while traces are written and
+// copied there: whatever the moment the name changes, the outside file
+// never gets a byte, and every write succeeds.
+TEST_P(PathWrite, ANameLinkedAndUnlinkedMeanwhileGetsNothingWrittenOutside) {
+    test::TempDir elsewhere, sources;
+    const std::string victim = elsewhere.file("victim");
+    writeBytes(victim, "keep");
+    const std::string source = sources.file("plot.txt");
+    writeBytes(source, "plot data\r\n");
+    const std::string trace(4096, 't');
+    using Write = std::function<fs::Outcome(const std::string& path)>;
+    const std::pair<const char*, Write> writes[] = {
+        {"out_NPP.txt", [&](const std::string& path) { return plain(path, trace); }},
+        {"plot_hyd.txt",
+         [&](const std::string& path) { return fs::copyBeneath(fs::placeOfPath(source), fs::placeOfPath(path)); }},
+    };
+    for (const auto& [name, write] : writes) {
+        SCOPED_TRACE(name);
+        const std::string target = file(name);
+        const long done = test::writeWhileALinkerRaces(victim, target, 1s, [&] {
+            const fs::Outcome o = write(target);
+            EXPECT_TRUE(o.ok()) << o.why;
+            return o.ok();
+        });
+        EXPECT_GT(done, 0);
+        EXPECT_EQ(snapshot(elsewhere.path()), (std::map<std::string, std::string>{{victim, "keep"}}));
+        EXPECT_EQ(stdfs::hard_link_count(victim), 1u);
+        std::vector<std::string> left = entriesOf(folder);
+        EXPECT_TRUE(left.empty() || left == std::vector<std::string>{name}) << ::testing::PrintToString(left);
+        stdfs::remove(target);
     }
 }
 

@@ -4,10 +4,14 @@
 // in part, and entries that overflow an engine. Each is said, naming the
 // facility; none is reported as completed and no results are shown, so no
 // cost of 0 (nor a cost of a case's defaults) can be taken for a computed one.
+// Nor is a case read in part stored over its file, defaults and all, without
+// a question.
 
 #include <cmath>
 #include <filesystem>
+#include <functional>
 #include <fstream>
+#include <optional>
 #include <sstream>
 #include <string>
 #include <vector>
@@ -352,6 +356,100 @@ TEST_F(RefusedRunTest, ACaseReadInPartRunsNoEngineUntilItsSectionsAreGiven) {
     ASSERT_FALSE(said.empty());
     EXPECT_EQ(said.front(), notStored("Consumables", "Z2IZ"));
     EXPECT_FALSE(anEngineRan());
+}
+
+// A case read in part, stored over the file it was read from by "Update and
+// store Case": the store asks first, naming the first section not read,
+// whatever name leads to that file. No leaves the file as it was, so it
+// still reads in part and its estimate is still refused; Yes writes it.
+// Under another name, or for a case read completely, nothing is asked.
+TEST_F(RefusedRunTest, ACaseReadInPartAsksBeforeItIsStoredOverItsFile) {
+    namespace stdfs = std::filesystem;
+    const std::string path = sampleWith("Z2IZ capital cost", 0, 0, "abc");
+    const std::string bytes = readBytes(path);
+    readInPart(path, "Z2IZ capital cost");
+    const auto store = [&](const std::string& chosen, std::optional<MsgAnswer> answer = std::nullopt) {
+        prompter->clear();
+        prompter->queuePath(chosen);
+        if (answer) prompter->queueAnswer(*answer);
+        find<QPushButton>("CmdStoreCase")->click();
+        settle();
+    };
+    const auto asked = [](const std::string& chosen) {
+        return "The case was not read completely from\r" + chosen +
+               "\r\rIf it is stored over this file, the values shown for Capital cost details for Z2IZ and for "
+               "every later section not read replace what the file holds for them.\r\r"
+               "Do you want to store the case over this file?";
+    };
+
+    struct Way {
+        const char* what;
+        std::string chosen;
+        std::function<void()> arrange, undo;
+    };
+    const std::string moved = program.file("Moved.cas");
+    const Way ways[] = {
+        {"its own path", path, {}, {}},
+        {"its path spelt another way", program.path() + "/./" + stdfs::path(path).filename().string(), {}, {}},
+        {"a link to it", program.file("Link.cas"), [&] { stdfs::create_symlink(path, program.file("Link.cas")); },
+         [&] { stdfs::remove(program.file("Link.cas")); }},
+        {"another name of the file", program.file("Hard.cas"),
+         [&] { stdfs::create_hard_link(path, program.file("Hard.cas")); },
+         [&] { stdfs::remove(program.file("Hard.cas")); }},
+        {"the file moved since", moved, [&] { stdfs::rename(path, moved); }, [&] { stdfs::rename(moved, path); }},
+        {"the file rewritten under its name since", path,
+         [&] {
+             writeBytes(program.file("Edited.cas"), bytes);
+             stdfs::rename(program.file("Edited.cas"), path);
+         },
+         {}},
+    };
+    for (const Way& w : ways) {
+        SCOPED_TRACE(w.what);
+        if (w.arrange) w.arrange();
+        store(w.chosen, MsgAnswer::No);
+        ASSERT_EQ(prompter->messages.size(), 1u) << ::testing::PrintToString(prompter->texts());
+        const RecordedMessage& m = prompter->messages[0];
+        EXPECT_EQ(m.text, asked(w.chosen));
+        EXPECT_EQ(m.title, "Warning message");
+        EXPECT_EQ(m.icon, MsgIcon::Warning);
+        EXPECT_EQ(m.buttons, MsgButtons::YesNo);
+        EXPECT_EQ(m.defaultButton, MsgAnswer::No) << "Enter does not replace what was never read";
+        EXPECT_EQ(readBytes(w.chosen), bytes);
+        if (w.undo) w.undo();
+    }
+    EXPECT_EQ(readBytes(path), bytes);
+    EXPECT_TRUE(prompter->allAnswersUsed());
+
+    // The file still reads in part, and its estimate is still refused.
+    goBack();
+    readInPart(path, "Z2IZ capital cost");
+    forgetTraces();
+    EXPECT_EQ(estimate(), (std::vector<std::string>{notStored("Capital cost", "Z2IZ"), notStored("Technical", "H2S"),
+                                                    notStored("Technical", "H2T")}));
+    EXPECT_FALSE(anEngineRan());
+
+    // Under another name: written without a question.
+    const std::string other = program.file("Other.cas");
+    store(other);
+    for (const std::string& text : prompter->texts()) EXPECT_EQ(text.find("not read completely"), std::string::npos);
+    const std::string written = readBytes(other);
+    EXPECT_NE(written, bytes);
+    EXPECT_EQ(readBytes(path), bytes);
+
+    // Yes: written over it, as under the other name.
+    store(path, MsgAnswer::Yes);
+    ASSERT_FALSE(prompter->messages.empty());
+    EXPECT_EQ(prompter->messages[0].text, asked(path));
+    EXPECT_EQ(readBytes(path), written);
+    EXPECT_TRUE(prompter->allAnswersUsed());
+
+    // A case read completely is stored over its file without a question.
+    goBack();
+    readCase(other);
+    store(other);
+    for (const std::string& text : prompter->texts()) EXPECT_EQ(text.find("not read completely"), std::string::npos);
+    EXPECT_EQ(readBytes(other), written);
 }
 
 // A damaged time schedule leaves every facility at its defaults: the grids

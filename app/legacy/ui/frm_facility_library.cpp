@@ -444,7 +444,10 @@ void FrmFacilityLibrary::Proceed_ReadCase() {
     }
     const std::string path = fs::join(fs::join(ctx_.programFolder, "CaseFile"), st.ReadCaseFileName);
     if (CheckFileExists(path))
-        if (const auto bytes = fs::readFileBytes(path)) ReadCombinedCaseBytes(*bytes, m, ctx_.prompter);
+        if (const auto bytes = fs::readFileBytes(path)) {
+            ReadCombinedCaseBytes(*bytes, m, ctx_.prompter);
+            st.CaseReadFrom = fs::identityOf(path);
+        }
     if (m.currency.CurrencyChosen) ctx_.shell.showFlowSheet();
 }
 
