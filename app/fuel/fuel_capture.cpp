@@ -51,9 +51,12 @@ const std::array<std::array<const char*, 6>, 5> kSubItems{{
 }};
 
 // A field takes the text's figure (over `divisor`); one its 4 bytes cannot
-// hold was refused when typed, and the field keeps what it had.
-void takeFloat(float& field, const std::string& text, float divisor = 1.0f) {
-    if (const auto f = asFiniteFloat(leadingNumber(text))) field = *f / divisor;
+// hold was refused when typed, and the field keeps what it had. The division
+// is made in 8 bytes, so the exact per cent behind a fraction shown in per
+// cent gives back the very fraction.
+void takeFloat(float& field, const std::string& text, double divisor = 1.0) {
+    const double v = leadingNumber(text);
+    if (asFiniteFloat(v)) field = static_cast<float>(v / divisor);
 }
 
 // A whole number of the text (half to even), or nothing when it does not fit.
@@ -103,7 +106,7 @@ std::vector<std::string> fuelSubHeadLabels(int head, const std::string& cur) {
 void StoreFuelTypeRows(CaseModel& m, const std::string& rateText, const std::string& yearsText,
                        std::vector<FuelTypeRowTexts>& rows, MessageSink& p) {
     FuelCostFEData& fe = m.fuelFE;
-    takeFloat(fe.FuelChgRecoInt, rateText, 100.0f);
+    takeFloat(fe.FuelChgRecoInt, rateText, 100.0);
     if (auto y = asWhole(yearsText)) fe.FuelRecoYrs = *y;
     // The tables hold five types; a grid never shows more.
     const int types = std::min(static_cast<int>(rows.size()), kMaxFuelTypes);
@@ -137,9 +140,9 @@ void StoreFuelTypeRows(CaseModel& m, const std::string& rateText, const std::str
             } else if (c == 5) {
                 takeFloat(fe.FuelAnnualFeed[t], text);
             } else if (c <= 10) {
-                takeFloat(fe.FreshComp[t][c - 5], text, 100.0f);
+                takeFloat(fe.FreshComp[t][c - 5], text, 100.0);
             } else {
-                takeFloat(fe.SpentComp[t][c - 10], text, 100.0f);
+                takeFloat(fe.SpentComp[t][c - 10], text, 100.0);
             }
         }
         takeFloat(fe.FuelCostPerKg[t], row[kFuelTypeCostCol]);
@@ -155,7 +158,7 @@ void WarnFuelTypesWithoutHeads(const CaseModel& m, MessageSink& p) {
 void StoreFuelProcessCosts(CaseModel& m, int type, const FuelHeadTexts& x, MessageSink& p) {
     if (type < 1 || type > kMaxFuelTypes) return;
     FuelCostFEData& fe = m.fuelFE;
-    takeFloat(fe.FuelEscal[type], x.escalation, 100.0f);
+    takeFloat(fe.FuelEscal[type], x.escalation, 100.0);
     if (auto y = asWhole(x.refYear)) fe.FuelRefYr[type] = *y;
     bool chosen = false;
     for (int k = 0; k < kFuelProcessHeads; ++k) {
@@ -182,10 +185,12 @@ void StoreFuelProcessCosts(CaseModel& m, int type, const FuelHeadTexts& x, Messa
     fe.FuelMHLoss(type, 1) = 0;
     for (int h = 2; h <= std::min(heads, kFuelProcessHeads); ++h) {
         if (tickedHead(h) && cell(h, 2).empty()) WarnMissingData(p, "process loss");
-        float loss = (h == 2 ? fe.LossConv : h == 3 ? fe.LossEnr : fe.LossFab)[type];
-        takeFloat(loss, cell(h, 2), 100.0f);
-        (h == 2 ? fe.LossConv : h == 3 ? fe.LossEnr : fe.LossFab)[type] = loss;
-        fe.FuelMHLoss(type, h) = loss * 100.0f;
+        // The per cent is the figure kept; the fraction follows from it as a
+        // case read gives it, so a loss stored again without a change stays.
+        const auto percent = asFiniteFloat(leadingNumber(cell(h, 2)));
+        if (!percent) continue;
+        fe.FuelMHLoss(type, h) = *percent;
+        (h == 2 ? fe.LossConv : h == 3 ? fe.LossEnr : fe.LossFab)[type] = *percent / 100;
     }
     // A head the user added keeps the name it was given.
     for (int h = kFuelProcessHeads + 1; h <= heads && h <= static_cast<int>(x.names.size()); ++h)
@@ -206,15 +211,15 @@ void StoreFuelSubProcessRates(CaseModel& m, int head, int type, const std::vecto
         const auto fits = asFiniteFloat(leadingNumber(text));
         if (!fits) continue;
         const float v = *fits;
-        float shown = v;
         switch (head) {
             case 1: fe.PurchRate[type][s] = v; break;
             case 2: fe.ConvRate[type][s] = v; break;
             case 3:
+                // An assay's per cent is the figure kept, its fraction as a
+                // case read gives it.
                 if (s <= 3) {
                     float& assay = s == 1 ? fe.FeedAssay[type] : s == 2 ? fe.TailAssay[type] : fe.EnrichAssay[type];
-                    assay = v / 100.0f;
-                    shown = assay * 100.0f;
+                    assay = v / 100;
                 } else if (s == 4) {
                     fe.SWUperKg[type] = v;
                 } else {
@@ -223,7 +228,7 @@ void StoreFuelSubProcessRates(CaseModel& m, int head, int type, const std::vecto
                 break;
             default: fe.FabRate[type] = v; break;
         }
-        fe.FuelSHValue[type](head, s) = shown;
+        fe.FuelSHValue[type](head, s) = v;
     }
 }
 

@@ -11,11 +11,13 @@ namespace ovix {
 namespace {
 
 // A field takes the figure (over `divisor`); one its 4 bytes cannot hold
-// was refused when typed, and the field keeps what it had.
-void takeFloat(float& field, double v, float divisor = 1.0f) {
-    if (const auto f = asFiniteFloat(v)) field = *f / divisor;
+// was refused when typed, and the field keeps what it had. The division is
+// made in 8 bytes, so the exact per cent behind a fraction shown in per cent
+// gives back the very fraction.
+void takeFloat(float& field, double v, double divisor = 1.0) {
+    if (asFiniteFloat(v)) field = static_cast<float>(v / divisor);
 }
-void takeFloat(float& field, const std::string& text, float divisor = 1.0f) {
+void takeFloat(float& field, const std::string& text, double divisor = 1.0) {
     takeFloat(field, leadingNumber(text), divisor);
 }
 
@@ -46,7 +48,7 @@ int StoreOMSettings(CaseModel& m, Facility f, const OMSettingsTexts& x, MessageS
     else
         WarnMissingOption(p, "providing O&M data");
     if (auto y = toInt32(roundHalfEven(leadingNumber(x.refYear)))) om.OMRefYr = *y;
-    takeFloat(om.OMEscal, x.escalation, 100.0f);
+    takeFloat(om.OMEscal, x.escalation, 100.0);
     if (isHydrogen(f)) {
         om.OMEnergyCalc = x.energyCalc ? 1 : 0;
         if (f == Facility::H2T) {
@@ -58,9 +60,9 @@ int StoreOMSettings(CaseModel& m, Facility f, const OMSettingsTexts& x, MessageS
     if (om.OMOption != 0) return om.OMOption;
     const Items items = blockItems(f);
     if (x.blockEst.empty()) WarnMissingData(p, items.om);
-    takeFloat(om.OMSpCost, x.blockEst, 100.0f);
+    takeFloat(om.OMSpCost, x.blockEst, 100.0);
     if (x.refurb.empty()) WarnMissingData(p, items.refurb);
-    takeFloat(om.RefurbSpCost, x.refurb, 100.0f);
+    takeFloat(om.RefurbSpCost, x.refurb, 100.0);
     // An empty energy box is warned about for the plant and storage whether
     // or not the built-in feature is on; transport reads its box only while
     // the feature is off. A typed energy cost stands as typed for every
@@ -92,7 +94,7 @@ void StoreOMUtilityCostNPP(CaseModel& m, const UtilityTexts& cells, MessageSink&
                 continue;
             }
             if (text.empty()) WarnMissingData(p, items[static_cast<std::size_t>(u - 1)][col]);
-            takeFloat(field, text, 100.0f);
+            takeFloat(field, text, 100.0);
         }
 }
 

@@ -203,12 +203,6 @@ bool CopyHeadsToAllYears(YearHeadTables t, int sourceYear, int years, const Text
     return true;
 }
 
-bool deleteHeadRow(TextGrid& heads, int row) {
-    if (row < 1 || row >= heads.rows()) return false;
-    heads.removeRow(row);
-    return true;
-}
-
 std::vector<double> headColumnTotals(const TextGrid& heads) {
     std::vector<double> totals(static_cast<std::size_t>(heads.cols() > 0 ? heads.cols() : 1), 0.0);
     for (int c = kCostCol; c < heads.cols(); ++c)

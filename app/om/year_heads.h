@@ -85,11 +85,6 @@ bool StoreYearTotals(YearHeadTables t, int startYr, const TextGrid& years, const
 // with a message and nothing is written.
 bool CopyHeadsToAllYears(YearHeadTables t, int sourceYear, int years, const TextGrid& heads, MessageSink& p);
 
-// Removes head `row` (1 or more) of a heads grid: every column of each row
-// below moves up one row, so a head keeps its utility parts, and the last row
-// goes. False, and nothing changed, when the row is not a head row.
-bool deleteHeadRow(TextGrid& heads, int row);
-
 // The totals of the cost columns 1 .. cols - 1 of a heads grid (slot 0 unused):
 // the leading numbers of the head rows added in 8-byte reals, a figure that is
 // no number counting nothing. With no head row every total is 0.

@@ -332,6 +332,60 @@ TEST_F(DecomScreenTest, NppDeleteKeepsUtilityColumnsWithTheirHeadsAndTheLastDele
     EXPECT_TRUE(prompter->allAnswersUsed());
 }
 
+// Head costs of 12345678 and 23456788 show 1.234568E+07 and 2.345679E+07,
+// whose texts alone read 12345680 and 23456790. Typed and stored, then stored
+// again with the year-wise view and the year's heads open and nothing typed,
+// each head keeps its cost and the year its total (12345678 + 23456788 =
+// 35802466, which a 4-byte total holds as 35802464). Deleting the first head
+// moves the second up with its very cost.
+TEST_F(DecomScreenTest, HeadCostsBeyondTheirSevenDigitTextsStayThroughAStoreWithNothingTypedAndADelete) {
+    readSample();
+    DecomCostData& d = model()[Facility::Z2IZ].decom;
+    d.DecomOption = 1;
+    d.NDecomHeads[1] = 2;
+    d.DecomHeadDesc(1, 1) = "Cut";
+    d.DecomHeadDesc(1, 2) = "Haul";
+    menu("mnuDCH2GP");
+    press("cmdAnnualDecom");
+    openYear(1);
+    ASSERT_EQ(grid("FGDecomSH")->rows(), 3);
+    clickGrid("FGDecomSH", 1, 1);
+    typeIntoEditor("12345678");
+    clickGrid("FGDecomSH", 2, 1);
+    typeIntoEditor("23456788");
+    press("CmdStore_DCCost");
+    EXPECT_EQ(d.DecomHeadCost(1, 1), 12345678.0f);
+    EXPECT_EQ(d.DecomHeadCost(1, 2), 23456788.0f);
+    EXPECT_EQ(d.DecomYearCost[1], 35802464.0f);
+
+    menu("mnuMainPage");
+    menu("mnuDCH2GP");
+    press("cmdAnnualDecom");
+    openYear(1);
+    CellGrid* sh = grid("FGDecomSH");
+    EXPECT_EQ(grid("FGDecomYW")->cellString(1, 1), "3.580246E+07");
+    EXPECT_EQ(sh->cellString(1, 1), "1.234568E+07");
+    EXPECT_EQ(sh->cellString(2, 1), "2.345679E+07");
+    prompter->clear();
+    press("CmdStore_DCCost");
+    EXPECT_TRUE(prompter->messages.empty()) << ::testing::PrintToString(prompter->texts());
+    EXPECT_EQ(d.DecomHeadCost(1, 1), 12345678.0f) << "stored again with nothing typed";
+    EXPECT_EQ(d.DecomHeadCost(1, 2), 23456788.0f);
+    EXPECT_EQ(d.DecomYearCost[1], 35802464.0f);
+
+    prompter->queueAnswer(MsgAnswer::No);
+    clickGrid("FGDecomSH", 1, 0);
+    prompter->queueAnswer(MsgAnswer::Yes);
+    press("CmdDelDecomHead");
+    ASSERT_EQ(sh->rows(), 2);
+    press("CmdStore_DCCost");
+    EXPECT_EQ(d.NDecomHeads[1], 1);
+    EXPECT_EQ(d.DecomHeadDesc(1, 1), "Haul");
+    EXPECT_EQ(d.DecomHeadCost(1, 1), 23456788.0f) << "the head moved up keeps its cost";
+    EXPECT_EQ(d.DecomYearCost[1], 23456788.0f);
+    EXPECT_TRUE(prompter->allAnswersUsed());
+}
+
 TEST_F(DecomScreenTest, EnterOnAHeadCostOpensTheEditorWithTheFocusAndEnterAccepts) {
     readSample();
     model()[Facility::H2S].decom.DecomOption = 1;

@@ -3,6 +3,7 @@
 
 #include <cmath>
 #include <fstream>
+#include <functional>
 #include <iterator>
 #include <tuple>
 
@@ -253,6 +254,49 @@ TEST_F(ItemScreenTest, UpdateDatabaseWritesTheByProductsAfterYes) {
     const std::string bytes((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
     EXPECT_NE(bytes.find("Argon"), std::string::npos);
     EXPECT_TRUE(model().stored.BPCostZ2IZ);
+}
+
+// A quantity of 12345678 shows 1.234568E+07 and a price of 0.123456789
+// shows 0.1234568; either text alone reads another 4-byte figure (12345680,
+// 0.1234568). Typed and stored, then stored again from the screen reopened
+// by its menu entry with nothing typed, each keeps the figure typed.
+TEST_F(ItemScreenTest, FiguresBeyondTheirSevenDigitTextsStayWhenStoredWithNothingTyped) {
+    readSample();
+    const struct {
+        const char* entry;
+        const char* store;
+        int quantityCol;
+        std::function<float&()> quantity;
+        std::function<float&()> price;
+    } cases[] = {
+        {"mnuConsumCNPP", "CmdStore_ConCost", kItemInitQty,
+         [this]() -> float& { return model()[Facility::NPP].consum.ConsumInitQty[1]; },
+         [this]() -> float& { return model()[Facility::NPP].consum.ConsumRate[1]; }},
+        {"mnuBPCH2GP", "CmdStore_BPCost", kItemAnnual, [this]() -> float& { return model().bp.BPAnnualProd[1]; },
+         [this]() -> float& { return model().bp.BPRate[1]; }},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.entry);
+        menu(c.entry);
+        if (fgct()->rows() < 2) press("cmdAdd");
+        typeRow(1, {QString(), "Item", "kg", QString(), QString(), QString(), QString()});
+        typeItem(1, c.quantityCol, "12345678");
+        typeItem(1, kItemRate, "0.123456789");
+        press(QString::fromLatin1(c.store));
+        EXPECT_EQ(fgct()->cellString(1, c.quantityCol), "12345678") << "typed: the text as typed";
+        EXPECT_EQ(c.quantity(), 12345678.0f);
+        EXPECT_EQ(c.price(), 0.123456789f);
+
+        menu("mnuMainPage");
+        menu(c.entry);
+        EXPECT_EQ(fgct()->cellString(1, c.quantityCol), "1.234568E+07");
+        EXPECT_EQ(fgct()->cellString(1, kItemRate), "0.1234568");
+        prompter->clear();
+        press(QString::fromLatin1(c.store));
+        EXPECT_TRUE(prompter->messages.empty()) << ::testing::PrintToString(prompter->texts());
+        EXPECT_EQ(c.quantity(), 12345678.0f) << "stored again with nothing typed";
+        EXPECT_EQ(c.price(), 0.123456789f) << "stored again with nothing typed";
+    }
 }
 
 TEST_F(ItemScreenTest, ClosingAfterAnEditAsksWithTheCategory) {

@@ -4,10 +4,13 @@
 // price changed on the screen.
 
 #include <cmath>
+#include <memory>
 
 #include <QScrollBar>
 
 #include "base/numtext.h"
+#include "common/scripted_prompter.h"
+#include "common/temp_dir.h"
 #include "engines/in_temp_folder.h"
 #include "files/case_file.h"
 #include "fuel_screen_fixture.h"
@@ -496,6 +499,107 @@ TEST_F(FuelScreenTest, TheLibraryUpdateAsksBeforeReplacingTheEntrysFile) {
     on<QRadioButton>("OptFEBE_1")->click();
     EXPECT_TRUE(shown("CmdUpDB_FuelCost_BE"));
     EXPECT_FALSE(shown("CmdUpDB_FuelCost_FE"));
+}
+
+}  // namespace
+}  // namespace ovix::test
+
+namespace ovix::test {
+namespace {
+
+// Figures typed with more digits than the 7-digit texts the grids show them
+// in: an initial load of 12345678 kg and a waste disposal charge of 12345678
+// (shown 1.234568E+07, whose text alone reads 12345680), a fresh-fuel share
+// of 12.3456789 % (shown 12.34568, which alone reads the fraction 0.1234568)
+// and a conversion loss of 1.2345678 % (shown 1.234568). The first stores
+// keep them as typed; the screen reopened by its menu entry and stored with
+// nothing typed keeps every figure, so the case writes the same bytes.
+TEST_F(FuelScreenTest, FiguresBeyondTheirSevenDigitTextsStayWhenStoredWithNothingTyped) {
+    readSample();
+    openFrontEnd();
+    edit("FGFT", 0, 4, "12345678");
+    edit("FGFT", 0, 6, "12.3456789");
+    clickGrid("FGFT", 0, 17);
+    edit("FGFMH", 2, 3, "1.2345678");
+    press("CmdStore_FuelCost_FE");
+    on<QRadioButton>("OptFEBE_1")->click();
+    settle();
+    edit("FGBEE", 3, 1, "12345678");
+    press("CmdStore_FuelCost_BE");
+    ASSERT_TRUE(prompter->messages.empty()) << ::testing::PrintToString(prompter->texts());
+
+    const FuelCostFEData& fe = model().fuelFE;
+    auto expectTyped = [&](const char* when) {
+        EXPECT_EQ(fe.FuelInitialLoad[1], 12345678.0f) << when;
+        EXPECT_EQ(fe.FreshComp[1][kNatOrLEU], 0.123456789f) << when;
+        // The per cent as typed, its fraction as a case read gives it.
+        EXPECT_EQ(fe.FuelMHLoss(1, 2), 1.2345678f) << when;
+        EXPECT_EQ(fe.LossConv[1], 1.2345678f / 100) << when;
+        EXPECT_EQ(model().fuelBE.WasteDisposalCharge, 12345678.0f) << when;
+    };
+    expectTyped("typed and stored");
+    const std::string stored = WriteCaseBytes(model());
+
+    menu("mnuMainPage");
+    openFrontEnd();
+    EXPECT_EQ(grid("FGFT")->cellString(0, 4), "1.234568E+07");
+    EXPECT_EQ(grid("FGFT")->cellString(0, 6), "12.34568");
+    press("CmdStore_FuelCost_FE");
+    on<QRadioButton>("OptFEBE_1")->click();
+    settle();
+    EXPECT_EQ(grid("FGBEE")->cellString(3, 1), "1.234568E+07");
+    press("CmdStore_FuelCost_BE");
+    EXPECT_TRUE(prompter->messages.empty()) << ::testing::PrintToString(prompter->texts());
+    expectTyped("stored again with nothing typed");
+    EXPECT_EQ(WriteCaseBytes(model()), stored);
+}
+
+// A case file holds its 4-byte figures in their 7-digit texts. Read back,
+// its fuel screen opened by the menu and stored with nothing typed, the case
+// keeps every figure the file gave: the per cent shares and losses the
+// screen shows go back into the very fractions read, not into their
+// neighbours (which the file's 7-digit texts would not even show).
+TEST_F(FuelScreenTest, ACaseReadAndStoredOnTheFuelScreenWithNothingTypedKeepsTheFiguresRead) {
+    readSample();
+    {
+        // The file's 0.1234568 shows 12.34568 %, which divided by 100 in 4
+        // bytes is the next 4-byte value up; 1.57 % divided by 100 and
+        // multiplied back in 4 bytes is not the 4-byte 1.57 either.
+        FuelCostFEData& typed = model().fuelFE;
+        typed.FuelInitialLoad[1] = 12345678.0f;
+        typed.FreshComp[1][kNatOrLEU] = 0.123456789f;
+        typed.FuelEscal[1] = 0.123456789f;
+        typed.FuelMHLoss(1, 2) = 1.57f;
+    }
+    TempDir out;
+    const std::string path = out.file("typed.cas");
+    ScriptedPrompter sink;
+    ASSERT_TRUE(WriteCaseFile(path, model(), sink));
+
+    start(ShellSetup{});
+    clearRecords();
+    prompter->queuePath(path);
+    click("cmdReadCase");
+    ASSERT_TRUE(prompter->messages.empty()) << ::testing::PrintToString(prompter->texts());
+    const auto kept = std::make_unique<FuelCostFEData>(model().fuelFE);
+    const FuelCostFEData& read = *kept;
+    ASSERT_EQ(read.FreshComp[1][kNatOrLEU], 0.1234568f);
+    ASSERT_EQ(read.FuelMHLoss(1, 2), 1.57f);
+    const std::string bytes = WriteCaseBytes(model());
+    openFrontEnd();
+    clickGrid("FGFT", 0, 17);
+    press("CmdStore_FuelCost_FE");
+    on<QRadioButton>("OptFEBE_1")->click();
+    settle();
+    press("CmdStore_FuelCost_BE");
+    EXPECT_TRUE(prompter->messages.empty()) << ::testing::PrintToString(prompter->texts());
+    const FuelCostFEData& fe = model().fuelFE;
+    EXPECT_EQ(fe.FuelInitialLoad[1], read.FuelInitialLoad[1]);
+    EXPECT_EQ(fe.FreshComp[1][kNatOrLEU], read.FreshComp[1][kNatOrLEU]);
+    EXPECT_EQ(fe.FuelEscal[1], read.FuelEscal[1]);
+    EXPECT_EQ(fe.FuelMHLoss(1, 2), read.FuelMHLoss(1, 2));
+    EXPECT_EQ(fe.LossConv[1], read.LossConv[1]);
+    EXPECT_EQ(WriteCaseBytes(model()), bytes);
 }
 
 }  // namespace

@@ -6,6 +6,7 @@
 
 #include <gtest/gtest.h>
 
+#include "base/numtext.h"
 #include "common/scripted_prompter.h"
 #include "fuel/fuel_capture.h"
 
@@ -189,6 +190,44 @@ TEST_F(FuelCaptureTest, AssaysOutOfOrderAreRefusedAtTheEdit) {
     EXPECT_EQ(fuelSubHeadValueRefusal(*m, 1, 3, 1, "0.2"), std::nullopt);
     EXPECT_NE(fuelHeadValueRefusal(3, "100"), std::nullopt);
     EXPECT_EQ(fuelHeadValueRefusal(3, "99.5"), std::nullopt);
+}
+
+// A fraction the screen shows in per cent comes back as the very fraction
+// from the exact per cent behind its text (the 4-byte 0.1234568 times 100,
+// read in full): divided by 100 in 8 bytes it is the fraction again, where
+// the 4-byte division of its 4-byte per cent gives the next 4-byte value up.
+// A loss or an assay keeps its per cent as given and takes the fraction a
+// case read gives it (the 4-byte per cent over 100), so a figure stored
+// again stays: 1.57 % over 100 and back in 4 bytes is not the 4-byte 1.57.
+TEST_F(FuelCaptureTest, PerCentFiguresGoBackIntoTheFiguresTheyWereShownFrom) {
+    for (const float fraction : {0.1234568f, 0.0636f, 0.3f}) {
+        SCOPED_TRACE(fraction);
+        const std::string exact = significantText(static_cast<double>(fraction) * 100, 17);
+        std::vector<FuelTypeRowTexts> rows{fullRow()};
+        rows[0][6] = exact;
+        StoreFuelTypeRows(*m, exact, "2", rows, p);
+        EXPECT_EQ(m->fuelFE.FreshComp[1][1], fraction);
+        EXPECT_EQ(m->fuelFE.FuelChgRecoInt, fraction);
+    }
+    EXPECT_NE(static_cast<float>(0.1234568f * 100.0f) / 100.0f, 0.1234568f) << "what a 4-byte division gives";
+
+    FuelHeadTexts x;
+    x.ticked = {true, true, true, true};
+    x.heads = {{"100", "1", ""}, {"20", "1", "1.57"}, {"30", "1", "0.711"}, {"40", "1", "2"}};
+    StoreFuelProcessCosts(*m, 1, x, p);
+    const FuelCostFEData& fe = m->fuelFE;
+    EXPECT_EQ(fe.FuelMHLoss(1, 2), 1.57f);
+    EXPECT_EQ(fe.LossConv[1], 1.57f / 100);
+    EXPECT_EQ(fe.FuelMHLoss(1, 3), 0.711f);
+    EXPECT_EQ(fe.LossEnr[1], 0.711f / 100);
+    EXPECT_NE(1.57f / 100 * 100, 1.57f) << "what the fraction times 100 gives";
+
+    m->fuelFE.FuelProcessSelected(1, 2) = 1;
+    StoreFuelSubProcessRates(*m, 3, 1, {"0.711", "0.25", "4", "6.8", "120"}, p);
+    EXPECT_EQ(fe.FuelSHValue[1](3, 1), 0.711f);
+    EXPECT_EQ(fe.FeedAssay[1], 0.711f / 100);
+    EXPECT_EQ(fe.FuelSHValue[1](3, 3), 4.0f);
+    EXPECT_EQ(fe.EnrichAssay[1], 4.0f / 100);
 }
 
 TEST(SumOfCellTexts, SubHeadsAddUp) { EXPECT_DOUBLE_EQ(sumOfCellTexts({"10", "20.5", "0", "", "x"}), 30.5); }

@@ -275,6 +275,7 @@ TEST_F(OMScreenTest, ATypedEnergyCostSurvivesAStoreAndAReopening) {
 
 // A storage cooling-water charge typed in direct entry survives the menu's
 // road, a store, a reopening with a second store, and reaches the estimate.
+// Typed as 12345678, it shows 1.234568E+07, whose text alone reads 12345680.
 // The storage's energy heads count at the plant's load (capacity factor x
 // availability) and its O&M per kg is divided by the plant's output
 // (capacity factor x rated production x availability x units), so the O&M
@@ -307,27 +308,53 @@ TEST_F(OMScreenTest, ATypedChargeSurvivesTheMenuRoadAStoreAReopeningAndAnEstimat
     open("mnuOMCH2S");
     EXPECT_TRUE(on<QRadioButton>("OptECost_H2S_1")->isChecked()) << "the case's input mode, on the menu's road";
     press("cmdOMH2SParam");
-    edit("FGOMH2SC", 3, 1, "999999");
+    edit("FGOMH2SC", 3, 1, "12345678");
     press("CmdStore_OMCost");
-    EXPECT_FLOAT_EQ(om.CoolingWaterCharge, 999999.0f);
+    EXPECT_EQ(om.CoolingWaterCharge, 12345678.0f);
 
     menu("mnuMainPage");
     open("mnuOMCH2S");
     press("CmdStore_OMCost");
     EXPECT_EQ(om.OMEnergyInputMode, 1);
-    EXPECT_FLOAT_EQ(om.CoolingWaterCharge, 999999.0f) << "a reopening and a store keep the typed charge";
+    EXPECT_EQ(om.CoolingWaterCharge, 12345678.0f) << "a reopening and a store keep the typed charge";
     for (int y = 1; y <= yearSpan(model()[Facility::H2S].ts.StartOpYr, model()[Facility::H2S].ts.EndOpYr); ++y)
-        EXPECT_FLOAT_EQ(om.OMHeadCost(y, 5), 999999.0f) << "year " << y;
+        EXPECT_EQ(om.OMHeadCost(y, 5), 12345678.0f) << "year " << y;
     press("cmdOMH2SParam");
-    EXPECT_EQ(grid("FGOMH2SC")->cellString(3, 1), "999999");
+    EXPECT_EQ(grid("FGOMH2SC")->cellString(3, 1), "1.234568E+07");
+    press("CmdStore_OMCost");
+    EXPECT_EQ(om.CoolingWaterCharge, 12345678.0f) << "a store with the charges on show keeps it too";
 
     const RunResults after = estimate();
-    EXPECT_FLOAT_EQ(om.CoolingWaterCharge, 999999.0f) << "the estimate keeps the typed charge";
+    EXPECT_EQ(om.CoolingWaterCharge, 12345678.0f) << "the estimate keeps the typed charge";
     const TechDetZ2IZ& t = model().techZ2IZ;
-    const double expected = (999999.0 - old) / (static_cast<double>(t.RatedAnnualProd) * t.Units);
+    const double expected = (12345678.0 - old) / (static_cast<double>(t.RatedAnnualProd) * t.Units);
     const double rise = static_cast<double>(valueOr0(after.H2CostH2S.OM)) - valueOr0(before.H2CostH2S.OM);
     EXPECT_NEAR(rise, expected, 1e-3 * expected);
     EXPECT_EQ(valueOr0(after.H2CostZ2IZ.OM), valueOr0(before.H2CostZ2IZ.OM));
+}
+
+// A year's one head of 12345678 copied to every year: each year shows the
+// total as 1.234568E+07, and a store with the years on show takes 12345678
+// for every year, not the 12345680 of the text.
+TEST_F(OMScreenTest, ACopiedEightDigitYearTotalIsStoredAsCopied) {
+    readSample();
+    model()[Facility::H2S].om.OMOption = 1;
+    model()[Facility::H2S].om.NOMHeads[1] = 1;
+    open("mnuOMCH2S");
+    ASSERT_TRUE(on<QRadioButton>("OptOMC_1")->isChecked());
+    press("cmdAnnualOM");
+    CellGrid* years = grid("FGOMYW");
+    clickGrid("FGOMYW", 1, years->cols() - 1);
+    ASSERT_EQ(grid("FGOMSH")->rows(), 2);
+    edit("FGOMSH", 1, 1, "12345678");
+    press("CmdCopyDetails");
+    const int n = years->rows() - 1;
+    ASSERT_GE(n, 2);
+    EXPECT_EQ(years->cellString(n, 1), "1.234568E+07");
+    prompter->clear();
+    press("CmdStore_OMCost");
+    const OMCostData& om = model()[Facility::H2S].om;
+    for (int y = 1; y <= n; ++y) EXPECT_EQ(om.OMYearCost[y], 12345678.0f) << y;
 }
 
 // In the NPP's utilities grid only the electricity routine share is shown to

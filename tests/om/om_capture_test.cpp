@@ -6,6 +6,7 @@
 
 #include <gtest/gtest.h>
 
+#include "base/numtext.h"
 #include "common/scripted_prompter.h"
 #include "om/om_capture.h"
 
@@ -37,6 +38,31 @@ TEST_F(OMCaptureTest, AStorageBlockEstimateWarnsInItsOwnWords) {
     EXPECT_EQ(om.OMRefYr, 2010);
     EXPECT_FLOAT_EQ(om.OMEscal, 0.03f);
     EXPECT_FLOAT_EQ(om.OMEnergyCost, 1.23e5f);
+}
+
+// A share shown in per cent comes back as the very fraction from the exact
+// per cent behind its text (the 4-byte 0.1234568 times 100, read in full):
+// divided by 100 in 8 bytes it is the fraction again, where the 4-byte
+// division of its 4-byte per cent gives the next 4-byte value up.
+TEST_F(OMCaptureTest, PerCentSharesGoBackIntoTheFractionsTheyWereShownFrom) {
+    const float fraction = 0.1234568f;
+    ASSERT_NE(static_cast<float>(fraction * 100.0f) / 100.0f, fraction) << "what a 4-byte division gives";
+    const std::string exact = significantText(static_cast<double>(fraction) * 100, 17);
+    OMSettingsTexts x;
+    x.option = 0;
+    x.escalation = x.blockEst = x.refurb = exact;
+    StoreOMSettings(*m, Facility::H2S, x, p);
+    const OMCostData& om = (*m)[Facility::H2S].om;
+    EXPECT_EQ(om.OMEscal, fraction);
+    EXPECT_EQ(om.OMSpCost, fraction);
+    EXPECT_EQ(om.RefurbSpCost, fraction);
+
+    m->techNPP.Applications[kElec] = 1;
+    UtilityTexts shares;
+    shares[kElec - 1] = {exact, exact};
+    StoreOMUtilityCostNPP(*m, shares, p);
+    EXPECT_EQ((*m)[Facility::NPP].om.OMSpCostUtil[kElec], fraction);
+    EXPECT_EQ((*m)[Facility::NPP].om.RefurbSpCostUtil[kElec], fraction);
 }
 
 // With the built-in calculation off the transport takes the typed cost as

@@ -41,25 +41,12 @@ protected:
     ScriptedPrompter p;
 };
 
-TEST(YearHeads, DeletingAHeadMovesEveryColumnOfTheRowsBelow) {
-    TextGrid g = nppHeads();
-    ASSERT_TRUE(deleteHeadRow(g, 1));
-    ASSERT_EQ(g.rows(), 3);
-    EXPECT_EQ(g.at(1, 0), "Crane");
-    EXPECT_EQ(g.at(1, utilCol(kElec)), "20") << "the utility parts stay with their head";
-    EXPECT_EQ(g.at(2, utilCol(kDesal)), "3");
-    EXPECT_FALSE(deleteHeadRow(g, 0)) << "the header is no head";
-    EXPECT_FALSE(deleteHeadRow(g, 3));
-}
-
 TEST(YearHeads, TotalsOfTheCostColumns) {
     TextGrid g = nppHeads();
     const std::vector<double> t = headColumnTotals(g);
     EXPECT_EQ(t[kCostCol], 600);
     EXPECT_EQ(t[utilCol(kElec)], 60);
-    deleteHeadRow(g, 1);
-    deleteHeadRow(g, 1);
-    deleteHeadRow(g, 1);
+    for (int i = 0; i < 3; ++i) g.removeRow(1);
     EXPECT_EQ(headColumnTotals(g)[kCostCol], 0) << "no head left: 0";
 }
 

@@ -142,6 +142,77 @@ TEST(CellGrid, ExactValueStaysBehindItsRoundedText) {
     EXPECT_TRUE(grid.cellText(1, 1).isEmpty());
 }
 
+// A capture reads a figure the user did not type into at the very value it
+// was filled with, however its 7-digit text rounds it: 12345678 shows
+// 1.234568E+07, which reads 12345680; the fraction 0.123456789 shows
+// 12.34568 %, which reads 0.1234568. A typed text is read as typed.
+TEST(CellGrid, ACaptureReadsTheFigureBehindItsSevenDigitText) {
+    struct Case {
+        float figure;
+        bool percent;
+        const char* shown;
+    } cases[] = {
+        {12345678.0f, false, "1.234568E+07"},
+        {4.5e9f, false, "4.5E+09"},
+        {0.1f, false, "0.1"},
+        {0.123456789f, true, "12.34568"},
+        {0.3f, true, "30"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.shown);
+        CellGrid grid;
+        if (c.percent)
+            grid.setCellPercent(1, 1, c.figure);
+        else
+            grid.setCellFigure(1, 1, c.figure);
+        EXPECT_EQ(grid.cellString(1, 1), c.shown);
+        const double read = leadingNumber(grid.cellNumberString(1, 1));
+        EXPECT_EQ(static_cast<float>(c.percent ? read / 100 : read), c.figure);
+        const double fromText = leadingNumber(c.shown);
+        if (c.figure == 12345678.0f) {
+            EXPECT_EQ(static_cast<float>(fromText), 12345680.0f) << "what the text alone gives";
+        }
+        grid.setCellText(1, 1, c.shown);  // an accept without typing writes the same text
+        EXPECT_EQ(leadingNumber(grid.cellNumberString(1, 1)), read);
+        grid.setCellText(1, 1, "250");
+        EXPECT_EQ(grid.cellNumberString(1, 1), "250") << "typed: read as typed";
+    }
+    CellGrid grid;
+    grid.setCellText(1, 1, "Fuel-1");
+    EXPECT_EQ(grid.cellNumberString(1, 1), "Fuel-1") << "a description is its text";
+    grid.setCellValue(1, 1, 5, std::string());
+    EXPECT_EQ(grid.cellNumberString(1, 1), "") << "an empty cell stays empty";
+    EXPECT_EQ(grid.cellNumberString(5, 5), "");
+}
+
+// Deleting a row moves the texts and the values behind them up; each row
+// keeps its look, and the last row goes.
+TEST(CellGrid, RemovingADataRowMovesTextsAndValuesUp) {
+    CellGrid grid;
+    grid.setRows(4);
+    grid.setCols(3);
+    for (int r = 1; r < 4; ++r) {
+        grid.setCellText(r, 0, "head " + std::to_string(r));
+        grid.setCellFigure(r, 1, 12345678.0f * static_cast<float>(r));
+        grid.setCellText(r, 2, std::to_string(r));
+    }
+    grid.setCellBackColor(1, 0, Qt::darkGray);
+    grid.removeDataRow(1);
+    ASSERT_EQ(grid.rows(), 3);
+    EXPECT_EQ(grid.cellString(1, 0), "head 2");
+    EXPECT_EQ(grid.cellString(2, 0), "head 3");
+    EXPECT_EQ(grid.cellString(2, 2), "3");
+    EXPECT_EQ(static_cast<float>(grid.cellValue(1, 1)), 24691356.0f) << "the value moves with its text";
+    EXPECT_EQ(static_cast<float>(leadingNumber(grid.cellNumberString(2, 1))), 12345678.0f * 3.0f);
+    EXPECT_EQ(grid.cellBackColor(1, 0), QColor(Qt::darkGray)) << "the look stays with the row";
+    grid.removeDataRow(3);
+    grid.removeDataRow(-1);
+    EXPECT_EQ(grid.rows(), 3) << "no such row: nothing moves";
+    grid.removeDataRow(2);
+    EXPECT_EQ(grid.rows(), 2);
+    EXPECT_EQ(grid.cellString(1, 0), "head 2");
+}
+
 TEST(CellGrid, NothingReachesPastTheCells) {
     CellGrid grid;
     grid.setCellText(1, 1, "kept");

@@ -323,10 +323,8 @@ void FrmDecomCost::deleteHeadClicked() {
                               MsgButtons::YesNo, MsgIcon::Question, "Delete Decommissioning Head");
     if (a != MsgAnswer::Yes) return;
     if (editor_->frame() == frameDecomIYD_) editor_->cancel();
-    TextGrid heads = textsOf(fgDecomSH_);
-    deleteHeadRow(heads, row);
-    fgDecomSH_->setRows(heads.rows());
-    writeTexts(fgDecomSH_, heads);
+    // The heads below move up with the values behind their texts.
+    fgDecomSH_->removeDataRow(row);
     // With no head left the year's totals become 0.
     SumDecomYearDetails();
     SetupDecomYearDetailGrid(DecomYWRow);

@@ -303,9 +303,7 @@ std::array<std::string, 5> FrmDecomCost::utilPercents() const {
     std::array<std::string, 5> p;
     // A percentage left as filled gives back the exact value behind its
     // figure, so the stored fraction does not move.
-    for (int u = 1; u <= 4; ++u)
-        p[static_cast<std::size_t>(u)] =
-            fgDCOU_->cellString(u, 1).empty() ? std::string() : exactNumberText(fgDCOU_->cellValue(u, 1));
+    for (int u = 1; u <= 4; ++u) p[static_cast<std::size_t>(u)] = fgDCOU_->cellNumberString(u, 1);
     return p;
 }
 

@@ -202,10 +202,10 @@ void FrmItemCost::FillGrid() {
         grid_->setCellText(i, kItemNo, signedText(i));
         grid_->setCellText(i, kItemDesc, consum ? c.ConsumDesc[i] : b.BPDesc[i]);
         grid_->setCellText(i, kItemUnit, consum ? c.ConsumUnit[i] : b.BPUnit[i]);
-        grid_->setCellText(i, kItemInitQty, ordinaryText(consum ? c.ConsumInitQty[i] : b.BPInitQty[i]));
-        grid_->setCellText(i, kItemAnnual, ordinaryText(consum ? c.ConsumAnnualFeed[i] : b.BPAnnualProd[i]));
-        grid_->setCellText(i, kItemRate, ordinaryText(consum ? c.ConsumRate[i] : b.BPRate[i]));
-        grid_->setCellText(i, kItemAdvance, ordinaryText(consum ? c.ConsumAdvPeriod[i] : b.BPAdvPeriod[i]));
+        grid_->setCellFigure(i, kItemInitQty, consum ? c.ConsumInitQty[i] : b.BPInitQty[i]);
+        grid_->setCellFigure(i, kItemAnnual, consum ? c.ConsumAnnualFeed[i] : b.BPAnnualProd[i]);
+        grid_->setCellFigure(i, kItemRate, consum ? c.ConsumRate[i] : b.BPRate[i]);
+        grid_->setCellFigure(i, kItemAdvance, consum ? c.ConsumAdvPeriod[i] : b.BPAdvPeriod[i]);
     }
 }
 

@@ -13,14 +13,14 @@ int heightTw(const QWidget* w) { return pixelsToTwips(w->height()); }
 TextGrid textsOf(const CellGrid* g) {
     TextGrid t(g->rows(), g->cols());
     for (int r = 0; r < g->rows(); ++r)
-        for (int c = 0; c < g->cols(); ++c) t.set(r, c, g->cellString(r, c));
+        for (int c = 0; c < g->cols(); ++c) t.set(r, c, g->cellNumberString(r, c));
     return t;
 }
 
 void writeTexts(CellGrid* g, const TextGrid& texts) {
     for (int r = 0; r < g->rows() && r < texts.rows(); ++r)
         for (int c = 0; c < g->cols() && c < texts.cols(); ++c)
-            if (g->cellString(r, c) != texts.at(r, c)) g->setCellText(r, c, texts.at(r, c));
+            if (g->cellNumberString(r, c) != texts.at(r, c)) g->setCellText(r, c, texts.at(r, c));
 }
 
 }  // namespace ovix::screenctl

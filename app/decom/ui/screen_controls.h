@@ -26,8 +26,10 @@ void setHeightTw(QWidget* w, int twips);
 int widthTw(const QWidget* w);
 int heightTw(const QWidget* w);
 
-// The texts of every cell (UTF-8), and the way back: cells whose text
-// differs from the grid's are rewritten; the grid's shape is not changed.
+// The texts a capture reads of every cell (UTF-8; a figure the user did not
+// type into as the exact value behind its text), and the way back: cells
+// whose text the capture changed are rewritten; the grid's shape is not
+// changed.
 TextGrid textsOf(const CellGrid* g);
 void writeTexts(CellGrid* g, const TextGrid& texts);
 

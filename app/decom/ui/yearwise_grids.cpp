@@ -89,9 +89,8 @@ void fillYearGrid(CellGrid* g, int startYear, const YearValues& total, const Tab
     for (int r = 1; r < g->rows() && r <= kGridYears; ++r) {
         g->setCellText(r, 0, ordinaryText(static_cast<long long>(startYear) + r - 1));
         g->setCellAlignment(r, 0, Qt::AlignCenter);
-        g->setCellText(r, kCostCol, ordinaryText(total[r]));
-        for (int u = 1; util && u <= 4 && utilCol(u) < g->cols(); ++u)
-            g->setCellText(r, utilCol(u), ordinaryText((*util)[u][r]));
+        g->setCellFigure(r, kCostCol, total[r]);
+        for (int u = 1; util && u <= 4 && utilCol(u) < g->cols(); ++u) g->setCellFigure(r, utilCol(u), (*util)[u][r]);
     }
 }
 
@@ -127,9 +126,9 @@ void fillHeadGrid(CellGrid* g, int year, const YearHeadTexts& desc, const YearHe
     if (!YearHeadValues::valid(year, 0)) return;
     for (int h = 1; h < g->rows() && h <= kGridHeads; ++h) {
         g->setCellText(h, 0, desc(year, h));
-        g->setCellText(h, kCostCol, ordinaryText(cost(year, h)));
+        g->setCellFigure(h, kCostCol, cost(year, h));
         for (int u = 1; util && u <= 4 && utilCol(u) < g->cols(); ++u)
-            g->setCellText(h, utilCol(u), ordinaryText((*util)[u](year, h)));
+            g->setCellFigure(h, utilCol(u), (*util)[u](year, h));
     }
 }
 

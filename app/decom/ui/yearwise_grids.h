@@ -52,7 +52,8 @@ inline constexpr const char* kShowEditDetails = "Show/Edit Details";
 // the frame around it is made 240 twips wider than the grid.
 void setupYearGrid(CellGrid* g, QWidget* frame, const YearwiseWords& w, int years, const UtilShown& util,
                    const QString& currency);
-// Years (from `startYear`) and year totals into the year rows, unrounded.
+// Years (from `startYear`) and year totals into the year rows, each total in
+// its 7-digit text with the decimal it stands for behind it.
 void fillYearGrid(CellGrid* g, int startYear, const YearValues& total, const Table<YearValues, 4>* util);
 
 // The heads grid of calendar year `calYear` (its row count set by the

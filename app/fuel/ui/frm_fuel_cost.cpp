@@ -19,6 +19,7 @@
 #include "platform/qt/cell_grid.h"
 #include "platform/qt/controls.h"
 #include "platform/qt/named_controls.h"
+#include "platform/qt/numeric_box.h"
 #include "platform/screen_info.h"
 #include "platform/twips.h"
 #include "screens/detail_frame.h"
@@ -143,7 +144,7 @@ void FrmFuelCost::fill() {
     frame_->hideMenuEntries({kFrontEndEntry});
     const FuelCostFEData& fe = m_.fuelFE;
     txtNFT_->setText(QString::number(fe.NFuelTypes));
-    txtFuelChgRecoInt_->setText(QString::fromStdString(percentText(fe.FuelChgRecoInt)));
+    setBoxPercent(txtFuelChgRecoInt_, fe.FuelChgRecoInt);
     txtFuelRecoYrs_->setText(QString::fromStdString(ordinaryText(fe.FuelRecoYrs)));
     SetupFuelTypeTitleGrid();
     SetupFuelTypeGrid();

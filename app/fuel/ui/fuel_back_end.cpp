@@ -4,7 +4,6 @@
 #include <QGroupBox>
 #include <QRadioButton>
 
-#include "base/numtext.h"
 #include "fuel/fuel_capture.h"
 #include "fuel/ui/frm_fuel_cost.h"
 #include "model/case_model.h"
@@ -104,17 +103,17 @@ void FrmFuelCost::SetupBackEndRevenueGrid() {
 
 void FrmFuelCost::FillBackEndExpenditureGrid() {
     const FuelCostBEData& be = m_.fuelBE;
-    fgBEE_->setCellText(1, 1, ordinaryText(be.SpentFuelTransCharge));
-    fgBEE_->setCellText(2, 1, ordinaryText(be.ReprocessCharge));
-    fgBEE_->setCellText(3, 1, ordinaryText(be.WasteDisposalCharge));
+    fgBEE_->setCellFigure(1, 1, be.SpentFuelTransCharge);
+    fgBEE_->setCellFigure(2, 1, be.ReprocessCharge);
+    fgBEE_->setCellFigure(3, 1, be.WasteDisposalCharge);
 }
 
 void FrmFuelCost::FillBackEndRevenueGrid() {
     const FuelCostBEData& be = m_.fuelBE;
     if (be.BackEndOption != 1) return;
-    fgBER_->setCellText(1, 1, ordinaryText(be.RecoveredUValue));
-    fgBER_->setCellText(2, 1, ordinaryText(be.RecoveredPuValue));
-    fgBER_->setCellText(3, 1, ordinaryText(be.RecoveredThValue));
+    fgBER_->setCellFigure(1, 1, be.RecoveredUValue);
+    fgBER_->setCellFigure(2, 1, be.RecoveredPuValue);
+    fgBER_->setCellFigure(3, 1, be.RecoveredThValue);
 }
 
 void FrmFuelCost::backEndOptionClicked() {
@@ -146,8 +145,8 @@ void FrmFuelCost::StoreFuelBackEndCost() {
     if (optBEFC_[0]->isChecked()) x.option = 0;
     else if (optBEFC_[1]->isChecked()) x.option = 1;
     for (int r = 1; r <= 3; ++r) {
-        x.expenditure[static_cast<std::size_t>(r - 1)] = fgBEE_->cellString(r, 1);
-        x.revenue[static_cast<std::size_t>(r - 1)] = fgBER_->cellString(r, 1);
+        x.expenditure[static_cast<std::size_t>(r - 1)] = fgBEE_->cellNumberString(r, 1);
+        x.revenue[static_cast<std::size_t>(r - 1)] = fgBER_->cellNumberString(r, 1);
     }
     ovix::StoreFuelBackEndCost(m_, x, ctx_.prompter);
 }

@@ -33,7 +33,7 @@ void FrmFuelCost::StoreFuelFrontEndCost() {
     std::vector<FuelTypeRowTexts> rows(static_cast<std::size_t>(fgFT_->rows()));
     for (int r = 0; r < fgFT_->rows(); ++r)
         for (int c = 0; c < kFuelTypeCols; ++c)
-            rows[static_cast<std::size_t>(r)][static_cast<std::size_t>(c)] = fgFT_->cellString(r, c);
+            rows[static_cast<std::size_t>(r)][static_cast<std::size_t>(c)] = fgFT_->cellNumberString(r, c);
     ovix::StoreFuelTypeRows(m_,
                             numberBoxText(txtFuelChgRecoInt_, EntryKind::RatePercent, kRecoveryRateWhat, ctx_.prompter),
                             numberBoxText(txtFuelRecoYrs_, EntryKind::WholeNonNegative, kRecoveryYearsWhat, ctx_.prompter),
@@ -161,7 +161,7 @@ bool FrmFuelCost::commitSubHead(const QString& text) {
     fgFSH_->setCellText(row, col, text);
     StoreFuelSubProcessRates(fmhRow_, ftRow_);
     recomputeType();
-    if (fmhRow_ == 3) fgFSH_->setCellText(4, 1, ordinaryText(m_.fuelFE.SWUperKg[ftRow_ + 1]));
+    if (fmhRow_ == 3) fgFSH_->setCellFigure(4, 1, m_.fuelFE.SWUperKg[ftRow_ + 1]);
     CalcFrontEndCostPerKg(m_, ftRow_ + 1, ctx_.prompter);
     const int rows = fgFMH_->rows();
     FillFuelMainHeadGrid(ftRow_);

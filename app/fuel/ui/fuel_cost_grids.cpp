@@ -278,13 +278,13 @@ void FrmFuelCost::writeTypeRow(int row, int t) {
     g->setCellText(row, 1, fe.FuelTypeName[t]);
     g->setCellText(row, 2, ordinaryText(fe.FuelStartYr[t]));
     g->setCellText(row, 3, ordinaryText(fe.FuelEndYr[t]));
-    g->setCellText(row, 4, ordinaryText(fe.FuelInitialLoad[t]));
-    g->setCellText(row, 5, ordinaryText(fe.FuelAnnualFeed[t]));
+    g->setCellFigure(row, 4, fe.FuelInitialLoad[t]);
+    g->setCellFigure(row, 5, fe.FuelAnnualFeed[t]);
     for (int i = 1; i <= 5; ++i) {
-        g->setCellText(row, 5 + i, percentText(fe.FreshComp[t][i]));
-        g->setCellText(row, 10 + i, percentText(fe.SpentComp[t][i]));
+        g->setCellPercent(row, 5 + i, fe.FreshComp[t][i]);
+        g->setCellPercent(row, 10 + i, fe.SpentComp[t][i]);
     }
-    g->setCellText(row, kFuelTypeCostCol, ordinaryText(fe.FuelCostPerKg[t]));
+    g->setCellFigure(row, kFuelTypeCostCol, fe.FuelCostPerKg[t]);
     for (int c = 0; c <= kFuelTypeCostCol; ++c) {
         g->setCellFontSize(row, c, 12);
         if (c >= 2) g->setCellAlignment(row, c, Qt::AlignCenter);
@@ -356,7 +356,7 @@ void FrmFuelCost::FillFuelMainHeadGrid(int typeRow) {
     const int t = typeRow + 1;
     if (t < 1 || t > kMaxFuelTypes) return;
     FuelCostFEData& fe = m_.fuelFE;
-    txtFTCEscR_->setText(q(percentText(fe.FuelEscal[t])));
+    setBoxPercent(txtFTCEscR_, fe.FuelEscal[t]);
     txtFTCRefYr_->setText(q(ordinaryText(fe.FuelRefYr[t])));
     fe.FuelNMainHeads[t] = kFuelProcessHeads;
     const bool was = filling_;
@@ -370,10 +370,10 @@ void FrmFuelCost::FillFuelMainHeadGrid(int typeRow) {
     for (int h = 1; h <= kFuelProcessHeads; ++h) {
         g->setCellText(h, 0, fuelProcessHeadName(h));
         g->setCellBackColor(h, 0, CellGrid::derivedColor());
-        g->setCellText(h, 1, ordinaryText(fe.FuelMHCost(t, h)));
+        g->setCellFigure(h, 1, fe.FuelMHCost(t, h));
         g->setCellBackColor(h, 1, CellGrid::derivedColor());
-        g->setCellText(h, 2, ordinaryText(fe.FuelMHAdvance(t, h)));
-        g->setCellText(h, 3, ordinaryText(fe.FuelMHLoss(t, h)));
+        g->setCellFigure(h, 2, fe.FuelMHAdvance(t, h));
+        g->setCellFigure(h, 3, fe.FuelMHLoss(t, h));
         g->setCellAlignment(h, 2, Qt::AlignCenter);
         g->setCellAlignment(h, 3, Qt::AlignCenter);
     }
@@ -448,7 +448,8 @@ void FrmFuelCost::StoreFuelProcessCosts(int typeRow) {
     for (int k = 0; k < kFuelProcessHeads; ++k)
         x.ticked[static_cast<std::size_t>(k)] = chkFCProcess_[static_cast<std::size_t>(k)]->isChecked();
     for (int h = 1; h < fgFMH_->rows(); ++h) {
-        x.heads.push_back({fgFMH_->cellString(h, 1), fgFMH_->cellString(h, 2), fgFMH_->cellString(h, 3)});
+        x.heads.push_back({fgFMH_->cellNumberString(h, 1), fgFMH_->cellNumberString(h, 2),
+                           fgFMH_->cellNumberString(h, 3)});
         x.names.push_back(fgFMH_->cellString(h, 0));
     }
     ovix::StoreFuelProcessCosts(m_, typeRow + 1, x, ctx_.prompter);
@@ -509,9 +510,7 @@ void FrmFuelCost::deleteMajorHead() {
     const MsgAnswer a = ctx_.prompter.message("Do you want to delete the major head \"" + g->cellString(h, 0) + "\"?",
                                               MsgButtons::YesNo, MsgIcon::Question);
     if (a != MsgAnswer::Yes) return;
-    for (int r = h; r < g->rows() - 1; ++r)
-        for (int c = 0; c < g->cols(); ++c) g->setCellText(r, c, g->cellText(r + 1, c));
-    g->setRows(g->rows() - 1);
+    g->removeDataRow(h);
     SetupFuelMainHeadGrid(ftRow_);
     StoreFuelProcessCosts(ftRow_);
     fmhRow_ = 0;
@@ -529,7 +528,7 @@ void FrmFuelCost::FillFuelSubHeadGrid(int head, int typeRow) {
     g->setCols(2);
     for (int r = 1; r < g->rows(); ++r) {
         g->setCellText(r, 0, labels[static_cast<std::size_t>(r - 1)]);
-        g->setCellText(r, 1, ordinaryText(m_.fuelFE.FuelSHValue[t](head, r)));
+        g->setCellFigure(r, 1, m_.fuelFE.FuelSHValue[t](head, r));
     }
 }
 
@@ -576,7 +575,7 @@ void FrmFuelCost::subHeadClicked(int row, int col) {
 
 void FrmFuelCost::StoreFuelSubProcessRates(int head, int typeRow) {
     std::vector<std::string> values;
-    for (int r = 1; r < fgFSH_->rows(); ++r) values.push_back(fgFSH_->cellString(r, 1));
+    for (int r = 1; r < fgFSH_->rows(); ++r) values.push_back(fgFSH_->cellNumberString(r, 1));
     ovix::StoreFuelSubProcessRates(m_, head, typeRow + 1, values, ctx_.prompter);
 }
 
@@ -599,9 +598,9 @@ void FrmFuelCost::hideSubHeads() {
 
 void FrmFuelCost::SumFuelSubHeads() {
     std::vector<std::string> subs, heads;
-    for (int r = 1; r < fgFSH_->rows(); ++r) subs.push_back(fgFSH_->cellString(r, 1));
+    for (int r = 1; r < fgFSH_->rows(); ++r) subs.push_back(fgFSH_->cellNumberString(r, 1));
     fgFMH_->setCellText(fmhRow_, 1, significantText(sumOfCellTexts(subs), 15));
-    for (int r = 1; r < fgFMH_->rows(); ++r) heads.push_back(fgFMH_->cellString(r, 1));
+    for (int r = 1; r < fgFMH_->rows(); ++r) heads.push_back(fgFMH_->cellNumberString(r, 1));
     fgFT_->setCellText(ftRow_, kFuelTypeCostCol, significantText(sumOfCellTexts(heads), 15));
 }
 

@@ -358,8 +358,7 @@ UtilityTexts FrmOMCost::utilityTexts() const {
     UtilityTexts u;
     for (int r = 1; r <= 4; ++r)
         for (int c = 1; c <= 2; ++c)
-            u[static_cast<std::size_t>(r - 1)][static_cast<std::size_t>(c - 1)] =
-                fgOMOU_->cellString(r, c).empty() ? std::string() : significantText(fgOMOU_->cellValue(r, c), 15);
+            u[static_cast<std::size_t>(r - 1)][static_cast<std::size_t>(c - 1)] = fgOMOU_->cellNumberString(r, c);
     return u;
 }
 

@@ -151,12 +151,12 @@ void layOutEnergyGrid(CellGrid* g, const EnergyGrid& layout) {
 
 void fillEnergyGrid(CellGrid* g, const EnergyGrid& layout) {
     for (int r = 1; r <= static_cast<int>(layout.rows.size()) && r < g->rows(); ++r)
-        g->setCellText(r, 1, ordinaryText(layout.rows[static_cast<std::size_t>(r - 1)].value));
+        g->setCellFigure(r, 1, layout.rows[static_cast<std::size_t>(r - 1)].value);
 }
 
 std::vector<std::string> valuesOf(const CellGrid* g) {
     std::vector<std::string> v;
-    for (int r = 1; r < g->rows(); ++r) v.push_back(g->cellString(r, 1));
+    for (int r = 1; r < g->rows(); ++r) v.push_back(g->cellNumberString(r, 1));
     return v;
 }
 
@@ -311,6 +311,7 @@ void FrmOMCost::editAccepted(const QString& text) {
             found = true;
             if (!numeric(frame == e.paramFrame ? "Unit cost" : "Charge")) return;
             const QString keptText = g->cellText(row, col);
+            const double keptValue = g->cellValue(row, col);
             g->setCellText(row, col, text);
             if (frame == e.paramFrame) {
                 const auto kept = std::make_unique<CaseModel>(m_);
@@ -324,7 +325,7 @@ void FrmOMCost::editAccepted(const QString& text) {
                 if (j.say) SayDerivedFault(ctx_.prompter, *j.say);
                 if (!j.stands) {
                     m_ = *kept;
-                    g->setCellText(row, col, keptText);
+                    g->setCellValue(row, col, keptValue, keptText);
                     editor_->refuse();
                     return;
                 }

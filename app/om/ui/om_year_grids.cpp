@@ -36,14 +36,6 @@ void showMoney(CellGrid* g, int row, int col, float value) {
     g->setCellValue(row, col, figureValue(value), significantText(roundFigure(value, 2), 15));
 }
 
-// What a cell holds: its exact value while it shows the text it was filled
-// with, else the text as typed.
-std::string heldText(const CellGrid* g, int row, int col) {
-    const std::string text = g->cellString(row, col);
-    if (text.empty()) return text;
-    return significantText(g->cellValue(row, col), 15);
-}
-
 }  // namespace
 
 void FrmOMCost::layOutYearGrids() {
@@ -310,9 +302,7 @@ void FrmOMCost::deleteHead() {
                                               MsgButtons::YesNo, MsgIcon::Question);
     if (a != MsgAnswer::Yes) return;
     CellGrid* g = fgOMSH_;
-    for (int r = h; r < g->rows() - 1; ++r)
-        for (int c = 0; c < g->cols(); ++c) g->setCellText(r, c, g->cellText(r + 1, c));
-    g->setRows(g->rows() - 1);
+    g->removeDataRow(h);
     // A year left without heads costs nothing.
     SumOMYearDetails();
     SetupOMYearDetailGrid(omywRow_);
@@ -338,7 +328,7 @@ TextGrid FrmOMCost::headTexts() const {
     TextGrid t(fgOMSH_->rows(), fgOMSH_->cols());
     for (int h = 1; h < fgOMSH_->rows(); ++h) {
         t.set(h, 0, fgOMSH_->cellString(h, 0));
-        for (int c = kCostCol; c < fgOMSH_->cols(); ++c) t.set(h, c, heldText(fgOMSH_, h, c));
+        for (int c = kCostCol; c < fgOMSH_->cols(); ++c) t.set(h, c, fgOMSH_->cellNumberString(h, c));
     }
     return t;
 }
@@ -346,7 +336,8 @@ TextGrid FrmOMCost::headTexts() const {
 TextGrid FrmOMCost::yearTexts() const {
     TextGrid t(fgOMYW_->rows(), fgOMYW_->cols());
     for (int y = 1; y < fgOMYW_->rows(); ++y)
-        for (int c = kCostCol; c <= utilCol(4) && c < fgOMYW_->cols() - 1; ++c) t.set(y, c, heldText(fgOMYW_, y, c));
+        for (int c = kCostCol; c <= utilCol(4) && c < fgOMYW_->cols() - 1; ++c)
+            t.set(y, c, fgOMYW_->cellNumberString(y, c));
     return t;
 }
 
@@ -361,9 +352,9 @@ void FrmOMCost::copyDetails() {
     if (!CopyHeadsToAllYears(t, omywRow_, fgOMYW_->rows() - 1, headTexts(), ctx_.prompter)) return;
     const OMCostData& om = m_[f_].om;
     for (int y = 1; y < fgOMYW_->rows(); ++y) {
-        fgOMYW_->setCellText(y, 1, ordinaryText(om.OMYearCost[y]));
+        fgOMYW_->setCellFigure(y, 1, om.OMYearCost[y]);
         if (f_ == Facility::NPP)
-            for (int u = 1; u <= 4; ++u) fgOMYW_->setCellText(y, u + 1, ordinaryText(om.OMYearCostUtil[u][y]));
+            for (int u = 1; u <= 4; ++u) fgOMYW_->setCellFigure(y, u + 1, om.OMYearCostUtil[u][y]);
     }
     markUnstored();
 }

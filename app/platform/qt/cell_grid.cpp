@@ -1,5 +1,7 @@
 #include "platform/qt/cell_grid.h"
 
+#include <optional>
+
 #include <QApplication>
 #include <QFontMetrics>
 #include <QHeaderView>
@@ -10,6 +12,7 @@
 #include <QStyledItemDelegate>
 
 #include "base/numtext.h"
+#include "platform/qt/numeric_box.h"
 #include "platform/twips.h"
 
 namespace ovix {
@@ -195,12 +198,52 @@ void CellGrid::setCellValue(int row, int col, double exactValue, const std::stri
     setCellValue(row, col, exactValue, QString::fromStdString(shownText));
 }
 
+namespace {
+// The exact value behind the item's text, while it shows the text it was
+// filled with.
+std::optional<double> exactBehind(const QTableWidgetItem* it) {
+    const QVariant exact = it->data(kExactRole);
+    if (exact.isValid() && it->data(kShownRole).toString() == it->text()) return exact.toDouble();
+    return std::nullopt;
+}
+}  // namespace
+
 double CellGrid::cellValue(int row, int col) const {
     const QTableWidgetItem* it = cell(row, col);
     if (!it) return 0;
-    const QVariant exact = it->data(kExactRole);
-    if (exact.isValid() && it->data(kShownRole).toString() == it->text()) return exact.toDouble();
+    if (const auto exact = exactBehind(it)) return *exact;
     return leadingNumber(it->text().toStdString());
+}
+
+void CellGrid::setCellFigure(int row, int col, float figure) {
+    setCellValue(row, col, figureValue(figure), ordinaryText(figure));
+}
+
+void CellGrid::setCellPercent(int row, int col, float fraction) {
+    // The per cent of a 4-byte fraction is exact in 8 bytes, and divides
+    // back into the very fraction.
+    setCellValue(row, col, static_cast<double>(fraction) * 100.0, percentText(fraction));
+}
+
+std::string CellGrid::cellNumberString(int row, int col) const {
+    const QTableWidgetItem* it = cell(row, col);
+    if (!it || it->text().isEmpty()) return {};
+    if (const auto exact = exactBehind(it)) return exactNumberText(*exact);
+    return it->text().toStdString();
+}
+
+void CellGrid::removeDataRow(int row) {
+    if (row < 0 || row >= rows()) return;
+    for (int r = row; r + 1 < rows(); ++r)
+        for (int c = 0; c < cols(); ++c) {
+            QTableWidgetItem* to = item(r, c);
+            const QTableWidgetItem* from = item(r + 1, c);
+            if (!to || !from) continue;
+            to->setText(from->text());
+            to->setData(kExactRole, from->data(kExactRole));
+            to->setData(kShownRole, from->data(kShownRole));
+        }
+    setRows(rows() - 1);
 }
 
 // ---- sizes ----

@@ -14,7 +14,9 @@
 // A value shown rounded keeps its exact value behind the text: setCellValue
 // stores both, and cellValue returns the exact value for as long as the cell
 // shows that same text; once other text is written into the cell it reads
-// the number the new text begins with.
+// the number the new text begins with. A capture reads a figure with
+// cellNumberString, so a cell the user did not type into gives back the very
+// value it was filled with, however its text rounds it.
 //
 // Reads outside the grid give an empty text (or 0) and writes outside it do
 // nothing, so no screen can reach past a grid's cells.
@@ -63,6 +65,18 @@ public:
     void setCellValue(int row, int col, double exactValue, const QString& shownText);
     void setCellValue(int row, int col, double exactValue, const std::string& shownText);
     double cellValue(int row, int col) const;
+    // A 4-byte figure in its 7-digit text, the decimal it stands for behind
+    // it; a 4-byte fraction in per cent, the per cent of the very fraction
+    // behind it.
+    void setCellFigure(int row, int col, float figure);
+    void setCellPercent(int row, int col, float fraction);
+    // The text a capture reads: while the cell shows the text it was filled
+    // with by setCellValue, a text that reads back to exactly the value
+    // behind it; else the text shown (as typed). Empty for an empty cell.
+    std::string cellNumberString(int row, int col) const;
+    // Removes row `row`: the texts and values of the rows below move up one
+    // row, the look of each row stays, and the last row goes.
+    void removeDataRow(int row);
 
     // Sizes in twips. A row height or column width of 0 hides the row or
     // column. Positions are the cell's offset inside the grid as it is shown,

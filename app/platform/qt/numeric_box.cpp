@@ -39,6 +39,11 @@ void setBoxValue(QLineEdit* box, double exact, const QString& shown) {
     box->setProperty(kExactValue, exact);
 }
 
+void setBoxPercent(QLineEdit* box, float fraction) {
+    // Exact in 8 bytes, it divides back into the very fraction.
+    setBoxValue(box, static_cast<double>(fraction) * 100.0, QString::fromStdString(percentText(fraction)));
+}
+
 std::optional<double> exactBoxValue(const QLineEdit* box) { return exactBehind(box); }
 
 std::optional<EntryKind> numberBoxKind(const QLineEdit* box) {

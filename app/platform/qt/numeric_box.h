@@ -25,6 +25,9 @@ class Prompter;
 
 // Fills the box from the case: `shown` on show, `exact` behind it.
 void setBoxValue(QLineEdit* box, double exact, const QString& shown);
+// A 4-byte fraction in per cent (percentText), the per cent of the very
+// fraction behind it.
+void setBoxPercent(QLineEdit* box, float fraction);
 
 // The exact value behind the box's text while it shows the text it was
 // filled with by setBoxValue; nothing once it shows another text.
