@@ -159,7 +159,9 @@ std::optional<DerivedFault> FollowDerivedFigures(CaseModel& m) {
     const auto copy = std::make_unique<CaseModel>(m);
     CaseModel& work = *copy;
     std::optional<DerivedFault> waits;
-    KeepFuelYearsWithinOperation(work.fuelFE, work[Facility::NPP].ts.OperPeriod);
+    // A period below 1 is refused wherever it is given; it cuts no years.
+    const std::int32_t operating = work[Facility::NPP].ts.OperPeriod;
+    if (work.takesPart(Facility::NPP) && operating >= 1) KeepFuelYearsWithinOperation(work.fuelFE, operating);
     auto active = [&work](Facility f) { return f != Facility::NPP && work.takesPart(f); };
     if (active(Facility::Z2IZ) && !CalcEnergyDemandZ2IZ(work)) return tooLarge(Facility::Z2IZ, "energy demand");
     if (active(Facility::H2S))
