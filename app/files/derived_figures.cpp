@@ -151,13 +151,10 @@ std::optional<DerivedFault> yearwise(CaseModel& m, Facility f) {
     return std::nullopt;
 }
 
-}  // namespace
-
-std::optional<DerivedFault> FollowDerivedFigures(CaseModel& m) {
-    // Worked out on a copy, so a figure that cannot be worked out leaves the
-    // case whole as it was. A case is too large for the stack.
-    const auto copy = std::make_unique<CaseModel>(m);
-    CaseModel& work = *copy;
+// The figures worked out on `work` in the order they feed each other. A
+// refusal returns at once and leaves `work` part done: callers work on a
+// copy.
+std::optional<DerivedFault> followOn(CaseModel& work) {
     std::optional<DerivedFault> waits;
     // A period below 1 is refused wherever it is given; it cuts no years.
     const std::int32_t operating = work[Facility::NPP].ts.OperPeriod;
@@ -175,9 +172,22 @@ std::optional<DerivedFault> FollowDerivedFigures(CaseModel& m) {
         if (auto fault = charges(work, f, waits)) return fault;
         if (auto fault = yearwise(work, f)) return fault;
     }
-    m = std::move(work);
     return waits;
 }
+
+}  // namespace
+
+std::optional<DerivedFault> FollowDerivedFigures(CaseModel& m) {
+    // Worked out on a copy, so a figure that cannot be worked out leaves the
+    // case whole as it was. A case is too large for the stack.
+    const auto work = std::make_unique<CaseModel>(m);
+    std::optional<DerivedFault> fault = followOn(*work);
+    if (fault && !fault->awaitsValues) return fault;
+    m = std::move(*work);
+    return fault;
+}
+
+std::optional<DerivedFault> DerivedFaultOf(const CaseModel& m) { return followOn(*std::make_unique<CaseModel>(m)); }
 
 void SayDerivedFault(MessageSink& p, const DerivedFault& fault) { p.message(fault.text, fault.icon, fault.title); }
 
@@ -203,9 +213,9 @@ EntryJudgement JudgeEntry(const std::optional<DerivedFault>& before, const std::
 }
 
 EntryJudgement JudgeEntryOf(const CaseModel& before, const CaseModel& after) {
-    const std::optional<DerivedFault> fault = FollowDerivedFigures(*std::make_unique<CaseModel>(after));
+    const std::optional<DerivedFault> fault = DerivedFaultOf(after);
     if (!fault) return {};
-    return JudgeEntry(FollowDerivedFigures(*std::make_unique<CaseModel>(before)), fault);
+    return JudgeEntry(DerivedFaultOf(before), fault);
 }
 
 }  // namespace ovix

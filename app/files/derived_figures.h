@@ -52,6 +52,10 @@ struct DerivedFault {
 // while the others follow; that fault is returned with the case followed.
 std::optional<DerivedFault> FollowDerivedFigures(CaseModel& m);
 
+// The fault FollowDerivedFigures would return for the case, which is left
+// as it was: how a case before or after an entry is judged.
+std::optional<DerivedFault> DerivedFaultOf(const CaseModel& m);
+
 // Says a fault through the sink, in the words of the routine that found it:
 // the entry that gave rise to it hears them.
 void SayDerivedFault(MessageSink& p, const DerivedFault& fault);

@@ -141,7 +141,7 @@ bool FrmMainPage::entryFollowedBy(const CaseModel& before) {
         showDerivedFigures();
         return true;
     }
-    const EntryJudgement j = JudgeEntry(FollowDerivedFigures(*std::make_unique<CaseModel>(before)), fault);
+    const EntryJudgement j = JudgeEntry(DerivedFaultOf(before), fault);
     if (!j.stands) m_ = before;
     showDerivedFigures();
     if (j.say) SayDerivedFault(ctx_.prompter, *j.say);

@@ -550,29 +550,27 @@ Facility FrmTechDetOVIX::facilityOfGrid(const CellGrid* g) const {
     return Facility::H2T;
 }
 
+namespace {
+
+// A column's capture with the form as it stands now, saying nothing.
+template <class Form>
+std::function<void(CaseModel&)> quietStore(Form form, void (*store)(const Form&, CaseModel&, MessageSink&)) {
+    return [form = std::move(form), store](CaseModel& m) {
+        QuietSink quiet;
+        store(form, m, quiet);
+    };
+}
+
+}  // namespace
+
 std::function<void(CaseModel&)> FrmTechDetOVIX::storeAsShown(Facility f) const {
     switch (f) {
-        case Facility::NPP:
-            return [form = nppForm()](CaseModel& m) {
-                QuietSink quiet;
-                ovix::StoreTechDetFormNPP(form, m, quiet);
-            };
-        case Facility::Z2IZ:
-            return [form = z2izForm()](CaseModel& m) {
-                QuietSink quiet;
-                ovix::StoreTechDetFormZ2IZ(form, m, quiet);
-            };
-        case Facility::H2S:
-            return [form = h2sForm()](CaseModel& m) {
-                QuietSink quiet;
-                ovix::StoreTechDetFormH2S(form, m, quiet);
-            };
+        case Facility::NPP: return quietStore(nppForm(), ovix::StoreTechDetFormNPP);
+        case Facility::Z2IZ: return quietStore(z2izForm(), ovix::StoreTechDetFormZ2IZ);
+        case Facility::H2S: return quietStore(h2sForm(), ovix::StoreTechDetFormH2S);
         case Facility::H2T: break;
     }
-    return [form = h2tForm()](CaseModel& m) {
-        QuietSink quiet;
-        ovix::StoreTechDetFormH2T(form, m, quiet);
-    };
+    return quietStore(h2tForm(), ovix::StoreTechDetFormH2T);
 }
 
 bool FrmTechDetOVIX::entryMayStand(Facility f, const std::function<void(CaseModel&)>& before,
