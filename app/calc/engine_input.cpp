@@ -7,6 +7,7 @@
 #include "calc/finance_limits.h"
 #include "calc/value_limits.h"
 #include "capital/cash_flow.h"
+#include "model/schedule_rules.h"
 #include "files/chronology_section.h"
 #include "base/year_span.h"
 
@@ -164,7 +165,9 @@ std::optional<std::string> tableProblem(const CaseModel& m, Facility f) {
         if (fe.NFuelTypes < 0 || fe.NFuelTypes > kMaxFuelTypes)
             return "the number of fuel types (" + yearsText(fe.NFuelTypes) + ") must be 0 to 5.";
         for (int t = 1; t <= fe.NFuelTypes; ++t) {
-            const std::int32_t first = fe.FuelStartYr[t], last = fe.FuelEndYr[t];
+            // The years as the engine takes them, within the operating period.
+            const FuelYears used = FuelYearsWithinOperation(fe, t, m[Facility::NPP].ts.OperPeriod);
+            const std::int32_t first = used.start, last = used.end;
             if (first <= last && (first < 0 || last > engine::kMaxYears))
                 return "the years of fuel type " + yearsText(t) + " (" + yearsText(first) + " to " +
                        yearsText(last) + ") must lie within 0 to 200.";
@@ -242,7 +245,7 @@ std::optional<std::string> EngineInputRefusal(const CaseModel& m, Facility f) {
 void WriteBackEngineInput(CaseModel& m, Facility f) {
     FacilityRecords& r = m[f];
     if (f == Facility::Z2IZ && r.cap.TotCapCost == 0.0f) r.cap.TotCapCost = 0.001f;
-    NormaliseBCCashFlow(m, f);
+    NormaliseBCCashFlow(m, f, PercentsOfYears::Kept);
     ConsumCostData& c = r.consum;
     if (c.NConsum == 0) {
         c.NConsum = 1;
@@ -295,10 +298,15 @@ void BuildEngineInputNPP(CaseModel& m, NppEngineInput& in) {
     const FuelCostFEData& fe = m.fuelFE;
     in.EngFuelInitialLoad.fill(0);
     in.EngFuelAnnualFeed.fill(0);
+    in.EngFuelStartYr.fill(0);
+    in.EngFuelEndYr.fill(0);
     const float scale = units * m.techNPP.CapacityFactor * m.techNPP.AvailFactor;
     for (int t = 1; t <= fe.NFuelTypes; ++t) {
         in.EngFuelInitialLoad[t] = fe.FuelInitialLoad[t] * scale;
         in.EngFuelAnnualFeed[t] = fe.FuelAnnualFeed[t] * scale;
+        const FuelYears years = FuelYearsWithinOperation(fe, t, ts.OperPeriod);
+        in.EngFuelStartYr[t] = years.start;
+        in.EngFuelEndYr[t] = years.end;
     }
     in.EngResultsNPP.fill(0);
 
@@ -420,8 +428,8 @@ engine::NppEngineArgs NppEngineArgsOf(CaseModel& m, NppEngineInput& in) {
     a.RefurbElecCost = &in.EngRefurbElecCost[1];
     a.DecomElecCost = &in.EngDecomElecCost[1];
     a.NFuelTypes = &fe.NFuelTypes;
-    a.FuelStartYr = &fe.FuelStartYr[1];
-    a.FuelEndYr = &fe.FuelEndYr[1];
+    a.FuelStartYr = &in.EngFuelStartYr[1];
+    a.FuelEndYr = &in.EngFuelEndYr[1];
     a.TotalInitialLoad = &in.EngFuelInitialLoad[1];
     a.TotalAnnualFeed = &in.EngFuelAnnualFeed[1];
     a.CostPurchKg = &fe.CostPurchKg[1];

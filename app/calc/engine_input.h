@@ -55,6 +55,9 @@ struct NppEngineInput : FacilityEngineArrays {
     YearTable EngOMElecCost, EngRefurbElecCost, EngDecomElecCost;
     // Fuel of all units at the plant's capacity and availability, per type.
     FuelCostFEData::PerType EngFuelInitialLoad, EngFuelAnnualFeed;
+    // The years of each fuel type within the operating period; the case
+    // keeps the years it was given.
+    FuelCostFEData::PerTypeInt EngFuelStartYr, EngFuelEndYr;
     std::int32_t EngBackEndOption = 0;  // 1 reprocessing, 2 direct disposal
     Table<float, 16> EngResultsNPP;     // the engine's results
 };

@@ -117,8 +117,8 @@ std::string nppTrace(const CaseModel& m, const NppEngineInput& in) {
     const FuelCostFEData& fe = m.fuelFE;
     const int nf = fe.NFuelTypes;
     out.i(nf);
-    for (int k = 1; k <= nf; ++k) out.i(fe.FuelStartYr[k]);
-    for (int k = 1; k <= nf; ++k) out.i(fe.FuelEndYr[k]);
+    for (int k = 1; k <= nf; ++k) out.i(in.EngFuelStartYr[k]);
+    for (int k = 1; k <= nf; ++k) out.i(in.EngFuelEndYr[k]);
     for (int k = 1; k <= nf; ++k) out.d(fe.FuelInitialLoad[k] * static_cast<float>(t.Units));
     for (int k = 1; k <= nf; ++k) out.d(fe.FuelAnnualFeed[k] * static_cast<float>(t.Units));
     for (const auto* perType : {&fe.CostPurchKg, &fe.CostConvKg, &fe.CostEnrKg, &fe.CostFabKg,

@@ -15,7 +15,7 @@ double evenSpreadPercent(int years) {
     return roundHalfEven(100.0 / years, 0);
 }
 
-void NormaliseBCCashFlow(CaseModel& m, Facility f) {
+void NormaliseBCCashFlow(CaseModel& m, Facility f, PercentsOfYears percents) {
     CapCostData& cap = m[f].cap;
     const int n = m[f].ts.ConstPeriod;
     if (n < 1 || n > kMaxConstYears) return;
@@ -37,11 +37,12 @@ void NormaliseBCCashFlow(CaseModel& m, Facility f) {
     for (int i = 1; i <= n; ++i) {
         const double pct = i < n ? e : 100.0 - (n - 1) * e;
         cap.CostFracByYear[i] = static_cast<float>(pct / 100.0);
-        cap.CostPctByYear[i] = static_cast<float>(static_cast<double>(cap.CostFracByYear[i]) * 100.0);
+        if (percents == PercentsOfYears::Rewritten)
+            cap.CostPctByYear[i] = static_cast<float>(static_cast<double>(cap.CostFracByYear[i]) * 100.0);
     }
 }
 
-void SetElectricityShareNPP(CaseModel& m) {
+void SetElectricityShareNPP(CaseModel& m, float heldShare) {
     CapCostData& cap = m[Facility::NPP].cap;
     const float share = cap.CapCostPctUtil[kElec];
     const double elecCapital = static_cast<double>(cap.TotCapCost) * share / 100;
@@ -51,12 +52,15 @@ void SetElectricityShareNPP(CaseModel& m) {
     if (years < 1 || years > kMaxConstYears) return;
     Table<float, kMaxConstYears>& byYear = cap.CostPctByYearUtil[kElec];
     float sum = 0;
-    bool anyZero = false;
+    bool anyZero = false, anyGiven = false;
     for (int y = 1; y <= years; ++y) {
         sum += byYear[y];
         anyZero = anyZero || byYear[y] == 0;
+        anyGiven = anyGiven || byYear[y] != 0;
     }
-    if (!anyZero && sum == share) return;
+    const bool yearsMissTheNewShare = share != heldShare && (anyZero || sum != share);
+    const bool noYearGiven = !anyGiven && share != 0;
+    if (!yearsMissTheNewShare && !noYearGiven) return;
     const float each = static_cast<float>(roundHalfEven(static_cast<double>(share) / years));
     for (int y = 1; y < years; ++y) byYear[y] = each;
     byYear[years] = static_cast<float>(roundHalfEven(static_cast<double>(share) - each * (years - 1)));

@@ -156,9 +156,6 @@ std::optional<DerivedFault> yearwise(CaseModel& m, Facility f) {
 // copy.
 std::optional<DerivedFault> followOn(CaseModel& work) {
     std::optional<DerivedFault> waits;
-    // A period below 1 is refused wherever it is given; it cuts no years.
-    const std::int32_t operating = work[Facility::NPP].ts.OperPeriod;
-    if (work.takesPart(Facility::NPP) && operating >= 1) KeepFuelYearsWithinOperation(work.fuelFE, operating);
     auto active = [&work](Facility f) { return f != Facility::NPP && work.takesPart(f); };
     if (active(Facility::Z2IZ) && !CalcEnergyDemandZ2IZ(work)) return tooLarge(Facility::Z2IZ, "energy demand");
     if (active(Facility::H2S))

@@ -4,6 +4,7 @@
 #include <memory>
 
 #include "base/numtext.h"
+#include "model/schedule_rules.h"
 
 namespace ovix {
 
@@ -195,8 +196,10 @@ std::optional<std::string> EngineInputFileNPP(const CaseModel& m, MessageSink& s
         out.value(num(static_cast<long long>(F)));
         std::vector<std::string> start, end, load, feed;
         for (int i = 1; i <= F; ++i) {
-            start.push_back(num(static_cast<long long>(fe.FuelStartYr[i])));
-            end.push_back(num(static_cast<long long>(fe.FuelEndYr[i])));
+            // Within the operating period, as the estimate takes them.
+            const FuelYears years = FuelYearsWithinOperation(fe, i, p.P);
+            start.push_back(num(static_cast<long long>(years.start)));
+            end.push_back(num(static_cast<long long>(years.end)));
             load.push_back(num(timesUnits(fe.FuelInitialLoad[i], U)));
             feed.push_back(num(timesUnits(fe.FuelAnnualFeed[i], U)));
         }

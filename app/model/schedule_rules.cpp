@@ -63,14 +63,20 @@ void CopyChronologyTo(CaseModel& m, Facility f) {
     }
 }
 
-void KeepFuelYearsWithinOperation(FuelCostFEData& fe, int type, std::int32_t operPeriod) {
-    if (fe.FuelEndYr[type] > operPeriod) fe.FuelEndYr[type] = operPeriod;
-    if (fe.FuelStartYr[type] > operPeriod) fe.FuelStartYr[type] = 1;
+FuelYears FuelYearsWithinOperation(std::int32_t start, std::int32_t end, std::int32_t operPeriod) {
+    if (end > operPeriod) end = operPeriod;
+    if (start > operPeriod) start = 1;
+    return {start, end};
 }
 
-void KeepFuelYearsWithinOperation(FuelCostFEData& fe, std::int32_t operPeriod) {
-    const int types = std::clamp(fe.NFuelTypes, 0, kMaxFuelTypes);
-    for (int t = 1; t <= types; ++t) KeepFuelYearsWithinOperation(fe, t, operPeriod);
+FuelYears FuelYearsWithinOperation(const FuelCostFEData& fe, int type, std::int32_t operPeriod) {
+    return FuelYearsWithinOperation(fe.FuelStartYr[type], fe.FuelEndYr[type], operPeriod);
+}
+
+void KeepFuelYearsWithinOperation(FuelCostFEData& fe, int type, std::int32_t operPeriod) {
+    const FuelYears y = FuelYearsWithinOperation(fe, type, operPeriod);
+    fe.FuelStartYr[type] = y.start;
+    fe.FuelEndYr[type] = y.end;
 }
 
 void CopySchedulePeriodsToFacilities(CaseModel& m) {

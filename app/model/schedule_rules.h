@@ -47,14 +47,17 @@ std::optional<std::string> SetMainPagePeriods(TimeSchedule& ts, double constPeri
 std::int32_t DepreciationPeriodFor(std::int32_t depPeriod, std::int32_t operPeriod);
 
 // A fuel type's years as the operating period (of the NPP) allows them: an
-// end year beyond the period becomes the period, then a start year beyond it
-// becomes 1. A start year below 1 stays: the fuel screen says why it cannot.
-// The case reader takes a fuel type by this rule, and so does every road on
-// which the operating period changes, so a case gives one result whether it
-// was stored and read back or not.
+// end year beyond the period counts as the period, then a start year beyond
+// it as 1. A start year below 1 stays: the fuel screen says why it cannot.
+// The case reader takes a fuel type by this rule; the estimate and the older
+// road use the years by it, on the case as it stands, without changing it,
+// so a period typed in passing and put right cuts nothing the user gave.
+struct FuelYears {
+    std::int32_t start = 0, end = 0;
+};
+FuelYears FuelYearsWithinOperation(std::int32_t start, std::int32_t end, std::int32_t operPeriod);
+FuelYears FuelYearsWithinOperation(const FuelCostFEData& fe, int type, std::int32_t operPeriod);
 void KeepFuelYearsWithinOperation(FuelCostFEData& fe, int type, std::int32_t operPeriod);
-// The same for every fuel type the case holds.
-void KeepFuelYearsWithinOperation(FuelCostFEData& fe, std::int32_t operPeriod);
 
 // Copies the case-wide event years and refurbishments (and for the NPP the
 // two cooling periods of the fuel back end) into one facility's schedule.

@@ -275,6 +275,32 @@ TEST(EngineInput, NppFuelLoadsFollowUnitsCapacityAndAvailability) {
     EXPECT_FLOAT_EQ(in.EngFuelAnnualFeed[1], 684.0f);
 }
 
+// The engine takes each fuel type's years within the operating period (an
+// end year beyond it counts as the period, then a start year beyond it as
+// 1, as a case read back gives them); the case keeps the years it was given,
+// so a period put right gives them back whole.
+TEST(EngineInput, FuelYearsAreTakenWithinTheOperatingPeriodAndKept) {
+    auto m = test::smallFourFacilityCase();
+    FuelCostFEData& fe = m->fuelFE;
+    fe.NFuelTypes = 3;
+    const std::int32_t given[][2] = {{1, 40}, {30, 40}, {2, 3}};
+    for (int t = 1; t <= 3; ++t) {
+        fe.FuelStartYr[t] = given[t - 1][0];
+        fe.FuelEndYr[t] = given[t - 1][1];
+    }
+    (*m)[Facility::NPP].ts.OperPeriod = 22;
+    NppEngineInput in;
+    BuildEngineInputNPP(*m, in);
+    const engine::NppEngineArgs a = NppEngineArgsOf(*m, in);
+    const std::int32_t used[][2] = {{1, 22}, {1, 22}, {2, 3}};
+    for (int t = 1; t <= 3; ++t) {
+        EXPECT_EQ(a.FuelStartYr[t - 1], used[t - 1][0]) << "type " << t;
+        EXPECT_EQ(a.FuelEndYr[t - 1], used[t - 1][1]) << "type " << t;
+        EXPECT_EQ(fe.FuelStartYr[t], given[t - 1][0]) << "type " << t;
+        EXPECT_EQ(fe.FuelEndYr[t], given[t - 1][1]) << "type " << t;
+    }
+}
+
 TEST(EngineInput, ArraysBeyondTheYearsOfThisRunHoldNothingOfAnEarlierOne) {
     auto m = test::smallFourFacilityCase();
     H2EngineInput in;
@@ -358,8 +384,8 @@ const Refusal kRefusals[] = {
      "Z2IZ: the number of consumables (6) must be 0 to 5."},
     {"6 fuel types", Facility::NPP, [](CaseModel& m) { m.fuelFE.NFuelTypes = 6; },
      "NPP: the number of fuel types (6) must be 0 to 5."},
-    {"fuel years beyond the engine's", Facility::NPP, [](CaseModel& m) { m.fuelFE.FuelEndYr[1] = 201; },
-     "NPP: the years of fuel type 1 (1 to 201) must lie within 0 to 200."},
+    {"fuel years before the engine's", Facility::NPP, [](CaseModel& m) { m.fuelFE.FuelStartYr[1] = -1; },
+     "NPP: the years of fuel type 1 (-1 to 3) must lie within 0 to 200."},
     {"201 depreciation years", Facility::NPP, [](CaseModel& m) { m.gen.DepPeriod = 201; },
      "NPP: the depreciation period (201 years) is more than 200 years."},
     {"201 repayment years", Facility::H2T, [](CaseModel& m) { m[Facility::H2T].fin.BorrowRepayYrs = 201; },
@@ -393,6 +419,10 @@ TEST(EngineInputRefusal, LimitsThemselvesPass) {
     ASSERT_TRUE(DeriveEventYears(ts));
     (*m)[Facility::NPP].consum.NConsum = 5;
     m->fuelFE.NFuelTypes = 5;
+    for (int t = 1; t <= 5; ++t) {
+        m->fuelFE.FuelStartYr[t] = 1;
+        m->fuelFE.FuelEndYr[t] = 90;
+    }
     m->gen.DepPeriod = 200;
     (*m)[Facility::NPP].fin.BorrowRepayYrs = 200;
     (*m)[Facility::NPP].fin.TaxRate = 0.999f;

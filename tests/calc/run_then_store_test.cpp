@@ -39,8 +39,9 @@ TEST(RunThenStore, WritesTheSameCaseFileAsAStoreWithoutTheRun) {
 TEST(RunThenStore, KeepsTheWriteBacksOfTheEngineInputAndNothingElse) {
     // Storage without consumables, a generation plant without capital cost
     // whose five construction-year per cents sum to 50: the run adds one
-    // zero consumable, raises the capital cost to 0.001 and spreads the
-    // per cents evenly, 100 / 5 = 20 a year.
+    // zero consumable, raises the capital cost to 0.001 and takes the even
+    // spread, 100 / 5 = 20 % a year, as its fractions; the per cents stay as
+    // given (a case read back with them is spread the same way).
     auto m = sampleCase();
     ConsumCostData& consum = (*m)[Facility::H2S].consum;
     consum.NConsum = 0;
@@ -54,11 +55,11 @@ TEST(RunThenStore, KeepsTheWriteBacksOfTheEngineInputAndNothingElse) {
     ConsumCostData& zero = expected[Facility::H2S].consum;
     zero.ConsumInitQty[1] = zero.ConsumAdvPeriod[1] = zero.ConsumRate[1] = zero.ConsumAnnualFeed[1] = 0;
     expected[Facility::Z2IZ].cap.TotCapCost = 0.001f;
-    for (int i = 1; i <= 5; ++i) expected[Facility::Z2IZ].cap.CostPctByYear[i] = 20;
     ASSERT_NE(WriteCaseBytes(expected), WriteCaseBytes(*m));
 
     ASSERT_EQ(test::runEndToEnd(*m).outcome, RunOutcome::Completed);
     EXPECT_EQ(WriteCaseBytes(*m), WriteCaseBytes(expected));
+    for (int i = 1; i <= 5; ++i) EXPECT_FLOAT_EQ(cap.CostFracByYear[i], 0.2f) << "year " << i;
 }
 
 }  // namespace

@@ -132,21 +132,29 @@ TEST(NormaliseBCCashFlow, UsesTheFacilitysOwnPeriodOnly) {
 }
 
 // The electricity infrastructure's share: its cost is the share of the
-// total, and the share is spread again over the case's construction years
-// unless the years carry it exactly with none empty.
+// total, and a share given anew is spread again over the case's
+// construction years unless the years carry it exactly with none empty. A
+// share held as it was spreads nothing again unless no year carries any of
+// it: a construction period changed and put right leaves the years the user
+// gave.
 TEST(SetElectricityShareNPP, CostAndSpreadOverTheConstructionYears) {
     struct Case {
         int years;
+        float held;
         std::vector<float> before;
         std::vector<float> after;
     };
     // 25 / 4 = 6.25 -> 6 each, 25 - 18 = 7 last; 25 / 2 = 12.5 -> 12 (even), 13 last;
     // 10 + 15 = 25 kept; 25 + 0 (an empty year) spread again.
     const Case cases[] = {
-        {4, {1, 1, 1, 1}, {6, 6, 6, 7}},
-        {2, {0, 0}, {12, 13}},
-        {2, {10, 15}, {10, 15}},
-        {2, {25, 0}, {12, 13}},
+        {4, 0, {1, 1, 1, 1}, {6, 6, 6, 7}},
+        {2, 0, {0, 0}, {12, 13}},
+        {2, 0, {10, 15}, {10, 15}},
+        {2, 0, {25, 0}, {12, 13}},
+        // The share held: the years of a period changed stay as given.
+        {2, 25, {1, 1}, {1, 1}},
+        {3, 25, {10, 15, 0}, {10, 15, 0}},
+        {2, 25, {0, 0}, {12, 13}},
     };
     for (const Case& c : cases) {
         auto m = std::make_unique<CaseModel>();
@@ -155,18 +163,18 @@ TEST(SetElectricityShareNPP, CostAndSpreadOverTheConstructionYears) {
         cap.CapCostPctUtil[kElec] = 25;
         m->schedule.ConstPeriod = c.years;
         for (int y = 1; y <= c.years; ++y) cap.CostPctByYearUtil[kElec][y] = c.before[static_cast<std::size_t>(y - 1)];
-        SetElectricityShareNPP(*m);
+        SetElectricityShareNPP(*m, c.held);
         EXPECT_FLOAT_EQ(cap.CapCostUtil[kElec], 1.0e9f);  // 4e9 x 25 %
         for (int y = 1; y <= c.years; ++y)
             EXPECT_FLOAT_EQ(cap.CostPctByYearUtil[kElec][y], c.after[static_cast<std::size_t>(y - 1)])
-                << c.years << " years, year " << y;
+                << c.years << " years, held " << c.held << ", year " << y;
     }
     // A construction period outside 1..10 leaves the years alone.
     auto m = std::make_unique<CaseModel>();
     m->schedule.ConstPeriod = 0;
     m->facilities[0].cap.CapCostPctUtil[kElec] = 25;
     m->facilities[0].cap.CostPctByYearUtil[kElec][1] = 3;
-    SetElectricityShareNPP(*m);
+    SetElectricityShareNPP(*m, 0);
     EXPECT_FLOAT_EQ(m->facilities[0].cap.CostPctByYearUtil[kElec][1], 3);
 }
 

@@ -199,10 +199,9 @@ TEST(DerivedFigures, AStorageNotTickedDrawsNothingBeforeTheTransport) {
     EXPECT_EQ((*m)[Facility::H2T].om.OMEnergyCost, 0.0f);
 }
 
-// The fuel years keep within the operating period as the case reader keeps
-// them: an end year beyond it becomes the period, then a start year beyond
-// it becomes 1.
-TEST(DerivedFigures, FuelYearsKeepWithinTheOperatingPeriod) {
+// A shorter operating period cuts no fuel years: the case keeps them as
+// they were given, and the estimate takes them within the period.
+TEST(DerivedFigures, FuelYearsAreKeptWhenTheOperatingPeriodShortens) {
     auto m = sample();
     FuelCostFEData& fe = m->fuelFE;
     ASSERT_GE(fe.NFuelTypes, 1);
@@ -214,9 +213,9 @@ TEST(DerivedFigures, FuelYearsKeepWithinTheOperatingPeriod) {
     (*m)[Facility::NPP].ts.OperPeriod = 22;
     ASSERT_FALSE(FollowDerivedFigures(*m));
     EXPECT_EQ(fe.FuelStartYr[1], 1);
-    EXPECT_EQ(fe.FuelEndYr[1], 22);
-    EXPECT_EQ(fe.FuelStartYr[2], 1);
-    EXPECT_EQ(fe.FuelEndYr[2], 22);
+    EXPECT_EQ(fe.FuelEndYr[1], 40);
+    EXPECT_EQ(fe.FuelStartYr[2], 30);
+    EXPECT_EQ(fe.FuelEndYr[2], 40);
 }
 
 TEST(DerivedFigures, AFigureThatCannotBeWorkedOutLeavesTheCaseAsItWas) {

@@ -35,7 +35,9 @@ std::vector<std::string> split(const std::string& bytes) {
 // W 1, D 2; capital 1000 x 2; spending 40 % and 60 % (electricity 50 % and
 // 50 %); O&M (100 - 10) x 2 and refurbishment 10 x 2 (electricity (50 - 5) x
 // 2 and 5 x 2); decommissioning padded with B = 4 zeros, then 7 x 2 and
-// 8 x 2 (electricity 3 x 2 and 4 x 2); fuel load 100 x 2 and feed 20 x 2;
+// 8 x 2 (electricity 3 x 2 and 4 x 2); the fuel years 2022 to 2024 taken
+// within the 3 years of operation, as the estimate takes them: 1 to 3; fuel
+// load 100 x 2 and feed 20 x 2;
 // spent material 0.75 x 20 x 2, 0.125 x 20 x 2, 0.0625 x 20 (1.25) x 2,
 // 0.75 x 100 x 2, 0.125 x 100 x 2 (the last type: per unit), 0.0625 x 100
 // (6.25) x 2.
@@ -47,7 +49,7 @@ const std::string kGoldenNPP = lines({
     " 1 ", " 20 ", " 1 ", " 5 ", " 6 ",
     " 180  180  180 ", " 20  20  20 ", " 90  90  90 ", " 10  10  10 ",
     "0 0 0 0  14  16 ", "0 0 0 0  6  8 ",
-    " 1 ", " 2022 ", " 2024 ", " 200 ", " 40 ",
+    " 1 ", " 1 ", " 3 ", " 200 ", " 40 ",
     " 1 ", " 2 ", " 3 ", " 4 ", " 2 ", " 1.5 ", " 1 ", " 0.5 ",
     " 1 ", " 0.5 ", " 0.25 ", " 1.5 ", " 2 ", " 3 ", " 0 ",
     " 30 ", " 5 ", " 2.5 ", " 150 ", " 25 ", " 12.5 ",

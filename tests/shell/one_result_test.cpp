@@ -233,24 +233,49 @@ TEST_F(OneResultTest, AStorageNotTickedLeavesTheTransportWhatTheNppGives) {
     expectOneResult(onThePage, completed);
 }
 
-// An operating period shortened on the main page shortens the fuel years
-// as a read of the stored case does.
-TEST_F(OneResultTest, AShortenedOperatingPeriodShortensTheFuelYears) {
+// An operating period shortened on the main page is estimated as the
+// stored case read back is: the estimate takes the fuel years within the
+// period, and the reader keeps them there.
+TEST_F(OneResultTest, AShortenedOperatingPeriodIsEstimatedAsItsCaseReadBack) {
     readSample();
     const FuelCostFEData& fe = model().fuelFE;
     ASSERT_GE(fe.NFuelTypes, 1);
-    ASSERT_GT(fe.FuelEndYr[1], 22);
+    ASSERT_EQ(fe.FuelEndYr[1], 40);
     typeInto("TxtTPOp", "22");
     // The repayment period, which the case file does not keep (the store
     // says so), is given as a read gives it: only the fuel years are at
     // stake here.
     for (Facility f : kAllFacilities) model()[f].fin.BorrowRepayYrs = 22;
     const Estimate onThePage = estimated();
-    for (int t = 1; t <= fe.NFuelTypes; ++t) {
-        EXPECT_LE(fe.FuelEndYr[t], 22) << "type " << t;
-        EXPECT_LE(fe.FuelStartYr[t], 22) << "type " << t;
+    EXPECT_EQ(fe.FuelEndYr[1], 40) << "the case keeps the years it was given";
+    readBack(store("First.cas"));
+    EXPECT_EQ(model().fuelFE.FuelEndYr[1], 22) << "the reader keeps them within the period";
+    EXPECT_EQ(estimated(), onThePage) << "stored and read back";
+}
+
+// A period typed in passing and put right cuts nothing of the case: the
+// estimate between takes the fuel years and construction shares within the
+// short period, and the period typed back gives the untouched estimate and
+// the untouched case.
+TEST_F(OneResultTest, APeriodTypoPutRightGivesTheUntouchedEstimate) {
+    readSample();
+    const Estimate untouched = estimated();
+    const std::string caseBefore = WriteCaseBytes(model());
+    struct Typo {
+        const char* box;
+        const char* typed;
+        const char* right;
+    };
+    for (const Typo& t : {Typo{"TxtTPOp", "4", "40"}, Typo{"TxtTPOp", "1", "40"}, Typo{"TxtTPConst", "2", "5"},
+                          Typo{"TxtTPConst", "1", "5"}}) {
+        SCOPED_TRACE(std::string(t.box) + " " + t.typed);
+        typeInto(t.box, t.typed);
+        const Estimate shortened = estimated();
+        EXPECT_NE(shortened, untouched);
+        typeInto(t.box, t.right);
+        EXPECT_EQ(estimated(), untouched);
+        EXPECT_EQ(WriteCaseBytes(model()), caseBefore);
     }
-    expectOneResult(onThePage);
 }
 
 // Storing an O&M screen keeps the prices the NPP makes unneeded now; a plant
