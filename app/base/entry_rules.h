@@ -12,6 +12,8 @@
 #include <string>
 #include <string_view>
 
+#include "base/numtext.h"
+
 namespace ovix {
 
 enum class EntryKind {
@@ -50,6 +52,17 @@ EntryCheck checkNumericEntry(std::string_view text, EntryKind kind, const std::s
 // True when `v` is a finite number a 4-byte field can hold: the one test of
 // every figure typed or computed for such a field.
 bool fitsFourBytes(double v);
+
+// A refused figure as a refusal quotes it: its usual text, or, where that
+// text reads as a figure that would pass (100 for 100.000012 %), all nine
+// significant digits a 4-byte figure holds, so the quote shows why.
+template <class Passes>
+std::string refusedFigureText(double v, const std::string& usual, Passes passes) {
+    constexpr int kFourByteDigits = 9;
+    const std::optional<double> read = checkedLeadingNumber(usual);
+    if (!read || !passes(*read)) return usual;
+    return significantText(v, kFourByteDigits);
+}
 
 // The sentence every refusal ends with.
 inline constexpr const char* kPreviousValueKept = "The previous value is kept.";

@@ -1,5 +1,6 @@
 #include "calc/finance_limits.h"
 
+#include "base/entry_rules.h"
 #include "base/numtext.h"
 
 namespace ovix {
@@ -27,9 +28,10 @@ std::optional<std::string> FinanceRangeProblem(const CaseModel& m, Facility f) {
     };
     for (const Range& r : ranges) {
         const double percent = static_cast<double>(r.fraction) * 100;
-        if (percent >= r.lowPercent && percent <= r.highPercent) continue;
+        auto within = [&r](double p) { return p >= r.lowPercent && p <= r.highPercent; };
+        if (within(percent)) continue;
         return "\"" + std::string(r.what) + "\" must lie between " + rangeText(r.lowPercent) + " and " +
-               rangeText(r.highPercent) + " (" + percentText(r.fraction) + ")";
+               rangeText(r.highPercent) + " (" + refusedFigureText(percent, percentText(r.fraction), within) + ")";
     }
     return std::nullopt;
 }

@@ -9,6 +9,7 @@
 #include "base/year_span.h"
 #include "capital/equipment_entry.h"
 #include "fuel/fuel_capture.h"
+#include "model/schedule_rules.h"
 #include "technical/storage_form.h"
 
 namespace ovix {
@@ -31,12 +32,13 @@ class Limits {
 public:
     // A quantity that cannot be negative.
     void nonNegative(const std::string& what, double shown) {
-        if (!problem_ && !accepted(shown, EntryKind::NonNegative)) say(what, shown, " cannot be negative");
+        if (!problem_ && !accepted(shown, EntryKind::NonNegative))
+            say(what, shown, " cannot be negative", EntryKind::NonNegative);
     }
     // A share of a whole, or an efficiency, in per cent.
     void percent(const std::string& what, double shownPercent) {
         if (!problem_ && !accepted(shownPercent, EntryKind::SharePercent))
-            say(what, shownPercent, " must lie between 0 % and 100 %");
+            say(what, shownPercent, " must lie between 0 % and 100 %", EntryKind::SharePercent);
     }
     // A share of a cost spread over years: the spreads write negative rests
     // where the typed shares exceed the whole, and the engines take them as
@@ -49,6 +51,16 @@ public:
     void period(const std::string& what, std::int32_t years) {
         if (!problem_ && years < 1) problem_ = what + " must be 1 year or more (" + ordinaryText(years) + ").";
     }
+    // The years of a fuel type, taken within the operating period as the
+    // engine takes them, must hold at least one year of operation: a type
+    // used in no year would be estimated as no fuel at all.
+    void fuelYears(const std::string& type, std::int32_t start, std::int32_t end, std::int32_t operPeriod) {
+        if (problem_) return;
+        const FuelYears used = FuelYearsWithinOperation(start, end, operPeriod);
+        if (used.end >= 1 && used.end >= used.start) return;
+        problem_ = "The years of fuel type " + type + " (" + ordinaryText(start) + " to " + ordinaryText(end) +
+                   ") hold no year of operation: the end year must be 1 or more and not before the start year.";
+    }
 
     const std::optional<std::string>& problem() const { return problem_; }
 
@@ -57,12 +69,14 @@ private:
         if (!std::isfinite(shown)) return false;
         return checkNumericEntry(scientificText(shown, 17), kind).accepted();
     }
-    void say(const std::string& what, double shown, const char* wrong) {
+    void say(const std::string& what, double shown, const char* wrong, EntryKind kind) {
         if (!std::isfinite(shown)) {
             problem_ = what + " is not a finite number.";
             return;
         }
-        problem_ = what + wrong + " (" + shownText(shown) + ").";
+        const std::string quote =
+            refusedFigureText(shown, shownText(shown), [kind](double v) { return accepted(v, kind); });
+        problem_ = what + wrong + " (" + quote + ").";
     }
 
     std::optional<std::string> problem_;
@@ -195,7 +209,10 @@ void capital(const CaseModel& m, Facility f, Limits& l) {
 
 void fuel(const CaseModel& m, Limits& l) {
     const FuelCostFEData& fe = m.fuelFE;
+    // A count beyond the table has its own refusal, which says more.
+    if (fe.NFuelTypes < 0 || fe.NFuelTypes > kMaxFuelTypes) return;
     for (int t = 1; t <= within(fe.NFuelTypes, kMaxFuelTypes); ++t) {
+        l.fuelYears(quoted(fe.FuelTypeName[t]), fe.FuelStartYr[t], fe.FuelEndYr[t], m[Facility::NPP].ts.OperPeriod);
         const std::string type = " of fuel type " + quoted(fe.FuelTypeName[t]);
         l.nonNegative(quoted("Initial inventory") + type, fe.FuelInitialLoad[t]);
         l.nonNegative(quoted("Annual Feed") + type, fe.FuelAnnualFeed[t]);

@@ -5,6 +5,7 @@
 #include <string>
 
 #include "capital/vehicle_fleet.h"
+#include "technical/storage_calc.h"
 #include "base/numtext.h"
 #include "base/year_span.h"
 
@@ -92,7 +93,7 @@ void CalcStorageCompressorCost(CaseModel& m, MessageSink& p) {
     if (refuseZeroCompressor(p, eq.RefCompressorSize, eq.RefCompressorPress, "storage compressor")) return;
     const auto cost = compressorCost({eq.RefCompressorSize, eq.RefCompressorPrice, eq.RefCompressorPress,
                                       eq.CompressorSizeExp, eq.CompressorPressExp, m.techH2S.CompPower,
-                                      m.techH2S.CompPressure});
+                                      static_cast<float>(CompressionPressureInUse(m.techH2S))});
     storeCost(p, cost, 2, eq.CompressorCost, eq.CalcDoneCompressor, "storage compressor");
 }
 
@@ -110,7 +111,7 @@ void CalcStorageTankCost(CaseModel& m, MessageSink& p) {
     // The tank is scaled by volume: the mass the volume needed at the storage
     // pressure would hold at the reference pressure.
     const float base = eq.RefTankPrice * eq.RefTankSize;
-    const double pressure = m.techH2S.CompPressure / kPaPerMPa;
+    const double pressure = CompressionPressureInUse(m.techH2S) / kPaPerMPa;
     const double refPress = eq.RefTankPress;
     std::optional<double> size = 0.0;
     if (pressure != 0.0)

@@ -241,7 +241,8 @@ double sumOfCellTexts(const std::vector<std::string>& texts) {
     return total;
 }
 
-std::optional<std::string> fuelYearRefusal(int col, const std::string& text, int operPeriod) {
+std::optional<std::string> fuelYearRefusal(int col, const std::string& text, int operPeriod,
+                                           const std::string& otherYear) {
     const double v = leadingNumber(text);
     if (col == 2 && !(v >= 1))
         return std::string("Start time of using fuel type is before\rstart of reactor operation.\r\r"
@@ -249,6 +250,19 @@ std::optional<std::string> fuelYearRefusal(int col, const std::string& text, int
     if (col == 3 && v > operPeriod)
         return std::string("End time of using fuel type is after\rend of reactor operation.\r\r"
                            "The end time should be less than\ror equal to operating period.");
+    if (col == 3 && !(v >= 1))
+        return std::string("End time of using fuel type is before\rstart of reactor operation.\r\r"
+                           "The end time should be '1' or more\rand not before the start time.");
+    // The other year only counts where it is one the estimate takes as it
+    // stands: a start year beyond the period counts as year 1.
+    const double other = leadingNumber(otherYear);
+    const bool otherIsAYear = other >= 1 && other <= operPeriod;
+    if (col == 3 && otherIsAYear && v < other)
+        return std::string("End time of using fuel type is before\rits start time.\r\r"
+                           "The end time should not be before the start time.");
+    if (col == 2 && v <= operPeriod && otherIsAYear && v > other)
+        return std::string("Start time of using fuel type is after\rits end time.\r\r"
+                           "The start time should not be after the end time.");
     return std::nullopt;
 }
 

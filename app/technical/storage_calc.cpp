@@ -94,7 +94,7 @@ bool CalcStorageParams(CaseModel& m, int method) {
     s.CoolWaterFlow = static_cast<float>(r.coolWaterFlow);
     switch (method) {
         case kCompressedGas:
-            s.CompPressure = static_cast<float>(r.compPressure);
+            if (s.CompPressure >= 0) s.CompPressure = static_cast<float>(r.compPressure);
             s.CompPower = static_cast<float>(r.compPower);
             break;
         case kLiquefaction: s.LiqPower = static_cast<float>(r.liqPower); break;
@@ -102,6 +102,11 @@ bool CalcStorageParams(CaseModel& m, int method) {
         default: break;
     }
     return true;
+}
+
+double CompressionPressureInUse(const TechDetH2S& s) {
+    if (s.ParamOption == 0 && s.CompPressure < 0) return kSuctionPressure;
+    return s.CompPressure;
 }
 
 }  // namespace ovix

@@ -46,7 +46,15 @@ StorageResults ComputeStorage(const StorageInputs& in);
 // (liquefaction, metal hydrides), the storage's location follows the Z2IZ's,
 // then the method's results replace the stored ones (compressed gas also
 // keeps the raised pressure). No message. False, with no result stored, when
-// a result would not fit a 4-byte real.
+// a result would not fit a 4-byte real. A pressure below 0, which only a
+// file can give (a typed one is refused), is sized at the floor but kept as
+// given: it is judged before the floor, so the estimate refuses it as the
+// entry would, never a pressure it was turned into.
 bool CalcStorageParams(CaseModel& m, int method);
+
+// The compression pressure (Pa) the storage's figures are worked out with:
+// the floor of the built-in sizing for a pressure below 0 kept as given
+// there, else the pressure held.
+double CompressionPressureInUse(const TechDetH2S& s);
 
 }  // namespace ovix

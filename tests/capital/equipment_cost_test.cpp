@@ -249,7 +249,13 @@ TEST(EquipmentCost, ParametersWithoutARealCostAreRefused) {
     } cases[] = {
         {"negative compressor power", CalcStorageCompressorCost, [](CaseModel& m) { m.techH2S.CompPower = -4000; },
          [](const CaseModel& m) { return m.storageEq.CompressorCost; }, "storage compressor"},
-        {"negative storage pressure", CalcStorageTankCost, [](CaseModel& m) { m.techH2S.CompPressure = -20e6f; },
+        // Typed storage values: no sizing floor stands between the pressure
+        // and the formula.
+        {"negative storage pressure", CalcStorageTankCost,
+         [](CaseModel& m) {
+             m.techH2S.ParamOption = 1;
+             m.techH2S.CompPressure = -20e6f;
+         },
          [](const CaseModel& m) { return m.storageEq.TankCost; }, "storage tank"},
         {"negative Dewar capacity", CalcDewarCost, [](CaseModel& m) { m.techH2S.StorageCapacity = -45; },
          [](const CaseModel& m) { return m.storageEq.DewarCost; }, "Dewar"},

@@ -108,6 +108,55 @@ TEST_F(FuelScreenTest, YearsOutsideTheOperatingPeriodAreRefusedAtTheCommit) {
     EXPECT_TRUE(model().stored.FuelCostFE);
 }
 
+// Years that would leave a fuel type no year of operation are refused at
+// the commit in the screen's manner: the editor stays open with the text,
+// nothing reaches the cell, the case or the stored flag.
+TEST_F(FuelScreenTest, YearsThatLeaveATypeNoYearOfOperationAreRefusedAtTheCommit) {
+    readSample();
+    openFrontEnd();
+    const std::string before = WriteCaseBytes(model());
+    CellEditor& e = fuel()->cellEditor();
+    struct C {
+        int col;
+        const char* typed;
+        const char* said;
+    } cases[] = {
+        {3, "-40", "End time of using fuel type is before\rstart of reactor operation.\r\r"
+                   "The end time should be '1' or more\rand not before the start time."},
+        {3, "0", "End time of using fuel type is before\rstart of reactor operation.\r\r"
+                 "The end time should be '1' or more\rand not before the start time."},
+    };
+    for (const C& c : cases) {
+        SCOPED_TRACE(c.typed);
+        prompter->clear();
+        if (e.isOpen()) e.cancel();
+        edit("FGFT", 0, c.col, QString::fromLatin1(c.typed));
+        EXPECT_EQ(prompter->texts(), std::vector<std::string>{c.said});
+        EXPECT_TRUE(e.isOpen());
+        EXPECT_EQ(e.text().toStdString(), c.typed);
+        EXPECT_EQ(grid("FGFT")->cellString(0, 3), "40");
+        EXPECT_TRUE(model().stored.FuelCostFE);
+        EXPECT_EQ(WriteCaseBytes(model()), before);
+    }
+    // 30 to 10: the end year first, then the start year after it.
+    e.cancel();
+    prompter->clear();
+    edit("FGFT", 0, 2, "30");
+    EXPECT_TRUE(prompter->messages.empty());
+    edit("FGFT", 0, 3, "10");
+    EXPECT_EQ(prompter->texts(), std::vector<std::string>{"End time of using fuel type is before\rits start time."
+                                                          "\r\rThe end time should not be before the start time."});
+    EXPECT_EQ(grid("FGFT")->cellString(0, 3), "40");
+    e.cancel();
+    edit("FGFT", 0, 2, "5");
+    edit("FGFT", 0, 3, "10");
+    prompter->clear();
+    edit("FGFT", 0, 2, "30");
+    EXPECT_EQ(prompter->texts(), std::vector<std::string>{"Start time of using fuel type is after\rits end time."
+                                                          "\r\rThe start time should not be after the end time."});
+    EXPECT_EQ(grid("FGFT")->cellString(0, 2), "5");
+}
+
 // A start year before the first operating year, whatever the text (a
 // negative year, 0, nothing, no number at all), gets the fuel screen's own
 // message at the commit; the editor stays open with the text typed, and

@@ -127,6 +127,25 @@ TEST(FuelYearRefusal, TheTextsOfTheRefusedStartAndEndYears) {
     EXPECT_EQ(fuelYearRefusal(2, "41", 40), std::nullopt);  // caught by the capture
     EXPECT_EQ(fuelYearRefusal(3, "40", 40), std::nullopt);
     EXPECT_EQ(fuelYearRefusal(3, "41", 40), end);
+
+    // Years that leave the type no year of operation. The other year counts
+    // only where it is taken as it stands: a start year beyond the period
+    // counts as 1 (the capture says so).
+    const std::string endBelowOne = "End time of using fuel type is before\rstart of reactor operation.\r\r"
+                                    "The end time should be '1' or more\rand not before the start time.";
+    const std::string endBeforeStart = "End time of using fuel type is before\rits start time.\r\r"
+                                       "The end time should not be before the start time.";
+    const std::string startAfterEnd = "Start time of using fuel type is after\rits end time.\r\r"
+                                      "The start time should not be after the end time.";
+    EXPECT_EQ(fuelYearRefusal(3, "0", 40, "1"), endBelowOne);
+    EXPECT_EQ(fuelYearRefusal(3, "-40", 40, "1"), endBelowOne);
+    EXPECT_EQ(fuelYearRefusal(3, "", 40, "1"), endBelowOne);
+    EXPECT_EQ(fuelYearRefusal(3, "10", 40, "30"), endBeforeStart);
+    EXPECT_EQ(fuelYearRefusal(3, "30", 40, "30"), std::nullopt);
+    EXPECT_EQ(fuelYearRefusal(3, "10", 40, "41"), std::nullopt);
+    EXPECT_EQ(fuelYearRefusal(2, "30", 40, "10"), startAfterEnd);
+    EXPECT_EQ(fuelYearRefusal(2, "10", 40, "10"), std::nullopt);
+    EXPECT_EQ(fuelYearRefusal(2, "41", 40, "10"), std::nullopt);  // caught by the capture
 }
 
 // The head frame: missing entries of ticked processes only, losses taken as

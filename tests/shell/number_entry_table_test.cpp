@@ -90,12 +90,14 @@ protected:
     std::string caseBytes() { return WriteCaseBytes(model()); }
 
     // Refusals in the entry rule's words, or in the fuel screen's own words
-    // for a fuel type's years outside the operating period.
+    // for a fuel type's years outside the operating period or leaving it no
+    // year of operation.
     int refusals() const {
         int n = 0;
         for (const RecordedMessage& m : prompter->messages)
             n += m.title == kEntryRefusedTitle || m.text.rfind("Start time of using fuel type is before", 0) == 0 ||
-                 m.text.rfind("End time of using fuel type is after", 0) == 0;
+                 m.text.rfind("End time of using fuel type is after", 0) == 0 ||
+                 m.text.rfind("End time of using fuel type is before", 0) == 0;
         return n;
     }
 

@@ -215,6 +215,48 @@ TEST_F(RefusedRunTest, AFinanceRateOfACaseFileOutOfItsRangeIsRefusedBeforeAnyEng
     }
 }
 
+// Figures of a case file judged as the screens judge them: a fuel type
+// whose years hold no year of operation (it would be estimated without
+// fuel), a compression pressure below 0 (judged before the storage sizing
+// raises it to its floor of 0.1 MPa), and an availability just above 100 %,
+// quoted with the digits that show why. Lines of the sample case: 35 the
+// years of its one fuel type (1 to 40 of 40), 146 the storage's compression
+// pressure in Pa, 19 the NPP's thermal rating, efficiency, capacity and
+// availability factors and heat for hydrogen.
+TEST_F(RefusedRunTest, AFigureOfACaseFileIsJudgedAsATypedOneIs) {
+    const std::string noYear = "the end year must be 1 or more and not before the start year.";
+    const std::string nppSaid = "\r\rNo cost of NPP can be calculated with it.\rPlease correct the entry and run again.";
+    struct C {
+        const char* what;
+        int line;
+        const char* text;
+        std::string said;
+    } cases[] = {
+        {"fuel years 1 to 0", 35, " 1             0 ",
+         "NPP: The years of fuel type \"UO2 4.5%\" (1 to 0) hold no year of operation: " + noYear + nppSaid},
+        {"fuel years 1 to -40", 35, " 1             -40 ",
+         "NPP: The years of fuel type \"UO2 4.5%\" (1 to -40) hold no year of operation: " + noYear + nppSaid},
+        {"fuel years 30 to 10", 35, " 30            10 ",
+         "NPP: The years of fuel type \"UO2 4.5%\" (30 to 10) hold no year of operation: " + noYear + nppSaid},
+        {"negative compression pressure", 146, "-2E+07 ",
+         "H2S: \"H2 compression pr. (MPa)\" cannot be negative (-20).\r\rNo cost of H2S can be calculated with "
+         "it.\rPlease correct the entry and run again."},
+        {"availability just above 100 %", 19, " 3000          0.33          0.9           1.00000012    150 ",
+         "NPP: \"Availability factor (%)\" must lie between 0 % and 100 % (100.000012)." + nppSaid},
+    };
+    for (const C& c : cases) {
+        SCOPED_TRACE(c.what);
+        readCase(caseWithLine("Sample_FourFacilities.cas", c.line, c.text));
+        forgetTraces();
+        EXPECT_EQ(estimate(), std::vector<std::string>{c.said});
+        ASSERT_FALSE(prompter->messages.empty());
+        EXPECT_EQ(prompter->messages.back().title, "Invalid parameters");
+        EXPECT_FALSE(resultsShown());
+        EXPECT_FALSE(anEngineRan());
+        goBack();
+    }
+}
+
 TEST_F(RefusedRunTest, EntriesThatOverflowAnEngineAreNamedNeverACostOf0) {
     // Each entry fits its 4-byte field, so the entry rule takes it, but the
     // figures an engine makes of it do not. Line 24 of the sample case holds
