@@ -32,11 +32,10 @@ std::optional<CaseSection> FirstNotReadSection(const CaseModel& m, Facility f) {
     return std::nullopt;
 }
 
-std::optional<FacilitySection> FirstNotReadSectionWritten(const CaseModel& m) {
+std::optional<FacilitySection> FirstNotReadSectionOfTheCase(const CaseModel& m) {
     for (CaseSection s : kCaseSectionsInFileOrder)
         if (isCaseWide(s) && m.notRead.marked(Facility::NPP, s)) return FacilitySection{Facility::NPP, s};
     for (Facility f : kAllFacilities) {
-        if (!m.selected(f)) continue;
         // A facility's own time schedule is no section of a case file: the
         // case-wide one stands for it.
         for (CaseSection s : kCaseSectionsInFileOrder)
@@ -44,7 +43,7 @@ std::optional<FacilitySection> FirstNotReadSectionWritten(const CaseModel& m) {
                 m.notRead.marked(f, s))
                 return FacilitySection{f, s};
     }
-    if (m.selected(Facility::Z2IZ) && m.notRead.marked(Facility::Z2IZ, CaseSection::BPCost))
+    if (m.notRead.marked(Facility::Z2IZ, CaseSection::BPCost))
         return FacilitySection{Facility::Z2IZ, CaseSection::BPCost};
     return std::nullopt;
 }

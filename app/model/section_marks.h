@@ -38,11 +38,13 @@ struct FacilitySection {
     CaseSection section = CaseSection::CostGen;
 };
 
-// The first section, in the order a case file holds them, that storing the
-// case writes and that carries a mark: the case's general cost,
-// depreciation period and time schedule, then each ticked facility's own
-// sections, the Z2IZ's by-products last. Nothing when none is marked.
-std::optional<FacilitySection> FirstNotReadSectionWritten(const CaseModel& m);
+// The first section of the case, in the order a case file holds them, that
+// carries a mark: the case's general cost, depreciation period and time
+// schedule, then each facility's own sections, ticked or not (a read that
+// left a facility unticked stopped before its sections, which a store would
+// drop from the file), the Z2IZ's by-products last. Nothing when none is
+// marked.
+std::optional<FacilitySection> FirstNotReadSectionOfTheCase(const CaseModel& m);
 
 // The section as the not-stored warnings name its group ("Capital cost",
 // "By-products", "Time schedule").

@@ -28,17 +28,27 @@ std::string sectionDetails(const FacilitySection& s) {
     return name;
 }
 
-// Storing over the file the case was read from replaces what that file
-// holds for the sections its reading never reached: the user is asked
-// first. True when the case may be written at `path`.
-bool mayReplaceSectionsNotRead(const CaseModel& m, const AppState& st, Prompter& p, const std::string& path) {
-    const std::optional<FacilitySection> first = FirstNotReadSectionWritten(m);
-    if (!first || !fs::namesFile(path, st.CaseReadFrom)) return true;
-    return p.message("The case was not read completely from\r" + path +
-                         "\r\rIf it is stored over this file, the values shown for " + sectionDetails(*first) +
-                         " and for every later section not read replace what the file holds for them.\r\r"
-                         "Do you want to store the case over this file?",
-                     MsgButtons::YesNo, MsgIcon::Warning, "Warning message", MsgAnswer::No) == MsgAnswer::Yes;
+// A case read in part holds defaults where its reading stopped: the user is
+// asked before it is stored, over the file it was read from (whatever the
+// store writes: sections of facilities the read left unticked would be
+// dropped from the file) and under any other name (the defaults would be
+// stored as the case's, and the new file would read as complete). True when
+// the case may be written at `path`.
+bool mayStoreSectionsNotRead(const CaseModel& m, const AppState& st, Prompter& p, const std::string& path) {
+    const std::optional<FacilitySection> first = FirstNotReadSectionOfTheCase(m);
+    if (!first) return true;
+    const std::string question =
+        fs::namesFile(path, st.CaseReadFrom)
+            ? "The case was not read completely from\r" + path +
+                  "\r\rIf it is stored over this file, the values shown for " + sectionDetails(*first) +
+                  " and for every later section not read replace what the file holds for them.\r\r"
+                  "Do you want to store the case over this file?"
+            : "The case was not read completely from the file it was read from.\r\r"
+              "If it is stored in\r" + path + "\rthe values shown for " + sectionDetails(*first) +
+                  " and for every later section not read (the defaults where nothing was read) are stored as "
+                  "the case's.\r\rDo you want to store the case in this file?";
+    return p.message(question, MsgButtons::YesNo, MsgIcon::Warning, "Warning message", MsgAnswer::No) ==
+           MsgAnswer::Yes;
 }
 
 }  // namespace
@@ -96,7 +106,7 @@ bool StoreCase(MainPageHooks* page, CaseModel& m, AppState& st, Prompter& p, con
     request.overwritePrompt = true;
     const std::optional<std::string> path = askSaveFileName(p, request, ".cas");
     if (!path) return false;
-    if (!mayReplaceSectionsNotRead(m, st, p, *path)) return false;
+    if (!mayStoreSectionsNotRead(m, st, p, *path)) return false;
     if (!WriteCaseFile(*path, m, p)) return false;
     RememberCaseAsWritten(m, st);
     const std::string gaps = CaseFileGapsNotice(m);

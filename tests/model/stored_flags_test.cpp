@@ -87,7 +87,7 @@ TEST(NotReadMarks, TheFirstMarkedSectionOfATickedFacility) {
 // sections, each ticked facility's sections (NPP, Z2IZ, H2S, H2T), the
 // Z2IZ's by-products last. The first marked one of those is named; a mark
 // of what the store does not write counts for nothing.
-TEST(NotReadMarks, TheFirstMarkedSectionAStoreWrites) {
+TEST(NotReadMarks, TheFirstMarkedSectionOfTheCase) {
     using S = CaseSection;
     using F = Facility;
     struct Mark {
@@ -110,9 +110,12 @@ TEST(NotReadMarks, TheFirstMarkedSectionAStoreWrites) {
         {"the by-products after the H2T's", {0, 1, 0, 1}, {{F::Z2IZ, S::BPCost}, {F::H2T, S::DecomCost}},
          FacilitySection{F::H2T, S::DecomCost}},
         {"the by-products alone", {0, 1, 0, 0}, {{F::Z2IZ, S::BPCost}}, FacilitySection{F::Z2IZ, S::BPCost}},
-        {"a facility not ticked is not written", {0, 1, 1, 0}, {{F::NPP, S::CapCost}, {F::H2S, S::ConsumCost}},
-         FacilitySection{F::H2S, S::ConsumCost}},
-        {"only a facility not ticked", {1, 0, 0, 0}, {{F::Z2IZ, S::BPCost}, {F::H2T, S::TechDet}}, std::nullopt},
+        // A read that left a facility unticked stopped before its sections:
+        // they count, ticked or not.
+        {"a facility not ticked counts", {0, 1, 1, 0}, {{F::NPP, S::CapCost}, {F::H2S, S::ConsumCost}},
+         FacilitySection{F::NPP, S::CapCost}},
+        {"only facilities not ticked", {1, 0, 0, 0}, {{F::Z2IZ, S::BPCost}, {F::H2T, S::TechDet}},
+         FacilitySection{F::H2T, S::TechDet}},
         {"a facility's own schedule is no section of the file", {1, 1, 1, 1}, {{F::H2S, S::TimeSch}},
          std::nullopt},
     };
@@ -121,7 +124,7 @@ TEST(NotReadMarks, TheFirstMarkedSectionAStoreWrites) {
         CaseModel m;
         for (int i = 0; i < 4; ++i) m.FacilitySelected[i] = static_cast<std::int16_t>(c.ticked[i]);
         for (const Mark& k : c.marks) m.notRead.mark(k.f, k.s);
-        const std::optional<FacilitySection> first = FirstNotReadSectionWritten(m);
+        const std::optional<FacilitySection> first = FirstNotReadSectionOfTheCase(m);
         ASSERT_EQ(first.has_value(), c.first.has_value());
         if (!first) continue;
         EXPECT_EQ(first->section, c.first->section);

@@ -7,6 +7,7 @@
 // Nor is a case read in part stored over its file, defaults and all, without
 // a question.
 
+#include <algorithm>
 #include <cmath>
 #include <filesystem>
 #include <functional>
@@ -404,7 +405,9 @@ TEST_F(RefusedRunTest, ACaseReadInPartRunsNoEngineUntilItsSectionsAreGiven) {
 // store Case": the store asks first, naming the first section not read,
 // whatever name leads to that file. No leaves the file as it was, so it
 // still reads in part and its estimate is still refused; Yes writes it.
-// Under another name, or for a case read completely, nothing is asked.
+// Under another name it asks too, since the defaults standing for what was
+// never read would be stored as the case's; for a case read completely
+// nothing is asked.
 TEST_F(RefusedRunTest, ACaseReadInPartAsksBeforeItIsStoredOverItsFile) {
     namespace stdfs = std::filesystem;
     const std::string path = sampleWith("Z2IZ capital cost", 0, 0, "abc");
@@ -471,10 +474,19 @@ TEST_F(RefusedRunTest, ACaseReadInPartAsksBeforeItIsStoredOverItsFile) {
                                                     notStored("Technical", "H2T")}));
     EXPECT_FALSE(anEngineRan());
 
-    // Under another name: written without a question.
+    // Under another name: asked as well; No writes nothing, Yes writes.
     const std::string other = program.file("Other.cas");
-    store(other);
-    for (const std::string& text : prompter->texts()) EXPECT_EQ(text.find("not read completely"), std::string::npos);
+    const std::string askedForOther =
+        "The case was not read completely from the file it was read from.\r\rIf it is stored in\r" + other +
+        "\rthe values shown for Capital cost details for Z2IZ and for every later section not read (the defaults "
+        "where nothing was read) are stored as the case's.\r\rDo you want to store the case in this file?";
+    store(other, MsgAnswer::No);
+    EXPECT_EQ(prompter->texts(), std::vector<std::string>{askedForOther});
+    EXPECT_EQ(prompter->messages[0].defaultButton, MsgAnswer::No);
+    EXPECT_FALSE(stdfs::exists(other));
+    store(other, MsgAnswer::Yes);
+    ASSERT_FALSE(prompter->messages.empty());
+    EXPECT_EQ(prompter->messages[0].text, askedForOther);
     const std::string written = readBytes(other);
     EXPECT_NE(written, bytes);
     EXPECT_EQ(readBytes(path), bytes);
@@ -492,6 +504,49 @@ TEST_F(RefusedRunTest, ACaseReadInPartAsksBeforeItIsStoredOverItsFile) {
     store(other);
     for (const std::string& text : prompter->texts()) EXPECT_EQ(text.find("not read completely"), std::string::npos);
     EXPECT_EQ(readBytes(other), written);
+}
+
+// A case read in part is never stored without asking, whatever the store
+// would write: also when the read left the facilities of the sections it
+// never reached unticked (an emptied facility flag), so that their sections
+// would be dropped from the file, and for a section read last. No, over the
+// file or under another name, leaves the file's bytes and writes no file.
+TEST_F(RefusedRunTest, ACaseReadInPartIsNeverStoredWithoutAsking) {
+    namespace stdfs = std::filesystem;
+    struct C {
+        const char* what;
+        std::string path;
+        const char* stoppedAt;
+    } cases[] = {
+        {"an emptied facility flag", caseWithLine("Sample_FourFacilities.cas", 2, ""), "Z2IZ by-products"},
+        {"a damaged by-products section", sampleWith("Z2IZ by-products", 0, 0, "abc"), "Z2IZ by-products"},
+    };
+    for (const C& c : cases) {
+        SCOPED_TRACE(c.what);
+        const std::string bytes = readBytes(c.path);
+        readInPart(c.path, c.stoppedAt);
+        auto filesNow = [this] {
+            std::vector<std::string> names;
+            for (const auto& e : stdfs::recursive_directory_iterator(program.path())) names.push_back(e.path());
+            std::sort(names.begin(), names.end());
+            return names;
+        };
+        const std::vector<std::string> before = filesNow();
+        for (const std::string& chosen : {c.path, program.file("Other.cas")}) {
+            prompter->clear();
+            prompter->queuePath(chosen);
+            prompter->queueAnswer(MsgAnswer::No);
+            find<QPushButton>("CmdStoreCase")->click();
+            settle();
+            ASSERT_EQ(prompter->messages.size(), 1u) << ::testing::PrintToString(prompter->texts());
+            EXPECT_NE(prompter->messages[0].text.find("was not read completely"), std::string::npos);
+            EXPECT_EQ(prompter->messages[0].defaultButton, MsgAnswer::No);
+            EXPECT_TRUE(prompter->allAnswersUsed());
+        }
+        EXPECT_EQ(readBytes(c.path), bytes);
+        EXPECT_EQ(filesNow(), before);
+        goBack();
+    }
 }
 
 // A damaged time schedule leaves every facility at its defaults: the grids
