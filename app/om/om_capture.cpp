@@ -212,7 +212,8 @@ void StoreEnergyRates(CaseModel& m, Facility f, const std::vector<std::string>& 
     };
     // A rate not needed now (energy the NPP covers) keeps the price it holds:
     // its row is hidden and shows 0, and the price is needed again once the
-    // facility moves away from the NPP or the NPP no longer covers it.
+    // facility moves away from the NPP or the NPP no longer covers it. A cell
+    // the user sees and empties gives 0, needed or not.
     if (f == Facility::Z2IZ) {
         const bool co = m.techZ2IZ.Location == kCoLocated;
         if (!co) take(1, om.ThermalRate, "rate of thermal energy");
@@ -232,9 +233,10 @@ void StoreEnergyRates(CaseModel& m, Facility f, const std::vector<std::string>& 
             take(1, om.DriverWage, "rate of vehicle driver");
             take(2, om.VehicleFuelPrice, "rate of vehicle fuel");
         } else if (m.techZ2IZ.Location == kCoLocated && nppCoversElectricity(m, 3)) {
-            // The pump's row stays shown: a price typed there is taken, but
-            // one not needed is asked for by no warning.
-            if (!cell(1).empty()) takeFloat(om.PumpElecRate, cell(1));
+            // The pump's row stays shown and showing the price held: what it
+            // holds is taken, an emptied cell as 0, but a price not needed is
+            // asked for by no warning.
+            takeFloat(om.PumpElecRate, cell(1));
         } else {
             take(1, om.PumpElecRate, "rate of electricity");
         }

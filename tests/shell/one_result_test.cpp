@@ -318,6 +318,34 @@ TEST_F(OneResultTest, AnOMStoreKeepsThePricesNotNeededNow) {
     EXPECT_EQ(estimated(), stored);
 }
 
+// The pump's price cell stays shown while the NPP covers the pump, showing
+// the price held. Emptied there and stored, it gives 0 as any emptied cell
+// does: the NPP falling short later buys the pump's electricity at 0, not
+// at the price the user took away.
+TEST_F(OneResultTest, AnEmptiedPumpPriceIsZeroThoughNotNeededNow) {
+    readSample();
+    const OMCostData& trn = model()[Facility::H2T].om;
+    ASSERT_EQ(trn.PumpElecRate, 0.06f);
+    clickCell(Facility::H2T, kH2tOtherOMRow, 2);
+    CellGrid* rates = grid("FGOMH2TParam");
+    if (!rates->isVisible()) press("cmdOMH2SParam");
+    ASSERT_TRUE(rates->isVisible());
+    EXPECT_EQ(rates->cellString(1, 1), "0.06") << "the price held, not needed now";
+    clickGrid("FGOMH2TParam", 1, 1);
+    commitIn(editor(), "");
+    prompter->clear();
+    press("CmdStore_OMCost");
+    press("CmdGoNext");
+    ASSERT_NE(page(), nullptr);
+    EXPECT_EQ(trn.PumpElecRate, 0.0f);
+    EXPECT_EQ(trn.PumpElecCharge, 0.0f);
+
+    typeIntoCell(Facility::NPP, kNppElecRatingRow, "510");
+    ASSERT_GT(model().techH2S.ElecDemand + model().techH2T.ElecDemand, 10.0f) << "the NPP falls short";
+    EXPECT_EQ(trn.PumpElecRate, 0.0f);
+    EXPECT_EQ(trn.PumpElecCharge, 0.0f);
+}
+
 // On the technical-details screen an entry whose charges no field holds is
 // refused whole where it is typed, as on the main page, not stored for the
 // estimate to refuse.
