@@ -17,6 +17,7 @@
 #include "shell/main_page_widgets.h"
 #include "technical/energy_demand.h"
 #include "technical/pipeline_calc.h"
+#include "technical/tech_capture.h"
 
 namespace ovix {
 
@@ -160,27 +161,22 @@ void H2tGridPart::optionChanged(bool chosen) {
         const int method = m_.techH2S.StorageMethod;
         if (m_.selected(Facility::H2S) && (method == kLiquefaction || method == kMetalHydrides))
             warnLiquidStorageWithPipeline(method);
-        cap.CapCostBuiltIn = cap.CapCostBuiltInPipe;
-        om.OMEnergyCalc = om.OMEnergyCalcPipe;
-    } else if (td.TransportType == kVehicle && chosen) {
-        // Vehicles chosen in place of a pipeline start without its built-in
-        // costs. A case that holds vehicles keeps the costs typed for them
-        // when the page shows it: a read must not lose them.
-        if (cap.CapCostBuiltInVehicle == 0) {
-            cap.CapCostBuiltIn = 0;
-            cap.TotCapCost = 0;
-        }
-        if (om.OMEnergyCalcVehicle == 0) {
-            om.OMEnergyCalc = 0;
-            om.OMEnergyCost = 0;
-        }
     }
+    // A case that holds vehicles keeps the costs typed for them when the
+    // page shows it: a read must not lose them.
+    SetTransportTypeOptions(m_, chosen);
+    // A figure waiting for a value (a pipe diameter, a vehicle's speed) is
+    // said by the choice of the type; where the page only follows another
+    // entry (a new hydrogen output) or shows the case, that entry's own
+    // judgement says it, once.
+    QuietSink quiet;
+    MessageSink& waiting = chosen ? static_cast<MessageSink&>(p) : quiet;
     if (td.TransportType == kPipeline && td.ParamOption == 0) {
-        CalcPipelineParamsOfCase(m_, p);
+        CalcPipelineParamsOfCase(m_, waiting);
         CalcEnergyDemandH2T(m_);
     }
     if (cap.CapCostOption == 0 && cap.CapCostBuiltIn == 1) CalcTransportEquipmentCosts(m_, p);
-    if (om.OMEnergyCalc == 1 && om.OMEnergyInputMode == 0) CalcEnergyCostH2T(m_, p);
+    if (om.OMEnergyCalc == 1 && om.OMEnergyInputMode == 0) CalcEnergyCostH2T(m_, waiting);
     layOut();
     fill();
 }

@@ -197,12 +197,33 @@ void StoreVehicleDetailsH2T(const H2tForm& form, CaseModel& m, MessageSink& p) {
     take(t.LoadTime, g.at(5), 1, p, "\"load time per trip\"");
 }
 
+void SetTransportTypeOptions(CaseModel& m, bool chosen) {
+    CapCostData& cap = m[Facility::H2T].cap;
+    OMCostData& om = m[Facility::H2T].om;
+    if (m.techH2T.TransportType == kPipeline) {
+        cap.CapCostBuiltIn = cap.CapCostBuiltInPipe;
+        om.OMEnergyCalc = om.OMEnergyCalcPipe;
+    } else if (m.techH2T.TransportType == kVehicle && chosen) {
+        if (cap.CapCostBuiltInVehicle == 0) {
+            cap.CapCostBuiltIn = 0;
+            cap.TotCapCost = 0;
+        }
+        if (om.OMEnergyCalcVehicle == 0) {
+            om.OMEnergyCalc = 0;
+            om.OMEnergyCost = 0;
+        }
+    }
+}
+
 void StoreTechDetFormH2T(const H2tForm& form, CaseModel& m, MessageSink& p) {
     TechDetH2T& t = m.techH2T;
-    if (form.type)
+    if (form.type) {
+        const bool chosen = *form.type != t.TransportType;
         t.TransportType = *form.type;
-    else
+        if (chosen) SetTransportTypeOptions(m, true);
+    } else {
         WarnMissingOption(p, "trasportation type");
+    }
     if (form.type == kPipeline) StorePipelineDetailsH2T(form, m, p);
     if (form.type == kVehicle) StoreVehicleDetailsH2T(form, m, p);
     CalcEnergyDemandH2T(m);

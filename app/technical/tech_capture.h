@@ -75,6 +75,16 @@ struct H2tForm {
 
 void StorePipelineDetailsH2T(const H2tForm& form, CaseModel& m, MessageSink& p);
 void StoreVehicleDetailsH2T(const H2tForm& form, CaseModel& m, MessageSink& p);
+// A type other than the one held sets the transport's options as a choice
+// of that type on the main page does (SetTransportTypeOptions).
 void StoreTechDetFormH2T(const H2tForm& form, CaseModel& m, MessageSink& p);
+
+// The transport's built-in capital and energy options for its type: a
+// pipeline takes those last stored with pipelines; vehicles chosen in place
+// of a pipeline start without the built-in options not given for vehicles,
+// their capital and energy costs at 0. `chosen` is false where a screen only
+// shows the type the case holds (the main page filling itself after a
+// read), which must not lose the costs typed for vehicles.
+void SetTransportTypeOptions(CaseModel& m, bool chosen);
 
 }  // namespace ovix

@@ -9,6 +9,7 @@
 
 #include <cmath>
 #include <filesystem>
+#include <functional>
 #include <fstream>
 #include <memory>
 #include <sstream>
@@ -23,7 +24,7 @@ namespace ovix::test {
 namespace {
 
 constexpr int kNppElecRatingRow = 3;
-constexpr int kZ2izElecRow = 3, kZ2izEnergyRow = 6, kZ2izOtherOMRow = 7;
+constexpr int kZ2izOutputRow = 1, kZ2izElecRow = 3, kZ2izEnergyRow = 6, kZ2izOtherOMRow = 7;
 constexpr int kH2tDistanceRow = 1, kH2tOtherOMRow = 4;
 constexpr int kProcessElecRow = 6;  // of the plant's technical details
 constexpr int kVehicleSpeedRow = 3;
@@ -197,6 +198,63 @@ TEST_F(OneResultTest, VehicleChargesWaitingForTheSpeedAreNeverEstimated) {
     expectOneResult(onThePage);
 }
 
+// Vehicles chosen in place of the sample's pipeline, on the main page or on
+// the technical-details screen, start without the pipeline's built-in
+// capital and energy options: the same options on either road, and, with
+// the same costs typed on the page, the same estimate.
+TEST_F(OneResultTest, VehiclesChosenOnEitherScreenSetTheSameOptions) {
+    auto pipelineWithVehicleValues = [](CaseModel& m) {
+        TechDetH2T& t = m.techH2T;
+        ASSERT_EQ(t.TransportType, kPipeline);
+        t.VehicleCapacity = 181;
+        t.VehicleSpeed = 40;
+        t.VehicleMileage = 4;
+        t.LoadTime = 2;
+        m[Facility::H2T].cap.CapCostBuiltInVehicle = 0;
+        m[Facility::H2T].om.OMEnergyCalcVehicle = 0;
+    };
+    struct Road {
+        const char* what;
+        std::function<void()> chooseVehicles;
+    } roads[] = {
+        {"the main page", [this] { find<QRadioButton>("OptH2TTy_1")->click(); settle(); }},
+        {"the technical details",
+         [this] {
+             clickCell(Facility::H2T, kH2tDistanceRow, 2);
+             on<QRadioButton>("OptH2TTy_1")->click();
+             settle();
+             press("CmdStore_TDH2T");
+             press("CmdGoNext");
+             ASSERT_NE(page(), nullptr);
+         }},
+    };
+    std::vector<Estimate> estimates;
+    for (const Road& road : roads) {
+        SCOPED_TRACE(road.what);
+        readChangedSample(pipelineWithVehicleValues);
+        const CapCostData& cap = model()[Facility::H2T].cap;
+        const OMCostData& om = model()[Facility::H2T].om;
+        ASSERT_EQ(cap.CapCostBuiltIn, 1);
+        ASSERT_EQ(om.OMEnergyCalc, 1);
+        road.chooseVehicles();
+        EXPECT_EQ(model().techH2T.TransportType, kVehicle);
+        EXPECT_EQ(cap.CapCostBuiltIn, 0);
+        EXPECT_EQ(cap.TotCapCost, 0.0f);
+        EXPECT_EQ(om.OMEnergyCalc, 0);
+        EXPECT_EQ(om.OMEnergyCost, 0.0f);
+        typeIntoCell(Facility::H2T, 2, "5E+07");  // the capital cost
+        typeIntoCell(Facility::H2T, 3, "1E+06");  // the energy-use cost
+        estimates.push_back(estimated());
+        if (estimates.size() == 1) {
+            prompter->queueAnswer(MsgAnswer::No);
+            find<QPushButton>("CmdGoPrevious")->click();
+            settle();
+        }
+    }
+    ASSERT_EQ(estimates.size(), 2u);
+    EXPECT_EQ(estimates[1], estimates[0]);
+}
+
 // A built-in pipeline without a diameter keeps its inlet pressure and power,
 // and the estimate refuses the case with the pipeline's own message.
 TEST_F(OneResultTest, APipelineWithoutItsDiameterIsNeverEstimated) {
@@ -207,6 +265,13 @@ TEST_F(OneResultTest, APipelineWithoutItsDiameterIsNeverEstimated) {
     typeIntoCell(Facility::H2T, kH2tDistanceRow, "200");
     EXPECT_EQ(prompter->texts(), std::vector<std::string>{kDiameterMessage}) << "said once, by the entry";
     EXPECT_EQ(model().techH2T.InletPressure, inlet);
+    // A new hydrogen output, which the pipeline is worked out from: the
+    // page follows it on the transport and the entry says why the pipeline
+    // waits, once.
+    prompter->clear();
+    typeIntoCell(Facility::Z2IZ, kZ2izOutputRow, "1.9E+07");
+    EXPECT_EQ(prompter->texts(), std::vector<std::string>{kDiameterMessage}) << "said once, by the entry";
+    EXPECT_EQ(model().techZ2IZ.RatedAnnualProd, 1.9e7f);
     EXPECT_EQ(estimate(),
               std::vector<std::string>{std::string("The pipeline inlet pressure and compressor power of H2T cannot be "
                                                    "worked out:\r") +
