@@ -443,22 +443,35 @@ enum class Sync { Yes, No };
 // Fills a new file; false with errno set when a write failed.
 using Fill = std::function<bool(int fd)>;
 
+// Until the old file's owner and bits have gone over, only the running user
+// may read a new file: the old one may have been readable by fewer people
+// than a new file is.
+mode_t creationMode(const struct stat* old) { return old ? 0600 : 0644; }
+
+// Gives a new file the old one's owner, group and permission bits (with
+// `old`, its status) and fills it; false with errno set when that failed.
+bool fillNewFile(int fd, const struct stat* old, const Fill& fill, Sync sync) {
+    if (old) {
+        keepOwnerAndGroup(fd, *old);
+        // After the owner: a change of owner clears the set-id bits.
+        if (::fchmod(fd, old->st_mode & 07777) != 0) return false;
+    }
+    if (!fill(fd)) return false;
+    return sync == Sync::No || ::fsync(fd) == 0;
+}
+
 // Writes a temporary file beside the spot's name and renames it over that
 // name, so the file under it is a new one and whatever else shared the old
 // file (another hard link, planted or raced in meanwhile) keeps its bytes:
-// no file that exists is ever opened for writing. With `old` (the status of
-// the file replaced) the new file takes its owner, group and permission
-// bits.
+// no file that exists is ever opened for writing, and until the rename the
+// old file stands whole.
 Outcome replaceAt(const Spot& s, const struct stat* old, const Fill& fill, Sync sync) {
-    // Until the old file's owner and bits have gone over, only the running
-    // user may read the new one: the old file may have been readable by
-    // fewer people than a new file is.
     std::string tmp;
     Fd fd;
     for (int attempt = 0; attempt < 16 && !fd.valid(); ++attempt) {
         tmp = temporaryName();
         fd = Fd(::openat(s.dir.get(), tmp.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_NOFOLLOW | O_CLOEXEC,
-                         old ? 0600 : 0644));
+                         creationMode(old)));
         if (!fd.valid() && errno != EEXIST) return failed(errno);
     }
     if (!fd.valid()) return faultOf(Fault::Failed, "No temporary file could be created.");
@@ -467,28 +480,59 @@ Outcome replaceAt(const Spot& s, const struct stat* old, const Fill& fill, Sync 
         ::unlinkat(s.dir.get(), tmp.c_str(), 0);
         return failed(err);
     };
-    if (old) {
-        keepOwnerAndGroup(fd.get(), *old);
-        // After the owner: a change of owner clears the set-id bits.
-        if (::fchmod(fd.get(), old->st_mode & 07777) != 0) return abandon(errno);
-    }
-    if (!fill(fd.get())) return abandon(errno);
-    if (sync == Sync::Yes && ::fsync(fd.get()) != 0) return abandon(errno);
-    if (!fd.close()) return abandon(errno);
+    if (!fillNewFile(fd.get(), old, fill, sync) || !fd.close()) return abandon(errno);
     if (::renameat(s.dir.get(), tmp.c_str(), s.dir.get(), s.name.c_str()) != 0) return abandon(errno);
     return {};
 }
 
+// Puts a new file under the spot's name without a rename: the old regular
+// file's name is removed and the new file created exclusively under it, so
+// no file that exists is opened for writing and every other name of the old
+// file (a hard link, planted or raced in meanwhile) keeps its bytes. A rename
+// over an existing file makes ext4 write the new one out at once, at many
+// times the cost of a small trace; output that nobody reads back need not
+// survive a crash whole. A name made again in between by someone else is
+// left as it is and the write refused: it is never opened.
+Outcome freshAt(const Spot& s, const std::string& shown, const Fill& fill) {
+    const struct stat* old = s.exists ? &s.st : nullptr;
+    // The name was a regular file when it was looked at; should something
+    // else have taken it since, the removal fails on a folder, and whatever
+    // it removed was only a name: nothing under it is opened either way.
+    if (old && ::unlinkat(s.dir.get(), s.name.c_str(), 0) != 0 && errno != ENOENT) return failed(errno);
+    Fd fd(::openat(s.dir.get(), s.name.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_NOFOLLOW | O_CLOEXEC,
+                   creationMode(old)));
+    if (!fd.valid()) {
+        if (errno != EEXIST) return failed(errno);
+        return faultOf(Fault::Failed,
+                       quoted(shown) + " appeared again while it was being written and was left as it is.");
+    }
+    struct stat made {};
+    if (::fstat(fd.get(), &made) == 0 && fillNewFile(fd.get(), old, fill, Sync::No) && fd.close()) return {};
+    // A part of the output is not left to pass for the whole; the name is
+    // removed only while it is still the file made here.
+    const int err = errno;
+    fd.reset();
+    struct stat now {};
+    if (::fstatat(s.dir.get(), s.name.c_str(), &now, AT_SYMLINK_NOFOLLOW) == 0 && now.st_dev == made.st_dev &&
+        now.st_ino == made.st_ino)
+        ::unlinkat(s.dir.get(), s.name.c_str(), 0);
+    return failed(err);
+}
+
+enum class Put { Replace, Fresh };
+
 // The file the place names, links staying beneath followed, gets a new file
 // with the bytes. Only a regular file is replaced; nothing under the name
 // is opened, so a FIFO or device there cannot hold the write or be acted on.
-Outcome putNewFile(const Place& p, std::string_view bytes, Sync sync) {
+Outcome putNewFile(const Place& p, std::string_view bytes, Put put, Sync sync) {
     Base b;
     Spot s;
     const Outcome found = find(p, LastLink::Follow, b, s);
     if (!found.ok()) return found;
     if (s.name.empty() || (s.exists && !S_ISREG(s.st.st_mode))) return notAFile(b.file);
-    return replaceAt(s, s.exists ? &s.st : nullptr, [&](int fd) { return writeAll(fd, bytes); }, sync);
+    const Fill fill = [&](int fd) { return writeAll(fd, bytes); };
+    if (put == Put::Fresh) return freshAt(s, b.file, fill);
+    return replaceAt(s, s.exists ? &s.st : nullptr, fill, sync);
 }
 
 }  // namespace
@@ -512,10 +556,11 @@ Outcome checkBeneath(const Place& p) {
     return locate(b, p.rest, LastLink::Follow, Missing::Stop, s);
 }
 
-Outcome replaceBeneath(const Place& p, std::string_view bytes) { return putNewFile(p, bytes, Sync::Yes); }
+Outcome replaceBeneath(const Place& p, std::string_view bytes) { return putNewFile(p, bytes, Put::Replace, Sync::Yes); }
 
-// Plain output is not the user's data: a crash may lose it, so no sync.
-Outcome writePlainBeneath(const Place& p, std::string_view bytes) { return putNewFile(p, bytes, Sync::No); }
+// Plain output is not the user's data: a crash may lose it, so no sync and
+// no rename.
+Outcome writePlainBeneath(const Place& p, std::string_view bytes) { return putNewFile(p, bytes, Put::Fresh, Sync::No); }
 
 Outcome copyBeneath(const Place& from, const Place& to) {
     Base fb, tb;
