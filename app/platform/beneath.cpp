@@ -1,5 +1,6 @@
 #include "platform/beneath.h"
 
+#include <algorithm>
 #include <atomic>
 #include <cerrno>
 #include <climits>
@@ -385,15 +386,22 @@ bool writeAll(int fd, std::string_view bytes) {
     return true;
 }
 
+constexpr std::string_view kTemporaryHead = ".ovix";
+constexpr std::string_view kTemporaryTail = ".tmp";
+constexpr std::size_t kTemporaryLetters = 6;
+// The engines once put their traces in place through temporaries of their
+// own: the head and tail above around a decimal number of up to ten digits.
+constexpr std::size_t kOldTraceDigits = 10;
+
 // A short temporary name of its own, whatever the target's name: any file
 // that exists can then be replaced. Seeded once: a seed from the system's
 // entropy costs more than the rest of a small write.
 std::string temporaryName() {
     thread_local std::minstd_rand generator{std::random_device{}()};
     static constexpr char kChars[] = "abcdefghijklmnopqrstuvwxyz0123456789";
-    std::string name = ".ovix";
-    for (int k = 0; k < 6; ++k) name += kChars[generator() % 36];
-    return name + ".tmp";
+    std::string name(kTemporaryHead);
+    for (std::size_t k = 0; k < kTemporaryLetters; ++k) name += kChars[generator() % 36];
+    return name.append(kTemporaryTail);
 }
 
 // Gives the new file the old one's owner and group where the process may
@@ -406,19 +414,46 @@ void keepOwnerAndGroup(int fd, const struct stat& old) {
     (void)::fchown(fd, old.st_uid, old.st_gid);
 }
 
-Outcome emptyFolder(int dirFd, int depth) {
-    if (depth > kMaxRemoveDepth) return failed(ELOOP);
+// The names in a folder, "." and ".." left out; false with errno set when
+// it cannot be listed.
+bool namesIn(int dirFd, std::vector<std::string>& names) {
     Fd listing(::openat(dirFd, ".", O_RDONLY | O_DIRECTORY | O_CLOEXEC));
-    if (!listing.valid()) return failed(errno);
+    if (!listing.valid()) return false;
     DIR* d = ::fdopendir(listing.get());
-    if (!d) return failed(errno);
+    if (!d) return false;
     listing.release();  // the listing owns the descriptor now
-    std::vector<std::string> names;
     while (const dirent* e = ::readdir(d)) {
         const std::string n = e->d_name;
         if (n != "." && n != "..") names.push_back(n);
     }
     ::closedir(d);
+    return true;
+}
+
+int removeTemporariesIn(int dirFd, int depthLeft) {
+    std::vector<std::string> names;
+    if (!namesIn(dirFd, names)) return 0;
+    int removed = 0;
+    for (const std::string& n : names) {
+        struct stat st {};
+        if (::fstatat(dirFd, n.c_str(), &st, AT_SYMLINK_NOFOLLOW) != 0) continue;
+        if (S_ISDIR(st.st_mode)) {
+            if (depthLeft <= 0) continue;
+            // Not through a link: one swapped in since the look is refused here.
+            Fd sub(::openat(dirFd, n.c_str(), O_PATH | O_DIRECTORY | O_NOFOLLOW | O_CLOEXEC));
+            if (sub.valid()) removed += removeTemporariesIn(sub.get(), depthLeft - 1);
+        } else if ((S_ISREG(st.st_mode) || S_ISLNK(st.st_mode)) && isTemporaryName(n) &&
+                   ::unlinkat(dirFd, n.c_str(), 0) == 0) {
+            ++removed;
+        }
+    }
+    return removed;
+}
+
+Outcome emptyFolder(int dirFd, int depth) {
+    if (depth > kMaxRemoveDepth) return failed(ELOOP);
+    std::vector<std::string> names;
+    if (!namesIn(dirFd, names)) return failed(errno);
     for (const std::string& n : names) {
         struct stat st {};
         if (::fstatat(dirFd, n.c_str(), &st, AT_SYMLINK_NOFOLLOW) != 0) {
@@ -538,6 +573,27 @@ Outcome putNewFile(const Place& p, std::string_view bytes, Put put, Sync sync) {
 }  // namespace
 
 void resolveStepByStepForTests(bool on) { stepByStep.store(on); }
+
+bool isTemporaryName(std::string_view name) {
+    if (!name.starts_with(kTemporaryHead) || !name.ends_with(kTemporaryTail)) return false;
+    if (name.size() <= kTemporaryHead.size() + kTemporaryTail.size()) return false;
+    const std::string_view middle =
+        name.substr(kTemporaryHead.size(), name.size() - kTemporaryHead.size() - kTemporaryTail.size());
+    const auto digit = [](char c) { return c >= '0' && c <= '9'; };
+    const auto letterOrDigit = [&](char c) { return digit(c) || (c >= 'a' && c <= 'z'); };
+    if (middle.size() == kTemporaryLetters && std::all_of(middle.begin(), middle.end(), letterOrDigit)) return true;
+    return middle.size() <= kOldTraceDigits && std::all_of(middle.begin(), middle.end(), digit);
+}
+
+int removeLeftoverTemporaries(const Place& p, int depth) {
+    Base b;
+    Walk base;
+    if (!openBase(p, Missing::Fail, b, base).ok()) return 0;
+    // No link on the way either: what lies behind one is not the program's.
+    Walk w;
+    if (!walkFolders(b.fd, p.rest, Missing::Fail, nullptr, b, w).ok()) return 0;
+    return removeTemporariesIn(w.dir.get(), depth);
+}
 
 Place placeOfPath(const std::string& path) {
     const auto slash = path.find_last_of('/');

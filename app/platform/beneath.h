@@ -94,6 +94,17 @@ Outcome makeFolderBeneath(const Place& place);
 // not be a link.
 Outcome removeFolderBeneath(const Place& place);
 
+// Whether a name is one of the temporary names a replace gives its new file
+// (or the engines' traces once gave theirs): what a killed replace leaves.
+bool isTemporaryName(std::string_view name);
+
+// Removes the temporary files killed replaces left in the folder a place
+// names (root/fixed/rest) and its folders down to `depth` levels below it:
+// only regular files and links under a temporary name, a link removed as the
+// name it is; a folder that is a link is not entered. How many were removed;
+// a folder that is missing, a link or unreadable counts none.
+int removeLeftoverTemporaries(const Place& folder, int depth);
+
 // Tests only: resolve without openat2, step by step, as on a kernel that
 // lacks it. Both roads must give the same answers.
 void resolveStepByStepForTests(bool on);

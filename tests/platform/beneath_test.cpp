@@ -6,6 +6,7 @@
 // it.
 
 #include <algorithm>
+#include <csignal>
 #include <chrono>
 #include <filesystem>
 #include <functional>
@@ -17,6 +18,7 @@
 #include <gtest/gtest.h>
 #include <fcntl.h>
 #include <grp.h>
+#include <sys/resource.h>
 #include <sys/stat.h>
 #include <sys/wait.h>
 #include <unistd.h>
@@ -583,6 +585,53 @@ TEST_P(PathWrite, ANameLinkedAndUnlinkedMeanwhileGetsNothingWrittenOutside) {
         EXPECT_TRUE(left.empty() || left == std::vector<std::string>{row.name}) << ::testing::PrintToString(left);
         stdfs::remove(target);
     }
+}
+
+// A replace killed midway (here by the file size limit, as it writes)
+// leaves the old file whole and its temporary beside it. The tidying of the
+// next start knows that name for a replace's own and removes it, and
+// nothing of another name.
+TEST_P(PathWrite, AKilledReplaceLeavesATemporaryThatTheTidyingRemoves) {
+    writeBytes(file("case.cas"), "old");
+    writeBytes(file("notes.tmp"), "mine");
+    const pid_t pid = ::fork();
+    ASSERT_GE(pid, 0);
+    if (pid == 0) {
+        const rlimit none{0, 0}, small{4096, 4096};
+        ::setrlimit(RLIMIT_CORE, &none);
+        ::signal(SIGXFSZ, SIG_DFL);
+        ::setrlimit(RLIMIT_FSIZE, &small);
+        (void)replace(file("case.cas"), std::string(65536, 'n'));
+        ::_exit(0);
+    }
+    int status = 0;
+    ASSERT_EQ(::waitpid(pid, &status, 0), pid);
+    ASSERT_TRUE(WIFSIGNALED(status) && WTERMSIG(status) == SIGXFSZ) << "the replace was to be killed midway";
+    EXPECT_EQ(readBytes(file("case.cas")), "old");
+    std::vector<std::string> left = entriesOf(folder);
+    ASSERT_EQ(left.size(), 3u) << ::testing::PrintToString(left);
+    const std::string temporary = left[0];
+    EXPECT_EQ(left, (std::vector<std::string>{temporary, "case.cas", "notes.tmp"}));
+    EXPECT_TRUE(fs::isTemporaryName(temporary)) << temporary;
+
+    EXPECT_EQ(fs::removeLeftoverTemporaries(fs::Place{folder, "", ""}, 0), 1);
+    EXPECT_EQ(entriesOf(folder), (std::vector<std::string>{"case.cas", "notes.tmp"}));
+    EXPECT_EQ(readBytes(file("case.cas")), "old");
+}
+
+// Only the names the replace gives its temporaries (six small letters or
+// digits), and those the engines' traces once had (up to ten digits), are
+// a leftover's; a name that merely looks like one is the user's.
+TEST(TemporaryName, OnlyTheProgramsOwnTemporaryNamesCount) {
+    const std::pair<const char*, bool> names[] = {
+        {".ovixk3m9q2.tmp", true},   {".ovix000000.tmp", true},    {".ovix7.tmp", true},
+        {".ovix1234567890.tmp", true}, {".ovix.tmp", false},        {".ovix12.tmpx", false},
+        {"ovix1.tmp", false},        {"notes.tmp", false},         {".ovixK3m9q2.tmp", false},
+        {".ovixk3m9q.tmp", false},   {".ovixk3m9q2x.tmp", false},  {".ovix12345678901.tmp", false},
+        {"x.ovix12.tmp", false},     {".ovix12.tmp.bak", false},   {".ovix-12.tmp", false},
+        {".ovix12 .tmp", false},     {".OVIX12.tmp", false},       {".ovix12.TMP", false},
+    };
+    for (const auto& [name, temporary] : names) EXPECT_EQ(fs::isTemporaryName(name), temporary) << name;
 }
 
 }  // namespace
