@@ -1,7 +1,9 @@
 #include "calc/calculation_run.h"
 
 #include <cmath>
+#include <filesystem>
 #include <string>
+#include <system_error>
 
 #include "calc/engine_input.h"
 #include "calc/run_trace.h"
@@ -152,6 +154,7 @@ public:
         const engine::NppEngineArgs args = NppEngineArgsOf(m_, in);
         std::string error;
         if (!engines_.callLevnuc(args, error)) return bindingFailed(error);
+        engineTrace(EngineKind::Levnuc);
         const std::string refused = refusalOf(EngineKind::Levnuc, in.EngResultsNPP, engine::kNppResultCount);
         if (!refused.empty()) in.EngResultsNPP.fill(0);
         results_.EngResultsNPP = in.EngResultsNPP;
@@ -169,6 +172,7 @@ public:
         const engine::H2EngineArgs args = H2EngineArgsOf(m_, in);
         std::string error;
         if (!engines_.callH2Engine(engineFor(f), args, error)) return bindingFailed(error);
+        engineTrace(engineFor(f));
         const std::string refused = refusalOf(engineFor(f), in.EngResults, engine::kH2ResultCount);
         if (!refused.empty()) in.EngResults.fill(0);
         engineResultsOf(results_, f) = in.EngResults;
@@ -214,11 +218,25 @@ private:
     // A trace that cannot be written does not change the results: say so and go on.
     template <class Input>
     void trace(const Input& in) {
-        const Facility f = facilityOf(in);
         std::string error;
         if (WriteRunTrace(m_, in, state_.programFolder, error)) return;
-        p_.message("The run trace \"" + runTraceFileName(f) + "\" could not be written in\r" +
-                       state_.programFolder + (error.empty() ? std::string() : "\r" + error),
+        traceNotWritten("run trace", runTraceFileName(facilityOf(in)), state_.programFolder, error);
+    }
+
+    // The engine writes its own trace, in the current folder (the program
+    // folder once the program has started), whether or not it computed.
+    void engineTrace(EngineKind e) {
+        const std::string file = engines_.lastTraceFault(e);
+        if (file.empty()) return;
+        std::error_code ec;
+        const std::string folder = std::filesystem::current_path(ec).string();
+        traceNotWritten("engine trace", file, ec ? state_.programFolder : folder, "");
+    }
+
+    void traceNotWritten(const std::string& what, const std::string& file, const std::string& folder,
+                         const std::string& why) {
+        p_.message("The " + what + " \"" + file + "\" could not be written in\r" + folder +
+                       (why.empty() ? std::string() : "\r" + why),
                    MsgIcon::Warning, "Warning message");
     }
 

@@ -39,7 +39,24 @@ std::string_view engineRefusalRoutineName(EngineKind e) {
     return engine::kLevnucRefusalSymbol;
 }
 
+std::string_view engineTraceFaultRoutineName(EngineKind e) {
+    switch (e) {
+        case EngineKind::Levnuc: return engine::kLevnucTraceFaultSymbol;
+        case EngineKind::Levgen: return engine::kLevgenTraceFaultSymbol;
+        case EngineKind::Levsto: return engine::kLevstoTraceFaultSymbol;
+        case EngineKind::Levtrn: return engine::kLevtrnTraceFaultSymbol;
+    }
+    return engine::kLevnucTraceFaultSymbol;
+}
+
 namespace {
+
+// A routine of the library's text as a string; empty for none.
+std::string textOf(const char* (*routine)()) {
+    if (!routine) return {};
+    const char* text = routine();
+    return text ? std::string(text) : std::string();
+}
 
 // The library's path made absolute, so that dlopen never searches for it.
 std::string libraryPath(const std::string& folder, EngineKind e) {
@@ -91,15 +108,17 @@ void* LibraryEngineBinding::bind(EngineKind e, std::string& error) {
     void* refusal = lookUp(std::string(engineRefusalRoutineName(e)));
     if (!refusal) return nullptr;
     refusals_[static_cast<int>(e)] = reinterpret_cast<EngineRefusalFn>(refusal);
+    // Optional: an older library computes as well, its trace failures unseen.
+    traceFaults_[static_cast<int>(e)] =
+        reinterpret_cast<EngineTraceFaultFn>(dlsym(handle, std::string(engineTraceFaultRoutineName(e)).c_str()));
     routine = symbol;
     return routine;
 }
 
-std::string LibraryEngineBinding::lastRefusal(EngineKind e) const {
-    const EngineRefusalFn refusal = refusals_[static_cast<int>(e)];
-    if (!refusal) return {};
-    const char* reason = refusal();
-    return reason ? std::string(reason) : std::string();
+std::string LibraryEngineBinding::lastRefusal(EngineKind e) const { return textOf(refusals_[static_cast<int>(e)]); }
+
+std::string LibraryEngineBinding::lastTraceFault(EngineKind e) const {
+    return textOf(traceFaults_[static_cast<int>(e)]);
 }
 
 bool LibraryEngineBinding::callLevnuc(const engine::NppEngineArgs& args, std::string& error) {

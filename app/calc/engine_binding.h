@@ -33,6 +33,9 @@ std::string_view engineLibraryFileName(EngineKind e);
 // "levnuc_refusal" ...: the library's routine that tells why its engine's
 // last call computed nothing.
 std::string_view engineRefusalRoutineName(EngineKind e);
+// "levnuc_trace_fault" ...: the library's routine that names the trace file
+// its engine's last call could not write.
+std::string_view engineTraceFaultRoutineName(EngineKind e);
 
 class EngineBinding {
 public:
@@ -48,11 +51,16 @@ public:
     // 0), for the user; empty when it computed. An engine that refuses
     // nothing may keep this default.
     virtual std::string lastRefusal(EngineKind) const { return {}; }
+    // The trace file the engine's last call could not write (its results
+    // stand); empty when it wrote it. An engine without a trace of its own
+    // may keep this default.
+    virtual std::string lastTraceFault(EngineKind) const { return {}; }
 };
 
 // The program's binding: <program folder>/lib<name>.so, opened by absolute
 // path. An engine is bound with its refusal routine, so no engine is ever
-// called whose refusal the run could not learn. A library stays loaded once
+// called whose refusal the run could not learn; its trace fault routine is
+// bound where the library has one (a library built before it lacks it). A library stays loaded once
 // opened (it is never closed); a library or routine that could not be bound
 // is tried again at the next call, so a user who puts the missing file in
 // place need not restart.
@@ -63,6 +71,7 @@ public:
     bool callLevnuc(const engine::NppEngineArgs& args, std::string& error) override;
     bool callH2Engine(EngineKind e, const engine::H2EngineArgs& args, std::string& error) override;
     std::string lastRefusal(EngineKind e) const override;
+    std::string lastTraceFault(EngineKind e) const override;
 
     // True once the engine's routines have been bound.
     bool isBound(EngineKind e) const;
@@ -73,6 +82,7 @@ private:
     std::string folder_;
     void* routines_[4] = {nullptr, nullptr, nullptr, nullptr};
     EngineRefusalFn refusals_[4] = {nullptr, nullptr, nullptr, nullptr};
+    EngineTraceFaultFn traceFaults_[4] = {nullptr, nullptr, nullptr, nullptr};
 };
 
 }  // namespace ovix

@@ -25,11 +25,11 @@ std::string RunTraceText(const CaseModel& m, const NppEngineInput& in);
 std::string RunTraceText(const CaseModel& m, const H2EngineInput& in);
 
 // Writes the trace into the program folder as plain output (one write, no
-// sync): a new file put in place of an earlier one by a rename, so another
-// name of the earlier file (a hard link) keeps its bytes. Nothing but a
-// regular file under the name is replaced, and no link leading out of the
-// program folder is followed. False with a reason in `error`, naming the
-// file where it is no regular file, when it cannot be written.
+// sync): the earlier file's name is removed and a new file made under it,
+// so another name of the earlier file (a hard link) keeps its bytes. Nothing
+// but a regular file under the name is replaced, and no link leading out of
+// the program folder is followed. False with a reason in `error`, naming the
+// file, when it cannot be written.
 template <class Input>
 bool WriteRunTrace(const CaseModel& m, const Input& in, const std::string& programFolder, std::string& error);
 

@@ -1,5 +1,6 @@
 #include "platform/beneath.h"
 
+#include <algorithm>
 #include <atomic>
 #include <cerrno>
 #include <climits>
@@ -385,15 +386,22 @@ bool writeAll(int fd, std::string_view bytes) {
     return true;
 }
 
+constexpr std::string_view kTemporaryHead = ".ovix";
+constexpr std::string_view kTemporaryTail = ".tmp";
+constexpr std::size_t kTemporaryLetters = 6;
+// The engines once put their traces in place through temporaries of their
+// own: the head and tail above around a decimal number of up to ten digits.
+constexpr std::size_t kOldTraceDigits = 10;
+
 // A short temporary name of its own, whatever the target's name: any file
 // that exists can then be replaced. Seeded once: a seed from the system's
 // entropy costs more than the rest of a small write.
 std::string temporaryName() {
     thread_local std::minstd_rand generator{std::random_device{}()};
     static constexpr char kChars[] = "abcdefghijklmnopqrstuvwxyz0123456789";
-    std::string name = ".ovix";
-    for (int k = 0; k < 6; ++k) name += kChars[generator() % 36];
-    return name + ".tmp";
+    std::string name(kTemporaryHead);
+    for (std::size_t k = 0; k < kTemporaryLetters; ++k) name += kChars[generator() % 36];
+    return name.append(kTemporaryTail);
 }
 
 // Gives the new file the old one's owner and group where the process may
@@ -406,19 +414,46 @@ void keepOwnerAndGroup(int fd, const struct stat& old) {
     (void)::fchown(fd, old.st_uid, old.st_gid);
 }
 
-Outcome emptyFolder(int dirFd, int depth) {
-    if (depth > kMaxRemoveDepth) return failed(ELOOP);
+// The names in a folder, "." and ".." left out; false with errno set when
+// it cannot be listed.
+bool namesIn(int dirFd, std::vector<std::string>& names) {
     Fd listing(::openat(dirFd, ".", O_RDONLY | O_DIRECTORY | O_CLOEXEC));
-    if (!listing.valid()) return failed(errno);
+    if (!listing.valid()) return false;
     DIR* d = ::fdopendir(listing.get());
-    if (!d) return failed(errno);
+    if (!d) return false;
     listing.release();  // the listing owns the descriptor now
-    std::vector<std::string> names;
     while (const dirent* e = ::readdir(d)) {
         const std::string n = e->d_name;
         if (n != "." && n != "..") names.push_back(n);
     }
     ::closedir(d);
+    return true;
+}
+
+int removeTemporariesIn(int dirFd, int depthLeft) {
+    std::vector<std::string> names;
+    if (!namesIn(dirFd, names)) return 0;
+    int removed = 0;
+    for (const std::string& n : names) {
+        struct stat st {};
+        if (::fstatat(dirFd, n.c_str(), &st, AT_SYMLINK_NOFOLLOW) != 0) continue;
+        if (S_ISDIR(st.st_mode)) {
+            if (depthLeft <= 0) continue;
+            // Not through a link: one swapped in since the look is refused here.
+            Fd sub(::openat(dirFd, n.c_str(), O_PATH | O_DIRECTORY | O_NOFOLLOW | O_CLOEXEC));
+            if (sub.valid()) removed += removeTemporariesIn(sub.get(), depthLeft - 1);
+        } else if ((S_ISREG(st.st_mode) || S_ISLNK(st.st_mode)) && isTemporaryName(n) &&
+                   ::unlinkat(dirFd, n.c_str(), 0) == 0) {
+            ++removed;
+        }
+    }
+    return removed;
+}
+
+Outcome emptyFolder(int dirFd, int depth) {
+    if (depth > kMaxRemoveDepth) return failed(ELOOP);
+    std::vector<std::string> names;
+    if (!namesIn(dirFd, names)) return failed(errno);
     for (const std::string& n : names) {
         struct stat st {};
         if (::fstatat(dirFd, n.c_str(), &st, AT_SYMLINK_NOFOLLOW) != 0) {
@@ -443,22 +478,35 @@ enum class Sync { Yes, No };
 // Fills a new file; false with errno set when a write failed.
 using Fill = std::function<bool(int fd)>;
 
+// Until the old file's owner and bits have gone over, only the running user
+// may read a new file: the old one may have been readable by fewer people
+// than a new file is.
+mode_t creationMode(const struct stat* old) { return old ? 0600 : 0644; }
+
+// Gives a new file the old one's owner, group and permission bits (with
+// `old`, its status) and fills it; false with errno set when that failed.
+bool fillNewFile(int fd, const struct stat* old, const Fill& fill, Sync sync) {
+    if (old) {
+        keepOwnerAndGroup(fd, *old);
+        // After the owner: a change of owner clears the set-id bits.
+        if (::fchmod(fd, old->st_mode & 07777) != 0) return false;
+    }
+    if (!fill(fd)) return false;
+    return sync == Sync::No || ::fsync(fd) == 0;
+}
+
 // Writes a temporary file beside the spot's name and renames it over that
 // name, so the file under it is a new one and whatever else shared the old
 // file (another hard link, planted or raced in meanwhile) keeps its bytes:
-// no file that exists is ever opened for writing. With `old` (the status of
-// the file replaced) the new file takes its owner, group and permission
-// bits.
+// no file that exists is ever opened for writing, and until the rename the
+// old file stands whole.
 Outcome replaceAt(const Spot& s, const struct stat* old, const Fill& fill, Sync sync) {
-    // Until the old file's owner and bits have gone over, only the running
-    // user may read the new one: the old file may have been readable by
-    // fewer people than a new file is.
     std::string tmp;
     Fd fd;
     for (int attempt = 0; attempt < 16 && !fd.valid(); ++attempt) {
         tmp = temporaryName();
         fd = Fd(::openat(s.dir.get(), tmp.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_NOFOLLOW | O_CLOEXEC,
-                         old ? 0600 : 0644));
+                         creationMode(old)));
         if (!fd.valid() && errno != EEXIST) return failed(errno);
     }
     if (!fd.valid()) return faultOf(Fault::Failed, "No temporary file could be created.");
@@ -467,33 +515,85 @@ Outcome replaceAt(const Spot& s, const struct stat* old, const Fill& fill, Sync 
         ::unlinkat(s.dir.get(), tmp.c_str(), 0);
         return failed(err);
     };
-    if (old) {
-        keepOwnerAndGroup(fd.get(), *old);
-        // After the owner: a change of owner clears the set-id bits.
-        if (::fchmod(fd.get(), old->st_mode & 07777) != 0) return abandon(errno);
-    }
-    if (!fill(fd.get())) return abandon(errno);
-    if (sync == Sync::Yes && ::fsync(fd.get()) != 0) return abandon(errno);
-    if (!fd.close()) return abandon(errno);
+    if (!fillNewFile(fd.get(), old, fill, sync) || !fd.close()) return abandon(errno);
     if (::renameat(s.dir.get(), tmp.c_str(), s.dir.get(), s.name.c_str()) != 0) return abandon(errno);
     return {};
 }
 
+// Puts a new file under the spot's name without a rename: the old regular
+// file's name is removed and the new file created exclusively under it, so
+// no file that exists is opened for writing and every other name of the old
+// file (a hard link, planted or raced in meanwhile) keeps its bytes. A rename
+// over an existing file makes ext4 write the new one out at once, at many
+// times the cost of a small trace; output that nobody reads back need not
+// survive a crash whole. A name made again in between by someone else is
+// left as it is and the write refused: it is never opened.
+Outcome freshAt(const Spot& s, const std::string& shown, const Fill& fill) {
+    const struct stat* old = s.exists ? &s.st : nullptr;
+    // The name was a regular file when it was looked at; should something
+    // else have taken it since, the removal fails on a folder, and whatever
+    // it removed was only a name: nothing under it is opened either way.
+    if (old && ::unlinkat(s.dir.get(), s.name.c_str(), 0) != 0 && errno != ENOENT) return failed(errno);
+    Fd fd(::openat(s.dir.get(), s.name.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_NOFOLLOW | O_CLOEXEC,
+                   creationMode(old)));
+    if (!fd.valid()) {
+        if (errno != EEXIST) return failed(errno);
+        return faultOf(Fault::Failed,
+                       quoted(shown) + " appeared again while it was being written and was left as it is.");
+    }
+    struct stat made {};
+    if (::fstat(fd.get(), &made) == 0 && fillNewFile(fd.get(), old, fill, Sync::No) && fd.close()) return {};
+    // A part of the output is not left to pass for the whole; the name is
+    // removed only while it is still the file made here.
+    const int err = errno;
+    fd.reset();
+    struct stat now {};
+    if (::fstatat(s.dir.get(), s.name.c_str(), &now, AT_SYMLINK_NOFOLLOW) == 0 && now.st_dev == made.st_dev &&
+        now.st_ino == made.st_ino)
+        ::unlinkat(s.dir.get(), s.name.c_str(), 0);
+    return failed(err);
+}
+
+enum class Put { Replace, Fresh };
+
 // The file the place names, links staying beneath followed, gets a new file
 // with the bytes. Only a regular file is replaced; nothing under the name
 // is opened, so a FIFO or device there cannot hold the write or be acted on.
-Outcome putNewFile(const Place& p, std::string_view bytes, Sync sync) {
+Outcome putNewFile(const Place& p, std::string_view bytes, Put put, Sync sync) {
     Base b;
     Spot s;
     const Outcome found = find(p, LastLink::Follow, b, s);
     if (!found.ok()) return found;
     if (s.name.empty() || (s.exists && !S_ISREG(s.st.st_mode))) return notAFile(b.file);
-    return replaceAt(s, s.exists ? &s.st : nullptr, [&](int fd) { return writeAll(fd, bytes); }, sync);
+    const Fill fill = [&](int fd) { return writeAll(fd, bytes); };
+    if (put == Put::Fresh) return freshAt(s, b.file, fill);
+    return replaceAt(s, s.exists ? &s.st : nullptr, fill, sync);
 }
 
 }  // namespace
 
 void resolveStepByStepForTests(bool on) { stepByStep.store(on); }
+
+bool isTemporaryName(std::string_view name) {
+    if (!name.starts_with(kTemporaryHead) || !name.ends_with(kTemporaryTail)) return false;
+    if (name.size() <= kTemporaryHead.size() + kTemporaryTail.size()) return false;
+    const std::string_view middle =
+        name.substr(kTemporaryHead.size(), name.size() - kTemporaryHead.size() - kTemporaryTail.size());
+    const auto digit = [](char c) { return c >= '0' && c <= '9'; };
+    const auto letterOrDigit = [&](char c) { return digit(c) || (c >= 'a' && c <= 'z'); };
+    if (middle.size() == kTemporaryLetters && std::all_of(middle.begin(), middle.end(), letterOrDigit)) return true;
+    return middle.size() <= kOldTraceDigits && std::all_of(middle.begin(), middle.end(), digit);
+}
+
+int removeLeftoverTemporaries(const Place& p, int depth) {
+    Base b;
+    Walk base;
+    if (!openBase(p, Missing::Fail, b, base).ok()) return 0;
+    // No link on the way either: what lies behind one is not the program's.
+    Walk w;
+    if (!walkFolders(b.fd, p.rest, Missing::Fail, nullptr, b, w).ok()) return 0;
+    return removeTemporariesIn(w.dir.get(), depth);
+}
 
 Place placeOfPath(const std::string& path) {
     const auto slash = path.find_last_of('/');
@@ -512,10 +612,11 @@ Outcome checkBeneath(const Place& p) {
     return locate(b, p.rest, LastLink::Follow, Missing::Stop, s);
 }
 
-Outcome replaceBeneath(const Place& p, std::string_view bytes) { return putNewFile(p, bytes, Sync::Yes); }
+Outcome replaceBeneath(const Place& p, std::string_view bytes) { return putNewFile(p, bytes, Put::Replace, Sync::Yes); }
 
-// Plain output is not the user's data: a crash may lose it, so no sync.
-Outcome writePlainBeneath(const Place& p, std::string_view bytes) { return putNewFile(p, bytes, Sync::No); }
+// Plain output is not the user's data: a crash may lose it, so no sync and
+// no rename.
+Outcome writePlainBeneath(const Place& p, std::string_view bytes) { return putNewFile(p, bytes, Put::Fresh, Sync::No); }
 
 Outcome copyBeneath(const Place& from, const Place& to) {
     Base fb, tb;

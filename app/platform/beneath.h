@@ -53,23 +53,26 @@ struct Outcome {
 // not, longer than the file system takes is TooLong.
 Outcome checkBeneath(const Place& place);
 
-// Every write below puts a new file in place by a rename in the target's
-// folder; no file that exists is opened for writing. Another name of the old
-// file (a hard link, planted beforehand or raced in meanwhile, perhaps
-// outside the folder) therefore keeps its bytes, and the new file takes the
-// old one's permission bits, and its owner and group where the process may
-// set them. Anything but a regular file under the name is refused and never
-// opened, so a FIFO or device cannot hold the call or be acted on.
+// Every write below puts a new file under the target's name; no file that
+// exists is opened for writing. Another name of the old file (a hard link,
+// planted beforehand or raced in meanwhile, perhaps outside the folder)
+// therefore keeps its bytes, and the new file takes the old one's permission
+// bits, and its owner and group where the process may set them. Anything but
+// a regular file under the name is refused and never opened, so a FIFO or
+// device cannot hold the call or be acted on. A last name that is a link
+// staying beneath the folder is written through to its target.
 
 // Writes the bytes to a temporary file in the target's folder, synced, and
 // renames it over the target, so a failure leaves the old file as it was
-// and no temporary file. A last name that is a link staying beneath the
-// folder is written through to its target. The temporary name is short and
-// does not grow with the target's, so any file that exists can be replaced.
+// and no temporary file. The temporary name is short and does not grow with
+// the target's, so any file that exists can be replaced.
 Outcome replaceBeneath(const Place& place, std::string_view bytes);
 
-// Writes plain output (a run trace) as replaceBeneath does, but without the
-// sync.
+// Writes plain output (a trace): the old file's name is removed and the new
+// file created under it exclusively, without a sync. The old output is gone
+// before the new one is whole, which output may afford; in exchange no
+// rename over an existing file makes the file system write it out at once.
+// A name that appears again in between is refused, never written through.
 Outcome writePlainBeneath(const Place& place, std::string_view bytes);
 
 // Copies a regular file to a new file under the target's name; neither last
@@ -90,6 +93,17 @@ Outcome makeFolderBeneath(const Place& place);
 // link inside it (a link is removed as the name it is). Its last name may
 // not be a link.
 Outcome removeFolderBeneath(const Place& place);
+
+// Whether a name is one of the temporary names a replace gives its new file
+// (or the engines' traces once gave theirs): what a killed replace leaves.
+bool isTemporaryName(std::string_view name);
+
+// Removes the temporary files killed replaces left in the folder a place
+// names (root/fixed/rest) and its folders down to `depth` levels below it:
+// only regular files and links under a temporary name, a link removed as the
+// name it is; a folder that is a link is not entered. How many were removed;
+// a folder that is missing, a link or unreadable counts none.
+int removeLeftoverTemporaries(const Place& folder, int depth);
 
 // Tests only: resolve without openat2, step by step, as on a kernel that
 // lacks it. Both roads must give the same answers.

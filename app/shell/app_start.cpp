@@ -9,6 +9,7 @@
 #include <functional>
 
 #include "legacy/ui/frm_flow_sheet.h"
+#include "platform/beneath.h"
 #include "platform/locale_settings.h"
 #include "platform/prompter.h"
 #include "platform/qt/qt_help.h"
@@ -35,6 +36,23 @@ void showMaximizedOnScreen(QWidget* w) {
 }
 
 int pixels(int twips, int twipsPerPixel) { return twips / (twipsPerPixel > 0 ? twipsPerPixel : kTwipsPerPixel); }
+
+// Where the program replaces files of its own, and how deep: cases (also in
+// folders a user made below CaseFile), the library with its kind and entry
+// folders, and the program folder itself (the older road's files).
+struct ReplacedFolder {
+    const char* fixed;
+    int depth;
+};
+constexpr ReplacedFolder kReplacedFolders[] = {{"", 0}, {"CaseFile", 2}, {"DataBase", 2}};
+
+// A replace killed midway leaves its temporary file beside the file it
+// was replacing, which stays whole; nobody else removes it. Removal is
+// tidying, so a leftover that cannot be removed is not worth a message.
+void removeLeftoverTemporaries(const std::string& programFolder) {
+    for (const ReplacedFolder& f : kReplacedFolders)
+        (void)fs::removeLeftoverTemporaries({programFolder, f.fixed, ""}, f.depth);
+}
 
 }  // namespace
 
@@ -63,6 +81,7 @@ FrmSplashOVIX* OvixApp::startUpScreen() const { return splash_; }
 MDIMainOVIX* OvixApp::mainWindow() const { return mdi_; }
 
 void OvixApp::Main() {
+    removeLeftoverTemporaries(programFolder_);
     showStartUpScreen();
 
     const ScreenInfo& screen = services_.screen;

@@ -23,6 +23,7 @@ namespace {
 // One per engine and thread: each library holds one engine, but the tests
 // link all three into one program.
 thread_local std::array<std::string, 3> lastRefusalText;
+thread_local std::array<std::string, 3> lastTraceFaultText;
 
 struct Counts {
     int32_t N1, N2, NC;
@@ -157,7 +158,7 @@ const char* traceFileName(H2Engine engine) {
 
 void runH2Engine(H2Engine engine, const H2EngineArgs& a) {
     const Counts n = countsOf(a);
-    EngineTrace trace(traceFileName(engine));
+    EngineTrace trace(traceFileName(engine), lastTraceFaultText[static_cast<std::size_t>(engine)]);
     traceInputs(trace, engine, a, n);
 
     // The core sets its method to 1.0; it gets a copy, so the caller's argument stays.
@@ -171,5 +172,7 @@ void runH2Engine(H2Engine engine, const H2EngineArgs& a) {
 }
 
 const char* lastRefusal(H2Engine engine) { return lastRefusalText[static_cast<std::size_t>(engine)].c_str(); }
+
+const char* lastTraceFault(H2Engine engine) { return lastTraceFaultText[static_cast<std::size_t>(engine)].c_str(); }
 
 }  // namespace ovix::hydrogen

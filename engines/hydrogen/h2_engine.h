@@ -19,4 +19,9 @@ void runH2Engine(H2Engine engine, const engine::H2EngineArgs& args);
 // that engine in the thread.
 const char* lastRefusal(H2Engine engine);
 
+// The trace file the last runH2Engine of that engine in the calling thread
+// could not write; "" when it wrote it or none was made. Valid as
+// lastRefusal is.
+const char* lastTraceFault(H2Engine engine);
+
 }  // namespace ovix::hydrogen

@@ -1,9 +1,11 @@
 #pragma once
 // The one boundary between the program and the four levelised-cost engines.
 //
-// Each engine library (lib<name>.so in the program folder) exports two C
-// routines: the engine, named like the library, and <name>_refusal, which
-// tells why the engine's last call computed nothing. Every argument of an
+// Each engine library (lib<name>.so in the program folder) exports three C
+// routines: the engine, named like the library, <name>_refusal, which tells
+// why the engine's last call computed nothing, and <name>_trace_fault, which
+// names the trace file that call could not write (a library built before it
+// lacks the last one; its traces then fail unseen). Every argument of an
 // engine is passed by reference: the address of a 4-byte integer, of a 4-byte
 // real, or of the first element of an array of them (arrays are numbered from
 // 1 by the engines, element 1 first). The caller owns all storage; the engines
@@ -11,9 +13,10 @@
 // its IDCMethod argument).
 //
 // The program side loads a library with dlopen(<program folder>/lib<name>.so),
-// looks its routines up with dlsym(<name>) and dlsym(<name>_refusal) and calls
-// them through the matching function pointer types below, the engine most
-// conveniently with callLevnuc/callH2Engine.
+// looks its routines up with dlsym(<name>), dlsym(<name>_refusal) and
+// dlsym(<name>_trace_fault) and calls them through the matching function
+// pointer types below, the engine most conveniently with
+// callLevnuc/callH2Engine.
 
 #include <cstdint>
 
@@ -35,6 +38,12 @@ inline constexpr const char* kLevnucRefusalSymbol = "levnuc_refusal";
 inline constexpr const char* kLevgenRefusalSymbol = "levgen_refusal";
 inline constexpr const char* kLevstoRefusalSymbol = "levsto_refusal";
 inline constexpr const char* kLevtrnRefusalSymbol = "levtrn_refusal";
+
+// The trace fault routine of each library.
+inline constexpr const char* kLevnucTraceFaultSymbol = "levnuc_trace_fault";
+inline constexpr const char* kLevgenTraceFaultSymbol = "levgen_trace_fault";
+inline constexpr const char* kLevstoTraceFaultSymbol = "levsto_trace_fault";
+inline constexpr const char* kLevtrnTraceFaultSymbol = "levtrn_trace_fault";
 
 inline constexpr const char* kLevnucLibrary = "liblevnuc.so";
 inline constexpr const char* kLevgenLibrary = "liblevgen.so";
@@ -91,6 +100,13 @@ using LevtrnFn = LevH2Fn;
 // results or no call was made. The text stays valid until the engine is
 // called again in the same thread.
 using EngineRefusalFn = const char* (*)();
+
+// <name>_trace_fault: the name of the trace file that the last call of the
+// library's engine in the calling thread could not write (the results of the
+// call stand all the same), as a NUL-terminated text owned by the library;
+// "" when that call wrote its trace or no call was made. Valid as the
+// refusal's text is.
+using EngineTraceFaultFn = const char* (*)();
 
 }  // extern "C"
 

@@ -1,4 +1,4 @@
-// The NPP engine library: its two exported routines.
+// The NPP engine library: its exported routines.
 #include <type_traits>
 
 #include "engine_abi.h"
@@ -38,3 +38,8 @@ extern "C" OVIX_ENGINE_EXPORT const char* levnuc_refusal() { return ovix::nuclea
 
 static_assert(std::is_same_v<decltype(&levnuc_refusal), EngineRefusalFn>,
               "levnuc_refusal must match the routine type the program calls");
+
+extern "C" OVIX_ENGINE_EXPORT const char* levnuc_trace_fault() { return ovix::nuclear::lastTraceFault(); }
+
+static_assert(std::is_same_v<decltype(&levnuc_trace_fault), EngineTraceFaultFn>,
+              "levnuc_trace_fault must match the routine type the program calls");

@@ -25,6 +25,7 @@ const char* const kStars = "*************";
 
 // One per thread, so that a caller in another thread never reads this one's.
 thread_local std::string lastRefusalText;
+thread_local std::string lastTraceFaultText;
 
 const char* const kResultLabels[engine::kNppResultCount] = {
     "LUEC_E_1",   "LUEC_E_2",   "LUEC_E_3",   "LUEC_E_4",   "LUEC_E_5",   "LUEC_E_6",   "LUEC_E_7",   "OLD_LTEC_1",
@@ -162,7 +163,7 @@ NppInputs inputsOf(const NppEngineArgs& a, const Counts& n) {
 
 void runLevnuc(const NppEngineArgs& a) {
     const Counts n = countsOf(a);
-    EngineTrace trace(kNppTraceFile);
+    EngineTrace trace(kNppTraceFile, lastTraceFaultText);
     traceInputs(trace, a, n);
 
     const NppOutcome outcome = CalcUnitCostsNPP(inputsOf(a, n), *a.IDCMethod);
@@ -177,5 +178,7 @@ void runLevnuc(const NppEngineArgs& a) {
 }
 
 const char* lastRefusal() { return lastRefusalText.c_str(); }
+
+const char* lastTraceFault() { return lastTraceFaultText.c_str(); }
 
 }  // namespace ovix::nuclear

@@ -15,4 +15,8 @@ void runLevnuc(const engine::NppEngineArgs& args);
 // computed or none was made. Valid until the next runLevnuc of the thread.
 const char* lastRefusal();
 
+// The trace file the last runLevnuc of the calling thread could not write;
+// "" when it wrote it or none was made. Valid as lastRefusal is.
+const char* lastTraceFault();
+
 }  // namespace ovix::nuclear

@@ -27,10 +27,17 @@ std::string timeOfDay() {
     return buf;
 }
 
-EngineTrace::EngineTrace(const std::string& fileName) : fileName_(fileName) { text_.reserve(8192); }
+EngineTrace::EngineTrace(const std::string& fileName, std::string& fault) : fileName_(fileName), fault_(fault) {
+    text_.reserve(8192);
+}
 
-// A trace that cannot be written is skipped: the results never depend on it.
-EngineTrace::~EngineTrace() { (void)writeTraceFile(fileName_, text_); }
+// The results never depend on the trace: a failure is only named.
+EngineTrace::~EngineTrace() {
+    if (writeTraceFile(fileName_, text_))
+        fault_.clear();
+    else
+        fault_ = fileName_;
+}
 
 void EngineTrace::line(std::string_view s) {
     text_.append(s);

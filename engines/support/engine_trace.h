@@ -6,7 +6,8 @@
 // The file is written as writeTraceFile writes it (no link leading out of the
 // current folder, no block, a new file put in place of a regular one or of
 // none, so no other name of the old file changes). A trace that cannot be
-// written is skipped silently: the results never depend on it.
+// written leaves the results as they are; its name is kept for the library
+// to tell the program.
 
 #include <cstdint>
 #include <span>
@@ -22,7 +23,9 @@ std::string timeOfDay();
 
 class EngineTrace {
 public:
-    explicit EngineTrace(const std::string& fileName);
+    // `fault` outlives the trace: it is set to the file's name when the
+    // records cannot be written, and emptied when they are.
+    EngineTrace(const std::string& fileName, std::string& fault);
     // Writes the gathered records.
     ~EngineTrace();
     EngineTrace(const EngineTrace&) = delete;
@@ -47,6 +50,7 @@ public:
 private:
     void line(std::string_view s);
     std::string fileName_;
+    std::string& fault_;
     std::string text_;
 };
 

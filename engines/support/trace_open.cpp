@@ -4,7 +4,6 @@
 #include <climits>
 #include <deque>
 #include <optional>
-#include <random>
 #include <string_view>
 #include <utility>
 #include <vector>
@@ -151,37 +150,40 @@ std::size_t writeUpTo(int fd, std::string_view bytes) {
     return done;
 }
 
-// Puts a new file with the bytes under the spot's name: written beside it
-// under a temporary name and renamed over it, so no file that exists is
-// opened for writing and every other name of the old file (a hard link,
-// planted or raced in meanwhile) keeps its bytes. The new file takes the
-// old one's permission bits, and its owner and group where the process may
-// set them.
-bool replaceAt(const Spot& s, std::string_view bytes) {
-    thread_local std::minstd_rand generator{std::random_device{}()};
-    std::string tmp;
-    Fd fd;
+// Puts a new file with the bytes under the spot's name: the old regular
+// file's name is removed and the new file created exclusively under it, so
+// no file that exists is opened for writing and every other name of the old
+// file (a hard link, planted or raced in meanwhile) keeps its bytes. No
+// rename: one over an existing file makes ext4 write the new file out at
+// once, at many times the cost of a trace, which need not survive a crash.
+// A name made again in between is left as it is and nothing is written.
+// The new file takes the old one's permission bits, and its owner and group
+// where the process may set them.
+bool freshAt(const Spot& s, std::string_view bytes) {
+    // Whatever took the name since it was looked at is only unlinked (a
+    // folder not even that), never opened.
+    if (s.exists && ::unlinkat(s.dir.get(), s.name.c_str(), 0) != 0 && errno != ENOENT) return false;
     // Until the old file's owner and bits have gone over, only the running
     // user may read the new one.
-    for (int attempt = 0; attempt < 16 && !fd.valid(); ++attempt) {
-        tmp = ".ovix" + std::to_string(generator()) + ".tmp";
-        fd = Fd(::openat(s.dir.get(), tmp.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_NOFOLLOW | O_CLOEXEC,
-                         s.exists ? 0600 : 0666));
-        if (!fd.valid() && errno != EEXIST) return false;
-    }
+    Fd fd(::openat(s.dir.get(), s.name.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_NOFOLLOW | O_CLOEXEC,
+                   s.exists ? 0600 : 0666));
     if (!fd.valid()) return false;
-    bool written = true;
-    if (s.exists) {
-        struct stat now {};
-        if (::fstat(fd.get(), &now) == 0 && (now.st_uid != s.st.st_uid || now.st_gid != s.st.st_gid))
+    struct stat made {};
+    bool written = ::fstat(fd.get(), &made) == 0;
+    if (written && s.exists) {
+        if (made.st_uid != s.st.st_uid || made.st_gid != s.st.st_gid)
             (void)::fchown(fd.get(), s.st.st_uid, s.st.st_gid);
         // After the owner: a change of owner clears the set-id bits.
         written = ::fchmod(fd.get(), s.st.st_mode & 07777) == 0;
     }
     written = written && writeUpTo(fd.get(), bytes) == bytes.size();
-    if (::close(fd.release()) == 0 && written && ::renameat(s.dir.get(), tmp.c_str(), s.dir.get(), s.name.c_str()) == 0)
-        return true;
-    ::unlinkat(s.dir.get(), tmp.c_str(), 0);
+    if (::close(fd.release()) == 0 && written) return true;
+    // A part of a trace is not left to pass for the whole; the name is
+    // removed only while it is still the file made here.
+    struct stat now {};
+    if (::fstatat(s.dir.get(), s.name.c_str(), &now, AT_SYMLINK_NOFOLLOW) == 0 && now.st_dev == made.st_dev &&
+        now.st_ino == made.st_ino)
+        ::unlinkat(s.dir.get(), s.name.c_str(), 0);
     return false;
 }
 
@@ -202,7 +204,7 @@ bool writeTraceFile(const std::string& name, std::string_view bytes) {
     // Nothing but a regular file is replaced; a FIFO or device under the
     // name is never opened, so it can neither hold the engine nor be acted on.
     if (!spot || (spot->exists && !S_ISREG(spot->st.st_mode))) return false;
-    return replaceAt(*spot, bytes);
+    return freshAt(*spot, bytes);
 }
 
 }  // namespace ovix::engine

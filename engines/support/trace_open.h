@@ -16,9 +16,11 @@ namespace ovix::engine {
 bool createFileIfMissing(const std::string& name);
 
 // Writes the bytes as the file `name` of the current folder: a new file,
-// written beside the old one and renamed over it, so no file that exists is
-// written into and its other names keep their bytes. Only a regular file
-// or a free name is written. False when nothing was written.
+// made exclusively under the name once a regular file there is removed, so
+// no file that exists is written into and its other names keep their bytes.
+// Only a regular file or a free name is written; a name that appears again
+// in between is left as it is. False when the trace was not written whole
+// (a part written is removed).
 bool writeTraceFile(const std::string& name, std::string_view bytes);
 
 }  // namespace ovix::engine

@@ -84,6 +84,46 @@ TEST(EngineBinding, ALibraryWithoutItsRefusalRoutineIsNamedAndNotCalled) {
                                               "\rhas no routine \"levnuc_refusal\".\r\rThe calculation is stopped.");
 }
 
+TEST(EngineBinding, ALibraryWithoutItsTraceFaultRoutineComputesAllTheSame) {
+    // Built before the routine: its traces are not known to fail, and it runs.
+    test::InTempFolder engineTraces;
+    test::TempDir folder;
+    std::filesystem::copy_file(OVIX_LEVNUC_WITHOUT_TRACE_FAULT, folder.file("liblevnuc.so"));
+    LibraryEngineBinding b(folder.path());
+    auto m = test::smallFourFacilityCase();
+    NppEngineInput in;
+    BuildEngineInputNPP(*m, in);
+    std::string error;
+    ASSERT_TRUE(b.callLevnuc(NppEngineArgsOf(*m, in), error)) << error;
+    EXPECT_TRUE(b.isBound(EngineKind::Levnuc));
+    for (int k = 1; k <= engine::kNppResultCount; ++k) EXPECT_EQ(in.EngResultsNPP[k], static_cast<float>(k)) << k;
+    EXPECT_EQ(b.lastRefusal(EngineKind::Levnuc), "");
+    EXPECT_EQ(b.lastTraceFault(EngineKind::Levnuc), "");
+}
+
+// Each engine names the trace it could not write in its last call, and
+// only its own; a call that writes its trace clears the name.
+TEST(EngineBinding, TellsWhichTraceTheLastCallOfAnEngineCouldNotWrite) {
+    test::InTempFolder engineTraces;
+    LibraryEngineBinding b(OVIX_TEST_PROGRAM_DIR);
+    auto m = test::smallFourFacilityCase();
+    std::string error;
+    NppEngineInput npp;
+    BuildEngineInputNPP(*m, npp);
+    H2EngineInput h2s;
+    BuildEngineInputH2(*m, Facility::H2S, h2s);
+    std::filesystem::create_directory("FromKalkyonH2S.txt");
+    ASSERT_TRUE(b.callLevnuc(NppEngineArgsOf(*m, npp), error)) << error;
+    ASSERT_TRUE(b.callH2Engine(EngineKind::Levsto, H2EngineArgsOf(*m, h2s), error)) << error;
+    EXPECT_EQ(b.lastTraceFault(EngineKind::Levnuc), "");
+    EXPECT_EQ(b.lastTraceFault(EngineKind::Levsto), "FromKalkyonH2S.txt");
+    EXPECT_GT(h2s.EngResults[15], 0.0f) << "the results stand";
+
+    std::filesystem::remove("FromKalkyonH2S.txt");
+    ASSERT_TRUE(b.callH2Engine(EngineKind::Levsto, H2EngineArgsOf(*m, h2s), error)) << error;
+    EXPECT_EQ(b.lastTraceFault(EngineKind::Levsto), "");
+}
+
 TEST(EngineBinding, TellsWhyTheLastCallOfAnEngineComputedNothing) {
     test::InTempFolder engineTraces;
     LibraryEngineBinding b(OVIX_TEST_PROGRAM_DIR);

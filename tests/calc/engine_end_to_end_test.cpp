@@ -2,7 +2,11 @@
 // built through the case model, run, and their results checked for sense,
 // and one case small enough to work out by hand.
 
+#include <chrono>
+#include <filesystem>
 #include <memory>
+
+#include <sys/stat.h>
 
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
@@ -10,6 +14,8 @@
 #include "calc/hand_case.h"
 #include "calc/run_cases.h"
 #include "calc/run_test_support.h"
+#include "common/planted_links.h"
+#include "engines/in_temp_folder.h"
 #include "files/chronology_section.h"
 #include "platform/file_system.h"
 
@@ -39,6 +45,55 @@ TEST(EndToEnd, FourFacilitiesOfAPlant) {
     EXPECT_THAT(run.view.actions, ElementsAre("show", "choose 0"));
     for (const char* name : {"out_NPP.txt", "out_Z2IZ.txt", "out_H2S.txt", "out_H2T.txt"})
         EXPECT_TRUE(fs::fileExists(run.programFolder->file(name))) << name;
+}
+
+// An engine trace that cannot be written (a FIFO or a folder under its
+// name) is said as a run trace that cannot be written is, naming the file
+// and its folder, in the run trace's place in the order of messages; the
+// estimate completes with the costs of an untouched run.
+TEST(EndToEnd, AnEngineTraceThatCannotBeWrittenIsSaidAsARunTraceIs) {
+    namespace stdfs = std::filesystem;
+    test::ScriptedPrompter setup;
+    auto m = test::plantFourFacilityCase(setup);
+    const test::EndToEndRun untouched = test::runEndToEnd(*m);
+    ASSERT_EQ(untouched.outcome, RunOutcome::Completed);
+
+    // The program folder is the current folder, as the program makes it.
+    test::InTempFolder program;
+    const std::string folder = stdfs::current_path().string();
+    ASSERT_EQ(::mkfifo("FromKalkyon_withTax.txt", 0644), 0);
+    stdfs::create_directory("FromKalkyonZ2IZ.txt");
+    ASSERT_EQ(::mkfifo("out_H2S.txt", 0644), 0);
+    AppState state;
+    state.programFolder = folder;
+    LibraryEngineBinding engines(OVIX_TEST_PROGRAM_DIR);
+    test::ScriptedPrompter p;
+    test::RecordingView view;
+    EngineResults results;
+    RunOutcome outcome = RunOutcome::Stopped;
+    test::finishesWithin(std::chrono::seconds(20),
+                         [&] { outcome = CalculateHydrogenCost(*m, state, p, engines, view, &results); },
+                         {folder + "/FromKalkyon_withTax.txt", folder + "/out_H2S.txt"});
+    ASSERT_EQ(outcome, RunOutcome::Completed);
+    const auto notWritten = [&](const std::string& what, const std::string& file) {
+        return "The " + what + " \"" + file + "\" could not be written in\r" + folder;
+    };
+    EXPECT_THAT(p.texts(),
+                ElementsAre(notWritten("engine trace", "FromKalkyon_withTax.txt"),
+                            "Nuclear Power Plant seamless completed", notWritten("engine trace", "FromKalkyonZ2IZ.txt"),
+                            "Z2IZ seamless completed",
+                            notWritten("run trace", "out_H2S.txt") + "\r\"out_H2S.txt\" is not a regular file.",
+                            "H2S seamless completed", "H2T seamless completed"));
+    for (std::size_t k : {0u, 2u, 4u}) {
+        EXPECT_EQ(p.messages[k].icon, MsgIcon::Warning);
+        EXPECT_EQ(p.messages[k].title, "Warning message");
+    }
+    EXPECT_EQ(results.EngResultsNPP, untouched.engine.EngResultsNPP);
+    EXPECT_EQ(results.EngResultsZ2IZ, untouched.engine.EngResultsZ2IZ);
+    EXPECT_EQ(results.EngResultsH2S, untouched.engine.EngResultsH2S);
+    EXPECT_EQ(results.EngResultsH2T, untouched.engine.EngResultsH2T);
+    EXPECT_EQ(stdfs::status("FromKalkyon_withTax.txt").type(), stdfs::file_type::fifo);
+    EXPECT_TRUE(stdfs::is_directory("FromKalkyonZ2IZ.txt"));
 }
 
 TEST(EndToEnd, AnNppAlone) {

@@ -265,11 +265,11 @@ TEST_F(RunTrace, PlantedLinksAndFifosNeitherLeadOutNorBlock) {
 // the outside file keeps its bytes.
 TEST_F(RunTrace, ATraceNameSharingAFileOutsideLeavesThatFile) {
     run();
-    const std::string npp = test::readBytes(folder.file("out_NPP.txt"));
-    const std::string h2t = test::readBytes(folder.file("out_H2T.txt"));
+    std::map<std::string, std::string> traces;
+    for (Facility f : kAllFacilities) traces[runTraceFileName(f)] = test::readBytes(folder.file(runTraceFileName(f)));
     test::TempDir outside;
     test::writeBytes(outside.file("victim"), "keep");
-    for (const char* name : {"out_NPP.txt", "out_H2T.txt"}) {
+    for (const auto& [name, bytes] : traces) {
         stdfs::remove(folder.file(name));
         stdfs::create_hard_link(outside.file("victim"), folder.file(name));
     }
@@ -277,9 +277,41 @@ TEST_F(RunTrace, ATraceNameSharingAFileOutsideLeavesThatFile) {
     run();
     EXPECT_EQ(test::snapshot(outside.path()), (std::map<std::string, std::string>{{outside.file("victim"), "keep"}}));
     EXPECT_EQ(stdfs::hard_link_count(outside.file("victim")), 1u);
-    EXPECT_EQ(test::readBytes(folder.file("out_NPP.txt")), npp);
-    EXPECT_EQ(test::readBytes(folder.file("out_H2T.txt")), h2t);
+    for (const auto& [name, bytes] : traces) EXPECT_EQ(test::readBytes(folder.file(name)), bytes) << name;
     for (const std::string& text : p.texts()) EXPECT_NE(text.rfind("The run trace ", 0), 0u) << text;
+}
+
+// A second thread links a file outside the program folder under a trace's
+// name and removes the name again, over and over, while estimates run:
+// whatever the moment the name changes, the outside file keeps its bytes
+// and every estimate completes. A trace whose name was linked again between
+// the removal of the old file and the making of the new one is not written
+// and is said as any trace that cannot be written is.
+TEST_F(RunTrace, ANameLinkedAndUnlinkedMeanwhileGetsNothingWrittenOutside) {
+    test::TempDir outside;
+    const std::string victim = outside.file("victim");
+    test::writeBytes(victim, "keep");
+    for (Facility f : kAllFacilities) {
+        const std::string name = runTraceFileName(f);
+        SCOPED_TRACE(name);
+        const std::string refused = "The run trace \"" + name + "\" could not be written in\r" + folder.path() +
+                                    "\r\"" + name + "\" appeared again while it was being written and was left as it is.";
+        long refusals = 0;
+        const long runs = test::writeWhileALinkerRaces(victim, folder.file(name), 300ms, [&] {
+            p.clear();
+            const RunOutcome o = CalculateHydrogenCost(*m, state, p, engines, view);
+            EXPECT_EQ(o, RunOutcome::Completed);
+            for (const std::string& text : p.texts()) {
+                if (text.rfind("The run trace ", 0) != 0) continue;
+                ++refusals;
+                EXPECT_EQ(text, refused);
+            }
+            return o == RunOutcome::Completed;
+        });
+        EXPECT_LT(refusals, runs) << "some traces are written";
+        EXPECT_EQ(test::snapshot(outside.path()), (std::map<std::string, std::string>{{victim, "keep"}}));
+        EXPECT_EQ(stdfs::hard_link_count(victim), 1u);
+    }
 }
 
 }  // namespace

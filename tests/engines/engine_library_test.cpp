@@ -1,5 +1,5 @@
 // The four engine libraries as the program uses them: loaded from the program
-// folder by absolute path, their engine and refusal routines looked up by name
+// folder by absolute path, their routines looked up by name
 // and called.
 #include <spawn.h>
 #include <sys/wait.h>
@@ -100,13 +100,13 @@ protected:
     InTempFolder folder_;
 };
 
-TEST_F(EngineLibrary, ExportsItsTwoRoutinesAndNothingElse) {
-    const std::array<const char*, 3> libraries[] = {
-        {engine::kLevnucLibrary, engine::kLevnucSymbol, engine::kLevnucRefusalSymbol},
-        {engine::kLevgenLibrary, engine::kLevgenSymbol, engine::kLevgenRefusalSymbol},
-        {engine::kLevstoLibrary, engine::kLevstoSymbol, engine::kLevstoRefusalSymbol},
-        {engine::kLevtrnLibrary, engine::kLevtrnSymbol, engine::kLevtrnRefusalSymbol}};
-    for (const auto& [library, symbol, refusal] : libraries) {
+TEST_F(EngineLibrary, ExportsItsThreeRoutinesAndNothingElse) {
+    const std::array<const char*, 4> libraries[] = {
+        {engine::kLevnucLibrary, engine::kLevnucSymbol, engine::kLevnucRefusalSymbol, engine::kLevnucTraceFaultSymbol},
+        {engine::kLevgenLibrary, engine::kLevgenSymbol, engine::kLevgenRefusalSymbol, engine::kLevgenTraceFaultSymbol},
+        {engine::kLevstoLibrary, engine::kLevstoSymbol, engine::kLevstoRefusalSymbol, engine::kLevstoTraceFaultSymbol},
+        {engine::kLevtrnLibrary, engine::kLevtrnSymbol, engine::kLevtrnRefusalSymbol, engine::kLevtrnTraceFaultSymbol}};
+    for (const auto& [library, symbol, refusal, traceFault] : libraries) {
         const std::string path = std::string(OVIX_TEST_PROGRAM_DIR) + "/" + library;
         std::istringstream listing(runProgram({"nm", "-D", "--defined-only", path}));
         std::set<std::string> ours;
@@ -118,7 +118,7 @@ TEST_F(EngineLibrary, ExportsItsTwoRoutinesAndNothingElse) {
             EXPECT_NE(name.rfind("_Z", 0), 0u) << library << " exports the C++ symbol " << name;
             if (!isForeignSymbol(name)) ours.insert(name);
         }
-        EXPECT_EQ(ours, (std::set<std::string>{symbol, refusal})) << library;
+        EXPECT_EQ(ours, (std::set<std::string>{symbol, refusal, traceFault})) << library;
     }
 }
 

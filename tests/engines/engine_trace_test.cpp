@@ -5,6 +5,7 @@
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
+#include <functional>
 #include <map>
 #include <sstream>
 #include <string>
@@ -17,7 +18,6 @@
 #include "engine_cases.h"
 #include "in_temp_folder.h"
 #include "near.h"
-#include "support/trace_open.h"
 
 namespace ovix::test {
 namespace {
@@ -323,38 +323,72 @@ TEST_F(EngineTrace, RefusedHydrogenCallSaysWhyBeforeItsZeroOutput) {
     }
 }
 
+// Every engine of the four libraries with its trace file, called as the
+// program calls it, and the library's word on the trace afterwards.
+struct TracedEngine {
+    const char* trace;
+    std::function<std::vector<float>()> call;
+    EngineTraceFaultFn fault;
+};
+
+std::vector<TracedEngine> tracedEngines() {
+    std::vector<TracedEngine> all;
+    const auto levnuc = loadEngine<LevnucFn>(OVIX_TEST_PROGRAM_DIR, engine::kLevnucLibrary, engine::kLevnucSymbol);
+    // The NPP on its reprocessing back end, with its side file.
+    all.push_back({"FromKalkyon_withTax.txt",
+                   [levnuc] {
+                       NppCase npp = fullNppCase();
+                       npp.backEndCode = 1;
+                       engine::callLevnuc(levnuc, npp.args());
+                       return npp.results;
+                   },
+                   loadEngine<EngineTraceFaultFn>(OVIX_TEST_PROGRAM_DIR, engine::kLevnucLibrary,
+                                                  engine::kLevnucTraceFaultSymbol)});
+    const char* faultSymbols[] = {engine::kLevgenTraceFaultSymbol, engine::kLevstoTraceFaultSymbol,
+                                  engine::kLevtrnTraceFaultSymbol};
+    for (std::size_t k = 0; k < std::size(kH2Engines); ++k) {
+        const H2Engine& e = kH2Engines[k];
+        const auto fn = loadEngine<LevH2Fn>(OVIX_TEST_PROGRAM_DIR, e.library, e.symbol);
+        all.push_back({e.trace,
+                       [fn] {
+                           H2Case c = fullH2Case();
+                           engine::callH2Engine(fn, c.args());
+                           return c.results;
+                       },
+                       loadEngine<EngineTraceFaultFn>(OVIX_TEST_PROGRAM_DIR, e.library, faultSymbols[k])});
+    }
+    return all;
+}
+
 // What a hostile archive can leave under the engines' file names in the
 // current folder: a link leading out (to a file or to none) is not
-// followed, a link staying inside is, a FIFO is passed over without
-// waiting, and a hard link of an outside file is not written into; each
-// call returns the results of an untouched call, and nothing outside
-// changes.
+// followed, a link staying inside is, a FIFO or a folder is passed over
+// without waiting, and a hard link of an outside file is not written into.
+// Each call returns the results of an untouched call, nothing outside
+// changes, and each library names the trace it could not write.
 TEST_F(EngineTrace, PlantedLinksAndFifosNeitherLeadOutNorBlock) {
     using namespace std::chrono_literals;
     namespace stdfs = std::filesystem;
-    const auto levnuc = loadEngine<LevnucFn>(OVIX_TEST_PROGRAM_DIR, engine::kLevnucLibrary, engine::kLevnucSymbol);
-    std::vector<LevH2Fn> h2;
-    for (const auto& e : kH2Engines) h2.push_back(loadEngine<LevH2Fn>(OVIX_TEST_PROGRAM_DIR, e.library, e.symbol));
-    // Every call of the row: the NPP on its reprocessing back end (with its
-    // side file) and the three hydrogen engines.
+    const std::vector<TracedEngine> engines = tracedEngines();
     const auto callAll = [&] {
         std::vector<std::vector<float>> results;
-        NppCase npp = fullNppCase();
-        npp.backEndCode = 1;
-        engine::callLevnuc(levnuc, npp.args());
-        results.push_back(npp.results);
-        for (LevH2Fn fn : h2) {
-            H2Case c = fullH2Case();
-            engine::callH2Engine(fn, c.args());
-            results.push_back(c.results);
-        }
+        for (const TracedEngine& e : engines) results.push_back(e.call());
         return results;
     };
+    const auto faults = [&] {
+        std::vector<std::string> named;
+        for (const TracedEngine& e : engines) named.push_back(e.fault());
+        return named;
+    };
     const auto untouched = callAll();
+    const std::vector<std::string> none(engines.size(), "");
+    std::vector<std::string> every;
+    for (const TracedEngine& e : engines) every.push_back(e.trace);
+    EXPECT_EQ(faults(), none);
 
     const std::string here = stdfs::canonical(folder_.dir().path()).string();
-    const std::vector<std::string> files = {"FromKalkyon_withTax.txt", "FromKalkyonZ2IZ.txt", "FromKalkyonH2S.txt",
-                                            "FromKalkyonH2T.txt", "Reprocessing Cost.txt"};
+    std::vector<std::string> files = every;
+    files.push_back("Reprocessing Cost.txt");
     std::vector<std::string> fifos;
     for (const std::string& f : files) fifos.push_back(here + "/" + f);
     for (Plant plant : {Plant::TargetLinkOut, Plant::DanglingLinkOut, Plant::LinkInside, Plant::Fifo}) {
@@ -363,8 +397,13 @@ TEST_F(EngineTrace, PlantedLinksAndFifosNeitherLeadOutNorBlock) {
         for (const std::string& f : files) test::plant(plant, here, outside.path(), f, "", "Keep/" + f);
         const auto before = snapshot(outside.path());
         std::vector<std::vector<float>> results;
-        finishesWithin(20s, [&] { results = callAll(); }, fifos);
+        std::vector<std::string> named;
+        finishesWithin(20s, [&] {
+            results = callAll();
+            named = faults();
+        }, fifos);
         EXPECT_EQ(results, untouched);
+        EXPECT_EQ(named, plant == Plant::LinkInside ? none : every);
         EXPECT_EQ(snapshot(outside.path()), before);
         for (const std::string& f : files) {
             SCOPED_TRACE(f);
@@ -383,6 +422,15 @@ TEST_F(EngineTrace, PlantedLinksAndFifosNeitherLeadOutNorBlock) {
         }
     }
 
+    // A folder under a trace's name is no file either; it stays as it was.
+    for (const std::string& f : files) {
+        stdfs::remove(here + "/" + f);
+        stdfs::create_directory(here + "/" + f);
+    }
+    EXPECT_EQ(callAll(), untouched);
+    EXPECT_EQ(faults(), every);
+    for (const std::string& f : files) EXPECT_TRUE(stdfs::is_empty(here + "/" + f)) << f;
+
     // Each name a hard link of a file outside (two names of one file): the
     // traces are written as new files under their names and the side file,
     // which exists, is left as it is, so the outside files keep their bytes.
@@ -395,6 +443,7 @@ TEST_F(EngineTrace, PlantedLinksAndFifosNeitherLeadOutNorBlock) {
     }
     const auto before = snapshot(outside.path());
     EXPECT_EQ(callAll(), untouched);
+    EXPECT_EQ(faults(), none);
     EXPECT_EQ(snapshot(outside.path()), before);
     for (const std::string& f : files) {
         SCOPED_TRACE(f);
@@ -409,28 +458,38 @@ TEST_F(EngineTrace, PlantedLinksAndFifosNeitherLeadOutNorBlock) {
     }
 }
 
-// A second thread links a file outside the folder under a trace's name and
-// removes the name again, over and over, while the trace is written there:
-// whatever the moment the name changes, every write succeeds and the
-// outside file never gets a byte.
+// A second thread links a file outside the folder under an engine's trace
+// name and removes the name again, over and over, while that engine runs:
+// whatever the moment the name changes, the outside file never gets a
+// byte and the results stand. A trace whose name was linked again between
+// the removal of the old file and the making of the new one is not written,
+// and its library names it.
 TEST_F(EngineTrace, ANameLinkedAndUnlinkedMeanwhileGetsNothingWrittenOutside) {
     namespace stdfs = std::filesystem;
     TempDir outside;
     const std::string victim = outside.file("victim");
     writeBytes(victim, "keep");
-    const std::string name = "FromKalkyon_withTax.txt";
-    const std::string target = file(name.c_str());
-    const std::string trace(4096, 't');
-    const long written = writeWhileALinkerRaces(victim, target, std::chrono::seconds(1), [&] {
-        const bool ok = engine::writeTraceFile(name, trace);
-        EXPECT_TRUE(ok);
-        return ok;
-    });
-    EXPECT_GT(written, 0);
-    EXPECT_EQ(snapshot(outside.path()), (std::map<std::string, std::string>{{victim, "keep"}}));
-    EXPECT_EQ(stdfs::hard_link_count(victim), 1u);
-    for (const auto& e : stdfs::directory_iterator(folder_.dir().path()))
-        EXPECT_EQ(e.path().filename().string(), name) << "no temporary file is left";
+    for (const TracedEngine& e : tracedEngines()) {
+        SCOPED_TRACE(e.trace);
+        const std::vector<float> untouched = e.call();
+        const std::string target = file(e.trace);
+        long traced = 0;
+        const long calls = writeWhileALinkerRaces(victim, target, std::chrono::milliseconds(400), [&] {
+            EXPECT_EQ(e.call(), untouched);
+            const std::string fault = e.fault();
+            if (fault.empty()) ++traced;
+            EXPECT_TRUE(fault.empty() || fault == e.trace) << fault;
+            return fault.empty() || fault == e.trace;
+        });
+        EXPECT_GT(traced, 0) << "of " << calls;
+        EXPECT_EQ(snapshot(outside.path()), (std::map<std::string, std::string>{{victim, "keep"}}));
+        EXPECT_EQ(stdfs::hard_link_count(victim), 1u);
+        for (const auto& entry : stdfs::directory_iterator(folder_.dir().path())) {
+            const std::string name = entry.path().filename().string();
+            EXPECT_TRUE(name == e.trace || name == "Reprocessing Cost.txt" || name.rfind("FromKalkyon", 0) == 0)
+                << "no temporary file is left: " << name;
+        }
+    }
 }
 
 }  // namespace

@@ -6,6 +6,7 @@
 // it.
 
 #include <algorithm>
+#include <csignal>
 #include <chrono>
 #include <filesystem>
 #include <functional>
@@ -15,7 +16,9 @@
 #include <vector>
 
 #include <gtest/gtest.h>
+#include <fcntl.h>
 #include <grp.h>
+#include <sys/resource.h>
 #include <sys/stat.h>
 #include <sys/wait.h>
 #include <unistd.h>
@@ -433,8 +436,8 @@ TEST_P(PathWrite, AtomicWriteDoesNotKeepAHardLink) {
     EXPECT_EQ(readBytes(file("other.cas")), "old");
 }
 
-// Plain output is written over the old file and cut to its own length, so a
-// shorter text leaves nothing of a longer one; a failure says why.
+// Plain output leaves exactly its own bytes, so a shorter text leaves
+// nothing of a longer one, and no other file; a failure says why.
 TEST_P(PathWrite, PlainWriteLeavesExactlyTheNewBytes) {
     const std::string path = file("out_NPP.txt");
     for (const std::string& bytes : {std::string("a longer first text\r\n"), std::string("short\r\n"),
@@ -507,12 +510,20 @@ TEST_P(PathWrite, APlainWriteOrACopyPutsANewFileInPlace) {
             EXPECT_EQ(permsOf(file(w.reached)), stdfs::perms(0640));
             EXPECT_EQ(stdfs::is_symlink(file(w.name)), w.lastIsLink);
 
-            // Once the file has one name, the next write still puts a new one in place.
+            // Once the file has one name, the next write still puts a new one
+            // in place: the old file, held open (so its inode cannot be taken
+            // again by the new one), keeps its bytes.
+            const int held = ::open(file(w.reached).c_str(), O_RDONLY | O_CLOEXEC);
+            ASSERT_GE(held, 0);
             struct stat before {}, after {};
-            ASSERT_EQ(::stat(file(w.reached).c_str(), &before), 0);
+            ASSERT_EQ(::fstat(held, &before), 0);
             ASSERT_TRUE(k.write(file(w.name), "again").ok());
             ASSERT_EQ(::stat(file(w.reached).c_str(), &after), 0);
             EXPECT_NE(after.st_ino, before.st_ino);
+            char old[16] = {};
+            EXPECT_EQ(::pread(held, old, sizeof old, 0), 7);
+            EXPECT_EQ(std::string(old), "trace\r\n");
+            ::close(held);
             EXPECT_EQ(readBytes(file(w.reached)), "again");
             EXPECT_EQ(permsOf(file(w.reached)), stdfs::perms(0640));
             std::vector<std::string> top{"Keep", "Via"};
@@ -528,7 +539,10 @@ TEST_P(PathWrite, APlainWriteOrACopyPutsANewFileInPlace) {
 // A second thread links a file outside the folder under the target's name
 // and removes the name again, over and over, while traces are written and
 // copied there: whatever the moment the name changes, the outside file
-// never gets a byte, and every write succeeds.
+// never gets a byte. A copy renames its file over the name and always
+// succeeds; a trace removes the old name and makes its file exclusively, so
+// a name linked again in between is refused, and says so, never written
+// through.
 TEST_P(PathWrite, ANameLinkedAndUnlinkedMeanwhileGetsNothingWrittenOutside) {
     test::TempDir elsewhere, sources;
     const std::string victim = elsewhere.file("victim");
@@ -537,26 +551,87 @@ TEST_P(PathWrite, ANameLinkedAndUnlinkedMeanwhileGetsNothingWrittenOutside) {
     writeBytes(source, "plot data\r\n");
     const std::string trace(4096, 't');
     using Write = std::function<fs::Outcome(const std::string& path)>;
-    const std::pair<const char*, Write> writes[] = {
-        {"out_NPP.txt", [&](const std::string& path) { return plain(path, trace); }},
-        {"plot_hyd.txt",
-         [&](const std::string& path) { return fs::copyBeneath(fs::placeOfPath(source), fs::placeOfPath(path)); }},
+    struct Row {
+        const char* name;
+        Write write;
+        bool mayBeRefused;
     };
-    for (const auto& [name, write] : writes) {
-        SCOPED_TRACE(name);
-        const std::string target = file(name);
+    const Row rows[] = {
+        {"out_NPP.txt", [&](const std::string& path) { return plain(path, trace); }, true},
+        {"plot_hyd.txt",
+         [&](const std::string& path) { return fs::copyBeneath(fs::placeOfPath(source), fs::placeOfPath(path)); },
+         false},
+    };
+    for (const Row& row : rows) {
+        SCOPED_TRACE(row.name);
+        const std::string target = file(row.name);
+        const std::string refused =
+            "\"" + std::string(row.name) + "\" appeared again while it was being written and was left as it is.";
+        long written = 0;
         const long done = test::writeWhileALinkerRaces(victim, target, 1s, [&] {
-            const fs::Outcome o = write(target);
-            EXPECT_TRUE(o.ok()) << o.why;
-            return o.ok();
+            const fs::Outcome o = row.write(target);
+            if (o.ok()) {
+                ++written;
+                return true;
+            }
+            EXPECT_TRUE(row.mayBeRefused) << o.why;
+            EXPECT_EQ(o.why, refused);
+            return row.mayBeRefused && o.why == refused;
         });
-        EXPECT_GT(done, 0);
+        EXPECT_GT(written, 0) << "of " << done;
         EXPECT_EQ(snapshot(elsewhere.path()), (std::map<std::string, std::string>{{victim, "keep"}}));
         EXPECT_EQ(stdfs::hard_link_count(victim), 1u);
         std::vector<std::string> left = entriesOf(folder);
-        EXPECT_TRUE(left.empty() || left == std::vector<std::string>{name}) << ::testing::PrintToString(left);
+        EXPECT_TRUE(left.empty() || left == std::vector<std::string>{row.name}) << ::testing::PrintToString(left);
         stdfs::remove(target);
     }
+}
+
+// A replace killed midway (here by the file size limit, as it writes)
+// leaves the old file whole and its temporary beside it. The tidying of the
+// next start knows that name for a replace's own and removes it, and
+// nothing of another name.
+TEST_P(PathWrite, AKilledReplaceLeavesATemporaryThatTheTidyingRemoves) {
+    writeBytes(file("case.cas"), "old");
+    writeBytes(file("notes.tmp"), "mine");
+    const pid_t pid = ::fork();
+    ASSERT_GE(pid, 0);
+    if (pid == 0) {
+        const rlimit none{0, 0}, small{4096, 4096};
+        ::setrlimit(RLIMIT_CORE, &none);
+        ::signal(SIGXFSZ, SIG_DFL);
+        ::setrlimit(RLIMIT_FSIZE, &small);
+        (void)replace(file("case.cas"), std::string(65536, 'n'));
+        ::_exit(0);
+    }
+    int status = 0;
+    ASSERT_EQ(::waitpid(pid, &status, 0), pid);
+    ASSERT_TRUE(WIFSIGNALED(status) && WTERMSIG(status) == SIGXFSZ) << "the replace was to be killed midway";
+    EXPECT_EQ(readBytes(file("case.cas")), "old");
+    std::vector<std::string> left = entriesOf(folder);
+    ASSERT_EQ(left.size(), 3u) << ::testing::PrintToString(left);
+    const std::string temporary = left[0];
+    EXPECT_EQ(left, (std::vector<std::string>{temporary, "case.cas", "notes.tmp"}));
+    EXPECT_TRUE(fs::isTemporaryName(temporary)) << temporary;
+
+    EXPECT_EQ(fs::removeLeftoverTemporaries(fs::Place{folder, "", ""}, 0), 1);
+    EXPECT_EQ(entriesOf(folder), (std::vector<std::string>{"case.cas", "notes.tmp"}));
+    EXPECT_EQ(readBytes(file("case.cas")), "old");
+}
+
+// Only the names the replace gives its temporaries (six small letters or
+// digits), and those the engines' traces once had (up to ten digits), are
+// a leftover's; a name that merely looks like one is the user's.
+TEST(TemporaryName, OnlyTheProgramsOwnTemporaryNamesCount) {
+    const std::pair<const char*, bool> names[] = {
+        {".ovixk3m9q2.tmp", true},   {".ovix000000.tmp", true},    {".ovix7.tmp", true},
+        {".ovix1234567890.tmp", true}, {".ovix.tmp", false},        {".ovix12.tmpx", false},
+        {"ovix1.tmp", false},        {"notes.tmp", false},         {".ovixK3m9q2.tmp", false},
+        {".ovixk3m9q.tmp", false},   {".ovixk3m9q2x.tmp", false},  {".ovix12345678901.tmp", false},
+        {"x.ovix12.tmp", false},     {".ovix12.tmp.bak", false},   {".ovix-12.tmp", false},
+        {".ovix12 .tmp", false},     {".OVIX12.tmp", false},       {".ovix12.TMP", false},
+    };
+    for (const auto& [name, temporary] : names) EXPECT_EQ(fs::isTemporaryName(name), temporary) << name;
 }
 
 }  // namespace

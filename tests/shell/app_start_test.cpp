@@ -1,4 +1,8 @@
+#include <algorithm>
 #include <filesystem>
+#include <map>
+
+#include <sys/stat.h>
 
 #include <QLineEdit>
 #include <QListWidget>
@@ -253,6 +257,79 @@ TEST_F(StartTest, ScreensShareTheProcesssOneEngineBindingFromTheProgramFolder) {
     std::string error;
     EXPECT_FALSE(own.engines().callLevnuc(engine::NppEngineArgs{}, error)) << "no library in a test's folder";
     EXPECT_NE(error.find("\"liblevnuc.so\" could not be loaded from\r" + program.path()), std::string::npos) << error;
+}
+
+// What stands beneath a folder, by relative path: a file's bytes, a link's
+// target, or what else it is; links are not followed.
+std::map<std::string, std::string> tree(const std::string& folder) {
+    namespace stdfs = std::filesystem;
+    std::map<std::string, std::string> seen;
+    for (const auto& e : stdfs::recursive_directory_iterator(folder)) {
+        const std::string at = e.path().lexically_relative(folder).string();
+        const stdfs::file_status st = e.symlink_status();
+        if (stdfs::is_symlink(st))
+            seen[at] = "link to " + stdfs::read_symlink(e.path()).string();
+        else if (stdfs::is_regular_file(st))
+            seen[at] = readBytes(e.path().string());
+        else
+            seen[at] = stdfs::is_directory(st) ? "<folder>" : "<other>";
+    }
+    return seen;
+}
+
+// A replace killed midway leaves its temporary file beside the file it was
+// replacing. The next start removes those leftovers beneath the program
+// folder: in the folder itself, the case folder and the library with its
+// kind and entry folders. Nothing else goes: no file of another name, no
+// FIFO or folder under such a name, nothing behind a folder link; a link
+// under such a name goes as the name it is, its target untouched.
+TEST_F(StartTest, LeftoverTemporariesGoAtStartAndNothingElse) {
+    namespace stdfs = std::filesystem;
+    const std::string root = program.path();
+    TempDir outside;
+    writeBytes(outside.file("victim"), "keep");
+    writeBytes(outside.file("Kind/.ovix66.tmp"), "outside");
+    const std::map<std::string, std::string> outsideBefore = tree(outside.path());
+
+    const std::vector<std::string> leftovers = {
+        ".ovix7.tmp",                         // an engine trace's, from an earlier build
+        "CaseFile/.ovixk3m9q2.tmp",           // a case's
+        "CaseFile/Mine/.ovix0042.tmp",        // a case kept in a folder of the user's
+        "DataBase/.ovixa1b2c3.tmp",           // the currency list's
+        "DataBase/NPP/.ovixzz99zz.tmp",       // ...
+        "DataBase/NPP/Entry/.ovix123456.tmp", // a library entry's file
+    };
+    for (const std::string& f : leftovers) writeBytes(root + "/" + f, "half a fil");
+    stdfs::create_symlink(outside.file("victim"), root + "/CaseFile/.ovixlnk001.tmp");
+    stdfs::create_symlink(outside.file("Kind"), root + "/DataBase/H2S");
+
+    const std::map<std::string, std::string> kept = {
+        {"CaseFile/Case.cas", "whole"},
+        {"CaseFile/.ovix12.tmpx", "x"},
+        {"CaseFile/ovix1.tmp", "x"},
+        {"CaseFile/notes.tmp", "x"},
+        {".ovix.tmp", "x"},
+        {"DataBase/NPP/Entry/.ovixAB12cd.tmp", "x"},     // not the replace's letters
+        {"DataBase/NPP/Entry/.ovixab12c.tmp", "x"},      // one letter short
+        {"DataBase/.ovix12345678901.tmp", "x"},          // one digit too many
+        {"DataBase/NPP/Entry/A_TDNPP.dbf", "entry"},
+    };
+    for (const auto& [f, bytes] : kept) writeBytes(root + "/" + f, bytes);
+    stdfs::create_directories(root + "/DataBase/.ovix99.tmp");
+    ASSERT_EQ(::mkfifo((root + "/CaseFile/.ovix55.tmp").c_str(), 0644), 0);
+    std::map<std::string, std::string> expected = tree(root);
+    for (const std::string& f : leftovers) expected.erase(f);
+    expected.erase("CaseFile/.ovixlnk001.tmp");
+
+    start(ShellSetup{});
+    std::map<std::string, std::string> after = tree(root);
+    // What the start itself makes (the currency list) is no concern here.
+    for (auto it = after.begin(); it != after.end();)
+        it = expected.count(it->first) || leftovers.end() != std::find(leftovers.begin(), leftovers.end(), it->first)
+                 ? std::next(it)
+                 : after.erase(it);
+    EXPECT_EQ(after, expected);
+    EXPECT_EQ(tree(outside.path()), outsideBefore);
 }
 
 }  // namespace
