@@ -36,6 +36,21 @@ std::string withPreviousValueKept(const std::string& problem) {
     return problem + "\r\r" + kPreviousValueKept;
 }
 
+EntryValueFault entryValueFault(double v, EntryKind kind) {
+    if (!fitsFourBytes(v)) return EntryValueFault::TooLarge;
+    if (kind == EntryKind::NonNegative && v < 0) return EntryValueFault::Negative;
+    if (kind == EntryKind::SharePercent && (v < 0 || v > 100)) return EntryValueFault::OutsideShare;
+    if (kind == EntryKind::RatePercent && (v < -100 || v > 100)) return EntryValueFault::OutsideRate;
+    if (isWholeKind(kind)) {
+        if (v != std::floor(v)) return EntryValueFault::NotWhole;
+        if (v < std::numeric_limits<std::int32_t>::min() || v > std::numeric_limits<std::int32_t>::max())
+            return EntryValueFault::TooLarge;
+        if (kind == EntryKind::WholeNonNegative && v < 0) return EntryValueFault::NegativeWhole;
+        if (kind == EntryKind::WholeAtLeastOne && v < 1) return EntryValueFault::BelowOne;
+    }
+    return EntryValueFault::None;
+}
+
 EntryCheck checkNumericEntry(std::string_view text, EntryKind kind, const std::string& what) {
     if (isBlankText(text)) {
         if (kind == EntryKind::WholeAtLeastOne)
@@ -50,22 +65,21 @@ EntryCheck checkNumericEntry(std::string_view text, EntryKind kind, const std::s
         return refused(typed + " is not a number " + (what.empty() ? std::string("this entry") : "\"" + what + "\"") +
                        " can take.\r\rPlease enter a number, with \".\" as decimal symbol.");
     }
-    if (!fitsFourBytes(*v)) return refused(typed + " is too large for " + named(what) + ".");
-    if (kind == EntryKind::NonNegative && *v < 0)
-        return refused(named(what) + " cannot be negative (" + typed + ").\r\rPlease enter zero or a positive number.");
-    if (kind == EntryKind::SharePercent && (*v < 0 || *v > 100))
-        return refused(named(what) + " must lie between 0 % and 100 % (" + typed + ").");
-    if (kind == EntryKind::RatePercent && (*v < -100 || *v > 100))
-        return refused(named(what) + " must lie between -100 % and 100 % (" + typed + ").");
-    if (isWholeKind(kind)) {
-        if (*v != std::floor(*v))
+    switch (entryValueFault(*v, kind)) {
+        case EntryValueFault::None: break;
+        case EntryValueFault::TooLarge: return refused(typed + " is too large for " + named(what) + ".");
+        case EntryValueFault::Negative:
+            return refused(named(what) + " cannot be negative (" + typed + ").\r\rPlease enter zero or a positive number.");
+        case EntryValueFault::OutsideShare:
+            return refused(named(what) + " must lie between 0 % and 100 % (" + typed + ").");
+        case EntryValueFault::OutsideRate:
+            return refused(named(what) + " must lie between -100 % and 100 % (" + typed + ").");
+        case EntryValueFault::NotWhole:
             return refused(named(what) + " takes whole numbers only (" + typed + ").\r\rPlease enter a whole number.");
-        if (*v < std::numeric_limits<std::int32_t>::min() || *v > std::numeric_limits<std::int32_t>::max())
-            return refused(typed + " is too large for " + named(what) + ".");
-        if (kind == EntryKind::WholeNonNegative && *v < 0)
+        case EntryValueFault::NegativeWhole:
             return refused(named(what) + " cannot be negative (" + typed +
                            ").\r\rPlease enter zero or a positive whole number.");
-        if (kind == EntryKind::WholeAtLeastOne && *v < 1)
+        case EntryValueFault::BelowOne:
             return refused(named(what) + " must be at least 1 (" + typed + ").\r\rPlease enter a whole number of 1 or more.");
     }
     return {*v, {}};

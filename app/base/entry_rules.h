@@ -49,6 +49,12 @@ struct EntryCheck {
 // kPreviousValueKept.
 EntryCheck checkNumericEntry(std::string_view text, EntryKind kind, const std::string& what = {});
 
+// What the entry rule refuses in a number a text gave: the one set of
+// limits checkNumericEntry applies once the text is read as `v`, for
+// figures judged without a text (the estimate's check of a case's values).
+enum class EntryValueFault { None, TooLarge, Negative, OutsideShare, OutsideRate, NotWhole, NegativeWhole, BelowOne };
+EntryValueFault entryValueFault(double v, EntryKind kind);
+
 // True when `v` is a finite number a 4-byte field can hold: the one test of
 // every figure typed or computed for such a field.
 bool fitsFourBytes(double v);

@@ -25,26 +25,39 @@ std::string shownText(double v) {
     return ordinaryText(v);
 }
 
+// A label as a refusal names its figure: a text, or what makes it, which
+// runs only when a figure is refused (the year-wise tables hold thousands
+// of figures, and an estimate judges every one of them).
+std::string labelText(const std::string& what) { return what; }
+template <class Make>
+std::string labelText(const Make& make) {
+    return make();
+}
+
 // Collects the first figure out of its limits. Each figure is judged by the
-// typed-entry rule itself, on the figure as its screen shows it, so the two
-// never differ on what a screen would take.
+// typed-entry rule itself (the limits it applies to the number a text
+// gives), on the figure as its screen shows it, so the two never differ on
+// what a screen would take.
 class Limits {
 public:
     // A quantity that cannot be negative.
-    void nonNegative(const std::string& what, double shown) {
+    template <class What>
+    void nonNegative(const What& what, double shown) {
         if (!problem_ && !accepted(shown, EntryKind::NonNegative))
-            say(what, shown, " cannot be negative", EntryKind::NonNegative);
+            say(labelText(what), shown, " cannot be negative", EntryKind::NonNegative);
     }
     // A share of a whole, or an efficiency, in per cent.
-    void percent(const std::string& what, double shownPercent) {
+    template <class What>
+    void percent(const What& what, double shownPercent) {
         if (!problem_ && !accepted(shownPercent, EntryKind::SharePercent))
-            say(what, shownPercent, " must lie between 0 % and 100 %", EntryKind::SharePercent);
+            say(labelText(what), shownPercent, " must lie between 0 % and 100 %", EntryKind::SharePercent);
     }
     // A share of a cost spread over years: the spreads write negative rests
     // where the typed shares exceed the whole, and the engines take them as
     // they come; only a figure that is no number at all is refused.
-    void finite(const std::string& what, double shownPercent) {
-        if (!problem_ && !std::isfinite(shownPercent)) problem_ = what + " is not a finite number.";
+    template <class What>
+    void finite(const What& what, double shownPercent) {
+        if (!problem_ && !std::isfinite(shownPercent)) problem_ = labelText(what) + " is not a finite number.";
     }
     // A construction or operating period: no engine can spread a cost over
     // less than one year.
@@ -66,8 +79,7 @@ public:
 
 private:
     static bool accepted(double shown, EntryKind kind) {
-        if (!std::isfinite(shown)) return false;
-        return checkNumericEntry(scientificText(shown, 17), kind).accepted();
+        return std::isfinite(shown) && entryValueFault(shown, kind) == EntryValueFault::None;
     }
     void say(const std::string& what, double shown, const char* wrong, EntryKind kind) {
         if (!std::isfinite(shown)) {
@@ -195,13 +207,17 @@ void capital(const CaseModel& m, Facility f, Limits& l) {
     const std::string share = "Fraction of total Capital Cost required during the year for " + std::string(tag(f)) +
                               (f == Facility::NPP ? " including all cost for all utilities (%)" : " (%)");
     const int years = within(m[f].ts.ConstPeriod, kMaxConstYears);
-    for (int y = 1; y <= years; ++y) l.finite(quoted(share) + " of year " + ordinaryText(y), cap.CostPctByYear[y]);
+    for (int y = 1; y <= years; ++y)
+        l.finite([&] { return quoted(share) + " of year " + ordinaryText(y); }, cap.CostPctByYear[y]);
     if (f == Facility::NPP) {
         for (int y = 1; y <= years; ++y)
-            l.finite(quoted("Fraction of total Capital Cost required during the year for NPP components generating "
-                             "electricitty (%)") +
-                          " of year " + ordinaryText(y),
-                      cap.CostPctByYearUtil[kElec][y]);
+            l.finite(
+                [y] {
+                    return quoted("Fraction of total Capital Cost required during the year for NPP components "
+                                  "generating electricitty (%)") +
+                           " of year " + ordinaryText(y);
+                },
+                cap.CostPctByYearUtil[kElec][y]);
         l.percent(quoted("Capital cost fraction for electricity generating infrastructure (%)"),
                   cap.CapCostPctUtil[kElec]);
     }
@@ -270,17 +286,18 @@ void operation(const CaseModel& m, Facility f, Limits& l) {
     const TimeSchedule& ts = r.ts;
     const int years = within(yearSpan(ts.StartOpYr, ts.EndOpYr), kMaxOMYears);
     for (int y = 1; y <= years; ++y) {
-        const std::string year =
-            " of the O&M cost of year " + ordinaryText(static_cast<long long>(ts.StartOpYr) + y - 1);
+        auto year = [&ts, y] {
+            return " of the O&M cost of year " + ordinaryText(static_cast<long long>(ts.StartOpYr) + y - 1);
+        };
         for (int j = 1; j <= within(om.NOMHeads[y], kMaxYearHeads); ++j) {
-            l.nonNegative(quoted(om.OMHeadDesc(y, j)) + year, om.OMHeadCost(y, j));
+            l.nonNegative([&] { return quoted(om.OMHeadDesc(y, j)) + year(); }, om.OMHeadCost(y, j));
             if (f == Facility::NPP)
-                l.nonNegative(quoted(om.OMHeadDesc(y, j)) + " of electricity generation" + year,
+                l.nonNegative([&] { return quoted(om.OMHeadDesc(y, j)) + " of electricity generation" + year(); },
                               om.OMHeadCostUtil[kElec](y, j));
         }
-        l.nonNegative("The total" + year, om.OMYearCost[y]);
+        l.nonNegative([&] { return "The total" + year(); }, om.OMYearCost[y]);
         if (f == Facility::NPP)
-            l.nonNegative("The total of electricity generation" + year, om.OMYearCostUtil[kElec][y]);
+            l.nonNegative([&] { return "The total of electricity generation" + year(); }, om.OMYearCostUtil[kElec][y]);
     }
 }
 
@@ -296,13 +313,16 @@ void decommissioning(const CaseModel& m, Facility f, Limits& l) {
     const TimeSchedule& ts = r.ts;
     const int years = within(yearSpan(ts.StartDecomYr, ts.SiteClosureYr), kMaxOMYears);
     for (int y = 1; y <= years; ++y) {
-        const std::string year =
-            " of the decommissioning cost of year " + ordinaryText(static_cast<long long>(ts.StartDecomYr) + y - 1);
+        auto year = [&ts, y] {
+            return " of the decommissioning cost of year " +
+                   ordinaryText(static_cast<long long>(ts.StartDecomYr) + y - 1);
+        };
         for (int j = 1; j <= within(d.NDecomHeads[y], kMaxYearHeads); ++j)
-            l.nonNegative(quoted(d.DecomHeadDesc(y, j)) + year, d.DecomHeadCost(y, j));
-        l.nonNegative("The total" + year, d.DecomYearCost[y]);
+            l.nonNegative([&] { return quoted(d.DecomHeadDesc(y, j)) + year(); }, d.DecomHeadCost(y, j));
+        l.nonNegative([&] { return "The total" + year(); }, d.DecomYearCost[y]);
         if (f == Facility::NPP)
-            l.nonNegative("The total of electricity generation" + year, d.DecomYearCostUtil[kElec][y]);
+            l.nonNegative([&] { return "The total of electricity generation" + year(); },
+                          d.DecomYearCostUtil[kElec][y]);
     }
 }
 
