@@ -2,8 +2,9 @@
 // The PDF report of a case: the finance details, the periods and the grid of
 // every ticked facility as the main page shows them, and, while results are
 // shown, the hydrogen pie by facility and the part pie of every ticked
-// facility with their labels. The pies are drawn on a drawing surface of the
-// report's own, cleared before each chart.
+// facility with their labels, each label with its wedge's colour. The pies
+// are drawn on a drawing surface of the report's own, cleared before each
+// chart.
 
 #include <string>
 
