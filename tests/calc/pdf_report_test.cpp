@@ -41,6 +41,7 @@ public:
         return grids.at(f).at(static_cast<std::size_t>(row));
     }
     bool resultsVisible() const override { return visible; }
+    bool caseAsEstimated() const override { return true; }
 
     std::map<ReportBox, std::string> boxes;
     std::map<Facility, std::vector<ReportRow>> grids;

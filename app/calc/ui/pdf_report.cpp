@@ -162,6 +162,13 @@ void sayNotWritten(Prompter& prompter, const std::string& fileName) {
 
 }  // namespace
 
+void SayCaseChangedSinceEstimate(Prompter& prompter) {
+    prompter.message("The case has changed since the last estimate.\r"
+                     "The hydrogen cost must be estimated again before the report.\r\r"
+                     "No report is written.",
+                     MsgButtons::Ok, MsgIcon::Warning, "Warning message");
+}
+
 std::string reportFacilityLabel(const CostBreakupState& s, const CaseModel& m, int code) {
     // Each name apart from its figure; the hydrogen plant's on its own line,
     // as transport and storage are.

@@ -23,6 +23,10 @@ namespace ovix {
 bool WritePdfReport(const std::string& fileName, const ReportSource& source, const CaseModel& m,
                     CostBreakupState& s, PdfLayer& pdf, Prompter& prompter);
 
+// Says that the case has changed since the results shown were estimated,
+// so no report is written until the hydrogen cost is estimated again.
+void SayCaseChangedSinceEstimate(Prompter& prompter);
+
 // The labels of the hydrogen chart, one per facility code.
 std::string reportFacilityLabel(const CostBreakupState& s, const CaseModel& m, int code);
 
