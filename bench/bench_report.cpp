@@ -16,12 +16,15 @@
 #include <cstdio>
 #include <filesystem>
 #include <map>
+#include <optional>
 #include <string>
 #include <string_view>
 #include <vector>
 
+#include <QColor>
 #include <QFile>
 #include <QFont>
+#include <QFontMetricsF>
 #include <QImage>
 #include <QPageLayout>
 #include <QPageSize>
@@ -52,6 +55,7 @@ struct Content {
         QString title;
         QImage image;
         std::vector<QString> labels;
+        std::vector<std::optional<QColor>> colours;
     };
     std::vector<Table> tables;
     std::vector<Chart> charts;
@@ -91,6 +95,7 @@ public:
         auto* px = reinterpret_cast<QRgb*>(chart.image.bits());
         for (qsizetype i = 0, n = static_cast<qsizetype>(width) * height; i < n; ++i) px[i] |= 0xff000000u;
         chart.labels.resize(static_cast<std::size_t>(labelCount));
+        chart.colours.resize(static_cast<std::size_t>(labelCount));
         c_.charts.push_back(std::move(chart));
         c_.order.push_back(true);
         return 3;
@@ -101,6 +106,10 @@ public:
     }
     int AddLblChart(int, const std::string& label, int, int index) override {
         c_.charts.back().labels.at(static_cast<std::size_t>(index)) = text(label);
+        return 1;
+    }
+    int AddLblColourChart(int, int, int index, PdfRgb colour) override {
+        c_.charts.back().colours.at(static_cast<std::size_t>(index)) = QColor(colour.r, colour.g, colour.b);
         return 1;
     }
     int AddChart(int, int) override { return 1; }
@@ -178,11 +187,14 @@ bool writeBare(const Content& c, const QString& fileName, bool safeReplace) {
             const Content::Chart& chart = c.charts[ch++];
             const double imageW = std::min(mm(70), w / 2);
             const double imageH = imageW * chart.image.height() / chart.image.width();
-            const double labelsX = imageW + gap, labelsW = w - labelsX;
+            const double labelsX = imageW + gap, side = mm(3);
+            const bool squares =
+                std::any_of(chart.colours.begin(), chart.colours.end(), [](const auto& k) { return k.has_value(); });
+            const double textX = labelsX + (squares ? side + pad : 0), textW = w - textX;
             std::vector<double> hs;
             double labelsH = 0;
             for (const QString& l : chart.labels) {
-                hs.push_back(measure(body, labelsW, l));
+                hs.push_back(std::max(measure(body, textW, l), squares ? side : 0.0));
                 labelsH += hs.back() + pad;
             }
             const double titleH = measure(title, w, chart.title);
@@ -192,8 +204,16 @@ bool writeBare(const Content& c, const QString& fileName, bool safeReplace) {
             const double top = y;
             p.setRenderHint(QPainter::SmoothPixmapTransform);
             p.drawImage(QRectF(0, top, imageW, imageH), chart.image);
+            const double lineH = QFontMetricsF(body, &writer).height();
             for (std::size_t i = 0; i < hs.size(); ++i) {
-                draw(body, labelsX, labelsW, hs[i], chart.labels[i]);
+                if (chart.colours[i]) {
+                    p.save();
+                    p.setPen(QPen(Qt::black, mm(0.2)));
+                    p.setBrush(*chart.colours[i]);
+                    p.drawRect(QRectF(labelsX, y + std::max(0.0, (lineH - side) / 2), side, side));
+                    p.restore();
+                }
+                draw(body, textX, textW, hs[i], chart.labels[i]);
                 y += hs[i] + pad;
             }
             y = top + std::max(imageH, labelsH) + gap;

@@ -1,7 +1,8 @@
 #pragma once
 // What the report reads of the main page: the finance and period boxes as
-// typed, the rows of each facility's grid, and whether results are shown.
-// The main page implements it; the report copies the texts as they stand.
+// typed, the rows of each facility's grid, whether results are shown and
+// whether they are the case's. The main page implements it; the report
+// copies the texts as they stand.
 
 #include <string>
 
@@ -38,6 +39,10 @@ public:
     virtual ReportRow facilityGridRow(Facility f, int row) const = 0;
     // Whether the results frame is shown.
     virtual bool resultsVisible() const = 0;
+    // Whether the case, with what the page shows taken in as an estimate
+    // would take it, is the case the results shown were estimated for; not
+    // so before any estimate completed.
+    virtual bool caseAsEstimated() const = 0;
 };
 
 }  // namespace ovix

@@ -41,6 +41,7 @@ struct CapCostData {
     // H2T only: the last CapCostBuiltIn held with each transport type.
     std::int32_t CapCostBuiltInPipe = 1;
     std::int32_t CapCostBuiltInVehicle = 0;
+    bool operator==(const CapCostData&) const = default;
 };
 
 struct StorageEquipmentH2S {
@@ -57,6 +58,7 @@ struct StorageEquipmentH2S {
     // The last store of the capital cost met a formula that gave no cost:
     // the capital cost is not stored until a store succeeds.
     bool FormulaRefused = false;
+    bool operator==(const StorageEquipmentH2S&) const = default;
 };
 
 struct TransportEquipmentH2T {
@@ -68,6 +70,7 @@ struct TransportEquipmentH2T {
     bool CalcDoneCompressor = false, CalcDonePipeline = false, CalcDoneVehicles = false;
     // As for storage: the last store of the capital cost met a refused formula.
     bool FormulaRefused = false;
+    bool operator==(const TransportEquipmentH2T&) const = default;
 };
 
 }  // namespace ovix

@@ -28,6 +28,7 @@ struct FacilityRecords {
     ConsumCostData consum;
     OMCostData om;
     DecomCostData decom;
+    bool operator==(const FacilityRecords&) const = default;
 };
 
 struct CaseModel {
@@ -72,6 +73,7 @@ struct CaseModel {
     double storageElecDemand() const { return takesPart(Facility::H2S) ? techH2S.ElecDemand : 0.0; }
 
     double exchangeRate() const { return currency.ExchangeRate; }
+    bool operator==(const CaseModel&) const = default;
 };
 
 }  // namespace ovix

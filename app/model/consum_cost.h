@@ -29,6 +29,7 @@ struct BPCostData {
     double ByProductRevenuePV = 0;
     double ByProductH2OutputPV = 0;
     float ByProductCredit = 0;  // money per kg of hydrogen
+    bool operator==(const BPCostData&) const = default;
 };
 
 }  // namespace ovix

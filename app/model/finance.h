@@ -21,6 +21,7 @@ struct GeneralFinance {
     float BorrowInt = 0;
     std::int32_t BorrowRepayYrs = 0;
     std::int32_t UseRealRates = 0;  // 1 real, 0 nominal
+    bool operator==(const GeneralFinance&) const = default;
 };
 
 inline constexpr int kMaxCurrencies = 30;
@@ -32,6 +33,7 @@ struct CurrencyList {
     std::string SelectedCurrency = "USD";
     double ExchangeRate = 1.0;  // never 0 or negative
     bool CurrencyChosen = false;
+    bool operator==(const CurrencyList&) const = default;
 };
 
 struct FinanceData {
@@ -42,6 +44,7 @@ struct FinanceData {
     float ReturnOnEquity = 0;
     float BorrowInt = 0;
     std::int32_t BorrowRepayYrs = 0;
+    bool operator==(const FinanceData&) const = default;
 };
 
 }  // namespace ovix

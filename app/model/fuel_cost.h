@@ -41,6 +41,7 @@ struct FuelCostFEData {
     PerType FeedFactor, FeedAssay, EnrichAssay, TailAssay, SWUperKg, SWURate, FabRate;
     PerType FuelLeadTimePurch, FuelLeadTimeConv, FuelLeadTimeEnr, FuelLeadTimeFab;
     PerType LossConv, LossFab, LossEnr;
+    bool operator==(const FuelCostFEData&) const = default;
 };
 
 struct FuelCostBEData {
@@ -48,6 +49,7 @@ struct FuelCostBEData {
     float SpentFuelTransCharge = 0, ReprocessCharge = 0, WasteDisposalCharge = 0;
     float RecoveredUValue = 0, RecoveredPuValue = 0, RecoveredThValue = 0;
     Table<Table<float, kMaxFuelTypes>, 6> BackEndMaterial;  // materials 1..6 per type 0..5
+    bool operator==(const FuelCostBEData&) const = default;
 };
 
 }  // namespace ovix

@@ -57,6 +57,7 @@ public:
                 if (b) return true;
         return false;
     }
+    bool operator==(const NotReadMarks&) const = default;
 
 private:
     static std::size_t row(Facility f, CaseSection s) { return isCaseWide(s) ? 0 : static_cast<std::size_t>(f); }
@@ -72,6 +73,7 @@ struct FacilityStoredFlags {
     bool ConsumCost = false;
     bool OMCost = false;
     bool DecomCost = false;
+    bool operator==(const FacilityStoredFlags&) const = default;
 };
 
 struct StoredFlags {
@@ -114,6 +116,7 @@ struct StoredFlags {
         if (f == Facility::NPP) FuelCostFE = FuelCostBE = false;
         if (f == Facility::Z2IZ) BPCostZ2IZ = false;
     }
+    bool operator==(const StoredFlags&) const = default;
 };
 
 }  // namespace ovix

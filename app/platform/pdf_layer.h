@@ -14,6 +14,12 @@
 
 namespace ovix {
 
+// A colour: red, green and blue, 0 to 255 each.
+struct PdfRgb {
+    std::uint8_t r = 0, g = 0, b = 0;
+    bool operator==(const PdfRgb&) const = default;
+};
+
 class PdfLayer {
 public:
     virtual ~PdfLayer() = default;
@@ -35,6 +41,9 @@ public:
     virtual int AddTitleChart(int chart, const std::string& title, int chartNumber) = 0;
     // Label `number` (from 1); `index` is number - 1.
     virtual int AddLblChart(int chart, const std::string& label, int number, int index) = 0;
+    // The colour of label `number`, shown as a square beside the label, so
+    // that the label can be matched to the part of the picture it names.
+    virtual int AddLblColourChart(int chart, int number, int index, PdfRgb colour) = 0;
     // Lays the chart out at the end of the document.
     virtual int AddChart(int chart, int document) = 0;
 

@@ -84,6 +84,7 @@ public:
     int facilityGridRows(Facility f) const override;
     ReportRow facilityGridRow(Facility f, int row) const override;
     bool resultsVisible() const override;
+    bool caseAsEstimated() const override;
 
     // The boxes whose texts the estimate checks and the report copies.
     QLineEdit* txtRealDiscR() const { return finance_->txtRealDiscR(); }
@@ -227,6 +228,10 @@ private:
     int editRow_ = -1;
 
     ResultsFrame* frameResults_ = nullptr;
+    // The inputs of the case as the last completed estimate left it (the
+    // run writes some of what it prepared back into the case); none while
+    // no results are shown as the case's.
+    std::unique_ptr<CaseModel> estimated_;
 };
 
 }  // namespace ovix

@@ -1,6 +1,8 @@
 // "Estimate hydrogen cost" on the main page, and what the report copies of
 // the page: the finance and period boxes and the facility grids as they
-// stand, typed or not.
+// stand, typed or not, and whether the results shown are still the case's.
+
+#include <memory>
 
 #include <QLineEdit>
 
@@ -8,6 +10,7 @@
 #include "calc/estimate_limits.h"
 #include "calc/ui/results_frame.h"
 #include "model/app_state.h"
+#include "model/case_inputs.h"
 #include "model/case_model.h"
 #include "platform/qt/cell_grid.h"
 #include "shell/frm_main_page.h"
@@ -22,6 +25,7 @@ void FrmMainPage::QuickEstimate() {
     for (ResultView v : {ResultView::Hydrogen, ResultView::Thermal, ResultView::Electricity})
         frameResults_->setViewChosen(v, false);
     frameResults_->setResultsVisible(false);
+    estimated_.reset();
 
     ValidateFacilityGrids();
     if (EstimateGridVerdict(st_, ctx_.prompter) != EstimateOutcome::Ran) return;
@@ -33,7 +37,11 @@ void FrmMainPage::QuickEstimate() {
     if (resets.operating) txtTPOp()->setText(QString::fromStdString(*resets.operating));
 
     StoreMainPageData();
-    CalculateHydrogenCost(m_, st_, ctx_.prompter, ctx_.engines, *frameResults_);
+    if (CalculateHydrogenCost(m_, st_, ctx_.prompter, ctx_.engines, *frameResults_) != RunOutcome::Completed) return;
+    // After the run, so that what it wrote back into the case is part of
+    // the case its results belong to.
+    estimated_ = std::make_unique<CaseModel>(m_);
+    KeepCaseInputs(*estimated_);
 }
 
 // ---- what the report copies ----
@@ -61,5 +69,18 @@ ReportRow FrmMainPage::facilityGridRow(Facility f, int row) const {
 }
 
 bool FrmMainPage::resultsVisible() const { return frameResults_->resultsVisible(); }
+
+bool FrmMainPage::caseAsEstimated() const {
+    if (!estimated_) return false;
+    // The grids, ticks and options are in the case with every entry, their
+    // knock-on figures followed; the finance and period boxes only when
+    // captured, so a text typed there and not yet captured is taken into a
+    // copy, as the estimate would take it. A change put back gives the case
+    // estimated again.
+    auto now = std::make_unique<CaseModel>(m_);
+    finance_->captureQuietly(*now);
+    KeepCaseInputs(*now);
+    return *now == *estimated_;
+}
 
 }  // namespace ovix

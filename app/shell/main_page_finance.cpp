@@ -45,7 +45,7 @@ MainPageFinance::MainPageFinance(QWidget* page, CaseModel& m, Prompter& p, std::
         txtTPConst_, [this] { return periodKind(txtTPConst_, kMaxConstYears); },
         [] { return std::string("Construction period"); }, p_);
     checkWhenEdited(
-        txtTPOp_, [this] { return periodKind(txtTPOp_, operatingLimit()); },
+        txtTPOp_, [this] { return periodKind(txtTPOp_, operatingLimit(m_.schedule)); },
         [] { return std::string("Operating period"); }, p_);
     // An entry accepted in a box gives the case section that holds it.
     for (const RateBox& r : rateBoxes()) givesWhenAccepted(r.box, CaseSection::CostGen);
@@ -155,7 +155,7 @@ void MainPageFinance::fillFinance() {
     chkRealRates_->setChecked(g.UseRealRates == 1);
 }
 
-void MainPageFinance::fillPeriods() {
+void MainPageFinance::fillPeriods() const {
     for (auto [box, period] : {std::pair{txtTPConst_, m_.schedule.ConstPeriod}, {txtTPOp_, m_.schedule.OperPeriod}}) {
         setBoxValue(box, period, QString::fromStdString(ordinaryText(period)));
     }
@@ -196,74 +196,82 @@ EntryKind MainPageFinance::periodKind(const QLineEdit* box, double limit) {
     return typed.accepted() && *typed.value > limit ? EntryKind::NonNegative : EntryKind::WholeAtLeastOne;
 }
 
-double MainPageFinance::operatingLimit() const {
-    return OperatingPeriodLimit(m_.schedule.CoolBeforeDecomPeriod, m_.schedule.DecomPeriod);
+double MainPageFinance::operatingLimit(const TimeSchedule& caseWide) {
+    return OperatingPeriodLimit(caseWide.CoolBeforeDecomPeriod, caseWide.DecomPeriod);
 }
 
-std::optional<double> MainPageFinance::rateOf(const RateBox& r) {
-    const std::optional<double> percent = takeNumericBox(r.box, r.kind, r.what, p_);
-    if (!percent) return std::nullopt;
-    return *percent / 100;
+std::optional<double> MainPageFinance::boxNumber(QLineEdit* box, EntryKind kind, const std::string& what,
+                                                 Prompter* loud) {
+    return loud ? takeNumericBox(box, kind, what, *loud) : peekNumericBox(box, kind);
 }
 
-void MainPageFinance::capturePeriods() {
-    Prompter& p = p_;
-    TimeSchedule& cw = m_.schedule;
+void MainPageFinance::capturePeriods() { takePeriods(m_, &p_); }
+
+void MainPageFinance::captureFinance() { takeFinance(m_, &p_); }
+
+void MainPageFinance::captureQuietly(CaseModel& m) const {
+    takePeriods(m, nullptr);
+    takeFinance(m, nullptr);
+}
+
+void MainPageFinance::takePeriods(CaseModel& m, Prompter* loud) const {
+    TimeSchedule& cw = m.schedule;
 
     // Periods that would run past the year tables are refused here, with the
     // estimate's words for its limits, and the case keeps its periods.
     const std::optional<double> typedC =
-        takeNumericBox(txtTPConst_, periodKind(txtTPConst_, kMaxConstYears), "Construction period", p);
+        boxNumber(txtTPConst_, periodKind(txtTPConst_, kMaxConstYears), "Construction period", loud);
     const std::optional<double> typedOp =
-        typedC ? takeNumericBox(txtTPOp_, periodKind(txtTPOp_, operatingLimit()), "Operating period", p)
+        typedC ? boxNumber(txtTPOp_, periodKind(txtTPOp_, operatingLimit(cw)), "Operating period", loud)
                : std::nullopt;
     if (!typedC || !typedOp) {
-        fillPeriods();
+        if (loud) fillPeriods();
         return;
     }
     // Whole years here, or above their limit, which refuses them.
     if (const auto problem = SetMainPagePeriods(cw, *typedC, *typedOp)) {
-        p.message(*problem, MsgButtons::Ok, MsgIcon::None, kLimitTitle);
-        fillPeriods();
+        if (loud) {
+            loud->message(*problem, MsgButtons::Ok, MsgIcon::None, kLimitTitle);
+            fillPeriods();
+        }
         return;
     }
-    CopyScheduleToFacilities(m_);
+    CopyScheduleToFacilities(m);
 }
 
-void MainPageFinance::captureFinance() {
-    Prompter& p = p_;
-    GeneralFinance& g = m_.gen;
+void MainPageFinance::takeFinance(CaseModel& m, Prompter* loud) const {
+    GeneralFinance& g = m.gen;
     for (const RateBox& r : rateBoxes()) {
         // A refused rate, or one too large for the case's 4-byte fields,
         // keeps the one held, and the box shows it again.
-        const std::optional<double> v = rateOf(r);
-        if (v && fitsFourBytes(*v))
-            g.*r.field = static_cast<float>(*v);
-        else
+        const std::optional<double> percent = boxNumber(r.box, r.kind, r.what, loud);
+        if (percent && fitsFourBytes(*percent / 100))
+            g.*r.field = static_cast<float>(*percent / 100);
+        else if (loud)
             fillRateBox(r.box, g.*r.field);
     }
     const std::optional<double> dep =
-        takeNumericBox(txtDepPeriod_, EntryKind::WholeNonNegative, "Depreciation period", p);
+        boxNumber(txtDepPeriod_, EntryKind::WholeNonNegative, "Depreciation period", loud);
     if (const auto whole = dep ? toInt32(*dep) : std::nullopt) {
         g.DepPeriod = *whole;
-    } else {
+    } else if (loud) {
         if (dep)
-            p.message("The depreciation period \"" + txtDepPeriod_->text().toStdString() +
-                          "\" is too large.\rThe previous value is kept.",
-                      MsgButtons::Ok, MsgIcon::Warning, kEntryRefusedTitle);
+            loud->message("The depreciation period \"" + txtDepPeriod_->text().toStdString() +
+                              "\" is too large.\rThe previous value is kept.",
+                          MsgButtons::Ok, MsgIcon::Warning, kEntryRefusedTitle);
         setBoxValue(txtDepPeriod_, g.DepPeriod, QString::fromStdString(ordinaryText(g.DepPeriod)));
     }
     g.UseRealRates = chkRealRates_->isChecked() ? 1 : 0;
 
     auto warnBelowInflation = [&](float rate, const char* text) {
-        if (rate != 0 && rate < g.InflRate) p.message(text, MsgButtons::Ok, MsgIcon::Information);
+        if (loud && rate != 0 && rate < g.InflRate) loud->message(text, MsgButtons::Ok, MsgIcon::Information);
     };
     warnBelowInflation(g.DiscRate, "Inflation rate should be less than discount rate\rDiscount Rate will be made '0'");
     warnBelowInflation(g.BorrowInt,
                        "Inflation rate should be less than Borrowing interest\rBorrowing interest will be made '0'");
     warnBelowInflation(g.TaxRate, "Inflation rate should be less than tax rate\rTax Rate will be made '0'");
 
-    CopyGeneralFinanceToFacilities(m_);
+    CopyGeneralFinanceToFacilities(m);
 }
 
 }  // namespace ovix

@@ -10,6 +10,7 @@
 #include <array>
 #include <functional>
 #include <optional>
+#include <string>
 
 #include <QObject>
 
@@ -26,6 +27,7 @@ namespace ovix {
 class Prompter;
 struct CaseModel;
 struct GeneralFinance;
+struct TimeSchedule;
 
 class MainPageFinance : public QObject {
 public:
@@ -38,13 +40,17 @@ public:
     QGroupBox* periodsFrame() const { return periods_; }
 
     void fillFinance();
-    void fillPeriods();
+    void fillPeriods() const;
     // The periods into the case-wide and facility schedules; periods beyond
     // the year tables are refused with a message and shown again as held.
     void capturePeriods();
     // The rates, the depreciation period and the real-rates choice into the
     // case, then into every facility.
     void captureFinance();
+    // Both captures into `m`, a copy of the case, as they would take the
+    // boxes now, without a word and without touching a box: a text they
+    // would refuse leaves its figure as `m` holds it.
+    void captureQuietly(CaseModel& m) const;
 
     QLineEdit* txtRealDiscR() const { return txtRealDiscR_; }
     QLineEdit* txtInflR() const { return txtInflR_; }
@@ -82,11 +88,17 @@ private:
     // handling (the estimate's reset with its warning, the capture's
     // refusal in the limit's words).
     static EntryKind periodKind(const QLineEdit* box, double limit);
-    double operatingLimit() const;
-    // The fraction a rate box stands for: the exact one it was filled with
-    // while its text is unchanged, else its typed per cent; nothing when
-    // the typed text is refused (said so, the box showing its kept text).
-    std::optional<double> rateOf(const RateBox& r);
+    static double operatingLimit(const TimeSchedule& caseWide);
+
+    // The captures into `m`. `loud` says a refusal and a warning and shows
+    // a refused box's kept figure again; without it the capture is quiet
+    // and leaves the boxes alone.
+    void takePeriods(CaseModel& m, Prompter* loud) const;
+    void takeFinance(CaseModel& m, Prompter* loud) const;
+    // The number a box stands for: the exact one it was filled with while
+    // its text is unchanged, else its typed number; nothing when the typed
+    // text is refused (said so when loud, the box showing its kept text).
+    static std::optional<double> boxNumber(QLineEdit* box, EntryKind kind, const std::string& what, Prompter* loud);
 
     CaseModel& m_;
     Prompter& p_;

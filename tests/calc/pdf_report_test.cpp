@@ -6,6 +6,7 @@
 
 #include <gtest/gtest.h>
 
+#include "calc/chart_labels.h"
 #include "calc/pdf_text.h"
 #include "calc/results_cases.h"
 #include "calc/ui/pdf_report.h"
@@ -40,6 +41,7 @@ public:
         return grids.at(f).at(static_cast<std::size_t>(row));
     }
     bool resultsVisible() const override { return visible; }
+    bool caseAsEstimated() const override { return true; }
 
     std::map<ReportBox, std::string> boxes;
     std::map<Facility, std::vector<ReportRow>> grids;
@@ -85,30 +87,46 @@ const std::vector<std::string> kTables{
     R"x(CreateTable(5, 1))x",
 };
 
-// The report picture is 3372 x 2772 twips: 225 x 185 pixels.
+// The report picture is 3372 x 2772 twips: 225 x 185 pixels. Label i names
+// wedge i and carries its colour: 1 dark blue, 2 dark green, 3 dark cyan,
+// 4 dark red, 5 dark magenta (the pies' palette).
 const std::vector<std::string> kCharts{
     R"x(InitChart(1, 225x185, 4))x",
     R"x(AddTitleChart(6, "Cost breakup for hydrogen production", 1))x",
     R"x(AddLblChart(6, "Nuclear power plant 0USD [0%]", 1, 0))x",
+    "AddLblColourChart(6, 1, 0, rgb(0, 0, 128))",
     "AddLblChart(6, \"Hydrogen generation plant\r4USD [80%]\", 2, 1)",
+    "AddLblColourChart(6, 2, 1, rgb(0, 128, 0))",
     "AddLblChart(6, \"Hydrogen transportation\r0USD [0%]\", 3, 2)",
+    "AddLblColourChart(6, 3, 2, rgb(0, 128, 128))",
     "AddLblChart(6, \"Hydrogen storage\r1USD [20%]\", 4, 3)",
+    "AddLblColourChart(6, 4, 3, rgb(128, 0, 0))",
     R"x(AddChart(6, 1))x",
     R"x(InitChart(1, 225x185, 5))x",
     R"x(AddTitleChart(7, "Cost breakup for hydrogen production (Hydrogen generation plant segment)", 2))x",
     R"x(AddLblChart(7, "Debt [2USD (50%)]", 1, 0))x",
+    "AddLblColourChart(7, 1, 0, rgb(0, 0, 128))",
     R"x(AddLblChart(7, "Equity [1USD (25%)]", 2, 1))x",
+    "AddLblColourChart(7, 2, 1, rgb(0, 128, 0))",
     R"x(AddLblChart(7, "O&M [1USD (25%)]", 3, 2))x",
+    "AddLblColourChart(7, 3, 2, rgb(0, 128, 128))",
     R"x(AddLblChart(7, "Consumables [0USD (0%)]", 4, 3))x",
+    "AddLblColourChart(7, 4, 3, rgb(128, 0, 0))",
     R"x(AddLblChart(7, "Decommissioning [0USD (0%)]", 5, 4))x",
+    "AddLblColourChart(7, 5, 4, rgb(128, 0, 128))",
     R"x(AddChart(7, 1))x",
     R"x(InitChart(1, 225x185, 5))x",
     R"x(AddTitleChart(8, "Cost breakup for hydrogen production (Hydrogen storage segment)", 3))x",
     R"x(AddLblChart(8, "Debt [1USD (100%)]", 1, 0))x",
+    "AddLblColourChart(8, 1, 0, rgb(0, 0, 128))",
     R"x(AddLblChart(8, "Equity [0USD (0%)]", 2, 1))x",
+    "AddLblColourChart(8, 2, 1, rgb(0, 128, 0))",
     R"x(AddLblChart(8, "O&M [0USD (0%)]", 3, 2))x",
+    "AddLblColourChart(8, 3, 2, rgb(0, 128, 128))",
     R"x(AddLblChart(8, "Consumables [0USD (0%)]", 4, 3))x",
+    "AddLblColourChart(8, 4, 3, rgb(128, 0, 0))",
     R"x(AddLblChart(8, "Decommissioning [0USD (0%)]", 5, 4))x",
+    "AddLblColourChart(8, 5, 4, rgb(128, 0, 128))",
     R"x(AddChart(8, 1))x",
 };
 
@@ -201,6 +219,28 @@ TEST(PdfReport, EachChartIsDrawnOnAClearedSurface) {
     EXPECT_TRUE(allWhite(pdf.charts[2]));
 }
 
+// Every label can be matched to its wedge by its colour: the hydrogen pie of
+// four facilities (6, 3, 2 and 1 per kg: 180, 90, 60 and 30 degrees) and the
+// NPP's six parts of 1 each, fuel included.
+TEST(PdfReport, EachLabelCarriesTheColourOfItsWedge) {
+    auto m = caseWith({Facility::NPP, Facility::Z2IZ, Facility::H2S, Facility::H2T});
+    m->results.H2CostNPP = h2Parts(1, 1, 1, 0, 1, 1, 1);
+    m->results.H2CostZ2IZ = h2Parts(1, 1, 1);
+    m->results.H2CostH2T = h2Parts(1, 1);
+    m->results.H2CostH2S = h2Parts(1);
+    StandInSource src;
+    src.grids[Facility::NPP] = src.grids[Facility::H2T] = {{"Parameter", "Value"}};
+    test::RecordingPdfLayer pdf;
+    test::ScriptedPrompter prompter;
+    CostBreakupState s;
+    ASSERT_TRUE(WritePdfReport("out.pdf", src, *m, s, pdf, prompter));
+    ASSERT_EQ(pdf.charts.size(), 5u);
+    const auto charts = test::chartLabels(pdf.calls);
+    ASSERT_EQ(charts[1].size(), 6u) << "the NPP's parts, fuel included";
+    EXPECT_EQ(charts[1][5].rgb, (std::array<int, 3>{128, 128, 0})) << "fuel: dark yellow";
+    test::expectLabelsMatchTheirWedges(pdf.calls, pdf.charts);
+}
+
 TEST(PdfReport, ReportKeepsTheMainPagesPieCentreAndOtherViews) {
     auto m = z2izAndStorage();
     m->results.ElecCost = test::energyParts(1, 1);
@@ -230,6 +270,7 @@ TEST(PdfReport, AFailureOnTheWaySaysSoAndDropsTheDocument) {
         {"AddRowTable", 1, "DiscardPdf(1)"},
         {"InitChart", 2, "DiscardPdf(1)"},
         {"AddLblChart", 4, "DiscardPdf(1)"},
+        {"AddLblColourChart", 6, "DiscardPdf(1)"},
         {"ClosePdf", 1, "ClosePdf(1)"},
     };
     for (const auto& c : cases) {

@@ -1,3 +1,5 @@
+#include <algorithm>
+#include <cmath>
 #include <filesystem>
 
 #include <gtest/gtest.h>
@@ -32,6 +34,10 @@ TEST(QtPdfLayer, UnknownHandlesAndBadChartsAnswerZero) {
     ASSERT_NE(chart, 0);
     EXPECT_EQ(pdf.AddLblChart(chart, "third", 3, 2), 0) << "two labels were announced";
     EXPECT_EQ(pdf.AddLblChart(chart, "second", 2, 1), 1);
+    EXPECT_EQ(pdf.AddLblColourChart(chart, 3, 2, {0, 0, 128}), 0) << "two labels were announced";
+    EXPECT_EQ(pdf.AddLblColourChart(chart, 2, 0, {0, 0, 128}), 0) << "the number is the index + 1";
+    EXPECT_EQ(pdf.AddLblColourChart(999, 1, 0, {0, 0, 128}), 0);
+    EXPECT_EQ(pdf.AddLblColourChart(chart, 2, 1, {0, 0, 128}), 1);
     EXPECT_EQ(pdf.AddChart(chart, doc + 100), 0);
     EXPECT_EQ(pdf.StartNewPDF(""), 0);
     EXPECT_EQ(pdf.ClosePdf(doc), 1);
@@ -81,6 +87,58 @@ TEST(QtPdfLayer, LongTableRunsOnToTheNextPage) {
     EXPECT_LT(text->find("row 1 "), firstPageEnd);
     EXPECT_GT(text->find("row 120"), firstPageEnd);
     EXPECT_NE(text->find("value 120"), std::string::npos);
+}
+
+// Each label of a chart stands after a square of its colour, whole and clear
+// of the label's text, so the label can be matched to its part of the
+// picture: rendered, the page shows the label's colour halfway along the
+// square left of its first word, and white between the square and the word.
+// A label of two lines keeps its square beside its first line.
+TEST(QtPdfLayer, ChartLabelsStandAfterSquaresOfTheirColours) {
+    test::TempDir dir;
+    const std::string file = dir.file("chart.pdf");
+    const struct {
+        const char* label;
+        PdfRgb colour;
+    } labels[] = {
+        {"Debt [1USD (10%)]", {0, 0, 128}},          {"Equity [2USD (20%)]", {0, 128, 0}},
+        {"O&M [3USD (30%)]", {0, 128, 128}},         {"Consumables [1USD (10%)]", {128, 0, 0}},
+        {"Decommissioning\r1USD (10%)", {128, 0, 128}}, {"Fuel [2USD (20%)]", {128, 128, 0}},
+    };
+    QtPdfLayer pdf;
+    const int doc = pdf.StartNewPDF(file);
+    const std::vector<std::uint8_t> white(40 * 40 * 4, 255);
+    const int chart = pdf.InitChart(doc, white.data(), 40, 40, 6);
+    ASSERT_EQ(pdf.AddTitleChart(chart, "Parts", 1), 1);
+    for (int i = 1; i <= 6; ++i) {
+        ASSERT_EQ(pdf.AddLblChart(chart, labels[i - 1].label, i, i - 1), 1);
+        ASSERT_EQ(pdf.AddLblColourChart(chart, i, i - 1, labels[i - 1].colour), 1);
+    }
+    ASSERT_EQ(pdf.AddChart(chart, doc), 1);
+    ASSERT_EQ(pdf.ClosePdf(doc), 1);
+
+    constexpr int kDpi = 144;
+    const auto words = test::pdfWords(file);
+    const auto page = test::pdfPageImage(file, 1, kDpi);
+    if (!words || !page) GTEST_SKIP() << test::kNoPdfToPpm;
+    const auto px = [](double points) { return static_cast<int>(std::lround(points * kDpi / 72)); };
+    const double mmPt = 72 / 25.4;
+    for (const auto& l : labels) {
+        const std::string first = std::string(l.label).substr(0, std::string(l.label).find_first_of(" \r"));
+        SCOPED_TRACE(first);
+        const auto w = std::find_if(words->begin(), words->end(), [&](const test::PdfWord& w) { return w.text == first; });
+        ASSERT_NE(w, words->end());
+        const int y = px((w->yMin + w->yMax) / 2);
+        const QRgb square = page->pixel(px(w->xMin - 3 * mmPt), y);
+        EXPECT_NEAR(qRed(square), l.colour.r, 8);
+        EXPECT_NEAR(qGreen(square), l.colour.g, 8);
+        EXPECT_NEAR(qBlue(square), l.colour.b, 8);
+        EXPECT_EQ(page->pixel(px(w->xMin - 0.6 * mmPt), y), qRgb(255, 255, 255)) << "the square stops short of the text";
+    }
+    for (const char* word : {"(10%)]", "1USD", "(20%)]"})
+        EXPECT_NE(std::find_if(words->begin(), words->end(), [&](const test::PdfWord& w) { return w.text == word; }),
+                  words->end())
+            << word;
 }
 
 }  // namespace

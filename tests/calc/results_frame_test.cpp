@@ -314,6 +314,7 @@ public:
     int facilityGridRows(Facility) const override { return 2; }
     ReportRow facilityGridRow(Facility, int) const override { return {"Parameter", "Value"}; }
     bool resultsVisible() const override { return frame_.resultsVisible(); }
+    bool caseAsEstimated() const override { return true; }
 
 private:
     const ResultsFrame& frame_;

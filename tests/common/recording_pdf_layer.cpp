@@ -51,6 +51,12 @@ int RecordingPdfLayer::AddTitleChart(int chart, const std::string& title, int ch
 int RecordingPdfLayer::AddLblChart(int chart, const std::string& label, int number, int index) {
     return answer("AddLblChart", n(chart) + ", " + quoted(label) + ", " + n(number) + ", " + n(index), 1);
 }
+int RecordingPdfLayer::AddLblColourChart(int chart, int number, int index, PdfRgb colour) {
+    return answer("AddLblColourChart",
+                  n(chart) + ", " + n(number) + ", " + n(index) + ", rgb(" + n(colour.r) + ", " + n(colour.g) + ", " +
+                      n(colour.b) + ")",
+                  1);
+}
 int RecordingPdfLayer::AddChart(int chart, int document) {
     return answer("AddChart", n(chart) + ", " + n(document), 1);
 }

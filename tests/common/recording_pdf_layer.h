@@ -27,6 +27,7 @@ public:
     int InitChart(int document, const std::uint8_t* pixels, int width, int height, int labelCount) override;
     int AddTitleChart(int chart, const std::string& title, int chartNumber) override;
     int AddLblChart(int chart, const std::string& label, int number, int index) override;
+    int AddLblColourChart(int chart, int number, int index, PdfRgb colour) override;
     int AddChart(int chart, int document) override;
     int ClosePdf(int document) override;
     void DiscardPdf(int document) override;

@@ -80,6 +80,7 @@ public:
     int facilityGridRows(Facility) const override { return 1; }
     ReportRow facilityGridRow(Facility, int) const override { return {"Parameter", "Value"}; }
     bool resultsVisible() const override { return false; }
+    bool caseAsEstimated() const override { return true; }
 };
 
 // What a row expects: the message the writer shows (among the others it may

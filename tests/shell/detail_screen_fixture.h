@@ -4,6 +4,8 @@
 // screen's controls, click grid cells and commit the floating editor the way
 // a user does.
 
+#include <string>
+
 #include <QCheckBox>
 #include <QGroupBox>
 #include <QLineEdit>
@@ -11,11 +13,47 @@
 #include <QRadioButton>
 #include <QTest>
 
+#include "model/stored_flags.h"
 #include "platform/qt/cell_editor.h"
 #include "platform/qt/cell_grid.h"
 #include "shell/main_page_fixture.h"
 
 namespace ovix::test {
+
+// A detail screen with its store button, reached by a menu entry or, where
+// it has none, opened by its form as the main page opens it; the section
+// its store gives.
+struct StoreRoad {
+    const char* open;
+    const char* store;
+    Facility f;
+    CaseSection section;
+};
+
+// Every detail screen's store, on the sample case's facilities.
+inline constexpr StoreRoad kStoreRoads[] = {
+    {"mnuTDNPP", "CmdStore_TDNPP", Facility::NPP, CaseSection::TechDet},
+    {"mnuTDH2GP", "CmdStore_TDH2GP", Facility::Z2IZ, CaseSection::TechDet},
+    {"mnuTDH2S", "CmdStore_TDH2S", Facility::H2S, CaseSection::TechDet},
+    {"mnuTDH2T", "CmdStore_TDH2T", Facility::H2T, CaseSection::TechDet},
+    {"mnuTS", "CmdStore_TSNPP", Facility::NPP, CaseSection::Chronology},
+    {"frmCostGen", "CmdStore_CostGen", Facility::NPP, CaseSection::CostGen},
+    {"mnuCCNPP", "CmdStore_CapCost", Facility::NPP, CaseSection::CapCost},
+    {"mnuCCH2GP", "CmdStore_CapCost", Facility::Z2IZ, CaseSection::CapCost},
+    {"mnuCCH2S", "CmdStore_CapCost", Facility::H2S, CaseSection::CapCost},
+    {"mnuCCH2T", "CmdStore_CapCost", Facility::H2T, CaseSection::CapCost},
+    {"mnuFEFC", "CmdStore_FuelCost_FE", Facility::NPP, CaseSection::FuelCostFE},
+    {"mnuBEFC", "CmdStore_FuelCost_BE", Facility::NPP, CaseSection::FuelCostBE},
+    {"mnuConsumCNPP", "CmdStore_ConCost", Facility::NPP, CaseSection::ConsumCost},
+    {"mnuConsumCH2T", "CmdStore_ConCost", Facility::H2T, CaseSection::ConsumCost},
+    {"mnuBPCH2GP", "CmdStore_BPCost", Facility::Z2IZ, CaseSection::BPCost},
+    {"mnuOMCNPP", "CmdStore_OMCost", Facility::NPP, CaseSection::OMCost},
+    {"mnuOMCH2GP", "CmdStore_OMCost", Facility::Z2IZ, CaseSection::OMCost},
+    {"mnuOMCH2S", "CmdStore_OMCost", Facility::H2S, CaseSection::OMCost},
+    {"mnuOMCH2T", "CmdStore_OMCost", Facility::H2T, CaseSection::OMCost},
+    {"mnuDCNPP", "CmdStore_DCCost", Facility::NPP, CaseSection::DecomCost},
+    {"mnuDCH2S", "CmdStore_DCCost", Facility::H2S, CaseSection::DecomCost},
+};
 
 class DetailScreenTest : public MainPageTest {
 protected:
@@ -58,6 +96,13 @@ protected:
     }
     void press(const char* button) {
         on<QPushButton>(button)->click();
+        settle();
+    }
+    void openRoad(const StoreRoad& r) {
+        if (std::string(r.open).starts_with("mnu"))
+            menu(r.open);
+        else
+            mdi()->openScreen(r.open);
         settle();
     }
 };

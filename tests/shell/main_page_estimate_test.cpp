@@ -300,12 +300,15 @@ TEST_F(MainPageEstimateTest, HydrogenPieOnThePageOpensPartPiesThatOutlastTheTabl
 }
 
 // The report copies the boxes and grids as they stand on the page, a text
-// typed after the estimate included.
+// typed after the estimate included: the same figure in other words, which
+// leaves the case the one estimated.
 TEST_F(MainPageEstimateTest, ReportCopiesThePageAsItStands) {
     newCaseFromLibrary({Facility::NPP});
     estimate();
     ASSERT_TRUE(results().resultsVisible());
-    typeInto("TxtInflR", "3.5");
+    const std::string shown = find<QLineEdit>("TxtInflR")->text().toStdString();
+    const std::string retyped = shown + (shown.find('.') == std::string::npos ? ".0" : "0");
+    typeInto("TxtInflR", QString::fromStdString(retyped));
     RecordingPdfLayer pdf;
     results().setPdfLayer(&pdf);
     prompter->queuePath(program.file("report.pdf"));
@@ -313,7 +316,7 @@ TEST_F(MainPageEstimateTest, ReportCopiesThePageAsItStands) {
 
     const std::vector<std::string> rows = pdf.callsOf("AddRowTable");
     ASSERT_GE(rows.size(), 7u);
-    EXPECT_EQ(rows[1], "AddRowTable(2, \"Inflation rate\", \"3.5%\")");
+    EXPECT_EQ(rows[1], "AddRowTable(2, \"Inflation rate\", \"" + retyped + "%\")");
     EXPECT_EQ(rows[5], "AddRowTable(3, \"Construction\", \"" + find<QLineEdit>("TxtTPConst")->text().toStdString() +
                            "\")");
     // The NPP table: every grid row below the captions, as shown.

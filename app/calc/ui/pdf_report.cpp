@@ -136,7 +136,12 @@ private:
         const int c = check(pdf_.InitChart(doc_, pixels, picture.width(), picture.height(), count));
         ++chartNumber_;
         check(pdf_.AddTitleChart(c, title, chartNumber_));
-        for (int i = 1; i <= count; ++i) check(pdf_.AddLblChart(c, labels[static_cast<std::size_t>(i - 1)], i, i - 1));
+        for (int i = 1; i <= count; ++i) {
+            check(pdf_.AddLblChart(c, labels[static_cast<std::size_t>(i - 1)], i, i - 1));
+            // Label i names the wedge of angle i, which takes colour i.
+            const Rgb colour = qbColor(i);
+            check(pdf_.AddLblColourChart(c, i, i - 1, {colour.r, colour.g, colour.b}));
+        }
         check(pdf_.AddChart(c, doc_));
     }
 
@@ -156,6 +161,13 @@ void sayNotWritten(Prompter& prompter, const std::string& fileName) {
 }
 
 }  // namespace
+
+void SayCaseChangedSinceEstimate(Prompter& prompter) {
+    prompter.message("The case has changed since the last estimate.\r"
+                     "The hydrogen cost must be estimated again before the report.\r\r"
+                     "No report is written.",
+                     MsgButtons::Ok, MsgIcon::Warning, "Warning message");
+}
 
 std::string reportFacilityLabel(const CostBreakupState& s, const CaseModel& m, int code) {
     // Each name apart from its figure; the hydrogen plant's on its own line,

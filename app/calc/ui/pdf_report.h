@@ -2,8 +2,9 @@
 // The PDF report of a case: the finance details, the periods and the grid of
 // every ticked facility as the main page shows them, and, while results are
 // shown, the hydrogen pie by facility and the part pie of every ticked
-// facility with their labels. The pies are drawn on a drawing surface of the
-// report's own, cleared before each chart.
+// facility with their labels, each label with its wedge's colour. The pies
+// are drawn on a drawing surface of the report's own, cleared before each
+// chart.
 
 #include <string>
 
@@ -21,6 +22,10 @@ namespace ovix {
 // written says so and leaves no file; false then.
 bool WritePdfReport(const std::string& fileName, const ReportSource& source, const CaseModel& m,
                     CostBreakupState& s, PdfLayer& pdf, Prompter& prompter);
+
+// Says that the case has changed since the results shown were estimated,
+// so no report is written until the hydrogen cost is estimated again.
+void SayCaseChangedSinceEstimate(Prompter& prompter);
 
 // The labels of the hydrogen chart, one per facility code.
 std::string reportFacilityLabel(const CostBreakupState& s, const CaseModel& m, int code);

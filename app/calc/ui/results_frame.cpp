@@ -276,6 +276,12 @@ void ResultsFrame::goUp() { apply(DrawH2CostPie(*pie_, breakup_, m_, state_)); }
 
 void ResultsFrame::writeReport() {
     if (!source_) return;
+    // Tables of one case beside charts of another would be a report of
+    // neither; said before the dialog, so nothing is asked in vain.
+    if (!source_->caseAsEstimated()) {
+        SayCaseChangedSinceEstimate(prompter_);
+        return;
+    }
     FileDialogRequest request;
     request.filter = "PDF (*.pdf)|*.pdf|All Files (*.*)|*.*|";
     request.filterIndex = 1;

@@ -69,6 +69,12 @@ std::optional<double> takeNumericBox(QLineEdit* box, EntryKind kind, const std::
     return std::nullopt;
 }
 
+std::optional<double> peekNumericBox(const QLineEdit* box, EntryKind kind) {
+    if (const auto exact = exactBehind(box)) return exact;
+    const EntryCheck check = checkNumericEntry(box->text().toStdString(), kind);
+    return check.accepted() ? check.value : std::nullopt;
+}
+
 std::optional<double> keptNumericBox(QLineEdit* box, EntryKind kind, const std::string& what, Prompter& p) {
     if (const auto v = takeNumericBox(box, kind, what, p)) return box->text().trimmed().isEmpty() ? std::nullopt : v;
     if (const auto exact = exactBehind(box)) return exact;

@@ -48,6 +48,10 @@ void setAcceptedText(QLineEdit* box, const QString& text);
 // text again and nothing is returned. `what` names the entry in the message.
 std::optional<double> takeNumericBox(QLineEdit* box, EntryKind kind, const std::string& what, Prompter& p);
 
+// The number takeNumericBox would give, without a word and without touching
+// the box: nothing for a text the rule refuses.
+std::optional<double> peekNumericBox(const QLineEdit* box, EntryKind kind);
+
 // As takeNumericBox, but a refused entry gives the value the box keeps (its
 // accepted text's, exact where it was filled so), for a capture that goes
 // on with what the case keeps. An empty box gives nothing.

@@ -1,12 +1,15 @@
 #include "platform/qt/pdf_writer.h"
 
 #include <algorithm>
+#include <optional>
 #include <string_view>
 #include <vector>
 
 #include <QBuffer>
 #include <QByteArray>
+#include <QColor>
 #include <QFont>
+#include <QFontMetricsF>
 #include <QImage>
 #include <QPageLayout>
 #include <QPageSize>
@@ -23,6 +26,7 @@ constexpr double kMarginMm = 20;
 constexpr double kChartWidthMm = 70;
 constexpr double kGapMm = 6;
 constexpr double kPadMm = 1.5;
+constexpr double kSquareMm = 3;  // a label's colour square, a little below a line of text
 
 double mm(double v) { return v * kResolution / 25.4; }
 
@@ -105,6 +109,18 @@ struct QtPdfLayer::Document {
         painter->drawText(QRectF(x, y, w, h), Qt::TextWordWrap, s);
     }
 
+    double lineHeight(const QFont& font) const { return QFontMetricsF(font, writer.get()).height(); }
+
+    // A filled square of side `side` with its left edge at x, centred on
+    // the first line of a text in `font` that starts at y.
+    void drawSquare(const QFont& font, double x, double side, const QColor& colour) {
+        painter->save();
+        painter->setPen(QPen(Qt::black, mm(0.2)));
+        painter->setBrush(colour);
+        painter->drawRect(QRectF(x, y + std::max(0.0, (lineHeight(font) - side) / 2), side, side));
+        painter->restore();
+    }
+
     const QFont body = bodyFont();
     const QFont title = titleFont();
     std::string fileName;
@@ -128,6 +144,7 @@ struct QtPdfLayer::Chart {
     QString title;
     int number = 0;
     std::vector<QString> labels;
+    std::vector<std::optional<QColor>> colours;  // one per label
 };
 
 QtPdfLayer::QtPdfLayer() = default;
@@ -239,6 +256,7 @@ int QtPdfLayer::InitChart(int doc, const std::uint8_t* pixels, int width, int he
     c->document = doc;
     c->image = chartImage(pixels, width, height);
     c->labels.resize(static_cast<std::size_t>(labelCount));
+    c->colours.resize(static_cast<std::size_t>(labelCount));
     const int h = newHandle();
     charts_[h] = std::move(c);
     return h;
@@ -261,6 +279,15 @@ int QtPdfLayer::AddLblChart(int chart, const std::string& label, int number, int
     return 1;
 }
 
+int QtPdfLayer::AddLblColourChart(int chart, int number, int index, PdfRgb colour) {
+    auto it = charts_.find(chart);
+    if (it == charts_.end() || index < 0 || index >= static_cast<int>(it->second->colours.size()) ||
+        number != index + 1)
+        return 0;
+    it->second->colours[static_cast<std::size_t>(index)] = QColor(colour.r, colour.g, colour.b);
+    return 1;
+}
+
 int QtPdfLayer::AddChart(int chart, int doc) {
     auto it = charts_.find(chart);
     Document* d = document(doc);
@@ -271,13 +298,18 @@ int QtPdfLayer::AddChart(int chart, int doc) {
     const double imageW = std::min(mm(kChartWidthMm), w / 2);
     const double imageH = imageW * c.image.height() / c.image.width();
     const double labelsX = imageW + mm(kGapMm);
-    const double labelsW = w - labelsX;
+    // Where any label has a colour, every label's text stands after the
+    // place of a square, so the texts line up.
+    const bool squares = std::any_of(c.colours.begin(), c.colours.end(), [](const auto& k) { return k.has_value(); });
+    const double side = mm(kSquareMm);
+    const double textX = labelsX + (squares ? side + pad : 0);
+    const double textW = w - textX;
 
     std::vector<double> labelHeights;
     labelHeights.reserve(c.labels.size());
     double labelsH = 0;
     for (const QString& l : c.labels) {
-        labelHeights.push_back(d->textHeight(d->body, labelsW, l));
+        labelHeights.push_back(std::max(d->textHeight(d->body, textW, l), squares ? side : 0.0));
         labelsH += labelHeights.back() + pad;
     }
     const QString title = c.title.isEmpty() ? QString() : QString("Chart %1: %2").arg(c.number).arg(c.title);
@@ -292,7 +324,8 @@ int QtPdfLayer::AddChart(int chart, int doc) {
     d->painter->setRenderHint(QPainter::SmoothPixmapTransform);
     d->painter->drawImage(QRectF(0, top, imageW, imageH), c.image);
     for (std::size_t i = 0; i < c.labels.size(); ++i) {
-        d->drawText(d->body, labelsX, labelsW, labelHeights[i], c.labels[i]);
+        if (c.colours[i]) d->drawSquare(d->body, labelsX, side, *c.colours[i]);
+        d->drawText(d->body, textX, textW, labelHeights[i], c.labels[i]);
         d->y += labelHeights[i] + pad;
     }
     d->y = top + std::max(imageH, labelsH) + mm(kGapMm);

@@ -8,7 +8,8 @@
 //
 // Layout: A4 portrait with 20 mm margins. A table is its title ("Table n:
 // title") above ruled rows of two cells, label and value; a chart is its
-// title ("Chart n: title"), the picture and its labels beside it. A table
+// title ("Chart n: title"), the picture and its labels beside it, each
+// label after a square of its colour where it has one. A table
 // or chart that does not fit on the rest of a page starts a new page; rows
 // of a long table run on to the next page.
 
@@ -32,6 +33,7 @@ public:
     int InitChart(int document, const std::uint8_t* pixels, int width, int height, int labelCount) override;
     int AddTitleChart(int chart, const std::string& title, int chartNumber) override;
     int AddLblChart(int chart, const std::string& label, int number, int index) override;
+    int AddLblColourChart(int chart, int number, int index, PdfRgb colour) override;
     int AddChart(int chart, int document) override;
     int ClosePdf(int document) override;
     void DiscardPdf(int document) override;
