@@ -5,7 +5,6 @@
 
 #include "capital/equipment_cost.h"
 #include "decom/yearwise_decom.h"
-#include "model/schedule_rules.h"
 #include "om/energy_cost.h"
 #include "om/yearwise_om.h"
 #include "technical/energy_demand.h"
