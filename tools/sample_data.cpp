@@ -84,6 +84,7 @@ void setNPP(CaseModel& m) {
     cap.SpCapCost = 1500000;  // per MWth
     const float plant[] = {10, 20, 30, 25, 15};
     const float elec[] = {2, 5, 8, 6, 4};
+    cap.CapCostPctUtil[kElec] = 25;  // the years' sum, as a read gives it
     for (int y = 1; y <= 5; ++y) {
         cap.CostPctByYear[y] = plant[y - 1];
         cap.CostPctByYearUtil[kElec][y] = elec[y - 1];

@@ -1,7 +1,9 @@
 #include "calc/run_trace.h"
 
+#include <algorithm>
 #include <optional>
 
+#include "capital/cash_flow.h"
 #include "files/section_text.h"
 #include "base/year_span.h"
 #include "platform/beneath.h"
@@ -92,9 +94,11 @@ std::string nppTrace(const CaseModel& m, const NppEngineInput& in) {
     out.i(r.fin.DepPeriod);
     out.d(r.cap.TotCapCost * static_cast<float>(t.Units));
     out.text(kStars);
-    out.series(r.cap.CostPctByYear, constYears);
+    // The per cents the engine was given, which the case may hold otherwise.
+    const int inUse = static_cast<int>(std::clamp<long long>(constYears, 0, kMaxConstYears));
+    out.series(ConstructionPercentsInUse(r.cap, inUse), constYears);
     out.text(kStars);
-    out.series(r.cap.CostPctByYearUtil[kElec], constYears);
+    out.series(ElectricityPercentsInUse(r.cap, inUse), constYears);
     out.text(kStars);
     out.i(static_cast<long long>(r.cap.IDCOption) + 1);
     out.i(r.consum.NConsum);
@@ -190,7 +194,9 @@ std::string hydrogenTrace(const CaseModel& m, const H2EngineInput& in) {
         out.d(r.cap.TotCapCost * static_cast<float>(gen.Units));
     else
         out.r(r.cap.TotCapCost);
-    out.series(r.cap.CostPctByYear, static_cast<long long>(ts.StartOpYr) - ts.StartConstYr);
+    const long long constYears = static_cast<long long>(ts.StartOpYr) - ts.StartConstYr;
+    out.series(ConstructionPercentsInUse(r.cap, static_cast<int>(std::clamp<long long>(constYears, 0, kMaxConstYears))),
+               constYears);
     out.i(static_cast<long long>(r.cap.IDCOption) + 1);
     out.text("********* energy from NPP");
     out.r(in.HeatFromNPP);

@@ -210,6 +210,7 @@ void capital(const CaseModel& m, Facility f, Limits& l) {
     for (int y = 1; y <= years; ++y)
         l.finite([&] { return quoted(share) + " of year " + ordinaryText(y); }, cap.CostPctByYear[y]);
     if (f == Facility::NPP) {
+        const auto elec = ElectricityPercentsInUse(cap, years);
         for (int y = 1; y <= years; ++y)
             l.finite(
                 [y] {
@@ -217,7 +218,7 @@ void capital(const CaseModel& m, Facility f, Limits& l) {
                                   "generating electricitty (%)") +
                            " of year " + ordinaryText(y);
                 },
-                cap.CostPctByYearUtil[kElec][y]);
+                elec[y]);
         l.percent(quoted("Capital cost fraction for electricity generating infrastructure (%)"),
                   cap.CapCostPctUtil[kElec]);
     }

@@ -77,13 +77,14 @@ void storeCashFlow(CaseModel& m, Facility f, const CapCostForm& form, MessageSin
             n = 0;
         }
         NormaliseBCCashFlow(m, f);
+        const auto elec = ElectricityPercentsInUse(cap, n);
         std::vector<std::array<CellEntry, 5>> rows;
         for (int i = 1; i <= n; ++i) {
             std::array<CellEntry, 5> r{};
             r[0] = {false, cap.CostPctByYear[i]};
             if (f == Facility::NPP)
                 for (int u = 1; u <= 4; ++u)
-                    r[static_cast<std::size_t>(u)] = {false, cap.CostPctByYearUtil[u][i]};
+                    r[static_cast<std::size_t>(u)] = {false, u == kElec ? elec[i] : cap.CostPctByYearUtil[u][i]};
             rows.push_back(r);
         }
         if (n >= 1 && cap.IDCOption >= 0 && cap.IDCOption <= 3) idc = cap.IDCOption;

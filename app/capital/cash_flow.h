@@ -3,6 +3,7 @@
 // per cents the screens and files hold, and the fractions the engines take.
 
 #include "model/case_model.h"
+#include "model/schedule_rules.h"
 #include "platform/message_sink.h"
 
 namespace ovix {
@@ -12,14 +13,20 @@ namespace ovix {
 // going to the even neighbour (12.5 -> 12). The last year takes the rest.
 double evenSpreadPercent(int years);
 
+// The per cents of construction years 1 to `years` as an engine takes them:
+// as given when they add up to 100 (within 0.001, the residue of per cents
+// typed to 2 decimals and held as 4-byte reals), else the even spread. The
+// years after them are returned as held. A count outside 1..10 returns the
+// per cents as held.
+Table<float, kMaxConstYears> ConstructionPercentsInUse(const CapCostData& cap, int years);
+
 // Turns the facility's per cents into fractions over its own construction
-// period. When the per cents of those years do not add up to 100 (within
-// 0.001, the residue of per cents typed to 2 decimals and held as 4-byte
-// reals) they are replaced by the even spread, and the per cents are
+// period, as ConstructionPercentsInUse takes them; the per cents are
 // rewritten to match, unless they are to be kept: the estimate takes the
 // spread as its fractions and leaves the per cents as they were given, so a
 // construction period typed in passing and put right cuts none of them.
-// The NPP also gets its electricity fractions, which are never spread.
+// The NPP also gets its electricity fractions, as ElectricityPercentsInUse
+// (model/schedule_rules) takes them; its per cents are never rewritten here.
 // A construction period outside 1..10 changes nothing (periods above 10 are
 // refused where they are entered or read).
 enum class PercentsOfYears { Rewritten, Kept };
@@ -28,18 +35,9 @@ void NormaliseBCCashFlow(CaseModel& m, Facility f, PercentsOfYears percents = Pe
 // The NPP's electricity-generating infrastructure after its share of the
 // capital cost (per cent, CapCostPctUtil[kElec]) was given: its cost is the
 // share of the total capital cost (kept as it was when the product does not
-// fit a 4-byte real), and the share is spread again over the case's
-// construction years when it differs from `heldShare`, the share the case
-// held before it was given, and those years do not carry it exactly, or one
-// of them carries nothing, or when none of those years carries any of it:
-// share / years rounded half to even
-// for each year before the last, the rest in the last. A change of the
-// construction period alone spreads nothing again, so a period typed in
-// passing and put right leaves every year as the user gave it (the
-// estimate takes the years of the period as they stand, as it does those
-// of a case read back). A construction period outside 1..10 leaves the
-// years as they are.
-void SetElectricityShareNPP(CaseModel& m, float heldShare);
+// fit a 4-byte real). The years are left as given: where the share is used,
+// ElectricityPercentsInUse spreads it.
+void SetElectricityShareNPP(CaseModel& m);
 
 // The share (per cent) of the capital cost the main page gives the NPP's
 // electricity infrastructure: a plant that makes electricity and has no

@@ -347,10 +347,13 @@ void WriteCapCostSection(SectionWriter& out, const CaseModel& m, Facility f) {
     const int years = static_cast<int>(std::clamp<long long>(span, 0, kMaxConstYears));
     out.integer(years);
     out.endLine();
+    // The electricity years as the estimate takes them, so the case read
+    // back shows the share it showed here and is estimated as it was.
+    const auto elec = ElectricityPercentsInUse(cap, years);
     for (int y = 1; y <= years; ++y) {
         out.single(cap.CostPctByYear[y]);
         if (f == Facility::NPP)
-            for (Utility u : kAllUtilities) out.single(cap.CostPctByYearUtil[u][y]);
+            for (Utility u : kAllUtilities) out.single(u == kElec ? elec[y] : cap.CostPctByYearUtil[u][y]);
         out.endLine();
     }
     out.integer(cap.IDCOption);

@@ -4,6 +4,7 @@
 #include <memory>
 
 #include "base/numtext.h"
+#include "capital/cash_flow.h"
 #include "model/schedule_rules.h"
 
 namespace ovix {
@@ -157,9 +158,11 @@ std::optional<std::string> EngineInputFileNPP(const CaseModel& m, MessageSink& s
         out.value(num(static_cast<long long>(r.fin.BorrowRepayYrs)));
         out.value(num(timesUnits(r.cap.TotCapCost, U)));
         std::vector<std::string> all, elec;
+        // The electricity years as the estimate takes them.
+        const auto elecInUse = ElectricityPercentsInUse(r.cap, p.C);
         for (int i = 1; i <= p.C; ++i) {
             all.push_back(num(r.cap.CostPctByYear[i] / 100));
-            elec.push_back(num(r.cap.CostPctByYearUtil[1][i] / 100));
+            elec.push_back(num(elecInUse[i] / 100));
         }
         out.list(all, Join::Five);
         out.list(elec, Join::Five);

@@ -1,5 +1,7 @@
 #include "model/case_inputs.h"
 
+#include "model/schedule_rules.h"
+
 namespace ovix {
 namespace {
 
@@ -25,6 +27,12 @@ void KeepCaseInputs(CaseModel& m) {
     TransportEquipmentH2T& t = m.transportEq;
     t.CalcDoneCompressor = t.CalcDonePipeline = t.CalcDoneVehicles = false;
     t.FormulaRefused = false;
+
+    // The electricity years as the estimate takes them: years given anew
+    // that the estimate takes alike (a capital screen stored with the
+    // spread it showed) change no estimate.
+    FacilityRecords& npp = m[Facility::NPP];
+    npp.cap.CostPctByYearUtil[kElec] = ElectricityPercentsInUse(npp.cap, npp.ts.ConstPeriod);
 
     m.gen.BorrowRepayYrs = 0;
     m.techNPP.Applications[kHydrogenApplication] = 0;

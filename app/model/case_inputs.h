@@ -16,7 +16,8 @@ namespace ovix {
 // no file holds: the general finance's repayment period (each facility's
 // own is estimated; the general one is the last a capital screen stored)
 // and the NPP's hydrogen application (ticked on every NPP, and not to be
-// unticked). Every other field counts, so a field added to the case later
+// unticked). The NPP's electricity share per construction year counts as
+// the estimate takes it. Every other field counts, so a field added to the case later
 // counts too unless it is cleared here.
 void KeepCaseInputs(CaseModel& m);
 

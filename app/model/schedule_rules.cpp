@@ -121,4 +121,23 @@ std::optional<std::string> SetMainPagePeriods(TimeSchedule& ts, double c, double
     return std::nullopt;
 }
 
+Table<float, kMaxConstYears> ElectricityPercentsInUse(const CapCostData& cap, int years) {
+    Table<float, kMaxConstYears> pct = cap.CostPctByYearUtil[kElec];
+    if (years < 1 || years > kMaxConstYears) return pct;
+    const float share = cap.CapCostPctUtil[kElec];
+    // Summed as the case reader and the capital screen sum the years into
+    // the share, so years that gave the share are taken as they stand.
+    float sum = 0;
+    bool anyZero = false;
+    for (int y = 1; y <= years; ++y) {
+        sum += pct[y];
+        anyZero = anyZero || pct[y] == 0;
+    }
+    if (!anyZero && sum == share) return pct;
+    const float each = static_cast<float>(roundHalfEven(static_cast<double>(share) / years));
+    for (int y = 1; y < years; ++y) pct[y] = each;
+    pct[years] = static_cast<float>(roundHalfEven(static_cast<double>(share) - each * (years - 1)));
+    return pct;
+}
+
 }  // namespace ovix

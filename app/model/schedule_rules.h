@@ -1,12 +1,14 @@
 #pragma once
 // Rules on the time schedules alone: event years from the periods, the
-// periods the year tables can hold, the depreciation rule, and the copies of
-// the case-wide schedule into the facility schedules.
+// periods the year tables can hold, the depreciation rule, the years of
+// the fuel types and of the electricity share within the periods, and the
+// copies of the case-wide schedule into the facility schedules.
 
 #include <cstdint>
 #include <optional>
 #include <string>
 
+#include "base/table.h"
 #include "model/case_model.h"
 
 namespace ovix {
@@ -58,6 +60,18 @@ struct FuelYears {
 FuelYears FuelYearsWithinOperation(std::int32_t start, std::int32_t end, std::int32_t operPeriod);
 FuelYears FuelYearsWithinOperation(const FuelCostFEData& fe, int type, std::int32_t operPeriod);
 void KeepFuelYearsWithinOperation(FuelCostFEData& fe, int type, std::int32_t operPeriod);
+
+// The NPP's electricity share per construction year as every road takes it
+// (the engine, its trace, the store, the older road, the capital screen):
+// years 1 to `years` as they stand when none of them is 0 and they add up
+// exactly to the share the page shows (CapCostPctUtil[kElec]), otherwise
+// that share spread again: share / years rounded half to even for each
+// year before the last, the rest, rounded, in the last. The case keeps the
+// years as given, so a construction period typed in passing and put right
+// gives back the untouched years, and a stored case read back holds the
+// share it showed. The years after them are returned as held; a count
+// outside 1..10 returns them all as held.
+Table<float, kMaxConstYears> ElectricityPercentsInUse(const CapCostData& cap, int years);
 
 // Copies the case-wide event years and refurbishments (and for the NPP the
 // two cooling periods of the fuel back end) into one facility's schedule.

@@ -188,10 +188,9 @@ void NppGridPart::capture() {
     m_.stored.FuelCostBE = true;
 
     takeFloat(g, kCapCost, r.cap.TotCapCost, p);
-    const float heldShare = r.cap.CapCostPctUtil[kElec];
     takeFloat(g, kElecShare, r.cap.CapCostPctUtil[kElec], p);
     if (DefaultElectricityShareNPP(m_, p)) g->setCellText(kElecShare, kValueCol, "25");
-    SetElectricityShareNPP(m_, heldShare);
+    SetElectricityShareNPP(m_);
     m_.stored[Facility::NPP].CapCost = true;
 
     OMCostData& om = r.om;

@@ -80,6 +80,7 @@ std::unique_ptr<CaseModel> smallFourFacilityCase() {
     nc.IDCOption = 0;
     nc.CostPctByYear[1] = 40;
     nc.CostPctByYear[2] = 60;
+    nc.CapCostPctUtil[kElec] = 100;
     nc.CostPctByYearUtil[kElec][1] = 30;
     nc.CostPctByYearUtil[kElec][2] = 70;
     ConsumCostData& ncs = m[Facility::NPP].consum;

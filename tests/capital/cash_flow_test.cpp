@@ -1,3 +1,4 @@
+#include <array>
 #include <memory>
 #include <vector>
 
@@ -92,12 +93,14 @@ TEST(NormaliseBCCashFlow, SixYearsSpreadsAgainToTheSameValues) {
     EXPECT_EQ(cap.CostFracByYear, fracBefore);
 }
 
-// The NPP's electricity column gets fractions but is never spread.
+// The NPP's electricity column, carrying its share, gets fractions and is
+// not spread with the whole plant's.
 TEST(NormaliseBCCashFlow, NppElectricityColumnIsOnlyDivided) {
     auto m = std::make_unique<CaseModel>();
     m->facilities[0].ts.ConstPeriod = 3;
     CapCostData& cap = m->facilities[0].cap;
     hold(cap, {40, 40, 0});
+    cap.CapCostPctUtil[kElec] = 30;
     for (int y = 1; y <= 3; ++y) cap.CostPctByYearUtil[kElec][y] = 10;
     NormaliseBCCashFlow(*m, Facility::NPP);
     EXPECT_FLOAT_EQ(cap.CostPctByYear[1], 33);
@@ -131,51 +134,72 @@ TEST(NormaliseBCCashFlow, UsesTheFacilitysOwnPeriodOnly) {
     EXPECT_EQ(cap.CostFracByYear, frac);
 }
 
-// The electricity infrastructure's share: its cost is the share of the
-// total, and a share given anew is spread again over the case's
-// construction years unless the years carry it exactly with none empty. A
-// share held as it was spreads nothing again unless no year carries any of
-// it: a construction period changed and put right leaves the years the user
-// gave.
-TEST(SetElectricityShareNPP, CostAndSpreadOverTheConstructionYears) {
+// The electricity infrastructure's share per construction year as every
+// road takes it: the years as they stand when they carry the share exactly
+// with none empty, otherwise the share spread again (share / years rounded
+// half to even, the rest in the last year). The case keeps its years.
+TEST(ElectricityPercentsInUse, YearsCarryingTheShareElseItsSpread) {
     struct Case {
         int years;
-        float held;
-        std::vector<float> before;
-        std::vector<float> after;
+        std::vector<float> given;
+        std::vector<float> used;
     };
-    // 25 / 4 = 6.25 -> 6 each, 25 - 18 = 7 last; 25 / 2 = 12.5 -> 12 (even), 13 last;
-    // 10 + 15 = 25 kept; 25 + 0 (an empty year) spread again.
+    // 25 / 4 = 6.25 -> 6 each, 25 - 18 = 7 last; 25 / 10 = 2.5 -> 2 (even),
+    // 25 - 18 = 7 last; 25 / 2 = 12.5 -> 12, 13 last; 25 / 3 = 8.33 -> 8, 9 last.
     const Case cases[] = {
-        {4, 0, {1, 1, 1, 1}, {6, 6, 6, 7}},
-        {2, 0, {0, 0}, {12, 13}},
-        {2, 0, {10, 15}, {10, 15}},
-        {2, 0, {25, 0}, {12, 13}},
-        // The share held: the years of a period changed stay as given.
-        {2, 25, {1, 1}, {1, 1}},
-        {3, 25, {10, 15, 0}, {10, 15, 0}},
-        {2, 25, {0, 0}, {12, 13}},
+        {4, {1, 1, 1, 1}, {6, 6, 6, 7}},
+        {10, {}, {2, 2, 2, 2, 2, 2, 2, 2, 2, 7}},
+        {2, {0, 0}, {12, 13}},
+        {2, {10, 15}, {10, 15}},
+        {2, {25, 0}, {12, 13}},
+        {5, {10, 15, 0, 0, 0}, {5, 5, 5, 5, 5}},
+        {5, {2, 5, 8, 6, 4}, {2, 5, 8, 6, 4}},
+        {3, {2, 5, 8, 6, 4}, {8, 8, 9, 6, 4}},
+        {1, {2, 5, 8}, {25, 5, 8}},
+        // Outside 1..10 nothing is spread.
+        {0, {3}, {3}},
     };
     for (const Case& c : cases) {
-        auto m = std::make_unique<CaseModel>();
-        CapCostData& cap = m->facilities[0].cap;
-        cap.TotCapCost = 4.0e9f;
+        CapCostData cap;
         cap.CapCostPctUtil[kElec] = 25;
-        m->schedule.ConstPeriod = c.years;
-        for (int y = 1; y <= c.years; ++y) cap.CostPctByYearUtil[kElec][y] = c.before[static_cast<std::size_t>(y - 1)];
-        SetElectricityShareNPP(*m, c.held);
-        EXPECT_FLOAT_EQ(cap.CapCostUtil[kElec], 1.0e9f);  // 4e9 x 25 %
-        for (int y = 1; y <= c.years; ++y)
-            EXPECT_FLOAT_EQ(cap.CostPctByYearUtil[kElec][y], c.after[static_cast<std::size_t>(y - 1)])
-                << c.years << " years, held " << c.held << ", year " << y;
+        for (std::size_t y = 0; y < c.given.size(); ++y) cap.CostPctByYearUtil[kElec][static_cast<int>(y) + 1] = c.given[y];
+        const CapCostData before = cap;
+        const auto used = ElectricityPercentsInUse(cap, c.years);
+        for (std::size_t y = 0; y < c.used.size(); ++y)
+            EXPECT_EQ(used[static_cast<int>(y) + 1], c.used[y]) << c.years << " years, year " << y + 1;
+        EXPECT_TRUE(cap == before) << "the case keeps the years it was given";
     }
-    // A construction period outside 1..10 leaves the years alone.
+}
+
+// The estimate's fractions and the trace's per cents come from the same
+// years: the electricity years in use, divided.
+TEST(NormaliseBCCashFlow, ElectricityFractionsAreTheYearsInUse) {
     auto m = std::make_unique<CaseModel>();
-    m->schedule.ConstPeriod = 0;
-    m->facilities[0].cap.CapCostPctUtil[kElec] = 25;
-    m->facilities[0].cap.CostPctByYearUtil[kElec][1] = 3;
-    SetElectricityShareNPP(*m, 0);
-    EXPECT_FLOAT_EQ(m->facilities[0].cap.CostPctByYearUtil[kElec][1], 3);
+    m->facilities[0].ts.ConstPeriod = 3;
+    CapCostData& cap = m->facilities[0].cap;
+    hold(cap, {10, 20, 70});
+    cap.CapCostPctUtil[kElec] = 25;
+    for (int y = 1; y <= 5; ++y) cap.CostPctByYearUtil[kElec][y] = std::array<float, 5>{2, 5, 8, 6, 4}[y - 1];
+    NormaliseBCCashFlow(*m, Facility::NPP, PercentsOfYears::Kept);
+    EXPECT_EQ(cap.CostFracByYearElec[1], 0.08f);
+    EXPECT_EQ(cap.CostFracByYearElec[2], 0.08f);
+    EXPECT_EQ(cap.CostFracByYearElec[3], 0.09f);
+    EXPECT_EQ(cap.CostPctByYearUtil[kElec][3], 8) << "kept as given";
+}
+
+// The electricity infrastructure's cost is its share of the total capital
+// cost; its years are left as given.
+TEST(SetElectricityShareNPP, CostIsTheShareOfTheTotal) {
+    auto m = std::make_unique<CaseModel>();
+    CapCostData& cap = m->facilities[0].cap;
+    cap.TotCapCost = 4.0e9f;
+    cap.CapCostPctUtil[kElec] = 25;
+    m->schedule.ConstPeriod = 2;
+    cap.CostPctByYearUtil[kElec][1] = 1;
+    SetElectricityShareNPP(*m);
+    EXPECT_FLOAT_EQ(cap.CapCostUtil[kElec], 1.0e9f);  // 4e9 x 25 %
+    EXPECT_EQ(cap.CostPctByYearUtil[kElec][1], 1);
+    EXPECT_EQ(cap.CostPctByYearUtil[kElec][2], 0);
 }
 
 // A plant that makes electricity and gives its infrastructure no share of

@@ -145,6 +145,7 @@ TEST(CapCostSection, WrittenTextOfNppYearsAndTransportOption) {
     npp.CapCostBuiltIn = 0;
     npp.TotCapCost = 1000;
     npp.CostPctByYear[1] = 50;
+    npp.CapCostPctUtil[kElec] = 60;
     npp.CostPctByYearUtil[kElec][1] = 60;
     npp.CostPctByYearUtil[kIndHeat][1] = 2.5f;
     npp.IDCOption = 1;

@@ -45,6 +45,7 @@ inline std::unique_ptr<CaseModel> smallOlderRoadCase() {
     npp.cap.TotCapCost = 1000;
     npp.cap.CostPctByYear[1] = 40;
     npp.cap.CostPctByYear[2] = 60;
+    npp.cap.CapCostPctUtil[1] = 100;
     npp.cap.CostPctByYearUtil[1][1] = 50;
     npp.cap.CostPctByYearUtil[1][2] = 50;
     npp.cap.IDCOption = 1;

@@ -62,9 +62,9 @@ protected:
         copyShippedLibrary();
     }
 
-    // The sample case of four facilities, read from its file.
-    void readSample() {
-        prompter->queuePath(std::string(OVIX_SOURCE_DIR) + "/data/CaseFile/Sample_FourFacilities.cas");
+    // A shipped sample case, of four facilities unless named, read from its file.
+    void readSample(const std::string& name = "Sample_FourFacilities.cas") {
+        prompter->queuePath(std::string(OVIX_SOURCE_DIR) + "/data/CaseFile/" + name);
         click("cmdReadCase");
         ASSERT_NE(page(), nullptr);
         ASSERT_TRUE(prompter->messages.empty()) << ::testing::PrintToString(prompter->texts());

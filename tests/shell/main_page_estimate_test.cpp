@@ -14,6 +14,7 @@
 #include "common/recording_pdf_layer.h"
 #include "engines/in_temp_folder.h"
 #include "main_page_fixture.h"
+#include "model/schedule_rules.h"
 
 namespace ovix::test {
 namespace {
@@ -206,7 +207,7 @@ TEST_F(MainPageEstimateTest, AShareWhoseYearlyCostsCannotBeWorkedOutIsRefused) {
 
 // An electricity share spread over ten construction years by whole
 // numbers leaves a negative rest in the last year (35: 4 nine times and -1;
-// 15: 2 nine times and -3): a share the program wrote, which the estimate
+// 15: 2 nine times and -3): a share the program spreads, which the estimate
 // takes as it stands.
 TEST_F(MainPageEstimateTest, AShareSpreadWithANegativeRestIsEstimated) {
     newCaseFromLibrary({Facility::NPP, Facility::Z2IZ, Facility::H2S, Facility::H2T});
@@ -216,7 +217,7 @@ TEST_F(MainPageEstimateTest, AShareSpreadWithANegativeRestIsEstimated) {
     for (auto [share, last] : {std::pair{"35", -1.0f}, {"15", -3.0f}}) {
         SCOPED_TRACE(share);
         typeIntoCell(Facility::NPP, 8, QString::fromLatin1(share));
-        EXPECT_EQ(model()[Facility::NPP].cap.CostPctByYearUtil[kElec][10], last);
+        EXPECT_EQ(ElectricityPercentsInUse(model()[Facility::NPP].cap, 10)[10], last);
         prompter->clear();
         estimate();
         EXPECT_EQ(prompter->texts(),

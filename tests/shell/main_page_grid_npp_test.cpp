@@ -2,6 +2,7 @@
 // and defaults of its capture, and the knock-on calculations.
 
 #include "main_page_fixture.h"
+#include "model/schedule_rules.h"
 
 namespace ovix::test {
 namespace {
@@ -38,7 +39,11 @@ protected:
         clickCell(Facility::NPP, row, 1);
         return page()->cellEditor().isOpen();
     }
+    // The electricity years the case holds, and as every road takes them.
     Table<float, kMaxConstYears>& elecByYear() { return model()[Facility::NPP].cap.CostPctByYearUtil[kElec]; }
+    Table<float, kMaxConstYears> elecInUse() {
+        return ElectricityPercentsInUse(model()[Facility::NPP].cap, model().schedule.ConstPeriod);
+    }
 };
 
 TEST_F(MainPageNppTest, FuelRowsAreOpenWithOneFuelTypeAndLockedWithTwo) {
@@ -124,8 +129,8 @@ TEST_F(MainPageNppTest, TheSplitGivesTheEfficiencyOfTheElectricityPart) {
     EXPECT_TRUE(prompter->messages.empty());
 }
 
-// The electricity share is spread over the construction years, a half
-// going to the even neighbour and the last year taking the rest.
+// The electricity share is spread over the construction years where it is
+// used, a half going to the even neighbour and the last year taking the rest.
 TEST_F(MainPageNppTest, ElectricityWithoutAShareTakes25SpreadOverTheConstructionYears) {
     openNpp();
     model().techNPP.MaxElecGen = 300;
@@ -140,7 +145,7 @@ TEST_F(MainPageNppTest, ElectricityWithoutAShareTakes25SpreadOverTheConstruction
     EXPECT_EQ(model()[Facility::NPP].cap.CapCostPctUtil[kElec], 25);
     // 25 / 4 = 6.25: 6, 6, 6 and 25 - 18 = 7.
     const std::array<float, 4> four{6, 6, 6, 7};
-    for (int y = 1; y <= 4; ++y) EXPECT_EQ(elecByYear()[y], four[static_cast<std::size_t>(y - 1)]) << y;
+    for (int y = 1; y <= 4; ++y) EXPECT_EQ(elecInUse()[y], four[static_cast<std::size_t>(y - 1)]) << y;
 
     // 25 / 10 = 2.5 gives 2 nine times and 25 - 18 = 7 in the last year.
     model().schedule.ConstPeriod = 10;
@@ -148,15 +153,15 @@ TEST_F(MainPageNppTest, ElectricityWithoutAShareTakes25SpreadOverTheConstruction
     prompter->clear();
     page()->StoreMainPageFacility(Facility::NPP);
     EXPECT_TRUE(prompter->messages.empty());
-    for (int y = 1; y <= 9; ++y) EXPECT_EQ(elecByYear()[y], 2) << y;
-    EXPECT_EQ(elecByYear()[10], 7);
+    for (int y = 1; y <= 9; ++y) EXPECT_EQ(elecInUse()[y], 2) << y;
+    EXPECT_EQ(elecInUse()[10], 7);
 
     // Shares that already carry the percentage stay as they are.
     model().schedule.ConstPeriod = 4;
     const std::array<float, 4> kept{10, 5, 5, 5};
     for (int y = 1; y <= 4; ++y) elecByYear()[y] = kept[static_cast<std::size_t>(y - 1)];
     page()->StoreMainPageFacility(Facility::NPP);
-    for (int y = 1; y <= 4; ++y) EXPECT_EQ(elecByYear()[y], kept[static_cast<std::size_t>(y - 1)]) << y;
+    for (int y = 1; y <= 4; ++y) EXPECT_EQ(elecInUse()[y], kept[static_cast<std::size_t>(y - 1)]) << y;
     // The electricity part of the capital: 25 % of the total.
     model()[Facility::NPP].cap.TotCapCost = 4e9f;
     refill();

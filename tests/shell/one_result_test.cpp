@@ -7,6 +7,7 @@
 // same case gives after it is stored and read back, and the stored file
 // must be a fixed point.
 
+#include <array>
 #include <cmath>
 #include <filesystem>
 #include <functional>
@@ -332,7 +333,7 @@ TEST_F(OneResultTest, APeriodTypoPutRightGivesTheUntouchedEstimate) {
         const char* right;
     };
     for (const Typo& t : {Typo{"TxtTPOp", "4", "40"}, Typo{"TxtTPOp", "1", "40"}, Typo{"TxtTPConst", "2", "5"},
-                          Typo{"TxtTPConst", "1", "5"}}) {
+                          Typo{"TxtTPConst", "1", "5"}, Typo{"TxtTPConst", "3", "5"}}) {
         SCOPED_TRACE(std::string(t.box) + " " + t.typed);
         typeInto(t.box, t.typed);
         const Estimate shortened = estimated();
@@ -341,6 +342,94 @@ TEST_F(OneResultTest, APeriodTypoPutRightGivesTheUntouchedEstimate) {
         EXPECT_EQ(estimated(), untouched);
         EXPECT_EQ(WriteCaseBytes(model()), caseBefore);
     }
+}
+
+// The NPP-only sample spends 25 % of its capital on electricity, 2, 5, 8, 6
+// and 4 % over its five construction years.
+const std::string kNppOnlySample = std::string(OVIX_SOURCE_DIR) + "/data/CaseFile/Sample_NPPOnly.cas";
+constexpr int kNppElecShareRow = 8;
+const std::vector<std::string> kNppCompleted{
+    "Nuclear Power Plant seamless completed",
+    "Details of Hydrogen generation plant are not provided.\r\rOnly energy Cost fom Nuclear power plant will be "
+    "calculated.\r\rTo calculate cost of hydrogen generation,Please enter at least Hydrogen generation plant details."};
+
+// The sample's text with its five construction-year lines (the whole plant's
+// per cents, then the four utilities') given other electricity per cents.
+std::string nppOnlyWithElectricityYears(const std::array<const char*, 5>& elec) {
+    std::string bytes = bytesOf(kNppOnlySample);
+    const std::array<const char*, 5> plant{"10", "20", "30", "25", "15"};
+    const std::array<const char*, 5> given{"2", "5", "8", "6", "4"};
+    auto line = [](const char* whole, const char* electricity) {
+        auto zone = [](const std::string& item) { return item + std::string(14 - item.size(), ' '); };
+        return zone(std::string(" ") + whole + " ") + zone(std::string(" ") + electricity + " ") + zone(" 0 ") +
+               zone(" 0 ") + " 0 \r\n";
+    };
+    for (std::size_t y = 0; y < 5; ++y) {
+        const std::size_t at = bytes.find(line(plant[y], given[y]));
+        EXPECT_NE(at, std::string::npos) << "year " << y + 1;
+        if (at != std::string::npos) bytes.replace(at, line(plant[y], given[y]).size(), line(plant[y], elec[y]));
+    }
+    return bytes;
+}
+
+// The electricity share the page shows is the share estimated, stored and
+// read back: at a construction period of 3 or 2 years the sample's years
+// (2, 5, 8 or 2, 5) no longer carry its 25 %, so the 25 % is spread again
+// over the years (8, 8, 9 or 12, 13) wherever it is used. The heat costs
+// are those the program gave when the page spread the share into the case
+// (0.0123131 and 0.0122103 USD/kWh); the run trace shows the per cents the
+// engine was given.
+TEST_F(OneResultTest, TheElectricityShareShownIsTheShareEstimatedStoredAndReadBack) {
+    readSample("Sample_NPPOnly.cas");
+    struct Short {
+        const char* years;
+        double heat;
+        const char* trace;  // the whole plant's per cents, then the electricity's
+    } cases[] = {
+        // 10 + 20 + 30 is not 100: the even spread 33, 33, 34.
+        {"3", 0.0123131, "*************\r\n 33 \r\n 33 \r\n 34 \r\n*************\r\n 8 \r\n 8 \r\n 9 \r\n*************"},
+        {"2", 0.0122103, "*************\r\n 50 \r\n 50 \r\n*************\r\n 12 \r\n 13 \r\n*************"},
+    };
+    for (const Short& c : cases) {
+        SCOPED_TRACE(c.years);
+        typeInto("TxtTPConst", c.years);
+        EXPECT_EQ(estimate(), kNppCompleted);
+        const RunResults live = model().results;
+        EXPECT_NEAR(live.ThermCost.Total, c.heat, 1e-5 * c.heat);
+        EXPECT_EQ(cell(Facility::NPP, kNppElecShareRow), "25");
+        EXPECT_NE(bytesOf(program.file("out_NPP.txt")).find(c.trace), std::string::npos)
+            << bytesOf(program.file("out_NPP.txt"));
+
+        readBack(store("Short.cas"));
+        EXPECT_EQ(cell(Facility::NPP, kNppElecShareRow), "25");
+        EXPECT_EQ(estimate(), kNppCompleted);
+        EXPECT_TRUE(model().results == live) << "stored and read back";
+
+        prompter->queueAnswer(MsgAnswer::No);  // the estimate's entries are not stored
+        readBack(kNppOnlySample);
+    }
+}
+
+// Years holding a 0 are estimated as the share spread again (25 over five
+// years: 5 each), whether or not a period changed: 0.0124861 USD/kWh of heat,
+// as the program gave when the page spread them into the case.
+TEST_F(OneResultTest, ElectricityYearsHoldingANoughtAreEstimatedAsTheShareSpread) {
+    const std::string withNoughts = program.file("Noughts.cas");
+    const std::string spread = program.file("Spread.cas");
+    std::ofstream(withNoughts, std::ios::binary) << nppOnlyWithElectricityYears({"10", "15", "0", "0", "0"});
+    std::ofstream(spread, std::ios::binary) << nppOnlyWithElectricityYears({"5", "5", "5", "5", "5"});
+
+    readSample("Sample_NPPOnly.cas");
+    readBack(withNoughts);
+    EXPECT_EQ(cell(Facility::NPP, kNppElecShareRow), "25");
+    EXPECT_EQ(estimate(), kNppCompleted);
+    const RunResults noughts = model().results;
+    EXPECT_NEAR(noughts.ThermCost.Total, 0.0124861, 1e-5 * 0.0124861);
+
+    prompter->queueAnswer(MsgAnswer::No);
+    readBack(spread);
+    EXPECT_EQ(estimate(), kNppCompleted);
+    EXPECT_TRUE(model().results == noughts);
 }
 
 // Storing an O&M screen keeps the prices the NPP makes unneeded now; a plant

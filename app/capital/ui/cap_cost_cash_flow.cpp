@@ -154,11 +154,14 @@ void FrmCapCost::FillBCCashFlowGrid() {
     for (int i = 1; i <= n; ++i) g->setCellText(i, 0, ordinaryText(m_[f_].ts.StartConstYr + i - 1));
     g->setCellText(n + 1, 0, "Total");
     std::array<double, 6> sums{};
+    // The electricity years as the estimate takes them, summing to the share
+    // the main page shows.
+    const auto elec = ElectricityPercentsInUse(cap, n);
     for (int i = 1; i <= n; ++i) {
         for (int c = 1; c <= lastCol; ++c) {
             // Behind the share, the decimal it stands for: the totals and
             // the spread of the rest then add up the figures as typed.
-            const float v = c == 1 ? cap.CostPctByYear[i] : cap.CostPctByYearUtil[c - 1][i];
+            const float v = c == 1 ? cap.CostPctByYear[i] : c == 2 ? elec[i] : cap.CostPctByYearUtil[c - 1][i];
             g->setCellValue(i, c, figureValue(v), ordinaryText(v));
             sums[static_cast<std::size_t>(c)] += figureValue(v);
         }
