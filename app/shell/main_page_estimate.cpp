@@ -8,6 +8,7 @@
 
 #include "calc/calculation_run.h"
 #include "calc/estimate_limits.h"
+#include "base/numtext.h"
 #include "calc/ui/results_frame.h"
 #include "model/app_state.h"
 #include "model/case_inputs.h"
@@ -47,6 +48,22 @@ void FrmMainPage::QuickEstimate() {
 // ---- what the report copies ----
 
 std::string FrmMainPage::boxText(ReportBox box) const {
+    // The case as estimated, in the forms the page fills its boxes with: a
+    // report is written only while the boxes give that very case, but a
+    // box may spell a figure otherwise ("5.0" for 5).
+    if (estimated_) {
+        const GeneralFinance& g = estimated_->gen;
+        switch (box) {
+            case ReportBox::RealDiscR: return percentText(g.DiscRate);
+            case ReportBox::InflR: return percentText(g.InflRate);
+            case ReportBox::Eqt: return percentText(g.EquityShare);
+            case ReportBox::Dbt: return percentText(g.DebtShare);
+            case ReportBox::BorrowInt: return percentText(g.BorrowInt);
+            case ReportBox::TaxRate: return percentText(g.TaxRate);
+            case ReportBox::TPConst: return ordinaryText(estimated_->schedule.ConstPeriod);
+            case ReportBox::TPOp: return ordinaryText(estimated_->schedule.OperPeriod);
+        }
+    }
     const QLineEdit* b = nullptr;
     switch (box) {
         case ReportBox::RealDiscR: b = txtRealDiscR(); break;
@@ -77,8 +94,11 @@ bool FrmMainPage::caseAsEstimated() const {
     // captured, so a text typed there and not yet captured is taken into a
     // copy, as the estimate would take it. A change put back gives the case
     // estimated again.
+    // A box the estimate would refuse or lower to its limit (a text, a
+    // fraction of a year, a period above its maximum) shows a case that was
+    // not estimated.
     auto now = std::make_unique<CaseModel>(m_);
-    finance_->captureQuietly(*now);
+    if (!finance_->captureQuietly(*now)) return false;
     KeepCaseInputs(*now);
     return *now == *estimated_;
 }

@@ -209,12 +209,12 @@ void MainPageFinance::capturePeriods() { takePeriods(m_, &p_); }
 
 void MainPageFinance::captureFinance() { takeFinance(m_, &p_); }
 
-void MainPageFinance::captureQuietly(CaseModel& m) const {
-    takePeriods(m, nullptr);
-    takeFinance(m, nullptr);
+bool MainPageFinance::captureQuietly(CaseModel& m) const {
+    const bool periods = takePeriods(m, nullptr);
+    return takeFinance(m, nullptr) && periods;
 }
 
-void MainPageFinance::takePeriods(CaseModel& m, Prompter* loud) const {
+bool MainPageFinance::takePeriods(CaseModel& m, Prompter* loud) const {
     TimeSchedule& cw = m.schedule;
 
     // Periods that would run past the year tables are refused here, with the
@@ -226,7 +226,7 @@ void MainPageFinance::takePeriods(CaseModel& m, Prompter* loud) const {
                : std::nullopt;
     if (!typedC || !typedOp) {
         if (loud) fillPeriods();
-        return;
+        return false;
     }
     // Whole years here, or above their limit, which refuses them.
     if (const auto problem = SetMainPagePeriods(cw, *typedC, *typedOp)) {
@@ -234,32 +234,39 @@ void MainPageFinance::takePeriods(CaseModel& m, Prompter* loud) const {
             loud->message(*problem, MsgButtons::Ok, MsgIcon::None, kLimitTitle);
             fillPeriods();
         }
-        return;
+        return false;
     }
     CopyScheduleToFacilities(m);
+    return true;
 }
 
-void MainPageFinance::takeFinance(CaseModel& m, Prompter* loud) const {
+bool MainPageFinance::takeFinance(CaseModel& m, Prompter* loud) const {
     GeneralFinance& g = m.gen;
+    bool whole = true;
     for (const RateBox& r : rateBoxes()) {
         // A refused rate, or one too large for the case's 4-byte fields,
         // keeps the one held, and the box shows it again.
         const std::optional<double> percent = boxNumber(r.box, r.kind, r.what, loud);
-        if (percent && fitsFourBytes(*percent / 100))
+        if (percent && fitsFourBytes(*percent / 100)) {
             g.*r.field = static_cast<float>(*percent / 100);
-        else if (loud)
-            fillRateBox(r.box, g.*r.field);
+        } else {
+            whole = false;
+            if (loud) fillRateBox(r.box, g.*r.field);
+        }
     }
     const std::optional<double> dep =
         boxNumber(txtDepPeriod_, EntryKind::WholeNonNegative, "Depreciation period", loud);
-    if (const auto whole = dep ? toInt32(*dep) : std::nullopt) {
-        g.DepPeriod = *whole;
-    } else if (loud) {
-        if (dep)
-            loud->message("The depreciation period \"" + txtDepPeriod_->text().toStdString() +
-                              "\" is too large.\rThe previous value is kept.",
-                          MsgButtons::Ok, MsgIcon::Warning, kEntryRefusedTitle);
-        setBoxValue(txtDepPeriod_, g.DepPeriod, QString::fromStdString(ordinaryText(g.DepPeriod)));
+    if (const auto years = dep ? toInt32(*dep) : std::nullopt) {
+        g.DepPeriod = *years;
+    } else {
+        whole = false;
+        if (loud) {
+            if (dep)
+                loud->message("The depreciation period \"" + txtDepPeriod_->text().toStdString() +
+                                  "\" is too large.\rThe previous value is kept.",
+                              MsgButtons::Ok, MsgIcon::Warning, kEntryRefusedTitle);
+            setBoxValue(txtDepPeriod_, g.DepPeriod, QString::fromStdString(ordinaryText(g.DepPeriod)));
+        }
     }
     g.UseRealRates = chkRealRates_->isChecked() ? 1 : 0;
 
@@ -272,6 +279,7 @@ void MainPageFinance::takeFinance(CaseModel& m, Prompter* loud) const {
     warnBelowInflation(g.TaxRate, "Inflation rate should be less than tax rate\rTax Rate will be made '0'");
 
     CopyGeneralFinanceToFacilities(m);
+    return whole;
 }
 
 }  // namespace ovix

@@ -49,8 +49,10 @@ public:
     void captureFinance();
     // Both captures into `m`, a copy of the case, as they would take the
     // boxes now, without a word and without touching a box: a text they
-    // would refuse leaves its figure as `m` holds it.
-    void captureQuietly(CaseModel& m) const;
+    // would refuse leaves its figure as `m` holds it. False when a box holds
+    // a text they refuse or a period above its limit (which the estimate
+    // lowers to the limit): the case `m` then is not the case the page shows.
+    bool captureQuietly(CaseModel& m) const;
 
     QLineEdit* txtRealDiscR() const { return txtRealDiscR_; }
     QLineEdit* txtInflR() const { return txtInflR_; }
@@ -93,8 +95,9 @@ private:
     // The captures into `m`. `loud` says a refusal and a warning and shows
     // a refused box's kept figure again; without it the capture is quiet
     // and leaves the boxes alone.
-    void takePeriods(CaseModel& m, Prompter* loud) const;
-    void takeFinance(CaseModel& m, Prompter* loud) const;
+    // True when every box was taken as it stands.
+    bool takePeriods(CaseModel& m, Prompter* loud) const;
+    bool takeFinance(CaseModel& m, Prompter* loud) const;
     // The number a box stands for: the exact one it was filled with while
     // its text is unchanged, else its typed number; nothing when the typed
     // text is refused (said so when loud, the box showing its kept text).

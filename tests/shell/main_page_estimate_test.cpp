@@ -300,10 +300,11 @@ TEST_F(MainPageEstimateTest, HydrogenPieOnThePageOpensPartPiesThatOutlastTheTabl
     }
 }
 
-// The report copies the boxes and grids as they stand on the page, a text
-// typed after the estimate included: the same figure in other words, which
-// leaves the case the one estimated.
-TEST_F(MainPageEstimateTest, ReportCopiesThePageAsItStands) {
+// The report prints the case as estimated: a text typed after the estimate
+// that gives the same figure in other words leaves the case the one
+// estimated, and the report prints the figure in the page's own form; the
+// grids as they stand.
+TEST_F(MainPageEstimateTest, ReportPrintsTheCaseAsEstimated) {
     newCaseFromLibrary({Facility::NPP});
     estimate();
     ASSERT_TRUE(results().resultsVisible());
@@ -317,7 +318,7 @@ TEST_F(MainPageEstimateTest, ReportCopiesThePageAsItStands) {
 
     const std::vector<std::string> rows = pdf.callsOf("AddRowTable");
     ASSERT_GE(rows.size(), 7u);
-    EXPECT_EQ(rows[1], "AddRowTable(2, \"Inflation rate\", \"" + retyped + "%\")");
+    EXPECT_EQ(rows[1], "AddRowTable(2, \"Inflation rate\", \"" + shown + "%\")");
     EXPECT_EQ(rows[5], "AddRowTable(3, \"Construction\", \"" + find<QLineEdit>("TxtTPConst")->text().toStdString() +
                            "\")");
     // The NPP table: every grid row below the captions, as shown.

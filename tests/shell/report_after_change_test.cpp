@@ -102,13 +102,12 @@ protected:
         return out;
     }
 
-    // The texts of the finance and period boxes the report copies.
+    // The texts of the page's finance and period boxes.
     std::vector<std::string> boxTexts() const {
         std::vector<std::string> texts;
-        for (ReportBox b : {ReportBox::RealDiscR, ReportBox::InflR, ReportBox::Eqt, ReportBox::Dbt,
-                            ReportBox::BorrowInt, ReportBox::TaxRate, ReportBox::TPConst, ReportBox::TPOp})
-            texts.push_back(page()->boxText(b));
-        texts.push_back(find<QLineEdit>("TxtDepPeriod")->text().toStdString());
+        for (const char* box : {"TxtRealDiscR", "TxtInflR", "TxtEqt", "TxtDbt", "TxtBorrowInt", "TxtTaxRate",
+                                "TxtTPConst", "TxtTPOp", "TxtDepPeriod"})
+            texts.push_back(find<QLineEdit>(box)->text().toStdString());
         return texts;
     }
 
@@ -173,8 +172,9 @@ TEST_F(ReportAfterChangeTest, AReportAfterAChangeWaitsForTheEstimate) {
 
 // Each change of the case counts, wherever it is made on the page; put back,
 // it counts as none and the report is the one written right after the
-// estimate, call for call. A box typed and not captured counts, and the
-// look at it takes nothing into the case and says nothing else.
+// estimate, call for call. A box typed and not captured counts, a text or
+// period the estimate would refuse or lower as well, and the look at it
+// takes nothing into the case and says nothing else.
 TEST_F(ReportAfterChangeTest, EachChangeCountsAndAChangePutBackCountsAsNone) {
     estimateSample();
     const Pressed atEstimate = pressReport();
@@ -184,6 +184,7 @@ TEST_F(ReportAfterChangeTest, EachChangeCountsAndAChangePutBackCountsAsNone) {
     const QString inflation = boxText("TxtInflR");
     const QString operating = boxText("TxtTPOp");
     const QString depreciation = boxText("TxtDepPeriod");
+    const QString construction = boxText("TxtTPConst");
     const struct {
         const char* what;
         std::function<void()> change;
@@ -197,6 +198,16 @@ TEST_F(ReportAfterChangeTest, EachChangeCountsAndAChangePutBackCountsAsNone) {
          [&] { typeInto("TxtTPOp", operating); }},
         {"the depreciation period box, not captured", [&] { typeInto("TxtDepPeriod", "7"); },
          [&] { typeInto("TxtDepPeriod", depreciation); }},
+        // Boxes the estimate would lower to their limits or refuse: the
+        // case estimated would not be the one the page shows.
+        {"a construction period above 10", [&] { typeInto("TxtTPConst", "12"); },
+         [&] { typeInto("TxtTPConst", construction); }},
+        {"an operating period above 85", [&] { typeInto("TxtTPOp", "90"); },
+         [&] { typeInto("TxtTPOp", operating); }},
+        {"a construction period of a fraction of a year", [&] { typeInto("TxtTPConst", "4.5"); },
+         [&] { typeInto("TxtTPConst", construction); }},
+        {"an inflation rate that is no number", [&] { typeInto("TxtInflR", "abc"); },
+         [&] { typeInto("TxtInflR", inflation); }},
         {"the real-rates tick", [&] { find<QCheckBox>("ChkRealRates")->click(); },
          [&] { find<QCheckBox>("ChkRealRates")->click(); }},
         {"the transport's tick", [&] { tick(Facility::H2T, false); }, [&] { tick(Facility::H2T); }},
