@@ -75,6 +75,23 @@ public:
                    ") hold no year of operation: the end year must be 1 or more and not before the start year.";
     }
 
+    // The utilities' parts of one of the NPP's costs of a year, together,
+    // within the NPP's own: the engine takes the whole less its electricity
+    // part as the heat's, and a part above its whole would be estimated as
+    // a negative cost.
+    template <class What>
+    void partsWithinWhole(const What& what, const std::string& year, double parts, double whole) {
+        if (problem_ || !(parts > whole)) return;
+        std::string partsText = shownText(parts), wholeText = shownText(whole);
+        if (partsText == wholeText) {
+            constexpr int kFourByteDigits = 9;
+            partsText = significantText(parts, kFourByteDigits);
+            wholeText = significantText(whole, kFourByteDigits);
+        }
+        problem_ = labelText(what) + " of its utilities together is larger than the NPP's own" + year + " (" +
+                   partsText + " against " + wholeText + "): no part of a cost can be larger than the whole.";
+    }
+
     const std::optional<std::string>& problem() const { return problem_; }
 
 private:
@@ -93,6 +110,10 @@ private:
 
     std::optional<std::string> problem_;
 };
+
+// A utility's costs are a part of the NPP's when the NPP serves it; the
+// electricity part is always taken by the engine.
+bool utilityCounts(const CaseModel& m, Utility u) { return u == kElec || m.techNPP.Applications[u] == 1; }
 
 double percentOf(float fraction) { return static_cast<double>(fraction) * 100.0; }
 
@@ -300,6 +321,27 @@ void operation(const CaseModel& m, Facility f, Limits& l) {
         if (f == Facility::NPP)
             l.nonNegative([&] { return "The total of electricity generation" + year(); }, om.OMYearCostUtil[kElec][y]);
     }
+    if (f != Facility::NPP) return;
+    // The first head of a year is its refurbishment, as the engine takes it.
+    const bool block = om.OMOption == 0;
+    for (int y = 1; y <= years; ++y) {
+        double routine = 0, refurb = 0;
+        for (Utility u : kAllUtilities) {
+            if (!utilityCounts(m, u)) continue;
+            routine += static_cast<double>(om.OMYearCostUtil[u][y]) - om.OMHeadCostUtil[u](y, 1);
+            refurb += om.OMHeadCostUtil[u](y, 1);
+        }
+        const std::string year = " in the O&M cost of year " + ordinaryText(static_cast<long long>(ts.StartOpYr) + y - 1);
+        l.partsWithinWhole(
+            [&] {
+                return block ? quoted("Routine O&M (% of total capital cost)")
+                             : "The O&M cost besides " + quoted(om.OMHeadDesc(y, 1));
+            },
+            year, routine, static_cast<double>(om.OMYearCost[y]) - om.OMHeadCost(y, 1));
+        l.partsWithinWhole(
+            [&] { return quoted(block ? std::string("Refurbishment (% of total capital cost)") : om.OMHeadDesc(y, 1)); },
+            year, refurb, om.OMHeadCost(y, 1));
+    }
 }
 
 void decommissioning(const CaseModel& m, Facility f, Limits& l) {
@@ -324,6 +366,19 @@ void decommissioning(const CaseModel& m, Facility f, Limits& l) {
         if (f == Facility::NPP)
             l.nonNegative([&] { return "The total of electricity generation" + year(); },
                           d.DecomYearCostUtil[kElec][y]);
+    }
+    if (f != Facility::NPP) return;
+    for (int y = 1; y <= years; ++y) {
+        double parts = 0;
+        for (Utility u : kAllUtilities)
+            if (utilityCounts(m, u)) parts += d.DecomYearCostUtil[u][y];
+        l.partsWithinWhole(
+            [&] {
+                return d.DecomOption == 0 ? quoted("Routine Decommissioning (% of capital cost)")
+                                          : std::string("The decommissioning cost");
+            },
+            " in the decommissioning cost of year " + ordinaryText(static_cast<long long>(ts.StartDecomYr) + y - 1),
+            parts, d.DecomYearCost[y]);
     }
 }
 

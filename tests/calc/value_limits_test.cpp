@@ -131,6 +131,23 @@ TEST(EntryLimits, AFigureNoScreenTakesIsRefusedWithItsLabelAndValue) {
          "\"Construction period\" must be 1 year or more (0)."},
         {"negative repayment period", Facility::H2T, [](CaseModel& m) { m[Facility::H2T].fin.BorrowRepayYrs = -3; },
          "\"Return period of market borrowings (yrs)\" cannot be negative (-3)."},
+        // The utilities' parts of an NPP cost of a year, together, above the
+        // plant's own: the refurbishment of 2033 (year 2, head 1: the plant
+        // 50, electricity 20, desalination 40), the decommissioning of 2037.
+        {"refurbishment of the utilities above the plant's", Facility::NPP,
+         [](CaseModel& m) {
+             OMCostData& om = m[Facility::NPP].om;
+             m.techNPP.Applications[kDesal] = 1;
+             om.OMHeadDesc(2, 1) = "Refurbishment";
+             om.OMHeadCostUtil[kDesal](2, 1) = 40;
+             om.OMYearCostUtil[kDesal][2] = 40;
+         },
+         "\"Refurbishment\" of its utilities together is larger than the NPP's own in the O&M cost of year 2033 "
+         "(60 against 50): no part of a cost can be larger than the whole."},
+        {"decommissioning of the electricity above the plant's", Facility::NPP,
+         [](CaseModel& m) { m[Facility::NPP].decom.DecomYearCostUtil[kElec][2] = 80; },
+         "The decommissioning cost of its utilities together is larger than the NPP's own in the decommissioning "
+         "cost of year 2037 (80 against 70): no part of a cost can be larger than the whole."},
     };
     for (const C& c : cases) {
         SCOPED_TRACE(c.name);
@@ -197,6 +214,15 @@ TEST(EntryLimits, FiguresTheScreensTakeStayTaken) {
              m[Facility::H2S].cap.CostPctByYear[1] = -3;
          }},
         {"heads beyond their counts", [](CaseModel& m) { m[Facility::H2S].om.OMHeadCost(2, 9) = -1; }},
+        // A part as large as its whole; a utility the plant does not serve.
+        {"utilities' parts as large as the plant's own, or of no utility served",
+         [](CaseModel& m) {
+             OMCostData& om = m[Facility::NPP].om;
+             om.OMHeadCostUtil[kElec](2, 1) = om.OMHeadCost(2, 1);
+             om.OMYearCostUtil[kElec][2] = om.OMYearCost[2];
+             om.OMYearCostUtil[kDesal][1] = 1e6f;
+             m[Facility::NPP].decom.DecomYearCostUtil[kElec][2] = 70;
+         }},
     };
     for (const C& c : cases) {
         auto m = test::smallFourFacilityCase();

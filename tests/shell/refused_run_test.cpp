@@ -258,6 +258,57 @@ TEST_F(RefusedRunTest, AFigureOfACaseFileIsJudgedAsATypedOneIs) {
     }
 }
 
+// No part is larger than its whole: the NPP's utilities' O&M, refurbishment
+// or decommissioning cost of a year, together, above the NPP's own would be
+// estimated as a negative cost of its heat. Whether the figure came from a
+// file or was typed on the page, the estimate refuses, naming the NPP, the
+// figure, the year and both costs. The sample's NPP costs 1.5E+06 x 3000
+// MWth = 4.5E+09, 25 % of it (1.125E+09) its electricity infrastructure; it
+// is built from 2030 over 5 years, runs at a capacity factor of 0.9 from
+// 2035 for 40 years and is decommissioned after 5 years of cooling, from 2080.
+TEST_F(RefusedRunTest, ANppPartLargerThanItsWholeIsRefused) {
+    const std::string tail = ": no part of a cost can be larger than the whole." +
+                             std::string("\r\rNo cost of NPP can be calculated with it.\r"
+                                         "Please correct the entry and run again.");
+    struct C {
+        const char* what;
+        std::function<void()> make;
+        std::string said;
+    } cases[] = {
+        // Routine O&M of the electricity utility 50 %: 0.5 x 1.125E+09 x 0.9
+        // against the plant's 2 %: 0.02 x 4.5E+09 x 0.9.
+        {"an electricity O&M fraction of 0.5 from a file",
+         [&] { readCase(sampleWith("NPP O&M cost", 3, 0, "0.5")); },
+         "NPP: \"Routine O&M (% of total capital cost)\" of its utilities together is larger than the NPP's own "
+         "in the O&M cost of year 2035 (5.0625E+08 against 8.1E+07)" + tail},
+        // The electricity utility's 2 % of 1.125E+09 x 0.9 against nothing.
+        {"an O&M of 0 % typed", [&] {
+             readSample();
+             typeIntoCell(Facility::NPP, 10, "0");
+         },
+         "NPP: \"Routine O&M (% of total capital cost)\" of its utilities together is larger than the NPP's own "
+         "in the O&M cost of year 2035 (2.025E+07 against 0)" + tail},
+        // The electricity utility's 1.5 % of 1.125E+09 against nothing.
+        {"a decommissioning cost of 0 % typed", [&] {
+             readSample();
+             typeIntoCell(Facility::NPP, 11, "0");
+         },
+         "NPP: \"Routine Decommissioning (% of capital cost)\" of its utilities together is larger than the NPP's "
+         "own in the decommissioning cost of year 2080 (1.6875E+07 against 0)" + tail},
+    };
+    for (const C& c : cases) {
+        SCOPED_TRACE(c.what);
+        c.make();
+        forgetTraces();
+        EXPECT_EQ(estimate(), std::vector<std::string>{c.said});
+        ASSERT_FALSE(prompter->messages.empty());
+        EXPECT_EQ(prompter->messages.back().title, "Invalid parameters");
+        EXPECT_FALSE(resultsShown());
+        EXPECT_FALSE(anEngineRan());
+        goBack();
+    }
+}
+
 TEST_F(RefusedRunTest, EntriesThatOverflowAnEngineAreNamedNeverACostOf0) {
     // Each entry fits its 4-byte field, so the entry rule takes it, but the
     // figures an engine makes of it do not. Line 24 of the sample case holds
