@@ -152,7 +152,7 @@ std::optional<std::string> tableProblem(const CaseModel& m, Facility f) {
                        " heads; at most 10 are possible.";
         }
     }
-    const std::int32_t dep = f == Facility::NPP ? m.gen.DepPeriod : r.fin.DepPeriod;
+    const std::int32_t dep = DepreciationPeriodInUse(m, f);
     if (dep > engine::kMaxYears)
         return "the depreciation period (" + yearsText(dep) + " years) is more than 200 years.";
     if (r.fin.BorrowRepayYrs > engine::kMaxYears)
@@ -264,7 +264,7 @@ void BuildEngineInputNPP(CaseModel& m, NppEngineInput& in) {
     in.years[4] = ts.DecomPeriod;
     in.years[5] = ts.SpentFuelCoolPeriod;
     in.years[6] = ts.WasteCoolPeriod;
-    in.years[7] = m.gen.DepPeriod;
+    in.years[7] = DepreciationPeriodInUse(m, Facility::NPP);
 
     // The NPP's order of rates differs from the hydrogen engines'.
     in.rates.fill(0);
@@ -327,7 +327,7 @@ void BuildEngineInputH2(CaseModel& m, Facility f, H2EngineInput& in) {
     in.years[2] = ts.OperPeriod;
     in.years[3] = ts.CoolBeforeDecomPeriod;
     in.years[4] = ts.DecomPeriod;
-    in.years[5] = r.fin.DepPeriod;
+    in.years[5] = DepreciationPeriodInUse(m, f);
 
     // The equity share is a share, not a rate: it is never converted.
     in.rates.fill(0);

@@ -5,6 +5,7 @@
 
 #include "capital/cash_flow.h"
 #include "files/section_text.h"
+#include "model/schedule_rules.h"
 #include "base/year_span.h"
 #include "platform/beneath.h"
 
@@ -91,7 +92,7 @@ std::string nppTrace(const CaseModel& m, const NppEngineInput& in) {
     out.text(m.currency.SelectedCurrency);
     financeAsEntered(out, m, r);
     out.r(r.fin.TaxRate);
-    out.i(r.fin.DepPeriod);
+    out.i(DepreciationPeriodInUse(m, Facility::NPP));
     out.d(r.cap.TotCapCost * static_cast<float>(t.Units));
     out.text(kStars);
     // The per cents the engine was given, which the case may hold otherwise.

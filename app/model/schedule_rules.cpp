@@ -47,6 +47,11 @@ std::int32_t DepreciationPeriodFor(std::int32_t depPeriod, std::int32_t operPeri
     return 40;
 }
 
+std::int32_t DepreciationPeriodInUse(const CaseModel& m, Facility f) {
+    const std::int32_t held = f == Facility::NPP ? m.gen.DepPeriod : m[f].fin.DepPeriod;
+    return DepreciationPeriodFor(held, m[f].ts.OperPeriod);
+}
+
 void CopyChronologyTo(CaseModel& m, Facility f) {
     const TimeSchedule& cw = m.schedule;
     TimeSchedule& ts = m[f].ts;

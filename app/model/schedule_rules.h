@@ -48,6 +48,13 @@ std::optional<std::string> SetMainPagePeriods(TimeSchedule& ts, double constPeri
 // 35 for 81..100 and 40 above.
 std::int32_t DepreciationPeriodFor(std::int32_t depPeriod, std::int32_t operPeriod);
 
+// The depreciation period a facility's engine takes (the NPP's is the
+// case's own): the one the case holds, by the rule above within the
+// facility's operating period, as the case reader gives it. The case keeps
+// the period as given, so a shortened operating period estimates as its
+// case read back, and put right gives the untouched estimate.
+std::int32_t DepreciationPeriodInUse(const CaseModel& m, Facility f);
+
 // A fuel type's years as the operating period (of the NPP) allows them: an
 // end year beyond the period counts as the period, then a start year beyond
 // it as 1. A start year below 1 stays: the fuel screen says why it cannot.

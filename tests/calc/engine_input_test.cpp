@@ -69,6 +69,33 @@ TEST(EngineInput, TheTaxRateIsConvertedAndTheEquityShareIsNot) {
     for (int k = 1; k <= 5; ++k) EXPECT_NEAR(n.rates[k], nExpected[k - 1], 1e-6f) << k;
 }
 
+// Each engine takes the depreciation period within its facility's operating
+// period, as the case reader gives it: one from 1 to the period stays, 0 or
+// one above it follows from the period (3 years of operation: 3; H2T's 2: 2).
+// The case keeps the period it was given.
+TEST(EngineInput, TheDepreciationPeriodIsTakenWithinTheOperatingPeriod) {
+    struct C {
+        std::int32_t held;
+        std::int32_t npp, z2iz, h2t;
+    } cases[] = {{2, 2, 2, 2}, {3, 3, 3, 2}, {0, 3, 3, 2}, {20, 3, 3, 2}, {201, 3, 3, 2}};
+    for (const C& c : cases) {
+        auto m = test::smallFourFacilityCase();
+        m->gen.DepPeriod = c.held;
+        for (Facility f : kAllFacilities) (*m)[f].fin.DepPeriod = c.held;
+        EXPECT_FALSE(EngineInputRefusal(*m, Facility::NPP)) << c.held;
+        NppEngineInput n;
+        BuildEngineInputNPP(*m, n);
+        H2EngineInput z, t;
+        BuildEngineInputH2(*m, Facility::Z2IZ, z);
+        BuildEngineInputH2(*m, Facility::H2T, t);
+        EXPECT_EQ(n.years[7], c.npp) << c.held;
+        EXPECT_EQ(z.years[5], c.z2iz) << c.held;
+        EXPECT_EQ(t.years[5], c.h2t) << c.held;
+        EXPECT_EQ(m->gen.DepPeriod, c.held);
+        EXPECT_EQ((*m)[Facility::Z2IZ].fin.DepPeriod, c.held);
+    }
+}
+
 TEST(EngineInput, OMYearSplitsRefurbishmentAndScalesEnergyHeadsByTheLoad) {
     // Heads: refurbishment 5, other O&M 100, thermal energy 40, electricity
     // 60; generation plant of 2 units at capacity 90 %, availability 100 %.
@@ -386,8 +413,6 @@ const Refusal kRefusals[] = {
      "NPP: the number of fuel types (6) must be 0 to 5."},
     {"fuel years before the engine's", Facility::NPP, [](CaseModel& m) { m.fuelFE.FuelStartYr[1] = -1; },
      "NPP: the years of fuel type 1 (-1 to 3) must lie within 0 to 200."},
-    {"201 depreciation years", Facility::NPP, [](CaseModel& m) { m.gen.DepPeriod = 201; },
-     "NPP: the depreciation period (201 years) is more than 200 years."},
     {"201 repayment years", Facility::H2T, [](CaseModel& m) { m[Facility::H2T].fin.BorrowRepayYrs = 201; },
      "H2T: the repayment period of the borrowing (201 years) is more than 200 years."},
 };

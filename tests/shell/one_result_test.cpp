@@ -432,6 +432,49 @@ TEST_F(OneResultTest, ElectricityYearsHoldingANoughtAreEstimatedAsTheShareSpread
     EXPECT_TRUE(model().results == noughts);
 }
 
+// With year-wise O&M and decommissioning costs in every facility, a period
+// changed on the page estimates as its case stored and read back, and put
+// right gives the untouched estimate and case. An operating period of 4
+// falls below the case's depreciation period of 20: the reader takes it
+// within the period (4), and so does the estimate, the case keeping 20.
+TEST_F(OneResultTest, APeriodChangeEstimatesAsItsCaseReadBack) {
+    readChangedSample([](CaseModel& m) {
+        for (Facility f : kAllFacilities) {
+            m[f].om.OMOption = 1;
+            m[f].decom.DecomOption = 1;
+        }
+    });
+    const std::string changed = program.file("Changed.cas");
+    const Estimate untouched = estimated();
+    const std::string caseBefore = WriteCaseBytes(model());
+    struct Typo {
+        const char* box;
+        const char* typed;
+        const char* right;
+        std::int32_t repayment;  // as a read gives it: the operating period
+    };
+    for (const Typo& t : {Typo{"TxtTPOp", "4", "40", 4}, Typo{"TxtTPOp", "15", "40", 15},
+                          Typo{"TxtTPConst", "3", "5", 40}}) {
+        SCOPED_TRACE(std::string(t.box) + " " + t.typed);
+        typeInto(t.box, t.typed);
+        // The repayment period, which the case file does not keep (the
+        // store says so), as a read gives it.
+        for (Facility f : kAllFacilities) model()[f].fin.BorrowRepayYrs = t.repayment;
+        const Estimate shortened = estimated();
+        EXPECT_EQ(model().gen.DepPeriod, 20);
+        readBack(store("Short.cas"));
+        EXPECT_EQ(estimated(), shortened) << "stored and read back";
+
+        prompter->queueAnswer(MsgAnswer::No);  // the estimate's entries are not stored
+        readBack(changed);
+        typeInto(t.box, t.typed);
+        estimated();
+        typeInto(t.box, t.right);
+        EXPECT_EQ(estimated(), untouched);
+        EXPECT_EQ(WriteCaseBytes(model()), caseBefore);
+    }
+}
+
 // Storing an O&M screen keeps the prices the NPP makes unneeded now; a plant
 // moved away from the NPP afterwards pays for its heat and electricity at
 // them, as the untouched case does.
