@@ -319,6 +319,14 @@ TEST_F(OneResultTest, AShortenedOperatingPeriodIsEstimatedAsItsCaseReadBack) {
     EXPECT_EQ(estimated(), onThePage) << "stored and read back";
 }
 
+// A period typed into a box of the page, and the period that puts it right.
+struct Typo {
+    const char* box;
+    const char* typed;
+    const char* right;
+    std::int32_t repayment = 0;  // as a read of the case gives it: the operating period
+};
+
 // A period typed in passing and put right cuts nothing of the case: the
 // estimate between takes the fuel years and construction shares within the
 // short period, and the period typed back gives the untouched estimate and
@@ -327,11 +335,6 @@ TEST_F(OneResultTest, APeriodTypoPutRightGivesTheUntouchedEstimate) {
     readSample();
     const Estimate untouched = estimated();
     const std::string caseBefore = WriteCaseBytes(model());
-    struct Typo {
-        const char* box;
-        const char* typed;
-        const char* right;
-    };
     for (const Typo& t : {Typo{"TxtTPOp", "4", "40"}, Typo{"TxtTPOp", "1", "40"}, Typo{"TxtTPConst", "2", "5"},
                           Typo{"TxtTPConst", "1", "5"}, Typo{"TxtTPConst", "3", "5"}}) {
         SCOPED_TRACE(std::string(t.box) + " " + t.typed);
@@ -447,12 +450,6 @@ TEST_F(OneResultTest, APeriodChangeEstimatesAsItsCaseReadBack) {
     const std::string changed = program.file("Changed.cas");
     const Estimate untouched = estimated();
     const std::string caseBefore = WriteCaseBytes(model());
-    struct Typo {
-        const char* box;
-        const char* typed;
-        const char* right;
-        std::int32_t repayment;  // as a read gives it: the operating period
-    };
     for (const Typo& t : {Typo{"TxtTPOp", "4", "40", 4}, Typo{"TxtTPOp", "15", "40", 15},
                           Typo{"TxtTPConst", "3", "5", 40}}) {
         SCOPED_TRACE(std::string(t.box) + " " + t.typed);

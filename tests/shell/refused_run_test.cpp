@@ -127,6 +127,19 @@ protected:
         for (Facility f : kAllFacilities) std::filesystem::remove(program.file("out_" + std::string(tag(f)) + ".txt"));
     }
 
+    // "Estimate hydrogen cost" refuses with `said` alone, titled as a figure
+    // out of its limits, before any engine runs and with no results shown;
+    // then back to the start-up screen.
+    void expectRefusedBeforeAnyEngine(const std::string& said) {
+        forgetTraces();
+        EXPECT_EQ(estimate(), std::vector<std::string>{said});
+        ASSERT_FALSE(prompter->messages.empty());
+        EXPECT_EQ(prompter->messages.back().title, "Invalid parameters");
+        EXPECT_FALSE(resultsShown());
+        EXPECT_FALSE(anEngineRan());
+        goBack();
+    }
+
     // Types into a box of the page and leaves it with Enter, as a user does.
     void enterInto(const QString& boxName, const QString& text) {
         typeInto(boxName, text);
@@ -248,13 +261,7 @@ TEST_F(RefusedRunTest, AFigureOfACaseFileIsJudgedAsATypedOneIs) {
     for (const C& c : cases) {
         SCOPED_TRACE(c.what);
         readCase(caseWithLine("Sample_FourFacilities.cas", c.line, c.text));
-        forgetTraces();
-        EXPECT_EQ(estimate(), std::vector<std::string>{c.said});
-        ASSERT_FALSE(prompter->messages.empty());
-        EXPECT_EQ(prompter->messages.back().title, "Invalid parameters");
-        EXPECT_FALSE(resultsShown());
-        EXPECT_FALSE(anEngineRan());
-        goBack();
+        expectRefusedBeforeAnyEngine(c.said);
     }
 }
 
@@ -299,13 +306,7 @@ TEST_F(RefusedRunTest, ANppPartLargerThanItsWholeIsRefused) {
     for (const C& c : cases) {
         SCOPED_TRACE(c.what);
         c.make();
-        forgetTraces();
-        EXPECT_EQ(estimate(), std::vector<std::string>{c.said});
-        ASSERT_FALSE(prompter->messages.empty());
-        EXPECT_EQ(prompter->messages.back().title, "Invalid parameters");
-        EXPECT_FALSE(resultsShown());
-        EXPECT_FALSE(anEngineRan());
-        goBack();
+        expectRefusedBeforeAnyEngine(c.said);
     }
 }
 
