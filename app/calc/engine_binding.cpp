@@ -5,6 +5,7 @@
 #include <filesystem>
 #include <system_error>
 
+#include "platform/beneath.h"
 #include "platform/file_system.h"
 
 namespace ovix {
@@ -124,6 +125,9 @@ std::string LibraryEngineBinding::lastTraceFault(EngineKind e) const {
 bool LibraryEngineBinding::callLevnuc(const engine::NppEngineArgs& args, std::string& error) {
     void* routine = bind(EngineKind::Levnuc, error);
     if (!routine) return false;
+    // The engine writes its trace itself: beyond the file-size limit that is
+    // a trace not written, which the library names, not the program's end.
+    fs::failWritesBeyondTheFileSizeLimit();
     engine::callLevnuc(reinterpret_cast<LevnucFn>(routine), args);
     return true;
 }
@@ -135,6 +139,7 @@ bool LibraryEngineBinding::callH2Engine(EngineKind e, const engine::H2EngineArgs
     }
     void* routine = bind(e, error);
     if (!routine) return false;
+    fs::failWritesBeyondTheFileSizeLimit();
     engine::callH2Engine(reinterpret_cast<LevH2Fn>(routine), args);
     return true;
 }

@@ -4,6 +4,7 @@
 #include <atomic>
 #include <cerrno>
 #include <climits>
+#include <csignal>
 #include <cstdlib>
 #include <cstring>
 #include <deque>
@@ -565,6 +566,7 @@ Outcome putNewFile(const Place& p, std::string_view bytes, Put put, Sync sync) {
     const Outcome found = find(p, LastLink::Follow, b, s);
     if (!found.ok()) return found;
     if (s.name.empty() || (s.exists && !S_ISREG(s.st.st_mode))) return notAFile(b.file);
+    failWritesBeyondTheFileSizeLimit();
     const Fill fill = [&](int fd) { return writeAll(fd, bytes); };
     if (put == Put::Fresh) return freshAt(s, b.file, fill);
     return replaceAt(s, s.exists ? &s.st : nullptr, fill, sync);
@@ -573,6 +575,18 @@ Outcome putNewFile(const Place& p, std::string_view bytes, Put put, Sync sync) {
 }  // namespace
 
 void resolveStepByStepForTests(bool on) { stepByStep.store(on); }
+
+// Looked at on every write, not once: whatever set the disposition back
+// since (a library, a test) cannot let a later write end the process.
+void failWritesBeyondTheFileSizeLimit() {
+    struct sigaction now {};
+    if (::sigaction(SIGXFSZ, nullptr, &now) != 0) return;
+    if ((now.sa_flags & SA_SIGINFO) != 0 || now.sa_handler != SIG_DFL) return;
+    struct sigaction ignore {};
+    ignore.sa_handler = SIG_IGN;
+    sigemptyset(&ignore.sa_mask);
+    (void)::sigaction(SIGXFSZ, &ignore, nullptr);
+}
 
 bool isTemporaryName(std::string_view name) {
     if (!name.starts_with(kTemporaryHead) || !name.ends_with(kTemporaryTail)) return false;
@@ -637,6 +651,7 @@ Outcome copyBeneath(const Place& from, const Place& to) {
     // same path twice, a folder link, another hard link), holds the bytes
     // already and keeps its other names.
     if (ts.exists && ts.st.st_dev == source.st_dev && ts.st.st_ino == source.st_ino) return {};
+    failWritesBeyondTheFileSizeLimit();
     const auto copy = [&](int out) {
         char block[65536];
         for (;;) {

@@ -61,6 +61,10 @@ Outcome checkBeneath(const Place& place);
 // a regular file under the name is refused and never opened, so a FIFO or
 // device cannot hold the call or be acted on. A last name that is a link
 // staying beneath the folder is written through to its target.
+//
+// A write beyond the process's file-size limit fails like a write to a full
+// disk (see failWritesBeyondTheFileSizeLimit): the old file stays whole and
+// no temporary file is left.
 
 // Writes the bytes to a temporary file in the target's folder, synced, and
 // renames it over the target, so a failure leaves the old file as it was
@@ -93,6 +97,15 @@ Outcome makeFolderBeneath(const Place& place);
 // link inside it (a link is removed as the name it is). Its last name may
 // not be a link.
 Outcome removeFolderBeneath(const Place& place);
+
+// Makes a write beyond the process's file-size limit (RLIMIT_FSIZE) fail
+// with EFBIG, like a write to a full disk, instead of ending the process
+// with SIGXFSZ: the signal is ignored unless a handler of its own was set.
+// Every write above calls it first, so it holds on any road into them; the
+// program calls it at its start, and the engine binding before every engine
+// call, for the engines' own traces. The disposition is the process's; the
+// programs it starts get the default back (process::start).
+void failWritesBeyondTheFileSizeLimit();
 
 // Whether a name is one of the temporary names a replace gives its new file
 // (or the engines' traces once gave theirs): what a killed replace leaves.

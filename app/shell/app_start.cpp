@@ -81,6 +81,9 @@ FrmSplashOVIX* OvixApp::startUpScreen() const { return splash_; }
 MDIMainOVIX* OvixApp::mainWindow() const { return mdi_; }
 
 void OvixApp::Main() {
+    // Before anything is written, the engines' traces included: a file-size
+    // limit then fails a write instead of ending the program with the case.
+    fs::failWritesBeyondTheFileSizeLimit();
     removeLeftoverTemporaries(programFolder_);
     showStartUpScreen();
 

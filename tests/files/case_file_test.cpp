@@ -2,6 +2,7 @@
 #include <cmath>
 #include <cstdio>
 #include <functional>
+#include <map>
 #include <memory>
 #include <string>
 #include <thread>
@@ -620,6 +621,33 @@ TEST(CaseFile, AFailedWriteSaysSo) {
     }
     EXPECT_FALSE(CheckFileExists(dir.file("missing/x.cas")));
     EXPECT_TRUE(CheckFolderExists(dir.path()));
+}
+
+// A store beyond the process's file-size limit (1 KiB here, with SIGXFSZ at
+// its default, which would end the program and the case with it) is a
+// failed write, as on a full disk: said, the earlier file kept byte for
+// byte, no temporary left, and the program lives on with its case. Made in
+// a child process.
+TEST(CaseFile, AStoreBeyondTheFileSizeLimitFailsAndTheProgramLives) {
+    test::TempDir dir;
+    auto m = richCase(1.0);
+    ASSERT_GT(WriteCaseBytes(*m).size(), 1024u);
+    const std::string path = dir.file("Case 1.cas");
+    const std::string earlier = "an earlier case\r\n";
+    test::writeBytes(path, earlier);
+    const test::ChildEnd end = test::inChild([&] {
+        test::limitFileSize(1024);
+        const std::string before = WriteCaseBytes(*m);
+        test::ScriptedPrompter p;
+        if (WriteCaseFile(path, *m, p)) return 1;
+        const std::string said = "The case could not be stored:\r" + path +
+                                 "\rFile too large\r\rAn earlier file of that name is unchanged.";
+        if (p.messages.size() != 1 || p.messages[0].text != said) return 2;
+        // The case is still there to be stored elsewhere.
+        return WriteCaseBytes(*m) == before ? 0 : 3;
+    });
+    EXPECT_TRUE(end.succeeded()) << end << " (1: stored; 2: not said as a full file; 3: the case changed)";
+    EXPECT_EQ(test::snapshot(dir.path()), (std::map<std::string, std::string>{{path, earlier}}));
 }
 
 // A second thread swaps a FIFO in and out at a case's path while the case is
