@@ -118,8 +118,13 @@ void* LibraryEngineBinding::bind(EngineKind e, std::string& error) {
 
 std::string LibraryEngineBinding::lastRefusal(EngineKind e) const { return textOf(refusals_[static_cast<int>(e)]); }
 
-std::string LibraryEngineBinding::lastTraceFault(EngineKind e) const {
-    return textOf(traceFaults_[static_cast<int>(e)]);
+EngineTraceFault LibraryEngineBinding::lastTraceFault(EngineKind e) const {
+    // The file's name, then after a line feed why; an older library gives
+    // the name alone.
+    const std::string text = textOf(traceFaults_[static_cast<int>(e)]);
+    const auto feed = text.find('\n');
+    if (feed == std::string::npos) return {text, {}};
+    return {text.substr(0, feed), text.substr(feed + 1)};
 }
 
 bool LibraryEngineBinding::callLevnuc(const engine::NppEngineArgs& args, std::string& error) {

@@ -360,12 +360,18 @@ std::vector<TracedEngine> tracedEngines() {
     return all;
 }
 
+// What a library says of a trace its engine could not write: the file's
+// name, a line feed and why, worded as the program words its own traces.
+std::string traceFault(const std::string& trace, const std::string& why) {
+    return trace + "\n\"" + trace + "\" " + why;
+}
+
 // What a hostile archive can leave under the engines' file names in the
 // current folder: a link leading out (to a file or to none) is not
 // followed, a link staying inside is, a FIFO or a folder is passed over
 // without waiting, and a hard link of an outside file is not written into.
 // Each call returns the results of an untouched call, nothing outside
-// changes, and each library names the trace it could not write.
+// changes, and each library names the trace it could not write and why.
 TEST_F(EngineTrace, PlantedLinksAndFifosNeitherLeadOutNorBlock) {
     using namespace std::chrono_literals;
     namespace stdfs = std::filesystem;
@@ -382,12 +388,16 @@ TEST_F(EngineTrace, PlantedLinksAndFifosNeitherLeadOutNorBlock) {
     };
     const auto untouched = callAll();
     const std::vector<std::string> none(engines.size(), "");
-    std::vector<std::string> every;
-    for (const TracedEngine& e : engines) every.push_back(e.trace);
+    const std::string here = stdfs::canonical(folder_.dir().path()).string();
+    const auto every = [&](const std::string& why) {
+        std::vector<std::string> said;
+        for (const TracedEngine& e : engines) said.push_back(traceFault(e.trace, why));
+        return said;
+    };
     EXPECT_EQ(faults(), none);
 
-    const std::string here = stdfs::canonical(folder_.dir().path()).string();
-    std::vector<std::string> files = every;
+    std::vector<std::string> files;
+    for (const TracedEngine& e : engines) files.push_back(e.trace);
     files.push_back("Reprocessing Cost.txt");
     std::vector<std::string> fifos;
     for (const std::string& f : files) fifos.push_back(here + "/" + f);
@@ -403,7 +413,11 @@ TEST_F(EngineTrace, PlantedLinksAndFifosNeitherLeadOutNorBlock) {
             named = faults();
         }, fifos);
         EXPECT_EQ(results, untouched);
-        EXPECT_EQ(named, plant == Plant::LinkInside ? none : every);
+        switch (plant) {
+            case Plant::LinkInside: EXPECT_EQ(named, none); break;
+            case Plant::Fifo: EXPECT_EQ(named, every("is not a regular file.")); break;
+            default: EXPECT_EQ(named, every("lies outside its folder " + here + "."));
+        }
         EXPECT_EQ(snapshot(outside.path()), before);
         for (const std::string& f : files) {
             SCOPED_TRACE(f);
@@ -428,7 +442,7 @@ TEST_F(EngineTrace, PlantedLinksAndFifosNeitherLeadOutNorBlock) {
         stdfs::create_directory(here + "/" + f);
     }
     EXPECT_EQ(callAll(), untouched);
-    EXPECT_EQ(faults(), every);
+    EXPECT_EQ(faults(), every("is not a regular file."));
     for (const std::string& f : files) EXPECT_TRUE(stdfs::is_empty(here + "/" + f)) << f;
 
     // Each name a hard link of a file outside (two names of one file): the
@@ -474,12 +488,14 @@ TEST_F(EngineTrace, ANameLinkedAndUnlinkedMeanwhileGetsNothingWrittenOutside) {
         const std::vector<float> untouched = e.call();
         const std::string target = file(e.trace);
         long traced = 0;
+        const std::string refused =
+            traceFault(e.trace, "appeared again while it was being written and was left as it is.");
         const long calls = writeWhileALinkerRaces(victim, target, std::chrono::milliseconds(400), [&] {
             EXPECT_EQ(e.call(), untouched);
             const std::string fault = e.fault();
             if (fault.empty()) ++traced;
-            EXPECT_TRUE(fault.empty() || fault == e.trace) << fault;
-            return fault.empty() || fault == e.trace;
+            EXPECT_TRUE(fault.empty() || fault == refused) << fault;
+            return fault.empty() || fault == refused;
         });
         EXPECT_GT(traced, 0) << "of " << calls;
         EXPECT_EQ(snapshot(outside.path()), (std::map<std::string, std::string>{{victim, "keep"}}));
