@@ -85,7 +85,14 @@ std::string fileProblemText(const std::string& fileName, const std::string& fold
     if (o.fault == fs::Fault::TooLong)
         return first + "Its name is too long: a file name may have at most " + std::to_string(o.nameLimit) +
                " bytes.";
+    if (o.fault == fs::Fault::NotWritable) return first + "Its permissions do not let this user change it.";
     return first + "It lies outside the program's folder " + folder + ".";
+}
+
+// The faults a library file is refused for before anything is asked or
+// written; any other is the write's to find.
+bool refusedBeforeWriting(fs::Fault f) {
+    return f == fs::Fault::Outside || f == fs::Fault::TooLong || f == fs::Fault::NotWritable;
 }
 
 }  // namespace
@@ -133,7 +140,7 @@ bool libraryEntryInside(const std::string& programFolder, Facility kind, const s
 
 std::optional<std::string> libraryFileProblem(const fs::Place& file) {
     const fs::Outcome o = fs::checkBeneath(file);
-    if (o.fault != fs::Fault::Outside && o.fault != fs::Fault::TooLong) return std::nullopt;
+    if (!refusedBeforeWriting(o.fault)) return std::nullopt;
     return fileProblemText(fileNameOf(file.rest), file.fixed, o);
 }
 
@@ -268,7 +275,7 @@ bool AskOverwrite(const std::string& path, const YesNoQuestion& ask) {
 bool WriteDataFile(const fs::Place& file, const std::string& bytes, MessageSink& p) {
     const fs::Outcome o = fs::replaceBeneath(file, bytes);
     if (o.ok()) return true;
-    if (o.fault == fs::Fault::Outside || o.fault == fs::Fault::TooLong) {
+    if (refusedBeforeWriting(o.fault)) {
         p.message(libraryFileRefusal(file, o), MsgIcon::Warning, kInvalidNameTitle);
         return false;
     }

@@ -248,6 +248,11 @@ std::string writeTraceFile(const std::string& name, std::string_view bytes) {
     // Nothing but a regular file is replaced; a FIFO or device under the
     // name is never opened, so it can neither hold the engine nor be acted on.
     if (spot.exists && !S_ISREG(spot.st.st_mode)) return quoted(shown) + " is not a regular file.";
+    // Nor is a file this user may not write, though the folder would let a
+    // new file take its name: that file would be the user's, not its owner's.
+    if (spot.exists && ::faccessat(spot.dir.get(), spot.name.c_str(), W_OK, AT_EACCESS | AT_SYMLINK_NOFOLLOW) != 0 &&
+        errno == EACCES)
+        return quoted(shown) + " may not be written: its permissions do not let this user change it.";
     return freshAt(spot, shown, bytes);
 }
 

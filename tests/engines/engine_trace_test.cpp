@@ -13,6 +13,7 @@
 
 #include <gtest/gtest.h>
 
+#include "common/child_process.h"
 #include "common/planted_links.h"
 #include "engine_abi.h"
 #include "engine_cases.h"
@@ -470,6 +471,34 @@ TEST_F(EngineTrace, PlantedLinksAndFifosNeitherLeadOutNorBlock) {
                 << "the new file keeps the old one's mode";
         }
     }
+}
+
+// A trace of another user and group (0640) in a folder this user may
+// write: no engine replaces it, though the folder would let a new file take
+// its name; each library says so, naming it, the results stand, and the
+// file keeps its bytes, inode, owner, group and mode. As root the engines
+// run as "nobody" in a child process; an ordinary user meets traces of its
+// own made read-only.
+TEST_F(EngineTrace, ATraceThisUserMayNotWriteIsLeftAsItIs) {
+    const std::vector<TracedEngine> engines = tracedEngines();
+    std::vector<std::vector<float>> untouched;
+    for (const TracedEngine& e : engines) untouched.push_back(e.call());
+    std::vector<std::string> traces;
+    for (const TracedEngine& e : engines) traces.push_back(file(e.trace));
+    makeNotWritable(traces, {folder_.dir().path()});
+    std::vector<FileState> before;
+    for (const std::string& trace : traces) before.push_back(stateOf(trace));
+    const ChildEnd end = asUserWhoMayNotWrite([&] {
+        for (std::size_t k = 0; k < engines.size(); ++k) {
+            if (engines[k].call() != untouched[k]) return 1;
+            if (engines[k].fault() !=
+                traceFault(engines[k].trace, "may not be written: its permissions do not let this user change it."))
+                return 2;
+        }
+        return 0;
+    });
+    EXPECT_TRUE(end.succeeded()) << end << " (1: other results; 2: the trace not named as one it may not write)";
+    for (std::size_t k = 0; k < traces.size(); ++k) EXPECT_EQ(stateOf(traces[k]), before[k]) << traces[k];
 }
 
 // A second thread links a file outside the folder under an engine's trace

@@ -402,11 +402,12 @@ TEST_P(PathWrite, ReplacedFileKeepsAForeignOwnerAndGroup) {
     EXPECT_EQ(readBytes(path), "new");
     EXPECT_EQ(entriesOf(folder), (std::vector<std::string>{"shared.cas"}));
 
-    // The same replace by an ordinary user ("nobody"), in a child process.
+    // The same replace by an ordinary user ("nobody") whom the file's bits
+    // let write it, in a child process.
     const std::string theirs = file("theirs.cas");
     writeBytes(theirs, "old");
     ASSERT_EQ(::chown(theirs.c_str(), kOwner, kGroup), 0);
-    ASSERT_EQ(::chmod(theirs.c_str(), 0664), 0);
+    ASSERT_EQ(::chmod(theirs.c_str(), 0666), 0);
     ASSERT_EQ(::chmod(folder.c_str(), 0777), 0);
     constexpr uid_t kNobody = 65534;
     const pid_t pid = ::fork();
@@ -424,8 +425,39 @@ TEST_P(PathWrite, ReplacedFileKeepsAForeignOwnerAndGroup) {
     ASSERT_EQ(::stat(theirs.c_str(), &st), 0);
     EXPECT_EQ(st.st_uid, kNobody);
     EXPECT_EQ(st.st_gid, kNobody);
-    EXPECT_EQ(st.st_mode & 07777, 0664u);
+    EXPECT_EQ(st.st_mode & 07777, 0666u);
     EXPECT_EQ(readBytes(theirs), "mine");
+}
+
+// A file whose bits do not let this user write it, owned by another user
+// and group (0640), in a folder the user may write: no write replaces it,
+// though the folder would let a new file take its name. Each says why,
+// naming it, and the probe a writer makes first says the same; the file
+// keeps its bytes, inode, owner, group and mode, and no temporary is left.
+// Root may write any file, so as root the writes are made by "nobody" in a
+// child process; an ordinary user tries a file of its own made read-only.
+TEST_P(PathWrite, AFileThisUserMayNotWriteIsLeftAsItIs) {
+    const std::string theirs = file("theirs.cas");
+    writeBytes(theirs, "old");
+    writeBytes(file("source.txt"), "new");
+    test::makeNotWritable({theirs}, {folder});
+    const test::FileState before = test::stateOf(theirs);
+    const test::ChildEnd end = test::asUserWhoMayNotWrite([&] {
+        const std::string why = "\"theirs.cas\" may not be written: its permissions do not let this user change it.";
+        const fs::Place place = fs::placeOfPath(theirs);
+        const fs::Outcome outcomes[] = {
+            fs::checkBeneath(place),
+            replace(theirs, "new"),
+            plain(theirs, "new"),
+            fs::copyBeneath(fs::placeOfPath(file("source.txt")), place),
+        };
+        for (int k = 0; k < static_cast<int>(std::size(outcomes)); ++k)
+            if (outcomes[k].fault != Fault::NotWritable || outcomes[k].why != why) return k + 1;
+        return 0;
+    });
+    EXPECT_TRUE(end.succeeded()) << end << " (the outcome, from 1, not refused as the file's)";
+    EXPECT_EQ(test::stateOf(theirs), before);
+    EXPECT_EQ(entriesOf(folder), (std::vector<std::string>{"source.txt", "theirs.cas"}));
 }
 
 // A write beyond the process's file-size limit fails as one to a full disk
