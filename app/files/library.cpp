@@ -116,13 +116,20 @@ bool CheckLibraryName(const std::string& name, MessageSink& p) {
 
 std::optional<std::string> libraryEntryProblem(const std::string& programFolder, Facility kind,
                                                const std::string& name) {
-    // The entry's longest file name stands for all of them: where it fits
-    // and stays inside, so do the others and the folder.
+    const std::string library = std::string(tag(kind)) + " library";
+    // The folder first, so that a file of a folder lying inside that leads
+    // out is named as the link it is.
+    const fs::Outcome folder = fs::checkBeneath({programFolder, kindFolderInLibrary(kind), name});
+    if (folder.fault == fs::Fault::Outside) return "Its folder lies outside the " + library + ".";
+    // The entry's longest file name stands for all of them where length is
+    // concerned: where it fits, so do the others and the folder.
+    const std::string fileName = name + longestSuffix(kind);
     const fs::Outcome o = fs::checkBeneath(entryFile(programFolder, kind, name, longestSuffix(kind)));
-    if (o.fault == fs::Fault::Outside) return "Its folder lies outside the " + std::string(tag(kind)) + " library.";
-    if (o.fault == fs::Fault::TooLong)
-        return "It is too long: the names of its files would have more than " + std::to_string(o.nameLimit) +
-               " bytes.";
+    if (o.fault == fs::Fault::Outside)
+        return "Its file \"" + fileName + "\" is a link leading out of the " + library + ".";
+    if (o.fault == fs::Fault::TooLong || folder.fault == fs::Fault::TooLong)
+        return "It is too long: the names of its files would have more than " +
+               std::to_string(o.fault == fs::Fault::TooLong ? o.nameLimit : folder.nameLimit) + " bytes.";
     return std::nullopt;
 }
 

@@ -42,7 +42,8 @@ bool CheckLibraryName(const std::string& name, MessageSink& p);
 // passed the check (the second line of the refusal): its folder, once links
 // are resolved, lies outside its kind folder as that stands in the program
 // folder's real path (a kind folder or an entry that is a link leading out
-// of the library), or its files' names would be longer than the file system
+// of the library), the file of its longest name is a link leading out of
+// the library, or its files' names would be longer than the file system
 // takes. Nothing when it can.
 std::optional<std::string> libraryEntryProblem(const std::string& programFolder, Facility kind,
                                                const std::string& name);
