@@ -226,11 +226,11 @@ private:
     // The engine writes its own trace, in the current folder (the program
     // folder once the program has started), whether or not it computed.
     void engineTrace(EngineKind e) {
-        const std::string file = engines_.lastTraceFault(e);
-        if (file.empty()) return;
+        const EngineTraceFault fault = engines_.lastTraceFault(e);
+        if (fault.file.empty()) return;
         std::error_code ec;
         const std::string folder = std::filesystem::current_path(ec).string();
-        traceNotWritten("engine trace", file, ec ? state_.programFolder : folder, "");
+        traceNotWritten("engine trace", fault.file, ec ? state_.programFolder : folder, fault.why);
     }
 
     void traceNotWritten(const std::string& what, const std::string& file, const std::string& folder,

@@ -5,6 +5,7 @@
 #include <filesystem>
 #include <system_error>
 
+#include "platform/beneath.h"
 #include "platform/file_system.h"
 
 namespace ovix {
@@ -117,13 +118,21 @@ void* LibraryEngineBinding::bind(EngineKind e, std::string& error) {
 
 std::string LibraryEngineBinding::lastRefusal(EngineKind e) const { return textOf(refusals_[static_cast<int>(e)]); }
 
-std::string LibraryEngineBinding::lastTraceFault(EngineKind e) const {
-    return textOf(traceFaults_[static_cast<int>(e)]);
+EngineTraceFault LibraryEngineBinding::lastTraceFault(EngineKind e) const {
+    // The file's name, then after a line feed why; an older library gives
+    // the name alone.
+    const std::string text = textOf(traceFaults_[static_cast<int>(e)]);
+    const auto feed = text.find('\n');
+    if (feed == std::string::npos) return {text, {}};
+    return {text.substr(0, feed), text.substr(feed + 1)};
 }
 
 bool LibraryEngineBinding::callLevnuc(const engine::NppEngineArgs& args, std::string& error) {
     void* routine = bind(EngineKind::Levnuc, error);
     if (!routine) return false;
+    // The engine writes its trace itself: beyond the file-size limit that is
+    // a trace not written, which the library names, not the program's end.
+    fs::failWritesBeyondTheFileSizeLimit();
     engine::callLevnuc(reinterpret_cast<LevnucFn>(routine), args);
     return true;
 }
@@ -135,6 +144,7 @@ bool LibraryEngineBinding::callH2Engine(EngineKind e, const engine::H2EngineArgs
     }
     void* routine = bind(e, error);
     if (!routine) return false;
+    fs::failWritesBeyondTheFileSizeLimit();
     engine::callH2Engine(reinterpret_cast<LevH2Fn>(routine), args);
     return true;
 }

@@ -15,6 +15,13 @@ namespace ovix {
 
 enum class EngineKind { Levnuc, Levgen, Levsto, Levtrn };
 
+// The trace file an engine's last call could not write, and why (empty
+// where the library does not say); no file when it wrote it.
+struct EngineTraceFault {
+    std::string file;
+    std::string why;
+};
+
 // The engine that computes a facility's costs.
 constexpr EngineKind engineFor(Facility f) {
     switch (f) {
@@ -34,7 +41,7 @@ std::string_view engineLibraryFileName(EngineKind e);
 // last call computed nothing.
 std::string_view engineRefusalRoutineName(EngineKind e);
 // "levnuc_trace_fault" ...: the library's routine that names the trace file
-// its engine's last call could not write.
+// its engine's last call could not write, and why.
 std::string_view engineTraceFaultRoutineName(EngineKind e);
 
 class EngineBinding {
@@ -51,10 +58,10 @@ public:
     // 0), for the user; empty when it computed. An engine that refuses
     // nothing may keep this default.
     virtual std::string lastRefusal(EngineKind) const { return {}; }
-    // The trace file the engine's last call could not write (its results
-    // stand); empty when it wrote it. An engine without a trace of its own
-    // may keep this default.
-    virtual std::string lastTraceFault(EngineKind) const { return {}; }
+    // The trace file the engine's last call could not write and why (its
+    // results stand); no file when it wrote it. An engine without a trace
+    // of its own may keep this default.
+    virtual EngineTraceFault lastTraceFault(EngineKind) const { return {}; }
 };
 
 // The program's binding: <program folder>/lib<name>.so, opened by absolute
@@ -71,7 +78,7 @@ public:
     bool callLevnuc(const engine::NppEngineArgs& args, std::string& error) override;
     bool callH2Engine(EngineKind e, const engine::H2EngineArgs& args, std::string& error) override;
     std::string lastRefusal(EngineKind e) const override;
-    std::string lastTraceFault(EngineKind e) const override;
+    EngineTraceFault lastTraceFault(EngineKind e) const override;
 
     // True once the engine's routines have been bound.
     bool isBound(EngineKind e) const;

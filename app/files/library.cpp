@@ -85,7 +85,14 @@ std::string fileProblemText(const std::string& fileName, const std::string& fold
     if (o.fault == fs::Fault::TooLong)
         return first + "Its name is too long: a file name may have at most " + std::to_string(o.nameLimit) +
                " bytes.";
+    if (o.fault == fs::Fault::NotWritable) return first + "Its permissions do not let this user change it.";
     return first + "It lies outside the program's folder " + folder + ".";
+}
+
+// The faults a library file is refused for before anything is asked or
+// written; any other is the write's to find.
+bool refusedBeforeWriting(fs::Fault f) {
+    return f == fs::Fault::Outside || f == fs::Fault::TooLong || f == fs::Fault::NotWritable;
 }
 
 }  // namespace
@@ -109,13 +116,20 @@ bool CheckLibraryName(const std::string& name, MessageSink& p) {
 
 std::optional<std::string> libraryEntryProblem(const std::string& programFolder, Facility kind,
                                                const std::string& name) {
-    // The entry's longest file name stands for all of them: where it fits
-    // and stays inside, so do the others and the folder.
+    const std::string library = std::string(tag(kind)) + " library";
+    // The folder first, so that a file of a folder lying inside that leads
+    // out is named as the link it is.
+    const fs::Outcome folder = fs::checkBeneath({programFolder, kindFolderInLibrary(kind), name});
+    if (folder.fault == fs::Fault::Outside) return "Its folder lies outside the " + library + ".";
+    // The entry's longest file name stands for all of them where length is
+    // concerned: where it fits, so do the others and the folder.
+    const std::string fileName = name + longestSuffix(kind);
     const fs::Outcome o = fs::checkBeneath(entryFile(programFolder, kind, name, longestSuffix(kind)));
-    if (o.fault == fs::Fault::Outside) return "Its folder lies outside the " + std::string(tag(kind)) + " library.";
-    if (o.fault == fs::Fault::TooLong)
-        return "It is too long: the names of its files would have more than " + std::to_string(o.nameLimit) +
-               " bytes.";
+    if (o.fault == fs::Fault::Outside)
+        return "Its file \"" + fileName + "\" is a link leading out of the " + library + ".";
+    if (o.fault == fs::Fault::TooLong || folder.fault == fs::Fault::TooLong)
+        return "It is too long: the names of its files would have more than " +
+               std::to_string(o.fault == fs::Fault::TooLong ? o.nameLimit : folder.nameLimit) + " bytes.";
     return std::nullopt;
 }
 
@@ -133,7 +147,7 @@ bool libraryEntryInside(const std::string& programFolder, Facility kind, const s
 
 std::optional<std::string> libraryFileProblem(const fs::Place& file) {
     const fs::Outcome o = fs::checkBeneath(file);
-    if (o.fault != fs::Fault::Outside && o.fault != fs::Fault::TooLong) return std::nullopt;
+    if (!refusedBeforeWriting(o.fault)) return std::nullopt;
     return fileProblemText(fileNameOf(file.rest), file.fixed, o);
 }
 
@@ -268,7 +282,7 @@ bool AskOverwrite(const std::string& path, const YesNoQuestion& ask) {
 bool WriteDataFile(const fs::Place& file, const std::string& bytes, MessageSink& p) {
     const fs::Outcome o = fs::replaceBeneath(file, bytes);
     if (o.ok()) return true;
-    if (o.fault == fs::Fault::Outside || o.fault == fs::Fault::TooLong) {
+    if (refusedBeforeWriting(o.fault)) {
         p.message(libraryFileRefusal(file, o), MsgIcon::Warning, kInvalidNameTitle);
         return false;
     }

@@ -42,7 +42,8 @@ bool CheckLibraryName(const std::string& name, MessageSink& p);
 // passed the check (the second line of the refusal): its folder, once links
 // are resolved, lies outside its kind folder as that stands in the program
 // folder's real path (a kind folder or an entry that is a link leading out
-// of the library), or its files' names would be longer than the file system
+// of the library), the file of its longest name is a link leading out of
+// the library, or its files' names would be longer than the file system
 // takes. Nothing when it can.
 std::optional<std::string> libraryEntryProblem(const std::string& programFolder, Facility kind,
                                                const std::string& name);
@@ -55,12 +56,14 @@ bool libraryEntryInside(const std::string& programFolder, Facility kind, const s
 
 // Why a library file may not be written (a message naming the file): once
 // links are resolved it lies outside its folder (file.fixed: "DataBase",
-// "DataBase/NPP") as that stands in the program folder's real path, or its
-// name is longer than the file system takes. Nothing when it may. Every
+// "DataBase/NPP") as that stands in the program folder's real path, its
+// name is longer than the file system takes, or it exists and its
+// permissions do not let this user write it. Nothing when it may. Every
 // writer into the library checks its file with this before it asks or
 // writes; the write itself refuses the same way.
 std::optional<std::string> libraryFileProblem(const fs::Place& file);
-// The same message for a write the file system refused as Outside or TooLong.
+// The same message for a write the file system refused as Outside, TooLong
+// or NotWritable.
 std::string libraryFileRefusal(const fs::Place& file, const fs::Outcome& refused);
 
 // The path of a library file, for messages and existence checks.
@@ -129,8 +132,8 @@ bool AskOverwrite(const std::string& path, const YesNoQuestion& ask);
 
 // Writes the bytes through a temporary file renamed over the old one,
 // beneath the file's folder; a failure is said (a file leading out of its
-// folder or with too long a name as libraryFileProblem says it) and leaves
-// the previous file intact.
+// folder, with too long a name or that this user may not write as
+// libraryFileProblem says it) and leaves the previous file intact.
 bool WriteDataFile(const fs::Place& file, const std::string& bytes, MessageSink& p);
 
 // One section file of the kind's current entry (named by st.libName(kind)),

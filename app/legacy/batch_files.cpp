@@ -294,7 +294,12 @@ std::optional<std::string> runBatchFile(const std::string& programFolder, const 
             const auto from = placeBeneath(programFolder, (*items)[0], &why);
             const auto to = from ? placeBeneath(programFolder, (*items)[1], &why) : std::nullopt;
             if (!from || !to) return refuse(why);
-            (void)fs::copyBeneath(*from, *to);  // as with the batch's own Copy, a failed copy does not stop it
+            // As with the batch's own Copy, a failed copy does not stop it;
+            // a target this user may not write is another matter: it would be
+            // replaced by the user's own file were its folder alone asked, so
+            // it is left alone and said, and what follows would read it stale.
+            const fs::Outcome copied = fs::copyBeneath(*from, *to);
+            if (copied.fault == fs::Fault::NotWritable) return refuse("a target this user may not write");
         } else if (line == exe.drive) {
             drive = line;
         } else if (line.rfind("CD ", 0) == 0) {

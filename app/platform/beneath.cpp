@@ -4,6 +4,7 @@
 #include <atomic>
 #include <cerrno>
 #include <climits>
+#include <csignal>
 #include <cstdlib>
 #include <cstring>
 #include <deque>
@@ -80,6 +81,11 @@ Outcome faultOf(Fault f, std::string why) {
 Outcome failed(int err) { return faultOf(Fault::Failed, std::strerror(err)); }
 
 Outcome notAFile(const std::string& name) { return faultOf(Fault::NotAFile, quoted(name) + " is not a regular file."); }
+
+Outcome notWritable(const std::string& name) {
+    return faultOf(Fault::NotWritable, quoted(name) + " may not be written: its permissions do not let this user "
+                                                      "change it.");
+}
 
 std::size_t nameLimitOf(int dirFd) {
     const long n = ::fpathconf(dirFd, _PC_NAME_MAX);
@@ -369,6 +375,20 @@ Outcome find(const Place& p, LastLink last, Base& b, Spot& s) {
     return locate(b, p.rest, last, Missing::Fail, s);
 }
 
+// A file found may be replaced only when this user may write it. Its folder
+// alone would let a new file take the name, and that file would be the
+// user's, so the owner's group would lose what the old one let it read; a
+// careful save leaves such a file alone. The kernel judges the bits (and
+// any access list) for the effective user, as an open for writing would,
+// and lets root write any. Only a refusal on the bits counts: any other
+// answer leaves it to the write to find what stands in its way.
+Outcome mayReplace(const Spot& s, const std::string& shown) {
+    if (!s.exists || s.name.empty()) return {};
+    if (::faccessat(s.dir.get(), s.name.c_str(), W_OK, AT_EACCESS | AT_SYMLINK_NOFOLLOW) == 0 || errno != EACCES)
+        return {};
+    return notWritable(shown);
+}
+
 bool writeAll(int fd, std::string_view bytes) {
     std::size_t done = 0;
     while (done < bytes.size()) {
@@ -565,6 +585,8 @@ Outcome putNewFile(const Place& p, std::string_view bytes, Put put, Sync sync) {
     const Outcome found = find(p, LastLink::Follow, b, s);
     if (!found.ok()) return found;
     if (s.name.empty() || (s.exists && !S_ISREG(s.st.st_mode))) return notAFile(b.file);
+    if (Outcome o = mayReplace(s, b.file); !o.ok()) return o;
+    failWritesBeyondTheFileSizeLimit();
     const Fill fill = [&](int fd) { return writeAll(fd, bytes); };
     if (put == Put::Fresh) return freshAt(s, b.file, fill);
     return replaceAt(s, s.exists ? &s.st : nullptr, fill, sync);
@@ -573,6 +595,18 @@ Outcome putNewFile(const Place& p, std::string_view bytes, Put put, Sync sync) {
 }  // namespace
 
 void resolveStepByStepForTests(bool on) { stepByStep.store(on); }
+
+// Looked at on every write, not once: whatever set the disposition back
+// since (a library, a test) cannot let a later write end the process.
+void failWritesBeyondTheFileSizeLimit() {
+    struct sigaction now {};
+    if (::sigaction(SIGXFSZ, nullptr, &now) != 0) return;
+    if ((now.sa_flags & SA_SIGINFO) != 0 || now.sa_handler != SIG_DFL) return;
+    struct sigaction ignore {};
+    ignore.sa_handler = SIG_IGN;
+    sigemptyset(&ignore.sa_mask);
+    (void)::sigaction(SIGXFSZ, &ignore, nullptr);
+}
 
 bool isTemporaryName(std::string_view name) {
     if (!name.starts_with(kTemporaryHead) || !name.ends_with(kTemporaryTail)) return false;
@@ -609,7 +643,9 @@ Outcome checkBeneath(const Place& p) {
     if (!o.ok()) return o;
     if (w.stopped) return namesFit(w, partsOf(p.rest));
     Spot s;
-    return locate(b, p.rest, LastLink::Follow, Missing::Stop, s);
+    o = locate(b, p.rest, LastLink::Follow, Missing::Stop, s);
+    if (!o.ok() || s.beyondMissing || (s.exists && !S_ISREG(s.st.st_mode))) return o;
+    return mayReplace(s, b.file);
 }
 
 Outcome replaceBeneath(const Place& p, std::string_view bytes) { return putNewFile(p, bytes, Put::Replace, Sync::Yes); }
@@ -637,6 +673,8 @@ Outcome copyBeneath(const Place& from, const Place& to) {
     // same path twice, a folder link, another hard link), holds the bytes
     // already and keeps its other names.
     if (ts.exists && ts.st.st_dev == source.st_dev && ts.st.st_ino == source.st_ino) return {};
+    if (o = mayReplace(ts, tb.file); !o.ok()) return o;
+    failWritesBeyondTheFileSizeLimit();
     const auto copy = [&](int out) {
         char block[65536];
         for (;;) {

@@ -33,11 +33,12 @@ Place placeOfPath(const std::string& path);
 
 enum class Fault {
     None,
-    Outside,   // a link (or "..") leads out of the folder
-    TooLong,   // a name is longer than the file system takes (see nameLimit)
-    NotAFile,  // a folder, FIFO, device or socket stands under the file's name
-    Link,      // the last name is a link where none is allowed (copy, remove)
-    Failed,    // the system refused: missing folder, no permission, disk full...
+    Outside,      // a link (or "..") leads out of the folder
+    TooLong,      // a name is longer than the file system takes (see nameLimit)
+    NotAFile,     // a folder, FIFO, device or socket stands under the file's name
+    Link,         // the last name is a link where none is allowed (copy, remove)
+    NotWritable,  // the file's permission bits do not let this user write it
+    Failed,       // the system refused: missing folder, no permission, disk full...
 };
 
 struct Outcome {
@@ -50,7 +51,8 @@ struct Outcome {
 // Whether a file written at the place would land beneath its folder, without
 // writing anything. A folder that does not exist yet on the way counts as
 // beneath (whatever is created there is); a name on the way, existing or
-// not, longer than the file system takes is TooLong.
+// not, longer than the file system takes is TooLong; a regular file there
+// that this user may not write is NotWritable.
 Outcome checkBeneath(const Place& place);
 
 // Every write below puts a new file under the target's name; no file that
@@ -61,6 +63,13 @@ Outcome checkBeneath(const Place& place);
 // a regular file under the name is refused and never opened, so a FIFO or
 // device cannot hold the call or be acted on. A last name that is a link
 // staying beneath the folder is written through to its target.
+//
+// A file whose permission bits do not let this user write it (as the kernel
+// judges them for the effective user) is not replaced, though its folder
+// would let a new file take its name: NotWritable, and nothing is written.
+// A write beyond the process's file-size limit fails like a write to a full
+// disk (see failWritesBeyondTheFileSizeLimit): the old file stays whole and
+// no temporary file is left.
 
 // Writes the bytes to a temporary file in the target's folder, synced, and
 // renames it over the target, so a failure leaves the old file as it was
@@ -93,6 +102,15 @@ Outcome makeFolderBeneath(const Place& place);
 // link inside it (a link is removed as the name it is). Its last name may
 // not be a link.
 Outcome removeFolderBeneath(const Place& place);
+
+// Makes a write beyond the process's file-size limit (RLIMIT_FSIZE) fail
+// with EFBIG, like a write to a full disk, instead of ending the process
+// with SIGXFSZ: the signal is ignored unless a handler of its own was set.
+// Every write above calls it first, so it holds on any road into them; the
+// program calls it at its start, and the engine binding before every engine
+// call, for the engines' own traces. The disposition is the process's; the
+// programs it starts get the default back (process::start).
+void failWritesBeyondTheFileSizeLimit();
 
 // Whether a name is one of the temporary names a replace gives its new file
 // (or the engines' traces once gave theirs): what a killed replace leaves.

@@ -52,34 +52,37 @@ std::optional<std::string> readFileBytes(const std::string& path, ReadFault* fau
         return std::nullopt;
     };
     if (fault) *fault = ReadFault::None;
-    // A folder opens like a file but fails on the first read; only regular
-    // files are read, and only up to the size no data file exceeds.
+    // What stands under the name when it is looked at is not opened unless
+    // it is a regular file: opening a device may act on it.
     if (!fileExists(path)) return fail(ReadFault::NotAFile);
-    std::error_code ec;
-    const std::uintmax_t size = stdfs::file_size(stdfs::path(path), ec);
-    if (ec) return fail(ReadFault::Unreadable);
-    if (size > kMaxDataFileBytes) return fail(ReadFault::TooLarge);
-    const int fd = ::open(path.c_str(), O_RDONLY | O_CLOEXEC);
-    if (fd < 0) return fail(ReadFault::Unreadable);
+    // Whatever stands there by the time it is opened (a FIFO, device or
+    // folder swapped in meanwhile) is opened without waiting for a writer
+    // and judged on the descriptor, before a byte is read.
+    const int fd = ::open(path.c_str(), O_RDONLY | O_NONBLOCK | O_NOCTTY | O_CLOEXEC);
+    if (fd < 0) return fail(errno == ENOENT ? ReadFault::NotAFile : ReadFault::Unreadable);
+    struct Closer {
+        int fd;
+        ~Closer() { ::close(fd); }
+    } closer{fd};
+    struct stat st {};
+    if (::fstat(fd, &st) != 0) return fail(ReadFault::Unreadable);
+    if (!S_ISREG(st.st_mode)) return fail(ReadFault::NotAFile);
+    if (static_cast<std::uintmax_t>(st.st_size) > kMaxDataFileBytes) return fail(ReadFault::TooLarge);
+    // A regular file reads as it would have blocking; the flag was for the open.
+    const int flags = ::fcntl(fd, F_GETFL);
+    if (flags < 0 || ::fcntl(fd, F_SETFL, flags & ~O_NONBLOCK) != 0) return fail(ReadFault::Unreadable);
     std::string bytes;
-    bytes.reserve(static_cast<std::size_t>(size));
+    bytes.reserve(static_cast<std::size_t>(st.st_size));
     char block[65536];
     for (;;) {
         const ssize_t n = ::read(fd, block, sizeof block);
         if (n < 0 && errno == EINTR) continue;
-        if (n < 0) {
-            ::close(fd);
-            return fail(ReadFault::Unreadable);
-        }
+        if (n < 0) return fail(ReadFault::Unreadable);
         if (n == 0) break;
         bytes.append(block, static_cast<std::size_t>(n));
         // The file may have grown since its size was asked.
-        if (bytes.size() > kMaxDataFileBytes) {
-            ::close(fd);
-            return fail(ReadFault::TooLarge);
-        }
+        if (bytes.size() > kMaxDataFileBytes) return fail(ReadFault::TooLarge);
     }
-    ::close(fd);
     return bytes;
 }
 

@@ -25,7 +25,8 @@ enum class ReadFault { None, NotAFile, TooLarge, Unreadable };
 
 // The whole content of a file as bytes, read in blocks, or nothing when it is
 // not a regular file, is larger than kMaxDataFileBytes or cannot be read
-// (the reason in *fault).
+// (the reason in *fault). Never waits: a FIFO, device or folder that stands
+// under the name, or is swapped in while it is opened, is NotAFile.
 std::optional<std::string> readFileBytes(const std::string& path, ReadFault* fault = nullptr);
 
 // Which file a path named when it was looked at, so that a later path can

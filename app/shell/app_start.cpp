@@ -39,12 +39,15 @@ int pixels(int twips, int twipsPerPixel) { return twips / (twipsPerPixel > 0 ? t
 
 // Where the program replaces files of its own, and how deep: cases (also in
 // folders a user made below CaseFile), the library with its kind and entry
-// folders, and the program folder itself (the older road's files).
+// folders, the program folder itself (the run traces, the older road's
+// input files) and the older road's module and post-processing folders
+// (its batch files and the files its batches copy there).
 struct ReplacedFolder {
     const char* fixed;
     int depth;
 };
-constexpr ReplacedFolder kReplacedFolders[] = {{"", 0}, {"CaseFile", 2}, {"DataBase", 2}};
+constexpr ReplacedFolder kReplacedFolders[] = {
+    {"", 0}, {"CaseFile", 2}, {"DataBase", 2}, {"EXEMODULE", 0}, {"Post", 0}};
 
 // A replace killed midway leaves its temporary file beside the file it
 // was replacing, which stays whole; nobody else removes it. Removal is
@@ -81,6 +84,9 @@ FrmSplashOVIX* OvixApp::startUpScreen() const { return splash_; }
 MDIMainOVIX* OvixApp::mainWindow() const { return mdi_; }
 
 void OvixApp::Main() {
+    // Before anything is written, the engines' traces included: a file-size
+    // limit then fails a write instead of ending the program with the case.
+    fs::failWritesBeyondTheFileSizeLimit();
     removeLeftoverTemporaries(programFolder_);
     showStartUpScreen();
 

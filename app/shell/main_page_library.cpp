@@ -356,10 +356,9 @@ void FrmMainPage::libraryListClicked(Facility f, int row) {
     if (name == st_.libName(f)) return;
     // The entry replaces the facility's data only when it can be read at all.
     if (!CheckLibraryName(name, ctx_.prompter)) return;
-    if (!libraryEntryInside(ctx_.programFolder, f, name)) {
-        ctx_.prompter.message("The library entry \"" + name + "\" lies outside the " + std::string(tag(f)) +
-                                  " library and cannot be read.",
-                              MsgButtons::Ok, MsgIcon::Warning, "Invalid name");
+    if (const auto problem = libraryEntryProblem(ctx_.programFolder, f, name)) {
+        ctx_.prompter.message("The library entry \"" + name + "\" cannot be read.\r" + *problem, MsgButtons::Ok,
+                              MsgIcon::Warning, "Invalid name");
         return;
     }
     SetDefaults(m_, f);

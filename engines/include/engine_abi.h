@@ -4,13 +4,13 @@
 // Each engine library (lib<name>.so in the program folder) exports three C
 // routines: the engine, named like the library, <name>_refusal, which tells
 // why the engine's last call computed nothing, and <name>_trace_fault, which
-// names the trace file that call could not write (a library built before it
-// lacks the last one; its traces then fail unseen). Every argument of an
-// engine is passed by reference: the address of a 4-byte integer, of a 4-byte
-// real, or of the first element of an array of them (arrays are numbered from
-// 1 by the engines, element 1 first). The caller owns all storage; the engines
-// return nothing and write only their result array (levnuc also stores 1 into
-// its IDCMethod argument).
+// names the trace file that call could not write and why (a library built
+// before it lacks the last one; its traces then fail unseen). Every argument
+// of an engine is passed by reference: the address of a 4-byte integer, of a
+// 4-byte real, or of the first element of an array of them (arrays are
+// numbered from 1 by the engines, element 1 first). The caller owns all
+// storage; the engines return nothing and write only their result array
+// (levnuc also stores 1 into its IDCMethod argument).
 //
 // The program side loads a library with dlopen(<program folder>/lib<name>.so),
 // looks its routines up with dlsym(<name>), dlsym(<name>_refusal) and
@@ -103,9 +103,11 @@ using EngineRefusalFn = const char* (*)();
 
 // <name>_trace_fault: the name of the trace file that the last call of the
 // library's engine in the calling thread could not write (the results of the
-// call stand all the same), as a NUL-terminated text owned by the library;
-// "" when that call wrote its trace or no call was made. Valid as the
-// refusal's text is.
+// call stand all the same), followed by a line feed and why, for the user
+// ("\"FromKalkyonH2S.txt\" is not a regular file."), as a NUL-terminated
+// text owned by the library; "" when that call wrote its trace or no call
+// was made. A library built before the reason was added gives the name
+// alone. Valid as the refusal's text is.
 using EngineTraceFaultFn = const char* (*)();
 
 }  // extern "C"

@@ -33,10 +33,8 @@ EngineTrace::EngineTrace(const std::string& fileName, std::string& fault) : file
 
 // The results never depend on the trace: a failure is only named.
 EngineTrace::~EngineTrace() {
-    if (writeTraceFile(fileName_, text_))
-        fault_.clear();
-    else
-        fault_ = fileName_;
+    const std::string why = writeTraceFile(fileName_, text_);
+    fault_ = why.empty() ? std::string() : fileName_ + '\n' + why;
 }
 
 void EngineTrace::line(std::string_view s) {

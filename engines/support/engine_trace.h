@@ -6,8 +6,8 @@
 // The file is written as writeTraceFile writes it (no link leading out of the
 // current folder, no block, a new file put in place of a regular one or of
 // none, so no other name of the old file changes). A trace that cannot be
-// written leaves the results as they are; its name is kept for the library
-// to tell the program.
+// written leaves the results as they are; its name and why are kept for the
+// library to tell the program.
 
 #include <cstdint>
 #include <span>
@@ -23,8 +23,9 @@ std::string timeOfDay();
 
 class EngineTrace {
 public:
-    // `fault` outlives the trace: it is set to the file's name when the
-    // records cannot be written, and emptied when they are.
+    // `fault` outlives the trace: when the records cannot be written it is
+    // set to the file's name, a line feed and why (as <name>_trace_fault
+    // gives it), and emptied when they are.
     EngineTrace(const std::string& fileName, std::string& fault);
     // Writes the gathered records.
     ~EngineTrace();

@@ -2,6 +2,7 @@
 
 #include <cerrno>
 #include <climits>
+#include <cstring>
 #include <deque>
 #include <optional>
 #include <string_view>
@@ -57,11 +58,16 @@ std::deque<std::string> partsOf(const std::string& path) {
     return parts;
 }
 
-// What the link `name` of the folder holds; nothing when it is no link.
+// What the link `name` of the folder holds; nothing, with errno set, when it
+// is no link (any more) or holds more than a path.
 std::optional<std::string> linkTarget(int dirFd, const std::string& name) {
     std::vector<char> buf(PATH_MAX);
     const ssize_t n = ::readlinkat(dirFd, name.c_str(), buf.data(), buf.size());
-    if (n <= 0 || n >= static_cast<ssize_t>(buf.size())) return std::nullopt;
+    if (n < 0) return std::nullopt;
+    if (n >= static_cast<ssize_t>(buf.size())) {
+        errno = ENAMETOOLONG;
+        return std::nullopt;
+    }
     return std::string(buf.data(), static_cast<std::size_t>(n));
 }
 
@@ -86,15 +92,36 @@ struct Spot {
     struct stat st {};
 };
 
-std::optional<Spot> findTraceFile(const std::string& name) {
+// A spot, or why there is none, worded as the program words the same
+// refusal of its own run traces.
+struct Found {
+    std::optional<Spot> spot;
+    std::string why;
+};
+
+std::string quoted(const std::string& s) { return "\"" + s + "\""; }
+
+// The last name of a path, as a message names the file.
+std::string lastNameOf(const std::string& name) {
+    const std::deque<std::string> parts = partsOf(name);
+    return parts.empty() ? name : parts.back();
+}
+
+Found failed(int err) { return {std::nullopt, std::strerror(err)}; }
+
+Found findTraceFile(const std::string& name) {
     Fd base(::open(".", O_PATH | O_DIRECTORY | O_CLOEXEC));
-    if (!base.valid()) return std::nullopt;
+    if (!base.valid()) return failed(errno);
     const std::optional<std::string> real = realPathOf(base.get());
+    const auto outside = [&]() -> Found {
+        return {std::nullopt, quoted(lastNameOf(name)) + " lies outside its folder " +
+                                  (real ? (real->empty() ? std::string("/") : *real) : std::string(".")) + "."};
+    };
     // The folders walked into, the current folder first: ".." never climbs
     // above it, and no name is handed to the kernel with a link in it.
     std::vector<Fd> stack;
     stack.emplace_back(::fcntl(base.get(), F_DUPFD_CLOEXEC, 0));
-    if (!stack.back().valid()) return std::nullopt;
+    if (!stack.back().valid()) return failed(errno);
     std::deque<std::string> queue = partsOf(name);
     int links = 0;
     while (!queue.empty()) {
@@ -102,40 +129,41 @@ std::optional<Spot> findTraceFile(const std::string& name) {
         queue.pop_front();
         if (n == ".") continue;
         if (n == "..") {
-            if (stack.size() == 1) return std::nullopt;
+            if (stack.size() == 1) return outside();
             stack.pop_back();
             continue;
         }
         const int top = stack.back().get();
         struct stat st {};
         const bool exists = ::fstatat(top, n.c_str(), &st, AT_SYMLINK_NOFOLLOW) == 0;
-        if (!exists && errno != ENOENT) return std::nullopt;
+        if (!exists && errno != ENOENT) return failed(errno);
         if (exists && S_ISLNK(st.st_mode)) {
-            if (++links > kMaxLinks) return std::nullopt;
+            if (++links > kMaxLinks) return failed(ELOOP);
             std::optional<std::string> target = linkTarget(top, n);
-            if (!target || target->empty()) return std::nullopt;
+            if (!target) return failed(errno);
+            if (target->empty()) return outside();
             if ((*target)[0] == '/') {
                 if (!real || target->compare(0, real->size(), *real) != 0 ||
                     (target->size() > real->size() && (*target)[real->size()] != '/'))
-                    return std::nullopt;
+                    return outside();
                 stack.resize(1);
                 *target = target->substr(real->size());
             }
             std::deque<std::string> parts = partsOf(*target);
             // A link to the folder itself or above it names no file.
-            if (parts.empty()) return std::nullopt;
+            if (parts.empty()) return outside();
             queue.insert(queue.begin(), parts.begin(), parts.end());
             continue;
         }
         if (!queue.empty()) {
             Fd next(::openat(top, n.c_str(), O_PATH | O_DIRECTORY | O_NOFOLLOW | O_CLOEXEC));
-            if (!next.valid()) return std::nullopt;
+            if (!next.valid()) return failed(errno);
             stack.push_back(std::move(next));
             continue;
         }
-        return Spot{std::move(stack.back()), std::move(n), exists, st};
+        return {Spot{std::move(stack.back()), std::move(n), exists, st}, {}};
     }
-    return std::nullopt;
+    return {std::nullopt, quoted(name) + " is not a regular file."};
 }
 
 // How many of the bytes were written before a write failed.
@@ -144,7 +172,11 @@ std::size_t writeUpTo(int fd, std::string_view bytes) {
     while (done < bytes.size()) {
         const ssize_t n = ::write(fd, bytes.data() + done, bytes.size() - done);
         if (n < 0 && errno == EINTR) continue;
-        if (n <= 0) break;
+        if (n < 0) break;
+        if (n == 0) {
+            errno = EIO;
+            break;
+        }
         done += static_cast<std::size_t>(n);
     }
     return done;
@@ -158,16 +190,19 @@ std::size_t writeUpTo(int fd, std::string_view bytes) {
 // once, at many times the cost of a trace, which need not survive a crash.
 // A name made again in between is left as it is and nothing is written.
 // The new file takes the old one's permission bits, and its owner and group
-// where the process may set them.
-bool freshAt(const Spot& s, std::string_view bytes) {
+// where the process may set them. Empty when written, else why not.
+std::string freshAt(const Spot& s, const std::string& shown, std::string_view bytes) {
     // Whatever took the name since it was looked at is only unlinked (a
     // folder not even that), never opened.
-    if (s.exists && ::unlinkat(s.dir.get(), s.name.c_str(), 0) != 0 && errno != ENOENT) return false;
+    if (s.exists && ::unlinkat(s.dir.get(), s.name.c_str(), 0) != 0 && errno != ENOENT) return std::strerror(errno);
     // Until the old file's owner and bits have gone over, only the running
     // user may read the new one.
     Fd fd(::openat(s.dir.get(), s.name.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_NOFOLLOW | O_CLOEXEC,
                    s.exists ? 0600 : 0666));
-    if (!fd.valid()) return false;
+    if (!fd.valid()) {
+        if (errno != EEXIST) return std::strerror(errno);
+        return quoted(shown) + " appeared again while it was being written and was left as it is.";
+    }
     struct stat made {};
     bool written = ::fstat(fd.get(), &made) == 0;
     if (written && s.exists) {
@@ -176,35 +211,49 @@ bool freshAt(const Spot& s, std::string_view bytes) {
         // After the owner: a change of owner clears the set-id bits.
         written = ::fchmod(fd.get(), s.st.st_mode & 07777) == 0;
     }
-    written = written && writeUpTo(fd.get(), bytes) == bytes.size();
-    if (::close(fd.release()) == 0 && written) return true;
+    if (written && writeUpTo(fd.get(), bytes) != bytes.size()) written = false;
+    int err = written ? 0 : errno;
+    if (::close(fd.release()) != 0 && written) {
+        written = false;
+        err = errno;
+    }
+    if (written) return {};
     // A part of a trace is not left to pass for the whole; the name is
     // removed only while it is still the file made here.
     struct stat now {};
     if (::fstatat(s.dir.get(), s.name.c_str(), &now, AT_SYMLINK_NOFOLLOW) == 0 && now.st_dev == made.st_dev &&
         now.st_ino == made.st_ino)
         ::unlinkat(s.dir.get(), s.name.c_str(), 0);
-    return false;
+    return std::strerror(err != 0 ? err : EIO);
 }
 
 }  // namespace
 
 bool createFileIfMissing(const std::string& name) {
-    const std::optional<Spot> spot = findTraceFile(name);
-    if (!spot) return false;
-    if (spot->exists) return true;
+    const Found found = findTraceFile(name);
+    if (!found.spot) return false;
+    const Spot& spot = *found.spot;
+    if (spot.exists) return true;
     // Only a new file is made: a name that appeared since the look-up, a
     // hard link of a file elsewhere perhaps, is left as it is.
-    Fd fd(::openat(spot->dir.get(), spot->name.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_NOFOLLOW | O_CLOEXEC, 0666));
+    Fd fd(::openat(spot.dir.get(), spot.name.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_NOFOLLOW | O_CLOEXEC, 0666));
     return fd.valid() || errno == EEXIST;
 }
 
-bool writeTraceFile(const std::string& name, std::string_view bytes) {
-    const std::optional<Spot> spot = findTraceFile(name);
+std::string writeTraceFile(const std::string& name, std::string_view bytes) {
+    const Found found = findTraceFile(name);
+    if (!found.spot) return found.why;
+    const Spot& spot = *found.spot;
+    const std::string shown = lastNameOf(name);
     // Nothing but a regular file is replaced; a FIFO or device under the
     // name is never opened, so it can neither hold the engine nor be acted on.
-    if (!spot || (spot->exists && !S_ISREG(spot->st.st_mode))) return false;
-    return freshAt(*spot, bytes);
+    if (spot.exists && !S_ISREG(spot.st.st_mode)) return quoted(shown) + " is not a regular file.";
+    // Nor is a file this user may not write, though the folder would let a
+    // new file take its name: that file would be the user's, not its owner's.
+    if (spot.exists && ::faccessat(spot.dir.get(), spot.name.c_str(), W_OK, AT_EACCESS | AT_SYMLINK_NOFOLLOW) != 0 &&
+        errno == EACCES)
+        return quoted(shown) + " may not be written: its permissions do not let this user change it.";
+    return freshAt(spot, shown, bytes);
 }
 
 }  // namespace ovix::engine

@@ -18,9 +18,13 @@ bool createFileIfMissing(const std::string& name);
 // Writes the bytes as the file `name` of the current folder: a new file,
 // made exclusively under the name once a regular file there is removed, so
 // no file that exists is written into and its other names keep their bytes.
-// Only a regular file or a free name is written; a name that appears again
-// in between is left as it is. False when the trace was not written whole
-// (a part written is removed).
-bool writeTraceFile(const std::string& name, std::string_view bytes);
+// Only a regular file or a free name is written, and not a file whose
+// permission bits keep this user from writing it; a name that appears again
+// in between is left as it is. Where the process ignores SIGXFSZ, as the
+// program does before it calls an engine, a write beyond the file-size
+// limit fails as one to a full disk does. Empty when the trace was written
+// whole; otherwise why not, for the user, worded as the program words the
+// same refusal of its own traces (a part written is removed).
+std::string writeTraceFile(const std::string& name, std::string_view bytes);
 
 }  // namespace ovix::engine

@@ -3,6 +3,7 @@
 // routine named in the message that stops the run.
 
 #include <filesystem>
+#include <memory>
 #include <string>
 
 #include <gtest/gtest.h>
@@ -12,6 +13,7 @@
 #include "calc/engine_input.h"
 #include "calc/run_cases.h"
 #include "calc/run_test_support.h"
+#include "common/child_process.h"
 #include "common/temp_dir.h"
 #include "engines/in_temp_folder.h"
 
@@ -98,30 +100,68 @@ TEST(EngineBinding, ALibraryWithoutItsTraceFaultRoutineComputesAllTheSame) {
     EXPECT_TRUE(b.isBound(EngineKind::Levnuc));
     for (int k = 1; k <= engine::kNppResultCount; ++k) EXPECT_EQ(in.EngResultsNPP[k], static_cast<float>(k)) << k;
     EXPECT_EQ(b.lastRefusal(EngineKind::Levnuc), "");
-    EXPECT_EQ(b.lastTraceFault(EngineKind::Levnuc), "");
+    EXPECT_EQ(b.lastTraceFault(EngineKind::Levnuc).file, "");
 }
 
-// Each engine names the trace it could not write in its last call, and
-// only its own; a call that writes its trace clears the name.
-TEST(EngineBinding, TellsWhichTraceTheLastCallOfAnEngineCouldNotWrite) {
+// The NPP's engine and the storage's of a small case, called as the run
+// calls them, their traces written in a temporary current folder.
+struct TwoEngineCalls {
+    TwoEngineCalls() {
+        BuildEngineInputNPP(*m, npp);
+        BuildEngineInputH2(*m, Facility::H2S, h2s);
+    }
+    bool callNpp() { return b.callLevnuc(NppEngineArgsOf(*m, npp), error); }
+    bool callStorage() { return b.callH2Engine(EngineKind::Levsto, H2EngineArgsOf(*m, h2s), error); }
+
     test::InTempFolder engineTraces;
-    LibraryEngineBinding b(OVIX_TEST_PROGRAM_DIR);
-    auto m = test::smallFourFacilityCase();
-    std::string error;
+    LibraryEngineBinding b{OVIX_TEST_PROGRAM_DIR};
+    std::unique_ptr<CaseModel> m = test::smallFourFacilityCase();
     NppEngineInput npp;
-    BuildEngineInputNPP(*m, npp);
     H2EngineInput h2s;
-    BuildEngineInputH2(*m, Facility::H2S, h2s);
+    std::string error;
+};
+
+// Each engine names the trace it could not write in its last call, and
+// why, and only its own; a call that writes its trace clears the name.
+TEST(EngineBinding, TellsWhichTraceTheLastCallOfAnEngineCouldNotWrite) {
+    TwoEngineCalls c;
     std::filesystem::create_directory("FromKalkyonH2S.txt");
-    ASSERT_TRUE(b.callLevnuc(NppEngineArgsOf(*m, npp), error)) << error;
-    ASSERT_TRUE(b.callH2Engine(EngineKind::Levsto, H2EngineArgsOf(*m, h2s), error)) << error;
-    EXPECT_EQ(b.lastTraceFault(EngineKind::Levnuc), "");
-    EXPECT_EQ(b.lastTraceFault(EngineKind::Levsto), "FromKalkyonH2S.txt");
-    EXPECT_GT(h2s.EngResults[15], 0.0f) << "the results stand";
+    ASSERT_TRUE(c.callNpp()) << c.error;
+    ASSERT_TRUE(c.callStorage()) << c.error;
+    EXPECT_EQ(c.b.lastTraceFault(EngineKind::Levnuc).file, "");
+    const EngineTraceFault fault = c.b.lastTraceFault(EngineKind::Levsto);
+    EXPECT_EQ(fault.file, "FromKalkyonH2S.txt");
+    EXPECT_EQ(fault.why, "\"FromKalkyonH2S.txt\" is not a regular file.");
+    EXPECT_GT(c.h2s.EngResults[15], 0.0f) << "the results stand";
 
     std::filesystem::remove("FromKalkyonH2S.txt");
-    ASSERT_TRUE(b.callH2Engine(EngineKind::Levsto, H2EngineArgsOf(*m, h2s), error)) << error;
-    EXPECT_EQ(b.lastTraceFault(EngineKind::Levsto), "");
+    ASSERT_TRUE(c.callStorage()) << c.error;
+    EXPECT_EQ(c.b.lastTraceFault(EngineKind::Levsto).file, "");
+}
+
+// An engine's trace beyond the process's file-size limit is a trace not
+// written, named with why as on a full disk: the process lives, whatever
+// the signal's disposition was, the results stand, and no part of the trace
+// is left to pass for the whole. In a child process under a limit of 256
+// bytes, with SIGXFSZ at its default, which would end it.
+TEST(EngineBinding, AnEngineTraceBeyondTheFileSizeLimitIsNamedAndTheProcessLives) {
+    TwoEngineCalls c;
+    // Bound here, so the child only calls.
+    ASSERT_TRUE(c.callNpp()) << c.error;
+    ASSERT_TRUE(c.callStorage()) << c.error;
+    const auto nppResults = c.npp.EngResultsNPP;
+    const auto h2sResults = c.h2s.EngResults;
+    const test::ChildEnd end = test::inChild([&] {
+        test::limitFileSize(256);
+        if (!c.callNpp() || !c.callStorage()) return 1;
+        if (c.npp.EngResultsNPP != nppResults || c.h2s.EngResults != h2sResults) return 2;
+        for (EngineKind e : {EngineKind::Levnuc, EngineKind::Levsto})
+            if (c.b.lastTraceFault(e).why != "File too large") return 3;
+        return 0;
+    });
+    EXPECT_TRUE(end.succeeded()) << end << " (2: other results; 3: the trace not named as a full file)";
+    for (const char* trace : {"FromKalkyon_withTax.txt", "FromKalkyonH2S.txt"})
+        EXPECT_FALSE(std::filesystem::exists(trace)) << trace;
 }
 
 TEST(EngineBinding, TellsWhyTheLastCallOfAnEngineComputedNothing) {

@@ -48,9 +48,9 @@ TEST(EndToEnd, FourFacilitiesOfAPlant) {
 }
 
 // An engine trace that cannot be written (a FIFO or a folder under its
-// name) is said as a run trace that cannot be written is, naming the file
-// and its folder, in the run trace's place in the order of messages; the
-// estimate completes with the costs of an untouched run.
+// name) is said as a run trace that cannot be written is, naming the file,
+// its folder and why, in the run trace's place in the order of messages;
+// the estimate completes with the costs of an untouched run.
 TEST(EndToEnd, AnEngineTraceThatCannotBeWrittenIsSaidAsARunTraceIs) {
     namespace stdfs = std::filesystem;
     test::ScriptedPrompter setup;
@@ -75,15 +75,15 @@ TEST(EndToEnd, AnEngineTraceThatCannotBeWrittenIsSaidAsARunTraceIs) {
                          [&] { outcome = CalculateHydrogenCost(*m, state, p, engines, view, &results); },
                          {folder + "/FromKalkyon_withTax.txt", folder + "/out_H2S.txt"});
     ASSERT_EQ(outcome, RunOutcome::Completed);
-    const auto notWritten = [&](const std::string& what, const std::string& file) {
-        return "The " + what + " \"" + file + "\" could not be written in\r" + folder;
+    const auto notAFile = [&](const std::string& what, const std::string& file) {
+        return "The " + what + " \"" + file + "\" could not be written in\r" + folder + "\r\"" + file +
+               "\" is not a regular file.";
     };
     EXPECT_THAT(p.texts(),
-                ElementsAre(notWritten("engine trace", "FromKalkyon_withTax.txt"),
-                            "Nuclear Power Plant seamless completed", notWritten("engine trace", "FromKalkyonZ2IZ.txt"),
-                            "Z2IZ seamless completed",
-                            notWritten("run trace", "out_H2S.txt") + "\r\"out_H2S.txt\" is not a regular file.",
-                            "H2S seamless completed", "H2T seamless completed"));
+                ElementsAre(notAFile("engine trace", "FromKalkyon_withTax.txt"),
+                            "Nuclear Power Plant seamless completed", notAFile("engine trace", "FromKalkyonZ2IZ.txt"),
+                            "Z2IZ seamless completed", notAFile("run trace", "out_H2S.txt"), "H2S seamless completed",
+                            "H2T seamless completed"));
     for (std::size_t k : {0u, 2u, 4u}) {
         EXPECT_EQ(p.messages[k].icon, MsgIcon::Warning);
         EXPECT_EQ(p.messages[k].title, "Warning message");

@@ -13,6 +13,7 @@
 
 #include <gtest/gtest.h>
 
+#include "common/child_process.h"
 #include "common/planted_links.h"
 #include "engine_abi.h"
 #include "engine_cases.h"
@@ -360,12 +361,18 @@ std::vector<TracedEngine> tracedEngines() {
     return all;
 }
 
+// What a library says of a trace its engine could not write: the file's
+// name, a line feed and why, worded as the program words its own traces.
+std::string traceFault(const std::string& trace, const std::string& why) {
+    return trace + "\n\"" + trace + "\" " + why;
+}
+
 // What a hostile archive can leave under the engines' file names in the
 // current folder: a link leading out (to a file or to none) is not
 // followed, a link staying inside is, a FIFO or a folder is passed over
 // without waiting, and a hard link of an outside file is not written into.
 // Each call returns the results of an untouched call, nothing outside
-// changes, and each library names the trace it could not write.
+// changes, and each library names the trace it could not write and why.
 TEST_F(EngineTrace, PlantedLinksAndFifosNeitherLeadOutNorBlock) {
     using namespace std::chrono_literals;
     namespace stdfs = std::filesystem;
@@ -382,12 +389,16 @@ TEST_F(EngineTrace, PlantedLinksAndFifosNeitherLeadOutNorBlock) {
     };
     const auto untouched = callAll();
     const std::vector<std::string> none(engines.size(), "");
-    std::vector<std::string> every;
-    for (const TracedEngine& e : engines) every.push_back(e.trace);
+    const std::string here = stdfs::canonical(folder_.dir().path()).string();
+    const auto every = [&](const std::string& why) {
+        std::vector<std::string> said;
+        for (const TracedEngine& e : engines) said.push_back(traceFault(e.trace, why));
+        return said;
+    };
     EXPECT_EQ(faults(), none);
 
-    const std::string here = stdfs::canonical(folder_.dir().path()).string();
-    std::vector<std::string> files = every;
+    std::vector<std::string> files;
+    for (const TracedEngine& e : engines) files.push_back(e.trace);
     files.push_back("Reprocessing Cost.txt");
     std::vector<std::string> fifos;
     for (const std::string& f : files) fifos.push_back(here + "/" + f);
@@ -403,7 +414,11 @@ TEST_F(EngineTrace, PlantedLinksAndFifosNeitherLeadOutNorBlock) {
             named = faults();
         }, fifos);
         EXPECT_EQ(results, untouched);
-        EXPECT_EQ(named, plant == Plant::LinkInside ? none : every);
+        switch (plant) {
+            case Plant::LinkInside: EXPECT_EQ(named, none); break;
+            case Plant::Fifo: EXPECT_EQ(named, every("is not a regular file.")); break;
+            default: EXPECT_EQ(named, every("lies outside its folder " + here + "."));
+        }
         EXPECT_EQ(snapshot(outside.path()), before);
         for (const std::string& f : files) {
             SCOPED_TRACE(f);
@@ -428,7 +443,7 @@ TEST_F(EngineTrace, PlantedLinksAndFifosNeitherLeadOutNorBlock) {
         stdfs::create_directory(here + "/" + f);
     }
     EXPECT_EQ(callAll(), untouched);
-    EXPECT_EQ(faults(), every);
+    EXPECT_EQ(faults(), every("is not a regular file."));
     for (const std::string& f : files) EXPECT_TRUE(stdfs::is_empty(here + "/" + f)) << f;
 
     // Each name a hard link of a file outside (two names of one file): the
@@ -458,6 +473,34 @@ TEST_F(EngineTrace, PlantedLinksAndFifosNeitherLeadOutNorBlock) {
     }
 }
 
+// A trace of another user and group (0640) in a folder this user may
+// write: no engine replaces it, though the folder would let a new file take
+// its name; each library says so, naming it, the results stand, and the
+// file keeps its bytes, inode, owner, group and mode. As root the engines
+// run as "nobody" in a child process; an ordinary user meets traces of its
+// own made read-only.
+TEST_F(EngineTrace, ATraceThisUserMayNotWriteIsLeftAsItIs) {
+    const std::vector<TracedEngine> engines = tracedEngines();
+    std::vector<std::vector<float>> untouched;
+    for (const TracedEngine& e : engines) untouched.push_back(e.call());
+    std::vector<std::string> traces;
+    for (const TracedEngine& e : engines) traces.push_back(file(e.trace));
+    makeNotWritable(traces, {folder_.dir().path()});
+    std::vector<FileState> before;
+    for (const std::string& trace : traces) before.push_back(stateOf(trace));
+    const ChildEnd end = asUserWhoMayNotWrite([&] {
+        for (std::size_t k = 0; k < engines.size(); ++k) {
+            if (engines[k].call() != untouched[k]) return 1;
+            if (engines[k].fault() !=
+                traceFault(engines[k].trace, "may not be written: its permissions do not let this user change it."))
+                return 2;
+        }
+        return 0;
+    });
+    EXPECT_TRUE(end.succeeded()) << end << " (1: other results; 2: the trace not named as one it may not write)";
+    for (std::size_t k = 0; k < traces.size(); ++k) EXPECT_EQ(stateOf(traces[k]), before[k]) << traces[k];
+}
+
 // A second thread links a file outside the folder under an engine's trace
 // name and removes the name again, over and over, while that engine runs:
 // whatever the moment the name changes, the outside file never gets a
@@ -474,12 +517,14 @@ TEST_F(EngineTrace, ANameLinkedAndUnlinkedMeanwhileGetsNothingWrittenOutside) {
         const std::vector<float> untouched = e.call();
         const std::string target = file(e.trace);
         long traced = 0;
+        const std::string refused =
+            traceFault(e.trace, "appeared again while it was being written and was left as it is.");
         const long calls = writeWhileALinkerRaces(victim, target, std::chrono::milliseconds(400), [&] {
             EXPECT_EQ(e.call(), untouched);
             const std::string fault = e.fault();
             if (fault.empty()) ++traced;
-            EXPECT_TRUE(fault.empty() || fault == e.trace) << fault;
-            return fault.empty() || fault == e.trace;
+            EXPECT_TRUE(fault.empty() || fault == refused) << fault;
+            return fault.empty() || fault == refused;
         });
         EXPECT_GT(traced, 0) << "of " << calls;
         EXPECT_EQ(snapshot(outside.path()), (std::map<std::string, std::string>{{victim, "keep"}}));

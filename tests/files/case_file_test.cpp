@@ -1,11 +1,20 @@
+#include <atomic>
 #include <cmath>
+#include <cstdio>
 #include <functional>
+#include <map>
 #include <memory>
 #include <string>
+#include <thread>
 #include <vector>
+
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
 
 #include <gtest/gtest.h>
 
+#include "common/child_process.h"
 #include "common/scripted_prompter.h"
 #include "common/temp_dir.h"
 #include "files/cap_cost_section.h"
@@ -612,6 +621,67 @@ TEST(CaseFile, AFailedWriteSaysSo) {
     }
     EXPECT_FALSE(CheckFileExists(dir.file("missing/x.cas")));
     EXPECT_TRUE(CheckFolderExists(dir.path()));
+}
+
+// A store beyond the process's file-size limit (1 KiB here, with SIGXFSZ at
+// its default, which would end the program and the case with it) is a
+// failed write, as on a full disk: said, the earlier file kept byte for
+// byte, no temporary left, and the program lives on with its case. Made in
+// a child process.
+TEST(CaseFile, AStoreBeyondTheFileSizeLimitFailsAndTheProgramLives) {
+    test::TempDir dir;
+    auto m = richCase(1.0);
+    ASSERT_GT(WriteCaseBytes(*m).size(), 1024u);
+    const std::string path = dir.file("Case 1.cas");
+    const std::string earlier = "an earlier case\r\n";
+    test::writeBytes(path, earlier);
+    const test::ChildEnd end = test::inChild([&] {
+        test::limitFileSize(1024);
+        const std::string before = WriteCaseBytes(*m);
+        test::ScriptedPrompter p;
+        if (WriteCaseFile(path, *m, p)) return 1;
+        const std::string said = "The case could not be stored:\r" + path +
+                                 "\rFile too large\r\rAn earlier file of that name is unchanged.";
+        if (p.messages.size() != 1 || p.messages[0].text != said) return 2;
+        // The case is still there to be stored elsewhere.
+        return WriteCaseBytes(*m) == before ? 0 : 3;
+    });
+    EXPECT_TRUE(end.succeeded()) << end << " (1: stored; 2: not said as a full file; 3: the case changed)";
+    EXPECT_EQ(test::snapshot(dir.path()), (std::map<std::string, std::string>{{path, earlier}}));
+}
+
+// A second thread swaps a FIFO in and out at a case's path while the case is
+// read again and again: whatever stands there when the reader opens it, the
+// reader never waits on it. Each read gives the whole case or says the file
+// could not be opened. In a child process whose alarm ends it should a
+// read be held.
+TEST(CaseFile, AFifoSwappedInWhileACaseIsReadNeverHoldsTheReader) {
+    test::TempDir dir;
+    auto m = modelAtRate(1.0);
+    const std::string path = dir.file("case.cas");
+    const std::string other = dir.file("other");
+    test::writeBytes(path, WriteCaseBytes(*m));
+    ASSERT_EQ(::mkfifo(other.c_str(), 0644), 0);
+    const test::ChildEnd end = test::inChild([&] {
+        ::alarm(60);
+        std::atomic<bool> stop{false};
+        std::thread swapper([&] {
+            while (!stop.load()) (void)::renameat2(AT_FDCWD, path.c_str(), AT_FDCWD, other.c_str(), RENAME_EXCHANGE);
+        });
+        const std::string refused = "The case file could not be opened:\r" + path;
+        int code = 0;
+        for (int k = 0; k < 1000 && code == 0; ++k) {
+            test::ScriptedPrompter p;
+            auto back = modelAtRate(1.0);
+            const CaseFileReadResult r = ReadCaseFile(path, *back, p);
+            if (r.ok ? !p.messages.empty() : p.messages.size() != 1 || p.messages[0].text != refused) code = 1;
+        }
+        stop.store(true);
+        swapper.join();
+        return code;
+    });
+    EXPECT_TRUE(end.succeeded()) << end << " (SIGALRM: a read was held on the FIFO; 1: a read neither gave the "
+                                           "case nor said it could not be opened)";
 }
 
 TEST(CaseFile, AMissingFileSaysSoAndChangesNothing) {

@@ -391,6 +391,36 @@ TEST(Library, AnEntryLeadingOutsideIsRefused) {
     EXPECT_EQ(p.messages[0].text, "The library name \"Link\" cannot be used.\rIts folder lies outside the NPP library.");
 }
 
+// An entry folder inside its kind folder whose file of the longest name is
+// a link leading out of the library (to a file or to none) is refused as
+// that link, naming the file, not as a folder lying outside. It is not
+// listed, not loaded, and nothing outside changes.
+TEST(Library, AnEntryWhoseFileIsALinkLeadingOutIsRefusedAsThatLink) {
+    for (const char* target : {"victim.dbf", "gone.dbf"}) {
+        SCOPED_TRACE(target);
+        test::TempDir dir, elsewhere;
+        ListLibraryFolders(dir.path());
+        test::writeBytes(elsewhere.file("victim.dbf"), "keep");
+        stdfs::create_directories(dir.path() + "/DataBase/NPP/A");
+        // The longest of the NPP's suffixes: "_CnCNPP.dbf", the consumables'.
+        stdfs::create_symlink(elsewhere.file(target), dir.path() + "/DataBase/NPP/A/A_CnCNPP.dbf");
+        const auto lists = ListLibraryFolders(dir.path());
+        EXPECT_TRUE(lists[selectionIndex(Facility::NPP)].names.empty());
+        EXPECT_EQ(lists[selectionIndex(Facility::NPP)].notListed, 1);
+
+        auto m = newCase();
+        AppState st = stateIn(dir);
+        test::ScriptedPrompter p;
+        EXPECT_FALSE(LoadLibrary(*m, st, Facility::NPP, "A", p).nameAccepted);
+        ASSERT_EQ(p.messages.size(), 1u);
+        EXPECT_EQ(p.messages[0].text,
+                  "The library name \"A\" cannot be used.\rIts file \"A_CnCNPP.dbf\" is a link leading out of the "
+                  "NPP library.");
+        EXPECT_EQ(test::snapshot(elsewhere.path()),
+                  (std::map<std::string, std::string>{{elsewhere.file("victim.dbf"), "keep"}}));
+    }
+}
+
 // A kind folder that is itself a link leading out of the program folder is
 // no part of the library: its entries are neither listed, loaded nor
 // written. Entries that are links leading out are not listed.

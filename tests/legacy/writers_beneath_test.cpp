@@ -4,8 +4,9 @@
 // is refused with the writer's message; a link staying inside is written
 // through; a FIFO is refused (or, for the batch runner, passed over as its
 // own Copy and Del pass over a failure). Nothing outside ever changes and
-// no call blocks. Then the same writers raced by a thread that swaps their
-// folder for a link leading out.
+// no call blocks. Then the same writers given a file this user may not
+// write, and raced by a thread that swaps their folder for a link leading
+// out.
 //
 // The run traces and the engines' own traces have their tables beside the
 // run's and the engines' tests.
@@ -23,11 +24,13 @@
 #include <vector>
 
 #include <fcntl.h>
+#include <sys/stat.h>
 #include <unistd.h>
 
 #include <gtest/gtest.h>
 
 #include "calc/ui/pdf_report.h"
+#include "common/child_process.h"
 #include "common/planted_links.h"
 #include "common/scripted_prompter.h"
 #include "common/temp_dir.h"
@@ -38,6 +41,7 @@
 #include "legacy/legacy_cases.h"
 #include "legacy/ui/older_road.h"
 #include "model/app_state.h"
+#include "platform/beneath.h"
 #include "platform/qt/pdf_writer.h"
 
 namespace ovix {
@@ -165,9 +169,14 @@ void runBatch(Program& g, const std::string& line) {
     if (const auto why = runBatchFile(g.root, g.root + "/Run.BAT", nullptr)) g.p.message(*why, MsgIcon::None);
 }
 
+// The batch runner's Copy of the road's input into the module folder.
+std::string copyLineIn(const std::string& rootForLines) {
+    return "Copy \"" + winPath(rootForLines, "inp_npp.txt") + "\" \"" +
+           winPath(rootForLines, "EXEMODULE\\NPP_INPUT.txt") + "\"";
+}
+
 std::vector<Writer> writers(const std::string& rootForLines) {
-    const std::string copyLine = "Copy \"" + winPath(rootForLines, "inp_npp.txt") + "\" \"" +
-                                 winPath(rootForLines, "EXEMODULE\\NPP_INPUT.txt") + "\"";
+    const std::string copyLine = copyLineIn(rootForLines);
     const std::string delLine = "Del \"" + winPath(rootForLines, "EXEMODULE\\plot_hyd.txt") + "\"";
     const std::string entryOutside = "The library name \"A\" cannot be used.\rIts folder lies outside the NPP library.";
     return {
@@ -260,20 +269,80 @@ TEST_P(WriterTable, EachPlantIsRefusedOrWrittenInside) {
     }
 }
 
-INSTANTIATE_TEST_SUITE_P(Writers, WriterTable, ::testing::Range<std::size_t>(0, writers("").size()),
-                         [](const ::testing::TestParamInfo<std::size_t>& info) {
-                             std::string name;
-                             bool upper = true;
-                             for (char c : std::string(writers("")[info.param].what)) {
-                                 if (!std::isalnum(static_cast<unsigned char>(c))) {
-                                     upper = true;
-                                     continue;
-                                 }
-                                 name += upper ? static_cast<char>(std::toupper(static_cast<unsigned char>(c))) : c;
-                                 upper = false;
-                             }
-                             return name;
-                         });
+std::string writerName(const ::testing::TestParamInfo<std::size_t>& info) {
+    std::string name;
+    bool upper = true;
+    for (char c : std::string(writers("")[info.param].what)) {
+        if (!std::isalnum(static_cast<unsigned char>(c))) {
+            upper = true;
+            continue;
+        }
+        name += upper ? static_cast<char>(std::toupper(static_cast<unsigned char>(c))) : c;
+        upper = false;
+    }
+    return name;
+}
+
+INSTANTIATE_TEST_SUITE_P(Writers, WriterTable, ::testing::Range<std::size_t>(0, writers("").size()), writerName);
+
+// What each writer says of a target whose permissions keep this user from
+// writing it: the library's writers as their check says it, the case and
+// the older road's files naming the file and why, the report as any report
+// it could not write, the batch runner's Copy stopping at its line.
+std::string notWritableMessage(const Writer& w, const std::string& root) {
+    const std::string what = w.what;
+    const std::string file = stdfs::path(w.target).filename();
+    const std::string why = "\"" + file + "\" may not be written: its permissions do not let this user change it.";
+    if (what == "batch runner Copy") return "a target this user may not write: " + copyLineIn(root);
+    if (what == "report")
+        return "The report could not be written to\r" + root + "/" + w.target +
+               "\r\rPlease check the folder and the file name.";
+    if (what == "case file")
+        return "The case could not be stored:\r" + root + "/" + w.target + "\r" + why +
+               "\r\rAn earlier file of that name is unchanged.";
+    if (w.target.rfind("DataBase/", 0) == 0)
+        return "The library file \"" + file + "\" cannot be written.\rIts permissions do not let this user change it.";
+    return "The file could not be written:\r" + root + "/" + w.target + "\r" + why;
+}
+
+// A target of another user and group (0640) in folders this user may write:
+// each writer leaves it as it is (bytes, inode, owner, group and mode) and
+// says so, naming it. Root may write any file, so as root the writer runs
+// as "nobody" in a child process; an ordinary user meets a file of its own
+// made read-only. Nothing is written in its place, nor beside it.
+class NotWritableTable : public ::testing::TestWithParam<std::size_t> {};
+
+TEST_P(NotWritableTable, TheTargetIsLeftAsItIsAndSaidSo) {
+    Program g;
+    const Writer writer = writers(g.root)[GetParam()];
+    const std::string expected = notWritableMessage(writer, g.root);
+    const std::string target = g.root + "/" + writer.target;
+    test::writeBytes(target, "keep");
+    test::makeNotWritable({target}, {g.root});
+    const test::FileState before = test::stateOf(target);
+    const test::ChildEnd end = test::asUserWhoMayNotWrite([&] {
+        writer.write(g);
+        const std::vector<std::string> texts = g.p.texts();
+        if (std::find(texts.begin(), texts.end(), expected) != texts.end()) return 0;
+        std::fprintf(stderr, "expected: %s\nshown:\n%s\n", expected.c_str(), ::testing::PrintToString(texts).c_str());
+        return 1;
+    });
+    EXPECT_TRUE(end.succeeded()) << end;
+    EXPECT_EQ(test::stateOf(target), before);
+    for (const auto& e : stdfs::recursive_directory_iterator(g.root))
+        EXPECT_FALSE(fs::isTemporaryName(e.path().filename().string())) << e.path();
+}
+
+// Every writer but the batch runner's Del, which replaces no file.
+std::vector<std::size_t> replacingWriters() {
+    std::vector<std::size_t> rows;
+    const std::vector<Writer> all = writers("");
+    for (std::size_t k = 0; k < all.size(); ++k)
+        if (std::string(all[k].what) != "batch runner Del") rows.push_back(k);
+    return rows;
+}
+
+INSTANTIATE_TEST_SUITE_P(Writers, NotWritableTable, ::testing::ValuesIn(replacingWriters()), writerName);
 
 // Swaps a folder with a link of the same folder leading out, back and forth,
 // for as long as it lives.

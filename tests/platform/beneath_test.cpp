@@ -10,6 +10,7 @@
 #include <chrono>
 #include <filesystem>
 #include <functional>
+#include <iterator>
 #include <map>
 #include <string>
 #include <string_view>
@@ -23,6 +24,7 @@
 #include <sys/wait.h>
 #include <unistd.h>
 
+#include "common/child_process.h"
 #include "common/planted_links.h"
 #include "common/temp_dir.h"
 #include "platform/beneath.h"
@@ -400,11 +402,12 @@ TEST_P(PathWrite, ReplacedFileKeepsAForeignOwnerAndGroup) {
     EXPECT_EQ(readBytes(path), "new");
     EXPECT_EQ(entriesOf(folder), (std::vector<std::string>{"shared.cas"}));
 
-    // The same replace by an ordinary user ("nobody"), in a child process.
+    // The same replace by an ordinary user ("nobody") whom the file's bits
+    // let write it, in a child process.
     const std::string theirs = file("theirs.cas");
     writeBytes(theirs, "old");
     ASSERT_EQ(::chown(theirs.c_str(), kOwner, kGroup), 0);
-    ASSERT_EQ(::chmod(theirs.c_str(), 0664), 0);
+    ASSERT_EQ(::chmod(theirs.c_str(), 0666), 0);
     ASSERT_EQ(::chmod(folder.c_str(), 0777), 0);
     constexpr uid_t kNobody = 65534;
     const pid_t pid = ::fork();
@@ -422,8 +425,83 @@ TEST_P(PathWrite, ReplacedFileKeepsAForeignOwnerAndGroup) {
     ASSERT_EQ(::stat(theirs.c_str(), &st), 0);
     EXPECT_EQ(st.st_uid, kNobody);
     EXPECT_EQ(st.st_gid, kNobody);
-    EXPECT_EQ(st.st_mode & 07777, 0664u);
+    EXPECT_EQ(st.st_mode & 07777, 0666u);
     EXPECT_EQ(readBytes(theirs), "mine");
+}
+
+// A file whose bits do not let this user write it, owned by another user
+// and group (0640), in a folder the user may write: no write replaces it,
+// though the folder would let a new file take its name. Each says why,
+// naming it, and the probe a writer makes first says the same; the file
+// keeps its bytes, inode, owner, group and mode, and no temporary is left.
+// Root may write any file, so as root the writes are made by "nobody" in a
+// child process; an ordinary user tries a file of its own made read-only.
+TEST_P(PathWrite, AFileThisUserMayNotWriteIsLeftAsItIs) {
+    const std::string theirs = file("theirs.cas");
+    writeBytes(theirs, "old");
+    writeBytes(file("source.txt"), "new");
+    test::makeNotWritable({theirs}, {folder});
+    const test::FileState before = test::stateOf(theirs);
+    const test::ChildEnd end = test::asUserWhoMayNotWrite([&] {
+        const std::string why = "\"theirs.cas\" may not be written: its permissions do not let this user change it.";
+        const fs::Place place = fs::placeOfPath(theirs);
+        const fs::Outcome outcomes[] = {
+            fs::checkBeneath(place),
+            replace(theirs, "new"),
+            plain(theirs, "new"),
+            fs::copyBeneath(fs::placeOfPath(file("source.txt")), place),
+        };
+        for (int k = 0; k < static_cast<int>(std::size(outcomes)); ++k)
+            if (outcomes[k].fault != Fault::NotWritable || outcomes[k].why != why) return k + 1;
+        return 0;
+    });
+    EXPECT_TRUE(end.succeeded()) << end << " (the outcome, from 1, not refused as the file's)";
+    EXPECT_EQ(test::stateOf(theirs), before);
+    EXPECT_EQ(entriesOf(folder), (std::vector<std::string>{"source.txt", "theirs.cas"}));
+}
+
+// A write beyond the process's file-size limit fails as one to a full disk
+// does, whatever the signal's disposition was: the process lives to say so,
+// a replaced file keeps its old bytes, a trace's part written is not left
+// to pass for the whole, and no temporary file is left. Made in a child
+// process under a limit of 1 KiB, with SIGXFSZ at its default, which ends a
+// process.
+TEST_P(PathWrite, AWriteBeyondTheFileSizeLimitFailsAndTheProcessLives) {
+    test::TempDir sources;
+    const std::string big(4096, 'n');
+    writeBytes(sources.file("big.txt"), big);
+    struct Row {
+        const char* what;
+        std::function<fs::Outcome(const std::string& path)> write;
+        const char* left;  // what the old file holds afterwards; nullptr: no file
+    };
+    const Row rows[] = {
+        {"replace", [&](const std::string& path) { return replace(path, big); }, "old"},
+        {"copy",
+         [&](const std::string& path) {
+             return fs::copyBeneath(fs::placeOfPath(sources.file("big.txt")), fs::placeOfPath(path));
+         },
+         "old"},
+        {"plain write", [&](const std::string& path) { return plain(path, big); }, nullptr},
+    };
+    for (const Row& row : rows) {
+        SCOPED_TRACE(row.what);
+        const std::string path = file("case.cas");
+        writeBytes(path, "old");
+        const test::ChildEnd end = test::inChild([&] {
+            test::limitFileSize(1024);
+            const fs::Outcome o = row.write(path);
+            return o.ok() ? 1 : o.fault == Fault::Failed && o.why == "File too large" ? 0 : 2;
+        });
+        EXPECT_TRUE(end.succeeded()) << end << " (1: written; 2: another failure)";
+        if (row.left) {
+            EXPECT_EQ(readBytes(path), row.left);
+            EXPECT_EQ(entriesOf(folder), (std::vector<std::string>{"case.cas"}));
+        } else {
+            EXPECT_TRUE(entriesOf(folder).empty()) << ::testing::PrintToString(entriesOf(folder));
+        }
+        stdfs::remove(path);
+    }
 }
 
 // The replace writes a new file: another name of the old one (a hard link)
@@ -587,26 +665,28 @@ TEST_P(PathWrite, ANameLinkedAndUnlinkedMeanwhileGetsNothingWrittenOutside) {
     }
 }
 
-// A replace killed midway (here by the file size limit, as it writes)
-// leaves the old file whole and its temporary beside it. The tidying of the
-// next start knows that name for a replace's own and removes it, and
-// nothing of another name.
+// A replace killed midway (here as it writes beyond the file size limit,
+// by a handler of the signal that ends the process there) leaves the old
+// file whole and its temporary beside it. The tidying of the next start
+// knows that name for a replace's own and removes it, and nothing of
+// another name.
 TEST_P(PathWrite, AKilledReplaceLeavesATemporaryThatTheTidyingRemoves) {
     writeBytes(file("case.cas"), "old");
     writeBytes(file("notes.tmp"), "mine");
+    constexpr int kKilled = 7;
     const pid_t pid = ::fork();
     ASSERT_GE(pid, 0);
     if (pid == 0) {
         const rlimit none{0, 0}, small{4096, 4096};
         ::setrlimit(RLIMIT_CORE, &none);
-        ::signal(SIGXFSZ, SIG_DFL);
+        ::signal(SIGXFSZ, [](int) { ::_exit(kKilled); });
         ::setrlimit(RLIMIT_FSIZE, &small);
         (void)replace(file("case.cas"), std::string(65536, 'n'));
         ::_exit(0);
     }
     int status = 0;
     ASSERT_EQ(::waitpid(pid, &status, 0), pid);
-    ASSERT_TRUE(WIFSIGNALED(status) && WTERMSIG(status) == SIGXFSZ) << "the replace was to be killed midway";
+    ASSERT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == kKilled) << "the replace was to be killed midway";
     EXPECT_EQ(readBytes(file("case.cas")), "old");
     std::vector<std::string> left = entriesOf(folder);
     ASSERT_EQ(left.size(), 3u) << ::testing::PrintToString(left);

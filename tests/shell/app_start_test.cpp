@@ -279,10 +279,11 @@ std::map<std::string, std::string> tree(const std::string& folder) {
 
 // A replace killed midway leaves its temporary file beside the file it was
 // replacing. The next start removes those leftovers beneath the program
-// folder: in the folder itself, the case folder and the library with its
-// kind and entry folders. Nothing else goes: no file of another name, no
-// FIFO or folder under such a name, nothing behind a folder link; a link
-// under such a name goes as the name it is, its target untouched.
+// folder: in the folder itself, the case folder, the library with its kind
+// and entry folders, and the older road's module and post-processing
+// folders. Nothing else goes: no file of another name, no FIFO or folder
+// under such a name, nothing behind a folder link; a link under such a name
+// goes as the name it is, its target untouched.
 TEST_F(StartTest, LeftoverTemporariesGoAtStartAndNothingElse) {
     namespace stdfs = std::filesystem;
     const std::string root = program.path();
@@ -298,6 +299,8 @@ TEST_F(StartTest, LeftoverTemporariesGoAtStartAndNothingElse) {
         "DataBase/.ovixa1b2c3.tmp",           // the currency list's
         "DataBase/NPP/.ovixzz99zz.tmp",       // ...
         "DataBase/NPP/Entry/.ovix123456.tmp", // a library entry's file
+        "EXEMODULE/.ovixn8b4t1.tmp",          // an older road's batch file or its Copy's
+        "Post/.ovixp0st00.tmp",               // ...
     };
     for (const std::string& f : leftovers) writeBytes(root + "/" + f, "half a fil");
     stdfs::create_symlink(outside.file("victim"), root + "/CaseFile/.ovixlnk001.tmp");
@@ -330,6 +333,23 @@ TEST_F(StartTest, LeftoverTemporariesGoAtStartAndNothingElse) {
                  : after.erase(it);
     EXPECT_EQ(after, expected);
     EXPECT_EQ(tree(outside.path()), outsideBefore);
+}
+
+// Each folder the tidying goes through that is a link leading out of the
+// program folder is not gone through: what lies behind it is not the
+// program's, temporary names included.
+TEST_F(StartTest, TheTidyingGoesThroughNoFolderLink) {
+    namespace stdfs = std::filesystem;
+    const std::string root = program.path();
+    TempDir outside;
+    for (const char* folder : {"CaseFile", "EXEMODULE", "Post"}) {
+        writeBytes(outside.file(std::string(folder) + "/.ovixq1w2e3.tmp"), "not the program's");
+        stdfs::remove_all(root + "/" + folder);
+        stdfs::create_directory_symlink(outside.file(folder), root + "/" + folder);
+    }
+    const std::map<std::string, std::string> before = tree(outside.path());
+    start(ShellSetup{});
+    EXPECT_EQ(tree(outside.path()), before);
 }
 
 }  // namespace

@@ -43,12 +43,14 @@ bool writeFile(const OlderRoadContext& ctx, const std::string& relative, const s
 }
 
 // Whether every file of `relative` (to the program folder) could be written
-// beneath it: a name too long for the file system, or a link leading out,
-// is said as writeFile says it, before any of them is written.
+// beneath it: a name too long for the file system, a link leading out, or
+// a file this user may not write, is said as writeFile says it, before any
+// of them is written.
 bool allWritable(const OlderRoadContext& ctx, const std::vector<std::string>& relative) {
     for (const std::string& r : relative) {
         const fs::Outcome o = fs::checkBeneath({ctx.programFolder, "", r});
-        if (o.fault != fs::Fault::TooLong && o.fault != fs::Fault::Outside) continue;
+        if (o.fault != fs::Fault::TooLong && o.fault != fs::Fault::Outside && o.fault != fs::Fault::NotWritable)
+            continue;
         ctx.prompter.message("The file could not be written:\r" + inProgramFolder(ctx, r) + "\r" + o.why,
                              MsgIcon::Critical);
         return false;
