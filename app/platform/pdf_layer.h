@@ -51,6 +51,11 @@ public:
     virtual int ClosePdf(int document) = 0;
     // Drops an unfinished document; its file is not touched.
     virtual void DiscardPdf(int document) = 0;
+
+    // Why the last StartNewPDF or ClosePdf that failed could not write its
+    // file, for the user (the file is not a regular one, lies outside its
+    // folder, may not be written by this user...); empty when not known.
+    virtual std::string lastFault() const { return {}; }
 };
 
 }  // namespace ovix

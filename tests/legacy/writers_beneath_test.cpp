@@ -220,8 +220,10 @@ std::vector<Writer> writers(const std::string& rootForLines) {
          },
          [](Plant plant, const std::string& root) -> Expect {
              if (plant == Plant::LinkInside) return {"", true};
-             return {"The report could not be written to\r" + root +
-                     "/report.pdf\r\rPlease check the folder and the file name."};
+             const std::string why = plant == Plant::Fifo ? "\"report.pdf\" is not a regular file."
+                                                          : "\"report.pdf\" lies outside its folder " + root + ".";
+             return {"The report could not be written to\r" + root + "/report.pdf\r\r" + why +
+                     "\r\rPlease check the folder and the file name."};
          }},
         {"older road input file", "inp_NPP.txt", "", "Keep/real.txt", [](Program& g) { runOlderRoad(g, false); },
          roadExpect("inp_NPP.txt")},
@@ -287,15 +289,15 @@ INSTANTIATE_TEST_SUITE_P(Writers, WriterTable, ::testing::Range<std::size_t>(0, 
 
 // What each writer says of a target whose permissions keep this user from
 // writing it: the library's writers as their check says it, the case and
-// the older road's files naming the file and why, the report as any report
-// it could not write, the batch runner's Copy stopping at its line.
+// the older road's files and the report naming the file and why, the batch
+// runner's Copy stopping at its line.
 std::string notWritableMessage(const Writer& w, const std::string& root) {
     const std::string what = w.what;
     const std::string file = stdfs::path(w.target).filename();
     const std::string why = "\"" + file + "\" may not be written: its permissions do not let this user change it.";
     if (what == "batch runner Copy") return "a target this user may not write: " + copyLineIn(root);
     if (what == "report")
-        return "The report could not be written to\r" + root + "/" + w.target +
+        return "The report could not be written to\r" + root + "/" + w.target + "\r\r" + why +
                "\r\rPlease check the folder and the file name.";
     if (what == "case file")
         return "The case could not be stored:\r" + root + "/" + w.target + "\r" + why +

@@ -154,8 +154,10 @@ private:
     int chartNumber_ = 0;
 };
 
-void sayNotWritten(Prompter& prompter, const std::string& fileName) {
-    prompter.message("The report could not be written to\r" + fileName + "\r\r" +
+// With the layer's reason where it knows one.
+void sayNotWritten(Prompter& prompter, const std::string& fileName, const PdfLayer& pdf) {
+    const std::string why = pdf.lastFault();
+    prompter.message("The report could not be written to\r" + fileName + "\r\r" + (why.empty() ? "" : why + "\r\r") +
                          "Please check the folder and the file name.",
                      MsgButtons::Ok, MsgIcon::Warning, "Warning message");
 }
@@ -183,7 +185,7 @@ bool WritePdfReport(const std::string& fileName, const ReportSource& source, con
                     CostBreakupState& s, PdfLayer& pdf, Prompter& prompter) {
     const int doc = pdf.StartNewPDF(fileName);
     if (doc == 0) {
-        sayNotWritten(prompter, fileName);
+        sayNotWritten(prompter, fileName, pdf);
         return false;
     }
     try {
@@ -191,11 +193,11 @@ bool WritePdfReport(const std::string& fileName, const ReportSource& source, con
     } catch (const std::exception&) {
         // A failed layer call, or a grid that could not be read.
         pdf.DiscardPdf(doc);
-        sayNotWritten(prompter, fileName);
+        sayNotWritten(prompter, fileName, pdf);
         return false;
     }
     if (pdf.ClosePdf(doc) == 0) {
-        sayNotWritten(prompter, fileName);
+        sayNotWritten(prompter, fileName, pdf);
         return false;
     }
     return true;

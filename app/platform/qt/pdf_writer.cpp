@@ -156,10 +156,14 @@ QtPdfLayer::Document* QtPdfLayer::document(int handle) {
 }
 
 int QtPdfLayer::StartNewPDF(const std::string& fileName) {
+    fault_.clear();
     if (fileName.empty()) return 0;
     // A folder that is not there, or a name that leads out of it, fails at
     // once rather than after the whole report is drawn.
-    if (!fs::checkBeneath(fs::placeOfPath(fileName)).ok()) return 0;
+    if (const fs::Outcome o = fs::checkBeneath(fs::placeOfPath(fileName)); !o.ok()) {
+        fault_ = o.why;
+        return 0;
+    }
     auto d = std::make_unique<Document>(fileName);
     if (!d->bytes.open(QIODevice::WriteOnly)) return 0;
     d->writer = std::make_unique<QPdfWriter>(&d->bytes);
@@ -349,7 +353,9 @@ int QtPdfLayer::ClosePdf(int doc) {
     if (!painted) return 0;
     const QByteArray& pdf = d->bytes.data();
     const std::string_view content(pdf.constData(), static_cast<std::size_t>(pdf.size()));
-    return fs::replaceBeneath(fs::placeOfPath(d->fileName), content).ok() ? 1 : 0;
+    const fs::Outcome o = fs::replaceBeneath(fs::placeOfPath(d->fileName), content);
+    fault_ = o.why;
+    return o.ok() ? 1 : 0;
 }
 
 void QtPdfLayer::DiscardPdf(int doc) {

@@ -37,6 +37,7 @@ public:
     int AddChart(int chart, int document) override;
     int ClosePdf(int document) override;
     void DiscardPdf(int document) override;
+    std::string lastFault() const override { return fault_; }
 
 private:
     struct Document;
@@ -48,6 +49,7 @@ private:
     int newHandle() { return next_++; }
 
     int next_ = 1;
+    std::string fault_;
     std::map<int, std::unique_ptr<Document>> documents_;
     std::map<int, std::unique_ptr<Table>> tables_;
     std::map<int, std::unique_ptr<Chart>> charts_;
