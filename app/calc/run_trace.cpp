@@ -15,6 +15,13 @@ namespace {
 
 constexpr const char* kStars = "*************";
 
+// The construction years of a schedule as the per-cent tables count them,
+// for the per cents the engine was given, which the case may hold
+// otherwise (a count beyond the tables is refused before any run).
+int yearsOfTable(long long constYears) {
+    return static_cast<int>(std::clamp<long long>(constYears, 0, kMaxConstYears));
+}
+
 // Every line of a trace holds one item. Products of 4-byte case values are
 // formed in 4-byte reals, as the engines' arguments are, and written as
 // 8-byte reals.
@@ -95,11 +102,9 @@ std::string nppTrace(const CaseModel& m, const NppEngineInput& in) {
     out.i(DepreciationPeriodInUse(m, Facility::NPP));
     out.d(r.cap.TotCapCost * static_cast<float>(t.Units));
     out.text(kStars);
-    // The per cents the engine was given, which the case may hold otherwise.
-    const int inUse = static_cast<int>(std::clamp<long long>(constYears, 0, kMaxConstYears));
-    out.series(ConstructionPercentsInUse(r.cap, inUse), constYears);
+    out.series(ConstructionPercentsInUse(r.cap, yearsOfTable(constYears)), constYears);
     out.text(kStars);
-    out.series(ElectricityPercentsInUse(r.cap, inUse), constYears);
+    out.series(ElectricityPercentsInUse(r.cap, yearsOfTable(constYears)), constYears);
     out.text(kStars);
     out.i(static_cast<long long>(r.cap.IDCOption) + 1);
     out.i(r.consum.NConsum);
@@ -196,8 +201,7 @@ std::string hydrogenTrace(const CaseModel& m, const H2EngineInput& in) {
     else
         out.r(r.cap.TotCapCost);
     const long long constYears = static_cast<long long>(ts.StartOpYr) - ts.StartConstYr;
-    out.series(ConstructionPercentsInUse(r.cap, static_cast<int>(std::clamp<long long>(constYears, 0, kMaxConstYears))),
-               constYears);
+    out.series(ConstructionPercentsInUse(r.cap, yearsOfTable(constYears)), constYears);
     out.i(static_cast<long long>(r.cap.IDCOption) + 1);
     out.text("********* energy from NPP");
     out.r(in.HeatFromNPP);

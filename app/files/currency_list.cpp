@@ -91,8 +91,7 @@ bool WriteCurrencyList(const std::string& programFolder, const std::vector<std::
     if (o.ok()) return true;
     // Refused on the way after all (the folder was swapped since the check):
     // said as the check says it.
-    if (o.fault == fs::Fault::Outside || o.fault == fs::Fault::TooLong || o.fault == fs::Fault::NotWritable)
-        return refuse(libraryFileRefusal(file, o));
+    if (o.refusesThePlace()) return refuse(libraryFileRefusal(file, o));
     return refuse(o.why);
 }
 

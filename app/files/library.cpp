@@ -89,12 +89,6 @@ std::string fileProblemText(const std::string& fileName, const std::string& fold
     return first + "It lies outside the program's folder " + folder + ".";
 }
 
-// The faults a library file is refused for before anything is asked or
-// written; any other is the write's to find.
-bool refusedBeforeWriting(fs::Fault f) {
-    return f == fs::Fault::Outside || f == fs::Fault::TooLong || f == fs::Fault::NotWritable;
-}
-
 }  // namespace
 
 // ---- names and paths ----
@@ -147,7 +141,7 @@ bool libraryEntryInside(const std::string& programFolder, Facility kind, const s
 
 std::optional<std::string> libraryFileProblem(const fs::Place& file) {
     const fs::Outcome o = fs::checkBeneath(file);
-    if (!refusedBeforeWriting(o.fault)) return std::nullopt;
+    if (!o.refusesThePlace()) return std::nullopt;
     return fileProblemText(fileNameOf(file.rest), file.fixed, o);
 }
 
@@ -282,7 +276,7 @@ bool AskOverwrite(const std::string& path, const YesNoQuestion& ask) {
 bool WriteDataFile(const fs::Place& file, const std::string& bytes, MessageSink& p) {
     const fs::Outcome o = fs::replaceBeneath(file, bytes);
     if (o.ok()) return true;
-    if (refusedBeforeWriting(o.fault)) {
+    if (o.refusesThePlace()) {
         p.message(libraryFileRefusal(file, o), MsgIcon::Warning, kInvalidNameTitle);
         return false;
     }

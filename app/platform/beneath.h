@@ -46,6 +46,12 @@ struct Outcome {
     std::string why;            // for the user; names the file where it helps
     std::size_t nameLimit = 0;  // with TooLong: the most bytes a name may have there
     bool ok() const { return fault == Fault::None; }
+    // A refusal of the place itself, which checkBeneath finds before anything
+    // is written (a link leading out, a name too long, a file this user may
+    // not write), as against a failure the write meets on its way.
+    bool refusesThePlace() const {
+        return fault == Fault::Outside || fault == Fault::TooLong || fault == Fault::NotWritable;
+    }
 };
 
 // Whether a file written at the place would land beneath its folder, without

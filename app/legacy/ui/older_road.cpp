@@ -49,8 +49,7 @@ bool writeFile(const OlderRoadContext& ctx, const std::string& relative, const s
 bool allWritable(const OlderRoadContext& ctx, const std::vector<std::string>& relative) {
     for (const std::string& r : relative) {
         const fs::Outcome o = fs::checkBeneath({ctx.programFolder, "", r});
-        if (o.fault != fs::Fault::TooLong && o.fault != fs::Fault::Outside && o.fault != fs::Fault::NotWritable)
-            continue;
+        if (!o.refusesThePlace()) continue;
         ctx.prompter.message("The file could not be written:\r" + inProgramFolder(ctx, r) + "\r" + o.why,
                              MsgIcon::Critical);
         return false;
