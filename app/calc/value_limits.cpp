@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <limits>
 #include <vector>
 
 #include "base/entry_rules.h"
@@ -78,10 +79,13 @@ public:
     // The utilities' parts of one of the NPP's costs of a year, together,
     // within the NPP's own: the engine takes the whole less its electricity
     // part as the heat's, and a part above its whole would be estimated as
-    // a negative cost.
+    // a negative cost. Parts that equal their whole in the figures given
+    // differ from it by the rounding of the 4-byte figures they are worked
+    // from (`rounding`), which is no part above its whole.
     template <class What>
-    void partsWithinWhole(const What& what, const std::string& year, double parts, double whole) {
-        if (problem_ || !(parts > whole)) return;
+    void partsWithinWhole(const What& what, const std::string& year, double parts, double whole, double rounding,
+                          const std::string& currency) {
+        if (problem_ || !(parts - whole > rounding)) return;
         std::string partsText = shownText(parts), wholeText = shownText(whole);
         if (partsText == wholeText) {
             constexpr int kFourByteDigits = 9;
@@ -89,7 +93,8 @@ public:
             wholeText = significantText(whole, kFourByteDigits);
         }
         problem_ = labelText(what) + " of its utilities together is larger than the NPP's own" + year + " (" +
-                   partsText + " against " + wholeText + "): no part of a cost can be larger than the whole.";
+                   partsText + " " + currency + " against " + wholeText + " " + currency +
+                   "): no part of a cost can be larger than the whole.";
     }
 
     const std::optional<std::string>& problem() const { return problem_; }
@@ -116,6 +121,18 @@ private:
 bool utilityCounts(const CaseModel& m, Utility u) { return u == kElec || m.techNPP.Applications[u] == 1; }
 
 double percentOf(float fraction) { return static_cast<double>(fraction) * 100.0; }
+
+// How far the sum of 4-byte figures can stray by their rounding: a unit in
+// the last place of each, which bounds the rounding of the figure itself
+// and of the per cent it was worked from.
+class FigureRounding {
+public:
+    void add(float figure) { bound_ += std::fabs(static_cast<double>(figure)) * std::numeric_limits<float>::epsilon(); }
+    double bound() const { return bound_; }
+
+private:
+    double bound_ = 0;
+};
 
 // The counts of a table as far as the table holds them; the run's own check
 // refuses a count beyond it.
@@ -324,23 +341,32 @@ void operation(const CaseModel& m, Facility f, Limits& l) {
     if (f != Facility::NPP) return;
     // The first head of a year is its refurbishment, as the engine takes it.
     const bool block = om.OMOption == 0;
+    const std::string& currency = m.currency.SelectedCurrency;
     for (int y = 1; y <= years; ++y) {
         double routine = 0, refurb = 0;
+        FigureRounding routineRounding, refurbRounding;
         for (Utility u : kAllUtilities) {
             if (!utilityCounts(m, u)) continue;
             routine += static_cast<double>(om.OMYearCostUtil[u][y]) - om.OMHeadCostUtil[u](y, 1);
             refurb += om.OMHeadCostUtil[u](y, 1);
+            routineRounding.add(om.OMYearCostUtil[u][y]);
+            routineRounding.add(om.OMHeadCostUtil[u](y, 1));
+            refurbRounding.add(om.OMHeadCostUtil[u](y, 1));
         }
+        routineRounding.add(om.OMYearCost[y]);
+        routineRounding.add(om.OMHeadCost(y, 1));
+        refurbRounding.add(om.OMHeadCost(y, 1));
         const std::string year = " in the O&M cost of year " + ordinaryText(static_cast<long long>(ts.StartOpYr) + y - 1);
         l.partsWithinWhole(
             [&] {
                 return block ? quoted("Routine O&M (% of total capital cost)")
                              : "The O&M cost besides " + quoted(om.OMHeadDesc(y, 1));
             },
-            year, routine, static_cast<double>(om.OMYearCost[y]) - om.OMHeadCost(y, 1));
+            year, routine, static_cast<double>(om.OMYearCost[y]) - om.OMHeadCost(y, 1), routineRounding.bound(),
+            currency);
         l.partsWithinWhole(
             [&] { return quoted(block ? std::string("Refurbishment (% of total capital cost)") : om.OMHeadDesc(y, 1)); },
-            year, refurb, om.OMHeadCost(y, 1));
+            year, refurb, om.OMHeadCost(y, 1), refurbRounding.bound(), currency);
     }
 }
 
@@ -370,15 +396,20 @@ void decommissioning(const CaseModel& m, Facility f, Limits& l) {
     if (f != Facility::NPP) return;
     for (int y = 1; y <= years; ++y) {
         double parts = 0;
-        for (Utility u : kAllUtilities)
-            if (utilityCounts(m, u)) parts += d.DecomYearCostUtil[u][y];
+        FigureRounding rounding;
+        rounding.add(d.DecomYearCost[y]);
+        for (Utility u : kAllUtilities) {
+            if (!utilityCounts(m, u)) continue;
+            parts += d.DecomYearCostUtil[u][y];
+            rounding.add(d.DecomYearCostUtil[u][y]);
+        }
         l.partsWithinWhole(
             [&] {
                 return d.DecomOption == 0 ? quoted("Routine Decommissioning (% of capital cost)")
                                           : std::string("The decommissioning cost");
             },
             " in the decommissioning cost of year " + ordinaryText(static_cast<long long>(ts.StartDecomYr) + y - 1),
-            parts, d.DecomYearCost[y]);
+            parts, d.DecomYearCost[y], rounding.bound(), m.currency.SelectedCurrency);
     }
 }
 

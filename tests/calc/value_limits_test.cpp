@@ -143,11 +143,25 @@ TEST(EntryLimits, AFigureNoScreenTakesIsRefusedWithItsLabelAndValue) {
              om.OMYearCostUtil[kDesal][2] = 40;
          },
          "\"Refurbishment\" of its utilities together is larger than the NPP's own in the O&M cost of year 2033 "
-         "(60 against 50): no part of a cost can be larger than the whole."},
+         "(60 USD against 50 USD): no part of a cost can be larger than the whole."},
+        // Above the whole by more than the rounding of its figures: 2.025E+07
+        // against 2.0249E+07 beside a refurbishment of 5E+08, whose total is held
+        // as 520248992 (2.024899E+07 besides the refurbishment).
+        {"routine O&M of the electricity above the plant's in a refurbishment year", Facility::NPP,
+         [](CaseModel& m) {
+             OMCostData& om = m[Facility::NPP].om;
+             om.OMHeadDesc(2, 1) = "Refurbishment";
+             om.OMHeadCost(2, 1) = 5e8f;
+             om.OMYearCost[2] = 5e8f + 2.0249e7f;
+             om.OMHeadCostUtil[kElec](2, 1) = 0;
+             om.OMYearCostUtil[kElec][2] = 2.025e7f;
+         },
+         "The O&M cost besides \"Refurbishment\" of its utilities together is larger than the NPP's own in the O&M "
+         "cost of year 2033 (2.025E+07 USD against 2.024899E+07 USD): no part of a cost can be larger than the whole."},
         {"decommissioning of the electricity above the plant's", Facility::NPP,
          [](CaseModel& m) { m[Facility::NPP].decom.DecomYearCostUtil[kElec][2] = 80; },
          "The decommissioning cost of its utilities together is larger than the NPP's own in the decommissioning "
-         "cost of year 2037 (80 against 70): no part of a cost can be larger than the whole."},
+         "cost of year 2037 (80 USD against 70 USD): no part of a cost can be larger than the whole."},
     };
     for (const C& c : cases) {
         SCOPED_TRACE(c.name);
@@ -222,6 +236,18 @@ TEST(EntryLimits, FiguresTheScreensTakeStayTaken) {
              om.OMYearCostUtil[kElec][2] = om.OMYearCost[2];
              om.OMYearCostUtil[kDesal][1] = 1e6f;
              m[Facility::NPP].decom.DecomYearCostUtil[kElec][2] = 70;
+         }},
+        // Parts equal to their whole in the figures given: in a
+        // refurbishment year the year's total, 2.025E+07 + 5E+08, is held as
+        // 520249984 (a 4-byte real steps by 32 there), so the total less the
+        // refurbishment is 16 below the electricity part of 2.025E+07.
+        {"a part equal to its whole but for the 4-byte rounding of the year's total",
+         [](CaseModel& m) {
+             OMCostData& om = m[Facility::NPP].om;
+             om.OMHeadCost(2, 1) = 5e8f;
+             om.OMYearCost[2] = 5e8f + 2.025e7f;
+             om.OMHeadCostUtil[kElec](2, 1) = 0;
+             om.OMYearCostUtil[kElec][2] = 2.025e7f;
          }},
     };
     for (const C& c : cases) {

@@ -287,26 +287,70 @@ TEST_F(RefusedRunTest, ANppPartLargerThanItsWholeIsRefused) {
         {"an electricity O&M fraction of 0.5 from a file",
          [&] { readCase(sampleWith("NPP O&M cost", 3, 0, "0.5")); },
          "NPP: \"Routine O&M (% of total capital cost)\" of its utilities together is larger than the NPP's own "
-         "in the O&M cost of year 2035 (5.0625E+08 against 8.1E+07)" + tail},
+         "in the O&M cost of year 2035 (5.0625E+08 USD against 8.1E+07 USD)" + tail},
         // The electricity utility's 2 % of 1.125E+09 x 0.9 against nothing.
         {"an O&M of 0 % typed", [&] {
              readSample();
              typeIntoCell(Facility::NPP, 10, "0");
          },
          "NPP: \"Routine O&M (% of total capital cost)\" of its utilities together is larger than the NPP's own "
-         "in the O&M cost of year 2035 (2.025E+07 against 0)" + tail},
+         "in the O&M cost of year 2035 (2.025E+07 USD against 0 USD)" + tail},
         // The electricity utility's 1.5 % of 1.125E+09 against nothing.
         {"a decommissioning cost of 0 % typed", [&] {
              readSample();
              typeIntoCell(Facility::NPP, 11, "0");
          },
          "NPP: \"Routine Decommissioning (% of capital cost)\" of its utilities together is larger than the NPP's "
-         "own in the decommissioning cost of year 2080 (1.6875E+07 against 0)" + tail},
+         "own in the decommissioning cost of year 2080 (1.6875E+07 USD against 0 USD)" + tail},
     };
     for (const C& c : cases) {
         SCOPED_TRACE(c.what);
         c.make();
         expectRefusedBeforeAnyEngine(c.said);
+    }
+}
+
+// Parts that equal their whole in the figures given are estimated: the
+// electricity utility's O&M (a share of its part of the capital) equal to
+// the plant's own leaves the heat no routine O&M, which is no part above its
+// whole, though the 4-byte rounding of a refurbishment year's total can set
+// the figures a few units apart. The heat's O&M part comes out as 0 but for
+// that rounding, never a cost below it.
+TEST_F(RefusedRunTest, APartEqualToItsWholeIsEstimated) {
+    constexpr int kShareRow = 8, kOMRow = 10;
+    const std::vector<std::string> nppOnlyCompleted{
+        "Nuclear Power Plant seamless completed",
+        "Details of Hydrogen generation plant are not provided.\r\rOnly energy Cost fom Nuclear power plant will "
+        "be calculated.\r\rTo calculate cost of hydrogen generation,Please enter at least Hydrogen generation plant "
+        "details."};
+    struct C {
+        const char* what;
+        std::function<void()> read;
+        const char* share;  // of the capital, per cent, typed in row 8
+        const char* om;     // of the capital, per cent, typed in row 10
+        std::vector<std::string> completed;
+    } cases[] = {
+        // The electricity utility's 2 % of its 25 %: 0.5 % of the whole.
+        {"the NPP-only sample at 0.5 %",
+         [&] { readCase(std::string(OVIX_SOURCE_DIR) + "/data/CaseFile/Sample_NPPOnly.cas"); }, "25", "0.5",
+         nppOnlyCompleted},
+        // 1 % of 50 %, 3 % of 30 %.
+        {"1 % of a 50 % share", [&] { readCase(sampleWith("NPP O&M cost", 3, 0, "0.01")); }, "50", "0.5",
+         kRunCompleted},
+        {"3 % of a 30 % share", [&] { readCase(sampleWith("NPP O&M cost", 3, 0, "0.03")); }, "30", "0.9",
+         kRunCompleted},
+    };
+    for (const C& c : cases) {
+        SCOPED_TRACE(c.what);
+        c.read();
+        typeIntoCell(Facility::NPP, kShareRow, QString::fromLatin1(c.share));
+        typeIntoCell(Facility::NPP, kOMRow, QString::fromLatin1(c.om));
+        EXPECT_EQ(estimate(), c.completed);
+        EXPECT_TRUE(resultsShown());
+        const RunResults& r = model().results;
+        EXPECT_GT(r.ElecCost.OM, 0.0f);
+        EXPECT_NEAR(r.ThermCost.OM, 0.0, 1e-6 * r.ElecCost.OM) << "the heat's routine O&M: none";
+        goBack();
     }
 }
 
