@@ -141,7 +141,9 @@ Table<float, kMaxConstYears> ElectricityPercentsInUse(const CapCostData& cap, in
     if (!anyZero && sum == share) return pct;
     const float each = static_cast<float>(roundHalfEven(static_cast<double>(share) / years));
     for (int y = 1; y < years; ++y) pct[y] = each;
-    pct[years] = static_cast<float>(roundHalfEven(static_cast<double>(share) - each * (years - 1)));
+    // The last year takes the rest as it is, a fraction of the share
+    // included: rounded, a share of 25.5 would be estimated as 26.
+    pct[years] = static_cast<float>(static_cast<double>(share) - static_cast<double>(each) * (years - 1));
     return pct;
 }
 

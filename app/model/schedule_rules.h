@@ -73,7 +73,8 @@ void KeepFuelYearsWithinOperation(FuelCostFEData& fe, int type, std::int32_t ope
 // years 1 to `years` as they stand when none of them is 0 and they add up
 // exactly to the share the page shows (CapCostPctUtil[kElec]), otherwise
 // that share spread again: share / years rounded half to even for each
-// year before the last, the rest, rounded, in the last. The case keeps the
+// year before the last, the rest as it is in the last (25.5 over 3 years:
+// 8, 8, 9.5), so the years always add up to the share. The case keeps the
 // years as given, so a construction period typed in passing and put right
 // gives back the untouched years, and a stored case read back holds the
 // share it showed. The years after them are returned as held; a count

@@ -137,12 +137,14 @@ TEST(NormaliseBCCashFlow, UsesTheFacilitysOwnPeriodOnly) {
 // The electricity infrastructure's share per construction year as every
 // road takes it: the years as they stand when they carry the share exactly
 // with none empty, otherwise the share spread again (share / years rounded
-// half to even, the rest in the last year). The case keeps its years.
+// half to even, the rest as it is in the last year, so the years add up to
+// the share, a fraction of it included). The case keeps its years.
 TEST(ElectricityPercentsInUse, YearsCarryingTheShareElseItsSpread) {
     struct Case {
         int years;
         std::vector<float> given;
         std::vector<float> used;
+        float share = 25;
     };
     // 25 / 4 = 6.25 -> 6 each, 25 - 18 = 7 last; 25 / 10 = 2.5 -> 2 (even),
     // 25 - 18 = 7 last; 25 / 2 = 12.5 -> 12, 13 last; 25 / 3 = 8.33 -> 8, 9 last.
@@ -156,17 +158,30 @@ TEST(ElectricityPercentsInUse, YearsCarryingTheShareElseItsSpread) {
         {5, {2, 5, 8, 6, 4}, {2, 5, 8, 6, 4}},
         {3, {2, 5, 8, 6, 4}, {8, 8, 9, 6, 4}},
         {1, {2, 5, 8}, {25, 5, 8}},
+        // 25.5 / 3 = 8.5 -> 8 (even), 25.5 - 16 = 9.5 last; 25.5 / 5 = 5.1
+        // -> 5, 5.5 last; 33.3 / 3 = 11.1 -> 11, the 4-byte 33.3 less 22 last.
+        {3, {}, {8, 8, 9.5f}, 25.5f},
+        {5, {}, {5, 5, 5, 5, 5.5f}, 25.5f},
+        {3, {}, {11, 11, 33.3f - 22}, 33.3f},
+        // Years that carry a share with a fraction are taken as they stand.
+        {3, {8, 8, 9.5f}, {8, 8, 9.5f}, 25.5f},
         // Outside 1..10 nothing is spread.
         {0, {3}, {3}},
     };
     for (const Case& c : cases) {
         CapCostData cap;
-        cap.CapCostPctUtil[kElec] = 25;
+        cap.CapCostPctUtil[kElec] = c.share;
         for (std::size_t y = 0; y < c.given.size(); ++y) cap.CostPctByYearUtil[kElec][static_cast<int>(y) + 1] = c.given[y];
         const CapCostData before = cap;
         const auto used = ElectricityPercentsInUse(cap, c.years);
         for (std::size_t y = 0; y < c.used.size(); ++y)
             EXPECT_EQ(used[static_cast<int>(y) + 1], c.used[y]) << c.years << " years, year " << y + 1;
+        if (c.years >= 1) {
+            // Summed in 4 bytes, as the case reader sums them into the share.
+            float sum = 0;
+            for (int y = 1; y <= c.years; ++y) sum += used[y];
+            EXPECT_EQ(sum, c.share) << c.years << " years";
+        }
         EXPECT_TRUE(cap == before) << "the case keeps the years it was given";
     }
 }
