@@ -45,17 +45,28 @@ YearPercents ConstructionPercentsInUse(const CapCostData& cap, int n) {
     return pct;
 }
 
+ConstructionFractions ConstructionFractionsInUse(const CapCostData& cap, int n) {
+    ConstructionFractions out{cap.CostFracByYear, cap.CostFracByYearElec};
+    if (n < 1 || n > kMaxConstYears) return out;
+    const std::optional<YearPercents> spread = evenSpreadFractions(cap, n);
+    const YearPercents elec = ElectricityPercentsInUse(cap, n);
+    for (int i = 1; i <= n; ++i) {
+        out.whole[i] = spread ? (*spread)[i] : static_cast<float>(static_cast<double>(cap.CostPctByYear[i]) / 100.0);
+        out.elec[i] = static_cast<float>(static_cast<double>(elec[i]) / 100.0);
+    }
+    return out;
+}
+
 void NormaliseBCCashFlow(CaseModel& m, Facility f, PercentsOfYears percents) {
     CapCostData& cap = m[f].cap;
     const int n = m[f].ts.ConstPeriod;
     if (n < 1 || n > kMaxConstYears) return;
-    const std::optional<YearPercents> spread = evenSpreadFractions(cap, n);
-    const YearPercents elec = ElectricityPercentsInUse(cap, n);
+    const ConstructionFractions used = ConstructionFractionsInUse(cap, n);
+    const bool spread = evenSpreadFractions(cap, n).has_value();
     for (int i = 1; i <= n; ++i) {
-        cap.CostFracByYear[i] =
-            spread ? (*spread)[i] : static_cast<float>(static_cast<double>(cap.CostPctByYear[i]) / 100.0);
-        if (spread && percents == PercentsOfYears::Rewritten) cap.CostPctByYear[i] = percentOfFraction((*spread)[i]);
-        if (f == Facility::NPP) cap.CostFracByYearElec[i] = static_cast<float>(static_cast<double>(elec[i]) / 100.0);
+        cap.CostFracByYear[i] = used.whole[i];
+        if (spread && percents == PercentsOfYears::Rewritten) cap.CostPctByYear[i] = percentOfFraction(used.whole[i]);
+        if (f == Facility::NPP) cap.CostFracByYearElec[i] = used.elec[i];
     }
 }
 

@@ -20,6 +20,18 @@ double evenSpreadPercent(int years);
 // per cents as held.
 Table<float, kMaxConstYears> ConstructionPercentsInUse(const CapCostData& cap, int years);
 
+// The fractions an engine is given for construction years 1 to `years`:
+// the whole facility's as ConstructionPercentsInUse takes its per cents,
+// the NPP's electricity infrastructure's as ElectricityPercentsInUse takes
+// them. Every road that hands them on (the estimate, the older road's
+// input files) takes them from here, so both are given the same figures.
+// The years after them, and all of them for a count outside 1..10, are the
+// fractions as held.
+struct ConstructionFractions {
+    Table<float, kMaxConstYears> whole, elec;
+};
+ConstructionFractions ConstructionFractionsInUse(const CapCostData& cap, int years);
+
 // Turns the facility's per cents into fractions over its own construction
 // period, as ConstructionPercentsInUse takes them; the per cents are
 // rewritten to match, unless they are to be kept: the estimate takes the

@@ -157,12 +157,13 @@ std::optional<std::string> EngineInputFileNPP(const CaseModel& m, MessageSink& s
         out.value(num(r.fin.ReturnOnEquity));
         out.value(num(static_cast<long long>(r.fin.BorrowRepayYrs)));
         out.value(num(timesUnits(r.cap.TotCapCost, U)));
+        // The shares as the estimate gives them to its engine: the even
+        // spread where the period's per cents do not add up to 100.
         std::vector<std::string> all, elec;
-        // The electricity years as the estimate takes them.
-        const auto elecInUse = ElectricityPercentsInUse(r.cap, p.C);
+        const ConstructionFractions used = ConstructionFractionsInUse(r.cap, p.C);
         for (int i = 1; i <= p.C; ++i) {
-            all.push_back(num(r.cap.CostPctByYear[i] / 100));
-            elec.push_back(num(elecInUse[i] / 100));
+            all.push_back(num(used.whole[i]));
+            elec.push_back(num(used.elec[i]));
         }
         out.list(all, Join::Five);
         out.list(elec, Join::Five);
@@ -290,7 +291,8 @@ std::optional<std::string> EngineInputFileH2A(const CaseModel& m, MessageSink& s
         out.value("0.0");
         out.value(num(timesUnits(z.cap.TotCapCost, U) + s.cap.TotCapCost));
         std::vector<std::string> spend;
-        for (int i = 1; i <= p.C; ++i) spend.push_back(num(z.cap.CostPctByYear[i] / 100));
+        const ConstructionFractions used = ConstructionFractionsInUse(z.cap, p.C);
+        for (int i = 1; i <= p.C; ++i) spend.push_back(num(used.whole[i]));
         out.list(spend, Join::Five);
         out.value(num(static_cast<long long>(z.cap.IDCOption) + 1));
         if (coLocated(m)) {
@@ -354,7 +356,8 @@ std::optional<std::string> EngineInputFileH2B(const CaseModel& m, MessageSink& s
         out.value(num(static_cast<long long>(t.fin.BorrowRepayYrs)));
         out.value(num(t.cap.TotCapCost));
         std::vector<std::string> spend;
-        for (int i = 1; i <= p.C; ++i) spend.push_back(num(t.cap.CostPctByYear[i] / 100));
+        const ConstructionFractions used = ConstructionFractionsInUse(t.cap, p.C);
+        for (int i = 1; i <= p.C; ++i) spend.push_back(num(used.whole[i]));
         out.list(spend, Join::Five);
         out.value(num(static_cast<long long>(t.cap.IDCOption) + 1));
         if (coLocated(m)) {

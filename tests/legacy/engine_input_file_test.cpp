@@ -2,11 +2,16 @@
 
 #include <gtest/gtest.h>
 
+#include <memory>
+#include <sstream>
 #include <string>
 #include <vector>
 
+#include "calc/engine_input.h"
 #include "common/scripted_prompter.h"
+#include "files/case_file.h"
 #include "legacy/legacy_cases.h"
+#include "model/schedule_rules.h"
 
 namespace ovix {
 namespace {
@@ -139,6 +144,46 @@ TEST(EngineInputFile, NPPVariants) {
         auto m = smallOlderRoadCase();
         m->techNPP.MaxElecGen = 0;
         EXPECT_EQ(split(*EngineInputFileNPP(*m, p))[2], "0.0");
+    }
+    EXPECT_TRUE(p.messages.empty());
+}
+
+std::vector<std::string> items(const std::string& line) {
+    std::istringstream in(line);
+    std::vector<std::string> out;
+    for (std::string item; in >> item;) out.push_back(item);
+    return out;
+}
+
+// The NPP-only sample at a construction period of 3: its whole-plant per
+// cents of those years, 10, 20 and 30, do not add up to 100, so the estimate
+// gives its engine the even spread 33, 33, 34; its electricity years 2, 5
+// and 8 do not carry the share of 25, which is spread again as 8, 8, 9. The
+// older road's input file carries the same fractions as the engine's input,
+// and the case keeps its own per cents.
+TEST(EngineInputFile, ConstructionSharesAreTheEnginesAtAShortenedPeriod) {
+    test::ScriptedPrompter p;
+    auto m = std::make_unique<CaseModel>();
+    ASSERT_TRUE(ReadCaseFile(std::string(OVIX_SOURCE_DIR) + "/data/CaseFile/Sample_NPPOnly.cas", *m, p).ok);
+    ASSERT_FALSE(SetMainPagePeriods(m->schedule, 3, m->schedule.OperPeriod));
+    CopyScheduleToFacilities(*m);
+    const auto before = (*m)[Facility::NPP].cap.CostPctByYear;
+
+    const auto bytes = EngineInputFileNPP(*m, p);
+    ASSERT_TRUE(bytes);
+    const std::vector<std::string> l = split(*bytes);
+    EXPECT_EQ(l[4], " 3 ");
+    EXPECT_EQ(items(l[17]), (std::vector<std::string>{"0.33", "0.33", "0.34"}));
+    EXPECT_EQ(items(l[18]), (std::vector<std::string>{"0.08", "0.08", "0.09"}));
+    EXPECT_EQ((*m)[Facility::NPP].cap.CostPctByYear, before);
+
+    auto engine = std::make_unique<CaseModel>(*m);
+    WriteBackEngineInput(*engine, Facility::NPP);
+    const CapCostData& given = (*engine)[Facility::NPP].cap;
+    for (int y = 1; y <= 3; ++y) {
+        EXPECT_EQ(items(l[17])[static_cast<std::size_t>(y - 1)], items(EngineInputWriter::num(given.CostFracByYear[y]))[0]);
+        EXPECT_EQ(items(l[18])[static_cast<std::size_t>(y - 1)],
+                  items(EngineInputWriter::num(given.CostFracByYearElec[y]))[0]);
     }
     EXPECT_TRUE(p.messages.empty());
 }
