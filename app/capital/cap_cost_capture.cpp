@@ -76,12 +76,13 @@ void storeCashFlow(CaseModel& m, Facility f, const CapCostForm& form, MessageSin
             p.message(*problem, MsgIcon::Warning, "Warning message");
             n = 0;
         }
-        NormaliseBCCashFlow(m, f);
+        // The shares the grid would show, stored as the grid would store them.
+        const auto whole = ConstructionPercentsInUse(cap, n);
         const auto elec = ElectricityPercentsInUse(cap, n);
         std::vector<std::array<CellEntry, 5>> rows;
         for (int i = 1; i <= n; ++i) {
             std::array<CellEntry, 5> r{};
-            r[0] = {false, cap.CostPctByYear[i]};
+            r[0] = {false, whole[i]};
             if (f == Facility::NPP)
                 for (int u = 1; u <= 4; ++u)
                     r[static_cast<std::size_t>(u)] = {false, u == kElec ? elec[i] : cap.CostPctByYearUtil[u][i]};

@@ -5,6 +5,7 @@
 
 #include <cmath>
 
+#include "capital/cash_flow.h"
 #include "calc/ui/results_frame.h"
 #include "cap_cost_fixture.h"
 #include "engines/in_temp_folder.h"
@@ -76,7 +77,8 @@ TEST_F(CapCostGridTest, TypedSharesThatAddUpToHundredAreKeptOthersSpreadEvenly) 
     press("cmdBCCF");
     EXPECT_EQ(cell("FGBCCF", 1, 1), "33.33");
     EXPECT_EQ(cell("FGBCCF", 3, 1), "33.34");
-    EXPECT_EQ(k.CostFracByYear[3], static_cast<float>(static_cast<double>(33.34f) / 100));
+    // The estimate takes them as typed; showing them wrote nothing.
+    EXPECT_EQ(ConstructionFractionsInUse(k, 3).whole[3], static_cast<float>(static_cast<double>(33.34f) / 100));
 }
 
 // Every value cell takes the editor. The last year's share (the rest of a

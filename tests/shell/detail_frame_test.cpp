@@ -221,6 +221,20 @@ std::size_t storeQuestions(const std::vector<std::string>& texts) {
     }));
 }
 
+// Opening a screen is no change: on a case read whole, a screen opened and
+// left as it was asks nothing about storing and leaves every flag as it
+// was, however the screen fills its controls.
+TEST_P(DetailFrameTable, OpenedAndLeftAsItWasItAsksNothing) {
+    const Road& r = GetParam();
+    if (!r.hasFlags) GTEST_SKIP() << "keeps no stored flag";
+    const std::vector<std::string> notStored = flagsNotStored(model().stored);
+    open(r);
+    menu("mnuMainPage");
+    EXPECT_EQ(currentForm(), kMainPageForm);
+    EXPECT_EQ(storeQuestions(prompter->texts()), 0u) << r.name << ": " << ::testing::PrintToString(prompter->texts());
+    EXPECT_EQ(flagsNotStored(model().stored), notStored) << r.name;
+}
+
 // A question answered on a road that did not leave does not count as asked:
 // after Exit, No to the screen's question and Cancel to the case's, the
 // screen stays with its change, and leaving it by its own button asks

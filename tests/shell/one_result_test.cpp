@@ -435,6 +435,90 @@ TEST_F(OneResultTest, ElectricityYearsHoldingANoughtAreEstimatedAsTheShareSpread
     EXPECT_TRUE(model().results == noughts);
 }
 
+// The capital screen's cash flow shows the per cents the estimate takes and
+// is a working copy: at a construction period of 3 it shows the even spread
+// 33, 33, 34 (the sample's 10, 20, 30 do not add up to 100) and the
+// electricity years 8, 8, 9, but a look at it, left without a store, by
+// Proceed or by hiding the grid, changes nothing of the case and asks
+// nothing. With 5 put back the estimate is the untouched sample's, and a
+// store writes the sample's 10/20/30/25/15.
+TEST_F(OneResultTest, ALookAtTheCashFlowChangesNothing) {
+    readSample("Sample_NPPOnly.cas");
+    ASSERT_EQ(estimate(), kNppCompleted);
+    const RunResults untouched = model().results;
+    const CapCostData& cap = model()[Facility::NPP].cap;
+    const auto years = cap.CostPctByYear;
+    const auto elecYears = cap.CostPctByYearUtil[kElec];
+    ASSERT_EQ(years[1], 10);
+    ASSERT_EQ(years[5], 15);
+
+    typeInto("TxtTPConst", "3");
+    for (const char* leave : {"CmdGoNext", "cmdBCCF"}) {
+        SCOPED_TRACE(leave);
+        clickCell(Facility::NPP, kNppElecShareRow, 2);  // "Edit": the cash flow
+        ASSERT_EQ(currentForm(), "frmCapCost");
+        CellGrid* g = grid("FGBCCF");
+        ASSERT_EQ(g->rows(), 5);
+        for (int y = 1; y <= 3; ++y) {
+            EXPECT_EQ(g->cellString(y, 1), (std::array<const char*, 3>{"33", "33", "34"}[y - 1])) << y;
+            EXPECT_EQ(g->cellString(y, 2), (std::array<const char*, 3>{"8", "8", "9"}[y - 1])) << y;
+        }
+        prompter->clear();
+        press(leave);
+        if (std::string(leave) == "cmdBCCF") {
+            EXPECT_FALSE(shown("FrameBCCF"));
+            press("CmdGoNext");
+        }
+        EXPECT_TRUE(prompter->messages.empty()) << ::testing::PrintToString(prompter->texts());
+        ASSERT_NE(page(), nullptr);
+        EXPECT_EQ(cap.CostPctByYear, years) << "the case keeps its per cents";
+        EXPECT_EQ(cap.CostPctByYearUtil[kElec], elecYears);
+    }
+    // The menu's road opens the screen as it stands: left, it asks nothing.
+    menu("mnuCCNPP");
+    ASSERT_EQ(currentForm(), "frmCapCost");
+    prompter->clear();
+    press("CmdGoNext");
+    EXPECT_TRUE(prompter->messages.empty()) << ::testing::PrintToString(prompter->texts());
+
+    typeInto("TxtTPConst", "5");
+    EXPECT_EQ(estimate(), kNppCompleted);
+    EXPECT_TRUE(model().results == untouched);
+    auto stored = std::make_unique<CaseModel>();
+    ScriptedPrompter quiet;
+    ASSERT_TRUE(ReadCaseFile(store("Looked.cas"), *stored, quiet).ok);
+    EXPECT_EQ(stored->facilities[0].cap.CostPctByYear, years);
+}
+
+// A share with a fraction is the share estimated, stored and read back: 25.5
+// over the five construction years is 5, 5, 5, 5 and the rest, 5.5 (not
+// 5, 5, 5, 5, 6, which would be 26), and the capital screen's cash flow at a
+// construction period of 3 shows 8, 8 and 9.5 beside it.
+TEST_F(OneResultTest, AShareWithAFractionIsTheShareEstimatedStoredAndReadBack) {
+    readSample("Sample_NPPOnly.cas");
+    typeIntoCell(Facility::NPP, kNppElecShareRow, "25.5");
+    EXPECT_EQ(estimate(), kNppCompleted);
+    const RunResults live = model().results;
+    EXPECT_NE(bytesOf(program.file("out_NPP.txt")).find("\r\n 5 \r\n 5 \r\n 5 \r\n 5 \r\n 5.5 \r\n"),
+              std::string::npos)
+        << bytesOf(program.file("out_NPP.txt"));
+
+    readBack(store("Fraction.cas"));
+    EXPECT_EQ(cell(Facility::NPP, kNppElecShareRow), "25.5");
+    EXPECT_EQ(estimate(), kNppCompleted);
+    EXPECT_TRUE(model().results == live) << "stored and read back";
+
+    typeInto("TxtTPConst", "3");
+    clickCell(Facility::NPP, kNppElecShareRow, 2);
+    ASSERT_EQ(currentForm(), "frmCapCost");
+    CellGrid* g = grid("FGBCCF");
+    ASSERT_EQ(g->rows(), 5);
+    EXPECT_EQ(g->cellString(1, 2), "8");
+    EXPECT_EQ(g->cellString(2, 2), "8");
+    EXPECT_EQ(g->cellString(3, 2), "9.5");
+    EXPECT_EQ(g->cellString(4, 2), "25.5");
+}
+
 // With year-wise O&M and decommissioning costs in every facility, a period
 // changed on the page estimates as its case stored and read back, and put
 // right gives the untouched estimate and case. An operating period of 4

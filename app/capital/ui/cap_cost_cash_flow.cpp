@@ -101,7 +101,7 @@ void FrmCapCost::cashFlowClicked() {
     } else if (caption == QLatin1String(kHideCashFlow)) {
         frameBCCF_->hide();
         cmdBCCF_->setText(QString::fromLatin1(kShowCashFlow));
-        if (fgBCCF_->rows() == constructionYears() + 2) StoreBaseCostCashFlow();
+        if (cashFlowEdited_ && fgBCCF_->rows() == constructionYears() + 2) StoreBaseCostCashFlow();
     }
 }
 
@@ -146,7 +146,6 @@ void FrmCapCost::SetupBCCashFlowGrid() {
 }
 
 void FrmCapCost::FillBCCashFlowGrid() {
-    NormaliseBCCashFlow(m_, f_);
     const CapCostData& cap = m_[f_].cap;
     CellGrid* g = fgBCCF_;
     const int n = g->rows() - 2;
@@ -154,14 +153,19 @@ void FrmCapCost::FillBCCashFlowGrid() {
     for (int i = 1; i <= n; ++i) g->setCellText(i, 0, ordinaryText(m_[f_].ts.StartConstYr + i - 1));
     g->setCellText(n + 1, 0, "Total");
     std::array<double, 6> sums{};
-    // The electricity years as the estimate takes them, summing to the share
-    // the main page shows.
+    // The shares as the estimate takes them: the whole facility's spread
+    // evenly where its years do not add up to 100, the electricity years
+    // summing to the share the main page shows. The grid is a working copy:
+    // the case keeps its own until the grid is stored, so a look at it,
+    // left without storing, changes nothing.
+    cashFlowEdited_ = false;
+    const auto whole = ConstructionPercentsInUse(cap, n);
     const auto elec = ElectricityPercentsInUse(cap, n);
     for (int i = 1; i <= n; ++i) {
         for (int c = 1; c <= lastCol; ++c) {
             // Behind the share, the decimal it stands for: the totals and
             // the spread of the rest then add up the figures as typed.
-            const float v = c == 1 ? cap.CostPctByYear[i] : c == 2 ? elec[i] : cap.CostPctByYearUtil[c - 1][i];
+            const float v = c == 1 ? whole[i] : c == 2 ? elec[i] : cap.CostPctByYearUtil[c - 1][i];
             g->setCellValue(i, c, figureValue(v), ordinaryText(v));
             sums[static_cast<std::size_t>(c)] += figureValue(v);
         }

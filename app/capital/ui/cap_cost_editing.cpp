@@ -170,6 +170,7 @@ void FrmCapCost::editAccepted(const QString& text, bool typed) {
         // The last year's share (the rest of a hundred) and the totals are
         // worked out: what is accepted there leaves the grid as it was.
         g->setCurrent(BCCFRow, BCCFCol);
+        cashFlowEdited_ = true;
     } else if (frame == frameH2SParam_ && g == fgCCH2SParam_) {
         const auto params = StorageParamRows(m_.techH2S.StorageMethod);
         const std::size_t i = static_cast<std::size_t>(row - 1);

@@ -321,7 +321,9 @@ void FrmCapCost::spCapCostChanged() {
         setTotal(spCapCostValue());
     }
     FillCostUnitList();
-    markNotStored();
+    // The screen fills the box itself when it opens or an option is set: the
+    // stored flag is the user's typing's to clear (the frame hears it), or
+    // the accepted entry's, never the fill's.
 }
 
 void FrmCapCost::openTotalEditor() {

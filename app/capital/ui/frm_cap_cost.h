@@ -259,6 +259,9 @@ private:
     CellEditor* editor_ = nullptr;
     DetailFrame* frame_ = nullptr;
     int BCCFRow = 0, BCCFCol = 0;
+    // Whether a cell of the cash flow was taken since the grid was filled:
+    // hiding a grid only looked at writes nothing into the case.
+    bool cashFlowEdited_ = false;
     int CCH2SParamRow = 0, CCH2SParamCol = 0;
     int CCH2TParamRow = 0, CCH2TParamCol = 0;
     int CCMHRow = 0, CCMHCol = 0;
