@@ -1,9 +1,11 @@
 #include "calc/calculation_run.h"
 
+#include <algorithm>
 #include <cmath>
 #include <filesystem>
 #include <string>
 #include <system_error>
+#include <vector>
 
 #include "calc/engine_input.h"
 #include "calc/run_trace.h"
@@ -11,6 +13,7 @@
 #include "decom/byproduct_credit.h"
 #include "files/derived_figures.h"
 #include "base/numtext.h"
+#include "model/schedule_rules.h"
 
 namespace ovix {
 
@@ -136,6 +139,45 @@ void copyH2Results(RunResults& r, Facility f, const Table<float, 15>& e) {
     rec.share.Refurb = e[12];
     rec.share.Consum = e[13];
     rec.share.Total = e[14];
+}
+
+std::string yearsText(std::int32_t n) { return ordinaryText(n) + (n == 1 ? " year" : " years"); }
+
+// The depreciation period a facility is estimated with, where it is not the
+// one its box holds: the operating period bounds it, as the case reader
+// takes it. The box keeps what was typed; the user is told once an
+// estimate, one line for the facilities that take the same period.
+void sayDepreciationTaken(const CaseModel& m, MessageSink& p) {
+    struct Taken {
+        std::int32_t held, used, oper;
+        std::vector<std::string> facilities;
+    };
+    std::vector<Taken> taken;
+    for (Facility f : kAllFacilities) {
+        if (!m.selected(f)) continue;
+        const std::int32_t held = f == Facility::NPP ? m.gen.DepPeriod : m[f].fin.DepPeriod;
+        const std::int32_t used = DepreciationPeriodInUse(m, f);
+        if (held == used) continue;
+        const std::int32_t oper = m[f].ts.OperPeriod;
+        auto same = std::find_if(taken.begin(), taken.end(),
+                                 [&](const Taken& t) { return t.held == held && t.used == used && t.oper == oper; });
+        if (same == taken.end()) same = taken.insert(taken.end(), Taken{held, used, oper, {}});
+        same->facilities.emplace_back(tag(f));
+    }
+    if (taken.empty()) return;
+    std::string text;
+    for (const Taken& t : taken) {
+        std::string names;
+        for (std::size_t i = 0; i < t.facilities.size(); ++i)
+            names += (i == 0 ? "" : i + 1 == t.facilities.size() ? " and " : ", ") + t.facilities[i];
+        const std::string why =
+            t.held < 1 ? "less than 1 year" : "more than the operating period of " + yearsText(t.oper);
+        if (!text.empty()) text += "\r\r";
+        text += names + ": \"Depreciation period (yrs)\" holds " + yearsText(t.held) + ", " + why +
+                ".\rThe operating period bounds it, as a read of the stored case takes it: the estimate takes " +
+                yearsText(t.used) + ". The box keeps " + ordinaryText(t.held) + ".";
+    }
+    p.message(text, MsgIcon::Information, "Information message");
 }
 
 std::string completedText(Facility f) {
@@ -316,6 +358,8 @@ RunOutcome CalculateHydrogenCost(CaseModel& m, AppState& state, MessageSink& p, 
             return RunOutcome::Refused;
         }
     }
+
+    sayDepreciationTaken(m, p);
 
     ClearEnergyCostsNPP(m.results);
     for (Facility f : {Facility::Z2IZ, Facility::H2S, Facility::H2T}) ClearResults(m.results, f);

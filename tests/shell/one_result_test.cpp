@@ -327,6 +327,23 @@ struct Typo {
     std::int32_t repayment = 0;  // as a read of the case gives it: the operating period
 };
 
+// What the estimate of the four-facility sample says, before the
+// facilities computed, when it takes a depreciation period other than the
+// box's (`held`, above the operating period `oper`): the period it takes.
+std::vector<std::string> saidWithDepreciationTaken(const std::string& held, const std::string& oper,
+                                                   const std::string& taken) {
+    auto years = [](const std::string& n) { return n + (n == "1" ? " year" : " years"); };
+    std::vector<std::string> said{"NPP, Z2IZ, H2S and H2T: \"Depreciation period (yrs)\" holds " + years(held) +
+                                  ", more than the operating period of " + years(oper) +
+                                  ".\rThe operating period bounds it, as a read of the stored case takes it: the "
+                                  "estimate takes " + years(taken) + ". The box keeps " + held + "."};
+    said.insert(said.end(), kRunCompleted.begin(), kRunCompleted.end());
+    return said;
+}
+// The same for an operating period typed below the sample's depreciation
+// period of 20 years, which then takes the operating period.
+std::vector<std::string> saidWithOperatingPeriod(const char* years) { return saidWithDepreciationTaken("20", years, years); }
+
 // A period typed in passing and put right cuts nothing of the case: the
 // estimate between takes the fuel years and construction shares within the
 // short period, and the period typed back gives the untouched estimate and
@@ -339,7 +356,8 @@ TEST_F(OneResultTest, APeriodTypoPutRightGivesTheUntouchedEstimate) {
                           Typo{"TxtTPConst", "1", "5"}, Typo{"TxtTPConst", "3", "5"}}) {
         SCOPED_TRACE(std::string(t.box) + " " + t.typed);
         typeInto(t.box, t.typed);
-        const Estimate shortened = estimated();
+        const Estimate shortened =
+            estimated(std::string(t.box) == "TxtTPOp" ? saidWithOperatingPeriod(t.typed) : kRunCompleted);
         EXPECT_NE(shortened, untouched);
         typeInto(t.box, t.right);
         EXPECT_EQ(estimated(), untouched);
@@ -541,18 +559,36 @@ TEST_F(OneResultTest, APeriodChangeEstimatesAsItsCaseReadBack) {
         // The repayment period, which the case file does not keep (the
         // store says so), as a read gives it.
         for (Facility f : kAllFacilities) model()[f].fin.BorrowRepayYrs = t.repayment;
-        const Estimate shortened = estimated();
+        const std::vector<std::string> said =
+            std::string(t.box) == "TxtTPOp" ? saidWithOperatingPeriod(t.typed) : kRunCompleted;
+        const Estimate shortened = estimated(said);
         EXPECT_EQ(model().gen.DepPeriod, 20);
         readBack(store("Short.cas"));
-        EXPECT_EQ(estimated(), shortened) << "stored and read back";
+        EXPECT_EQ(estimated(), shortened) << "stored and read back, the period within the operating period";
 
         prompter->queueAnswer(MsgAnswer::No);  // the estimate's entries are not stored
         readBack(changed);
         typeInto(t.box, t.typed);
-        estimated();
+        estimated(said);
         typeInto(t.box, t.right);
         EXPECT_EQ(estimated(), untouched);
         EXPECT_EQ(WriteCaseBytes(model()), caseBefore);
+    }
+}
+
+// A depreciation period above the operating period of 40 years is estimated
+// as a read of the case takes it, 20 years, and the estimate says so; the
+// box keeps what was typed, and the case estimates as with 20 typed.
+TEST_F(OneResultTest, ADepreciationPeriodTakenOtherwiseIsSaid) {
+    readSample();
+    typeInto("TxtDepPeriod", "20");
+    const Estimate twenty = estimated();
+    for (const char* typed : {"41", "250"}) {
+        SCOPED_TRACE(typed);
+        typeInto("TxtDepPeriod", typed);
+        EXPECT_EQ(estimated(saidWithDepreciationTaken(typed, "40", "20")), twenty);
+        EXPECT_EQ(find<QLineEdit>("TxtDepPeriod")->text().toStdString(), typed);
+        EXPECT_EQ(model().gen.DepPeriod, std::stoi(typed));
     }
 }
 
