@@ -237,7 +237,7 @@ void readSpecificOrEquipment(SectionReader& in, CaseModel& m, Facility f, Messag
     }
 }
 
-void readYears(SectionReader& in, CaseModel& m, Facility f) {
+void readYears(SectionReader& in, CaseModel& m, Facility f, std::optional<CashFlowPassedOver>* passedOver) {
     CapCostData& cap = m[f].cap;
     const std::int32_t n = in.int32();
     // The writer files at most the table's years; a count outside them
@@ -249,6 +249,7 @@ void readYears(SectionReader& in, CaseModel& m, Facility f) {
         // Written for another construction period: the lines are passed over
         // and the facility keeps its per cents.
         for (long long i = 0; i < static_cast<long long>(n) * itemsPerLine; ++i) in.real8();
+        if (passedOver) *passedOver = CashFlowPassedOver{n, years};
         return;
     }
     for (int y = 1; y <= n; ++y) {
@@ -360,7 +361,8 @@ void WriteCapCostSection(SectionWriter& out, const CaseModel& m, Facility f) {
     out.endLine();
 }
 
-bool ReadCapCostSection(SectionReader& in, CaseModel& m, Facility f, MessageSink& p) {
+bool ReadCapCostSection(SectionReader& in, CaseModel& m, Facility f, MessageSink& p,
+                        std::optional<CashFlowPassedOver>* passedOver) {
     // The finance copy holds even when the section then fails to read.
     copyCaseFinance(m, f);
     return readSection([&] {
@@ -379,7 +381,7 @@ bool ReadCapCostSection(SectionReader& in, CaseModel& m, Facility f, MessageSink
             if (cap.CapCostOption == 0) readSpecificOrEquipment(in, m, f, p);
             else if (cap.CapCostOption == 1) readHeads(in, cap, m.exchangeRate());
         }
-        readYears(in, m, f);
+        readYears(in, m, f, passedOver);
         // Interest during construction is always taken on the overnight cost;
         // the option filed is still one of the screen's four.
         requireCode(in.int32(), {0, 1, 2, 3}, "interest-during-construction option");

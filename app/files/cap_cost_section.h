@@ -2,6 +2,8 @@
 // The capital-cost section of a facility (case file and library file), and
 // the capital-cost defaults of a facility.
 
+#include <optional>
+
 #include "model/case_model.h"
 #include "files/section_text.h"
 #include "platform/message_sink.h"
@@ -20,7 +22,15 @@ void WriteCapCostSection(SectionWriter& out, const CaseModel& m, Facility f);
 // the equipment formulas, which may warn through `p`. When the section was
 // written for another storage method or transport type than the current one,
 // its equipment lines are passed over and the equipment and the total keep
-// their values. True when read completely (the stored flag is then set).
-bool ReadCapCostSection(SectionReader& in, CaseModel& m, Facility f, MessageSink& p);
+// their values. A cash flow written for another number of construction years
+// than the facility's schedule holds is passed over too, the facility
+// keeping its shares of the years; `passedOver`, when given, then receives
+// both numbers of years. True when read completely (the stored flag is then
+// set).
+struct CashFlowPassedOver {
+    long long fileYears = 0, scheduleYears = 0;
+};
+bool ReadCapCostSection(SectionReader& in, CaseModel& m, Facility f, MessageSink& p,
+                        std::optional<CashFlowPassedOver>* passedOver = nullptr);
 
 }  // namespace ovix

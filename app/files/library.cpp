@@ -1,5 +1,7 @@
 #include "files/library.h"
 
+#include "base/numtext.h"
+#include "files/cap_cost_section.h"
 #include "files/chronology_section.h"
 #include "files/cost_gen_section.h"
 #include "files/derived_figures.h"
@@ -224,12 +226,27 @@ LibraryLoadResult LoadLibrary(CaseModel& m, AppState& st, Facility kind, const s
         }
     }
 
+    // A cash flow of another number of construction years is not taken
+    // (the case keeps its shares): said, so no share is dropped unannounced.
+    std::optional<CashFlowPassedOver> cashFlowPassedOver;
     auto readFile = [&](LibrarySection s) {
         const std::string path = librarySectionPath(st.programFolder, kind, name, s);
-        const FileReadResult r = ReadOptionalSectionFile(
-            path, [&](SectionReader& in) { return ReadFacilitySection(in, m, kind, s, p); });
+        const FileReadResult r = ReadOptionalSectionFile(path, [&](SectionReader& in) {
+            if (s == LibrarySection::CapCost) return ReadCapCostSection(in, m, kind, p, &cashFlowPassedOver);
+            return ReadFacilitySection(in, m, kind, s, p);
+        });
         switch (r) {
-            case FileReadResult::Read: result.read.push_back(s); break;
+            case FileReadResult::Read:
+                result.read.push_back(s);
+                if (s == LibrarySection::CapCost && cashFlowPassedOver)
+                    p.message("The capital cost of library entry \"" + name + "\" (" + std::string(tag(kind)) +
+                                  ") holds a cash flow of " + ordinaryText(cashFlowPassedOver->fileYears) +
+                                  " construction years; the case has " +
+                                  ordinaryText(cashFlowPassedOver->scheduleYears) +
+                                  ".\r\rIts cash flow is not taken: the case keeps its own shares of the "
+                                  "construction years.",
+                              MsgIcon::Information, "Information message");
+                break;
             case FileReadResult::Missing: result.missing.push_back(s); break;
             case FileReadResult::Failed:
                 // The reader may have finished its section before finding

@@ -187,6 +187,53 @@ TEST(Library, AnEntryWithSomeFilesStoresOnlyThose) {
     EXPECT_EQ(m->bp.BPDesc[1], "Steam");
 }
 
+// An entry's cash flow written for 3 construction years is not taken into a
+// case of 5: the case keeps its own shares of the years, whole plant and
+// electricity alike, and the load says so once, naming the entry and both
+// numbers of years. The rest of the capital cost is taken.
+TEST(Library, ACashFlowOfOtherConstructionYearsIsSaidAndNotTaken) {
+    test::TempDir dir;
+    auto src = sampleCase();
+    FacilityRecords& npp = (*src)[Facility::NPP];
+    npp.ts.StartOpYr = npp.ts.StartConstYr + 3;
+    const float whole[] = {40, 30, 30}, elec[] = {10, 10, 5};
+    for (int y = 1; y <= 3; ++y) {
+        npp.cap.CostPctByYear[y] = whole[y - 1];
+        npp.cap.CostPctByYearUtil[kElec][y] = elec[y - 1];
+    }
+    npp.cap.SpCapCost = 1.25e6f;
+    AppState writer = stateIn(dir);
+    writer.libName(Facility::NPP) = "Three";
+    test::ScriptedPrompter p;
+    ASSERT_TRUE(CreateLibraryEntryFolder(dir.path(), Facility::NPP, "Three", p));
+    ASSERT_EQ(UpdateLibrarySection(*src, writer, Facility::NPP, LibrarySection::CapCost, p, askWith(p)),
+              LibraryWriteResult::Written);
+
+    auto m = newCase();
+    ASSERT_EQ((*m)[Facility::NPP].ts.StartOpYr - (*m)[Facility::NPP].ts.StartConstYr, 5);
+    const CapCostData before = (*m)[Facility::NPP].cap;
+    AppState st = stateIn(dir);
+    const LibraryLoadResult r = LoadLibrary(*m, st, Facility::NPP, "Three", p);
+    EXPECT_EQ(r.read, std::vector<LibrarySection>{LibrarySection::CapCost});
+    EXPECT_EQ(p.texts(), std::vector<std::string>{
+                             "The capital cost of library entry \"Three\" (NPP) holds a cash flow of 3 construction "
+                             "years; the case has 5.\r\rIts cash flow is not taken: the case keeps its own shares of "
+                             "the construction years."});
+    const CapCostData& cap = (*m)[Facility::NPP].cap;
+    EXPECT_EQ(cap.CostPctByYear, before.CostPctByYear);
+    EXPECT_EQ(cap.CostPctByYearUtil[kElec], before.CostPctByYearUtil[kElec]);
+    EXPECT_EQ(cap.CapCostPctUtil[kElec], before.CapCostPctUtil[kElec]);
+    EXPECT_FLOAT_EQ(cap.SpCapCost, 1.25e6f);
+    EXPECT_TRUE(m->stored[Facility::NPP].CapCost);
+
+    // An entry of the case's own years is taken without a word.
+    p.clear();
+    writeEntry(dir, Facility::NPP, "Five", {LibrarySection::CapCost});
+    LoadLibrary(*m, st, Facility::NPP, "Five", p);
+    EXPECT_TRUE(p.messages.empty()) << ::testing::PrintToString(p.texts());
+    EXPECT_FLOAT_EQ(cap.CostPctByYear[3], 30.0f);
+}
+
 TEST(Library, AStorageEntryWithOnlyItsDecommissioning) {
     test::TempDir dir;
     writeEntry(dir, Facility::H2S, "Tank", {LibrarySection::DecomCost});
