@@ -657,14 +657,18 @@ Outcome writePlainBeneath(const Place& p, std::string_view bytes) { return putNe
 Outcome copyBeneath(const Place& from, const Place& to) {
     Base fb, tb;
     Spot fs, ts;
+    const auto ofSource = [](Outcome o) {
+        o.ofSource = true;
+        return o;
+    };
     Outcome o = find(from, LastLink::Refuse, fb, fs);
-    if (!o.ok()) return o;
-    if (!fs.exists) return failed(ENOENT);
-    if (fs.name.empty() || !S_ISREG(fs.st.st_mode)) return notAFile(fb.file);
+    if (!o.ok()) return ofSource(o);
+    if (!fs.exists) return ofSource(failed(ENOENT));
+    if (fs.name.empty() || !S_ISREG(fs.st.st_mode)) return ofSource(notAFile(fb.file));
     Fd in(::openat(fs.dir.get(), fs.name.c_str(), O_RDONLY | O_NOFOLLOW | O_NONBLOCK | O_NOCTTY | O_CLOEXEC));
-    if (!in.valid()) return failed(errno);
+    if (!in.valid()) return ofSource(failed(errno));
     struct stat source {};
-    if (::fstat(in.get(), &source) != 0 || !S_ISREG(source.st_mode)) return notAFile(fb.file);
+    if (::fstat(in.get(), &source) != 0 || !S_ISREG(source.st_mode)) return ofSource(notAFile(fb.file));
 
     o = find(to, LastLink::Refuse, tb, ts);
     if (!o.ok()) return o;

@@ -2,9 +2,9 @@
 // folder in which a hostile archive has planted links and FIFOs: a link
 // leading out (to a file or to none) or a folder on the way replaced by one
 // is refused with the writer's message; a link staying inside is written
-// through; a FIFO is refused (or, for the batch runner, passed over as its
-// own Copy and Del pass over a failure). Nothing outside ever changes and
-// no call blocks. Then the same writers given a file this user may not
+// through; a FIFO is refused (the batch runner's Copy stops there; its Del
+// removes it as the name it is). Nothing outside ever changes and no call
+// blocks. Then the same writers given a file this user may not
 // write, and raced by a thread that swaps their folder for a link leading
 // out.
 //
@@ -143,10 +143,12 @@ std::function<Expect(Plant, const std::string&)> roadExpect(const std::string& t
 }
 
 // The batch runner refuses a last name that is a link, inside or not, and
-// a folder leading out; a FIFO it passes over.
+// a folder leading out; a FIFO under a Copy's target stops it, one under a
+// Del's is removed as the name it is.
 std::function<Expect(Plant, const std::string&)> batchExpect(const std::string& line) {
     return [=](Plant plant, const std::string&) -> Expect {
-        if (plant == Plant::Fifo) return {};
+        if (plant == Plant::Fifo)
+            return {line.rfind("Copy ", 0) == 0 ? "a target that is not a regular file: " + line : std::string()};
         if (plant == Plant::FolderLinkOut) return {"a folder leading out of the program folder: " + line};
         return {"a path ending in a link: " + line};
     };
