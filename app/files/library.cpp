@@ -215,19 +215,21 @@ LibraryLoadResult LoadLibrary(CaseModel& m, AppState& st, Facility kind, const s
     std::vector<std::string> unreadable;
     if (kind == Facility::NPP) {
         if (const auto path = costGenLibraryPath(st)) {
-            result.costGen =
-                ReadOptionalSectionFile(*path, [&](SectionReader& in) { return ReadCostGenSection(in, m); });
+            std::string standing;
+            result.costGen = ReadOptionalSectionFile(
+                *path, [&](SectionReader& in) { return ReadCostGenSection(in, m); }, &standing);
             if (result.costGen == FileReadResult::Failed) {
                 m.stored.CostGen = false;
-                unreadable.push_back(fileNameOf(*path));
+                unreadable.push_back(fileNotRead(fileNameOf(*path), standing));
             }
         }
     }
 
     auto readFile = [&](LibrarySection s) {
         const std::string path = librarySectionPath(st.programFolder, kind, name, s);
+        std::string standing;
         const FileReadResult r = ReadOptionalSectionFile(
-            path, [&](SectionReader& in) { return ReadFacilitySection(in, m, kind, s, p); });
+            path, [&](SectionReader& in) { return ReadFacilitySection(in, m, kind, s, p); }, &standing);
         switch (r) {
             case FileReadResult::Read: result.read.push_back(s); break;
             case FileReadResult::Missing: result.missing.push_back(s); break;
@@ -239,7 +241,7 @@ LibraryLoadResult LoadLibrary(CaseModel& m, AppState& st, Facility kind, const s
                 SetDefaultFacilitySection(m, kind, s);
                 storedFlag(m.stored, kind, s) = false;
                 result.failed.push_back(s);
-                unreadable.push_back(fileNameOf(path));
+                unreadable.push_back(fileNotRead(fileNameOf(path), standing));
                 break;
         }
     };
