@@ -551,9 +551,11 @@ Outcome replaceAt(const Spot& s, const struct stat* old, const Fill& fill, Sync 
 Outcome freshAt(const Spot& s, const std::string& shown, const Fill& fill) {
     const struct stat* old = s.exists ? &s.st : nullptr;
     // The name was a regular file when it was looked at; should something
-    // else have taken it since, the removal fails on a folder, and whatever
-    // it removed was only a name: nothing under it is opened either way.
-    if (old && ::unlinkat(s.dir.get(), s.name.c_str(), 0) != 0 && errno != ENOENT) return failed(errno);
+    // else have taken it since, the removal fails on a folder (refused as
+    // the look would have refused it), and whatever it removed was only a
+    // name: nothing under it is opened either way.
+    if (old && ::unlinkat(s.dir.get(), s.name.c_str(), 0) != 0 && errno != ENOENT)
+        return errno == EISDIR ? notAFile(shown) : failed(errno);
     Fd fd(::openat(s.dir.get(), s.name.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_NOFOLLOW | O_CLOEXEC,
                    creationMode(old)));
     if (!fd.valid()) {
