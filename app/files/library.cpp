@@ -13,6 +13,7 @@ namespace {
 
 constexpr const char* kWarningTitle = "Warning message";
 constexpr const char* kInvalidNameTitle = "Invalid name";
+constexpr const char* kNotPermittedTitle = "Write not permitted";
 constexpr const char* kCostGenLibrarySuffix = "_GCNPP.dbf";
 constexpr const char* kDataBase = "DataBase";
 
@@ -30,13 +31,20 @@ std::optional<std::string> checkedEntryFolder(const std::string& programFolder, 
     return libraryEntryFolder(programFolder, kind, name);
 }
 
+// A refused library file is titled by its fault: a name too long for the
+// file system, or one that leads out of its folder, is an invalid name; a
+// file this user may not write is no fault of its name.
+const char* refusalTitle(const fs::Outcome& refused) {
+    return refused.fault == fs::Fault::NotWritable ? kNotPermittedTitle : kInvalidNameTitle;
+}
+
 // The one containment rule of every library writer: the file, once links
 // are resolved, lies inside its folder ("DataBase" or a kind folder) of the
 // program folder's real path; a link leading elsewhere is refused.
 bool checkedLibraryFile(const fs::Place& file, MessageSink& p) {
-    const auto problem = libraryFileProblem(file);
-    if (!problem) return true;
-    p.message(*problem, MsgIcon::Warning, kInvalidNameTitle);
+    const fs::Outcome o = fs::checkBeneath(file);
+    if (!o.refusesThePlace()) return true;
+    p.message(libraryFileRefusal(file, o), MsgIcon::Warning, refusalTitle(o));
     return false;
 }
 
@@ -279,7 +287,7 @@ bool WriteDataFile(const fs::Place& file, const std::string& bytes, MessageSink&
     const fs::Outcome o = fs::replaceBeneath(file, bytes);
     if (o.ok()) return true;
     if (o.refusesThePlace()) {
-        p.message(libraryFileRefusal(file, o), MsgIcon::Warning, kInvalidNameTitle);
+        p.message(libraryFileRefusal(file, o), MsgIcon::Warning, refusalTitle(o));
         return false;
     }
     p.message("The file could not be written:\r" + libraryFilePath(file) + "\r" + o.why +

@@ -309,29 +309,48 @@ std::string notWritableMessage(const Writer& w, const std::string& root) {
     return "The file could not be written:\r" + root + "/" + w.target + "\r" + why;
 }
 
+// The title a writer's own message gives a target this user may not write:
+// the library's writers name the fault; the others keep the title of every
+// failed write of theirs. None calls it an invalid name.
+std::string notWritableTitle(const Writer& w) {
+    const std::string what = w.what;
+    if (what == "report" || what == "case file") return "Warning message";
+    if (w.target.rfind("DataBase/", 0) == 0 && what != "currency list") return "Write not permitted";
+    // The older road's messages, with the program's title, and the tests'
+    // own for the currency list and the batch runner, which give back a text.
+    return kProgramTitle;
+}
+
 // A target of another user and group (0640) in folders this user may write:
 // each writer leaves it as it is (bytes, inode, owner, group and mode) and
-// says so, naming it. Root may write any file, so as root the writer runs
-// as "nobody" in a child process; an ordinary user meets a file of its own
-// made read-only. Nothing is written in its place, nor beside it.
+// says so, naming it, under a title that does not blame the name. Root may
+// write any file, so as root the writer runs as "nobody" in a child
+// process; an ordinary user meets a file of its own made read-only. Nothing
+// is written in its place, nor beside it.
 class NotWritableTable : public ::testing::TestWithParam<std::size_t> {};
 
 TEST_P(NotWritableTable, TheTargetIsLeftAsItIsAndSaidSo) {
     Program g;
     const Writer writer = writers(g.root)[GetParam()];
     const std::string expected = notWritableMessage(writer, g.root);
+    const std::string title = notWritableTitle(writer);
     const std::string target = g.root + "/" + writer.target;
     test::writeBytes(target, "keep");
     test::makeNotWritable({target}, {g.root});
     const test::FileState before = test::stateOf(target);
     const test::ChildEnd end = test::asUserWhoMayNotWrite([&] {
         writer.write(g);
-        const std::vector<std::string> texts = g.p.texts();
-        if (std::find(texts.begin(), texts.end(), expected) != texts.end()) return 0;
-        std::fprintf(stderr, "expected: %s\nshown:\n%s\n", expected.c_str(), ::testing::PrintToString(texts).c_str());
+        for (const test::RecordedMessage& m : g.p.messages)
+            if (m.text == expected) {
+                if (m.title == title) return 0;
+                std::fprintf(stderr, "expected the title \"%s\", shown \"%s\"\n", title.c_str(), m.title.c_str());
+                return 2;
+            }
+        std::fprintf(stderr, "expected: %s\nshown:\n%s\n", expected.c_str(),
+                     ::testing::PrintToString(g.p.texts()).c_str());
         return 1;
     });
-    EXPECT_TRUE(end.succeeded()) << end;
+    EXPECT_TRUE(end.succeeded()) << end << " (1: not said; 2: under another title)";
     EXPECT_EQ(test::stateOf(target), before);
     for (const auto& e : stdfs::recursive_directory_iterator(g.root))
         EXPECT_FALSE(fs::isTemporaryName(e.path().filename().string())) << e.path();
