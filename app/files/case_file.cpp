@@ -211,13 +211,15 @@ CaseFileReadResult ReadCaseBytes(std::string bytes, CaseModel& target, MessageSi
 
 CaseFileReadResult ReadCaseFile(const std::string& path, CaseModel& m, MessageSink& p) {
     fs::ReadFault fault = fs::ReadFault::None;
-    auto bytes = fs::readFileBytes(path, &fault);
+    std::string standing;
+    auto bytes = fs::readFileBytes(path, &fault, &standing);
     if (!bytes) {
         if (fault == fs::ReadFault::TooLarge)
             p.message("The file is larger than any case file (16 MB) and is not read:\r" + path, MsgIcon::Warning,
                       kWarningTitle);
         else
-            p.message("The case file could not be opened:\r" + path, MsgIcon::Warning, kWarningTitle);
+            p.message("The case file could not be opened:\r" + fileNotRead(path, standing), MsgIcon::Warning,
+                      kWarningTitle);
         return {};
     }
     return ReadCaseBytes(std::move(*bytes), m, p);

@@ -129,9 +129,10 @@ std::string chronologyDefaultPath(const std::string& programFolder) {
     return fs::join(dataBaseFolder(programFolder), "TS_Default.dbf");
 }
 
-FileReadResult ReadChronologyDefaultFile(CaseModel& m, const std::string& programFolder) {
+FileReadResult ReadChronologyDefaultFile(CaseModel& m, const std::string& programFolder, std::string* standing) {
     const FileReadResult r = ReadOptionalSectionFile(
-        chronologyDefaultPath(programFolder), [&](SectionReader& in) { return ReadChronologySection(in, m); });
+        chronologyDefaultPath(programFolder), [&](SectionReader& in) { return ReadChronologySection(in, m); },
+        standing);
     if (r == FileReadResult::Failed) m.stored.Chronology = false;
     return r;
 }

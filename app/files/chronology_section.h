@@ -22,9 +22,11 @@ void WriteChronologySection(SectionWriter& out, const CaseModel& m);
 // and the flag as they were. True when read completely.
 bool ReadChronologySection(SectionReader& in, CaseModel& m);
 
-// "<program folder>/DataBase/TS_Default.dbf", read for a new case.
+// "<program folder>/DataBase/TS_Default.dbf", read for a new case; *standing
+// as ReadOptionalSectionFile sets it.
 std::string chronologyDefaultPath(const std::string& programFolder);
-FileReadResult ReadChronologyDefaultFile(CaseModel& m, const std::string& programFolder);
+FileReadResult ReadChronologyDefaultFile(CaseModel& m, const std::string& programFolder,
+                                         std::string* standing = nullptr);
 
 // Library files written by the time-schedule screen for the NPP, Z2IZ and
 // H2T entries: "<name>_TSNPP.dbf", "<name>_TSH2GP.dbf", "<name>_TSH2T.dbf",

@@ -39,9 +39,9 @@ std::string costGenDefaultPath(const std::string& programFolder) {
     return fs::join(dataBaseFolder(programFolder), "GC_Default.dbf");
 }
 
-FileReadResult ReadCostGenDefaultFile(CaseModel& m, const std::string& programFolder) {
-    const FileReadResult r = ReadOptionalSectionFile(costGenDefaultPath(programFolder),
-                                                     [&](SectionReader& in) { return ReadCostGenSection(in, m); });
+FileReadResult ReadCostGenDefaultFile(CaseModel& m, const std::string& programFolder, std::string* standing) {
+    const FileReadResult r = ReadOptionalSectionFile(
+        costGenDefaultPath(programFolder), [&](SectionReader& in) { return ReadCostGenSection(in, m); }, standing);
     if (r == FileReadResult::Failed) m.stored.CostGen = false;
     return r;
 }

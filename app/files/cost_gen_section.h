@@ -22,7 +22,8 @@ bool ReadCostGenSection(SectionReader& in, CaseModel& m);
 std::string costGenDefaultPath(const std::string& programFolder);
 
 // Reads the general-cost default file of a new case when it exists; a
-// missing file changes nothing.
-FileReadResult ReadCostGenDefaultFile(CaseModel& m, const std::string& programFolder);
+// missing file changes nothing. *standing as ReadOptionalSectionFile sets it.
+FileReadResult ReadCostGenDefaultFile(CaseModel& m, const std::string& programFolder,
+                                      std::string* standing = nullptr);
 
 }  // namespace ovix

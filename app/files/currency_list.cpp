@@ -27,6 +27,7 @@ std::string currencyListPath(const std::string& programFolder) {
 FileReadResult ReadCurrencyList(CurrencyList& list, const std::string& programFolder, MessageSink& p) {
     CurrencyList read = list;
     const std::string path = currencyListPath(programFolder);
+    std::string standing;
     const FileReadResult r = ReadOptionalSectionFile(path, [&](SectionReader& in) {
         return readSection([&] {
             const std::int16_t n = in.int16();
@@ -43,7 +44,7 @@ FileReadResult ReadCurrencyList(CurrencyList& list, const std::string& programFo
             }
             if (!in.onlyBlanksLeft()) throw SectionReadError("data after the last rate");
         });
-    });
+    }, &standing);
     if (r == FileReadResult::Read) list = read;
     if (r != FileReadResult::Failed) return r;
     // Half a list would offer blank currencies or rates of the wrong one,
@@ -51,7 +52,7 @@ FileReadResult ReadCurrencyList(CurrencyList& list, const std::string& programFo
     list.CurrencyCount = 1;
     list.CurrencyNames[1] = "USD";
     list.CurrencyRates[1] = Variant::ofNumber(1);
-    p.message("The currency list \"CurList.dbf\" could not be read completely:\r" + path +
+    p.message("The currency list \"CurList.dbf\" could not be read completely:\r" + fileNotRead(path, standing) +
                   "\r\rIt is not used; the list holds USD at 1 only.",
               MsgIcon::Warning, "Warning message");
     return r;

@@ -19,7 +19,9 @@ std::string currencyListPath(const std::string& programFolder);
 // taken only when the whole file reads: a count above the list's 30 places
 // (or below 0), a blank name, a rate that is not a number above 0, a file cut
 // short or data after the last rate is a read error. A file that fails is
-// said so by name and not used: the list then holds USD at 1 only.
+// said so by name and not used: the list then holds USD at 1 only. So is
+// anything but a regular file under its name (a FIFO, a folder), named with
+// what it is, unread.
 FileReadResult ReadCurrencyList(CurrencyList& list, const std::string& programFolder, MessageSink& p);
 
 // Writes the program folder's currency list file through a temporary file

@@ -20,14 +20,22 @@ enum class FileReadResult {
 
 class SectionReader;
 
-// Reads a file that may be absent: nothing happens when it is missing;
-// otherwise its bytes are handed to `read` (a section reader that returns
-// true when it read completely). A file larger than any data file, with
-// data after its section, or without the data its section requires (blank
-// lines only), has failed; its reader may have set its stored flag all the
-// same, which the caller then clears.
+// Reads a file that may be absent: nothing happens when nothing stands under
+// its name; otherwise its bytes are handed to `read` (a section reader that
+// returns true when it read completely). A file larger than any data file,
+// with data after its section, or without the data its section requires
+// (blank lines only), has failed; its reader may have set its stored flag
+// all the same, which the caller then clears. Whatever else stands under the
+// name (a FIFO, a folder, a device) has failed unread, never waited on, and
+// *standing then says what it is, as fileNotRead words it.
 FileReadResult ReadOptionalSectionFile(const std::string& path,
-                                       const std::function<bool(SectionReader&)>& read);
+                                       const std::function<bool(SectionReader&)>& read,
+                                       std::string* standing = nullptr);
+
+// How a message names a file that failed: its name, and where it was no
+// regular file, what stood under the name ("A_CCNPP.dbf (a FIFO, not a
+// regular file)").
+std::string fileNotRead(const std::string& name, const std::string& standing);
 
 // Folder of the library, the currency list and the new-case defaults.
 std::string dataBaseFolder(const std::string& programFolder);

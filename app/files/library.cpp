@@ -15,6 +15,7 @@ namespace {
 
 constexpr const char* kWarningTitle = "Warning message";
 constexpr const char* kInvalidNameTitle = "Invalid name";
+constexpr const char* kNotPermittedTitle = "Write not permitted";
 constexpr const char* kCostGenLibrarySuffix = "_GCNPP.dbf";
 constexpr const char* kDataBase = "DataBase";
 
@@ -32,13 +33,20 @@ std::optional<std::string> checkedEntryFolder(const std::string& programFolder, 
     return libraryEntryFolder(programFolder, kind, name);
 }
 
+// A refused library file is titled by its fault: a name too long for the
+// file system, or one that leads out of its folder, is an invalid name; a
+// file this user may not write is no fault of its name.
+const char* refusalTitle(const fs::Outcome& refused) {
+    return refused.fault == fs::Fault::NotWritable ? kNotPermittedTitle : kInvalidNameTitle;
+}
+
 // The one containment rule of every library writer: the file, once links
 // are resolved, lies inside its folder ("DataBase" or a kind folder) of the
 // program folder's real path; a link leading elsewhere is refused.
 bool checkedLibraryFile(const fs::Place& file, MessageSink& p) {
-    const auto problem = libraryFileProblem(file);
-    if (!problem) return true;
-    p.message(*problem, MsgIcon::Warning, kInvalidNameTitle);
+    const fs::Outcome o = fs::checkBeneath(file);
+    if (!o.refusesThePlace()) return true;
+    p.message(libraryFileRefusal(file, o), MsgIcon::Warning, refusalTitle(o));
     return false;
 }
 
@@ -217,11 +225,12 @@ LibraryLoadResult LoadLibrary(CaseModel& m, AppState& st, Facility kind, const s
     std::vector<std::string> unreadable;
     if (kind == Facility::NPP) {
         if (const auto path = costGenLibraryPath(st)) {
-            result.costGen =
-                ReadOptionalSectionFile(*path, [&](SectionReader& in) { return ReadCostGenSection(in, m); });
+            std::string standing;
+            result.costGen = ReadOptionalSectionFile(
+                *path, [&](SectionReader& in) { return ReadCostGenSection(in, m); }, &standing);
             if (result.costGen == FileReadResult::Failed) {
                 m.stored.CostGen = false;
-                unreadable.push_back(fileNameOf(*path));
+                unreadable.push_back(fileNotRead(fileNameOf(*path), standing));
             }
         }
     }
@@ -231,10 +240,14 @@ LibraryLoadResult LoadLibrary(CaseModel& m, AppState& st, Facility kind, const s
     std::optional<CashFlowPassedOver> cashFlowPassedOver;
     auto readFile = [&](LibrarySection s) {
         const std::string path = librarySectionPath(st.programFolder, kind, name, s);
-        const FileReadResult r = ReadOptionalSectionFile(path, [&](SectionReader& in) {
-            if (s == LibrarySection::CapCost) return ReadCapCostSection(in, m, kind, p, &cashFlowPassedOver);
-            return ReadFacilitySection(in, m, kind, s, p);
-        });
+        std::string standing;
+        const FileReadResult r = ReadOptionalSectionFile(
+            path,
+            [&](SectionReader& in) {
+                if (s == LibrarySection::CapCost) return ReadCapCostSection(in, m, kind, p, &cashFlowPassedOver);
+                return ReadFacilitySection(in, m, kind, s, p);
+            },
+            &standing);
         switch (r) {
             case FileReadResult::Read:
                 result.read.push_back(s);
@@ -256,7 +269,7 @@ LibraryLoadResult LoadLibrary(CaseModel& m, AppState& st, Facility kind, const s
                 SetDefaultFacilitySection(m, kind, s);
                 storedFlag(m.stored, kind, s) = false;
                 result.failed.push_back(s);
-                unreadable.push_back(fileNameOf(path));
+                unreadable.push_back(fileNotRead(fileNameOf(path), standing));
                 break;
         }
     };
@@ -294,7 +307,7 @@ bool WriteDataFile(const fs::Place& file, const std::string& bytes, MessageSink&
     const fs::Outcome o = fs::replaceBeneath(file, bytes);
     if (o.ok()) return true;
     if (o.refusesThePlace()) {
-        p.message(libraryFileRefusal(file, o), MsgIcon::Warning, kInvalidNameTitle);
+        p.message(libraryFileRefusal(file, o), MsgIcon::Warning, refusalTitle(o));
         return false;
     }
     p.message("The file could not be written:\r" + libraryFilePath(file) + "\r" + o.why +

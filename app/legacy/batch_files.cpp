@@ -183,6 +183,24 @@ std::optional<std::vector<std::string>> quotedItems(const std::string& rest) {
     return items;
 }
 
+// Why a Copy's target was not written, worded as the runner words the
+// paths it refuses.
+std::string copyTargetFault(const fs::Outcome& o) {
+    switch (o.fault) {
+        // Its folder alone would let the user's own file take its place.
+        case fs::Fault::NotWritable: return "a target this user may not write";
+        case fs::Fault::NotAFile: return "a target that is not a regular file";
+        // A name that turned into a link or a folder link leading out after
+        // the path was walked.
+        case fs::Fault::Link: return "a path ending in a link";
+        case fs::Fault::Outside: return "a folder leading out of the program folder";
+        case fs::Fault::TooLong: return "a target whose name is too long";
+        case fs::Fault::None:
+        case fs::Fault::Failed: break;
+    }
+    return "a target that could not be written (" + o.why + ")";
+}
+
 bool isBareName(const std::string& s) {
     if (s.empty() || s == "." || s == "..") return false;
     for (unsigned char c : s)
@@ -294,12 +312,11 @@ std::optional<std::string> runBatchFile(const std::string& programFolder, const 
             const auto from = placeBeneath(programFolder, (*items)[0], &why);
             const auto to = from ? placeBeneath(programFolder, (*items)[1], &why) : std::nullopt;
             if (!from || !to) return refuse(why);
-            // As with the batch's own Copy, a failed copy does not stop it;
-            // a target this user may not write is another matter: it would be
-            // replaced by the user's own file were its folder alone asked, so
-            // it is left alone and said, and what follows would read it stale.
+            // As with the batch's own Copy, a source that is not there does
+            // not stop it. A target that cannot be written does: what follows
+            // would read it stale.
             const fs::Outcome copied = fs::copyBeneath(*from, *to);
-            if (copied.fault == fs::Fault::NotWritable) return refuse("a target this user may not write");
+            if (!copied.ok() && !copied.ofSource) return refuse(copyTargetFault(copied));
         } else if (line == exe.drive) {
             drive = line;
         } else if (line.rfind("CD ", 0) == 0) {

@@ -46,8 +46,10 @@ using WaitForProcess = std::function<void(int pid)>;
 // Runs a batch file that this system wrote. Nothing when every line was
 // carried out; otherwise why the runner stopped at a line, followed by the
 // line (a line of another form, a path that mapProgramPath refuses, a
-// program line included, a Copy onto a file this user may not write, a
-// program that cannot be started).
+// program line included, a Copy whose target cannot be written: a full
+// disk, the file-size limit, a file this user may not write, a folder or
+// FIFO in its place; a program that cannot be started). A Copy whose source
+// is not there (or cannot be read) goes on, as the batch's own Copy does.
 std::optional<std::string> runBatchFile(const std::string& programFolder, const std::string& batchPath,
                                         const WaitForProcess& wait);
 

@@ -551,9 +551,11 @@ Outcome replaceAt(const Spot& s, const struct stat* old, const Fill& fill, Sync 
 Outcome freshAt(const Spot& s, const std::string& shown, const Fill& fill) {
     const struct stat* old = s.exists ? &s.st : nullptr;
     // The name was a regular file when it was looked at; should something
-    // else have taken it since, the removal fails on a folder, and whatever
-    // it removed was only a name: nothing under it is opened either way.
-    if (old && ::unlinkat(s.dir.get(), s.name.c_str(), 0) != 0 && errno != ENOENT) return failed(errno);
+    // else have taken it since, the removal fails on a folder (refused as
+    // the look would have refused it), and whatever it removed was only a
+    // name: nothing under it is opened either way.
+    if (old && ::unlinkat(s.dir.get(), s.name.c_str(), 0) != 0 && errno != ENOENT)
+        return errno == EISDIR ? notAFile(shown) : failed(errno);
     Fd fd(::openat(s.dir.get(), s.name.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_NOFOLLOW | O_CLOEXEC,
                    creationMode(old)));
     if (!fd.valid()) {
@@ -657,14 +659,18 @@ Outcome writePlainBeneath(const Place& p, std::string_view bytes) { return putNe
 Outcome copyBeneath(const Place& from, const Place& to) {
     Base fb, tb;
     Spot fs, ts;
+    const auto ofSource = [](Outcome o) {
+        o.ofSource = true;
+        return o;
+    };
     Outcome o = find(from, LastLink::Refuse, fb, fs);
-    if (!o.ok()) return o;
-    if (!fs.exists) return failed(ENOENT);
-    if (fs.name.empty() || !S_ISREG(fs.st.st_mode)) return notAFile(fb.file);
+    if (!o.ok()) return ofSource(o);
+    if (!fs.exists) return ofSource(failed(ENOENT));
+    if (fs.name.empty() || !S_ISREG(fs.st.st_mode)) return ofSource(notAFile(fb.file));
     Fd in(::openat(fs.dir.get(), fs.name.c_str(), O_RDONLY | O_NOFOLLOW | O_NONBLOCK | O_NOCTTY | O_CLOEXEC));
-    if (!in.valid()) return failed(errno);
+    if (!in.valid()) return ofSource(failed(errno));
     struct stat source {};
-    if (::fstat(in.get(), &source) != 0 || !S_ISREG(source.st_mode)) return notAFile(fb.file);
+    if (::fstat(in.get(), &source) != 0 || !S_ISREG(source.st_mode)) return ofSource(notAFile(fb.file));
 
     o = find(to, LastLink::Refuse, tb, ts);
     if (!o.ok()) return o;

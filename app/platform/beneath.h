@@ -45,6 +45,7 @@ struct Outcome {
     Fault fault = Fault::None;
     std::string why;            // for the user; names the file where it helps
     std::size_t nameLimit = 0;  // with TooLong: the most bytes a name may have there
+    bool ofSource = false;      // with a copy: the fault is its source's, not its target's
     bool ok() const { return fault == Fault::None; }
     // A refusal of the place itself, which checkBeneath finds before anything
     // is written (a link leading out, a name too long, a file this user may
@@ -93,7 +94,8 @@ Outcome writePlainBeneath(const Place& place, std::string_view bytes);
 // Copies a regular file to a new file under the target's name; neither last
 // name may be a link. A target that is the source's own file (the same
 // device and inode, however its name leads there) is left as it is, and the
-// copy counts as done.
+// copy counts as done. A fault of the source (missing, no regular file,
+// unreadable) is marked ofSource: nothing of the target was touched.
 Outcome copyBeneath(const Place& from, const Place& to);
 
 // Removes a file; its last name may not be a link, and a file that is not

@@ -46,27 +46,46 @@ std::vector<std::string> list(const std::string& path, bool folders) {
 std::vector<std::string> listSubFolders(const std::string& path) { return list(path, true); }
 std::vector<std::string> listFiles(const std::string& path) { return list(path, false); }
 
-std::optional<std::string> readFileBytes(const std::string& path, ReadFault* fault) {
+namespace {
+// What stands under a name that is no regular file, as a message names it.
+std::string kindOf(mode_t mode) {
+    if (S_ISDIR(mode)) return "a folder";
+    if (S_ISFIFO(mode)) return "a FIFO";
+    if (S_ISCHR(mode) || S_ISBLK(mode)) return "a device";
+    if (S_ISSOCK(mode)) return "a socket";
+    return "no regular file";
+}
+}  // namespace
+
+std::optional<std::string> readFileBytes(const std::string& path, ReadFault* fault, std::string* standing) {
     auto fail = [&](ReadFault why) -> std::optional<std::string> {
         if (fault) *fault = why;
         return std::nullopt;
     };
+    auto notAFile = [&](mode_t mode) {
+        if (standing) *standing = kindOf(mode);
+        return fail(ReadFault::NotAFile);
+    };
     if (fault) *fault = ReadFault::None;
+    if (standing) standing->clear();
     // What stands under the name when it is looked at is not opened unless
     // it is a regular file: opening a device may act on it.
-    if (!fileExists(path)) return fail(ReadFault::NotAFile);
+    struct stat look {};
+    if (path.empty() || ::stat(path.c_str(), &look) != 0)
+        return fail(path.empty() || errno == ENOENT || errno == ENOTDIR ? ReadFault::Missing : ReadFault::Unreadable);
+    if (!S_ISREG(look.st_mode)) return notAFile(look.st_mode);
     // Whatever stands there by the time it is opened (a FIFO, device or
     // folder swapped in meanwhile) is opened without waiting for a writer
     // and judged on the descriptor, before a byte is read.
     const int fd = ::open(path.c_str(), O_RDONLY | O_NONBLOCK | O_NOCTTY | O_CLOEXEC);
-    if (fd < 0) return fail(errno == ENOENT ? ReadFault::NotAFile : ReadFault::Unreadable);
+    if (fd < 0) return fail(errno == ENOENT ? ReadFault::Missing : ReadFault::Unreadable);
     struct Closer {
         int fd;
         ~Closer() { ::close(fd); }
     } closer{fd};
     struct stat st {};
     if (::fstat(fd, &st) != 0) return fail(ReadFault::Unreadable);
-    if (!S_ISREG(st.st_mode)) return fail(ReadFault::NotAFile);
+    if (!S_ISREG(st.st_mode)) return notAFile(st.st_mode);
     if (static_cast<std::uintmax_t>(st.st_size) > kMaxDataFileBytes) return fail(ReadFault::TooLarge);
     // A regular file reads as it would have blocking; the flag was for the open.
     const int flags = ::fcntl(fd, F_GETFL);

@@ -21,13 +21,17 @@ std::vector<std::string> listFiles(const std::string& path);       // names, sor
 inline constexpr std::uintmax_t kMaxDataFileBytes = 16u * 1024u * 1024u;
 
 // Why a file could not be read.
-enum class ReadFault { None, NotAFile, TooLarge, Unreadable };
+enum class ReadFault { None, Missing, NotAFile, TooLarge, Unreadable };
 
-// The whole content of a file as bytes, read in blocks, or nothing when it is
-// not a regular file, is larger than kMaxDataFileBytes or cannot be read
-// (the reason in *fault). Never waits: a FIFO, device or folder that stands
-// under the name, or is swapped in while it is opened, is NotAFile.
-std::optional<std::string> readFileBytes(const std::string& path, ReadFault* fault = nullptr);
+// The whole content of a file as bytes, read in blocks, or nothing when
+// nothing is under the name (a dangling link included), it is not a regular
+// file, is larger than kMaxDataFileBytes or cannot be read (the reason in
+// *fault). Never waits: a FIFO, device or folder that stands under the name,
+// or is swapped in while it is opened, is NotAFile, and what it is goes into
+// *standing as a message names it ("a FIFO", "a folder", "a device", "a
+// socket").
+std::optional<std::string> readFileBytes(const std::string& path, ReadFault* fault = nullptr,
+                                         std::string* standing = nullptr);
 
 // Which file a path named when it was looked at, so that a later path can
 // be told to name the same file.

@@ -13,9 +13,10 @@ namespace ovix {
 
 namespace {
 
-void reportDamagedDefaults(Prompter& p, FileReadResult r, const char* name) {
+void reportDamagedDefaults(Prompter& p, FileReadResult r, const char* name, const std::string& standing) {
     if (r != FileReadResult::Failed) return;
-    p.message(std::string("The default file \"") + name + "\" could not be read completely.\r\r"
+    p.message("The default file " + fileNotRead(std::string("\"") + name + "\"", standing) +
+                  " could not be read completely.\r\r"
                   "The new case keeps the values read before the fault; please check them.",
               MsgButtons::Ok, MsgIcon::Warning, "Warning message");
 }
@@ -66,8 +67,11 @@ void StartNewCase(CaseModel& m, AppState& st, Prompter& p, const std::string& pr
     st.CaseReadFrom = {};
     for (Facility f : kAllFacilities) m.stored[f].ConsumCost = true;
     m.stored.BPCostZ2IZ = true;
-    reportDamagedDefaults(p, ReadCostGenDefaultFile(m, programFolder), "GC_Default.dbf");
-    reportDamagedDefaults(p, ReadChronologyDefaultFile(m, programFolder), "TS_Default.dbf");
+    std::string standing;
+    const FileReadResult costGen = ReadCostGenDefaultFile(m, programFolder, &standing);
+    reportDamagedDefaults(p, costGen, "GC_Default.dbf", standing);
+    const FileReadResult chronology = ReadChronologyDefaultFile(m, programFolder, &standing);
+    reportDamagedDefaults(p, chronology, "TS_Default.dbf", standing);
     RememberCaseAsWritten(m, st);
 }
 

@@ -59,7 +59,8 @@ std::deque<std::string> partsOf(const std::string& path) {
 }
 
 // What the link `name` of the folder holds; nothing, with errno set, when it
-// is no link (any more) or holds more than a path.
+// is no link (any more: EINVAL, or ENOENT when the name is gone) or holds
+// more than a path.
 std::optional<std::string> linkTarget(int dirFd, const std::string& name) {
     std::vector<char> buf(PATH_MAX);
     const ssize_t n = ::readlinkat(dirFd, name.c_str(), buf.data(), buf.size());
@@ -70,6 +71,12 @@ std::optional<std::string> linkTarget(int dirFd, const std::string& name) {
     }
     return std::string(buf.data(), static_cast<std::size_t>(n));
 }
+
+// Whether a name looked at a moment ago has changed since: a link that is
+// no link any more, or gone, or a folder that has become a link. It is then
+// looked at again, as the program's own writer does, so that a race ends in
+// the same worded refusals as a name that stands still.
+bool changedSinceItsLook(int err) { return err == EINVAL || err == ENOENT || err == ELOOP || err == ENOTDIR; }
 
 // The real path of the folder ("" for "/"), for absolute links leading
 // back into it; nothing when it cannot be told.
@@ -140,6 +147,10 @@ Found findTraceFile(const std::string& name) {
         if (exists && S_ISLNK(st.st_mode)) {
             if (++links > kMaxLinks) return failed(ELOOP);
             std::optional<std::string> target = linkTarget(top, n);
+            if (!target && changedSinceItsLook(errno)) {
+                queue.push_front(std::move(n));
+                continue;
+            }
             if (!target) return failed(errno);
             if (target->empty()) return outside();
             if ((*target)[0] == '/') {
@@ -157,7 +168,15 @@ Found findTraceFile(const std::string& name) {
         }
         if (!queue.empty()) {
             Fd next(::openat(top, n.c_str(), O_PATH | O_DIRECTORY | O_NOFOLLOW | O_CLOEXEC));
-            if (!next.valid()) return failed(errno);
+            if (!next.valid()) {
+                const int err = errno;
+                // A folder that became a link (or went) since its look.
+                if (exists && S_ISDIR(st.st_mode) && changedSinceItsLook(err) && ++links <= kMaxLinks) {
+                    queue.push_front(std::move(n));
+                    continue;
+                }
+                return failed(err);
+            }
             stack.push_back(std::move(next));
             continue;
         }
@@ -193,8 +212,10 @@ std::size_t writeUpTo(int fd, std::string_view bytes) {
 // where the process may set them. Empty when written, else why not.
 std::string freshAt(const Spot& s, const std::string& shown, std::string_view bytes) {
     // Whatever took the name since it was looked at is only unlinked (a
-    // folder not even that), never opened.
-    if (s.exists && ::unlinkat(s.dir.get(), s.name.c_str(), 0) != 0 && errno != ENOENT) return std::strerror(errno);
+    // folder not even that, and refused as the look would have refused it),
+    // never opened.
+    if (s.exists && ::unlinkat(s.dir.get(), s.name.c_str(), 0) != 0 && errno != ENOENT)
+        return errno == EISDIR ? quoted(shown) + " is not a regular file." : std::strerror(errno);
     // Until the old file's owner and bits have gone over, only the running
     // user may read the new one.
     Fd fd(::openat(s.dir.get(), s.name.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_NOFOLLOW | O_CLOEXEC,

@@ -22,9 +22,11 @@ bool createFileIfMissing(const std::string& name);
 // permission bits keep this user from writing it; a name that appears again
 // in between is left as it is. Where the process ignores SIGXFSZ, as the
 // program does before it calls an engine, a write beyond the file-size
-// limit fails as one to a full disk does. Empty when the trace was written
-// whole; otherwise why not, for the user, worded as the program words the
-// same refusal of its own traces (a part written is removed).
+// limit fails as one to a full disk does. A name that changes between two
+// looks is looked at again, as the program's writer does. Empty when the
+// trace was written whole; otherwise why not, for the user, worded as the
+// program words the same refusal of its own traces (a part written is
+// removed).
 std::string writeTraceFile(const std::string& name, std::string_view bytes);
 
 }  // namespace ovix::engine

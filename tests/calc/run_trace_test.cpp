@@ -314,5 +314,49 @@ TEST_F(RunTrace, ANameLinkedAndUnlinkedMeanwhileGetsNothingWrittenOutside) {
     }
 }
 
+// A second thread swaps, under a trace's name, one thing after another
+// (links leading out and staying inside, a folder, a FIFO, a file, nothing)
+// while estimates run, so the name changes between any two of the writer's
+// looks: each refused trace is refused in the words a name that stands
+// still gets, never in the system's bare ones, every estimate completes,
+// nothing outside changes, and once the name stands still the trace is
+// written again.
+TEST_F(RunTrace, ANameReplantedMeanwhileIsRefusedInItsOwnWords) {
+    test::TempDir outside;
+    const std::string victim = outside.file("victim");
+    test::writeBytes(victim, "keep");
+    stdfs::create_directory(folder.file("Keep"));
+    for (Facility f : kAllFacilities) {
+        const std::string name = runTraceFileName(f);
+        SCOPED_TRACE(name);
+        const std::string head = "The run trace \"" + name + "\" could not be written in\r" + folder.path() + "\r\"" +
+                                 name + "\" ";
+        const std::vector<std::string> worded = {
+            head + "lies outside its folder " + folder.path() + ".",
+            head + "is not a regular file.",
+            head + "appeared again while it was being written and was left as it is.",
+        };
+        const long runs = test::writeWhileAPlanterRaces(folder.path(), name, victim, "Keep/" + name, 300ms, [&] {
+            p.clear();
+            const RunOutcome o = CalculateHydrogenCost(*m, state, p, engines, view);
+            EXPECT_EQ(o, RunOutcome::Completed);
+            bool said = true;
+            for (const std::string& text : p.texts()) {
+                if (text.rfind("The run trace ", 0) != 0) continue;
+                said = said && std::find(worded.begin(), worded.end(), text) != worded.end();
+                EXPECT_TRUE(said) << text;
+            }
+            return o == RunOutcome::Completed && said;
+        });
+        EXPECT_GT(runs, 0);
+        EXPECT_EQ(test::snapshot(outside.path()), (std::map<std::string, std::string>{{victim, "keep"}}));
+        p.clear();
+        run();
+        for (const std::string& text : p.texts()) EXPECT_NE(text.rfind("The run trace ", 0), 0u) << text;
+        EXPECT_TRUE(stdfs::is_regular_file(stdfs::symlink_status(folder.file(name))));
+        EXPECT_FALSE(trace(f).empty());
+    }
+}
+
 }  // namespace
 }  // namespace ovix

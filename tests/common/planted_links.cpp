@@ -2,6 +2,7 @@
 
 #include <atomic>
 #include <csignal>
+#include <cstdio>
 #include <filesystem>
 #include <future>
 #include <thread>
@@ -80,15 +81,15 @@ bool finishesWithin(std::chrono::milliseconds limit, const std::function<void()>
     return false;
 }
 
-long writeWhileALinkerRaces(const std::string& outside, const std::string& name, std::chrono::milliseconds duration,
-                            const std::function<bool()>& write) {
+namespace {
+
+// Runs `write` over and over for `duration` while `race` runs on a thread
+// of its own until `stop` is set; how many times `write` ran. It stops
+// early once `write` returns false.
+long writeWhile(const std::function<void(const std::atomic<bool>& stop)>& race, std::chrono::milliseconds duration,
+                const std::function<bool()>& write) {
     std::atomic<bool> stop{false};
-    std::thread linker([&] {
-        while (!stop.load()) {
-            (void)::link(outside.c_str(), name.c_str());
-            (void)::unlink(name.c_str());
-        }
-    });
+    std::thread racer([&] { race(stop); });
     long writes = 0;
     const auto until = std::chrono::steady_clock::now() + duration;
     while (std::chrono::steady_clock::now() < until) {
@@ -96,7 +97,60 @@ long writeWhileALinkerRaces(const std::string& outside, const std::string& name,
         ++writes;
     }
     stop.store(true);
-    linker.join();
+    racer.join();
+    return writes;
+}
+
+}  // namespace
+
+long writeWhileALinkerRaces(const std::string& outside, const std::string& name, std::chrono::milliseconds duration,
+                            const std::function<bool()>& write) {
+    const auto linker = [&](const std::atomic<bool>& stop) {
+        while (!stop.load()) {
+            (void)::link(outside.c_str(), name.c_str());
+            (void)::unlink(name.c_str());
+        }
+    };
+    return writeWhile(linker, duration, write);
+}
+
+long writeWhileAPlanterRaces(const std::string& program, const std::string& name, const std::string& outside,
+                             const std::string& inside, std::chrono::milliseconds duration,
+                             const std::function<bool()>& write) {
+    const std::string at = program + "/" + name;
+    const std::string spare = program + "/" + name + ".planted";
+    const std::string gone = stdfs::path(outside).parent_path().string() + "/gone";
+    const auto clear = [](const std::string& path) {
+        std::error_code ec;
+        stdfs::remove_all(path, ec);
+    };
+    const std::vector<std::function<void()>> plants = {
+        [&] { (void)::symlink(outside.c_str(), spare.c_str()); },
+        [&] { (void)::symlink(gone.c_str(), spare.c_str()); },
+        [&] { (void)::mkdir(spare.c_str(), 0755); },
+        [&] { (void)::mkfifo(spare.c_str(), 0644); },
+        [&] { (void)::symlink((program + "/" + inside).c_str(), spare.c_str()); },
+        [&] {
+            const int fd = ::open(spare.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0644);
+            if (fd >= 0) ::close(fd);
+        },
+        [] {},
+    };
+    const auto planter = [&](const std::atomic<bool>& stop) {
+        for (std::size_t k = 0; !stop.load(); k = (k + 1) % plants.size()) {
+            clear(spare);
+            plants[k]();
+            // Whatever stands under the name now stands under the spare one,
+            // and is cleared before the next plant; nothing there yet is
+            // planted by a plain rename.
+            if (::renameat2(AT_FDCWD, spare.c_str(), AT_FDCWD, at.c_str(), RENAME_EXCHANGE) != 0)
+                (void)::rename(spare.c_str(), at.c_str());
+            if (k + 1 == plants.size()) clear(at);
+        }
+    };
+    const long writes = writeWhile(planter, duration, write);
+    clear(spare);
+    clear(at);
     return writes;
 }
 

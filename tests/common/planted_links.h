@@ -44,4 +44,13 @@ bool finishesWithin(std::chrono::milliseconds limit, const std::function<void()>
 long writeWhileALinkerRaces(const std::string& outside, const std::string& name, std::chrono::milliseconds duration,
                             const std::function<bool()>& write);
 
+// As writeWhileALinkerRaces, while a thread of its own swaps in under `name`
+// (a plain name in the folder `program`), one after another and each in one
+// step: a link to the file `outside`, a link to a file beside it that is not
+// there, a folder, a FIFO, a link to `inside` (a path relative to
+// `program`, whose folder exists), a regular file, and nothing.
+long writeWhileAPlanterRaces(const std::string& program, const std::string& name, const std::string& outside,
+                             const std::string& inside, std::chrono::milliseconds duration,
+                             const std::function<bool()>& write);
+
 }  // namespace ovix::test

@@ -1,5 +1,6 @@
 // The engines' trace files, record by record: labels, separators, the number of
 // records of each block and their order, with every number masked as "#".
+#include <algorithm>
 #include <cctype>
 #include <chrono>
 #include <cstdlib>
@@ -534,6 +535,44 @@ TEST_F(EngineTrace, ANameLinkedAndUnlinkedMeanwhileGetsNothingWrittenOutside) {
             EXPECT_TRUE(name == e.trace || name == "Reprocessing Cost.txt" || name.rfind("FromKalkyon", 0) == 0)
                 << "no temporary file is left: " << name;
         }
+    }
+}
+
+// A second thread swaps, under an engine's trace name, one thing after
+// another (links leading out and staying inside, a folder, a FIFO, a file,
+// nothing) while that engine runs, so the name changes between any two of
+// the writer's looks. The writer looks again at a name that changed, as the
+// program's own does, so each trace it refuses is refused in the program's
+// words, never in the system's bare ones ("Invalid argument", "No such file
+// or directory", "Is a directory"); the results stand, nothing outside
+// changes, and once the name stands still the trace is written again.
+TEST_F(EngineTrace, ANameReplantedMeanwhileIsRefusedInTheProgramsWords) {
+    namespace stdfs = std::filesystem;
+    TempDir outside;
+    const std::string victim = outside.file("victim");
+    writeBytes(victim, "keep");
+    const std::string here = stdfs::canonical(folder_.dir().path()).string();
+    stdfs::create_directory(here + "/Keep");
+    for (const TracedEngine& e : tracedEngines()) {
+        SCOPED_TRACE(e.trace);
+        const std::vector<float> untouched = e.call();
+        const std::vector<std::string> worded = {
+            traceFault(e.trace, "lies outside its folder " + here + "."),
+            traceFault(e.trace, "is not a regular file."),
+            traceFault(e.trace, "appeared again while it was being written and was left as it is."),
+        };
+        const long calls = writeWhileAPlanterRaces(here, e.trace, victim, std::string("Keep/") + e.trace,
+                                                   std::chrono::milliseconds(400), [&] {
+            EXPECT_EQ(e.call(), untouched);
+            const std::string fault = e.fault();
+            const bool said = fault.empty() || std::find(worded.begin(), worded.end(), fault) != worded.end();
+            EXPECT_TRUE(said) << fault;
+            return said;
+        });
+        EXPECT_GT(calls, 0);
+        EXPECT_EQ(snapshot(outside.path()), (std::map<std::string, std::string>{{victim, "keep"}}));
+        EXPECT_EQ(e.call(), untouched);
+        EXPECT_STREQ(e.fault(), "");
     }
 }
 

@@ -653,8 +653,8 @@ TEST(CaseFile, AStoreBeyondTheFileSizeLimitFailsAndTheProgramLives) {
 // A second thread swaps a FIFO in and out at a case's path while the case is
 // read again and again: whatever stands there when the reader opens it, the
 // reader never waits on it. Each read gives the whole case or says the file
-// could not be opened. In a child process whose alarm ends it should a
-// read be held.
+// could not be opened, naming the FIFO. In a child process whose alarm ends
+// it should a read be held.
 TEST(CaseFile, AFifoSwappedInWhileACaseIsReadNeverHoldsTheReader) {
     test::TempDir dir;
     auto m = modelAtRate(1.0);
@@ -668,7 +668,7 @@ TEST(CaseFile, AFifoSwappedInWhileACaseIsReadNeverHoldsTheReader) {
         std::thread swapper([&] {
             while (!stop.load()) (void)::renameat2(AT_FDCWD, path.c_str(), AT_FDCWD, other.c_str(), RENAME_EXCHANGE);
         });
-        const std::string refused = "The case file could not be opened:\r" + path;
+        const std::string refused = "The case file could not be opened:\r" + path + " (a FIFO, not a regular file)";
         int code = 0;
         for (int k = 0; k < 1000 && code == 0; ++k) {
             test::ScriptedPrompter p;

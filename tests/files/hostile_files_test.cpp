@@ -1,8 +1,9 @@
 // Damaged and foreign files given to the case reader and the library loader:
 // each is a read error naming its section, and nothing of the case worked on
-// before survives it.
+// before survives it. What is no regular file at all is named as what it is.
 
 #include <cctype>
+#include <cstdio>
 #include <filesystem>
 #include <functional>
 #include <memory>
@@ -10,14 +11,19 @@
 #include <utility>
 #include <vector>
 
+#include <sys/stat.h>
+#include <unistd.h>
+
 #include <gtest/gtest.h>
 
+#include "common/child_process.h"
 #include "common/scripted_prompter.h"
 #include "common/temp_dir.h"
 #include "files/case_file.h"
 #include "files/case_text.h"
 #include "files/chronology_section.h"
 #include "files/cost_gen_section.h"
+#include "files/currency_list.h"
 #include "files/defaults.h"
 #include "files/library.h"
 #include "files/library_sections.h"
@@ -219,6 +225,66 @@ TEST(HostileLibrary, ADamagedEntryFileIsNamedAndNotStored) {
         EXPECT_NE(m->techH2T.Distance, 12345.0f) << what;
         ASSERT_EQ(p.messages.size(), 1u) << what;
         EXPECT_NE(p.messages[0].text.find("Alpha_TDH2T.dbf"), std::string::npos) << what;
+    }
+}
+
+// A FIFO or a folder under the currency list's name and under a library
+// section's: each read says so, naming the file and what stands there,
+// takes nothing from it and never waits on it. It is not taken as a missing
+// file: the currency list is left out (the list holds USD at 1 only) and the
+// section's group is not stored, as for a damaged file. In a child process
+// whose alarm ends it should a read be held.
+TEST(HostileLibrary, WhatIsNoRegularFileIsNamedAndNeverWaitedOn) {
+    struct Standing {
+        const char* what;
+        std::function<void(const std::string&)> make;
+    };
+    const Standing standing[] = {
+        {"a FIFO", [](const std::string& at) { ASSERT_EQ(::mkfifo(at.c_str(), 0644), 0); }},
+        {"a folder", [](const std::string& at) { std::filesystem::create_directory(at); }},
+    };
+    auto sample = sampleCase();
+    for (const Standing& s : standing) {
+        SCOPED_TRACE(s.what);
+        test::TempDir dir;
+        AppState st;
+        st.programFolder = dir.path();
+        st.libName(Facility::NPP) = "PWR1000";
+        test::ScriptedPrompter p;
+        ASSERT_TRUE(CreateLibraryEntryFolder(dir.path(), Facility::NPP, "PWR1000", p));
+        ASSERT_TRUE(UpdateDatabase(*sample, st, Facility::NPP, p, askWith(p)));
+        const std::string section = librarySectionPath(dir.path(), Facility::NPP, "PWR1000", LibrarySection::CapCost);
+        std::filesystem::remove(section);
+        s.make(section);
+        const std::string list = currencyListPath(dir.path());
+        s.make(list);
+        const std::string kind = std::string(" (") + s.what + ", not a regular file)";
+        const test::ChildEnd end = test::inChild([&] {
+            ::alarm(20);
+            test::ScriptedPrompter said;
+            CurrencyList currencies;
+            currencies.CurrencyCount = 2;
+            currencies.CurrencyNames[2] = "INR";
+            if (ReadCurrencyList(currencies, dir.path(), said) != FileReadResult::Failed) return 1;
+            if (currencies.CurrencyCount != 1 || currencies.CurrencyNames[1] != "USD") return 2;
+            auto m = sampleCase();
+            SetDefaults(*m, Facility::NPP);
+            const LibraryLoadResult r = LoadLibrary(*m, st, Facility::NPP, "PWR1000", said);
+            if (r.failed != std::vector<LibrarySection>{LibrarySection::CapCost}) return 3;
+            if (m->stored[Facility::NPP].CapCost || !m->stored[Facility::NPP].TechDet) return 4;
+            const std::vector<std::string> expected = {
+                "The currency list \"CurList.dbf\" could not be read completely:\r" + list + kind +
+                    "\r\rIt is not used; the list holds USD at 1 only.",
+                "These library files could not be read completely:\rPWR1000_CCNPP.dbf" + kind +
+                    "\r\rTheir data are not marked stored.",
+            };
+            if (said.texts() == expected) return 0;
+            std::fprintf(stderr, "said:\n%s\n", ::testing::PrintToString(said.texts()).c_str());
+            return 5;
+        });
+        EXPECT_TRUE(end.succeeded()) << end
+                                     << " (SIGALRM: a read was held; 1, 2: the currency list taken as missing or "
+                                        "used; 3, 4: the section taken as missing or stored; 5: not said so)";
     }
 }
 

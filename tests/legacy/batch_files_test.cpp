@@ -3,11 +3,17 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <cstdio>
 #include <filesystem>
 #include <functional>
 #include <vector>
 
+#include <sys/stat.h>
+#include <unistd.h>
+
+#include "common/child_process.h"
 #include "common/temp_dir.h"
+#include "platform/beneath.h"
 #include "platform/file_system.h"
 #include "platform/process.h"
 
@@ -287,6 +293,75 @@ TEST_F(HostileFolder, ACopyOntoItsOwnSourceLeavesTheFile) {
                           copyLine("inp_npp.txt", "EXEMODULE\\NPP_INPUT.txt")}));
         EXPECT_EQ(test::readBytes(root + "/EXEMODULE/plot_hyd.txt"), "plot\r\n");
         EXPECT_EQ(test::readBytes(root + "/EXEMODULE/NPP_INPUT.txt"), "input");
+    }
+}
+
+// A Copy whose target cannot be written stops the batch at its line with
+// the reason, so nothing after it works on a stale copy: the next line
+// (another Copy) is not carried out, the target stays as it was and no
+// temporary file is left. A Copy whose source is not there goes on, as the
+// batch's own Copy does. Each row runs in a child process, under an alarm,
+// with its file-size limit where it has one.
+TEST_F(HostileFolder, ACopyThatCannotWriteItsTargetStopsTheBatch) {
+    const std::string source = root + "/EXEMODULE/plot_hyd.txt";
+    const std::string target = root + "/Post/plot_hyd.txt";
+    const std::string after = root + "/EXEMODULE/Hyd_Input.txt";
+    const std::string copy = copyLine("EXEMODULE\\plot_hyd.txt", "Post\\plot_hyd.txt");
+    const std::string next = copyLine("inp_npp.txt", "EXEMODULE\\Hyd_Input.txt");
+    const std::string plot(2048, 'p');
+    const std::string old = "old plot\r\n";
+    struct Case {
+        const char* what;
+        std::function<void()> arrange;
+        rlim_t fileSizeLimit;  // 0: none
+        std::string why;       // empty: the batch goes on
+        std::function<bool()> targetAsItWas;
+    };
+    const auto oldBytesKept = [&] { return test::readBytes(target) == old; };
+    const Case cases[] = {
+        {"a file-size limit of 1 KiB",
+         [&] {
+             test::writeBytes(source, plot);
+             test::writeBytes(target, old);
+         },
+         1024, "a target that could not be written (File too large)", oldBytesKept},
+        {"a folder in its place",
+         [&] {
+             test::writeBytes(source, plot);
+             stdfs::create_directory(target);
+             test::writeBytes(target + "/inside.txt", old);
+         },
+         0, "a target that is not a regular file",
+         [&] { return stdfs::is_directory(target) && test::readBytes(target + "/inside.txt") == old; }},
+        {"a FIFO in its place",
+         [&] {
+             test::writeBytes(source, plot);
+             ASSERT_EQ(::mkfifo(target.c_str(), 0644), 0);
+         },
+         0, "a target that is not a regular file",
+         [&] { return stdfs::symlink_status(target).type() == stdfs::file_type::fifo; }},
+        {"no source", [&] { test::writeBytes(target, old); }, 0, "", oldBytesKept},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        stdfs::remove_all(root);
+        SetUp();
+        c.arrange();
+        const std::optional<std::string> expected =
+            c.why.empty() ? std::nullopt : std::optional<std::string>(c.why + ": " + copy);
+        const test::ChildEnd end = test::inChild([&] {
+            ::alarm(20);
+            if (c.fileSizeLimit != 0) test::limitFileSize(c.fileSizeLimit);
+            const std::optional<std::string> said = run({copy, next});
+            if (said == expected) return 0;
+            std::fprintf(stderr, "said: %s\n", said ? said->c_str() : "nothing");
+            return 1;
+        });
+        EXPECT_TRUE(end.succeeded()) << end << " (SIGALRM: held on the target; 1: not said as expected)";
+        EXPECT_TRUE(c.targetAsItWas());
+        EXPECT_EQ(stdfs::exists(after), c.why.empty()) << "the next line ran only when the batch went on";
+        for (const auto& e : stdfs::recursive_directory_iterator(root))
+            EXPECT_FALSE(fs::isTemporaryName(e.path().filename().string())) << e.path();
     }
 }
 

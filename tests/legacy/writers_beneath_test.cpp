@@ -2,9 +2,9 @@
 // folder in which a hostile archive has planted links and FIFOs: a link
 // leading out (to a file or to none) or a folder on the way replaced by one
 // is refused with the writer's message; a link staying inside is written
-// through; a FIFO is refused (or, for the batch runner, passed over as its
-// own Copy and Del pass over a failure). Nothing outside ever changes and
-// no call blocks. Then the same writers given a file this user may not
+// through; a FIFO is refused (the batch runner's Copy stops there; its Del
+// removes it as the name it is). Nothing outside ever changes and no call
+// blocks. Then the same writers given a file this user may not
 // write, and raced by a thread that swaps their folder for a link leading
 // out.
 //
@@ -143,10 +143,12 @@ std::function<Expect(Plant, const std::string&)> roadExpect(const std::string& t
 }
 
 // The batch runner refuses a last name that is a link, inside or not, and
-// a folder leading out; a FIFO it passes over.
+// a folder leading out; a FIFO under a Copy's target stops it, one under a
+// Del's is removed as the name it is.
 std::function<Expect(Plant, const std::string&)> batchExpect(const std::string& line) {
     return [=](Plant plant, const std::string&) -> Expect {
-        if (plant == Plant::Fifo) return {};
+        if (plant == Plant::Fifo)
+            return {line.rfind("Copy ", 0) == 0 ? "a target that is not a regular file: " + line : std::string()};
         if (plant == Plant::FolderLinkOut) return {"a folder leading out of the program folder: " + line};
         return {"a path ending in a link: " + line};
     };
@@ -307,29 +309,48 @@ std::string notWritableMessage(const Writer& w, const std::string& root) {
     return "The file could not be written:\r" + root + "/" + w.target + "\r" + why;
 }
 
+// The title a writer's own message gives a target this user may not write:
+// the library's writers name the fault; the others keep the title of every
+// failed write of theirs. None calls it an invalid name.
+std::string notWritableTitle(const Writer& w) {
+    const std::string what = w.what;
+    if (what == "report" || what == "case file") return "Warning message";
+    if (w.target.rfind("DataBase/", 0) == 0 && what != "currency list") return "Write not permitted";
+    // The older road's messages, with the program's title, and the tests'
+    // own for the currency list and the batch runner, which give back a text.
+    return kProgramTitle;
+}
+
 // A target of another user and group (0640) in folders this user may write:
 // each writer leaves it as it is (bytes, inode, owner, group and mode) and
-// says so, naming it. Root may write any file, so as root the writer runs
-// as "nobody" in a child process; an ordinary user meets a file of its own
-// made read-only. Nothing is written in its place, nor beside it.
+// says so, naming it, under a title that does not blame the name. Root may
+// write any file, so as root the writer runs as "nobody" in a child
+// process; an ordinary user meets a file of its own made read-only. Nothing
+// is written in its place, nor beside it.
 class NotWritableTable : public ::testing::TestWithParam<std::size_t> {};
 
 TEST_P(NotWritableTable, TheTargetIsLeftAsItIsAndSaidSo) {
     Program g;
     const Writer writer = writers(g.root)[GetParam()];
     const std::string expected = notWritableMessage(writer, g.root);
+    const std::string title = notWritableTitle(writer);
     const std::string target = g.root + "/" + writer.target;
     test::writeBytes(target, "keep");
     test::makeNotWritable({target}, {g.root});
     const test::FileState before = test::stateOf(target);
     const test::ChildEnd end = test::asUserWhoMayNotWrite([&] {
         writer.write(g);
-        const std::vector<std::string> texts = g.p.texts();
-        if (std::find(texts.begin(), texts.end(), expected) != texts.end()) return 0;
-        std::fprintf(stderr, "expected: %s\nshown:\n%s\n", expected.c_str(), ::testing::PrintToString(texts).c_str());
+        for (const test::RecordedMessage& m : g.p.messages)
+            if (m.text == expected) {
+                if (m.title == title) return 0;
+                std::fprintf(stderr, "expected the title \"%s\", shown \"%s\"\n", title.c_str(), m.title.c_str());
+                return 2;
+            }
+        std::fprintf(stderr, "expected: %s\nshown:\n%s\n", expected.c_str(),
+                     ::testing::PrintToString(g.p.texts()).c_str());
         return 1;
     });
-    EXPECT_TRUE(end.succeeded()) << end;
+    EXPECT_TRUE(end.succeeded()) << end << " (1: not said; 2: under another title)";
     EXPECT_EQ(test::stateOf(target), before);
     for (const auto& e : stdfs::recursive_directory_iterator(g.root))
         EXPECT_FALSE(fs::isTemporaryName(e.path().filename().string())) << e.path();
