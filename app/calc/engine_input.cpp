@@ -245,7 +245,7 @@ std::optional<std::string> EngineInputRefusal(const CaseModel& m, Facility f) {
 void WriteBackEngineInput(CaseModel& m, Facility f) {
     FacilityRecords& r = m[f];
     if (f == Facility::Z2IZ && r.cap.TotCapCost == 0.0f) r.cap.TotCapCost = 0.001f;
-    NormaliseBCCashFlow(m, f, PercentsOfYears::Kept);
+    NormaliseBCCashFlow(m, f);
     ConsumCostData& c = r.consum;
     if (c.NConsum == 0) {
         c.NConsum = 1;

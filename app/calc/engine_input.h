@@ -95,8 +95,8 @@ std::optional<std::string> EngineInputRefusal(const CaseModel& m, Facility f);
 // and nothing else: the values stay there and go into the next store of the
 // case or the library.
 //  - the construction-year fractions of the facility from its per cents
-//    (NormaliseBCCashFlow, which spreads per cents that do not sum to 100
-//    evenly and keeps the spread);
+//    (NormaliseBCCashFlow: the even spread where they do not sum to 100;
+//    the per cents stay as given);
 //  - a zero capital cost of the generation plant raised to 0.001, so its
 //    engine never receives a zero capital cost;
 //  - for a facility without consumables, one consumable of zero quantity,

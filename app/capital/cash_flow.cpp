@@ -57,17 +57,13 @@ ConstructionFractions ConstructionFractionsInUse(const CapCostData& cap, int n) 
     return out;
 }
 
-void NormaliseBCCashFlow(CaseModel& m, Facility f, PercentsOfYears percents) {
+void NormaliseBCCashFlow(CaseModel& m, Facility f) {
     CapCostData& cap = m[f].cap;
     const int n = m[f].ts.ConstPeriod;
     if (n < 1 || n > kMaxConstYears) return;
     const ConstructionFractions used = ConstructionFractionsInUse(cap, n);
-    const bool spread = evenSpreadFractions(cap, n).has_value();
-    for (int i = 1; i <= n; ++i) {
-        cap.CostFracByYear[i] = used.whole[i];
-        if (spread && percents == PercentsOfYears::Rewritten) cap.CostPctByYear[i] = percentOfFraction(used.whole[i]);
-        if (f == Facility::NPP) cap.CostFracByYearElec[i] = used.elec[i];
-    }
+    cap.CostFracByYear = used.whole;
+    if (f == Facility::NPP) cap.CostFracByYearElec = used.elec;
 }
 
 void SetElectricityShareNPP(CaseModel& m) {

@@ -32,17 +32,14 @@ struct ConstructionFractions {
 };
 ConstructionFractions ConstructionFractionsInUse(const CapCostData& cap, int years);
 
-// Turns the facility's per cents into fractions over its own construction
-// period, as ConstructionPercentsInUse takes them; the per cents are
-// rewritten to match, unless they are to be kept: the estimate takes the
-// spread as its fractions and leaves the per cents as they were given, so a
-// construction period typed in passing and put right cuts none of them.
-// The NPP also gets its electricity fractions, as ElectricityPercentsInUse
-// (model/schedule_rules) takes them; its per cents are never rewritten here.
-// A construction period outside 1..10 changes nothing (periods above 10 are
+// Sets the facility's fractions (for the NPP also its electricity
+// fractions) to ConstructionFractionsInUse over its own construction
+// period. The per cents stay as they were given, so a construction period
+// typed in passing and put right cuts none of them, and a look at them
+// changes nothing; only a store of the cash flow writes per cents. A
+// construction period outside 1..10 changes nothing (periods above 10 are
 // refused where they are entered or read).
-enum class PercentsOfYears { Rewritten, Kept };
-void NormaliseBCCashFlow(CaseModel& m, Facility f, PercentsOfYears percents = PercentsOfYears::Rewritten);
+void NormaliseBCCashFlow(CaseModel& m, Facility f);
 
 // The NPP's electricity-generating infrastructure after its share of the
 // capital cost (per cent, CapCostPctUtil[kElec]) was given: its cost is the

@@ -12,8 +12,8 @@ namespace {
 
 struct Spread {
     int years;
-    std::vector<float> pct;       // per cents held before, years 1..n
-    std::vector<float> pctAfter;  // per cents held after
+    std::vector<float> pct;       // per cents held, years 1..n
+    std::vector<float> pctAfter;  // per cents in use (shown, stored)
     std::vector<float> frac;      // fractions for the engines
 };
 
@@ -22,8 +22,9 @@ void hold(CapCostData& cap, const std::vector<float>& pct) {
 }
 
 // Worked cases of the normalisation: per cents that add up to 100 within
-// 0.001 (in the double sum of the held 4-byte values) stay; any others become
-// the even spread, a half going to the even neighbour.
+// 0.001 (in the double sum of the held 4-byte values) are used as they are;
+// any others give way to the even spread, a half going to the even
+// neighbour. The case keeps the per cents it holds.
 TEST(NormaliseBCCashFlow, KeepsExactHundredElseSpreadsEvenly) {
     const Spread cases[] = {
         {4, {25, 25, 25, 25}, {25, 25, 25, 25}, {0.25f, 0.25f, 0.25f, 0.25f}},
@@ -52,9 +53,11 @@ TEST(NormaliseBCCashFlow, KeepsExactHundredElseSpreadsEvenly) {
         m->facilities[1].ts.ConstPeriod = c.years;
         hold(cap, c.pct);
         NormaliseBCCashFlow(*m, Facility::Z2IZ);
+        const auto used = ConstructionPercentsInUse(cap, c.years);
         for (int i = 1; i <= c.years; ++i) {
-            EXPECT_FLOAT_EQ(cap.CostPctByYear[i], c.pctAfter[i - 1]) << c.years << " years, year " << i;
+            EXPECT_FLOAT_EQ(used[i], c.pctAfter[i - 1]) << c.years << " years, year " << i;
             EXPECT_FLOAT_EQ(cap.CostFracByYear[i], c.frac[i - 1]) << c.years << " years, year " << i;
+            EXPECT_EQ(cap.CostPctByYear[i], c.pct[i - 1]) << "kept: " << c.years << " years, year " << i;
         }
     }
 }
@@ -70,26 +73,29 @@ TEST(NormaliseBCCashFlow, EvenSpreadForEveryPeriod) {
         m->facilities[3].ts.ConstPeriod = c.years;
         NormaliseBCCashFlow(*m, Facility::H2T);  // all per cents 0: sum 0
         const CapCostData& cap = m->facilities[3].cap;
-        for (int i = 1; i < c.years; ++i) EXPECT_NEAR(cap.CostPctByYear[i], c.each, 1e-5) << c.years;
-        EXPECT_NEAR(cap.CostPctByYear[c.years], c.last, 1e-5) << c.years;
+        const auto used = ConstructionPercentsInUse(cap, c.years);
+        for (int i = 1; i < c.years; ++i) EXPECT_NEAR(used[i], c.each, 1e-5) << c.years;
+        EXPECT_NEAR(used[c.years], c.last, 1e-5) << c.years;
         EXPECT_FLOAT_EQ(cap.CostFracByYear[c.years], c.last / 100) << c.years;
     }
 }
 
-// Six years: the 4-byte fraction nearest 0.15 times 100 is held as
-// 15.000001, so the per cents add up to 100.000001; a later call keeps them.
+// Six years: the 4-byte fraction nearest 0.15 times 100 is shown as
+// 15.000001, so the per cents add up to 100.000001; stored as shown, they
+// are used as they stand and give the same fractions.
 TEST(NormaliseBCCashFlow, SixYearsSpreadsAgainToTheSameValues) {
     auto m = std::make_unique<CaseModel>();
     m->facilities[2].ts.ConstPeriod = 6;
     CapCostData& cap = m->facilities[2].cap;
     NormaliseBCCashFlow(*m, Facility::H2S);
+    const auto shown = ConstructionPercentsInUse(cap, 6);
     const float last = static_cast<float>(static_cast<double>(0.15f) * 100.0);
     EXPECT_EQ(last, 15.000001f);
-    EXPECT_EQ(cap.CostPctByYear[6], last);
-    const auto before = cap.CostPctByYear;
+    EXPECT_EQ(shown[6], last);
     const auto fracBefore = cap.CostFracByYear;
+    cap.CostPctByYear = shown;
     NormaliseBCCashFlow(*m, Facility::H2S);
-    EXPECT_EQ(cap.CostPctByYear, before);
+    EXPECT_EQ(ConstructionPercentsInUse(cap, 6), shown);
     EXPECT_EQ(cap.CostFracByYear, fracBefore);
 }
 
@@ -103,8 +109,8 @@ TEST(NormaliseBCCashFlow, NppElectricityColumnIsOnlyDivided) {
     cap.CapCostPctUtil[kElec] = 30;
     for (int y = 1; y <= 3; ++y) cap.CostPctByYearUtil[kElec][y] = 10;
     NormaliseBCCashFlow(*m, Facility::NPP);
-    EXPECT_FLOAT_EQ(cap.CostPctByYear[1], 33);
-    EXPECT_FLOAT_EQ(cap.CostPctByYear[3], 34);
+    EXPECT_FLOAT_EQ(ConstructionPercentsInUse(cap, 3)[1], 33);
+    EXPECT_FLOAT_EQ(ConstructionPercentsInUse(cap, 3)[3], 34);
     for (int y = 1; y <= 3; ++y) {
         EXPECT_FLOAT_EQ(cap.CostFracByYearElec[y], 0.1f);
         EXPECT_FLOAT_EQ(cap.CostPctByYearUtil[kElec][y], 10);
@@ -195,7 +201,7 @@ TEST(NormaliseBCCashFlow, ElectricityFractionsAreTheYearsInUse) {
     hold(cap, {10, 20, 70});
     cap.CapCostPctUtil[kElec] = 25;
     for (int y = 1; y <= 5; ++y) cap.CostPctByYearUtil[kElec][y] = std::array<float, 5>{2, 5, 8, 6, 4}[y - 1];
-    NormaliseBCCashFlow(*m, Facility::NPP, PercentsOfYears::Kept);
+    NormaliseBCCashFlow(*m, Facility::NPP);
     EXPECT_EQ(cap.CostFracByYearElec[1], 0.08f);
     EXPECT_EQ(cap.CostFracByYearElec[2], 0.08f);
     EXPECT_EQ(cap.CostFracByYearElec[3], 0.09f);
