@@ -155,7 +155,7 @@ void sayDepreciationTaken(const CaseModel& m, MessageSink& p) {
     std::vector<Taken> taken;
     for (Facility f : kAllFacilities) {
         if (!m.selected(f)) continue;
-        const std::int32_t held = f == Facility::NPP ? m.gen.DepPeriod : m[f].fin.DepPeriod;
+        const std::int32_t held = DepreciationPeriodHeld(m, f);
         const std::int32_t used = DepreciationPeriodInUse(m, f);
         if (held == used) continue;
         const std::int32_t oper = m[f].ts.OperPeriod;

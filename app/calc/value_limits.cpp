@@ -205,7 +205,7 @@ void periods(const CaseModel& m, Facility f, Limits& l) {
         l.nonNegative(quoted("Cooling period for spent fuel"), ts.SpentFuelCoolPeriod);
         l.nonNegative(quoted("Cooling period for waste"), ts.WasteCoolPeriod);
     }
-    l.nonNegative(quoted("Depreciation period (yrs)"), f == Facility::NPP ? m.gen.DepPeriod : r.fin.DepPeriod);
+    l.nonNegative(quoted("Depreciation period (yrs)"), DepreciationPeriodHeld(m, f));
     l.nonNegative(quoted("Return period of market borrowings (yrs)"), r.fin.BorrowRepayYrs);
 }
 

@@ -47,9 +47,12 @@ std::int32_t DepreciationPeriodFor(std::int32_t depPeriod, std::int32_t operPeri
     return 40;
 }
 
+std::int32_t DepreciationPeriodHeld(const CaseModel& m, Facility f) {
+    return f == Facility::NPP ? m.gen.DepPeriod : m[f].fin.DepPeriod;
+}
+
 std::int32_t DepreciationPeriodInUse(const CaseModel& m, Facility f) {
-    const std::int32_t held = f == Facility::NPP ? m.gen.DepPeriod : m[f].fin.DepPeriod;
-    return DepreciationPeriodFor(held, m[f].ts.OperPeriod);
+    return DepreciationPeriodFor(DepreciationPeriodHeld(m, f), m[f].ts.OperPeriod);
 }
 
 void CopyChronologyTo(CaseModel& m, Facility f) {

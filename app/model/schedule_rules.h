@@ -48,8 +48,12 @@ std::optional<std::string> SetMainPagePeriods(TimeSchedule& ts, double constPeri
 // 35 for 81..100 and 40 above.
 std::int32_t DepreciationPeriodFor(std::int32_t depPeriod, std::int32_t operPeriod);
 
-// The depreciation period a facility's engine takes (the NPP's is the
-// case's own): the one the case holds, by the rule above within the
+// The depreciation period a facility's box holds: the NPP's is the case's
+// own (the main page's), the others' their capital screens'.
+std::int32_t DepreciationPeriodHeld(const CaseModel& m, Facility f);
+
+// The depreciation period a facility's engine takes: the one the case
+// holds (DepreciationPeriodHeld), by the rule above within the
 // facility's operating period, as the case reader gives it. The case keeps
 // the period as given, so a shortened operating period estimates as its
 // case read back, and put right gives the untouched estimate.
