@@ -3,6 +3,7 @@
 #include <cmath>
 #include <memory>
 
+#include "base/entry_rules.h"
 #include "capital/equipment_cost.h"
 #include "decom/yearwise_decom.h"
 #include "om/energy_cost.h"
@@ -150,11 +151,38 @@ std::optional<DerivedFault> yearwise(CaseModel& m, Facility f) {
     return std::nullopt;
 }
 
+// A capital cost built up from a specific cost follows the rating it is
+// specific to (the NPP's thermal power, the plant's annual production), and
+// the NPP's utilities their shares of it, as the case reader works them out:
+// a rating stored on the technical details is then estimated as the case
+// read back is.
+std::optional<DerivedFault> builtUpCapital(CaseModel& m, Facility f) {
+    CapCostData& cap = m[f].cap;
+    if (cap.CapCostBuiltIn == 1 && cap.CapCostOption == 0) {
+        const double rating = f == Facility::NPP ? m.techNPP.ThermalPower : m.techZ2IZ.RatedAnnualProd;
+        const double total = rating * static_cast<double>(cap.SpCapCost);
+        if (!fitsFourBytes(total)) return tooLarge(f, "capital cost");
+        cap.TotCapCost = static_cast<float>(total);
+    }
+    if (f != Facility::NPP) return std::nullopt;
+    for (Utility u : kAllUtilities) {
+        const double part = static_cast<double>(cap.TotCapCost) * cap.CapCostPctUtil[u] / 100.0;
+        if (!fitsFourBytes(part)) return tooLarge(f, "capital cost of its utilities");
+        cap.CapCostUtil[u] = static_cast<float>(part);
+    }
+    return std::nullopt;
+}
+
 // The figures worked out on `work` in the order they feed each other. A
 // refusal returns at once and leaves `work` part done: callers work on a
 // copy.
 std::optional<DerivedFault> followOn(CaseModel& work) {
     std::optional<DerivedFault> waits;
+    // The capital totals come first: the year-wise O&M of a block estimate
+    // is a share of them.
+    for (Facility f : {Facility::NPP, Facility::Z2IZ})
+        if (work.takesPart(f))
+            if (auto fault = builtUpCapital(work, f)) return fault;
     auto active = [&work](Facility f) { return f != Facility::NPP && work.takesPart(f); };
     if (active(Facility::Z2IZ) && !CalcEnergyDemandZ2IZ(work)) return tooLarge(Facility::Z2IZ, "energy demand");
     if (active(Facility::H2S))

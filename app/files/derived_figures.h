@@ -1,6 +1,7 @@
 #pragma once
 // The figures a case works out from other data while their built-in option
-// is on: the storage sizing and the pipeline's inlet pressure and compressor
+// is on: the capital cost built up from a specific cost and the rating it is
+// specific to (with the NPP's utilities' shares of it), the storage sizing and the pipeline's inlet pressure and compressor
 // power from the hydrogen output, the energy the storage and the transport
 // draw, their built-in equipment costs, the energy-use charges of each
 // hydrogen facility (which depend on what the NPP and the facilities before
@@ -44,7 +45,7 @@ struct DerivedFault {
     std::vector<double> inputs;
 };
 
-// Works out again the figures of the hydrogen facilities that take part, in
+// Works out again the figures of the facilities that take part, in
 // the order they feed each other, and makes the NPP's fuel years keep within
 // its operating period. A figure that cannot be worked out (a result no
 // 4-byte field holds) changes nothing at all: the fault is returned and the

@@ -26,10 +26,13 @@ TEST(OverflowRun, AnNppEngineThatCouldNotComputeIsNamedAndNoCostIsKept) {
         // engine's figures overflow.
         {"thermal rating of 1e-30", [](CaseModel& m) { m.techNPP.ThermalPower = 1e-30f; },
          "a result is not a finite number"},
-        // 3e38 a unit for two units is beyond a 4-byte real before any engine runs.
+        // 3e38 a unit for two units is beyond a 4-byte real before any engine
+        // runs. Typed as a total: one built up from a specific cost would
+        // follow the rating.
         {"capital cost of 3e38 for two units",
          [](CaseModel& m) {
              m.techNPP.Units = 2;
+             m[Facility::NPP].cap.CapCostBuiltIn = 0;
              m[Facility::NPP].cap.TotCapCost = 3e38f;
          },
          "the capital cost of all units is not a finite number"},

@@ -537,6 +537,38 @@ TEST_F(OneResultTest, AShareWithAFractionIsTheShareEstimatedStoredAndReadBack) {
     EXPECT_EQ(g->cellString(4, 2), "25.5");
 }
 
+// A rating stored on the technical details follows into the capital cost
+// built up from its specific cost. The four-facility sample's NPP costs
+// 1.5E+06 USD/MWth over 3000 MWth, 4.5E+09; stored at 2000 MWth its total
+// is 3.0E+09, as the case read back holds it, and the main page and the
+// capital screen show that total. The estimate is the read-back one: its
+// electricity debt part is 0.013868114 USD/kWh, as the case read back gave
+// it before the change (the old total gave 0.0208021682).
+TEST_F(OneResultTest, ARatingStoredOnTheTechnicalDetailsFollowsIntoTheCapitalCost) {
+    readSample();
+    ASSERT_FLOAT_EQ(model()[Facility::NPP].cap.TotCapCost, 4.5e9f);
+    clickCell(Facility::NPP, 1, 2);  // "Edit" of the thermal rating
+    ASSERT_EQ(currentForm(), "frmTechDetOVIX");
+    clickGrid("FGTDNPP", 1, 1);
+    commitIn(editor(), "2000");
+    press("CmdStore_TDNPP");
+    press("CmdGoNext");
+    ASSERT_NE(page(), nullptr);
+    EXPECT_FLOAT_EQ(model()[Facility::NPP].cap.TotCapCost, 3.0e9f);
+    EXPECT_EQ(cell(Facility::NPP, 7), "3.00E+9");
+    const Estimate live = estimated();
+    EXPECT_NEAR(model().results.ElecCost.Debt, 0.013868114, 1e-5 * 0.013868114);
+
+    clickCell(Facility::NPP, 7, 2);  // "Edit" of the capital cost
+    ASSERT_EQ(currentForm(), "frmCapCost");
+    EXPECT_EQ(on<QLineEdit>("TxtTotalCC")->text().toStdString(), "3000");
+    prompter->clear();
+    press("CmdGoNext");
+    EXPECT_TRUE(prompter->messages.empty()) << ::testing::PrintToString(prompter->texts());
+    ASSERT_NE(page(), nullptr);
+    expectOneResult(live);
+}
+
 // With year-wise O&M and decommissioning costs in every facility, a period
 // changed on the page estimates as its case stored and read back, and put
 // right gives the untouched estimate and case. An operating period of 4

@@ -726,6 +726,19 @@ TEST_F(RefusedRunTest, AFigureOfACaseFileNoScreenTakesIsRefusedAtTheEstimate) {
 TEST_F(RefusedRunTest, AThermalRatingThatOverflowsTheEngineIsNamedNeverACostOf0) {
     const std::string sample = std::string(OVIX_SOURCE_DIR) + "/data/CaseFile/Sample_FourFacilities.cas";
     readCase(sample);
+    // The sample's capital cost is built up from 1.5E+06 USD/MWth: at such a
+    // rating it would be no 4-byte figure, and the entry is refused as the
+    // case reader refuses such a file, the rating kept.
+    const std::string kept = cell(Facility::NPP, 1);
+    prompter->clear();
+    typeIntoCell(Facility::NPP, 1, "1e35");
+    EXPECT_EQ(prompter->texts(), std::vector<std::string>{"The capital cost of NPP cannot be worked out:\ra value "
+                                                          "worked out from the values entered is too large."});
+    EXPECT_EQ(cell(Facility::NPP, 1), kept);
+    EXPECT_EQ(model().techNPP.ThermalPower, 3000.0f);
+    // Given as a typed total, the capital cost stays as typed and the rating
+    // stands: the engine's own sums overflow.
+    model()[Facility::NPP].cap.CapCostBuiltIn = 0;
     for (const char* rating : {"1e35", "3e38"}) {
         SCOPED_TRACE(rating);
         typeIntoCell(Facility::NPP, 1, QString::fromLatin1(rating));

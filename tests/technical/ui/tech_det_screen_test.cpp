@@ -471,9 +471,15 @@ TEST_F(TechDetScreenTest, EnterOnACellOpensTheEditorWithTheCursorInIt) {
 
 // A new thermal power on the screen carried through an estimate: the heat
 // cost scales with the thermal output; the electricity cost follows from the
-// whole-plant and heat costs with the new heat share and efficiency.
+// whole-plant and heat costs with the new heat share and efficiency. The
+// capital cost is given as a typed total, which a rating leaves as it is (a
+// total built up from a specific cost would follow the rating).
 TEST_F(TechDetScreenTest, ChangedThermalPowerMovesBothLevelisedCosts) {
     readCase("Sample_FourFacilities.cas");
+    CapCostData& cap = model()[Facility::NPP].cap;
+    ASSERT_EQ(cap.CapCostBuiltIn, 1);
+    cap.CapCostBuiltIn = 0;
+    const float total = cap.TotCapCost;
     prompter->clear();
     find<QPushButton>(QStringLiteral("CmdQuickEst"))->click();
     settle();
@@ -503,6 +509,7 @@ TEST_F(TechDetScreenTest, ChangedThermalPowerMovesBothLevelisedCosts) {
     EXPECT_FLOAT_EQ(after.HeatForH2, before.HeatForH2);
     EXPECT_FLOAT_EQ(after.MaxElecGen, before.MaxElecGen);
     EXPECT_FLOAT_EQ(after.ThermalEff, 0.3084f);
+    EXPECT_EQ(cap.TotCapCost, total) << "a typed total stays as typed";
     // Hand calculation. With P the thermal output, h the heat share, eta the
     // efficiency: heat = A / E(P) and elec = (W - h A) / ((1 - h) eta E(P)),
     // E proportional to P, A and W the (unchanged) present costs.
