@@ -349,12 +349,15 @@ void WriteCapCostSection(SectionWriter& out, const CaseModel& m, Facility f) {
     out.integer(years);
     out.endLine();
     // The electricity years as the estimate takes them, so the case read
-    // back shows the share it showed here and is estimated as it was.
+    // back shows the share it showed here and is estimated as it was. A
+    // share's rest (33.3 over three years leaves 11.2999992 to the last)
+    // has no 7-digit text that reads back to it: every year is written so
+    // that it does, and the case read back is estimated bit for bit.
     const auto elec = ElectricityPercentsInUse(cap, years);
     for (int y = 1; y <= years; ++y) {
-        out.single(cap.CostPctByYear[y]);
+        out.singleExact(cap.CostPctByYear[y]);
         if (f == Facility::NPP)
-            for (Utility u : kAllUtilities) out.single(u == kElec ? elec[y] : cap.CostPctByYearUtil[u][y]);
+            for (Utility u : kAllUtilities) out.singleExact(u == kElec ? elec[y] : cap.CostPctByYearUtil[u][y]);
         out.endLine();
     }
     out.integer(cap.IDCOption);

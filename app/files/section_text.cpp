@@ -54,6 +54,19 @@ void SectionWriter::single(float v) {
     number(std::isfinite(v) ? ordinaryText(v) : "0");
 }
 
+void SectionWriter::singleExact(float v) {
+    if (!std::isfinite(v)) {
+        single(v);
+        return;
+    }
+    // Read back as the reader reads a number: to 8 bytes, then to 4.
+    const auto readsBack = [v](const std::string& text) { return static_cast<float>(leadingNumber(text)) == v; };
+    std::string text = ordinaryText(v);
+    if (!readsBack(text)) text = figureText(v);
+    if (!readsBack(text)) text = significantText(static_cast<double>(v), 9);
+    number(text);
+}
+
 void SectionWriter::real8(double v) {
     number(std::isfinite(v) ? ordinaryText(v) : "0");
 }

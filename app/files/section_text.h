@@ -38,6 +38,10 @@ class SectionWriter {
 public:
     void text(std::string_view utf8);
     void single(float v);                          // 4-byte real
+    // A 4-byte real worked out rather than typed (a share's rest): its
+    // 7-digit text where that reads back to the same 4-byte value, else the
+    // shortest text that does, so the value read back is the value written.
+    void singleExact(float v);
     void real8(double v);                          // 8-byte real
     void integer(long long v);                     // 2- and 4-byte integers
     void money(float value, double exchangeRate);  // written as value / rate, 8-byte

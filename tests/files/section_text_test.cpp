@@ -188,6 +188,35 @@ TEST(SectionRoundTrip, EdgeValuesReadBackUnchanged) {
     EXPECT_TRUE(r.atEnd());
 }
 
+// A figure worked out is written so that it reads back bit for bit: as the
+// 7-digit text where that reads back (a whole share, 33.33, 5.5), with the
+// digits it needs where not (33.3 - 22 in 4 bytes is 11.2999992, which "11.3"
+// would read back as 11.3000002); and every 4-byte value of a random sample
+// reads back unchanged.
+TEST(SectionRoundTrip, WorkedOutFiguresReadBackBitForBit) {
+    struct C {
+        float value;
+        const char* written;
+    } cases[] = {{25.0f, " 25 "}, {33.33f, " 33.33 "}, {5.5f, " 5.5 "}, {33.3f - 22.0f, " 11.299999 "}};
+    for (const C& c : cases) {
+        SectionWriter w;
+        w.singleExact(c.value);
+        EXPECT_EQ(w.bytes(), c.written);
+        SectionReader r(w.bytes());
+        EXPECT_EQ(r.single(), c.value) << c.written;
+    }
+    std::mt19937 gen(4711);
+    std::uniform_real_distribution<float> share(0.0f, 100.0f);
+    for (int i = 0; i < 2000; ++i) {
+        const float v = share(gen);
+        SectionWriter w;
+        w.singleExact(v);
+        w.endLine();
+        SectionReader r(w.bytes());
+        EXPECT_EQ(r.single(), v) << w.bytes();
+    }
+}
+
 // Random values written and read back agree within the format's digits; money
 // written at one rate and read at another scales by their ratio.
 TEST(SectionRoundTrip, RandomValues) {

@@ -537,6 +537,35 @@ TEST_F(OneResultTest, AShareWithAFractionIsTheShareEstimatedStoredAndReadBack) {
     EXPECT_EQ(g->cellString(4, 2), "25.5");
 }
 
+// A share with a fraction spread again over a shortened construction
+// period reads back bit for bit. 33.3 over three years leaves the last year
+// 33.3 - 22 = 11.2999992 in 4 bytes, whose 7-digit text "11.3" reads back as
+// 11.3000002; so do 66.6 over 7 (60 + 6.6), 40.7 over 4 (30 + 10.7), 50.1
+// over 3 (34 + 16.1) and 12.3 over 4 (9 + 3.3). Live and read back, the
+// estimate is the same to the last bit and the page shows the same share.
+TEST_F(OneResultTest, AFractionalShareSpreadAgainReadsBackBitForBit) {
+    readSample("Sample_NPPOnly.cas");
+    struct Spread {
+        const char* share;
+        const char* years;
+    } cases[] = {{"33.3", "3"}, {"66.6", "7"}, {"40.7", "4"}, {"50.1", "3"}, {"12.3", "4"}};
+    for (const Spread& c : cases) {
+        SCOPED_TRACE(std::string(c.share) + " over " + c.years);
+        typeIntoCell(Facility::NPP, kNppElecShareRow, c.share);
+        typeInto("TxtTPConst", c.years);
+        ASSERT_EQ(estimate(), kNppCompleted);
+        const RunResults live = model().results;
+
+        readBack(store("Spread.cas"));
+        EXPECT_EQ(cell(Facility::NPP, kNppElecShareRow), c.share);
+        EXPECT_EQ(estimate(), kNppCompleted);
+        EXPECT_TRUE(model().results == live) << "stored and read back";
+
+        prompter->queueAnswer(MsgAnswer::No);  // the estimate's entries are not stored
+        readBack(kNppOnlySample);
+    }
+}
+
 // A rating stored on the technical details follows into the capital cost
 // built up from its specific cost. The four-facility sample's NPP costs
 // 1.5E+06 USD/MWth over 3000 MWth, 4.5E+09; stored at 2000 MWth its total
