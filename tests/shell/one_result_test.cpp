@@ -566,6 +566,56 @@ TEST_F(OneResultTest, AFractionalShareSpreadAgainReadsBackBitForBit) {
     }
 }
 
+// A share typed into the cash flow and left open, without Enter, is taken
+// by "Hide Base cost Cash flow" as Store and Proceed take an open entry:
+// 40 % in the first construction year is stored. A No when the screen is
+// left after a Hide leaves the case as the screen found it (the 40 stored
+// before), though the Hide wrote the grid's 50 into it.
+TEST_F(OneResultTest, ACashFlowShareTypedWithoutEnterIsTakenByHide) {
+    readSample("Sample_NPPOnly.cas");
+    const CapCostData& cap = model()[Facility::NPP].cap;
+    ASSERT_EQ(cap.CostPctByYear[1], 10);
+    auto typeFirstYear = [&](const char* share, bool enter) {
+        clickGrid("FGBCCF", 1, 1);
+        CellEditor& e = editor();
+        ASSERT_TRUE(e.isOpen());
+        e.textBox()->selectAll();
+        typeText(e.textBox(), share);
+        if (enter) QTest::keyClick(e.textBox(), Qt::Key_Return);
+        settle();
+    };
+
+    clickCell(Facility::NPP, kNppElecShareRow, 2);  // "Edit": the cash flow
+    ASSERT_EQ(currentForm(), "frmCapCost");
+    ASSERT_TRUE(shown("FrameBCCF"));
+    typeFirstYear("40", false);
+    press("cmdBCCF");
+    EXPECT_FALSE(shown("FrameBCCF"));
+    press("CmdStore_CapCost");
+    EXPECT_EQ(cap.CostPctByYear[1], 40);
+    double sum = 0;
+    for (int y = 1; y <= 5; ++y) sum += cap.CostPctByYear[y];
+    EXPECT_NEAR(sum, 100, 1e-4) << "the later years take the rest";
+    const auto stored = cap.CostPctByYear;
+
+    press("cmdBCCF");  // shown again, from the case
+    ASSERT_TRUE(shown("FrameBCCF"));
+    EXPECT_EQ(grid("FGBCCF")->cellString(1, 1), "40");
+    typeFirstYear("50", true);
+    press("cmdBCCF");
+    EXPECT_EQ(cap.CostPctByYear[1], 50) << "a Hide writes the grid into the case";
+    prompter->clear();
+    prompter->queueAnswer(MsgAnswer::No);
+    press("CmdGoNext");
+    ASSERT_NE(page(), nullptr);
+    EXPECT_EQ(prompter->texts(), (std::vector<std::string>{
+                                     "Capital cost details for NPP are not stored\r\r"
+                                     "If you have changed any data then please store the data.\r\r"
+                                     "If you don't store data, it may result in an error\r\r"
+                                     "Do you want to store the data?"}));
+    EXPECT_EQ(cap.CostPctByYear, stored) << "No leaves the case as the screen found it";
+}
+
 // A rating stored on the technical details follows into the capital cost
 // built up from its specific cost. The four-facility sample's NPP costs
 // 1.5E+06 USD/MWth over 3000 MWth, 4.5E+09; stored at 2000 MWth its total

@@ -170,7 +170,8 @@ void FrmCapCost::layOutFinance(QGroupBox* capCost) {
     roe->hide();
     cmdBCCF_ = button(fin, "cmdBCCF", kShowCashFlow, 120, 1500, 1515, 540);
     cmdBCCF_->hide();
-    connect(cmdBCCF_, &QPushButton::clicked, this, [this] { cashFlowClicked(); });
+    // A share left typed in a cell is taken first, as Store and Proceed take it.
+    connect(cmdBCCF_, &QPushButton::clicked, this, [this] { if (commitOpenEdit()) cashFlowClicked(); });
 
     financeBoxes_ = {txtEqt_, txtDbt_, txtROE_, txtBorrowInt_, txtBorrowretYrs_, txtTaxRate_, txtDepPeriod_};
     static constexpr std::array<EntryKind, kFinanceBoxes> kKinds{

@@ -69,6 +69,23 @@ const FacilityTexts& textsOf(FacilityCode c) { return kTexts[static_cast<std::si
 
 }  // namespace
 
+struct FrmCapCost::AsStored {
+    CapCostData cap;
+    StorageEquipmentH2S storageEq;
+    TransportEquipmentH2T transportEq;
+};
+
+void FrmCapCost::keepAsStored() {
+    asStored_ = std::make_unique<AsStored>(AsStored{m_[f_].cap, m_.storageEq, m_.transportEq});
+}
+
+void FrmCapCost::putBackAsStored() {
+    if (!asStored_) return;
+    m_[f_].cap = asStored_->cap;
+    m_.storageEq = asStored_->storageEq;
+    m_.transportEq = asStored_->transportEq;
+}
+
 FrmCapCost::FrmCapCost(ScreenContext& ctx)
     : ctx_(ctx), m_(ctx.model), st_(ctx.state), f_(fromCode(ctx.state.CurFacility)), code_(ctx.state.CurFacility) {
     setObjectName(QLatin1String(formName(ScreenName::CapCost)));
@@ -82,6 +99,7 @@ FrmCapCost::FrmCapCost(ScreenContext& ctx)
     frame_->hideMenuEntries({textsOf(code_).menuEntry});
     CapCostData& cap = m_[f_].cap;
     cap.CapCostBuiltInSaved = cap.CapCostBuiltIn;  // the undo point of the built-in box
+    keepAsStored();
     FillCapCostForm();
     frameCCMH_->hide();
     frameCCSH_->hide();
@@ -236,11 +254,14 @@ bool FrmCapCost::commitOpenEdit() { return editor_->commit(); }
 
 void FrmCapCost::askToStore() {
     if (!frame_->beginLeave()) return;
-    frame_->askToStore(0, ctx_.prompter, st_, st_.CurFacilityTag, "Capital cost", [this] {
-        CapCostData& cap = m_[f_].cap;
-        StoreCapitalCost();
-        cap.CapCostBuiltInSaved = cap.CapCostBuiltIn;
+    bool storedNow = false;
+    frame_->askToStore(0, ctx_.prompter, st_, st_.CurFacilityTag, "Capital cost", [this, &storedNow] {
+        storeClicked();
+        storedNow = true;
     });
+    // Not stored when asked: the case is left as the screen found it (or
+    // last stored it), a hidden cash flow and any option clicked included.
+    if (!frame_->stored(0) && !storedNow) putBackAsStored();
 }
 
 void FrmCapCost::unload() {
@@ -258,6 +279,7 @@ void FrmCapCost::markNotStored() { frame_->markChanged(); }
 void FrmCapCost::storeClicked() {
     StoreCapitalCost();
     m_[f_].cap.CapCostBuiltInSaved = m_[f_].cap.CapCostBuiltIn;
+    keepAsStored();
 }
 
 void FrmCapCost::updateDatabaseClicked() {

@@ -20,6 +20,7 @@
 // what they were filled with unless the user typed over them.
 
 #include <array>
+#include <memory>
 #include <string>
 #include <vector>
 
@@ -269,6 +270,15 @@ private:
 
     // The total held behind TxtTCC.
     double tcc_ = 0;
+
+    // The facility's capital cost as the screen found it or last stored it:
+    // grids and options write into the case before a store (a hidden cash
+    // flow, an equipment cell, an option), and a No when the screen is left
+    // puts it back.
+    struct AsStored;
+    std::unique_ptr<AsStored> asStored_;
+    void keepAsStored();
+    void putBackAsStored();
 };
 
 }  // namespace ovix
