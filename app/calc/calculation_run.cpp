@@ -143,6 +143,16 @@ void copyH2Results(RunResults& r, Facility f, const Table<float, 15>& e) {
 
 std::string yearsText(std::int32_t n) { return ordinaryText(n) + (n == 1 ? " year" : " years"); }
 
+// The reader's rule for the operating period `oper`, said plainly: the
+// band it falls in and the depreciation period that band gives (`used`).
+std::string depreciationRuleText(std::int32_t oper, std::int32_t used) {
+    if (oper <= 20) return "an operating period of 20 years or less gives the operating period itself, " + yearsText(used);
+    if (oper > 100) return "an operating period of more than 100 years gives " + yearsText(used);
+    const std::int32_t low = (oper - 1) / 20 * 20 + 1;
+    return "an operating period of " + ordinaryText(low) + " to " + ordinaryText(low + 19) + " years gives " +
+           yearsText(used);
+}
+
 // The depreciation period a facility is estimated with, where it is not the
 // one its box holds: the operating period bounds it, as the case reader
 // takes it. The box keeps what was typed; the user is told once an
@@ -174,8 +184,8 @@ void sayDepreciationTaken(const CaseModel& m, MessageSink& p) {
             t.held < 1 ? "less than 1 year" : "more than the operating period of " + yearsText(t.oper);
         if (!text.empty()) text += "\r\r";
         text += names + ": \"Depreciation period (yrs)\" holds " + yearsText(t.held) + ", " + why +
-                ".\rThe operating period bounds it, as a read of the stored case takes it: the estimate takes " +
-                yearsText(t.used) + ". The box keeps " + ordinaryText(t.held) + ".";
+                ".\rAs a read of the stored case does, the estimate takes the period from the operating period: " +
+                depreciationRuleText(t.oper, t.used) + ". The box keeps " + ordinaryText(t.held) + ".";
     }
     p.message(text, MsgIcon::Information, "Information message");
 }

@@ -329,20 +329,26 @@ struct Typo {
 
 // What the estimate of the four-facility sample says, before the
 // facilities computed, when it takes a depreciation period other than the
-// box's (`held`, above the operating period `oper`): the period it takes.
+// box's (`held`, above the operating period `oper`): the reader's rule for
+// that operating period, in words (`rule`).
 std::vector<std::string> saidWithDepreciationTaken(const std::string& held, const std::string& oper,
-                                                   const std::string& taken) {
+                                                   const std::string& rule) {
     auto years = [](const std::string& n) { return n + (n == "1" ? " year" : " years"); };
     std::vector<std::string> said{"NPP, Z2IZ, H2S and H2T: \"Depreciation period (yrs)\" holds " + years(held) +
                                   ", more than the operating period of " + years(oper) +
-                                  ".\rThe operating period bounds it, as a read of the stored case takes it: the "
-                                  "estimate takes " + years(taken) + ". The box keeps " + held + "."};
+                                  ".\rAs a read of the stored case does, the estimate takes the period from the "
+                                  "operating period: " + rule + ". The box keeps " + held + "."};
     said.insert(said.end(), kRunCompleted.begin(), kRunCompleted.end());
     return said;
 }
 // The same for an operating period typed below the sample's depreciation
 // period of 20 years, which then takes the operating period.
-std::vector<std::string> saidWithOperatingPeriod(const char* years) { return saidWithDepreciationTaken("20", years, years); }
+std::vector<std::string> saidWithOperatingPeriod(const char* years) {
+    return saidWithDepreciationTaken(
+        "20", years,
+        "an operating period of 20 years or less gives the operating period itself, " + std::string(years) +
+            (std::string(years) == "1" ? " year" : " years"));
+}
 
 // A period typed in passing and put right cuts nothing of the case: the
 // estimate between takes the fuel years and construction shares within the
@@ -697,7 +703,7 @@ TEST_F(OneResultTest, ADepreciationPeriodTakenOtherwiseIsSaid) {
     for (const char* typed : {"41", "250"}) {
         SCOPED_TRACE(typed);
         typeInto("TxtDepPeriod", typed);
-        EXPECT_EQ(estimated(saidWithDepreciationTaken(typed, "40", "20")), twenty);
+        EXPECT_EQ(estimated(saidWithDepreciationTaken(typed, "40", "an operating period of 21 to 40 years gives 20 years")), twenty);
         EXPECT_EQ(find<QLineEdit>("TxtDepPeriod")->text().toStdString(), typed);
         EXPECT_EQ(model().gen.DepPeriod, std::stoi(typed));
     }
