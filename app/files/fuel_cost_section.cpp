@@ -13,6 +13,18 @@ namespace {
 // The process heads in file order; heads beyond them are filed uninterpreted.
 enum : int { kPurchaseHead = 1, kConversionHead = 2, kEnrichmentHead = 3, kFabricationHead = 4 };
 
+// Sub heads of the enrichment head that are measures, not money: the feed,
+// tail and product assays (per cent) and the separative work per kg.
+constexpr int kLastMeasureSubHead = 4;
+
+// Money is filed in dollars, divided by the exchange rate, so that a file
+// reads the same in every currency. The enrichment measures are the same in
+// every currency and are filed as held: through the money rule at a rate of
+// 1, so that a file written in dollars keeps the bytes it always had.
+double subHeadRate(int head, int sub, double rate) {
+    return head == kEnrichmentHead && sub >= 1 && sub <= kLastMeasureSubHead ? 1.0 : rate;
+}
+
 // Tags stand in the file where the head names would be: "MH 2FT 1" for main
 // head 2 of type 1, "SH 3MH 2FT 1" for its sub head 3.
 std::string mainHeadTag(int type, int head) {
@@ -67,9 +79,7 @@ void writeType(SectionWriter& out, const FuelCostFEData& fe, int i, double rate)
         out.endLine();
         for (int k = 1; k <= subs; ++k) {
             out.line(subHeadTag(i, j, k));
-            // Every sub-head value is filed as money, assays and SWU figures
-            // included: existing files rely on it.
-            out.money(fe.FuelSHValue[i](j, k), rate);
+            out.money(fe.FuelSHValue[i](j, k), subHeadRate(j, k, rate));
             out.endLine();
         }
     }
@@ -105,7 +115,10 @@ void readType(SectionReader& in, FuelCostFEData& fe, int i, double rate, std::in
         fe.FuelNSubHeads(i, j) = subs;
         for (int k = 1; k <= subs; ++k) {
             in.variant();  // tag
-            fe.FuelSHValue[i](j, k) = in.money(rate);
+            // A file written in another currency before the measures were
+            // filed as held carries them divided by its rate; nothing in it
+            // tells, so they are taken as they stand.
+            fe.FuelSHValue[i](j, k) = in.money(subHeadRate(j, k, rate));
         }
     }
 }

@@ -96,15 +96,19 @@ TEST(FuelCostFESection, WrittenTextOfTheDefaults) {
     EXPECT_EQ(writeFE(*m), expected);
 }
 
-// Every sub-head value is filed as money, assays included: 0.711 at rate 2
-// is filed as half of it. Money is the 4-byte value over the rate at 15
-// digits: 4-byte 713.88 is 713.8800048828125, half of it 356.940002441406.
+// Money is the 4-byte value over the rate at 15 digits: 4-byte 713.88 is
+// 713.8800048828125, half of it 356.940002441406, and the SWU rate of 120 is
+// filed as 60. The enrichment measures are no money: at rate 2 the feed
+// assay is filed as held, 4-byte 0.711 at 15 digits (0.711000025272369),
+// as a file written at rate 1 holds it; 4-byte 5.83 SWU per kg likewise.
 TEST(FuelCostFESection, WrittenTagsAndMoney) {
     auto m = newCase(2.0);
     fillTwoTypes(*m);
     const std::string text = writeFE(*m);
     EXPECT_NE(text.find("MH 3FT 1\r\n 0.5 " + pad(9) + " 0 " + pad(11) + " 356.940002441406 \r\n 5 \r\n"), std::string::npos);
-    EXPECT_NE(text.find("SH 1MH 3FT 1\r\n 0.355500012636185 \r\n"), std::string::npos);
+    EXPECT_NE(text.find("SH 1MH 3FT 1\r\n 0.711000025272369 \r\n"), std::string::npos);
+    EXPECT_NE(text.find("SH 4MH 3FT 1\r\n 5.82999992370605 \r\n"), std::string::npos);
+    EXPECT_NE(text.find("SH 5MH 3FT 1\r\n 60 \r\n"), std::string::npos);
     EXPECT_NE(text.find("SH 2MH 5FT 1\r\n 1 \r\n"), std::string::npos);
     EXPECT_NE(text.find("MH 1FT 2\r\n"), std::string::npos);
 }
@@ -205,18 +209,33 @@ TEST(FuelCostSections, RoundTripWithDerivedFields) {
     EXPECT_EQ(be.RecoveredThValue, 20.0f);
 }
 
-// A feed assay of 0.711 % written under rate 2 comes back halved when read
-// while a currency of rate 1 is selected: every sub-head value is money.
-TEST(FuelCostFESection, SubHeadValuesFollowTheExchangeRate) {
+// Written under rate 2 and read while a currency of rate 1 is selected:
+// the feed, tail and product assays and the SWU per kg come back as they
+// were held (0.711, 0.25 and 4 %, 5.83), every other sub-head value halved,
+// the SWU rate and the values of a head beyond the four included.
+TEST(FuelCostFESection, OnlyMoneySubHeadsFollowTheExchangeRate) {
     auto w = newCase(2.0);
     fillTwoTypes(*w);
     const std::string text = writeFE(*w);
     auto r = newCase(1.0);
     SectionReader in(text);
     EXPECT_TRUE(ReadFuelCostFESection(in, *r));
-    EXPECT_FLOAT_EQ(r->fuelFE.FuelSHValue[1](3, 1), 0.3555f);
-    EXPECT_FLOAT_EQ(r->fuelFE.FeedAssay[1], 0.003555f);
-    EXPECT_FLOAT_EQ(r->fuelFE.PurchRate[1][kNatOrLEU], 50.0f);
+    const FuelCostFEData& fe = r->fuelFE;
+    const float enrichment[] = {0.711f, 0.25f, 4, 5.83f, 60};
+    for (int k = 1; k <= 5; ++k) EXPECT_EQ(fe.FuelSHValue[1](3, k), enrichment[k - 1]) << k;
+    EXPECT_FLOAT_EQ(fe.FeedAssay[1], 0.00711f);
+    EXPECT_FLOAT_EQ(fe.TailAssay[1], 0.0025f);
+    EXPECT_FLOAT_EQ(fe.EnrichAssay[1], 0.04f);
+    EXPECT_EQ(fe.SWUperKg[1], 5.83f);
+    EXPECT_EQ(fe.SWURate[1], 60.0f);
+    EXPECT_EQ(fe.PurchRate[1][kNatOrLEU], 50.0f);
+    EXPECT_EQ(fe.ConvRate[1][kNatOrLEU], 4.0f);
+    EXPECT_EQ(fe.FabRate[1], 125.0f);
+    EXPECT_EQ(fe.FuelSHValue[1](5, 1), 0.5f);
+    EXPECT_EQ(fe.FuelSHValue[1](5, 2), 1.0f);
+    EXPECT_EQ(fe.FuelSHValue[2](1, 5), 25.0f);
+    // The feed factor is that of the assays as held: 0.0375 / 0.00461.
+    EXPECT_NEAR(fe.FeedFactor[1], 8.134490, 5e-6);
 }
 
 // Years of use are kept within the NPP's operating period (40): an end year

@@ -1,0 +1,267 @@
+// One case, one result in every currency: the feed, tail and product assays
+// and the separative work per kg of the enrichment head are the same figures
+// in every currency, on the fuel screen, in the per-kg costs a commit works
+// out, in the case file and in the library's front-end fuel file. A case in
+// a currency of rate r gives r times its dollar results, whichever currency
+// a file was written in. On the real start-up screen with the shipped
+// currency list, the main page, the fuel screen, the shipped samples and
+// library, and the real engine libraries.
+
+#include <filesystem>
+#include <fstream>
+#include <sstream>
+#include <string>
+#include <vector>
+
+#include <QListWidget>
+
+#include "engines/in_temp_folder.h"
+#include "fuel_screen_fixture.h"
+#include "shell/case_commands.h"
+
+namespace ovix::test {
+namespace {
+
+const std::vector<std::string> kRunCompleted{"Nuclear Power Plant seamless completed", "Z2IZ seamless completed",
+                                             "H2S seamless completed", "H2T seamless completed"};
+
+// The enrichment head of the samples and of the shipped plant: feed 0.711 %,
+// tails 0.25 %, product 4.5 %, 6.87 SWU per kg.
+const std::vector<std::string> kEnrichmentShown{"0.711", "0.25", "4.5", "6.87"};
+constexpr int kEnrichmentHead = 3, kSWURateRow = 5;
+
+std::string bytesOf(const std::string& path) {
+    std::ifstream in(path, std::ios::binary);
+    std::ostringstream s;
+    s << in.rdbuf();
+    return s.str();
+}
+
+// Every money figure a run leaves: the NPP's energy costs and their shares
+// in the hydrogen facilities, each facility's hydrogen cost parts and the
+// energy costs the hydrogen engines were given.
+std::vector<float> moneyOf(const RunResults& r) {
+    std::vector<float> v;
+    for (const EnergyCostParts* p : {&r.ElecCost, &r.ThermCost, &r.NPPShareZ2IZ, &r.NPPShareH2S, &r.NPPShareH2T})
+        for (float x : {p->Debt, p->Equity, p->OM, p->Refurb, p->Consum, p->Decom, p->Fuel, p->Total})
+            v.push_back(x);
+    for (const H2CostParts* p : {&r.H2CostNPP, &r.H2CostZ2IZ, &r.H2CostH2S, &r.H2CostH2T})
+        for (const std::optional<float>* x : {&p->Debt, &p->Equity, &p->Fuel, &p->Consum, &p->OM, &p->Refurb,
+                                              &p->Decom})
+            v.push_back(valueOr0(*x));
+    for (float x : r.NPPEnergyCosts) v.push_back(x);
+    return v;
+}
+
+// `got` is `factor` times `dollars`, figure by figure, to the 4-byte
+// rounding of the run (and the cent the per-kg costs are rounded to).
+void expectTimes(const std::vector<float>& got, const std::vector<float>& dollars, double factor) {
+    ASSERT_EQ(got.size(), dollars.size());
+    for (std::size_t i = 0; i < got.size(); ++i) {
+        const double want = factor * dollars[i];
+        EXPECT_NEAR(got[i], want, 1e-5 * std::fabs(want)) << "figure " << i;
+    }
+}
+
+class FuelCurrencyTest : public FuelScreenTest {
+protected:
+    void SetUp() override {
+        FuelScreenTest::SetUp();
+        // Started again, so that the start-up screen offers the shipped
+        // currency list now in the program folder.
+        start(ShellSetup{});
+        clearRecords();
+    }
+
+    // A currency of the start-up screen's list, clicked as the user does.
+    void choose(const char* currency, double rate) {
+        ASSERT_NE(splash(), nullptr);
+        QListWidget* list = splash()->currencyList();
+        const auto items = list->findItems(QString::fromLatin1(currency), Qt::MatchExactly);
+        ASSERT_EQ(items.size(), 1) << currency;
+        QTest::mouseClick(list->viewport(), Qt::LeftButton, {}, list->visualItemRect(items[0]).center());
+        ASSERT_EQ(model().currency.SelectedCurrency, currency);
+        ASSERT_DOUBLE_EQ(model().currency.ExchangeRate, rate);
+    }
+    // "Go Back" to the start-up screen; nothing of the road left is kept.
+    void backToStart() {
+        if (CaseHasUnstoredEntries(model(), state())) prompter->queueAnswer(MsgAnswer::No);
+        find<QPushButton>("CmdGoPrevious")->click();
+        settle();
+        ASSERT_TRUE(prompter->allAnswersUsed());
+        prompter->clear();
+    }
+
+    // The enrichment sub heads of the first fuel type, reached by the menu.
+    std::vector<std::string> enrichmentShown() {
+        openFrontEnd();
+        openSubHeads(0, kEnrichmentHead);
+        std::vector<std::string> shown;
+        for (int row = 1; row <= 4; ++row) shown.push_back(grid("FGFSH")->cellString(row, 1));
+        return shown;
+    }
+    // The SWU rate typed again as the grid shows it and committed, which
+    // works out the per-kg costs again from every figure of the type.
+    std::string retypeSWURate() {
+        const std::string shown = grid("FGFSH")->cellString(kSWURateRow, 1);
+        edit("FGFSH", kSWURateRow, 1, QString::fromStdString(shown));
+        EXPECT_TRUE(prompter->messages.empty()) << ::testing::PrintToString(prompter->texts());
+        return shown;
+    }
+    void storeAndProceed() {
+        press("CmdStore_FuelCost_FE");
+        press("CmdGoNext_0");
+        ASSERT_NE(page(), nullptr);
+    }
+    std::vector<float> estimated() {
+        EXPECT_EQ(estimate(), kRunCompleted);
+        return moneyOf(model().results);
+    }
+
+    // The sample in a currency: its enrichment sub heads as shown, the SWU
+    // rate retyped as shown and the front end stored, and the estimate.
+    struct Road {
+        std::vector<std::string> enrichment;
+        std::string swuRate;
+        std::vector<float> money;
+    };
+    Road sampleAfterAFuelCommit(const char* currency, double rate) {
+        choose(currency, rate);
+        readSample();
+        Road r;
+        r.enrichment = enrichmentShown();
+        r.swuRate = retypeSWURate();
+        storeAndProceed();
+        r.money = estimated();
+        return r;
+    }
+
+    // "Update and store Case" under a name in the program folder.
+    std::string storeCase(const std::string& name) {
+        const std::string file = program.file(name);
+        prompter->queuePath(file);
+        find<QPushButton>("CmdStoreCase")->click();
+        settle();
+        EXPECT_TRUE(std::filesystem::exists(file)) << ::testing::PrintToString(prompter->texts());
+        return file;
+    }
+    void readCase(const std::string& file) {
+        prompter->queuePath(file);
+        click("cmdReadCase");
+        ASSERT_NE(page(), nullptr);
+        ASSERT_TRUE(prompter->messages.empty()) << ::testing::PrintToString(prompter->texts());
+    }
+    // A new case of the four shipped library entries.
+    void newCaseFromLibrary() {
+        newCase();
+        for (Facility f : kAllFacilities) {
+            tick(f);
+            loadShippedEntry(f);
+        }
+        ASSERT_TRUE(prompter->messages.empty()) << ::testing::PrintToString(prompter->texts());
+    }
+
+    InTempFolder engineTraces;
+};
+
+// In euros (0.9), yen (150) and a currency of 85 the enrichment sub heads
+// show the case's figures, the SWU rate shows 120 dollars at the rate, and
+// after it is retyped as shown, which works out the per-kg costs again, and
+// stored, every money figure of the estimate is the rate times the dollar
+// estimate of the same road.
+TEST_F(FuelCurrencyTest, AFuelCommitInAnyCurrencyGivesTheDollarEstimateAtTheRate) {
+    const Road dollars = sampleAfterAFuelCommit("USD", 1);
+    EXPECT_EQ(dollars.enrichment, kEnrichmentShown);
+    EXPECT_EQ(dollars.swuRate, "120");
+    struct Currency {
+        const char* name;
+        double rate;
+        const char* swuRate;  // 120 x rate
+    } currencies[] = {{"EUR", 0.9, "108"}, {"JPY", 150, "18000"}, {"INR", 85, "10200"}};
+    for (const Currency& c : currencies) {
+        SCOPED_TRACE(c.name);
+        backToStart();
+        const Road road = sampleAfterAFuelCommit(c.name, c.rate);
+        EXPECT_EQ(road.enrichment, kEnrichmentShown);
+        EXPECT_EQ(road.swuRate, c.swuRate);
+        expectTimes(road.money, dollars.money, c.rate);
+    }
+}
+
+// A case stored in yen after a fuel commit, and the library's front-end
+// fuel file written in yen, read and loaded in dollars: the enrichment sub
+// heads are the figures they were, and the estimate is that of the
+// untouched sample, or of the untouched library entries.
+TEST_F(FuelCurrencyTest, FilesWrittenInYenReadTheSameInDollars) {
+    {
+        SCOPED_TRACE("case file");
+        choose("USD", 1);
+        readSample();
+        const std::vector<float> untouched = estimated();
+        backToStart();
+
+        choose("JPY", 150);
+        readSample();
+        EXPECT_EQ(enrichmentShown(), kEnrichmentShown);
+        retypeSWURate();
+        storeAndProceed();
+        const std::string yen = storeCase("Yen.cas");
+        backToStart();
+
+        choose("USD", 1);
+        readCase(yen);
+        EXPECT_EQ(enrichmentShown(), kEnrichmentShown);
+        press("CmdGoNext_0");
+        ASSERT_NE(page(), nullptr);
+        expectTimes(estimated(), untouched, 1);
+        backToStart();
+    }
+    {
+        SCOPED_TRACE("library");
+        choose("USD", 1);
+        newCaseFromLibrary();
+        const std::vector<float> untouched = estimated();
+        backToStart();
+
+        choose("JPY", 150);
+        newCase();
+        tick(Facility::NPP);
+        loadShippedEntry(Facility::NPP);
+        EXPECT_EQ(enrichmentShown(), kEnrichmentShown);
+        retypeSWURate();
+        const std::string file = program.file("DataBase/NPP/PWR1000/PWR1000_FCFE.dbf");
+        const std::string before = bytesOf(file);
+        prompter->queueAnswer(MsgAnswer::Yes);  // "Database already exist." : replace it
+        press("CmdUpDB_FuelCost_FE");
+        ASSERT_TRUE(prompter->allAnswersUsed()) << ::testing::PrintToString(prompter->texts());
+        ASSERT_NE(bytesOf(file), before) << "the entry's file is written in yen";
+        press("CmdGoNext_0");
+        ASSERT_NE(page(), nullptr);
+        backToStart();
+
+        choose("USD", 1);
+        newCaseFromLibrary();
+        EXPECT_EQ(enrichmentShown(), kEnrichmentShown);
+        press("CmdGoNext_0");
+        ASSERT_NE(page(), nullptr);
+        expectTimes(estimated(), untouched, 1);
+    }
+}
+
+// Each sample read in dollars, through the fuel screen's store and stored
+// as a case: the file is the shipped file, byte for byte.
+TEST_F(FuelCurrencyTest, TheSamplesStoredInDollarsAreTheShippedFiles) {
+    for (const char* sample : {"Sample_FourFacilities.cas", "Sample_NPPOnly.cas"}) {
+        SCOPED_TRACE(sample);
+        choose("USD", 1);
+        readSample(sample);
+        EXPECT_EQ(enrichmentShown(), kEnrichmentShown);
+        storeAndProceed();
+        const std::string shipped = bytesOf(std::string(OVIX_SOURCE_DIR) + "/data/CaseFile/" + sample);
+        EXPECT_EQ(bytesOf(storeCase(std::string("Stored_") + sample)), shipped);
+        backToStart();
+    }
+}
+
+}  // namespace
+}  // namespace ovix::test
