@@ -93,7 +93,9 @@ bool WriteCurrencyList(const std::string& programFolder, const std::vector<std::
     // Refused on the way after all (the folder was swapped since the check):
     // said as the check says it.
     if (o.refusesThePlace()) return refuse(libraryFileRefusal(file, o));
-    return refuse(o.why);
+    // A full disk or the file-size limit is said by the system without a
+    // name: the file is named as the library's writers name theirs.
+    return refuse(libraryFilePath(file) + "\r" + o.why);
 }
 
 std::optional<double> currencyRateValue(const Variant& rate) {

@@ -30,7 +30,9 @@ FileReadResult ReadCurrencyList(CurrencyList& list, const std::string& programFo
 // currencies, names and rates that do not pair up, a blank name, a rate that
 // is not a number above 0, texts a data file cannot hold (a comma, a double
 // quote, a line break or a character outside Latin-1), and a file that once
-// links are resolved lies outside the program's DataBase folder. The
+// links are resolved lies outside the program's DataBase folder. A write
+// that fails (a full disk, the file-size limit, a folder or FIFO in the
+// file's place) gives the file's path and the reason, on two lines. The
 // overwrite question is the caller's.
 bool WriteCurrencyList(const std::string& programFolder, const std::vector<std::string>& names,
                        const std::vector<std::string>& rateTexts, std::string* error = nullptr);

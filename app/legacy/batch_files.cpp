@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cctype>
+#include <cerrno>
 #include <filesystem>
 #include <system_error>
 #include <vector>
@@ -183,22 +184,26 @@ std::optional<std::vector<std::string>> quotedItems(const std::string& rest) {
     return items;
 }
 
-// Why a Copy's target was not written, worded as the runner words the
-// paths it refuses.
-std::string copyTargetFault(const fs::Outcome& o) {
+// Why a Copy did not copy, its source's fault or its target's, worded as
+// the runner words the paths it refuses.
+std::string copyFault(const fs::Outcome& o) {
+    const std::string side = o.ofSource ? "a source" : "a target";
     switch (o.fault) {
         // Its folder alone would let the user's own file take its place.
         case fs::Fault::NotWritable: return "a target this user may not write";
-        case fs::Fault::NotAFile: return "a target that is not a regular file";
+        // A FIFO or folder is judged without being waited on or read.
+        case fs::Fault::NotAFile: return side + " that is not a regular file";
         // A name that turned into a link or a folder link leading out after
         // the path was walked.
         case fs::Fault::Link: return "a path ending in a link";
         case fs::Fault::Outside: return "a folder leading out of the program folder";
-        case fs::Fault::TooLong: return "a target whose name is too long";
+        case fs::Fault::TooLong: return side + " whose name is too long";
         case fs::Fault::None:
         case fs::Fault::Failed: break;
     }
-    return "a target that could not be written (" + o.why + ")";
+    if (!o.ofSource) return "a target that could not be written (" + o.why + ")";
+    if (o.error == EACCES || o.error == EPERM) return "a source this user may not read";
+    return "a source that could not be read (" + o.why + ")";
 }
 
 bool isBareName(const std::string& s) {
@@ -313,10 +318,11 @@ std::optional<std::string> runBatchFile(const std::string& programFolder, const 
             const auto to = from ? placeBeneath(programFolder, (*items)[1], &why) : std::nullopt;
             if (!from || !to) return refuse(why);
             // As with the batch's own Copy, a source that is not there does
-            // not stop it. A target that cannot be written does: what follows
-            // would read it stale.
+            // not stop it. One that is there and cannot be read does, as a
+            // target that cannot be written does: what follows would read
+            // the target stale.
             const fs::Outcome copied = fs::copyBeneath(*from, *to);
-            if (!copied.ok() && !copied.ofSource) return refuse(copyTargetFault(copied));
+            if (!copied.ok() && !(copied.ofSource && copied.missing())) return refuse(copyFault(copied));
         } else if (line == exe.drive) {
             drive = line;
         } else if (line.rfind("CD ", 0) == 0) {

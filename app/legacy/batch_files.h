@@ -48,8 +48,10 @@ using WaitForProcess = std::function<void(int pid)>;
 // line (a line of another form, a path that mapProgramPath refuses, a
 // program line included, a Copy whose target cannot be written: a full
 // disk, the file-size limit, a file this user may not write, a folder or
-// FIFO in its place; a program that cannot be started). A Copy whose source
-// is not there (or cannot be read) goes on, as the batch's own Copy does.
+// FIFO in its place; a Copy whose source is there and cannot be read: a
+// file this user may not read, a folder or FIFO; a program that cannot be
+// started). A Copy whose source is not there goes on, as the batch's own
+// Copy does.
 std::optional<std::string> runBatchFile(const std::string& programFolder, const std::string& batchPath,
                                         const WaitForProcess& wait);
 

@@ -78,7 +78,11 @@ Outcome faultOf(Fault f, std::string why) {
     return o;
 }
 
-Outcome failed(int err) { return faultOf(Fault::Failed, std::strerror(err)); }
+Outcome failed(int err) {
+    Outcome o = faultOf(Fault::Failed, std::strerror(err));
+    o.error = err;
+    return o;
+}
 
 Outcome notAFile(const std::string& name) { return faultOf(Fault::NotAFile, quoted(name) + " is not a regular file."); }
 
@@ -681,18 +685,25 @@ Outcome copyBeneath(const Place& from, const Place& to) {
     if (ts.exists && ts.st.st_dev == source.st_dev && ts.st.st_ino == source.st_ino) return {};
     if (o = mayReplace(ts, tb.file); !o.ok()) return o;
     failWritesBeyondTheFileSizeLimit();
+    int readError = 0;
     const auto copy = [&](int out) {
         char block[65536];
         for (;;) {
             const ssize_t n = ::read(in.get(), block, sizeof block);
             if (n < 0 && errno == EINTR) continue;
-            if (n < 0) return false;
+            if (n < 0) {
+                readError = errno;
+                return false;
+            }
             if (n == 0) return true;
             if (!writeAll(out, std::string_view(block, static_cast<std::size_t>(n)))) return false;
         }
     };
     // As the batch's own Copy: no sync.
-    return replaceAt(ts, ts.exists ? &ts.st : nullptr, copy, Sync::No);
+    o = replaceAt(ts, ts.exists ? &ts.st : nullptr, copy, Sync::No);
+    // The new file was dropped; the fault is the source's.
+    if (readError != 0) return ofSource(failed(readError));
+    return o;
 }
 
 Outcome removeBeneath(const Place& p) {

@@ -7,6 +7,7 @@
 // of it, whether or not its target exists, is refused. A folder swapped for
 // a link between two steps therefore cannot lead a write out.
 
+#include <cerrno>
 #include <cstddef>
 #include <string>
 #include <string_view>
@@ -46,7 +47,11 @@ struct Outcome {
     std::string why;            // for the user; names the file where it helps
     std::size_t nameLimit = 0;  // with TooLong: the most bytes a name may have there
     bool ofSource = false;      // with a copy: the fault is its source's, not its target's
+    int error = 0;              // with Failed: the system's error number, where it gave one
     bool ok() const { return fault == Fault::None; }
+    // The file, or a folder on its way, is not there: nothing under the
+    // name could be looked at, as against one that is there and refused.
+    bool missing() const { return fault == Fault::Failed && (error == ENOENT || error == ENOTDIR); }
     // A refusal of the place itself, which checkBeneath finds before anything
     // is written (a link leading out, a name too long, a file this user may
     // not write), as against a failure the write meets on its way.
@@ -95,7 +100,8 @@ Outcome writePlainBeneath(const Place& place, std::string_view bytes);
 // name may be a link. A target that is the source's own file (the same
 // device and inode, however its name leads there) is left as it is, and the
 // copy counts as done. A fault of the source (missing, no regular file,
-// unreadable) is marked ofSource: nothing of the target was touched.
+// unreadable, a read that fails midway) is marked ofSource: the target
+// keeps what it held.
 Outcome copyBeneath(const Place& from, const Place& to);
 
 // Removes a file; its last name may not be a link, and a file that is not

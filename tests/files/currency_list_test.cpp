@@ -1,10 +1,14 @@
+#include <cstdio>
 #include <filesystem>
+#include <functional>
 
 #include <gtest/gtest.h>
 
+#include "common/child_process.h"
 #include "common/scripted_prompter.h"
 #include "common/temp_dir.h"
 #include "files/currency_list.h"
+#include "platform/beneath.h"
 
 namespace ovix {
 namespace {
@@ -147,10 +151,61 @@ TEST_F(CurrencyListFile, WriteRefusesWhatTheFileCannotHold) {
     }
 }
 
-TEST_F(CurrencyListFile, FailedWriteIsReported) {
-    std::string error;
-    EXPECT_FALSE(WriteCurrencyList(program.file("no/such/folder"), {"USD"}, {"1"}, &error));
-    EXPECT_FALSE(error.empty());
+// A write that fails names the file and the reason, whatever the reason
+// (the system words a full disk or the file-size limit without a name),
+// and leaves what stood there as it was, with no temporary file beside it.
+// Each row runs in a child process, under its file-size limit where it has
+// one: with SIGXFSZ at its default, a write beyond it would end a process
+// that did not guard against it.
+TEST_F(CurrencyListFile, AFailedWriteNamesTheFileAndTheReason) {
+    const std::string earlier = " 1 \r\nUSD\r\n1\r\n";
+    // A full list, more than 1 KiB as written.
+    std::vector<std::string> names, rates;
+    for (int i = 1; i <= 30; ++i) {
+        names.push_back("Currency number " + std::to_string(i) + " of the full list");
+        rates.push_back(std::to_string(i) + ".25");
+    }
+    struct C {
+        const char* what;
+        std::string folder;  // the program folder
+        std::function<void(const std::string& path)> arrange;
+        rlim_t fileSizeLimit;  // 0: none
+        std::string why;
+        std::function<bool(const std::string& path)> asItWas;
+    };
+    const auto earlierKept = [&](const std::string& path) { return test::readBytes(path) == earlier; };
+    const C cases[] = {
+        {"a missing program folder", program.file("no/such/folder"), [](const std::string&) {}, 0,
+         "No such file or directory", [](const std::string& path) { return !std::filesystem::exists(path); }},
+        {"a file-size limit of 1 KiB", program.path(),
+         [&](const std::string& path) { test::writeBytes(path, earlier); }, 1024, "File too large", earlierKept},
+        {"a folder in its place", program.path(),
+         [&](const std::string& path) {
+             std::filesystem::create_directories(path);
+             test::writeBytes(path + "/inside.txt", earlier);
+         },
+         0, "\"CurList.dbf\" is not a regular file.",
+         [&](const std::string& path) { return test::readBytes(path + "/inside.txt") == earlier; }},
+    };
+    for (const C& c : cases) {
+        SCOPED_TRACE(c.what);
+        const std::string path = currencyListPath(c.folder);
+        EXPECT_EQ(path, c.folder + "/DataBase/CurList.dbf");
+        std::filesystem::remove_all(path);
+        c.arrange(path);
+        const test::ChildEnd end = test::inChild([&] {
+            if (c.fileSizeLimit != 0) test::limitFileSize(c.fileSizeLimit);
+            std::string error;
+            if (WriteCurrencyList(c.folder, names, rates, &error)) return 1;
+            if (error == path + "\r" + c.why) return 0;
+            std::fprintf(stderr, "error: %s\n", error.c_str());
+            return 2;
+        });
+        EXPECT_TRUE(end.succeeded()) << end << " (1: written; 2: not said as expected)";
+        EXPECT_TRUE(c.asItWas(path));
+    }
+    for (const auto& e : std::filesystem::recursive_directory_iterator(program.path()))
+        EXPECT_FALSE(fs::isTemporaryName(e.path().filename().string())) << e.path();
 }
 
 TEST(CurrencyRate, OnlyNumbersAboveZeroAreRates) {

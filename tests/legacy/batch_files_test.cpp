@@ -296,13 +296,16 @@ TEST_F(HostileFolder, ACopyOntoItsOwnSourceLeavesTheFile) {
     }
 }
 
-// A Copy whose target cannot be written stops the batch at its line with
-// the reason, so nothing after it works on a stale copy: the next line
-// (another Copy) is not carried out, the target stays as it was and no
-// temporary file is left. A Copy whose source is not there goes on, as the
-// batch's own Copy does. Each row runs in a child process, under an alarm,
-// with its file-size limit where it has one.
-TEST_F(HostileFolder, ACopyThatCannotWriteItsTargetStopsTheBatch) {
+// A Copy whose target cannot be written, or whose source is there and
+// cannot be read, stops the batch at its line with the reason, so nothing
+// after it works on a stale copy: the next line (another Copy) is not
+// carried out, the target stays as it was and no temporary file is left.
+// A Copy whose source is not there goes on, as the batch's own Copy does.
+// Each row runs in a child process, under an alarm (a FIFO that held the
+// copy would end it), with its file-size limit where it has one. Root
+// reads any file, so as root the row of a source this user may not read
+// runs as "nobody".
+TEST_F(HostileFolder, ACopyThatCannotWriteItsTargetOrReadItsSourceStopsTheBatch) {
     const std::string source = root + "/EXEMODULE/plot_hyd.txt";
     const std::string target = root + "/Post/plot_hyd.txt";
     const std::string after = root + "/EXEMODULE/Hyd_Input.txt";
@@ -316,6 +319,7 @@ TEST_F(HostileFolder, ACopyThatCannotWriteItsTargetStopsTheBatch) {
         rlim_t fileSizeLimit;  // 0: none
         std::string why;       // empty: the batch goes on
         std::function<bool()> targetAsItWas;
+        bool asUserWhoMayNotRead = false;
     };
     const auto oldBytesKept = [&] { return test::readBytes(target) == old; };
     const Case cases[] = {
@@ -340,6 +344,29 @@ TEST_F(HostileFolder, ACopyThatCannotWriteItsTargetStopsTheBatch) {
          },
          0, "a target that is not a regular file",
          [&] { return stdfs::symlink_status(target).type() == stdfs::file_type::fifo; }},
+        {"a FIFO as its source",
+         [&] {
+             ASSERT_EQ(::mkfifo(source.c_str(), 0644), 0);
+             test::writeBytes(target, old);
+         },
+         0, "a source that is not a regular file", oldBytesKept},
+        {"a folder as its source",
+         [&] {
+             stdfs::create_directory(source);
+             test::writeBytes(source + "/inside.txt", plot);
+             test::writeBytes(target, old);
+         },
+         0, "a source that is not a regular file", oldBytesKept},
+        {"a source this user may not read (mode 0000)",
+         [&] {
+             test::writeBytes(source, plot);
+             test::writeBytes(target, old);
+             // As root the folders become nobody's and the source another
+             // user's; either way no permission bit is left on the source.
+             test::makeNotWritable({source}, {base});
+             stdfs::permissions(source, stdfs::perms::none);
+         },
+         0, "a source this user may not read", oldBytesKept, true},
         {"no source", [&] { test::writeBytes(target, old); }, 0, "", oldBytesKept},
     };
     for (const Case& c : cases) {
@@ -351,13 +378,15 @@ TEST_F(HostileFolder, ACopyThatCannotWriteItsTargetStopsTheBatch) {
             c.why.empty() ? std::nullopt : std::optional<std::string>(c.why + ": " + copy);
         const test::ChildEnd end = test::inChild([&] {
             ::alarm(20);
+            if (c.asUserWhoMayNotRead && ::geteuid() == 0 && !test::becomeNobody()) return 100;
             if (c.fileSizeLimit != 0) test::limitFileSize(c.fileSizeLimit);
             const std::optional<std::string> said = run({copy, next});
             if (said == expected) return 0;
             std::fprintf(stderr, "said: %s\n", said ? said->c_str() : "nothing");
             return 1;
         });
-        EXPECT_TRUE(end.succeeded()) << end << " (SIGALRM: held on the target; 1: not said as expected)";
+        EXPECT_TRUE(end.succeeded()) << end
+                                     << " (SIGALRM: held on a FIFO; 1: not said as expected; 100: not nobody)";
         EXPECT_TRUE(c.targetAsItWas());
         EXPECT_EQ(stdfs::exists(after), c.why.empty()) << "the next line ran only when the batch went on";
         for (const auto& e : stdfs::recursive_directory_iterator(root))

@@ -199,9 +199,10 @@ std::vector<Writer> writers(const std::string& rootForLines) {
              std::string error;
              if (!WriteCurrencyList(g.root, {"USD"}, {"1"}, &error)) g.p.message(error, MsgIcon::None);
          },
-         [](Plant plant, const std::string&) -> Expect {
+         [](Plant plant, const std::string& root) -> Expect {
              if (plant == Plant::LinkInside) return {"", true};
-             if (plant == Plant::Fifo) return {"\"CurList.dbf\" is not a regular file."};
+             if (plant == Plant::Fifo)
+                 return {root + "/DataBase/CurList.dbf\r\"CurList.dbf\" is not a regular file."};
              return {libraryFileOutside("CurList.dbf", "DataBase")};
          }},
         // A path chosen in a file dialog: its folder is the one chosen.

@@ -602,8 +602,9 @@ void FrmFacilityLibrary::updateCurrencyDatabase() {
     std::vector<std::string> rates;
     for (int row = 0; row < lstCurExR_->count(); ++row) rates.push_back(lstCurExR_->item(row)->text().toStdString());
     std::string error;
+    // The error names the file wherever the file is at fault.
     if (!WriteCurrencyList(ctx_.programFolder, names, rates, &error))
-        p.message("The currency list could not be written:\r" + path + "\r" + error, MsgIcon::Critical);
+        p.message("The currency list could not be written:\r" + error, MsgIcon::Critical);
 }
 
 }  // namespace ovix
