@@ -136,15 +136,6 @@ protected:
         return r;
     }
 
-    // "Update and store Case" under a name in the program folder.
-    std::string storeCase(const std::string& name) {
-        const std::string file = program.file(name);
-        prompter->queuePath(file);
-        find<QPushButton>("CmdStoreCase")->click();
-        settle();
-        EXPECT_TRUE(std::filesystem::exists(file)) << ::testing::PrintToString(prompter->texts());
-        return file;
-    }
     void readCase(const std::string& file) {
         prompter->queuePath(file);
         click("cmdReadCase");

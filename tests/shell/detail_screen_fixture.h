@@ -4,6 +4,7 @@
 // screen's controls, click grid cells and commit the floating editor the way
 // a user does.
 
+#include <filesystem>
 #include <string>
 
 #include <QCheckBox>
@@ -97,6 +98,15 @@ protected:
     void press(const char* button) {
         on<QPushButton>(button)->click();
         settle();
+    }
+    // "Update and store Case" under a name in the program folder.
+    std::string storeCase(const std::string& name) {
+        const std::string file = program.file(name);
+        prompter->queuePath(file);
+        on<QPushButton>("CmdStoreCase")->click();
+        settle();
+        EXPECT_TRUE(std::filesystem::exists(file)) << ::testing::PrintToString(prompter->texts());
+        return file;
     }
     void openRoad(const StoreRoad& r) {
         if (std::string(r.open).starts_with("mnu"))

@@ -67,15 +67,6 @@ protected:
         return e;
     }
 
-    // "Update and store Case" under a name in the program's case folder.
-    std::string store(const std::string& name) {
-        const std::string file = program.file(name);
-        prompter->queuePath(file);
-        find<QPushButton>("CmdStoreCase")->click();
-        settle();
-        EXPECT_TRUE(std::filesystem::exists(file)) << ::testing::PrintToString(prompter->texts());
-        return file;
-    }
     // Back to the start-up screen and the case read from its file.
     void readBack(const std::string& file) {
         find<QPushButton>("CmdGoPrevious")->click();
@@ -89,11 +80,11 @@ protected:
     // The estimate of the case as the page holds it equals that of the case
     // stored and read back, and the file stored again is the same file.
     void expectOneResult(const Estimate& onThePage, const std::vector<std::string>& completed = kRunCompleted) {
-        const std::string first = store("First.cas");
+        const std::string first = storeCase("First.cas");
         readBack(first);
         EXPECT_TRUE(prompter->messages.empty()) << ::testing::PrintToString(prompter->texts());
         EXPECT_EQ(estimated(completed), onThePage) << "stored and read back";
-        const std::string second = store("Second.cas");
+        const std::string second = storeCase("Second.cas");
         EXPECT_EQ(bytesOf(second), bytesOf(first)) << "the stored file is a fixed point";
     }
 
@@ -314,7 +305,7 @@ TEST_F(OneResultTest, AShortenedOperatingPeriodIsEstimatedAsItsCaseReadBack) {
     for (Facility f : kAllFacilities) model()[f].fin.BorrowRepayYrs = 22;
     const Estimate onThePage = estimated();
     EXPECT_EQ(fe.FuelEndYr[1], 40) << "the case keeps the years it was given";
-    readBack(store("First.cas"));
+    readBack(storeCase("First.cas"));
     EXPECT_EQ(model().fuelFE.FuelEndYr[1], 22) << "the reader keeps them within the period";
     EXPECT_EQ(estimated(), onThePage) << "stored and read back";
 }
@@ -427,7 +418,7 @@ TEST_F(OneResultTest, TheElectricityShareShownIsTheShareEstimatedStoredAndReadBa
         EXPECT_NE(bytesOf(program.file("out_NPP.txt")).find(c.trace), std::string::npos)
             << bytesOf(program.file("out_NPP.txt"));
 
-        readBack(store("Short.cas"));
+        readBack(storeCase("Short.cas"));
         EXPECT_EQ(cell(Facility::NPP, kNppElecShareRow), "25");
         EXPECT_EQ(estimate(), kNppCompleted);
         EXPECT_TRUE(model().results == live) << "stored and read back";
@@ -510,7 +501,7 @@ TEST_F(OneResultTest, ALookAtTheCashFlowChangesNothing) {
     EXPECT_TRUE(model().results == untouched);
     auto stored = std::make_unique<CaseModel>();
     ScriptedPrompter quiet;
-    ASSERT_TRUE(ReadCaseFile(store("Looked.cas"), *stored, quiet).ok);
+    ASSERT_TRUE(ReadCaseFile(storeCase("Looked.cas"), *stored, quiet).ok);
     EXPECT_EQ(stored->facilities[0].cap.CostPctByYear, years);
 }
 
@@ -527,7 +518,7 @@ TEST_F(OneResultTest, AShareWithAFractionIsTheShareEstimatedStoredAndReadBack) {
               std::string::npos)
         << bytesOf(program.file("out_NPP.txt"));
 
-    readBack(store("Fraction.cas"));
+    readBack(storeCase("Fraction.cas"));
     EXPECT_EQ(cell(Facility::NPP, kNppElecShareRow), "25.5");
     EXPECT_EQ(estimate(), kNppCompleted);
     EXPECT_TRUE(model().results == live) << "stored and read back";
@@ -562,7 +553,7 @@ TEST_F(OneResultTest, AFractionalShareSpreadAgainReadsBackBitForBit) {
         ASSERT_EQ(estimate(), kNppCompleted);
         const RunResults live = model().results;
 
-        readBack(store("Spread.cas"));
+        readBack(storeCase("Spread.cas"));
         EXPECT_EQ(cell(Facility::NPP, kNppElecShareRow), c.share);
         EXPECT_EQ(estimate(), kNppCompleted);
         EXPECT_TRUE(model().results == live) << "stored and read back";
@@ -680,7 +671,7 @@ TEST_F(OneResultTest, APeriodChangeEstimatesAsItsCaseReadBack) {
             std::string(t.box) == "TxtTPOp" ? saidWithOperatingPeriod(t.typed) : kRunCompleted;
         const Estimate shortened = estimated(said);
         EXPECT_EQ(model().gen.DepPeriod, 20);
-        readBack(store("Short.cas"));
+        readBack(storeCase("Short.cas"));
         EXPECT_EQ(estimated(), shortened) << "stored and read back, the period within the operating period";
 
         prompter->queueAnswer(MsgAnswer::No);  // the estimate's entries are not stored
