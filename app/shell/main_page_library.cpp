@@ -378,7 +378,16 @@ void FrmMainPage::libraryListClicked(Facility f, int row) {
 
 void FrmMainPage::updateDatabaseClicked(Facility f) {
     if (!commitOpenEdit()) return;
-    StoreMainPageFacility(f);
+    // The entry holds what the page shows, taken as the estimate takes it:
+    // the periods (the cash flow's years, the year-wise costs' years) and
+    // the finance with the grids, and the figures that follow them. A
+    // period the capture refuses (said so, the kept one shown again)
+    // leaves the entry's files untouched.
+    if (!TakeChronologicalDetails()) return;
+    StoreMainPageFinance();
+    for (Facility g : kAllFacilities)
+        if (m_.selected(g) || g == f) StoreMainPageFacility(g);
+    followDerivedFigures();
     UpdateDatabase(m_, st_, f, ctx_.prompter, askWith(ctx_.prompter));
 }
 
