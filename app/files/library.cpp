@@ -222,14 +222,24 @@ LibraryLoadResult LoadLibrary(CaseModel& m, AppState& st, Facility kind, const s
     if (kind == Facility::Z2IZ) st.NewLibZ2IZ = false;
     if (kind == Facility::H2T) st.NewLibH2T = false;
 
+    // A file that could not be read leaves its group marked not read, as a
+    // case read that stopped there does: the page's capture sets the group's
+    // flag again, the mark stays until the user gives the group or a later
+    // load reads its file completely, and no estimate is made from it.
     std::vector<std::string> unreadable;
     if (kind == Facility::NPP) {
         if (const auto path = costGenLibraryPath(st)) {
             std::string standing;
+            // A damaged file replaces none of the case's rates with the
+            // few read before its fault.
+            const GeneralFinance before = m.gen;
             result.costGen = ReadOptionalSectionFile(
                 *path, [&](SectionReader& in) { return ReadCostGenSection(in, m); }, &standing);
+            if (result.costGen == FileReadResult::Read) m.notRead.clear(Facility::NPP, CaseSection::CostGen);
             if (result.costGen == FileReadResult::Failed) {
+                m.gen = before;
                 m.stored.CostGen = false;
+                m.notRead.markLibraryFile(Facility::NPP, CaseSection::CostGen);
                 unreadable.push_back(fileNotRead(fileNameOf(*path), standing));
             }
         }
@@ -251,6 +261,7 @@ LibraryLoadResult LoadLibrary(CaseModel& m, AppState& st, Facility kind, const s
         switch (r) {
             case FileReadResult::Read:
                 result.read.push_back(s);
+                m.notRead.clear(kind, caseSectionOf(s));
                 if (s == LibrarySection::CapCost && cashFlowPassedOver)
                     p.message("The capital cost of library entry \"" + name + "\" (" + std::string(tag(kind)) +
                                   ") holds a cash flow of " + ordinaryText(cashFlowPassedOver->fileYears) +
@@ -268,6 +279,7 @@ LibraryLoadResult LoadLibrary(CaseModel& m, AppState& st, Facility kind, const s
                 // load started from.
                 SetDefaultFacilitySection(m, kind, s);
                 storedFlag(m.stored, kind, s) = false;
+                m.notRead.markLibraryFile(kind, caseSectionOf(s));
                 result.failed.push_back(s);
                 unreadable.push_back(fileNotRead(fileNameOf(path), standing));
                 break;

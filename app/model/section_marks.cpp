@@ -32,6 +32,24 @@ std::optional<CaseSection> FirstNotReadSection(const CaseModel& m, Facility f) {
     return std::nullopt;
 }
 
+std::vector<CaseSection> NotReadSectionsToName(const CaseModel& m, Facility f) {
+    std::vector<CaseSection> named;
+    if (!m.selected(f)) return named;
+    for (CaseSection s : kCaseSectionsInFileOrder)
+        if (hasOwnSection(f, s) && m.notRead.marked(f, s) && (named.empty() || m.notRead.ofLibraryFile(f, s)))
+            named.push_back(s);
+    return named;
+}
+
+bool LibraryEntryReadInPart(const CaseModel& m, Facility kind) {
+    for (CaseSection s : kCaseSectionsInFileOrder) {
+        const bool entrys = isCaseWide(s) ? kind == Facility::NPP && s == CaseSection::CostGen
+                                          : hasOwnSection(kind, s);
+        if (entrys && m.notRead.ofLibraryFile(kind, s)) return true;
+    }
+    return false;
+}
+
 std::optional<FacilitySection> FirstNotReadSectionOfTheCase(const CaseModel& m) {
     for (CaseSection s : kCaseSectionsInFileOrder)
         if (isCaseWide(s) && m.notRead.marked(Facility::NPP, s)) return FacilitySection{Facility::NPP, s};

@@ -16,6 +16,7 @@
 #include "model/case_model.h"
 #include "files/defaults.h"
 #include "files/library.h"
+#include "model/section_marks.h"
 #include "platform/prompter.h"
 #include "calc/ui/results_frame.h"
 #include "platform/qt/cell_grid.h"
@@ -353,7 +354,9 @@ void FrmMainPage::libraryListClicked(Facility f, int row) {
     QListWidgetItem* item = lstLibrary_[idx(f)]->item(row);
     if (!item) return;
     const std::string name = item->text().toStdString();
-    if (name == st_.libName(f)) return;
+    // The entry already loaded is read again only while a file of it could
+    // not be read: a file put right is then taken by a click on its entry.
+    if (name == st_.libName(f) && !LibraryEntryReadInPart(m_, f)) return;
     // The entry replaces the facility's data only when it can be read at all.
     if (!CheckLibraryName(name, ctx_.prompter)) return;
     if (const auto problem = libraryEntryProblem(ctx_.programFolder, f, name)) {

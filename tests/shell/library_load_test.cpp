@@ -1,10 +1,11 @@
-// Library writes and loads on the real main page with a copy of the shipped
-// library in the test's program folder: "Update ... Database" writes the
-// page as an estimate would take it, periods included.
+// Library loads on the real main page with a copy of the shipped library in
+// the test's program folder: a file of an entry that cannot be read (cut
+// short, a FIFO, a folder) keeps the estimate from running until it is read
+// soundly or its screen is stored; and "Update ... Database" writes the page
+// as an estimate would take it, periods included.
 
 #include <sys/stat.h>
 
-#include <cmath>
 #include <filesystem>
 #include <string>
 #include <vector>
@@ -18,7 +19,15 @@ namespace {
 
 namespace stdfs = std::filesystem;
 
-constexpr int kNppElecShareRow = 8;
+const std::vector<std::string> kNppAndZ2izCompleted{"Nuclear Power Plant seamless completed",
+                                                    "Z2IZ seamless completed"};
+
+std::string notStored(const std::string& group, const std::string& facility) {
+    return "You have not stored " + group + " details for " + facility +
+           " after modifying.\r\rPlease store the data.\r\r"
+           "To verify modifications and store these details user can quickely go to respective page by\r"
+           "clicking 'Go to' from pull down menu followed by relevant catagory of detail.";
+}
 
 // The items of a section file, one per blank-separated field, line by line.
 std::vector<std::vector<double>> numbersByLine(const std::string& bytes) {
@@ -119,8 +128,130 @@ protected:
     InTempFolder engineTraces;
 };
 
+// The NPP's O&M file cut short, its front-end fuel file a FIFO and the
+// Z2IZ's capital file a folder: the load says so, the page's capture does
+// not make the groups stored again, and the estimate names each group
+// before any engine runs, showing no result. The files put right and the
+// entries clicked again, the case estimates as one read soundly from the
+// start does.
+TEST_F(LibraryLoadTest, FilesNotReadStopTheEstimateUntilTheEntryIsReadSoundly) {
+    EXPECT_TRUE(newCaseFromTheLibrary().empty());
+    EXPECT_EQ(estimate(), kNppAndZ2izCompleted);
+    const std::vector<float> sound = h2Parts();
+    goBack();
+    stdfs::remove(program.file("out_NPP.txt"));
+    stdfs::remove(program.file("out_Z2IZ.txt"));
 
+    cutShort(libraryFile("NPP", "PWR1000", "_OMNPP.dbf"));
+    makeFifo(libraryFile("NPP", "PWR1000", "_FCFE.dbf"));
+    makeFolder(libraryFile("Z2IZ", "HTSE", "_CCH2GP.dbf"));
+    const std::vector<std::string> said = newCaseFromTheLibrary();
+    ASSERT_EQ(said.size(), 2u) << ::testing::PrintToString(said);
+    for (const char* file : {"PWR1000_FCFE.dbf", "PWR1000_OMNPP.dbf"})
+        EXPECT_NE(said[0].find(file), std::string::npos) << file;
+    EXPECT_NE(said[1].find("HTSE_CCH2GP.dbf"), std::string::npos);
+    EXPECT_NE(said[1].find("Their data are not marked stored."), std::string::npos);
 
+    // Twice: an estimate's capture of the page stores nothing of them.
+    for (int i = 0; i < 2; ++i) {
+        EXPECT_EQ(estimate(), (std::vector<std::string>{notStored("Front end fuel cost", "NPP"),
+                                                        notStored("O&M cost", "NPP"),
+                                                        notStored("Capital cost", "Z2IZ")}));
+        EXPECT_FALSE(resultsShown());
+        EXPECT_FALSE(anEngineRan());
+    }
+
+    putRight("NPP", "PWR1000", "_OMNPP.dbf");
+    putRight("NPP", "PWR1000", "_FCFE.dbf");
+    putRight("Z2IZ", "HTSE", "_CCH2GP.dbf");
+    prompter->clear();
+    clickEntry("LstNPPList", "PWR1000");
+    clickEntry("LstZ2IZList", "HTSE");
+    EXPECT_TRUE(prompter->messages.empty()) << ::testing::PrintToString(prompter->texts());
+    EXPECT_EQ(estimate(), kNppAndZ2izCompleted);
+    EXPECT_TRUE(resultsShown());
+    EXPECT_EQ(h2Parts(), sound);
+}
+
+// The groups no stored flag of the estimate covers, and the case's general
+// cost, read from an entry's files as well: each spoilt file is named by its
+// group and facility, and no engine runs. The general-cost file leaves the
+// case's rates as they were.
+TEST_F(LibraryLoadTest, FilesOfGroupsNoFlagCoversAreNamedToo) {
+    struct C {
+        const char* what;
+        std::string file;
+        std::string said;
+    } cases[] = {
+        {"the fuel back end", libraryFile("NPP", "PWR1000", "_FCBE.dbf"), notStored("Back end fuel cost", "NPP")},
+        {"the by-products", libraryFile("Z2IZ", "HTSE", "_BPH2GP.dbf"), notStored("By-products", "Z2IZ")},
+        {"the consumables", libraryFile("Z2IZ", "HTSE", "_CnCH2GP.dbf"), notStored("Consumables", "Z2IZ")},
+        // Read with the NPP, named from the NPP's name alone (the Z2IZ is
+        // read after it): a section of the case, every ticked facility's.
+        {"the general cost", program.path() + "/DataBase/PWR1000--_GCNPP.dbf",
+         notStored("Currency, discount rate and inflation rate", "NPP")},
+    };
+    for (const C& c : cases) {
+        SCOPED_TRACE(c.what);
+        const std::string kept = readBytes(c.file);
+        cutShort(c.file);
+        newCase();
+        const GeneralFinance rates = model().gen;
+        tick(Facility::NPP);
+        tick(Facility::Z2IZ);
+        loadShippedEntry(Facility::NPP);
+        loadShippedEntry(Facility::Z2IZ);
+        const std::vector<std::string> said = estimate();
+        ASSERT_FALSE(said.empty());
+        EXPECT_EQ(said.front(), c.said);
+        if (std::string(c.what) == "the general cost") {
+            EXPECT_EQ(said.back(), notStored("Currency, discount rate and inflation rate", "Z2IZ"));
+            EXPECT_EQ(model().gen.InflRate, rates.InflRate);
+            EXPECT_EQ(model().gen.DiscRate, rates.DiscRate);
+        } else {
+            EXPECT_EQ(said.size(), 1u) << ::testing::PrintToString(said);
+        }
+        EXPECT_FALSE(resultsShown());
+        EXPECT_FALSE(anEngineRan());
+        goBack();
+        writeBytes(c.file, kept);
+    }
+}
+
+// The by-products stored from their screen are the user's: the mark goes
+// and the estimate runs. Until then, storing the case asks first, in words
+// that hold for a case built from the library, and No writes nothing.
+TEST_F(LibraryLoadTest, StoringTheScreenGivesTheGroup) {
+    cutShort(libraryFile("Z2IZ", "HTSE", "_BPH2GP.dbf"));
+    newCaseFromTheLibrary();
+
+    const std::string file = program.file("Built.cas");
+    prompter->clear();
+    prompter->queuePath(file);
+    prompter->queueAnswer(MsgAnswer::No);
+    find<QPushButton>("CmdStoreCase")->click();
+    settle();
+    ASSERT_EQ(prompter->messages.size(), 1u) << ::testing::PrintToString(prompter->texts());
+    EXPECT_EQ(prompter->messages[0].text,
+              "A library file of this case could not be read completely.\r\rIf the case is stored in\r" + file +
+                  "\rthe values shown for By-products details for Z2IZ and for every other section whose library "
+                  "file was not read, which are not the library entry's, are stored as the case's.\r\r"
+                  "Do you want to store the case in this file?");
+    EXPECT_FALSE(stdfs::exists(file));
+
+    menu("mnuBPCH2GP");
+    // The damaged file left the list empty: the store says so, and stores it.
+    prompter->clear();
+    press("CmdStore_BPCost");
+    EXPECT_EQ(prompter->texts(),
+              std::vector<std::string>{"You have to enter following data:\r\rPlease enter \"number of By-products\"."});
+    EXPECT_FALSE(model().notRead.marked(Facility::Z2IZ, CaseSection::BPCost));
+    prompter->queueAnswer(MsgAnswer::Yes);  // "Number of By-products are '0'." on leaving
+    press("CmdGoNext");
+    ASSERT_NE(page(), nullptr);
+    EXPECT_EQ(estimate(), kNppAndZ2izCompleted);
+    EXPECT_TRUE(resultsShown());
+}
 
 // "Update NPP Database" after a construction period of 3 was typed (with
 // Enter, which takes it into no case): the entry's capital file holds the
