@@ -99,6 +99,22 @@ std::string fileProblemText(const std::string& fileName, const std::string& fold
     return first + "It lies outside the program's folder " + folder + ".";
 }
 
+// What a load says of a capital-cost file of another number of construction
+// years: the whole plant's cash flow is not taken, the NPP's electricity
+// share is.
+std::string cashFlowNotice(const std::string& name, Facility kind, const CashFlowPassedOver& c) {
+    const std::string years = ordinaryText(c.fileYears) + " construction years; the case has " +
+                              ordinaryText(c.scheduleYears) + ".\r\r";
+    const std::string head = "The capital cost of library entry \"" + name + "\" (" + std::string(tag(kind)) +
+                             ") holds a cash flow of " + years;
+    if (!c.elecShare)
+        return head + "Its cash flow is not taken: the case keeps its own shares of the construction years.";
+    return head +
+           "Its whole-plant cash flow is not taken: the case keeps its own shares of the construction years.\r"
+           "Its share of the electricity generating utility, " + figureText(*c.elecShare) +
+           " %, is taken and spread over the case's " + ordinaryText(c.scheduleYears) + " construction years.";
+}
+
 }  // namespace
 
 // ---- names and paths ----
@@ -246,7 +262,8 @@ LibraryLoadResult LoadLibrary(CaseModel& m, AppState& st, Facility kind, const s
     }
 
     // A cash flow of another number of construction years is not taken
-    // (the case keeps its shares): said, so no share is dropped unannounced.
+    // (the case keeps its shares, but for the NPP's electricity share):
+    // said, so no share is dropped or taken unannounced.
     std::optional<CashFlowPassedOver> cashFlowPassedOver;
     auto readFile = [&](LibrarySection s) {
         const std::string path = librarySectionPath(st.programFolder, kind, name, s);
@@ -263,13 +280,8 @@ LibraryLoadResult LoadLibrary(CaseModel& m, AppState& st, Facility kind, const s
                 result.read.push_back(s);
                 m.notRead.clear(kind, caseSectionOf(s));
                 if (s == LibrarySection::CapCost && cashFlowPassedOver)
-                    p.message("The capital cost of library entry \"" + name + "\" (" + std::string(tag(kind)) +
-                                  ") holds a cash flow of " + ordinaryText(cashFlowPassedOver->fileYears) +
-                                  " construction years; the case has " +
-                                  ordinaryText(cashFlowPassedOver->scheduleYears) +
-                                  ".\r\rIts cash flow is not taken: the case keeps its own shares of the "
-                                  "construction years.",
-                              MsgIcon::Information, "Information message");
+                    p.message(cashFlowNotice(name, kind, *cashFlowPassedOver), MsgIcon::Information,
+                              "Information message");
                 break;
             case FileReadResult::Missing: result.missing.push_back(s); break;
             case FileReadResult::Failed:

@@ -117,8 +117,10 @@ struct LibraryLoadResult {
 // not read (section_marks.h), so no estimate is made from it until the user
 // gives it; a file read completely clears its group's mark. Files that
 // could not be read completely are named in one message, with what stands
-// under the name where it is no regular file (a FIFO, a folder). A refused
-// name changes nothing.
+// under the name where it is no regular file (a FIFO, a folder). A
+// capital-cost file of another number of construction years leaves the
+// case's shares of the years, but for the NPP's electricity share, which is
+// taken; both are said. A refused name changes nothing.
 LibraryLoadResult LoadLibrary(CaseModel& m, AppState& st, Facility kind, const std::string& name, MessageSink& p);
 
 // ---- writing ----

@@ -1,8 +1,9 @@
 // Library loads on the real main page with a copy of the shipped library in
 // the test's program folder: a file of an entry that cannot be read (cut
 // short, a FIFO, a folder) keeps the estimate from running until it is read
-// soundly or its screen is stored; and "Update ... Database" writes the page
-// as an estimate would take it, periods included.
+// soundly or its screen is stored; an entry of other construction years
+// keeps its electricity share; and "Update ... Database" writes the page as
+// an estimate would take it, periods included.
 
 #include <sys/stat.h>
 
@@ -18,6 +19,8 @@ namespace ovix::test {
 namespace {
 
 namespace stdfs = std::filesystem;
+
+constexpr int kNppElecShareRow = 8;
 
 const std::vector<std::string> kNppAndZ2izCompleted{"Nuclear Power Plant seamless completed",
                                                     "Z2IZ seamless completed"};
@@ -286,6 +289,71 @@ TEST_F(LibraryLoadTest, AnUpdateWritesThePeriodThePageShows) {
     EXPECT_EQ(readBytes(libraryFile("NPP", "Short", "_CCNPP.dbf")), before);
 }
 
+// An entry written from a case of 3 construction years with an electricity
+// share of 30 %, read into a new case of 5: the case keeps its own
+// whole-plant shares (the even spread, 100 / 5 = 20 % a year) and takes the
+// 30 %, which the page shows and the engine is given spread over the 5
+// years (30 / 5 = 6 % a year), with no default of 25 %.
+TEST_F(LibraryLoadTest, AnEntryOfOtherConstructionYearsKeepsItsElectricityShare) {
+    newCase();
+    tick(Facility::NPP);
+    loadShippedEntry(Facility::NPP);
+    enterInto("TxtTPConst", "3");
+    typeIntoCell(Facility::NPP, kNppElecShareRow, "30");
+    find<QRadioButton>("OptDb_NPP_1")->click();
+    enterInto("TxtNPPNew", "Three");
+    find<QPushButton>("CmdUPNPP")->click();
+    settle();
+    const auto written = numbersByLine(readBytes(libraryFile("NPP", "Three", "_CCNPP.dbf")));
+    ASSERT_EQ(written.size(), 8u);
+    for (int y = 1; y <= 3; ++y) EXPECT_EQ(written[3 + y][1], 10) << "year " << y;
+    goBack();
+
+    newCase();
+    tick(Facility::NPP);
+    useLibrary("NPP", 0);
+    prompter->clear();
+    clickEntry("LstNPPList", "Three");
+    EXPECT_EQ(prompter->texts(),
+              std::vector<std::string>{
+                  "The capital cost of library entry \"Three\" (NPP) holds a cash flow of 3 construction years; the "
+                  "case has 5.\r\rIts whole-plant cash flow is not taken: the case keeps its own shares of the "
+                  "construction years.\rIts share of the electricity generating utility, 30 %, is taken and spread "
+                  "over the case's 5 construction years."});
+    EXPECT_EQ(cell(Facility::NPP, kNppElecShareRow), "30");
+
+    const std::vector<std::string> said = estimate();
+    ASSERT_FALSE(said.empty());
+    EXPECT_EQ(said.front(), "Nuclear Power Plant seamless completed");
+    for (const RecordedMessage& m : prompter->messages) EXPECT_NE(m.title, "Missing data") << m.text;
+
+    // The run trace's per cents of the construction years, as the engine
+    // was given them: the whole plant's, then the electricity's, each
+    // framed by lines of stars.
+    const std::string trace = readBytes(program.file("out_NPP.txt"));
+    std::vector<std::vector<std::string>> framed;
+    std::size_t start = 0;
+    bool inFrame = false;
+    while (start < trace.size()) {
+        const std::size_t end = trace.find("\r\n", start);
+        const std::string line = trace.substr(start, end - start);
+        start = end == std::string::npos ? trace.size() : end + 2;
+        if (line == "*************") {
+            framed.emplace_back();
+            inFrame = true;
+            continue;
+        }
+        if (line.starts_with("*")) inFrame = false;
+        if (inFrame) framed.back().push_back(line);
+    }
+    ASSERT_GE(framed.size(), 2u);
+    ASSERT_EQ(framed[0].size(), 5u);
+    ASSERT_EQ(framed[1].size(), 5u);
+    for (int y = 0; y < 5; ++y) {
+        EXPECT_EQ(std::stod(framed[0][static_cast<std::size_t>(y)]), 20) << "year " << y + 1;
+        EXPECT_EQ(std::stod(framed[1][static_cast<std::size_t>(y)]), 6) << "year " << y + 1;
+    }
+}
 
 }  // namespace
 }  // namespace ovix::test
