@@ -100,7 +100,8 @@ std::array<LibraryList, 4> ListLibraryFolders(const std::string& programFolder);
 struct LibraryLoadResult {
     bool nameAccepted = false;
     std::vector<LibrarySection> read;     // read completely: their groups are stored
-    std::vector<LibrarySection> failed;   // present but read only up to a fault, or no regular file: not stored, marked not read
+    // present but read only up to a fault, or no regular file: not stored, marked not read
+    std::vector<LibrarySection> failed;
     std::vector<LibrarySection> missing;  // no such file: the group keeps its values, not stored
     FileReadResult costGen = FileReadResult::Missing;  // the NPP's general-cost library file
 };

@@ -57,8 +57,8 @@ struct FacilitySection {
 // carries a mark: the case's general cost, depreciation period and time
 // schedule, then each facility's own sections, ticked or not (a read that
 // left a facility unticked stopped before its sections, which a store would
-// drop from the file), the Z2IZ's by-products last. Nothing when none is
-// marked.
+// drop from the file; a library file's mark counts only while its facility
+// is ticked), the Z2IZ's by-products last. Nothing when none is marked.
 std::optional<FacilitySection> FirstNotReadSectionOfTheCase(const CaseModel& m);
 
 // The section as the not-stored warnings name its group ("Capital cost",
