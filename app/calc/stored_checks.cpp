@@ -1,7 +1,7 @@
 #include "calc/stored_checks.h"
 
-#include <optional>
 #include <string>
+#include <vector>
 
 #include "model/section_marks.h"
 
@@ -19,12 +19,13 @@ void WarnDetailsNotStored(MessageSink& p, AppState& state, std::string_view faci
 void CheckStored(const CaseModel& m, Facility f, MessageSink& p, AppState& state) {
     const FacilityStoredFlags& g = m.stored[f];
     const std::string_view t = tag(f);
-    // A section a failed read never reached holds defaults, whatever its
-    // flag says: its group is warned about once, below, as the first such
-    // section of the facility, and not again for its flag.
-    const std::optional<CaseSection> notRead = FirstNotReadSection(m, f);
+    // A section a failed read never reached, or whose library file could
+    // not be read, holds defaults, whatever its flag says: its group is
+    // warned about below, and not again for its flag. A case read marks a
+    // run of sections, named by its first; a library file marks its own.
+    const std::vector<CaseSection> notRead = NotReadSectionsToName(m, f);
     auto check = [&](bool stored, CaseSection s) {
-        const bool warnedBelow = notRead && m.notRead.marked(f, s);
+        const bool warnedBelow = !notRead.empty() && m.notRead.marked(f, s);
         if (!stored && !warnedBelow) WarnDetailsNotStored(p, state, t, NotStoredGroupName(s));
     };
     check(g.TechDet, CaseSection::TechDet);
@@ -35,7 +36,7 @@ void CheckStored(const CaseModel& m, Facility f, MessageSink& p, AppState& state
     }
     check(g.OMCost, CaseSection::OMCost);
     check(g.DecomCost, CaseSection::DecomCost);
-    if (notRead) WarnDetailsNotStored(p, state, t, NotStoredGroupName(*notRead));
+    for (CaseSection s : notRead) WarnDetailsNotStored(p, state, t, NotStoredGroupName(s));
 }
 
 }  // namespace ovix

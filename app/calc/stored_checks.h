@@ -21,8 +21,8 @@ void WarnDetailsNotStored(MessageSink& p, AppState& state, std::string_view faci
 // end, the consumables and the by-products are not checked by their flags.
 // A ticked facility that relies on a section a failed read never reached
 // (whatever section that is) gets one more warning, naming the first such
-// section; the groups that section and the later ones hold get no warning
-// of their own.
+// section, and one for each later section whose library file could not be
+// read; the marked groups get no warning of their own.
 void CheckStored(const CaseModel& m, Facility f, MessageSink& p, AppState& state);
 
 }  // namespace ovix

@@ -247,9 +247,26 @@ void readYears(SectionReader& in, CaseModel& m, Facility f, std::optional<CashFl
     const int itemsPerLine = f == Facility::NPP ? 5 : 1;
     if (n != years) {
         // Written for another construction period: the lines are passed over
-        // and the facility keeps its per cents.
-        for (long long i = 0; i < static_cast<long long>(n) * itemsPerLine; ++i) in.real8();
-        if (passedOver) *passedOver = CashFlowPassedOver{n, years};
+        // and the facility keeps its per cents. A library entry's NPP keeps
+        // its share of the electricity generating utility all the same (the
+        // sum of its electricity years, summed as a matching file's are):
+        // the facility's own electricity years hold nothing of the entry's,
+        // so every road spreads that share over them by its one rule.
+        const bool takeShare = passedOver && f == Facility::NPP;
+        float elecShare = 0;
+        for (long long i = 0; i < static_cast<long long>(n) * itemsPerLine; ++i) {
+            if (takeShare && i % itemsPerLine == kElec)
+                elecShare += in.single();
+            else
+                in.real8();
+        }
+        if (!passedOver) return;
+        *passedOver = CashFlowPassedOver{n, years, takeShare ? std::optional<float>(elecShare) : std::nullopt};
+        if (!takeShare) return;
+        for (long long y = 1; y <= std::min<long long>(years, kMaxConstYears); ++y)
+            cap.CostPctByYearUtil[kElec][static_cast<int>(y)] = 0;
+        cap.CapCostPctUtil[kElec] = elecShare;
+        cap.CapCostUtil[kElec] = static_cast<float>(static_cast<double>(cap.TotCapCost) * elecShare / 100.0);
         return;
     }
     for (int y = 1; y <= n; ++y) {

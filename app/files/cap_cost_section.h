@@ -24,11 +24,15 @@ void WriteCapCostSection(SectionWriter& out, const CaseModel& m, Facility f);
 // its equipment lines are passed over and the equipment and the total keep
 // their values. A cash flow written for another number of construction years
 // than the facility's schedule holds is passed over too, the facility
-// keeping its shares of the years; `passedOver`, when given, then receives
-// both numbers of years. True when read completely (the stored flag is then
-// set).
+// keeping its shares of the years; `passedOver`, when given (a library
+// load), then receives both numbers of years, and the NPP takes the file's
+// share of the electricity generating utility (the sum of its electricity
+// years) with its cost, its own electricity years cleared so that the share
+// is spread over them wherever it is used (ElectricityPercentsInUse). True
+// when read completely (the stored flag is then set).
 struct CashFlowPassedOver {
     long long fileYears = 0, scheduleYears = 0;
+    std::optional<float> elecShare;  // the NPP's electricity share taken, per cent
 };
 bool ReadCapCostSection(SectionReader& in, CaseModel& m, Facility f, MessageSink& p,
                         std::optional<CashFlowPassedOver>* passedOver = nullptr);

@@ -99,6 +99,22 @@ std::string fileProblemText(const std::string& fileName, const std::string& fold
     return first + "It lies outside the program's folder " + folder + ".";
 }
 
+// What a load says of a capital-cost file of another number of construction
+// years: the whole plant's cash flow is not taken, the NPP's electricity
+// share is.
+std::string cashFlowNotice(const std::string& name, Facility kind, const CashFlowPassedOver& c) {
+    const std::string years = ordinaryText(c.fileYears) + " construction years; the case has " +
+                              ordinaryText(c.scheduleYears) + ".\r\r";
+    const std::string head = "The capital cost of library entry \"" + name + "\" (" + std::string(tag(kind)) +
+                             ") holds a cash flow of " + years;
+    if (!c.elecShare)
+        return head + "Its cash flow is not taken: the case keeps its own shares of the construction years.";
+    return head +
+           "Its whole-plant cash flow is not taken: the case keeps its own shares of the construction years.\r"
+           "Its share of the electricity generating utility, " + figureText(*c.elecShare) +
+           " %, is taken and spread over the case's " + ordinaryText(c.scheduleYears) + " construction years.";
+}
+
 }  // namespace
 
 // ---- names and paths ----
@@ -222,21 +238,32 @@ LibraryLoadResult LoadLibrary(CaseModel& m, AppState& st, Facility kind, const s
     if (kind == Facility::Z2IZ) st.NewLibZ2IZ = false;
     if (kind == Facility::H2T) st.NewLibH2T = false;
 
+    // A file that could not be read leaves its group marked not read, as a
+    // case read that stopped there does: the page's capture sets the group's
+    // flag again, the mark stays until the user gives the group or a later
+    // load reads its file completely, and no estimate is made from it.
     std::vector<std::string> unreadable;
     if (kind == Facility::NPP) {
         if (const auto path = costGenLibraryPath(st)) {
             std::string standing;
+            // A damaged file replaces none of the case's rates with the
+            // few read before its fault.
+            const GeneralFinance before = m.gen;
             result.costGen = ReadOptionalSectionFile(
                 *path, [&](SectionReader& in) { return ReadCostGenSection(in, m); }, &standing);
+            if (result.costGen == FileReadResult::Read) m.notRead.clear(Facility::NPP, CaseSection::CostGen);
             if (result.costGen == FileReadResult::Failed) {
+                m.gen = before;
                 m.stored.CostGen = false;
+                m.notRead.markLibraryFile(Facility::NPP, CaseSection::CostGen);
                 unreadable.push_back(fileNotRead(fileNameOf(*path), standing));
             }
         }
     }
 
     // A cash flow of another number of construction years is not taken
-    // (the case keeps its shares): said, so no share is dropped unannounced.
+    // (the case keeps its shares, but for the NPP's electricity share):
+    // said, so no share is dropped or taken unannounced.
     std::optional<CashFlowPassedOver> cashFlowPassedOver;
     auto readFile = [&](LibrarySection s) {
         const std::string path = librarySectionPath(st.programFolder, kind, name, s);
@@ -251,14 +278,10 @@ LibraryLoadResult LoadLibrary(CaseModel& m, AppState& st, Facility kind, const s
         switch (r) {
             case FileReadResult::Read:
                 result.read.push_back(s);
+                m.notRead.clear(kind, caseSectionOf(s));
                 if (s == LibrarySection::CapCost && cashFlowPassedOver)
-                    p.message("The capital cost of library entry \"" + name + "\" (" + std::string(tag(kind)) +
-                                  ") holds a cash flow of " + ordinaryText(cashFlowPassedOver->fileYears) +
-                                  " construction years; the case has " +
-                                  ordinaryText(cashFlowPassedOver->scheduleYears) +
-                                  ".\r\rIts cash flow is not taken: the case keeps its own shares of the "
-                                  "construction years.",
-                              MsgIcon::Information, "Information message");
+                    p.message(cashFlowNotice(name, kind, *cashFlowPassedOver), MsgIcon::Information,
+                              "Information message");
                 break;
             case FileReadResult::Missing: result.missing.push_back(s); break;
             case FileReadResult::Failed:
@@ -268,6 +291,7 @@ LibraryLoadResult LoadLibrary(CaseModel& m, AppState& st, Facility kind, const s
                 // load started from.
                 SetDefaultFacilitySection(m, kind, s);
                 storedFlag(m.stored, kind, s) = false;
+                m.notRead.markLibraryFile(kind, caseSectionOf(s));
                 result.failed.push_back(s);
                 unreadable.push_back(fileNotRead(fileNameOf(path), standing));
                 break;

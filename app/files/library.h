@@ -100,7 +100,8 @@ std::array<LibraryList, 4> ListLibraryFolders(const std::string& programFolder);
 struct LibraryLoadResult {
     bool nameAccepted = false;
     std::vector<LibrarySection> read;     // read completely: their groups are stored
-    std::vector<LibrarySection> failed;   // present but read only up to a fault, or no regular file: not stored
+    // present but read only up to a fault, or no regular file: not stored, marked not read
+    std::vector<LibrarySection> failed;
     std::vector<LibrarySection> missing;  // no such file: the group keeps its values, not stored
     FileReadResult costGen = FileReadResult::Missing;  // the NPP's general-cost library file
 };
@@ -112,10 +113,15 @@ struct LibraryLoadResult {
 // facility's (a Z2IZ also into the storage's), then the cost sections in
 // file order. The NPP reads the general-cost library file before all of
 // them. A missing file is skipped; a group is stored only when its file was
-// read completely, and one whose file was not is set back to its defaults.
-// Files that could not be read completely are named in one message, with
-// what stands under the name where it is no regular file (a FIFO, a
-// folder). A refused name changes nothing.
+// read completely, and one whose file was not is set back to its defaults
+// (the case's rates kept as they were for the general-cost file) and marked
+// not read (section_marks.h), so no estimate is made from it until the user
+// gives it; a file read completely clears its group's mark. Files that
+// could not be read completely are named in one message, with what stands
+// under the name where it is no regular file (a FIFO, a folder). A
+// capital-cost file of another number of construction years leaves the
+// case's shares of the years, but for the NPP's electricity share, which is
+// taken; both are said. A refused name changes nothing.
 LibraryLoadResult LoadLibrary(CaseModel& m, AppState& st, Facility kind, const std::string& name, MessageSink& p);
 
 // ---- writing ----

@@ -32,19 +32,42 @@ std::optional<CaseSection> FirstNotReadSection(const CaseModel& m, Facility f) {
     return std::nullopt;
 }
 
+std::vector<CaseSection> NotReadSectionsToName(const CaseModel& m, Facility f) {
+    std::vector<CaseSection> named;
+    if (!m.selected(f)) return named;
+    for (CaseSection s : kCaseSectionsInFileOrder)
+        if (hasOwnSection(f, s) && m.notRead.marked(f, s) && (named.empty() || m.notRead.ofLibraryFile(f, s)))
+            named.push_back(s);
+    return named;
+}
+
+bool LibraryEntryReadInPart(const CaseModel& m, Facility kind) {
+    for (CaseSection s : kCaseSectionsInFileOrder) {
+        const bool readByTheEntry = isCaseWide(s) ? kind == Facility::NPP && s == CaseSection::CostGen
+                                                  : hasOwnSection(kind, s);
+        if (readByTheEntry && m.notRead.ofLibraryFile(kind, s)) return true;
+    }
+    return false;
+}
+
 std::optional<FacilitySection> FirstNotReadSectionOfTheCase(const CaseModel& m) {
     for (CaseSection s : kCaseSectionsInFileOrder)
         if (isCaseWide(s) && m.notRead.marked(Facility::NPP, s)) return FacilitySection{Facility::NPP, s};
+    // A library file's mark on a facility not ticked marks nothing a store
+    // writes: the store drops the facility's sections, and ticked again it
+    // is still refused by the estimate.
+    const auto counts = [&m](Facility f, CaseSection s) {
+        return m.notRead.marked(f, s) && (m.selected(f) || !m.notRead.ofLibraryFile(f, s));
+    };
     for (Facility f : kAllFacilities) {
         // A facility's own time schedule is no section of a case file: the
         // case-wide one stands for it.
         for (CaseSection s : kCaseSectionsInFileOrder)
             if (!isCaseWide(s) && s != CaseSection::TimeSch && s != CaseSection::BPCost && hasOwnSection(f, s) &&
-                m.notRead.marked(f, s))
+                counts(f, s))
                 return FacilitySection{f, s};
     }
-    if (m.notRead.marked(Facility::Z2IZ, CaseSection::BPCost))
-        return FacilitySection{Facility::Z2IZ, CaseSection::BPCost};
+    if (counts(Facility::Z2IZ, CaseSection::BPCost)) return FacilitySection{Facility::Z2IZ, CaseSection::BPCost};
     return std::nullopt;
 }
 

@@ -2,16 +2,19 @@
 // The "not read" marks of a case and the one way a user clears them.
 //
 // A case read that stops at a section leaves that section and every later
-// one at their defaults, marked not read. The main page's capture sets the
+// one at their defaults, marked not read; a library entry's file that could
+// not be read leaves its own section so. The main page's capture sets the
 // stored flags of what the page shows and so cannot tell such defaults from
 // the user's figures; the mark stays until the user gives the section: by
 // storing it from its detail screen, or by accepting an entry in the main
 // page's cell or box that holds it. A complete read and a new case start
-// with no marks (a fresh model). While a ticked facility relies on a marked
-// section, no estimate runs.
+// with no marks (a fresh model); a library file read completely clears its
+// section's mark. While a ticked facility relies on a marked section, no
+// estimate runs.
 
 #include <optional>
 #include <string_view>
+#include <vector>
 
 #include "model/case_model.h"
 
@@ -32,6 +35,18 @@ void StoreSection(CaseModel& m, Facility f, CaseSection s, bool stored = true);
 // last). Nothing for a facility that is not ticked or has none.
 std::optional<CaseSection> FirstNotReadSection(const CaseModel& m, Facility f);
 
+// The marked sections a ticked facility relies on that a refused estimate
+// names, in file order: the first one (a case read marks every later
+// section with it, so it stands for them) and every later one whose own
+// library file could not be read. Empty for a facility that is not ticked
+// or has none.
+std::vector<CaseSection> NotReadSectionsToName(const CaseModel& m, Facility f);
+
+// Whether the library entry of a kind left a section not read: one of the
+// facility's own sections, or for the NPP the case's general cost, whose
+// library file it reads, marked as a library file's.
+bool LibraryEntryReadInPart(const CaseModel& m, Facility kind);
+
 // A section of one facility; a case-wide section is asked for under any.
 struct FacilitySection {
     Facility facility = Facility::NPP;
@@ -42,8 +57,8 @@ struct FacilitySection {
 // carries a mark: the case's general cost, depreciation period and time
 // schedule, then each facility's own sections, ticked or not (a read that
 // left a facility unticked stopped before its sections, which a store would
-// drop from the file), the Z2IZ's by-products last. Nothing when none is
-// marked.
+// drop from the file; a library file's mark counts only while its facility
+// is ticked), the Z2IZ's by-products last. Nothing when none is marked.
 std::optional<FacilitySection> FirstNotReadSectionOfTheCase(const CaseModel& m);
 
 // The section as the not-stored warnings name its group ("Capital cost",

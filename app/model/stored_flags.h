@@ -2,10 +2,11 @@
 // Whether each group of data has been stored (or completely read) since its
 // last edit. A run refuses a selected facility whose groups are not stored.
 //
-// Apart from the flags, the sections a case read never reached carry a "not
-// read" mark. The main page's capture sets the flags of what it shows, so a
-// flag alone cannot tell that a group holds only the defaults a failed read
-// left; the mark can, and only the user clears it (see section_marks.h).
+// Apart from the flags, the sections a case read never reached, and those
+// whose library file could not be read, carry a "not read" mark. The main
+// page's capture sets the flags of what it shows, so a flag alone cannot
+// tell that a group holds only the defaults a failed read left; the mark
+// can, and only the user (or a sound read) clears it (see section_marks.h).
 
 #include <array>
 #include <cstddef>
@@ -45,24 +46,30 @@ constexpr bool isCaseWide(CaseSection s) {
 }
 
 // The "not read" marks of one case: a case-wide section carries one mark,
-// whatever facility it is asked for.
+// whatever facility it is asked for. A case read that stops marks the
+// section it stopped at and every later one; a library file that could not
+// be read marks its own section alone, so that mark says nothing of the
+// sections after it.
 class NotReadMarks {
 public:
-    void mark(Facility f, CaseSection s) { marks_[row(f, s)][col(s)] = true; }
-    void clear(Facility f, CaseSection s) { marks_[row(f, s)][col(s)] = false; }
-    bool marked(Facility f, CaseSection s) const { return marks_[row(f, s)][col(s)]; }
+    void mark(Facility f, CaseSection s) { marks_[row(f, s)][col(s)] = Mark::CaseRead; }
+    void markLibraryFile(Facility f, CaseSection s) { marks_[row(f, s)][col(s)] = Mark::LibraryFile; }
+    void clear(Facility f, CaseSection s) { marks_[row(f, s)][col(s)] = Mark::None; }
+    bool marked(Facility f, CaseSection s) const { return marks_[row(f, s)][col(s)] != Mark::None; }
+    bool ofLibraryFile(Facility f, CaseSection s) const { return marks_[row(f, s)][col(s)] == Mark::LibraryFile; }
     bool any() const {
         for (const auto& r : marks_)
-            for (bool b : r)
-                if (b) return true;
+            for (Mark b : r)
+                if (b != Mark::None) return true;
         return false;
     }
     bool operator==(const NotReadMarks&) const = default;
 
 private:
+    enum class Mark : unsigned char { None, CaseRead, LibraryFile };
     static std::size_t row(Facility f, CaseSection s) { return isCaseWide(s) ? 0 : static_cast<std::size_t>(f); }
     static std::size_t col(CaseSection s) { return static_cast<std::size_t>(s); }
-    std::array<std::array<bool, kCaseSectionCount>, 4> marks_{};
+    std::array<std::array<Mark, kCaseSectionCount>, 4> marks_{};
 };
 
 struct FacilityStoredFlags {

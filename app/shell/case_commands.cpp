@@ -35,11 +35,21 @@ std::string sectionDetails(const FacilitySection& s) {
 // dropped from the file) and under any other name (the defaults would be
 // stored as the case's, and the new file would read as complete). True when
 // the case may be written at `path`.
+//
+// A case built from the library whose entry left files not read holds, for
+// those files' sections, the defaults (the case's rates for the general
+// cost) or what the user typed over them: it is asked about in the same
+// way, without speaking of a case file it was not read from.
 bool mayStoreSectionsNotRead(const CaseModel& m, const AppState& st, Prompter& p, const std::string& path) {
     const std::optional<FacilitySection> first = FirstNotReadSectionOfTheCase(m);
     if (!first) return true;
     const std::string question =
-        fs::namesFile(path, st.CaseReadFrom)
+        m.notRead.ofLibraryFile(first->facility, first->section)
+            ? "A library file of this case could not be read completely.\r\r"
+              "If the case is stored in\r" + path + "\rthe values shown for " + sectionDetails(*first) +
+                  " and for every other section whose library file was not read, which are not the library "
+                  "entry's, are stored as the case's.\r\rDo you want to store the case in this file?"
+        : fs::namesFile(path, st.CaseReadFrom)
             ? "The case was not read completely from\r" + path +
                   "\r\rIf it is stored over this file, the values shown for " + sectionDetails(*first) +
                   " and for every later section not read replace what the file holds for them.\r\r"

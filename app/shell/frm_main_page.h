@@ -105,7 +105,8 @@ public:
     void FillMainPage();
     void FillMainPageFinance() { finance_->fillFinance(); }
     void FillMainPagePeriods() { finance_->fillPeriods(); }
-    void TakeChronologicalDetails() { finance_->capturePeriods(); }
+    // False when a period was refused (said so; the case keeps its periods).
+    bool TakeChronologicalDetails() { return finance_->capturePeriods(); }
     void StoreMainPageFinance() { finance_->captureFinance(); }
 
     void LayoutGrid(Facility f);

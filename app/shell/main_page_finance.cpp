@@ -205,7 +205,7 @@ std::optional<double> MainPageFinance::boxNumber(QLineEdit* box, EntryKind kind,
     return loud ? takeNumericBox(box, kind, what, *loud) : peekNumericBox(box, kind);
 }
 
-void MainPageFinance::capturePeriods() { takePeriods(m_, &p_); }
+bool MainPageFinance::capturePeriods() { return takePeriods(m_, &p_); }
 
 void MainPageFinance::captureFinance() { takeFinance(m_, &p_); }
 

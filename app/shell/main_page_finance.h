@@ -42,8 +42,9 @@ public:
     void fillFinance();
     void fillPeriods() const;
     // The periods into the case-wide and facility schedules; periods beyond
-    // the year tables are refused with a message and shown again as held.
-    void capturePeriods();
+    // the year tables are refused with a message and shown again as held
+    // (false then).
+    bool capturePeriods();
     // The rates, the depreciation period and the real-rates choice into the
     // case, then into every facility.
     void captureFinance();

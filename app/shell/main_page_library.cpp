@@ -16,6 +16,7 @@
 #include "model/case_model.h"
 #include "files/defaults.h"
 #include "files/library.h"
+#include "model/section_marks.h"
 #include "platform/prompter.h"
 #include "calc/ui/results_frame.h"
 #include "platform/qt/cell_grid.h"
@@ -353,7 +354,9 @@ void FrmMainPage::libraryListClicked(Facility f, int row) {
     QListWidgetItem* item = lstLibrary_[idx(f)]->item(row);
     if (!item) return;
     const std::string name = item->text().toStdString();
-    if (name == st_.libName(f)) return;
+    // The entry already loaded is read again only while a file of it could
+    // not be read: a file put right is then taken by a click on its entry.
+    if (name == st_.libName(f) && !LibraryEntryReadInPart(m_, f)) return;
     // The entry replaces the facility's data only when it can be read at all.
     if (!CheckLibraryName(name, ctx_.prompter)) return;
     if (const auto problem = libraryEntryProblem(ctx_.programFolder, f, name)) {
@@ -378,7 +381,16 @@ void FrmMainPage::libraryListClicked(Facility f, int row) {
 
 void FrmMainPage::updateDatabaseClicked(Facility f) {
     if (!commitOpenEdit()) return;
-    StoreMainPageFacility(f);
+    // The entry holds what the page shows, taken as the estimate takes it:
+    // the periods (the cash flow's years, the year-wise costs' years) and
+    // the finance with the grids, and the figures that follow them. A
+    // period the capture refuses (said so, the kept one shown again)
+    // leaves the entry's files untouched.
+    if (!TakeChronologicalDetails()) return;
+    StoreMainPageFinance();
+    for (Facility g : kAllFacilities)
+        if (m_.selected(g) || g == f) StoreMainPageFacility(g);
+    followDerivedFigures();
     UpdateDatabase(m_, st_, f, ctx_.prompter, askWith(ctx_.prompter));
 }
 

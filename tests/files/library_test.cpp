@@ -12,6 +12,7 @@
 #include "files/consum_cost_section.h"
 #include "files/defaults.h"
 #include "files/library.h"
+#include "model/schedule_rules.h"
 #include "tools/sample_data.h"
 
 namespace ovix {
@@ -188,10 +189,13 @@ TEST(Library, AnEntryWithSomeFilesStoresOnlyThose) {
 }
 
 // An entry's cash flow written for 3 construction years is not taken into a
-// case of 5: the case keeps its own shares of the years, whole plant and
-// electricity alike, and the load says so once, naming the entry and both
-// numbers of years. The rest of the capital cost is taken.
-TEST(Library, ACashFlowOfOtherConstructionYearsIsSaidAndNotTaken) {
+// case of 5: the case keeps its own shares of the years for the whole
+// plant, but takes the entry's electricity share (10 + 10 + 5 = 25 %),
+// which every road spreads over the case's 5 years (25 / 5 = 5 % each), and
+// the load says both once, naming the entry and both numbers of years. The
+// rest of the capital cost is taken. The other kinds have no electricity
+// share: their notice says only what is not taken.
+TEST(Library, ACashFlowOfOtherConstructionYearsIsSaidAndOnlyItsElectricityShareTaken) {
     test::TempDir dir;
     auto src = sampleCase();
     FacilityRecords& npp = (*src)[Facility::NPP];
@@ -201,13 +205,19 @@ TEST(Library, ACashFlowOfOtherConstructionYearsIsSaidAndNotTaken) {
         npp.cap.CostPctByYear[y] = whole[y - 1];
         npp.cap.CostPctByYearUtil[kElec][y] = elec[y - 1];
     }
+    npp.cap.CapCostPctUtil[kElec] = 25;
     npp.cap.SpCapCost = 1.25e6f;
+    FacilityRecords& z2iz = (*src)[Facility::Z2IZ];
+    z2iz.ts.StartOpYr = z2iz.ts.StartConstYr + 3;
     AppState writer = stateIn(dir);
     writer.libName(Facility::NPP) = "Three";
+    writer.libName(Facility::Z2IZ) = "Three";
     test::ScriptedPrompter p;
-    ASSERT_TRUE(CreateLibraryEntryFolder(dir.path(), Facility::NPP, "Three", p));
-    ASSERT_EQ(UpdateLibrarySection(*src, writer, Facility::NPP, LibrarySection::CapCost, p, askWith(p)),
-              LibraryWriteResult::Written);
+    for (Facility f : {Facility::NPP, Facility::Z2IZ}) {
+        ASSERT_TRUE(CreateLibraryEntryFolder(dir.path(), f, "Three", p));
+        ASSERT_EQ(UpdateLibrarySection(*src, writer, f, LibrarySection::CapCost, p, askWith(p)),
+                  LibraryWriteResult::Written);
+    }
 
     auto m = newCase();
     ASSERT_EQ((*m)[Facility::NPP].ts.StartOpYr - (*m)[Facility::NPP].ts.StartConstYr, 5);
@@ -217,14 +227,26 @@ TEST(Library, ACashFlowOfOtherConstructionYearsIsSaidAndNotTaken) {
     EXPECT_EQ(r.read, std::vector<LibrarySection>{LibrarySection::CapCost});
     EXPECT_EQ(p.texts(), std::vector<std::string>{
                              "The capital cost of library entry \"Three\" (NPP) holds a cash flow of 3 construction "
-                             "years; the case has 5.\r\rIts cash flow is not taken: the case keeps its own shares of "
-                             "the construction years."});
+                             "years; the case has 5.\r\rIts whole-plant cash flow is not taken: the case keeps its "
+                             "own shares of the construction years.\rIts share of the electricity generating "
+                             "utility, 25 %, is taken and spread over the case's 5 construction years."});
     const CapCostData& cap = (*m)[Facility::NPP].cap;
     EXPECT_EQ(cap.CostPctByYear, before.CostPctByYear);
-    EXPECT_EQ(cap.CostPctByYearUtil[kElec], before.CostPctByYearUtil[kElec]);
-    EXPECT_EQ(cap.CapCostPctUtil[kElec], before.CapCostPctUtil[kElec]);
+    EXPECT_EQ(cap.CapCostPctUtil[kElec], 25.0f);
+    EXPECT_FLOAT_EQ(cap.CapCostUtil[kElec], cap.TotCapCost * 0.25f);
+    const auto inUse = ElectricityPercentsInUse(cap, 5);
+    for (int y = 1; y <= 5; ++y) EXPECT_EQ(inUse[y], 5.0f) << "year " << y;
     EXPECT_FLOAT_EQ(cap.SpCapCost, 1.25e6f);
     EXPECT_TRUE(m->stored[Facility::NPP].CapCost);
+
+    p.clear();
+    const CapCostData z2izBefore = (*m)[Facility::Z2IZ].cap;
+    LoadLibrary(*m, st, Facility::Z2IZ, "Three", p);
+    EXPECT_EQ(p.texts(), std::vector<std::string>{
+                             "The capital cost of library entry \"Three\" (Z2IZ) holds a cash flow of 3 construction "
+                             "years; the case has 5.\r\rIts cash flow is not taken: the case keeps its own shares of "
+                             "the construction years."});
+    EXPECT_EQ((*m)[Facility::Z2IZ].cap.CostPctByYear, z2izBefore.CostPctByYear);
 
     // An entry of the case's own years is taken without a word.
     p.clear();

@@ -143,9 +143,11 @@ void ExecuteExternalModules(const OlderRoadContext& ctx) {
     for (Facility f : {Facility::NPP, Facility::Z2IZ, Facility::H2T}) CheckStored(m, f, p, st);
     // A storage that takes part goes into the hydrogen program's input as
     // well. Its flags are not checked on this road, but a section a failed
-    // read never reached holds only defaults.
-    if (const auto notRead = FirstNotReadSection(m, Facility::H2S); notRead && m.takesPart(Facility::H2S))
-        WarnDetailsNotStored(p, st, tag(Facility::H2S), NotStoredGroupName(*notRead));
+    // read never reached, or whose library file could not be read, holds
+    // only defaults.
+    if (m.takesPart(Facility::H2S))
+        for (CaseSection s : NotReadSectionsToName(m, Facility::H2S))
+            WarnDetailsNotStored(p, st, tag(Facility::H2S), NotStoredGroupName(s));
     if (st.NotStoredAbort) return;
     // As for the estimate: no input is written from a figure its inputs left behind.
     if (auto fault = FollowDerivedFigures(m)) {

@@ -1,0 +1,111 @@
+// The "not read" marks a library load leaves: each stands for its own
+// section only, unlike a case read's, which stand for every later section
+// with the first.
+
+#include <array>
+#include <cstdint>
+#include <optional>
+#include <vector>
+
+#include <gtest/gtest.h>
+
+#include "model/section_marks.h"
+
+namespace ovix {
+namespace {
+
+using S = CaseSection;
+using F = Facility;
+
+struct Mark {
+    F f;
+    S s;
+    bool library;
+};
+
+CaseModel caseWith(const std::vector<Mark>& marks, std::array<int, 4> ticked = {1, 1, 1, 1}) {
+    CaseModel m;
+    for (int i = 0; i < 4; ++i) m.FacilitySelected[i] = static_cast<std::int16_t>(ticked[i]);
+    for (const Mark& k : marks) {
+        if (k.library)
+            m.notRead.markLibraryFile(k.f, k.s);
+        else
+            m.notRead.mark(k.f, k.s);
+    }
+    return m;
+}
+
+// A refused estimate names the first marked section a facility relies on,
+// which stands for the run a case read marked after it, and every other
+// section a library file left not read.
+TEST(LibraryMarks, TheEstimateNamesEachLibraryFileNotRead) {
+    struct C {
+        const char* what;
+        std::vector<Mark> marks;
+        F f;
+        std::vector<S> named;
+    } cases[] = {
+        {"a case read's run: its first",
+         {{F::NPP, S::FuelCostBE, false}, {F::NPP, S::ConsumCost, false}, {F::NPP, S::OMCost, false}},
+         F::NPP,
+         {S::FuelCostBE}},
+        {"library files: each",
+         {{F::NPP, S::FuelCostFE, true}, {F::NPP, S::OMCost, true}},
+         F::NPP,
+         {S::FuelCostFE, S::OMCost}},
+        {"the by-products, which no flag covers",
+         {{F::Z2IZ, S::CapCost, true}, {F::Z2IZ, S::BPCost, true}},
+         F::Z2IZ,
+         {S::CapCost, S::BPCost}},
+        {"the general-cost file is every facility's",
+         {{F::NPP, S::CostGen, true}, {F::H2T, S::DecomCost, true}},
+         F::H2T,
+         {S::CostGen, S::DecomCost}},
+        {"another facility's file is not this one's", {{F::NPP, S::OMCost, true}}, F::Z2IZ, {}},
+    };
+    for (const C& c : cases) {
+        SCOPED_TRACE(c.what);
+        EXPECT_EQ(NotReadSectionsToName(caseWith(c.marks), c.f), c.named);
+    }
+    EXPECT_TRUE(NotReadSectionsToName(caseWith({{F::H2S, S::OMCost, true}}, {1, 1, 0, 0}), F::H2S).empty())
+        << "a facility not ticked relies on nothing";
+}
+
+// A store writes no section of a facility not ticked: a library file's
+// mark on one is not asked about, a case read's still is (the read left
+// the facility unticked and stopped before its sections).
+TEST(LibraryMarks, AStoreAsksOnlyAboutWhatItWrites) {
+    const CaseModel unticked = caseWith({{F::Z2IZ, S::BPCost, true}, {F::H2T, S::OMCost, true}}, {1, 0, 0, 0});
+    EXPECT_EQ(FirstNotReadSectionOfTheCase(unticked), std::nullopt);
+
+    const std::optional<FacilitySection> first =
+        FirstNotReadSectionOfTheCase(caseWith({{F::Z2IZ, S::TechDet, true}, {F::H2T, S::OMCost, false}}, {1, 0, 0, 0}));
+    ASSERT_TRUE(first);
+    EXPECT_EQ(first->facility, F::H2T);
+    EXPECT_EQ(first->section, S::OMCost);
+
+    const CaseModel ticked = caseWith({{F::Z2IZ, S::BPCost, true}}, {1, 1, 0, 0});
+    ASSERT_TRUE(FirstNotReadSectionOfTheCase(ticked));
+    EXPECT_EQ(FirstNotReadSectionOfTheCase(ticked)->section, S::BPCost);
+}
+
+// A click on the entry already loaded reads it again only while a file it
+// reads was left not read: its own sections, and for the NPP the general
+// cost.
+TEST(LibraryMarks, AnEntryIsReadInPartWhileAFileItReadsIsMarked) {
+    EXPECT_FALSE(LibraryEntryReadInPart(caseWith({}), F::NPP));
+    EXPECT_TRUE(LibraryEntryReadInPart(caseWith({{F::NPP, S::FuelCostBE, true}}), F::NPP));
+    EXPECT_TRUE(LibraryEntryReadInPart(caseWith({{F::NPP, S::CostGen, true}}), F::NPP));
+    EXPECT_FALSE(LibraryEntryReadInPart(caseWith({{F::NPP, S::CostGen, true}}), F::Z2IZ));
+    EXPECT_FALSE(LibraryEntryReadInPart(caseWith({{F::NPP, S::OMCost, true}}), F::Z2IZ));
+    EXPECT_TRUE(LibraryEntryReadInPart(caseWith({{F::Z2IZ, S::BPCost, true}}), F::Z2IZ));
+    // A case read's marks are no entry's.
+    EXPECT_FALSE(LibraryEntryReadInPart(caseWith({{F::NPP, S::OMCost, false}}), F::NPP));
+
+    CaseModel m = caseWith({{F::H2S, S::CapCost, true}});
+    StoreSection(m, F::H2S, S::CapCost);
+    EXPECT_FALSE(LibraryEntryReadInPart(m, F::H2S)) << "stored from its screen";
+}
+
+}  // namespace
+}  // namespace ovix

@@ -1,0 +1,359 @@
+// Library loads on the real main page with a copy of the shipped library in
+// the test's program folder: a file of an entry that cannot be read (cut
+// short, a FIFO, a folder) keeps the estimate from running until it is read
+// soundly or its screen is stored; an entry of other construction years
+// keeps its electricity share; and "Update ... Database" writes the page as
+// an estimate would take it, periods included.
+
+#include <sys/stat.h>
+
+#include <filesystem>
+#include <string>
+#include <vector>
+
+#include "calc/ui/results_frame.h"
+#include "detail_screen_fixture.h"
+#include "engines/in_temp_folder.h"
+
+namespace ovix::test {
+namespace {
+
+namespace stdfs = std::filesystem;
+
+constexpr int kNppElecShareRow = 8;
+
+const std::vector<std::string> kNppAndZ2izCompleted{"Nuclear Power Plant seamless completed",
+                                                    "Z2IZ seamless completed"};
+
+std::string notStored(const std::string& group, const std::string& facility) {
+    return "You have not stored " + group + " details for " + facility +
+           " after modifying.\r\rPlease store the data.\r\r"
+           "To verify modifications and store these details user can quickely go to respective page by\r"
+           "clicking 'Go to' from pull down menu followed by relevant catagory of detail.";
+}
+
+// The items of a section file, one per blank-separated field, line by line.
+std::vector<std::vector<double>> numbersByLine(const std::string& bytes) {
+    std::vector<std::vector<double>> lines;
+    std::size_t start = 0;
+    while (start < bytes.size()) {
+        std::size_t end = bytes.find("\r\n", start);
+        if (end == std::string::npos) end = bytes.size();
+        std::vector<double> items;
+        std::size_t pos = start;
+        while (pos < end) {
+            while (pos < end && bytes[pos] == ' ') ++pos;
+            std::size_t stop = pos;
+            while (stop < end && bytes[stop] != ' ') ++stop;
+            if (stop > pos) items.push_back(std::stod(bytes.substr(pos, stop - pos)));
+            pos = stop;
+        }
+        lines.push_back(items);
+        start = end + 2;
+    }
+    return lines;
+}
+
+class LibraryLoadTest : public DetailScreenTest {
+protected:
+    std::string libraryFile(const std::string& kind, const std::string& entry, const std::string& suffix) const {
+        return program.path() + "/DataBase/" + kind + "/" + entry + "/" + entry + suffix;
+    }
+    static std::string shipped(const std::string& inLibrary) {
+        return std::string(OVIX_SOURCE_DIR) + "/data/DataBase/" + inLibrary;
+    }
+
+    // A file of the library copy spoilt as a user's disk may hold it.
+    static void cutShort(const std::string& path) {
+        const std::string bytes = readBytes(path);
+        // Its first half, ending at a line's end: the section's last fields
+        // are missing.
+        const std::size_t lineEnd = bytes.rfind("\r\n", bytes.size() / 2);
+        ASSERT_NE(lineEnd, std::string::npos) << path;
+        writeBytes(path, bytes.substr(0, lineEnd + 2));
+    }
+    static void makeFifo(const std::string& path) {
+        stdfs::remove(path);
+        ASSERT_EQ(::mkfifo(path.c_str(), 0600), 0) << path;
+    }
+    static void makeFolder(const std::string& path) {
+        stdfs::remove(path);
+        ASSERT_TRUE(stdfs::create_directory(path)) << path;
+    }
+    // The shipped file back in its place.
+    void putRight(const std::string& kind, const std::string& entry, const std::string& suffix) {
+        const std::string path = libraryFile(kind, entry, suffix);
+        stdfs::remove_all(path);
+        stdfs::copy_file(shipped(kind + "/" + entry + "/" + entry + suffix), path);
+    }
+
+    bool resultsShown() { return page()->resultsFrame()->resultsVisible(); }
+    bool anEngineRan() const {
+        bool ran = false;
+        for (Facility f : kAllFacilities)
+            ran = ran || stdfs::exists(program.file("out_" + std::string(tag(f)) + ".txt"));
+        return ran;
+    }
+    // Back to the start-up screen, dropping the case unstored.
+    void goBack() {
+        prompter->queueAnswer(MsgAnswer::No);
+        find<QPushButton>("CmdGoPrevious")->click();
+        settle();
+        prompter->clear();
+        ASSERT_NE(splash(), nullptr);
+    }
+    // A new case with the NPP and the Z2IZ read from their shipped entries.
+    std::vector<std::string> newCaseFromTheLibrary() {
+        newCase();
+        tick(Facility::NPP);
+        tick(Facility::Z2IZ);
+        loadShippedEntry(Facility::NPP);
+        loadShippedEntry(Facility::Z2IZ);
+        return prompter->texts();
+    }
+    // The parts of the hydrogen cost of the NPP and the Z2IZ.
+    std::vector<float> h2Parts() {
+        std::vector<float> parts;
+        const RunResults& r = model().results;
+        for (const H2CostParts* p : {&r.H2CostNPP, &r.H2CostZ2IZ})
+            for (const std::optional<float>* part : {&p->Debt, &p->Equity, &p->Fuel, &p->Consum, &p->OM, &p->Refurb,
+                                                     &p->Decom})
+                parts.push_back(part->value_or(0.0f));
+        return parts;
+    }
+    // Types a period box's text and leaves it with Enter.
+    void enterInto(const QString& boxName, const QString& text) {
+        typeInto(boxName, text);
+        QTest::keyClick(find<QLineEdit>(boxName), Qt::Key_Return);
+        settle();
+    }
+
+    InTempFolder engineTraces;
+};
+
+// The NPP's O&M file cut short, its front-end fuel file a FIFO and the
+// Z2IZ's capital file a folder: the load says so, the page's capture does
+// not make the groups stored again, and the estimate names each group
+// before any engine runs, showing no result. The files put right and the
+// entries clicked again, the case estimates as one read soundly from the
+// start does.
+TEST_F(LibraryLoadTest, FilesNotReadStopTheEstimateUntilTheEntryIsReadSoundly) {
+    EXPECT_TRUE(newCaseFromTheLibrary().empty());
+    EXPECT_EQ(estimate(), kNppAndZ2izCompleted);
+    const std::vector<float> sound = h2Parts();
+    goBack();
+    stdfs::remove(program.file("out_NPP.txt"));
+    stdfs::remove(program.file("out_Z2IZ.txt"));
+
+    cutShort(libraryFile("NPP", "PWR1000", "_OMNPP.dbf"));
+    makeFifo(libraryFile("NPP", "PWR1000", "_FCFE.dbf"));
+    makeFolder(libraryFile("Z2IZ", "HTSE", "_CCH2GP.dbf"));
+    const std::vector<std::string> said = newCaseFromTheLibrary();
+    ASSERT_EQ(said.size(), 2u) << ::testing::PrintToString(said);
+    for (const char* file : {"PWR1000_FCFE.dbf", "PWR1000_OMNPP.dbf"})
+        EXPECT_NE(said[0].find(file), std::string::npos) << file;
+    EXPECT_NE(said[1].find("HTSE_CCH2GP.dbf"), std::string::npos);
+    EXPECT_NE(said[1].find("Their data are not marked stored."), std::string::npos);
+
+    // Twice: an estimate's capture of the page stores nothing of them.
+    for (int i = 0; i < 2; ++i) {
+        EXPECT_EQ(estimate(), (std::vector<std::string>{notStored("Front end fuel cost", "NPP"),
+                                                        notStored("O&M cost", "NPP"),
+                                                        notStored("Capital cost", "Z2IZ")}));
+        EXPECT_FALSE(resultsShown());
+        EXPECT_FALSE(anEngineRan());
+    }
+
+    putRight("NPP", "PWR1000", "_OMNPP.dbf");
+    putRight("NPP", "PWR1000", "_FCFE.dbf");
+    putRight("Z2IZ", "HTSE", "_CCH2GP.dbf");
+    prompter->clear();
+    clickEntry("LstNPPList", "PWR1000");
+    clickEntry("LstZ2IZList", "HTSE");
+    EXPECT_TRUE(prompter->messages.empty()) << ::testing::PrintToString(prompter->texts());
+    EXPECT_EQ(estimate(), kNppAndZ2izCompleted);
+    EXPECT_TRUE(resultsShown());
+    EXPECT_EQ(h2Parts(), sound);
+}
+
+// The groups no stored flag of the estimate covers, and the case's general
+// cost, read from an entry's files as well: each spoilt file is named by its
+// group and facility, and no engine runs. The general-cost file leaves the
+// case's rates as they were.
+TEST_F(LibraryLoadTest, FilesOfGroupsNoFlagCoversAreNamedToo) {
+    struct C {
+        const char* what;
+        std::string file;
+        std::string said;
+    } cases[] = {
+        {"the fuel back end", libraryFile("NPP", "PWR1000", "_FCBE.dbf"), notStored("Back end fuel cost", "NPP")},
+        {"the by-products", libraryFile("Z2IZ", "HTSE", "_BPH2GP.dbf"), notStored("By-products", "Z2IZ")},
+        {"the consumables", libraryFile("Z2IZ", "HTSE", "_CnCH2GP.dbf"), notStored("Consumables", "Z2IZ")},
+        // Read with the NPP, named from the NPP's name alone (the Z2IZ is
+        // read after it): a section of the case, every ticked facility's.
+        {"the general cost", program.path() + "/DataBase/PWR1000--_GCNPP.dbf",
+         notStored("Currency, discount rate and inflation rate", "NPP")},
+    };
+    for (const C& c : cases) {
+        SCOPED_TRACE(c.what);
+        const std::string kept = readBytes(c.file);
+        cutShort(c.file);
+        newCase();
+        const GeneralFinance rates = model().gen;
+        tick(Facility::NPP);
+        tick(Facility::Z2IZ);
+        loadShippedEntry(Facility::NPP);
+        loadShippedEntry(Facility::Z2IZ);
+        const std::vector<std::string> said = estimate();
+        ASSERT_FALSE(said.empty());
+        EXPECT_EQ(said.front(), c.said);
+        if (std::string(c.what) == "the general cost") {
+            EXPECT_EQ(said.back(), notStored("Currency, discount rate and inflation rate", "Z2IZ"));
+            EXPECT_EQ(model().gen.InflRate, rates.InflRate);
+            EXPECT_EQ(model().gen.DiscRate, rates.DiscRate);
+        } else {
+            EXPECT_EQ(said.size(), 1u) << ::testing::PrintToString(said);
+        }
+        EXPECT_FALSE(resultsShown());
+        EXPECT_FALSE(anEngineRan());
+        goBack();
+        writeBytes(c.file, kept);
+    }
+}
+
+// The by-products stored from their screen are the user's: the mark goes
+// and the estimate runs. Until then, storing the case asks first, in words
+// that hold for a case built from the library, and No writes nothing.
+TEST_F(LibraryLoadTest, StoringTheScreenGivesTheGroup) {
+    cutShort(libraryFile("Z2IZ", "HTSE", "_BPH2GP.dbf"));
+    newCaseFromTheLibrary();
+
+    const std::string file = program.file("Built.cas");
+    prompter->clear();
+    prompter->queuePath(file);
+    prompter->queueAnswer(MsgAnswer::No);
+    find<QPushButton>("CmdStoreCase")->click();
+    settle();
+    ASSERT_EQ(prompter->messages.size(), 1u) << ::testing::PrintToString(prompter->texts());
+    EXPECT_EQ(prompter->messages[0].text,
+              "A library file of this case could not be read completely.\r\rIf the case is stored in\r" + file +
+                  "\rthe values shown for By-products details for Z2IZ and for every other section whose library "
+                  "file was not read, which are not the library entry's, are stored as the case's.\r\r"
+                  "Do you want to store the case in this file?");
+    EXPECT_FALSE(stdfs::exists(file));
+
+    menu("mnuBPCH2GP");
+    // The damaged file left the list empty: the store says so, and stores it.
+    prompter->clear();
+    press("CmdStore_BPCost");
+    EXPECT_EQ(prompter->texts(),
+              std::vector<std::string>{"You have to enter following data:\r\rPlease enter \"number of By-products\"."});
+    EXPECT_FALSE(model().notRead.marked(Facility::Z2IZ, CaseSection::BPCost));
+    prompter->queueAnswer(MsgAnswer::Yes);  // "Number of By-products are '0'." on leaving
+    press("CmdGoNext");
+    ASSERT_NE(page(), nullptr);
+    EXPECT_EQ(estimate(), kNppAndZ2izCompleted);
+    EXPECT_TRUE(resultsShown());
+}
+
+// "Update NPP Database" after a construction period of 3 was typed (with
+// Enter, which takes it into no case): the entry's capital file holds the
+// 3 years the page shows. Its lines: built up (1), by specific cost (0),
+// the specific cost, the count of years, one line a year of five per
+// cents, the interest-during-construction option.
+TEST_F(LibraryLoadTest, AnUpdateWritesThePeriodThePageShows) {
+    newCase();
+    tick(Facility::NPP);
+    loadShippedEntry(Facility::NPP);
+    enterInto("TxtTPConst", "3");
+    find<QRadioButton>("OptDb_NPP_1")->click();
+    enterInto("TxtNPPNew", "Short");
+    prompter->clear();
+    find<QPushButton>("CmdUPNPP")->click();
+    settle();
+    EXPECT_TRUE(prompter->messages.empty()) << ::testing::PrintToString(prompter->texts());
+
+    const auto lines = numbersByLine(readBytes(libraryFile("NPP", "Short", "_CCNPP.dbf")));
+    ASSERT_EQ(lines.size(), 8u);
+    EXPECT_EQ(lines[3], std::vector<double>{3});
+    for (int y = 1; y <= 3; ++y) EXPECT_EQ(lines[3 + y].size(), 5u) << "year " << y;
+
+    // A period the capture refuses writes nothing: the files stay as they are.
+    const std::string before = readBytes(libraryFile("NPP", "Short", "_CCNPP.dbf"));
+    enterInto("TxtTPConst", "12");
+    prompter->clear();
+    find<QPushButton>("CmdUPNPP")->click();
+    settle();
+    EXPECT_EQ(prompter->texts(), std::vector<std::string>{"Construction period should be less than or equal to 10."});
+    EXPECT_EQ(find<QLineEdit>("TxtTPConst")->text(), "3");
+    EXPECT_EQ(readBytes(libraryFile("NPP", "Short", "_CCNPP.dbf")), before);
+}
+
+// An entry written from a case of 3 construction years with an electricity
+// share of 30 %, read into a new case of 5: the case keeps its own
+// whole-plant shares (the even spread, 100 / 5 = 20 % a year) and takes the
+// 30 %, which the page shows and the engine is given spread over the 5
+// years (30 / 5 = 6 % a year), with no default of 25 %.
+TEST_F(LibraryLoadTest, AnEntryOfOtherConstructionYearsKeepsItsElectricityShare) {
+    newCase();
+    tick(Facility::NPP);
+    loadShippedEntry(Facility::NPP);
+    enterInto("TxtTPConst", "3");
+    typeIntoCell(Facility::NPP, kNppElecShareRow, "30");
+    find<QRadioButton>("OptDb_NPP_1")->click();
+    enterInto("TxtNPPNew", "Three");
+    find<QPushButton>("CmdUPNPP")->click();
+    settle();
+    const auto written = numbersByLine(readBytes(libraryFile("NPP", "Three", "_CCNPP.dbf")));
+    ASSERT_EQ(written.size(), 8u);
+    for (int y = 1; y <= 3; ++y) EXPECT_EQ(written[3 + y][1], 10) << "year " << y;
+    goBack();
+
+    newCase();
+    tick(Facility::NPP);
+    useLibrary("NPP", 0);
+    prompter->clear();
+    clickEntry("LstNPPList", "Three");
+    EXPECT_EQ(prompter->texts(),
+              std::vector<std::string>{
+                  "The capital cost of library entry \"Three\" (NPP) holds a cash flow of 3 construction years; the "
+                  "case has 5.\r\rIts whole-plant cash flow is not taken: the case keeps its own shares of the "
+                  "construction years.\rIts share of the electricity generating utility, 30 %, is taken and spread "
+                  "over the case's 5 construction years."});
+    EXPECT_EQ(cell(Facility::NPP, kNppElecShareRow), "30");
+
+    const std::vector<std::string> said = estimate();
+    ASSERT_FALSE(said.empty());
+    EXPECT_EQ(said.front(), "Nuclear Power Plant seamless completed");
+    for (const RecordedMessage& m : prompter->messages) EXPECT_NE(m.title, "Missing data") << m.text;
+
+    // The run trace's per cents of the construction years, as the engine
+    // was given them: the whole plant's, then the electricity's, each
+    // framed by lines of stars.
+    const std::string trace = readBytes(program.file("out_NPP.txt"));
+    std::vector<std::vector<std::string>> framed;
+    std::size_t start = 0;
+    bool inFrame = false;
+    while (start < trace.size()) {
+        const std::size_t end = trace.find("\r\n", start);
+        const std::string line = trace.substr(start, end - start);
+        start = end == std::string::npos ? trace.size() : end + 2;
+        if (line == "*************") {
+            framed.emplace_back();
+            inFrame = true;
+            continue;
+        }
+        if (line.starts_with("*")) inFrame = false;
+        if (inFrame) framed.back().push_back(line);
+    }
+    ASSERT_GE(framed.size(), 2u);
+    ASSERT_EQ(framed[0].size(), 5u);
+    ASSERT_EQ(framed[1].size(), 5u);
+    for (int y = 0; y < 5; ++y) {
+        EXPECT_EQ(std::stod(framed[0][static_cast<std::size_t>(y)]), 20) << "year " << y + 1;
+        EXPECT_EQ(std::stod(framed[1][static_cast<std::size_t>(y)]), 6) << "year " << y + 1;
+    }
+}
+
+}  // namespace
+}  // namespace ovix::test
