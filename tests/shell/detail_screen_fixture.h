@@ -14,6 +14,7 @@
 #include <QRadioButton>
 #include <QTest>
 
+#include "calc/ui/results_frame.h"
 #include "model/stored_flags.h"
 #include "platform/qt/cell_editor.h"
 #include "platform/qt/cell_grid.h"
@@ -99,6 +100,17 @@ protected:
         on<QPushButton>(button)->click();
         settle();
     }
+    // Back to the start-up screen, dropping the case: where it holds entries
+    // not yet written to a file, going back asks first and is answered No.
+    void goBack() {
+        prompter->queueAnswer(MsgAnswer::No);
+        on<QPushButton>("CmdGoPrevious")->click();
+        settle();
+        prompter->clear();
+        ASSERT_NE(splash(), nullptr);
+    }
+    bool resultsShown() { return page()->resultsFrame()->resultsVisible(); }
+
     // "Update and store Case" under a name in the program folder.
     std::string storeCase(const std::string& name) {
         const std::string file = program.file(name);

@@ -87,20 +87,11 @@ protected:
         stdfs::copy_file(shipped(kind + "/" + entry + "/" + entry + suffix), path);
     }
 
-    bool resultsShown() { return page()->resultsFrame()->resultsVisible(); }
     bool anEngineRan() const {
         bool ran = false;
         for (Facility f : kAllFacilities)
             ran = ran || stdfs::exists(program.file("out_" + std::string(tag(f)) + ".txt"));
         return ran;
-    }
-    // Back to the start-up screen, dropping the case unstored.
-    void goBack() {
-        prompter->queueAnswer(MsgAnswer::No);
-        find<QPushButton>("CmdGoPrevious")->click();
-        settle();
-        prompter->clear();
-        ASSERT_NE(splash(), nullptr);
     }
     // A new case with the NPP and the Z2IZ read from their shipped entries.
     std::vector<std::string> newCaseFromTheLibrary() {

@@ -71,17 +71,6 @@ protected:
         return prompter->texts();
     }
 
-    // Back to the start-up screen, dropping the case: where it holds entries
-    // not yet written to a file, going back asks first and is answered No.
-    void goBack() {
-        prompter->queueAnswer(MsgAnswer::No);
-        find<QPushButton>("CmdGoPrevious")->click();
-        settle();
-        prompter->clear();
-        ASSERT_NE(splash(), nullptr);
-    }
-
-    bool resultsShown() { return page()->resultsFrame()->resultsVisible(); }
 
     // The sample case's text with item `item` of line `line` (both counted
     // from 0) of the section `section` replaced, written into the program
