@@ -254,14 +254,12 @@ bool FrmCapCost::commitOpenEdit() { return editor_->commit(); }
 
 void FrmCapCost::askToStore() {
     if (!frame_->beginLeave()) return;
-    bool storedNow = false;
-    frame_->askToStore(0, ctx_.prompter, st_, st_.CurFacilityTag, "Capital cost", [this, &storedNow] {
-        storeClicked();
-        storedNow = true;
-    });
+    frame_->askToStore(0, ctx_.prompter, st_, st_.CurFacilityTag, "Capital cost", [this] { storeClicked(); });
     // Not stored when asked: the case is left as the screen found it (or
     // last stored it), a hidden cash flow and any option clicked included.
-    if (!frame_->stored(0) && !storedNow) putBackAsStored();
+    // After a store that kept the flag down (an equipment formula refused)
+    // the case is the one that store left, which is what is put back.
+    if (!frame_->stored(0)) putBackAsStored();
 }
 
 void FrmCapCost::unload() {
