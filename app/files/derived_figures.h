@@ -1,13 +1,14 @@
 #pragma once
 // The figures a case works out from other data while their built-in option
 // is on: the capital cost built up from a specific cost and the rating it is
-// specific to (with the NPP's utilities' shares of it), the storage sizing and the pipeline's inlet pressure and compressor
-// power from the hydrogen output, the energy the storage and the transport
-// draw, their built-in equipment costs, the energy-use charges of each
-// hydrogen facility (which depend on what the NPP and the facilities before
-// it draw), and the year-wise O&M and decommissioning a block estimate sets
-// out; and the NPP's fuel years, which keep within its operating period as
-// the case reader keeps them. They follow their inputs on every road: a library load of any
+// specific to (with the NPP's utilities' shares of it), the storage sizing
+// and the pipeline's inlet pressure and compressor power from the hydrogen
+// output, the energy the storage and the transport draw, their built-in
+// equipment costs, the energy-use charges of each hydrogen facility (which
+// depend on what the NPP and the facilities before it draw), and the
+// year-wise O&M and decommissioning a block estimate sets out; and the NPP's
+// fuel years, which keep within its operating period as the case reader
+// keeps them. They follow their inputs on every road: a library load of any
 // facility, a case read, the store of a detail screen, an entry on the main
 // page and the estimate all work them out again here, so the same case gives
 // the same result whichever screens were opened and whatever was loaded
