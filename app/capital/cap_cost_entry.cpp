@@ -6,6 +6,7 @@
 
 #include "base/entry_rules.h"
 #include "base/numtext.h"
+#include "capital/cash_flow.h"
 #include "model/warnings.h"
 
 namespace ovix {
@@ -115,7 +116,7 @@ void StoreBaseCostCashFlow(CaseModel& m, Facility f, const std::vector<std::arra
             share += v;
         }
         cap.CapCostPctUtil[u] = share;
-        cap.CapCostUtil[u] = cap.TotCapCost * share / 100;
+        cap.CapCostUtil[u] = static_cast<float>(UtilityCapitalCost(cap, u));
     }
 }
 

@@ -66,9 +66,13 @@ void NormaliseBCCashFlow(CaseModel& m, Facility f) {
     if (f == Facility::NPP) cap.CostFracByYearElec = used.elec;
 }
 
+double UtilityCapitalCost(const CapCostData& cap, Utility u) {
+    return static_cast<double>(cap.TotCapCost) * cap.CapCostPctUtil[u] / 100.0;
+}
+
 void SetElectricityShareNPP(CaseModel& m) {
     CapCostData& cap = m[Facility::NPP].cap;
-    const double elecCapital = static_cast<double>(cap.TotCapCost) * cap.CapCostPctUtil[kElec] / 100;
+    const double elecCapital = UtilityCapitalCost(cap, kElec);
     if (std::isfinite(static_cast<float>(elecCapital))) cap.CapCostUtil[kElec] = static_cast<float>(elecCapital);
 }
 

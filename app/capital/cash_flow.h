@@ -41,6 +41,12 @@ ConstructionFractions ConstructionFractionsInUse(const CapCostData& cap, int yea
 // refused where they are entered or read).
 void NormaliseBCCashFlow(CaseModel& m, Facility f);
 
+// A utility's capital cost: its share (per cent, CapCostPctUtil) of the
+// total capital cost, worked out in 8 bytes as every road works it out (the
+// case reader, the cash flow's store, the main page's share, the derived
+// figures). The caller judges whether a 4-byte figure holds it.
+double UtilityCapitalCost(const CapCostData& cap, Utility u);
+
 // The NPP's electricity-generating infrastructure after its share of the
 // capital cost (per cent, CapCostPctUtil[kElec]) was given: its cost is the
 // share of the total capital cost (kept as it was when the product does not

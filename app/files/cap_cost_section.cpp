@@ -266,7 +266,7 @@ void readYears(SectionReader& in, CaseModel& m, Facility f, std::optional<CashFl
         for (long long y = 1; y <= std::min<long long>(years, kMaxConstYears); ++y)
             cap.CostPctByYearUtil[kElec][static_cast<int>(y)] = 0;
         cap.CapCostPctUtil[kElec] = elecShare;
-        cap.CapCostUtil[kElec] = static_cast<float>(static_cast<double>(cap.TotCapCost) * elecShare / 100.0);
+        cap.CapCostUtil[kElec] = static_cast<float>(UtilityCapitalCost(cap, kElec));
         return;
     }
     for (int y = 1; y <= n; ++y) {
@@ -279,7 +279,7 @@ void readYears(SectionReader& in, CaseModel& m, Facility f, std::optional<CashFl
         float sum = 0;
         for (int y = 1; y <= n; ++y) sum += cap.CostPctByYearUtil[u][y];
         cap.CapCostPctUtil[u] = sum;
-        cap.CapCostUtil[u] = static_cast<float>(static_cast<double>(cap.TotCapCost) * sum / 100.0);
+        cap.CapCostUtil[u] = static_cast<float>(UtilityCapitalCost(cap, u));
     }
 }
 

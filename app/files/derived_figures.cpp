@@ -4,6 +4,7 @@
 #include <memory>
 
 #include "base/entry_rules.h"
+#include "capital/cash_flow.h"
 #include "capital/equipment_cost.h"
 #include "decom/yearwise_decom.h"
 #include "om/energy_cost.h"
@@ -166,7 +167,7 @@ std::optional<DerivedFault> builtUpCapital(CaseModel& m, Facility f) {
     }
     if (f != Facility::NPP) return std::nullopt;
     for (Utility u : kAllUtilities) {
-        const double part = static_cast<double>(cap.TotCapCost) * cap.CapCostPctUtil[u] / 100.0;
+        const double part = UtilityCapitalCost(cap, u);
         if (!fitsFourBytes(part)) return tooLarge(f, "capital cost of its utilities");
         cap.CapCostUtil[u] = static_cast<float>(part);
     }
