@@ -146,10 +146,13 @@ std::string yearsText(std::int32_t n) { return ordinaryText(n) + (n == 1 ? " yea
 // The reader's rule for the operating period `oper`, said plainly: the
 // band it falls in and the depreciation period that band gives (`used`).
 std::string depreciationRuleText(std::int32_t oper, std::int32_t used) {
-    if (oper <= 20) return "an operating period of 20 years or less gives the operating period itself, " + yearsText(used);
-    if (oper > 100) return "an operating period of more than 100 years gives " + yearsText(used);
-    const std::int32_t low = (oper - 1) / 20 * 20 + 1;
-    return "an operating period of " + ordinaryText(low) + " to " + ordinaryText(low + 19) + " years gives " +
+    const OperatingBand band = DepreciationBandOf(oper);
+    if (band.low == 1)
+        return "an operating period of " + ordinaryText(band.high) +
+               " years or less gives the operating period itself, " + yearsText(used);
+    if (band.high == 0)
+        return "an operating period of more than " + ordinaryText(band.low - 1) + " years gives " + yearsText(used);
+    return "an operating period of " + ordinaryText(band.low) + " to " + ordinaryText(band.high) + " years gives " +
            yearsText(used);
 }
 

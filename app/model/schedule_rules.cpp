@@ -1,6 +1,7 @@
 #include "model/schedule_rules.h"
 
 #include <algorithm>
+#include <array>
 #include <limits>
 
 #include "base/numtext.h"
@@ -36,15 +37,33 @@ bool PeriodsFitTheYearTables(std::int32_t constPeriod, std::int32_t operPeriod, 
            static_cast<long long>(operPeriod) + coolPeriod + decomPeriod <= kMaxYears;
 }
 
+namespace {
+
+// The depreciation rule's bands: an operating period up to `upTo` years
+// (above the band before) gives `gives` years, 0 standing for the operating
+// period itself; above the last band it gives kAboveTheBands.
+struct DepreciationBand {
+    std::int32_t upTo, gives;
+};
+constexpr std::array<DepreciationBand, 5> kDepreciationBands{{{20, 0}, {40, 20}, {60, 25}, {80, 30}, {100, 35}}};
+constexpr std::int32_t kAboveTheBands = 40;
+
+}  // namespace
+
 std::int32_t DepreciationPeriodFor(std::int32_t depPeriod, std::int32_t operPeriod) {
     if (depPeriod >= 1 && depPeriod <= operPeriod) return depPeriod;
-    const std::int32_t p = operPeriod;
-    if (p <= 20) return p;
-    if (p <= 40) return 20;
-    if (p <= 60) return 25;
-    if (p <= 80) return 30;
-    if (p <= 100) return 35;
-    return 40;
+    for (const DepreciationBand& b : kDepreciationBands)
+        if (operPeriod <= b.upTo) return b.gives == 0 ? operPeriod : b.gives;
+    return kAboveTheBands;
+}
+
+OperatingBand DepreciationBandOf(std::int32_t operPeriod) {
+    std::int32_t low = 1;
+    for (const DepreciationBand& b : kDepreciationBands) {
+        if (operPeriod <= b.upTo) return {low, b.upTo};
+        low = b.upTo + 1;
+    }
+    return {low, 0};
 }
 
 std::int32_t DepreciationPeriodHeld(const CaseModel& m, Facility f) {

@@ -48,6 +48,14 @@ std::optional<std::string> SetMainPagePeriods(TimeSchedule& ts, double constPeri
 // 35 for 81..100 and 40 above.
 std::int32_t DepreciationPeriodFor(std::int32_t depPeriod, std::int32_t operPeriod);
 
+// The band of operating periods, by the rule above, that an operating
+// period falls in: from `low` to `high` years; `high` 0 for the band with
+// no upper end. The band from 1 year gives the operating period itself.
+struct OperatingBand {
+    std::int32_t low = 1, high = 0;
+};
+OperatingBand DepreciationBandOf(std::int32_t operPeriod);
+
 // The depreciation period a facility's box holds: the NPP's is the case's
 // own (the main page's), the others' their capital screens'.
 std::int32_t DepreciationPeriodHeld(const CaseModel& m, Facility f);

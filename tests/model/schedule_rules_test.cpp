@@ -66,5 +66,20 @@ TEST(SetMainPagePeriods, EventYearsBeyondTheCalendarAreRefused) {
     EXPECT_EQ(ts.ConstPeriod, 0);
 }
 
+// The bands of the depreciation rule an operating period falls in: up to
+// 20 years (the period itself), 21 to 40, 41 to 60, 61 to 80, 81 to 100, and
+// above 100 without an upper end.
+TEST(DepreciationBandOf, OperatingPeriodsFallInTheRulesBands) {
+    struct C {
+        std::int32_t oper, low, high;
+    } cases[] = {{0, 1, 20}, {8, 1, 20}, {20, 1, 20}, {21, 21, 40}, {40, 21, 40},
+                 {41, 41, 60}, {80, 61, 80}, {100, 81, 100}, {101, 101, 0}};
+    for (const C& c : cases) {
+        const OperatingBand band = DepreciationBandOf(c.oper);
+        EXPECT_EQ(band.low, c.low) << c.oper;
+        EXPECT_EQ(band.high, c.high) << c.oper;
+    }
+}
+
 }  // namespace
 }  // namespace ovix
