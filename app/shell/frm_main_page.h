@@ -175,6 +175,9 @@ private:
     // out is said by the estimate.
     void followDerivedFigures();
     void showDerivedFigures();
+    // The page after its periods: the finance and every ticked grid into
+    // the case, and the figures that follow them shown.
+    void storePageAfterPeriods();
     // An accepted cell whose figures follow; false, with the case as it was
     // before the entry, when one cannot be worked out (said to the user).
     bool entryFollowedBy(const CaseModel& before);

@@ -172,6 +172,10 @@ void FrmMainPage::openDetailScreen(FacilityCode code, const DetailRoad& road) {
 
 void FrmMainPage::StoreMainPageData() {
     TakeChronologicalDetails();
+    storePageAfterPeriods();
+}
+
+void FrmMainPage::storePageAfterPeriods() {
     StoreMainPageFinance();
     for (Facility f : kAllFacilities)
         if (m_.selected(f)) StoreMainPageFacility(f);

@@ -385,12 +385,11 @@ void FrmMainPage::updateDatabaseClicked(Facility f) {
     // the periods (the cash flow's years, the year-wise costs' years) and
     // the finance with the grids, and the figures that follow them. A
     // period the capture refuses (said so, the kept one shown again)
-    // leaves the entry's files untouched.
+    // leaves the entry's files untouched. The button stands in the
+    // facility's frame, shown only while it is ticked, so its grid is among
+    // those taken.
     if (!TakeChronologicalDetails()) return;
-    StoreMainPageFinance();
-    for (Facility g : kAllFacilities)
-        if (m_.selected(g) || g == f) StoreMainPageFacility(g);
-    followDerivedFigures();
+    storePageAfterPeriods();
     UpdateDatabase(m_, st_, f, ctx_.prompter, askWith(ctx_.prompter));
 }
 
