@@ -8,9 +8,9 @@ EntryCheck checkQuantityEntry(std::string_view text, const std::string& what) {
     return checkNumericEntry(text, EntryKind::NonNegative, what);
 }
 
-std::optional<std::string> dataFileTextProblem(std::string_view utf8) {
+std::optional<std::string> dataFileTextProblem(std::string_view utf8, const char* commaProblem) {
     for (char c : utf8) {
-        if (c == ',') return "Donot use ',' while enetering major head, minor head and any numbers.";
+        if (c == ',') return std::string(commaProblem);
         if (c == '"') return "A text cannot hold a double quote (\").";
         if (c == '\r' || c == '\n') return "A text cannot hold a line break.";
     }

@@ -18,7 +18,14 @@ namespace ovix {
 // 4-byte real cannot hold.
 EntryCheck checkQuantityEntry(std::string_view text, const std::string& what);
 
-// Why the text cannot go into a data file, or nothing when it can.
-std::optional<std::string> dataFileTextProblem(std::string_view utf8);
+// The comma refusal of the decommissioning screen, in the words of the note
+// that screen shows.
+inline constexpr const char* kHeadCommaProblem =
+    "Donot use ',' while enetering major head, minor head and any numbers.";
+
+// Why the text cannot go into a data file, or nothing when it can. A comma
+// is refused with `commaProblem`, the words of the screen it was typed on.
+std::optional<std::string> dataFileTextProblem(std::string_view utf8,
+                                               const char* commaProblem = kHeadCommaProblem);
 
 }  // namespace ovix

@@ -191,6 +191,9 @@ TEST_F(ItemScreenTest, RefusedEntriesKeepTheCellAndTheFlag) {
     prompter->clear();
     typeItem(1, kItemDesc, "Resin, mixed");
     ASSERT_EQ(prompter->messages.size(), 1u) << "a comma cannot go into a data file";
+    // Said in the words of this screen, not of a screen with heads.
+    EXPECT_EQ(prompter->messages[0].text,
+              "Do not use ',' in the description or unit of a consumable.\r\rThe previous text is kept.");
     EXPECT_TRUE(model().stored[Facility::NPP].ConsumCost);
     prompter->clear();
     typeItem(1, kItemRate, "12.5 per kg");

@@ -256,7 +256,11 @@ void FrmItemCost::editAccepted(const QString& text) {
     const int col = editor_->col();
     const std::string typed = text.toStdString();
     if (col == kItemDesc || col == kItemUnit) {
-        if (const auto problem = dataFileTextProblem(typed)) {
+        // The screen has no heads: the comma is refused in words of its own.
+        const char* comma = kind_ == Kind::Consumables
+                                ? "Do not use ',' in the description or unit of a consumable."
+                                : "Do not use ',' in the description or unit of a by-product.";
+        if (const auto problem = dataFileTextProblem(typed, comma)) {
             editor_->refuse();
             ctx_.prompter.message(*problem + "\r\rThe previous text is kept.", MsgButtons::Ok, MsgIcon::Warning,
                                   kEntryRefusedTitle);
