@@ -201,8 +201,8 @@ void NppGridPart::capture() {
         if (td.MaxElecGen != 0 && om.OMSpCostUtil[kElec] == 0 && om.OMSpCost != 0) {
             const MsgAnswer a = p.message(
                 "Routine O&M cost for electricity generating utility is '0'\r"
-                "Do you want to change the O&M cost of electricity generating utility to" +
-                    signedText(om.OMSpCost * 100.0f) +
+                "Do you want to change the O&M cost of electricity generating utility to " +
+                    percentText(om.OMSpCost) +
                     "%?\r\r"
                     "Press 'OK' to change.\rPress 'Cancel' to retain O&M cost as '0'.",
                 MsgButtons::OkCancel, MsgIcon::Question, "O&M cost clarification");

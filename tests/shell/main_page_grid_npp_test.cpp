@@ -1,6 +1,8 @@
 // The main page's NPP grid: locks by the fuel and cost options, the checks
 // and defaults of its capture, and the knock-on calculations.
 
+#include <tuple>
+
 #include "main_page_fixture.h"
 #include "model/schedule_rules.h"
 
@@ -170,23 +172,28 @@ TEST_F(MainPageNppTest, ElectricityWithoutAShareTakes25SpreadOverTheConstruction
 }
 
 TEST_F(MainPageNppTest, RoutineOMWithoutAnElectricityShareIsAskedAbout) {
-    for (const MsgAnswer answer : {MsgAnswer::Ok, MsgAnswer::Cancel}) {
+    // The question quotes the per cent as typed: 6.36, not its 4-byte
+    // neighbour's 6.360001.
+    for (const auto& [typed, answer, fraction] : {std::tuple{"4", MsgAnswer::Ok, 0.04f},
+                                                  std::tuple{"4", MsgAnswer::Cancel, 0.0f},
+                                                  std::tuple{"6.36", MsgAnswer::Ok, 0.0636f}}) {
         openNpp();
         model().techNPP.MaxElecGen = 300;
         model()[Facility::NPP].cap.CapCostPctUtil[kElec] = 25;
         refill();
         prompter->queueAnswer(answer);
-        typeIntoCell(Facility::NPP, 10, "4");
+        typeIntoCell(Facility::NPP, 10, typed);
         ASSERT_EQ(prompter->messages.size(), 1u);
         const RecordedMessage& m = prompter->messages[0];
-        EXPECT_EQ(m.text,
-                  "Routine O&M cost for electricity generating utility is '0'\r"
-                  "Do you want to change the O&M cost of electricity generating utility to 4%?\r\r"
-                  "Press 'OK' to change.\rPress 'Cancel' to retain O&M cost as '0'.");
+        EXPECT_EQ(m.text, std::string("Routine O&M cost for electricity generating utility is '0'\r"
+                                      "Do you want to change the O&M cost of electricity generating utility to ") +
+                              typed +
+                              "%?\r\r"
+                              "Press 'OK' to change.\rPress 'Cancel' to retain O&M cost as '0'.");
         EXPECT_EQ(m.title, "O&M cost clarification");
         EXPECT_EQ(m.buttons, MsgButtons::OkCancel);
         EXPECT_EQ(m.icon, MsgIcon::Question);
-        EXPECT_FLOAT_EQ(model()[Facility::NPP].om.OMSpCostUtil[kElec], answer == MsgAnswer::Ok ? 0.04f : 0.0f);
+        EXPECT_FLOAT_EQ(model()[Facility::NPP].om.OMSpCostUtil[kElec], fraction);
         start({});
     }
 }
