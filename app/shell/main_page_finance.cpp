@@ -186,7 +186,10 @@ void MainPageFinance::equityOrDebtChanged(bool equity) {
     // checked when it is left, and a refused share shows the kept one again,
     // which sets the partner back.
     const EntryCheck share = checkNumericEntry(own->text().toStdString(), EntryKind::SharePercent);
-    if (share.accepted()) partner->setText(QString::fromStdString(ordinaryText(100 - *share.value)));
+    // The partner is a 4-byte share: shown as the decimal it holds (9.9 for
+    // 90.1 typed), not the 15 digits of the 8-byte difference.
+    if (share.accepted())
+        partner->setText(QString::fromStdString(figureText(static_cast<float>(100 - *share.value))));
 }
 
 // ---- capture ----

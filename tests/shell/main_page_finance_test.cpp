@@ -27,6 +27,9 @@ TEST_F(MainPageFinanceTest, EquityAndDebtMakeAHundredTogether) {
         {"TxtEqt", "33.3", "33.3", "66.7"},
         {"TxtDbt", "25", "75", "25"},
         {"TxtEqt", "-10", "75", "25"},
+        // The partner shows the decimal, not 9.90000000000001.
+        {"TxtEqt", "90.1", "90.1", "9.9"},
+        {"TxtDbt", "0.3", "99.7", "0.3"},
     };
     for (const Case& c : cases) {
         typeInto(c.typedBox, c.typed);
