@@ -127,13 +127,36 @@ void CopyScheduleToFacilities(CaseModel& m) {
 
 double OperatingPeriodLimit(double coolPeriod, double decomPeriod) { return kMaxYears - coolPeriod - decomPeriod; }
 
-std::optional<std::string> SchedulePeriodProblem(double c, double o, double w, double d) {
+std::optional<std::string> SchedulePeriodProblem(double c, double o, double w, double d, PeriodTyped typed) {
     if (c > kMaxConstYears) return std::string("Construction period should be less than or equal to 10.");
     if (c < 0) return std::string("Construction period should not be less than 0.");
     if (o < 0 || w < 0 || d < 0) return std::string("A period of the time schedule should not be less than 0.");
-    const double operLimit = OperatingPeriodLimit(w, d);
-    if (o > operLimit) return "Operating period should be less than or equal to " + signedText(operLimit);
-    return std::nullopt;
+    if (o + w + d <= kMaxYears) return std::nullopt;
+    const std::string sum = "The operating, cooling and decommissioning periods together should not be more than " +
+                            ordinaryText(kMaxYears) + " years (now " + ordinaryText(o + w + d) + ").";
+    // The limit of the period typed is what the other two leave of the
+    // 100 years; a limit below a year would tell the user nothing they
+    // could type.
+    switch (typed) {
+        case PeriodTyped::Operating: {
+            const double limit = kMaxYears - w - d;
+            if (limit < 1) return sum;
+            return "Operating period should be less than or equal to " + signedText(limit);
+        }
+        case PeriodTyped::Cooling: {
+            const double limit = kMaxYears - o - d;
+            if (limit < 1) return sum;
+            return "Cooling before de-commissioning should be less than or equal to " + ordinaryText(limit) +
+                   " years.\r" + sum;
+        }
+        case PeriodTyped::Decommissioning: {
+            const double limit = kMaxYears - o - w;
+            if (limit < 1) return sum;
+            return "De-commissioning period should be less than or equal to " + ordinaryText(limit) + " years.\r" +
+                   sum;
+        }
+    }
+    return sum;
 }
 
 std::optional<std::string> SetMainPagePeriods(TimeSchedule& ts, double c, double o) {

@@ -29,11 +29,19 @@ bool PeriodsFitTheYearTables(std::int32_t constPeriod, std::int32_t operPeriod, 
 // decommissioning periods.
 double OperatingPeriodLimit(double coolPeriod, double decomPeriod);
 
+// The period an entry gave, so that a refusal names the limit that entry
+// breaks: a cooling period typed too long is no fault of the operating
+// period beside it.
+enum class PeriodTyped { Operating, Cooling, Decommissioning };
+
 // The refusal of periods the year tables cannot hold, in the words the
 // estimate uses for its limits; nothing when they fit. Negative periods are
-// refused as well.
+// refused as well. Operating, cooling and decommissioning periods beyond
+// 100 years together are refused naming the limit of the period typed, and
+// only where that limit is a period of a year or more; otherwise the
+// refusal names the sum.
 std::optional<std::string> SchedulePeriodProblem(double constPeriod, double operPeriod, double coolPeriod,
-                                                 double decomPeriod);
+                                                 double decomPeriod, PeriodTyped typed = PeriodTyped::Operating);
 
 // The construction and operating periods given on the main page, whole
 // years, into the case-wide schedule with its event years. Refused, the

@@ -357,7 +357,9 @@ bool FrmTimeSchOVIX::acceptPeriod(int row, const QString& text) {
     for (int r = 1; r <= 4; ++r)
         p[static_cast<std::size_t>(r - 1)] =
             roundHalfEven(r == row ? *c.value : leadingNumber(fgTP_->cellString(r, kPeriodCol)));
-    if (const auto problem = SchedulePeriodProblem(p[0], p[1], p[2], p[3])) {
+    const PeriodTyped typed =
+        row == 3 ? PeriodTyped::Cooling : row == 4 ? PeriodTyped::Decommissioning : PeriodTyped::Operating;
+    if (const auto problem = SchedulePeriodProblem(p[0], p[1], p[2], p[3], typed)) {
         editor_->refuse();
         ctx_.prompter.message(*problem, MsgButtons::Ok, MsgIcon::None, kLimitTitle);
         return false;

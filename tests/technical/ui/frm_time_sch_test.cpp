@@ -186,6 +186,38 @@ TEST_F(TimeSchTest, TheEditorOpensOnTheStartYearAndPeriodsOnlyAndRefusesBadEntri
         EXPECT_TRUE(model().stored.Chronology);
     }
     EXPECT_EQ(prompter->messages[0].text, "Operating period should be less than or equal to  85");
+
+    // A cooling or decommissioning period typed too long names its own limit
+    // (what operation and the other leave of 100 years: cooling 5 and
+    // decommissioning 10 here), never a negative operating limit; a limit
+    // below a year names only the sum.
+    struct Long {
+        std::vector<std::pair<int, const char*>> before;  // accepted first
+        int row;
+        const char* typed;
+        const char* text;
+    };
+    const std::string sumBeyond =
+        "The operating, cooling and decommissioning periods together should not be more than 100 years (now ";
+    const Long cases[] = {
+        {{{2, "40"}}, 3, "150", "Cooling before de-commissioning should be less than or equal to 50 years.\r"},
+        {{{2, "40"}}, 4, "60", "De-commissioning period should be less than or equal to 55 years.\r"},
+        // 85 + 0 + 15 leaves no year for cooling.
+        {{{3, "0"}, {2, "85"}, {4, "15"}}, 3, "1", ""},
+    };
+    for (const Long& l : cases) {
+        SCOPED_TRACE(l.typed);
+        for (const auto& [row, typed] : l.before) typeIntoCell(periods(), row, 1, QString::fromLatin1(typed));
+        prompter->clear();
+        const std::string kept = periods()->cellString(l.row, 1);
+        double sum = leadingNumber(l.typed);
+        for (int r = 2; r <= 4; ++r)
+            if (r != l.row) sum += leadingNumber(periods()->cellString(r, 1));
+        typeIntoCell(periods(), l.row, 1, QString::fromLatin1(l.typed));
+        ASSERT_EQ(prompter->messages.size(), 1u);
+        EXPECT_EQ(prompter->messages[0].text, l.text + sumBeyond + ordinaryText(sum) + ").");
+        EXPECT_EQ(periods()->cellString(l.row, 1), kept);
+    }
 }
 
 TEST_F(TimeSchTest, RefurbishmentFrameOpensWithItsRowsAndHeight) {
