@@ -95,7 +95,7 @@ const std::vector<std::string> kCharts{
     R"x(AddTitleChart(6, "Cost breakup for hydrogen production", 1))x",
     R"x(AddLblChart(6, "Nuclear power plant 0USD [0%]", 1, 0))x",
     "AddLblColourChart(6, 1, 0, rgb(0, 0, 128))",
-    "AddLblChart(6, \"Hydrogen generation plant\r4USD [80%]\", 2, 1)",
+    R"x(AddLblChart(6, "Hydrogen generation plant4USD [80%]", 2, 1))x",
     "AddLblColourChart(6, 2, 1, rgb(0, 128, 0))",
     "AddLblChart(6, \"Hydrogen transportation\r0USD [0%]\", 3, 2)",
     "AddLblColourChart(6, 3, 2, rgb(0, 128, 128))",
@@ -317,7 +317,7 @@ TEST(PdfReport, WrittenReportHoldsTheTableTitlesAndFacilityNames) {
           "Chart 1: Cost breakup for hydrogen production",
           "Chart 2: Cost breakup for hydrogen production (Hydrogen generation plant segment)",
           "Chart 3: Cost breakup for hydrogen production (Hydrogen storage segment)",
-          "Nuclear power plant 0USD [0%]", "Hydrogen generation plant 4USD [80%]", "Hydrogen transportation 0USD",
+          "Nuclear power plant 0USD [0%]", "Hydrogen generation plant4USD [80%]", "Hydrogen transportation 0USD",
           "Hydrogen storage 1USD [20%]", "Discount rate 8%", "Inflation rate 3%", "Equity/Debt 70% : 30%",
           "Storage method Compressed gas", "Debt [2USD (50%)]"})
         EXPECT_NE(text.find(expected), std::string::npos) << expected << "\n" << *read;

@@ -170,7 +170,7 @@ TEST_F(WholeRoadTest, NewCaseFromTheLibraryEstimatedStoredReadBackRunHeadlessAnd
         "Table 3: Nuclear Power Plant Details",
         "Table 6: Hydrogen Transportation Details",
         "Chart 1: Cost breakup for hydrogen production",
-        "Hydrogen generation plant " + again[2][kTotalCol] + "USD [",
+        "Hydrogen generation plant" + again[2][kTotalCol] + "USD [",
         "Hydrogen storage " + again[3][kTotalCol] + "USD [",
         "Chart 5: Cost breakup for hydrogen production (Hydrogen storage segment)",
     };

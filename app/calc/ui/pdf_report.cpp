@@ -172,9 +172,10 @@ void SayCaseChangedSinceEstimate(Prompter& prompter) {
 }
 
 std::string reportFacilityLabel(const CostBreakupState& s, const CaseModel& m, int code) {
-    // Each name apart from its figure; the hydrogen plant's on its own line,
-    // as transport and storage are.
-    static constexpr std::array<const char*, 4> kLead{"Nuclear power plant ", "Hydrogen generation plant\r",
+    // The hydrogen plant's name runs straight into its figure, with no
+    // break, as the report's labels always read; transport and storage
+    // stand on a line of their own.
+    static constexpr std::array<const char*, 4> kLead{"Nuclear power plant ", "Hydrogen generation plant",
                                                       "Hydrogen transportation\r", "Hydrogen storage\r"};
     if (!codeFromInt(code)) return {};
     return kLead[static_cast<std::size_t>(code - 1)] + decimalsText(s.FacilityCost[code], 2) +
