@@ -18,6 +18,17 @@ bool isBlank(const std::string& text) {
     return true;
 }
 
+// A rate as the file holds it, for a message: a number in its ordinary
+// form, a text as it stands, an empty field as empty.
+std::string rateQuote(const Variant& rate) {
+    switch (rate.kind) {
+        case Variant::Kind::Number: return ordinaryText(rate.number);
+        case Variant::Kind::Text: return "the text " + rate.text;
+        case Variant::Kind::Empty: break;
+    }
+    return "empty";
+}
+
 }  // namespace
 
 std::string currencyListPath(const std::string& programFolder) {
@@ -28,6 +39,9 @@ FileReadResult ReadCurrencyList(CurrencyList& list, const std::string& programFo
     CurrencyList read = list;
     const std::string path = currencyListPath(programFolder);
     std::string standing;
+    // A rate that is read whole but is no rate is a fault of the figure,
+    // not of the file: said as such, naming its currency.
+    std::string refusedRate;
     const FileReadResult r = ReadOptionalSectionFile(path, [&](SectionReader& in) {
         return readSection([&] {
             const std::int16_t n = in.int16();
@@ -40,7 +54,11 @@ FileReadResult ReadCurrencyList(CurrencyList& list, const std::string& programFo
             }
             for (int i = 1; i <= n; ++i) {
                 read.CurrencyRates[i] = in.variant();
-                if (!currencyRateValue(read.CurrencyRates[i])) throw SectionReadError("a rate that is no rate");
+                if (!currencyRateValue(read.CurrencyRates[i])) {
+                    refusedRate = "The exchange rate of " + read.CurrencyNames[i] + " is " +
+                                  rateQuote(read.CurrencyRates[i]) + ": a rate must be a number greater than 0.";
+                    throw SectionReadError("a rate that is no rate");
+                }
             }
             if (!in.onlyBlanksLeft()) throw SectionReadError("data after the last rate");
         });
@@ -52,9 +70,11 @@ FileReadResult ReadCurrencyList(CurrencyList& list, const std::string& programFo
     list.CurrencyCount = 1;
     list.CurrencyNames[1] = "USD";
     list.CurrencyRates[1] = Variant::ofNumber(1);
-    p.message("The currency list \"CurList.dbf\" could not be read completely:\r" + fileNotRead(path, standing) +
-                  "\r\rIt is not used; the list holds USD at 1 only.",
-              MsgIcon::Warning, "Warning message");
+    const std::string what = refusedRate.empty()
+                                 ? "The currency list \"CurList.dbf\" could not be read completely:\r" +
+                                       fileNotRead(path, standing)
+                                 : "The currency list \"CurList.dbf\" cannot be used:\r" + path + "\r" + refusedRate;
+    p.message(what + "\r\rIt is not used; the list holds USD at 1 only.", MsgIcon::Warning, "Warning message");
     return r;
 }
 

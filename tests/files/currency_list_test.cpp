@@ -21,13 +21,22 @@ protected:
     test::ScriptedPrompter prompter;
 };
 
-// The list a file that fails leaves: USD at 1 only, said once by name.
-void expectUsdOnly(const CurrencyList& list, const test::ScriptedPrompter& p, const std::string& what) {
+// The list a file that fails leaves: USD at 1 only, said once by name, and
+// for a rate that is no rate, why, naming its currency.
+void expectUsdOnly(const CurrencyList& list, const test::ScriptedPrompter& p, const std::string& what,
+                   const std::string& why = {}) {
     EXPECT_EQ(list.CurrencyCount, 1) << what;
     EXPECT_EQ(list.CurrencyNames[1], "USD") << what;
     EXPECT_EQ(list.CurrencyRates[1], Variant::ofNumber(1)) << what;
     ASSERT_EQ(p.messages.size(), 1u) << what;
-    EXPECT_NE(p.messages[0].text.find("\"CurList.dbf\" could not be read completely"), std::string::npos) << what;
+    const std::string& text = p.messages[0].text;
+    if (why.empty()) {
+        EXPECT_NE(text.find("\"CurList.dbf\" could not be read completely"), std::string::npos) << what;
+    } else {
+        EXPECT_EQ(text.find("could not be read completely"), std::string::npos) << what;
+        EXPECT_NE(text.find("\"CurList.dbf\" cannot be used"), std::string::npos) << what;
+        EXPECT_NE(text.find(why), std::string::npos) << what << "\n" << text;
+    }
     EXPECT_EQ(p.messages[0].icon, MsgIcon::Warning) << what;
 }
 
@@ -62,15 +71,18 @@ TEST_F(CurrencyListFile, NamesThenRates) {
 // A file that does not read completely is not used at all: half a list
 // would offer blank currencies, and an update would write them back.
 TEST_F(CurrencyListFile, AFileThatFailsIsNotUsed) {
-    struct C { const char* what; std::string bytes; } cases[] = {
-        {"missing rate line", " 3 \r\nUSD\r\nINR\r\nEUR\r\n1\r\n83.5\r\n"},
-        {"cut after line 3", " 6 \r\nUSD\r\nINR\r\n"},
-        {"blank name", " 2 \r\nUSD\r\n   \r\n1\r\n83.5\r\n"},
-        {"zero rate", " 2 \r\nUSD\r\nINR\r\n1\r\n0\r\n"},
-        {"negative rate", " 2 \r\nUSD\r\nINR\r\n1\r\n-83.5\r\n"},
-        {"word as rate", " 2 \r\nUSD\r\nINR\r\n1\r\nabc\r\n"},
-        {"data after the end", " 1 \r\nUSD\r\n1\r\nEUR\r\n"},
-        {"letters as count", "three\r\nUSD\r\n1\r\n"},
+    struct C { const char* what; std::string bytes; std::string why; } cases[] = {
+        {"missing rate line", " 3 \r\nUSD\r\nINR\r\nEUR\r\n1\r\n83.5\r\n", {}},
+        {"cut after line 3", " 6 \r\nUSD\r\nINR\r\n", {}},
+        {"blank name", " 2 \r\nUSD\r\n   \r\n1\r\n83.5\r\n", {}},
+        {"zero rate", " 2 \r\nUSD\r\nINR\r\n1\r\n0\r\n",
+         "The exchange rate of INR is 0: a rate must be a number greater than 0."},
+        {"negative rate", " 2 \r\nUSD\r\nINR\r\n1\r\n-83.5\r\n",
+         "The exchange rate of INR is -83.5: a rate must be a number greater than 0."},
+        {"word as rate", " 2 \r\nUSD\r\nINR\r\n1\r\nabc\r\n",
+         "The exchange rate of INR is the text abc: a rate must be a number greater than 0."},
+        {"data after the end", " 1 \r\nUSD\r\n1\r\nEUR\r\n", {}},
+        {"letters as count", "three\r\nUSD\r\n1\r\n", {}},
     };
     for (const C& c : cases) {
         list = CurrencyList{};
@@ -79,7 +91,7 @@ TEST_F(CurrencyListFile, AFileThatFailsIsNotUsed) {
         prompter.clear();
         writeList(c.bytes);
         EXPECT_EQ(ReadCurrencyList(list, program.path(), prompter), FileReadResult::Failed) << c.what;
-        expectUsdOnly(list, prompter, c.what);
+        expectUsdOnly(list, prompter, c.what, c.why);
     }
 }
 

@@ -170,7 +170,12 @@ TEST_F(CurrencyTest, ZeroNegativeOrTextRateIsRefusedWhereverItComesFrom) {
                    " 2 \r\nUSD\r\nXYZ\r\n1\r\n" + std::string(*bad ? bad : "\"\"") + "\r\n");
         start({});
         ASSERT_GE(prompter->messages.size(), 1u);
-        EXPECT_NE(prompter->messages[0].text.find("\"CurList.dbf\" could not be read completely"), std::string::npos);
+        // A rate read whole is said to be no rate, naming its currency; a
+        // figure beyond what the file's numbers hold is a damaged field.
+        const std::string said = noNumber && std::string(bad) == "1e999"
+                                     ? "\"CurList.dbf\" could not be read completely"
+                                     : "The exchange rate of XYZ is ";
+        EXPECT_NE(prompter->messages[0].text.find(said), std::string::npos) << prompter->messages[0].text;
         EXPECT_EQ(rows(names()), (QStringList{"SELECT Currency", "USD", "ADD NEW Currency"}));
         EXPECT_EQ(names()->currentRow(), 1);
         EXPECT_EQ(currency().SelectedCurrency, "USD");
