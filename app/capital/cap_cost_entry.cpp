@@ -180,7 +180,9 @@ bool DeleteMajorHead(CapCostData& cap, int r) {
 std::string ComplementShare(std::string_view text) {
     const double v = leadingNumber(text);
     if (v >= 100) return {};
-    return ordinaryText(100.0 - v);
+    // The partner is held in 4 bytes: shown as the decimal it holds (9.9
+    // beside 90.1), not the 15 digits of the 8-byte difference.
+    return figureText(static_cast<float>(100.0 - v));
 }
 
 namespace {

@@ -203,6 +203,8 @@ TEST(FinanceOptions, BoxesIntoTheFacilityAndTheCase) {
 TEST(FinanceOptions, ComplementOfAShare) {
     EXPECT_EQ(ComplementShare("30"), "70");
     EXPECT_EQ(ComplementShare("33.3"), "66.7");
+    EXPECT_EQ(ComplementShare("90.1"), "9.9");
+    EXPECT_EQ(ComplementShare("99.7"), "0.3");
     EXPECT_EQ(ComplementShare("-20"), "120");
     EXPECT_EQ(ComplementShare(""), "100");
     EXPECT_EQ(ComplementShare("100"), "");
