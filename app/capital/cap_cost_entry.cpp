@@ -4,9 +4,11 @@
 #include <cmath>
 #include <limits>
 
+#include "base/decimal_figures.h"
 #include "base/entry_rules.h"
 #include "base/numtext.h"
 #include "capital/cash_flow.h"
+#include "model/schedule_rules.h"
 #include "model/warnings.h"
 
 namespace ovix {
@@ -106,16 +108,16 @@ void StoreBaseCostCashFlow(CaseModel& m, Facility f, const std::vector<std::arra
         cap.CostPctByYear[i] = readShare(rows[static_cast<std::size_t>(i - 1)][0], shareItem(f), firstYear + i - 1, p);
     if (f != Facility::NPP) return;
     for (Utility u : kAllUtilities) {
-        float share = 0;
+        ShareOfYears share;
         for (int i = 1; i <= n; ++i) {
             float v = 0;
             if (m.techNPP.Applications[u] == 1)
                 v = readShare(rows[static_cast<std::size_t>(i - 1)][static_cast<std::size_t>(u)],
                               kUtilityItems[static_cast<std::size_t>(u)], firstYear + i - 1, p);
             cap.CostPctByYearUtil[u][i] = v;
-            share += v;
+            share.add(v);
         }
-        cap.CapCostPctUtil[u] = share;
+        cap.CapCostPctUtil[u] = share.share();
         cap.CapCostUtil[u] = static_cast<float>(UtilityCapitalCost(cap, u));
     }
 }
