@@ -67,10 +67,12 @@ const char* const kUtilitiesOverShareText =
 
 std::vector<int> YearsOverTheirShare(const std::vector<std::array<double, 5>>& rows) {
     std::vector<int> over;
+    // Each share as the decimal its capture stores, so utilities that add up
+    // to exactly their year (5.1 + 25.1 of 30.2) pass.
     for (std::size_t i = 0; i < rows.size(); ++i) {
-        double u = 0.0;
-        for (int c = 1; c <= 4; ++c) u += rows[i][static_cast<std::size_t>(c)];
-        if (u > rows[i][0]) over.push_back(static_cast<int>(i) + 1);
+        Decimal u;
+        for (int c = 1; c <= 4; ++c) u += Decimal::held(rows[i][static_cast<std::size_t>(c)]);
+        if (exceeds(u, Decimal::held(rows[i][0]))) over.push_back(static_cast<int>(i) + 1);
     }
     return over;
 }
