@@ -122,12 +122,17 @@ bool utilityCounts(const CaseModel& m, Utility u) { return u == kElec || m.techN
 
 double percentOf(float fraction) { return static_cast<double>(fraction) * 100.0; }
 
-// How far the sum of 4-byte figures can stray by their rounding: a unit in
-// the last place of each, which bounds the rounding of the figure itself
-// and of the per cent it was worked from.
+// How far the sum of a year's cost figures can stray by their rounding: a
+// unit in the last place of each, which bounds the rounding of the 4-byte
+// figure itself and of the per cent it was worked from, and half a cent of
+// the case's currency, the rounding of a head to 2 decimals. At a small
+// exchange rate the cents outweigh the 4-byte rounding.
 class FigureRounding {
 public:
-    void add(float figure) { bound_ += std::fabs(static_cast<double>(figure)) * std::numeric_limits<float>::epsilon(); }
+    void add(float figure) {
+        constexpr double kHalfCent = 0.005;
+        bound_ += std::fabs(static_cast<double>(figure)) * std::numeric_limits<float>::epsilon() + kHalfCent;
+    }
     double bound() const { return bound_; }
 
 private:

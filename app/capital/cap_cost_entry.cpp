@@ -4,9 +4,11 @@
 #include <cmath>
 #include <limits>
 
+#include "base/decimal_figures.h"
 #include "base/entry_rules.h"
 #include "base/numtext.h"
 #include "capital/cash_flow.h"
+#include "model/schedule_rules.h"
 #include "model/warnings.h"
 
 namespace ovix {
@@ -65,10 +67,12 @@ const char* const kUtilitiesOverShareText =
 
 std::vector<int> YearsOverTheirShare(const std::vector<std::array<double, 5>>& rows) {
     std::vector<int> over;
+    // Each share as the decimal its capture stores, so utilities that add up
+    // to exactly their year (5.1 + 25.1 of 30.2) pass.
     for (std::size_t i = 0; i < rows.size(); ++i) {
-        double u = 0.0;
-        for (int c = 1; c <= 4; ++c) u += rows[i][static_cast<std::size_t>(c)];
-        if (u > rows[i][0]) over.push_back(static_cast<int>(i) + 1);
+        Decimal u;
+        for (int c = 1; c <= 4; ++c) u += Decimal::held(rows[i][static_cast<std::size_t>(c)]);
+        if (exceeds(u, Decimal::held(rows[i][0]))) over.push_back(static_cast<int>(i) + 1);
     }
     return over;
 }
@@ -106,16 +110,16 @@ void StoreBaseCostCashFlow(CaseModel& m, Facility f, const std::vector<std::arra
         cap.CostPctByYear[i] = readShare(rows[static_cast<std::size_t>(i - 1)][0], shareItem(f), firstYear + i - 1, p);
     if (f != Facility::NPP) return;
     for (Utility u : kAllUtilities) {
-        float share = 0;
+        ShareOfYears share;
         for (int i = 1; i <= n; ++i) {
             float v = 0;
             if (m.techNPP.Applications[u] == 1)
                 v = readShare(rows[static_cast<std::size_t>(i - 1)][static_cast<std::size_t>(u)],
                               kUtilityItems[static_cast<std::size_t>(u)], firstYear + i - 1, p);
             cap.CostPctByYearUtil[u][i] = v;
-            share += v;
+            share.add(v);
         }
-        cap.CapCostPctUtil[u] = share;
+        cap.CapCostPctUtil[u] = share.share();
         cap.CapCostUtil[u] = static_cast<float>(UtilityCapitalCost(cap, u));
     }
 }

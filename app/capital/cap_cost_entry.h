@@ -50,7 +50,9 @@ double TotalInUnit(double total, int position);
 double SpreadBCCashFlow(std::vector<double>& pct, int r);
 
 // The years (1-based) whose utility shares add up to more than the year's
-// share. `rows` holds per year the share (index 0) and the utilities (1..4).
+// share, each share taken as the figure its capture stores, so utilities
+// that add up to exactly their year pass. `rows` holds per year the share
+// (index 0) and the utilities (1..4).
 std::vector<int> YearsOverTheirShare(const std::vector<std::array<double, 5>>& rows);
 extern const char* const kUtilitiesOverShareText;
 

@@ -9,6 +9,7 @@
 #include "capital/equipment_cost.h"
 #include "base/numtext.h"
 #include "files/library_sections.h"
+#include "model/schedule_rules.h"
 
 namespace ovix {
 
@@ -253,19 +254,20 @@ void readYears(SectionReader& in, CaseModel& m, Facility f, std::optional<CashFl
         // the facility's own electricity years hold nothing of the entry's,
         // so every road spreads that share over them by its one rule.
         const bool takeShare = passedOver && f == Facility::NPP;
-        float elecShare = 0;
+        ShareOfYears elecShare;
         for (long long i = 0; i < static_cast<long long>(n) * itemsPerLine; ++i) {
             if (takeShare && i % itemsPerLine == kElec)
-                elecShare += in.single();
+                elecShare.add(in.single());
             else
                 in.real8();
         }
         if (!passedOver) return;
-        *passedOver = CashFlowPassedOver{n, years, takeShare ? std::optional<float>(elecShare) : std::nullopt};
+        *passedOver =
+            CashFlowPassedOver{n, years, takeShare ? std::optional<float>(elecShare.share()) : std::nullopt};
         if (!takeShare) return;
         for (long long y = 1; y <= std::min<long long>(years, kMaxConstYears); ++y)
             cap.CostPctByYearUtil[kElec][static_cast<int>(y)] = 0;
-        cap.CapCostPctUtil[kElec] = elecShare;
+        cap.CapCostPctUtil[kElec] = elecShare.share();
         cap.CapCostUtil[kElec] = static_cast<float>(UtilityCapitalCost(cap, kElec));
         return;
     }
@@ -276,9 +278,9 @@ void readYears(SectionReader& in, CaseModel& m, Facility f, std::optional<CashFl
     }
     if (f != Facility::NPP) return;
     for (Utility u : kAllUtilities) {
-        float sum = 0;
-        for (int y = 1; y <= n; ++y) sum += cap.CostPctByYearUtil[u][y];
-        cap.CapCostPctUtil[u] = sum;
+        ShareOfYears sum;
+        for (int y = 1; y <= n; ++y) sum.add(cap.CostPctByYearUtil[u][y]);
+        cap.CapCostPctUtil[u] = sum.share();
         cap.CapCostUtil[u] = static_cast<float>(UtilityCapitalCost(cap, u));
     }
 }

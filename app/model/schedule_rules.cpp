@@ -4,6 +4,8 @@
 #include <array>
 #include <limits>
 
+#include "base/decimal_figures.h"
+#include "base/entry_rules.h"
 #include "base/numtext.h"
 
 namespace ovix {
@@ -171,19 +173,32 @@ std::optional<std::string> SetMainPagePeriods(TimeSchedule& ts, double c, double
     return std::nullopt;
 }
 
+void ShareOfYears::add(float year) {
+    sum_ += year;
+    decimals_ += Decimal::of(year);
+}
+
+float ShareOfYears::share() const {
+    const double v = decimals_.value();
+    return fitsFourBytes(v) ? static_cast<float>(v) : sum_;
+}
+
 Table<float, kMaxConstYears> ElectricityPercentsInUse(const CapCostData& cap, int years) {
     Table<float, kMaxConstYears> pct = cap.CostPctByYearUtil[kElec];
     if (years < 1 || years > kMaxConstYears) return pct;
     const float share = cap.CapCostPctUtil[kElec];
-    // Summed as the case reader and the capital screen sum the years into
-    // the share, so years that gave the share are taken as they stand.
+    // Years add up to the share when their decimals do (10.1, 20.2, 7.3, 5
+    // and 5 to a typed 47.6), or when their 4-byte sum is the share, as the
+    // spread below leaves a rest with a fraction (33.3 as 11, 11, 11.299999).
     float sum = 0;
+    Decimal decimals;
     bool anyZero = false;
     for (int y = 1; y <= years; ++y) {
         sum += pct[y];
+        decimals += Decimal::of(pct[y]);
         anyZero = anyZero || pct[y] == 0;
     }
-    if (!anyZero && sum == share) return pct;
+    if (!anyZero && (sum == share || agrees(decimals, Decimal::of(share)))) return pct;
     const float each = static_cast<float>(roundHalfEven(static_cast<double>(share) / years));
     for (int y = 1; y < years; ++y) pct[y] = each;
     // The last year takes the rest as it is, a fraction of the share

@@ -8,6 +8,7 @@
 #include <optional>
 #include <string>
 
+#include "base/decimal_figures.h"
 #include "base/table.h"
 #include "model/case_model.h"
 
@@ -87,6 +88,20 @@ struct FuelYears {
 FuelYears FuelYearsWithinOperation(std::int32_t start, std::int32_t end, std::int32_t operPeriod);
 FuelYears FuelYearsWithinOperation(const FuelCostFEData& fe, int type, std::int32_t operPeriod);
 void KeepFuelYearsWithinOperation(FuelCostFEData& fe, int type, std::int32_t operPeriod);
+
+// A utility's construction years added up into its share as the user adds
+// them: the decimals the years stand for, summed and held in 4 bytes, so
+// years of 10.1, 20.2, 7.3, 5 and 5 give the 47.6 a user types, where their
+// 4-byte sum is 47.600002. A sum beyond 4 bytes is the 4-byte sum.
+class ShareOfYears {
+public:
+    void add(float year);
+    float share() const;
+
+private:
+    float sum_ = 0;
+    Decimal decimals_;
+};
 
 // The NPP's electricity share per construction year as every road takes it
 // (the engine, its trace, the store, the older road, the capital screen):

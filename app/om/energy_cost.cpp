@@ -35,27 +35,28 @@ std::optional<std::array<float, N>> finiteCharges(const std::array<double, N>& v
     return out;
 }
 
-double nppSupply(const CaseModel& m) {
-    return static_cast<double>(m.techNPP.MaxElecGen) * m.techNPP.Units;
-}
-
-double z2izElecNeed(const CaseModel& m) {
-    return static_cast<double>(m.techZ2IZ.ElecDemand) * m.techZ2IZ.Units;
-}
-
 // The yearly charge for the part of `demand` (MW) that a co-located facility
 // must buy when the NPP's supply serves `before` MW of other facilities
 // first: nothing when the supply covers both, the excess when it covers only
 // the others, all of the demand when it does not cover even them. Equality
 // counts as covered.
-double coLocatedElecCharge(double supply, double before, double demand, double rate) {
-    const double all = before + demand;
-    if (supply >= all) return 0.0;
-    if (supply >= before) return (all - supply) * kKWhPerMWYear * rate;
-    return demand * kKWhPerMWYear * rate;
+double coLocatedElecCharge(const Decimal& supply, const Decimal& before, const Decimal& demand, double rate) {
+    const Decimal all = before + demand;
+    if (!exceeds(all, supply)) return 0.0;
+    if (!exceeds(before, supply)) return (all - supply).value() * kKWhPerMWYear * rate;
+    return demand.value() * kKWhPerMWYear * rate;
 }
 
 }  // namespace
+
+NppElectricity nppElectricity(const CaseModel& m) {
+    NppElectricity e;
+    e.supply = Decimal::of(m.techNPP.MaxElecGen) * m.techNPP.Units;
+    e.plant = Decimal::of(m.techZ2IZ.ElecDemand) * m.techZ2IZ.Units;
+    if (m.takesPart(Facility::H2S)) e.storage = Decimal::of(m.techH2S.ElecDemand);
+    e.transport = Decimal::of(m.techH2T.ElecDemand);
+    return e;
+}
 
 bool CalcEnergyCostZ2IZ(CaseModel& m, MessageSink& p) {
     OMCostData& om = m[Facility::Z2IZ].om;
@@ -63,11 +64,11 @@ bool CalcEnergyCostZ2IZ(CaseModel& m, MessageSink& p) {
     double thermal = om.ThermalCharge, elec = om.ElecCharge;
     if (t.Location == kCoLocated) {
         thermal = 0.0;
-        const double supply = nppSupply(m), need = z2izElecNeed(m);
-        elec = supply >= need ? 0.0 : (need - supply) * kKWhPerMWYear * om.ElecRate;
+        const NppElectricity npp = nppElectricity(m);
+        elec = exceeds(npp.plant, npp.supply) ? (npp.plant - npp.supply).value() * kKWhPerMWYear * om.ElecRate : 0.0;
     } else if (t.Location == kAwayFromNPP) {
         thermal = static_cast<double>(t.HeatDemand) * t.Units * kKWhPerMWYear * om.ThermalRate;
-        elec = z2izElecNeed(m) * kKWhPerMWYear * om.ElecRate;
+        elec = static_cast<double>(t.ElecDemand) * t.Units * kKWhPerMWYear * om.ElecRate;
     }
     auto c = finiteCharges<2>({thermal, elec});
     if (!c) return refuseNotFinite(p, Facility::Z2IZ);
@@ -90,7 +91,8 @@ bool CalcEnergyCostH2S(CaseModel& m, MessageSink& p) {
         double thermal = om.ThermalCharge, elec = om.ElecCharge;
         if (location == kCoLocated) {
             thermal = 0.0;
-            elec = coLocatedElecCharge(nppSupply(m), z2izElecNeed(m), s.ElecDemand, om.ElecRate);
+            const NppElectricity npp = nppElectricity(m);
+            elec = coLocatedElecCharge(npp.supply, npp.plant, Decimal::of(s.ElecDemand), om.ElecRate);
         } else if (location == kAwayFromNPP) {
             thermal = static_cast<double>(s.HeatDemand) * kKWhPerMWYear * om.ThermalRate;
             elec = static_cast<double>(s.ElecDemand) * kKWhPerMWYear * om.ElecRate;
@@ -126,8 +128,8 @@ bool CalcEnergyCostH2T(CaseModel& m, MessageSink& p) {
     if (t.TransportType == kPipeline) {
         double pump = om.PumpElecCharge;
         if (m.techZ2IZ.Location == kCoLocated) {
-            const double before = z2izElecNeed(m) + m.storageElecDemand();
-            pump = coLocatedElecCharge(nppSupply(m), before, t.ElecDemand, om.PumpElecRate);
+            const NppElectricity npp = nppElectricity(m);
+            pump = coLocatedElecCharge(npp.supply, npp.plant + npp.storage, npp.transport, om.PumpElecRate);
         } else if (m.techZ2IZ.Location == kAwayFromNPP) {
             // The compressor's power is in kWe already.
             pump = static_cast<double>(t.CompPower) * kHoursPerYear * om.PumpElecRate;

@@ -12,10 +12,20 @@
 #include <cstdint>
 #include <optional>
 
+#include "base/decimal_figures.h"
 #include "model/case_model.h"
 #include "platform/message_sink.h"
 
 namespace ovix {
+
+// The NPP's electricity (all its units) and what the hydrogen facilities ask
+// of it (MWe), as the decimals the user sees, so a need equal to the supply
+// by the user's arithmetic counts as covered: 3 x 100.1 MWe of a rating of
+// 300.3. A storage that takes no part asks nothing.
+struct NppElectricity {
+    Decimal supply, plant, storage, transport;
+};
+NppElectricity nppElectricity(const CaseModel& m);
 
 // Heat and electricity of the hydrogen generation plant (all its units).
 bool CalcEnergyCostZ2IZ(CaseModel& m, MessageSink& p);

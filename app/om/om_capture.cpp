@@ -32,8 +32,6 @@ Items blockItems(Facility f) {
     return {"specifica O&M cost", "specifica refurbishment cost"};
 }
 
-double nppSupply(const CaseModel& m) { return static_cast<double>(m.techNPP.MaxElecGen) * m.techNPP.Units; }
-
 }  // namespace
 
 double ShownNumber::value() const {
@@ -114,10 +112,11 @@ bool CalcOMBlockEstimate(CaseModel& m, Facility f, const std::string& blockEst, 
 }
 
 bool nppCoversElectricity(const CaseModel& m, int level) {
-    double need = static_cast<double>(m.techZ2IZ.ElecDemand) * m.techZ2IZ.Units;
-    if (level >= 2) need += m.storageElecDemand();
-    if (level >= 3) need += m.techH2T.ElecDemand;
-    return nppSupply(m) >= need;
+    const NppElectricity e = nppElectricity(m);
+    Decimal need = e.plant;
+    if (level >= 2) need += e.storage;
+    if (level >= 3) need += e.transport;
+    return !exceeds(need, e.supply);
 }
 
 EnergyGrid energyParamGrid(const CaseModel& m, Facility f) {

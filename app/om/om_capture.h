@@ -53,7 +53,8 @@ bool CalcOMBlockEstimate(CaseModel& m, Facility f, const std::string& blockEst, 
 // ---- energy-use grids ----
 
 // Whether the NPP's electricity covers the plant (1), the plant and storage
-// (2), or the plant, storage and transport (3). Equality counts as covered.
+// (2), or the plant, storage and transport (3). Equality counts as covered,
+// judged on the figures as the user sees them (nppElectricity).
 bool nppCoversElectricity(const CaseModel& m, int level);
 
 struct EnergyGridRow {

@@ -1,5 +1,6 @@
 #include "technical/energy_balance.h"
 
+#include "base/decimal_figures.h"
 #include "base/numtext.h"
 #include "technical/storable.h"
 #include "technical/thermal_split.h"
@@ -10,6 +11,14 @@ namespace {
 
 ShownValue shownFloat(int row, float v) { return ShownValue{row, v, ordinaryText(v)}; }
 
+// The balance judges each cell by the decimal its capture stores, so a case
+// read from a file balances as the same figures typed: a capacity factor of
+// 90 % held as 0.9 in 4 bytes is 0.9, not 0.89999998.
+Decimal figureAt(const FormColumn& c, int row) { return Decimal::held(c.value(row)); }
+// The NPP's per cents are held as fractions, the Z2IZ's as per cents.
+Decimal nppFraction(const FormColumn& c, int row) { return Decimal::held(c.value(row) * 0.01); }
+Decimal z2izFraction(const FormColumn& c, int row) { return figureAt(c, row) * Decimal(0.01); }
+
 }  // namespace
 
 EnergyBalanceWrites CheckEnergyBalance(const EnergyBalanceForm& f, MessageSink& p) {
@@ -19,8 +28,6 @@ EnergyBalanceWrites CheckEnergyBalance(const EnergyBalanceForm& f, MessageSink& 
     float maxElec = static_cast<float>(f.npp.value(3));
     // The efficiency shown stays unless the split derives it.
     float efficiency = static_cast<float>(f.npp.value(2) / 100);
-    const double nppCap = f.npp.value(4) / 100;
-    const double nppAvail = f.npp.value(5) / 100;
     if (f.nppSelected) SplitReactorThermalPower(rated, heatForH2, maxElec, efficiency, p);
     out.npp.push_back(shownFloat(6, heatForH2));
     out.npp.push_back(shownFloat(3, maxElec));
@@ -28,34 +35,37 @@ EnergyBalanceWrites CheckEnergyBalance(const EnergyBalanceForm& f, MessageSink& 
     // same fraction.
     out.npp.push_back(ShownValue{2, static_cast<double>(efficiency) * 100, percentText(efficiency)});
 
-    const double processElec = f.z2iz.value(6);
-    const double addElec = f.z2iz.value(7);
+    const Decimal nppShare = Decimal(f.nppUnits) * nppFraction(f.npp, 5) * nppFraction(f.npp, 4);
+    const Decimal processElec = figureAt(f.z2iz, 6);
     if (f.revenue.rows() > 1 && f.location) {
-        const double toGrid = f.revenue.value(1);
-        const double limit = *f.location == 0 ? maxElec - (processElec + addElec) : maxElec;
-        if (toGrid > limit && storableAsFloat(limit)) out.revenue = shownFloat(1, static_cast<float>(limit));
+        const Decimal toGrid = figureAt(f.revenue, 1);
+        const Decimal limit =
+            *f.location == 0 ? Decimal::of(maxElec) - (processElec + figureAt(f.z2iz, 7)) : Decimal::of(maxElec);
+        if (exceeds(toGrid, limit) && storableAsFloat(limit.value()))
+            out.revenue = shownFloat(1, static_cast<float>(limit.value()));
     }
 
-    const double heatOffered = f.nppUnits * nppAvail * nppCap * heatForH2;
+    const Decimal z2Share = Decimal(f.z2izUnits) * z2izFraction(f.z2iz, 4) * z2izFraction(f.z2iz, 3);
+    const Decimal heatOffered = nppShare * Decimal::of(heatForH2);
     if (f.z2iz.rows() > 5) {
-        const double z2Share = f.z2izUnits * (f.z2iz.value(4) / 100) * (f.z2iz.value(3) / 100);
-        const double heatNeed = z2Share * f.z2iz.value(5);
-        if (heatNeed > heatOffered) {
+        const Decimal heatNeed = z2Share * figureAt(f.z2iz, 5);
+        if (exceeds(heatNeed, heatOffered)) {
             p.message("Maximum thermal energy available from all units of NPP is less than\r"
                       "maximum thermal energy required by all units of hydrogen generation plant\r"
                       "Maximum thermal energy will be reset",
                       MsgIcon::Critical, "Warning message");
             // With entries that cannot be negative the share is above 0 here.
-            if (z2Share > 0) {
-                const double reset = roundHalfEven(heatOffered / z2Share);
+            // The quotient of the decimals goes half to even: 67.5 gives 68.
+            if (z2Share.value() > 0) {
+                const double reset = roundHalfEven(heatOffered.value() / z2Share.value());
                 if (storableAsFloat(reset)) out.z2iz = ShownValue{5, reset, ordinaryText(reset)};
             }
         }
     }
 
-    const double elecMade = f.nppUnits * nppAvail * nppCap * maxElec;
-    const double elecNeed = f.z2izUnits * (f.z2iz.value(4) / 100) * (f.z2iz.value(3) / 100) * processElec;
-    if (elecNeed > elecMade)
+    const Decimal elecMade = nppShare * Decimal::of(maxElec);
+    const Decimal elecNeed = z2Share * processElec;
+    if (exceeds(elecNeed, elecMade))
         p.message("Maximum electricity available from all units of NPP is less than\r"
                   "maximum electricity required by all units of hydrogen generation plant\r"
                   "It will be considered that balance electricity is obtained from commercial grid.",

@@ -162,6 +162,15 @@ TEST(EntryLimits, AFigureNoScreenTakesIsRefusedWithItsLabelAndValue) {
          [](CaseModel& m) { m[Facility::NPP].decom.DecomYearCostUtil[kElec][2] = 80; },
          "The decommissioning cost of its utilities together is larger than the NPP's own in the decommissioning "
          "cost of year 2037 (80 USD against 70 USD): no part of a cost can be larger than the whole."},
+        // Two cents above, beyond the half cent each head is rounded by.
+        {"decommissioning of the electricity two cents above the plant's", Facility::NPP,
+         [](CaseModel& m) {
+             DecomCostData& d = m[Facility::NPP].decom;
+             d.DecomYearCost[2] = 6014.81f;
+             d.DecomYearCostUtil[kElec][2] = 6014.83f;
+         },
+         "The decommissioning cost of its utilities together is larger than the NPP's own in the decommissioning "
+         "cost of year 2037 (6014.83 USD against 6014.81 USD): no part of a cost can be larger than the whole."},
     };
     for (const C& c : cases) {
         SCOPED_TRACE(c.name);
@@ -248,6 +257,14 @@ TEST(EntryLimits, FiguresTheScreensTakeStayTaken) {
              om.OMYearCost[2] = 5e8f + 2.025e7f;
              om.OMHeadCostUtil[kElec](2, 1) = 0;
              om.OMYearCostUtil[kElec][2] = 2.025e7f;
+         }},
+        // Heads rounded to cents alone: parts a cent apart from their whole
+        // in the figures given (2 % of 30 % against 0.6 % of one capital).
+        {"a decommissioning part a cent above its whole, the rounding of its heads",
+         [](CaseModel& m) {
+             DecomCostData& d = m[Facility::NPP].decom;
+             d.DecomYearCost[2] = 6014.81f;
+             d.DecomYearCostUtil[kElec][2] = 6014.82f;
          }},
     };
     for (const C& c : cases) {

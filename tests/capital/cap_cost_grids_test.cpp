@@ -209,6 +209,42 @@ TEST_F(CapCostGridTest, NppUtilityColumnIsCheckedSummedAndCaptured) {
     EXPECT_TRUE(model().stored[Facility::NPP].CapCost);
 }
 
+// Utilities that add up to exactly their year's share pass, judged on the
+// figures shown: 5.1 + 25.1 is the 30.2 of the year, though the doubles
+// behind them sum to 30.200000000000003; a true excess is still refused.
+TEST_F(CapCostGridTest, UtilitiesThatAddUpToTheirYearPass) {
+    struct C {
+        const char* year;  // the first year's share
+        const char* elec;  // then typed in the year's electricity cell
+        const char* desal; // then in its desalination cell
+        bool refused;      // the desalination entry
+    } cases[] = {
+        {"30.2", "5.1", "25.1", false},
+        {"3.3", "1.1", "2.2", false},
+        {"30.2", "5.2", "25.1", true},  // 30.3 against 30.2
+    };
+    readSampleCase();
+    for (const C& c : cases) {
+        SCOPED_TRACE(std::string(c.elec) + " + " + c.desal + " of " + c.year);
+        openWith(Facility::NPP, [&] {
+            threeConstructionYears();
+            model().techNPP.Applications[kDesal] = 1;
+            CapCostData& k = cap(Facility::NPP);
+            for (int i = 1; i <= 3; ++i)
+                for (int u = 1; u <= 4; ++u) k.CostPctByYearUtil[u][i] = 0;
+        });
+        press("cmdBCCF");
+        CellGrid* g = grid("FGBCCF");
+        typeIntoCell(g, 1, 1, QString::fromLatin1(c.year));
+        typeIntoCell(g, 1, 2, QString::fromLatin1(c.elec));
+        prompter->clear();
+        typeIntoCell(g, 1, 3, QString::fromLatin1(c.desal));
+        EXPECT_EQ(prompter->texts(), c.refused ? std::vector<std::string>{kUtilitiesOverShareText}
+                                               : std::vector<std::string>{});
+        EXPECT_EQ(cell("FGBCCF", 1, 3), c.refused ? "0" : c.desal);
+    }
+}
+
 TEST_F(CapCostGridTest, ScheduleLongerThanTheGridOpensNoCashFlowAndSaysSo) {
     readSampleCase();
     open(Facility::Z2IZ);

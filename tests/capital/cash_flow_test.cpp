@@ -183,13 +183,49 @@ TEST(ElectricityPercentsInUse, YearsCarryingTheShareElseItsSpread) {
         for (std::size_t y = 0; y < c.used.size(); ++y)
             EXPECT_EQ(used[static_cast<int>(y) + 1], c.used[y]) << c.years << " years, year " << y + 1;
         if (c.years >= 1) {
-            // Summed in 4 bytes, as the case reader sums them into the share.
-            float sum = 0;
-            for (int y = 1; y <= c.years; ++y) sum += used[y];
-            EXPECT_EQ(sum, c.share) << c.years << " years";
+            // Summed as the case reader sums them into the share.
+            ShareOfYears sum;
+            for (int y = 1; y <= c.years; ++y) sum.add(used[y]);
+            EXPECT_EQ(sum.share(), c.share) << c.years << " years";
         }
         EXPECT_TRUE(cap == before) << "the case keeps the years it was given";
     }
+}
+
+// Years that add up to the share by the user's arithmetic are kept, whether
+// the share was typed (47.6, held as 47.599998) or read back as the sum of
+// the years; the reader then gives the typed share. A share they miss is
+// spread again.
+TEST(ElectricityPercentsInUse, YearsAddingUpToTheShareShownAreKept) {
+    const std::vector<float> fiveYears{10.1f, 20.2f, 7.3f, 5, 5};
+    const std::vector<float> tenYears(10, 1.1f);
+    float fourByteSum = 0;
+    for (float y : fiveYears) fourByteSum += y;
+    struct Case {
+        const char* what;
+        std::vector<float> given;
+        float share;
+        std::vector<float> used;
+    } cases[] = {
+        {"47.6 typed", fiveYears, 47.6f, fiveYears},
+        {"their 4-byte sum", fiveYears, fourByteSum, fiveYears},
+        {"11 typed over ten years of 1.1", tenYears, 11, tenYears},
+        // 47.7 / 5 = 9.54 -> 10, the rest 7.7 in the last year.
+        {"47.7 typed", fiveYears, 47.7f, {10, 10, 10, 10, 47.7f - 40}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        CapCostData cap;
+        cap.CapCostPctUtil[kElec] = c.share;
+        const int years = static_cast<int>(c.given.size());
+        for (int y = 1; y <= years; ++y) cap.CostPctByYearUtil[kElec][y] = c.given[static_cast<std::size_t>(y - 1)];
+        const auto used = ElectricityPercentsInUse(cap, years);
+        for (int y = 1; y <= years; ++y) EXPECT_EQ(used[y], c.used[static_cast<std::size_t>(y - 1)]) << "year " << y;
+    }
+    ShareOfYears read;
+    for (float y : fiveYears) read.add(y);
+    EXPECT_EQ(read.share(), 47.6f);
+    EXPECT_NE(fourByteSum, 47.6f) << "the 4-byte sum misses the typed share";
 }
 
 // The estimate's fractions and the trace's per cents come from the same

@@ -116,6 +116,37 @@ TEST_F(OlderRoad, EqualHeatPasses) {
     EXPECT_EQ(p.texts(), (std::vector<std::string>{kNPPDone, kH2Done, kStoreQuestion}));
 }
 
+// The heat is judged on the figures as the user sees them: a need equal to
+// the heat given by the user's arithmetic passes, where the 4-byte products
+// differ in their last digits (3 x 150.3 is 450.900009 against 450.899994).
+TEST_F(OlderRoad, HeatEqualByTheFiguresShownPasses) {
+    struct C {
+        float given;   // one NPP unit's heat for hydrogen
+        float needed;  // each of three Z2IZ units'
+    } cases[] = {{450.9f, 150.3f}, {3.3f, 1.1f}, {600.3f, 200.1f}};
+    for (const C& c : cases) {
+        SCOPED_TRACE(c.given);
+        p.clear();
+        m->techNPP.Units = 1;
+        m->techNPP.HeatForH2 = c.given;
+        m->techZ2IZ.Units = 3;
+        m->techZ2IZ.ProcessHeat = m->techZ2IZ.HeatDemand = c.needed;
+        p.queueAnswer(MsgAnswer::No);
+        run();
+        EXPECT_EQ(p.texts(), (std::vector<std::string>{kNPPDone, kH2Done, kStoreQuestion}));
+    }
+}
+
+// A plant away from the NPP buys its heat elsewhere: the NPP's heat is not
+// checked, as for the estimate.
+TEST_F(OlderRoad, APlantAwayFromTheNppNeedsNoNppHeat) {
+    m->techZ2IZ.Location = 1;
+    m->techNPP.HeatForH2 = 0;
+    p.queueAnswer(MsgAnswer::No);
+    run();
+    EXPECT_EQ(p.texts(), (std::vector<std::string>{kH2Done, kStoreQuestion}));
+}
+
 // The whole road with the stand-ins: each program waited for, its outputs
 // handed to the post-processor, the copies cleaned up, then the store offer.
 TEST_F(OlderRoad, RunsTheProgramsAndOffersTheStore) {

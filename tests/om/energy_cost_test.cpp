@@ -172,6 +172,46 @@ TEST(EnergyCostH2T, Pipeline) {
     }
 }
 
+// A need equal to the NPP's supply by the figures shown is covered and
+// costs nothing, though the 4-byte products differ in their last digits
+// (3 x 100.1 is 300.300003 against a rating of 300.299988).
+TEST(EnergyCost, ANeedEqualToTheSupplyByTheFiguresShownIsCovered) {
+    struct C {
+        const char* name;
+        Facility f;
+        float supply;
+        float transport;  // MWe of the pipeline
+        double charge;
+    } cases[] = {
+        {"the plant's 3 x 100.1 of 300.3", Facility::Z2IZ, 300.3f, 0, 0},
+        {"the plant's 300.3 and the pipeline's 0.1 of 300.4", Facility::H2T, 300.4f, 0.1f, 0},
+        // Beyond it by a tenth: 0.1 MWe bought at 0.5 a kWh.
+        {"the plant's 3 x 100.1 of 300.2", Facility::Z2IZ, 300.2f, 0, 0.1 * kMWYear * 0.5},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        auto m = std::make_unique<CaseModel>();
+        test::ScriptedPrompter p;
+        for (Facility f : {Facility::Z2IZ, Facility::H2T}) m->FacilitySelected[selectionIndex(f)] = 1;
+        m->techZ2IZ.Location = kCoLocated;
+        m->techZ2IZ.Units = 3;
+        m->techZ2IZ.ElecDemand = 100.1f;
+        m->techH2T.TransportType = kPipeline;
+        m->techH2T.ElecDemand = c.transport;
+        m->techNPP.MaxElecGen = c.supply;
+        m->techNPP.Units = 1;
+        om(*m, Facility::Z2IZ).ElecRate = 0.5f;
+        om(*m, Facility::H2T).PumpElecRate = 0.5f;
+        if (c.f == Facility::Z2IZ) {
+            ASSERT_TRUE(CalcEnergyCostZ2IZ(*m, p));
+            EXPECT_NEAR(om(*m, Facility::Z2IZ).ElecCharge, c.charge, 1e-6 * c.charge);
+        } else {
+            ASSERT_TRUE(CalcEnergyCostH2T(*m, p));
+            EXPECT_NEAR(om(*m, Facility::H2T).PumpElecCharge, c.charge, 1e-6 * c.charge);
+        }
+    }
+}
+
 void setVehicles(CaseModel& m, float annualKg, float distanceM) {
     m.techH2T.TransportType = kVehicle;
     m.techH2T.VehicleCapacity = 181;

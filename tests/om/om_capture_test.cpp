@@ -122,7 +122,13 @@ TEST_F(OMCaptureTest, GenerationRowsFollowTheLocationAndTheSupplyTest) {
         return h;
     };
     EXPECT_EQ(hidden(), (std::vector<bool>{true, true}));
+    // 3 x 100.1 of a rating of 300.3: covered as exactly.
+    m->techNPP.MaxElecGen = 300.3f;
+    m->techZ2IZ.ElecDemand = 100.1f;
     m->techZ2IZ.Units = 3;
+    EXPECT_EQ(hidden(), (std::vector<bool>{true, true}));
+    m->techNPP.MaxElecGen = 100;
+    m->techZ2IZ.ElecDemand = 50;
     EXPECT_EQ(hidden(), (std::vector<bool>{true, false}));
     StoreEnergyRates(*m, Facility::Z2IZ, {"", ""}, p);
     EXPECT_EQ(p.texts(), std::vector<std::string>{missing("rate of electricity")});

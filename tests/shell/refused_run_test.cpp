@@ -21,6 +21,7 @@
 
 #include "calc/ui/results_frame.h"
 #include "decom/item_capture.h"
+#include "decom/ui/frm_decom_cost.h"
 #include "decom/ui/frm_item_cost.h"
 #include "engines/in_temp_folder.h"
 #include "files/case_text.h"
@@ -340,6 +341,74 @@ TEST_F(RefusedRunTest, APartEqualToItsWholeIsEstimated) {
         EXPECT_GT(r.ElecCost.OM, 0.0f);
         EXPECT_NEAR(r.ThermCost.OM, 0.0, 1e-6 * r.ElecCost.OM) << "the heat's routine O&M: none";
         goBack();
+    }
+}
+
+// Each decommissioning head is rounded to cents of the case's currency, the
+// whole's and each part's alone, so parts equal to their whole can come out
+// a cent apart; at a rate of 0.001 a cent is far more than the 4-byte
+// rounding of the figures. The NPP-only sample at a specific capital cost of
+// 334156.3786 US dollars in the currency of each rate (334.1563786 at
+// 0.001), 30 % of it the electricity infrastructure, decommissioning 0.6 %
+// of the capital: the electricity's 2 % of its 30 % is 0.6 % as well,
+// estimated at every rate; its 2.1 % (0.63 %) is above the whole and
+// refused at every rate.
+TEST_F(RefusedRunTest, DecommissioningPartsEqualToTheirWholeAreEstimatedAtEveryRate) {
+    const std::vector<std::string> nppOnlyCompleted{
+        "Nuclear Power Plant seamless completed",
+        "Details of Hydrogen generation plant are not provided.\r\rOnly energy Cost fom Nuclear power plant will "
+        "be calculated.\r\rTo calculate cost of hydrogen generation,Please enter at least Hydrogen generation plant "
+        "details."};
+    const std::string above = "NPP: \"Routine Decommissioning (% of capital cost)\" of its utilities together is "
+                              "larger than the NPP's own in the decommissioning cost of year";
+    struct C {
+        const char* rate;
+        const char* specific;  // 334156.3786 x rate
+    } cases[] = {{"1", "334156.3786"}, {"0.9", "300740.74074"}, {"150", "50123456.79"}, {"0.001", "334.1563786"}};
+    for (const auto& [rate, specificCost] : cases) {
+        SCOPED_TRACE(std::string("rate ") + rate);
+        start(ShellSetup{});
+        QListWidget* names = splash()->currencyList();
+        prompter->queueInput("MIL");
+        prompter->queueInput(rate);
+        names->setCurrentRow(names->count() - 1);  // "ADD NEW Currency"
+        ASSERT_EQ(model().currency.SelectedCurrency, "MIL");
+        ASSERT_DOUBLE_EQ(model().currency.ExchangeRate, std::stod(rate));
+        clearRecords();
+        readCase(std::string(OVIX_SOURCE_DIR) + "/data/CaseFile/Sample_NPPOnly.cas");
+
+        menu("mnuCCNPP");
+        auto* specific = on<QLineEdit>("TxtSpCapCost");
+        QFocusEvent in(QEvent::FocusIn, Qt::MouseFocusReason);
+        QCoreApplication::sendEvent(specific, &in);
+        specific->selectAll();
+        typeText(specific, QString::fromLatin1(specificCost));
+        QTest::keyClick(specific, Qt::Key_Return);
+        settle();
+        press("CmdStore_CapCost");
+        press("CmdGoNext");
+        ASSERT_NE(page(), nullptr);
+        typeIntoCell(Facility::NPP, 8, "30");
+        typeIntoCell(Facility::NPP, 11, "0.6");
+
+        for (const char* elec : {"2", "2.1"}) {
+            SCOPED_TRACE(std::string("electricity ") + elec);
+            menu("mnuDCNPP");
+            auto* decom = dynamic_cast<FrmDecomCost*>(screen());
+            ASSERT_NE(decom, nullptr);
+            clickGrid("FGDCOU", kElec, 1);
+            commitIn(decom->cellEditor(), QString::fromLatin1(elec));
+            press("CmdStore_DCCost");
+            press("CmdGoNext");
+            ASSERT_NE(page(), nullptr);
+            const std::vector<std::string> said = estimate();
+            if (std::string(elec) == "2") {
+                EXPECT_EQ(said, nppOnlyCompleted);
+            } else {
+                ASSERT_EQ(said.size(), 1u) << ::testing::PrintToString(said);
+                EXPECT_EQ(said[0].substr(0, above.size()), above);
+            }
+        }
     }
 }
 

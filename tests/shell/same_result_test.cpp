@@ -10,8 +10,11 @@
 #include <memory>
 #include <vector>
 
+#include "common/scripted_prompter.h"
 #include "engines/in_temp_folder.h"
+#include "files/case_file.h"
 #include "main_page_fixture.h"
+#include "model/schedule_rules.h"
 
 namespace ovix::test {
 namespace {
@@ -157,6 +160,40 @@ TEST_F(SameResultTest, TheUnitsOfThePlantMoveTheChargesTheNppDoesNotCover) {
     typeIntoCell(Facility::Z2IZ, 4, "2");
     EXPECT_EQ(model()[Facility::Z2IZ].om.ElecCharge, 0.0f);
     EXPECT_EQ(shown(Facility::Z2IZ, kZ2izEnergyRow), "0.00E+0");
+}
+
+// Typing the electricity share the page already shows changes nothing:
+// years of 10.1, 20.2, 7.3, 5 and 5 add up to the 47.6 of row 8, so they
+// are kept (not spread again as 10, 10, 10, 10, 7.6) and the estimate is
+// the one of the case as read.
+TEST_F(SameResultTest, TypingTheElectricityShareShownKeepsItsYearsAndTheEstimate) {
+    constexpr int kShareRow = 8;
+    const std::vector<float> years{10.1f, 20.2f, 7.3f, 5, 5};
+    {
+        test::ScriptedPrompter quiet;
+        CaseModel m;
+        const std::string sample = std::string(OVIX_SOURCE_DIR) + "/data/CaseFile/Sample_FourFacilities.cas";
+        ASSERT_TRUE(ReadCaseFile(sample, m, quiet).ok);
+        ASSERT_EQ(m[Facility::NPP].ts.ConstPeriod, 5);
+        CapCostData& cap = m[Facility::NPP].cap;
+        for (int y = 1; y <= 5; ++y) cap.CostPctByYearUtil[kElec][y] = years[static_cast<std::size_t>(y - 1)];
+        cap.CapCostPctUtil[kElec] = 47.6f;
+        ASSERT_TRUE(WriteCaseFile(program.file("Share.cas"), m, quiet));
+    }
+    prompter->queuePath(program.file("Share.cas"));
+    click("cmdReadCase");
+    ASSERT_NE(page(), nullptr);
+    ASSERT_EQ(shown(Facility::NPP, kShareRow), "47.6");
+    auto yearsInUse = [this] {
+        const auto used = ElectricityPercentsInUse(model()[Facility::NPP].cap, 5);
+        return std::vector<float>(&used[1], &used[1] + 5);
+    };
+    ASSERT_EQ(yearsInUse(), years);
+    const std::vector<float> asRead = estimated();
+
+    typeIntoCell(Facility::NPP, kShareRow, "47.6");
+    EXPECT_EQ(yearsInUse(), years);
+    EXPECT_EQ(estimated(), asRead);
 }
 
 }  // namespace

@@ -2,7 +2,6 @@
 // number of units, the applications of the plant, the grid of its per-unit
 // technical parameters and the (never shown) grid of its other products.
 
-#include <algorithm>
 
 #include <QCheckBox>
 #include <QGroupBox>
@@ -10,6 +9,8 @@
 #include <QLineEdit>
 #include <QPushButton>
 
+#include "base/decimal_figures.h"
+#include "base/entry_rules.h"
 #include "base/numtext.h"
 #include "model/case_model.h"
 #include "platform/qt/cell_editor.h"
@@ -173,10 +174,13 @@ void FrmTechDetOVIX::FillNPPRevenueGrid() {
     g->setCellText(2, 0, "De-salinated water (Cu. M/day)");
     g->setCellText(3, 0, "District heating (MWth)");
     g->setCellText(4, 0, "Industrial heating (MWth)");
-    // The electricity one unit makes less what one Z2IZ unit takes.
-    const float left = static_cast<float>((static_cast<double>(t.ThermalPower) - t.HeatForH2) * t.ThermalEff -
-                                          m_.techZ2IZ.ProcessElec);
-    writeFloat(g, 1, std::min(t.ElecToGrid, left));
+    // The electricity one unit makes less what one Z2IZ unit takes, judged
+    // on the figures as the user sees them: an electricity to grid equal to
+    // it by the user's arithmetic is shown as it is.
+    const Decimal left = (Decimal::of(t.ThermalPower) - Decimal::of(t.HeatForH2)) * Decimal::of(t.ThermalEff) -
+                         Decimal::of(m_.techZ2IZ.ProcessElec);
+    const bool capped = exceeds(Decimal::of(t.ElecToGrid), left) && fitsFourBytes(left.value());
+    writeFloat(g, 1, capped ? static_cast<float>(left.value()) : t.ElecToGrid);
     writeFloat(g, 2, t.DesalWater);
     writeFloat(g, 3, t.DistrictHeat);
     writeFloat(g, 4, t.IndustrialHeat);

@@ -3,6 +3,7 @@
 // NPP column, the store question on leaving, and a change carried through
 // an estimate.
 
+#include <algorithm>
 #include <cmath>
 #include <fstream>
 
@@ -11,6 +12,8 @@
 
 #include "base/entry_rules.h"
 #include "base/numtext.h"
+#include "common/scripted_prompter.h"
+#include "files/case_file.h"
 #include "shell/case_commands.h"
 #include "tech_det_fixture.h"
 
@@ -246,6 +249,99 @@ TEST_F(TechDetScreenTest, EnergyBalanceOnTheScreen) {
     EXPECT_EQ(tcell("FGH2GDet", 5), "60");
     EXPECT_EQ(tcell("FGH2GDet", 6), "1000");
     EXPECT_EQ(tcell("FGTDNPP", 3), "900");
+}
+
+// The balance judges the figures as the user sees them, whether read from a
+// case file (where 90 % is held as a 4-byte 0.9, 89.99999762 % behind the
+// cell) or typed. One NPP unit at 100 % availability against two plant units
+// at 100 % availability beside it.
+TEST_F(TechDetScreenTest, TheEnergyBalanceJudgesTheFiguresShown) {
+    struct C {
+        const char* what;
+        float nppHeat, nppFactor;      // MWth for hydrogen, capacity factor as held
+        float plantFactor, plantHeat;  // capacity factor in per cent, MWth per unit
+        bool short_;
+        const char* heat;  // row 5 after the balance
+    } cases[] = {
+        // 75 x 0.9 = 67.5 = 2 x 0.9 x 37.5
+        {"75 at 90 % against 2 x 37.5 at 90 %", 75, 0.9f, 90, 37.5f, false, "37.5"},
+        // 100 x 0.9 = 90 = 2 x 0.9 x 50
+        {"100 at 90 % against 2 x 50 at 90 %", 100, 0.9f, 90, 50, false, "50"},
+        // 150 x 0.9 = 135 < 2 x 100; 135 / 2 = 67.5 goes to the even 68.
+        {"150 at 90 % against 2 x 100 at 100 %", 150, 0.9f, 100, 100, true, "68"},
+    };
+    const std::vector<std::string> heatShort{kHeatShort};
+    for (const C& c : cases) {
+        SCOPED_TRACE(c.what);
+        {
+            ScriptedPrompter quiet;
+            CaseModel m;
+            ASSERT_TRUE(ReadCaseFile(program.file("CaseFile/Sample_FourFacilities.cas"), m, quiet).ok);
+            m.techNPP.Units = 1;
+            m.techNPP.HeatForH2 = c.nppHeat;
+            m.techNPP.CapacityFactor = c.nppFactor;
+            m.techNPP.AvailFactor = 1;
+            m.techZ2IZ.Units = 2;
+            m.techZ2IZ.Location = kCoLocated;
+            m.techZ2IZ.CapacityFactor = c.plantFactor;
+            m.techZ2IZ.AvailFactor = 100;
+            m.techZ2IZ.ProcessHeat = c.plantHeat;
+            m.techZ2IZ.ProcessElec = 1;
+            m.techZ2IZ.AddElec = 0;
+            ASSERT_TRUE(WriteCaseFile(program.file("CaseFile/Balance.cas"), m, quiet));
+        }
+        start(ShellSetup{});
+        readCase("Balance.cas");
+        ASSERT_FLOAT_EQ(model().techZ2IZ.ProcessHeat, c.plantHeat);
+
+        // Read from the file: the screen's own balance as it opens.
+        menu("mnuTDH2GP");
+        EXPECT_EQ(prompter->texts(), c.short_ ? heatShort : std::vector<std::string>{});
+        EXPECT_EQ(tcell("FGH2GDet", 5), c.heat);
+
+        // Typed: the same figures give the same balance.
+        const QString typedHeat = QString::number(c.plantHeat);
+        prompter->clear();
+        typeIntoT("FGH2GDet", 5, typedHeat);
+        EXPECT_EQ(prompter->texts(), c.short_ ? heatShort : std::vector<std::string>{});
+        EXPECT_EQ(tcell("FGH2GDet", 5), c.heat);
+
+        // Stored, the case holds what the screen shows.
+        prompter->clear();
+        press("CmdStore_TDH2GP");
+        const std::vector<std::string> said = prompter->texts();
+        EXPECT_EQ(std::count(said.begin(), said.end(), kHeatShort), 0) << ::testing::PrintToString(said);
+        EXPECT_EQ(ordinaryText(model().techZ2IZ.ProcessHeat), c.heat);
+    }
+}
+
+// The electricity to grid is kept within what one unit leaves, judged on the
+// figures shown: 1000 MWth at 30.03 % make 300.3 MWe, less a plant unit's
+// 250.3 leaves 50, which an electricity to grid of 50 meets exactly (the
+// 4-byte figures leave 49.999985). Filled and after the rating is typed,
+// the 50 stays, behind its text too.
+TEST_F(TechDetScreenTest, AnElectricityToGridEqualToWhatIsLeftStays) {
+    readCase("Sample_FourFacilities.cas");
+    menu("mnuTDH2GP");
+    TechDetNPP& n = model().techNPP;
+    n.ThermalPower = 1150;
+    n.HeatForH2 = 150;
+    n.ThermalEff = 0.3003f;
+    n.MaxElecGen = 300.3f;
+    n.ElecToGrid = 50;
+    model().techZ2IZ.ProcessElec = 250.3f;
+    model().techZ2IZ.AddElec = 0;
+    model().techZ2IZ.Location = kCoLocated;
+    reopen("mnuTDNPP");
+    EXPECT_EQ(tgrid("FGTDRN")->cellValue(1, 1), 50.0);
+    typeIntoT("FGTDNPP", 3, QStringLiteral("300.3"));
+    EXPECT_EQ(tgrid("FGTDRN")->cellValue(1, 1), 50.0);
+    EXPECT_EQ(tcell("FGTDRN", 1), "50");
+    // A tenth more is beyond what is left: the 50 it leaves.
+    n.ElecToGrid = 50.1f;
+    reopen("mnuTDH2GP");
+    reopen("mnuTDNPP");
+    EXPECT_EQ(tcell("FGTDRN", 1), "50");
 }
 
 TEST_F(TechDetScreenTest, ElectricityBoxHidesItsRowsAndTheGridRefillsFromTheModel) {

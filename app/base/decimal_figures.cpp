@@ -1,0 +1,60 @@
+#include "base/decimal_figures.h"
+
+#include <algorithm>
+#include <cmath>
+
+#include "base/entry_rules.h"
+#include "base/numtext.h"
+
+namespace ovix {
+
+namespace {
+
+// Each decimal reads in as its nearest 8-byte value and each operation rounds
+// once more, a few units in the 16th digit each. A millionth of a millionth
+// of the amounts leaves room for long sums; figures of 9 significant digits
+// that truly differ do so by a thousand times more.
+constexpr double kSlack = 1e-12;
+
+}  // namespace
+
+Decimal::Decimal(double exact) : value_(exact), size_(std::fabs(exact)) {}
+
+Decimal Decimal::of(float figure) { return Decimal(figureValue(figure)); }
+
+Decimal Decimal::held(double value) {
+    return fitsFourBytes(value) ? of(static_cast<float>(value)) : Decimal(value);
+}
+
+Decimal operator+(const Decimal& a, const Decimal& b) {
+    Decimal r(a.value_ + b.value_);
+    r.size_ = a.size_ + b.size_;
+    return r;
+}
+
+Decimal operator-(const Decimal& a, const Decimal& b) {
+    Decimal r(a.value_ - b.value_);
+    r.size_ = a.size_ + b.size_;
+    return r;
+}
+
+Decimal operator*(const Decimal& a, const Decimal& b) {
+    Decimal r(a.value_ * b.value_);
+    r.size_ = a.size_ * b.size_;
+    return r;
+}
+
+bool exceeds(const Decimal& a, const Decimal& b) {
+    const double slack = kSlack * std::max(a.size_, b.size_);
+    // Beyond what 8 bytes hold no rounding is left to allow for.
+    if (!std::isfinite(slack)) return a.value_ > b.value_;
+    return a.value_ - b.value_ > slack;
+}
+
+bool agrees(const Decimal& a, const Decimal& b) {
+    const double slack = kSlack * std::max(a.size_, b.size_);
+    if (!std::isfinite(slack)) return a.value_ == b.value_;
+    return std::fabs(a.value_ - b.value_) <= slack;
+}
+
+}  // namespace ovix
