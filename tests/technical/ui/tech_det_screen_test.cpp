@@ -11,6 +11,8 @@
 
 #include "base/entry_rules.h"
 #include "base/numtext.h"
+#include "common/scripted_prompter.h"
+#include "files/case_file.h"
 #include "shell/case_commands.h"
 #include "tech_det_fixture.h"
 
@@ -388,6 +390,35 @@ TEST_F(TechDetScreenTest, ABadEntryIsRefusedAndTheCellKeepsItsValue) {
     typeIntoBox("TxtReactorType", "PWR, large");
     EXPECT_EQ(prompter->messages.size(), 1u);
     EXPECT_EQ(on<QLineEdit>(QStringLiteral("TxtReactorType"))->text().toStdString(), "PWR");
+}
+
+// A case whose NPP and plant have 0 units shows 0 and, stored with nothing
+// typed, keeps 0: a "1" in the box would have stored one unit and let the
+// estimate run a case it refuses.
+TEST_F(TechDetScreenTest, ACountOfNoUnitsIsShownAndStoredAsItIs) {
+    {
+        auto m = std::make_unique<CaseModel>();
+        ScriptedPrompter quiet;
+        ASSERT_TRUE(ReadCaseFile(program.file("CaseFile/Sample_FourFacilities.cas"), *m, quiet).ok);
+        m->techNPP.Units = 0;
+        m->techZ2IZ.Units = 0;
+        ASSERT_TRUE(WriteCaseFile(program.file("CaseFile/NoUnits.cas"), *m, quiet));
+    }
+    readCase("NoUnits.cas");
+    struct C { const char* entry; const char* box; const char* store; } cases[] = {
+        {"mnuTDNPP", "TxtNU_NPP", "CmdStore_TDNPP"}, {"mnuTDH2GP", "TxtNU_Z2IZ", "CmdStore_TDH2GP"}};
+    const std::string bytes = WriteCaseBytes(model());
+    for (const C& c : cases) {
+        SCOPED_TRACE(c.entry);
+        prompter->clear();
+        reopen(c.entry);
+        EXPECT_EQ(on<QLineEdit>(QString::fromLatin1(c.box))->text().toStdString(), "0");
+        press(c.store);
+        EXPECT_TRUE(prompter->messages.empty()) << ::testing::PrintToString(prompter->texts());
+    }
+    EXPECT_EQ(model().techNPP.Units, 0);
+    EXPECT_EQ(model().techZ2IZ.Units, 0);
+    EXPECT_EQ(WriteCaseBytes(model()), bytes) << "every figure stays as read";
 }
 
 TEST_F(TechDetScreenTest, HelpShowsItsContextOnceThenTheMainPages) {
