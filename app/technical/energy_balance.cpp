@@ -24,9 +24,10 @@ EnergyBalanceWrites CheckEnergyBalance(const EnergyBalanceForm& f, MessageSink& 
     if (f.nppSelected) SplitReactorThermalPower(rated, heatForH2, maxElec, efficiency, p);
     out.npp.push_back(shownFloat(6, heatForH2));
     out.npp.push_back(shownFloat(3, maxElec));
-    // Shown in per cent; the exact value behind it divides back into the very
-    // same fraction.
-    out.npp.push_back(ShownValue{2, static_cast<double>(efficiency) * 100, percentText(efficiency)});
+    // Shown in per cent at 2 decimals; the exact value behind it divides back
+    // into the very same fraction.
+    out.npp.push_back(ShownValue{2, static_cast<double>(efficiency) * 100,
+                                 ordinaryText(ShownThermalEfficiency(efficiency))});
 
     const double processElec = f.z2iz.value(6);
     const double addElec = f.z2iz.value(7);
