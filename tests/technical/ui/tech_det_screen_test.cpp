@@ -392,6 +392,23 @@ TEST_F(TechDetScreenTest, ABadEntryIsRefusedAndTheCellKeepsItsValue) {
     EXPECT_EQ(on<QLineEdit>(QStringLiteral("TxtReactorType"))->text().toStdString(), "PWR");
 }
 
+// The sample's NPP capital cost is built up from 1.5E+06 USD/MWth: a rating
+// of 1E+35 MWth would make it 1.5E+41, which no 4-byte figure holds. The
+// rating is refused where it is typed, as on the main page, and kept.
+TEST_F(TechDetScreenTest, ARatingWhoseCapitalCostNoFourByteFieldHoldsIsRefused) {
+    readCase("Sample_FourFacilities.cas");
+    ASSERT_EQ(model()[Facility::NPP].cap.CapCostBuiltIn, 1);
+    menu("mnuTDNPP");
+    prompter->clear();
+    typeIntoT("FGTDNPP", 1, QStringLiteral("1e35"));
+    EXPECT_EQ(prompter->texts(), std::vector<std::string>{"The capital cost of NPP cannot be worked out:\ra value "
+                                                          "worked out from the values entered is too large."});
+    EXPECT_EQ(tcell("FGTDNPP", 1), "3000");
+    press("CmdStore_TDNPP");
+    EXPECT_EQ(model().techNPP.ThermalPower, 3000.0f);
+    EXPECT_EQ(model()[Facility::NPP].cap.TotCapCost, 4.5e9f);
+}
+
 // The efficiency shown is 2 decimals of the decimal quotient, half to even:
 // over 1000 MWth with no heat for hydrogen, 333.45 MWe is 33.345 %, shown
 // 33.34; 333.55 is 33.355 %, shown 33.36; 666.65 is 66.665 %, shown 66.66.
