@@ -4,6 +4,8 @@
 
 #include "model/section_marks.h"
 #include "base/numtext.h"
+#include "base/entry_rules.h"
+#include "capital/cap_cost_entry.h"
 #include "capital/cash_flow.h"
 #include "capital/equipment_cost.h"
 #include "capital/equipment_entry.h"
@@ -144,8 +146,16 @@ CapCostStoreResult StoreCapitalCost(CaseModel& m, Facility f, const CapCostForm&
         cap.CapCostOption = 0;
     }
 
-    bool equipmentTotal = false;
-    if (v == 0) {
+    // The equipment's sum is worked out below; any other total is the
+    // screen's. One no 4-byte field holds is refused where it is entered;
+    // one that got this far leaves the costs held, the capital cost not
+    // stored.
+    const bool equipmentTotal = v == 1 && form.option == 0 && f != Facility::NPP && f != Facility::Z2IZ;
+    const std::optional<std::string> beyond =
+        equipmentTotal ? std::nullopt : CapitalCostBeyondFourBytes(f, form.total);
+    if (beyond) {
+        p.message(withPreviousValueKept(*beyond), MsgIcon::Warning, kEntryRefusedTitle);
+    } else if (v == 0) {
         if (form.entered.empty) WarnMissingData(p, totalItem(f));
         cap.TotCapCost = static_cast<float>(form.entered.value);
     } else if (form.option == 0) {
@@ -156,7 +166,6 @@ CapCostStoreResult StoreCapitalCost(CaseModel& m, Facility f, const CapCostForm&
             cap.SpCapCost = static_cast<float>(form.entered.value);
         } else {
             storeEquipment(m, f, form, p);
-            equipmentTotal = true;
         }
     } else if (form.option == 1) {
         storeHeads(cap, form, p);
@@ -164,7 +173,7 @@ CapCostStoreResult StoreCapitalCost(CaseModel& m, Facility f, const CapCostForm&
     // The total shown in its unit stands for the exact total behind it; the
     // built-in equipment's total is their sum, which the case file's reader
     // computes again.
-    if (!equipmentTotal) cap.TotCapCost = static_cast<float>(form.total);
+    if (!equipmentTotal && !beyond) cap.TotCapCost = static_cast<float>(form.total);
 
     storeCashFlow(m, f, form, p);
 
@@ -180,6 +189,7 @@ CapCostStoreResult StoreCapitalCost(CaseModel& m, Facility f, const CapCostForm&
     } else {
         result.stored = true;
     }
+    if (beyond) result.stored = false;
     // The screen sets the flag from the result; a store that succeeded gives
     // the section.
     if (result.stored) SectionGiven(m, f, CaseSection::CapCost);

@@ -17,6 +17,12 @@ EntryCheck checkFieldEntry(std::string_view text, EntryKind kind, const std::str
     return checkNumericEntry(text, kind, what);
 }
 
+std::optional<std::string> CapitalCostBeyondFourBytes(Facility f, double total) {
+    if (fitsFourBytes(total)) return std::nullopt;
+    return "The capital cost of " + std::string(tag(f)) +
+           " cannot be worked out:\ra value worked out from the values entered is too large.";
+}
+
 const char* const kNotForADataFileText =
     "A description may not contain a comma, a double quotation mark, a line break\r"
     "or a character outside Latin-1.\r\rThe previous text is kept.";

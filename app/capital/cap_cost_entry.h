@@ -29,6 +29,11 @@ struct CellEntry {
 // 4-byte field of the case cannot hold it.
 EntryCheck checkFieldEntry(std::string_view text, EntryKind kind, const std::string& what = {});
 
+// Why an entry the rule takes is refused all the same: the capital cost of
+// `f` it gives, `total`, cannot be held in 4 bytes. Said in the words of a
+// capital cost worked out on any other road. Nothing when it can be held.
+std::optional<std::string> CapitalCostBeyondFourBytes(Facility f, double total);
+
 // Whether a text may go into a data file: fitsADataFile (base/numtext.h).
 extern const char* const kNotForADataFileText;
 

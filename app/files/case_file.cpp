@@ -47,7 +47,17 @@ std::vector<Part> partsAfterFlags(SectionReader& reader, CaseModel& model, Messa
     std::vector<Part> parts;
     parts.push_back({"general cost", [=] { return ReadCostGenSection(*in, *m); }, &m->stored.CostGen,
                      [=] { m->gen = GeneralFinance{}; }, Facility::NPP, CaseSection::CostGen});
-    parts.push_back({"depreciation period", [=] { return readSection([=] { m->gen.DepPeriod = in->int32(); }); },
+    parts.push_back({"depreciation period",
+                     [=] {
+                         return readSection([=] {
+                             // Typed, a negative period is refused; read, it
+                             // is no period the time schedule's rule may
+                             // replace without a word.
+                             const std::int32_t period = in->int32();
+                             if (period < 0) throw SectionReadError("a negative depreciation period");
+                             m->gen.DepPeriod = period;
+                         });
+                     },
                      nullptr, {}, Facility::NPP, CaseSection::DepPeriod});
     parts.push_back({"time schedule", [=] { return ReadChronologySection(*in, *m); }, &m->stored.Chronology,
                      [=] {

@@ -26,7 +26,9 @@ void writeNPP(SectionWriter& out, const TechDetNPP& t) {
     out.integer(t.Units);
     out.endLine();
     out.single(t.ThermalPower);
-    out.single(t.ThermalEff);
+    // Held exact behind its 2-decimal text: written so it reads back the
+    // same, and with it the rating it was worked out from.
+    out.singleExact(t.ThermalEff);
     out.single(t.CapacityFactor);
     out.single(t.AvailFactor);
     out.single(t.HeatForH2);

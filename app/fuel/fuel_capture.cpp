@@ -68,10 +68,11 @@ std::optional<std::string> refusalOf(const std::string& text, EntryKind kind, co
     return c.problem;
 }
 
-// Assays are fractions typed in per cent.
+// Assays and losses are fractions typed in per cent, judged as they will be
+// held: 99.999999 is held as 100 in 4 bytes, a loss of all the fuel.
 std::optional<std::string> percentBelow100(const std::string& text, const std::string& what) {
     if (auto r = refusalOf(text, EntryKind::NonNegative, what)) return r;
-    if (leadingNumber(text) >= 100.0) return what + " should be less than 100 %.";
+    if (static_cast<float>(leadingNumber(text)) >= 100.0f) return what + " should be less than 100 %.";
     return std::nullopt;
 }
 

@@ -2,6 +2,7 @@
 
 #include "base/numtext.h"
 #include "technical/storable.h"
+#include "technical/thermal_split.h"
 
 namespace ovix {
 
@@ -21,7 +22,21 @@ bool storeAll(float* const (&targets)[N], const double (&values)[N]) {
 bool CalcMaxElecGenNPP(TechDetNPP& t) {
     // From the figures as typed: 2850 MWth at 33 % is 940.5 MWe, which the
     // binary neighbours of 0.33 would make 940.50006.
-    const double v = (figureValue(t.ThermalPower) - figureValue(t.HeatForH2)) * figureValue(t.ThermalEff);
+    const double left = figureValue(t.ThermalPower) - figureValue(t.HeatForH2);
+    double v = left * figureValue(t.ThermalEff);
+    // An efficiency worked out from a typed rating is that rating's exact
+    // quotient in 4 bytes, which times the heat left falls a step either
+    // side of the rating about one time in four. The rating is the shortest
+    // decimal whose efficiency is the one held: the rating typed.
+    if (left > 0 && storableAsFloat(v)) {
+        for (int digits = 1; digits <= 9; ++digits) {
+            const float rating = static_cast<float>(leadingNumber(significantText(v, digits)));
+            if (static_cast<float>(ThermalEfficiencyOf(left, rating)) == t.ThermalEff) {
+                v = rating;
+                break;
+            }
+        }
+    }
     return storeAll({&t.MaxElecGen}, {v});
 }
 

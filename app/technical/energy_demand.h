@@ -8,7 +8,9 @@
 
 namespace ovix {
 
-// MaxElecGen = (ThermalPower - HeatForH2) x ThermalEff, MWe per unit.
+// MaxElecGen = (ThermalPower - HeatForH2) x ThermalEff, MWe per unit: of
+// the ratings that give the efficiency held, the shortest decimal, so a
+// rating typed, stored and read back is the rating typed.
 bool CalcMaxElecGenNPP(TechDetNPP& t);
 
 // AnnualProd = CapacityFactor x RatedAnnualProd x AvailFactor x 0.01 x 0.01

@@ -9,8 +9,10 @@ void SplitReactorThermalPower(float ratedPower, float& heatForH2, float& elecRat
                               MessageSink& p) {
     if (heatForH2 > ratedPower) heatForH2 = ratedPower;
     if (ratedPower > heatForH2) {
-        const double eff = static_cast<double>(elecRating) / (static_cast<double>(ratedPower) - heatForH2);
-        const double kept = roundHalfEven(100.0 * eff, 2) / 100.0;
+        // The exact quotient of the figures as typed is held: a rating
+        // divided back out of a rounded efficiency would not be the rating
+        // typed (500 MWe of 2850 MWth at 17.54 % is 499.89).
+        const double kept = ThermalEfficiencyOf(figureValue(ratedPower) - figureValue(heatForH2), elecRating);
         if (!storableAsFloat(kept)) {
             p.message("Thermal efficiency cannot be derived from these ratings.\r\r"
                       "Please check the thermal and electricity ratings.",
@@ -27,6 +29,10 @@ void SplitReactorThermalPower(float ratedPower, float& heatForH2, float& elecRat
     elecRating = 0;
     efficiency = 0;
 }
+
+double ThermalEfficiencyOf(double heatLeft, float elecRating) { return figureValue(elecRating) / heatLeft; }
+
+double ShownThermalEfficiency(float efficiency) { return roundPercent(efficiency, 2); }
 
 bool HoldHeatForH2ToRating(TechDetNPP& t, MessageSink& p) {
     if (t.ThermalPower >= t.HeatForH2) return false;

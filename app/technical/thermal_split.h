@@ -8,13 +8,22 @@
 namespace ovix {
 
 // In this order: the heat for hydrogen is capped at the rated power; when heat
-// is left, efficiency = electricity rating / heat left, kept to 2 decimals of
-// its percentage (no upper limit); when none is left, the electricity rating
-// and the efficiency become 0, after a message when the rating was not 0.
-// An efficiency that would not fit a 4-byte real is refused with a message
+// is left, efficiency = electricity rating / heat left, the exact quotient of
+// the figures as typed (no upper limit); when none is left, the electricity
+// rating and the efficiency become 0, after a message when the rating was not
+// 0. An efficiency that would not fit a 4-byte real is refused with a message
 // and left as it was.
 void SplitReactorThermalPower(float ratedPower, float& heatForH2, float& elecRating, float& efficiency,
                               MessageSink& p);
+
+// The efficiency of a rating over the heat left for it (MWth), from the
+// decimal the rating stands for: 333.45 over 1000 is 0.33345.
+double ThermalEfficiencyOf(double heatLeft, float elecRating);
+
+// The efficiency as it is shown, in per cent: 2 decimals, half to even, of
+// the decimal the held efficiency stands for (0.33345 shows 33.34). The
+// efficiency held stays exact behind that text.
+double ShownThermalEfficiency(float efficiency);
 
 // The NPP's figures as the main page's grid gives them, in the order it takes
 // them. First, with the thermal rating and heat for hydrogen taken: a heat

@@ -113,6 +113,26 @@ TEST(StoreCapitalCost, EachWayOfGivingTheCostLeavesItsTotal) {
     }
 }
 
+// A total no 4-byte field holds (1E+35 a MWth over 3411.1 MWth, 3.4111E+38)
+// never reaches the case, whatever road brought it: said, the costs held
+// kept, the capital cost not stored.
+TEST(StoreCapitalCost, ATotalNoFourByteFieldHoldsLeavesTheCostsHeld) {
+    auto m = baseCase();
+    CapCostForm form = formOf(*m, Facility::NPP);
+    form.builtIn = true;
+    form.option = 0;
+    form.entered = {false, 1e35};
+    form.total = 3.4111e38;
+    ScriptedPrompter p;
+    EXPECT_FALSE(StoreCapitalCost(*m, Facility::NPP, form, p).stored);
+    const CapCostData& cap = (*m)[Facility::NPP].cap;
+    EXPECT_EQ(cap.TotCapCost, 3.75e8f);
+    EXPECT_EQ(cap.SpCapCost, 0.0f);
+    EXPECT_EQ(p.texts(), std::vector<std::string>{"The capital cost of NPP cannot be worked out:\ra value worked "
+                                                  "out from the values entered is too large.\r\r"
+                                                  "The previous value is kept."});
+}
+
 // With the grids shown their cells are read; a refused formula leaves the
 // capital cost not stored and marks the refusal for the run.
 TEST(StoreCapitalCost, ShownEquipmentGridsAreReadAndARefusedFormulaIsNotStored) {

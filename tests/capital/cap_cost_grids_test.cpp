@@ -22,6 +22,20 @@ protected:
     // construction period.
     void threeConstructionYears() { model().schedule.ConstPeriod = 3; }
 
+    // The sample's storage with its cost given by heads, none of them yet,
+    // and the heads shown.
+    void openStorageHeadsWithoutHeads() {
+        readSampleCase();
+        openWith(Facility::H2S, [&] {
+            CapCostData& k = cap(Facility::H2S);
+            k.CapCostBuiltIn = 1;
+            k.CapCostOption = 1;
+            k.NMainHeads = 0;
+            k.TotCapCost = 0;
+        });
+        press("cmdBCComp");
+    }
+
     void insertHead(const char* button, const QString& name) {
         press(button);
         auto* box = get<QLineEdit>("TxtAddMainHead");
@@ -259,15 +273,7 @@ TEST_F(CapCostGridTest, ScheduleLongerThanTheGridOpensNoCashFlowAndSaysSo) {
 }
 
 TEST_F(CapCostGridTest, HeadsUpToTwentyAndDeletionOfTheMarkedSubHead) {
-    readSampleCase();
-    openWith(Facility::H2S, [&] {
-        CapCostData& k = cap(Facility::H2S);
-        k.CapCostBuiltIn = 1;
-        k.CapCostOption = 1;
-        k.NMainHeads = 0;
-        k.TotCapCost = 0;
-    });
-    press("cmdBCComp");
+    openStorageHeadsWithoutHeads();
     ASSERT_TRUE(shown("FrameCCMH"));
     for (int i = 1; i <= 20; ++i) insertHead("CmdAddMainHead", QStringLiteral("Head %1").arg(i));
     EXPECT_EQ(cap(Facility::H2S).NMainHeads, 20);
@@ -329,6 +335,32 @@ TEST_F(CapCostGridTest, HeadsUpToTwentyAndDeletionOfTheMarkedSubHead) {
     EXPECT_EQ(cap(Facility::H2S).NSubHeads[1], 0);
     EXPECT_FLOAT_EQ(cap(Facility::H2S).TotCapCost, 0);
     EXPECT_EQ(prompter->messages.size(), 20u) << "one per head without sub heads";
+}
+
+// Two sub heads of 3E+38 add up to 6E+38, beyond the largest 4-byte figure
+// (3.4028235E+38): the second is refused where it is typed, its cell, the
+// major head and the total keeping what they held, and the store holds the
+// 3E+38 shown, never inf.
+TEST_F(CapCostGridTest, ASubHeadWhoseSumNoFourByteFieldHoldsIsRefused) {
+    openStorageHeadsWithoutHeads();
+    insertHead("CmdAddMainHead", QStringLiteral("Plant"));
+    clickAt(grid("FGCCMH"), 1, 2);
+    insertHead("CmdAddSubHead", QStringLiteral("Tanks"));
+    insertHead("CmdAddSubHead", QStringLiteral("Pumps"));
+    CellGrid* sh = grid("FGCCSH");
+    typeIntoCell(sh, 1, 1, QStringLiteral("3e38"));
+    const std::string kept = cell("FGCCSH", 2, 1);
+    prompter->clear();
+    typeIntoCell(sh, 2, 1, QStringLiteral("3e38"));
+    EXPECT_EQ(prompter->texts(), std::vector<std::string>{"The capital cost of H2S cannot be worked out:\ra value "
+                                                          "worked out from the values entered is too large.\r\r"
+                                                          "The previous value is kept."});
+    screen()->cellEditor().cancel();
+    EXPECT_EQ(cell("FGCCSH", 2, 1), kept);
+    EXPECT_EQ(cell("FGCCMH", 1, 1), "3E+38");
+    EXPECT_EQ(screen()->totalHeld(), 3e38);
+    press("CmdStore_CapCost");
+    EXPECT_EQ(cap(Facility::H2S).TotCapCost, 3e38f);
 }
 
 TEST_F(CapCostGridTest, MajorHeadDeletionAsksAndRecomputesFromTheSubHeads) {

@@ -354,5 +354,50 @@ TEST_F(CapCostScreenTest, NegativeSpecificCostIsRefusedAndTheHeldOneShownAgain) 
     EXPECT_FLOAT_EQ(cap(Facility::NPP).SpCapCost, 2000);
 }
 
+// 1E+35 USD/MWth over 3411.1 MWth is a capital cost of 3.4111E+38, beyond
+// the largest 4-byte figure (3.4028235E+38): the specific cost is refused
+// where it is typed, whether Enter or a store takes it, with the kept cost
+// and its total of 2000 x 3411.1 = 6822200 shown and stored, never inf.
+// 9.9E+34 gives 3.377E+38, which is held.
+TEST_F(CapCostScreenTest, ASpecificCostWhoseCapitalCostNoFourByteFieldHoldsIsRefused) {
+    readSampleCase();
+    openWith(Facility::NPP, [&] {
+        model().techNPP.ThermalPower = 3411.1f;
+        cap(Facility::NPP).CapCostBuiltIn = 1;
+        cap(Facility::NPP).CapCostOption = 0;
+        cap(Facility::NPP).TotCapCost = 6822200;
+        cap(Facility::NPP).SpCapCost = 2000;
+    });
+    ASSERT_EQ(text("TxtSpCapCost"), "2000");
+    const double total = screen()->totalHeld();
+    ASSERT_NEAR(total, 6822200, 0.5) << "one 4-byte step of the rating's";
+    const std::vector<std::string> refused{
+        "The capital cost of NPP cannot be worked out:\ra value worked out from the values entered is too large."
+        "\r\rThe previous value is kept."};
+    for (const bool enter : {true, false}) {
+        SCOPED_TRACE(enter ? "Enter" : "Store");
+        prompter->clear();
+        typeIntoBox(QStringLiteral("TxtSpCapCost"), QStringLiteral("1e35"));
+        if (enter) {
+            QTest::keyClick(get<QLineEdit>("TxtSpCapCost"), Qt::Key_Return);
+            settle();
+        } else {
+            press("CmdStore_CapCost");
+        }
+        EXPECT_EQ(prompter->texts(), refused);
+        EXPECT_EQ(prompter->messages[0].title, kEntryRefusedTitle);
+        EXPECT_EQ(text("TxtSpCapCost"), "2000");
+        EXPECT_EQ(screen()->totalHeld(), total);
+    }
+    EXPECT_EQ(cap(Facility::NPP).SpCapCost, 2000.0f);
+    EXPECT_EQ(cap(Facility::NPP).TotCapCost, 6822200.0f);
+
+    prompter->clear();
+    typeIntoBox(QStringLiteral("TxtSpCapCost"), QStringLiteral("9.9e34"));
+    press("CmdStore_CapCost");
+    EXPECT_TRUE(prompter->messages.empty()) << ::testing::PrintToString(prompter->texts());
+    EXPECT_FLOAT_EQ(cap(Facility::NPP).TotCapCost, 3.376989e38f);
+}
+
 }  // namespace
 }  // namespace ovix::test

@@ -365,6 +365,23 @@ TEST(CaseFile, ZeroDepreciationFollowsTheOperatingPeriod) {
     EXPECT_EQ(m->gen.DepPeriod, 20);
 }
 
+// A negative depreciation line is refused as the same figure typed is: a
+// read error of its own section, never a period the time schedule's rule
+// replaces without a word (-1 with 40 years of operation would become 20).
+TEST(CaseFile, ANegativeDepreciationPeriodIsAReadErrorOfItsSection) {
+    auto src = richCase(1.0);
+    src->gen.DepPeriod = -1;
+    test::ScriptedPrompter p;
+    auto m = modelAtRate(1.0);
+    const CaseFileReadResult r = ReadCaseBytes(WriteCaseBytes(*src), *m, p);
+    EXPECT_FALSE(r.ok);
+    EXPECT_EQ(r.failedSection, "depreciation period");
+    EXPECT_TRUE(m->notRead.marked(Facility::NPP, CaseSection::DepPeriod));
+    EXPECT_FALSE(m->stored.Chronology);
+    EXPECT_NE(m->gen.DepPeriod, -1);
+    EXPECT_EQ(p.messages.size(), 1u);
+}
+
 // A damaged section in the middle of a case: the sections before it are
 // read and stored, that section and every later one are marked not stored,
 // and the message names the section.

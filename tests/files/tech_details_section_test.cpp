@@ -3,9 +3,11 @@
 
 #include <gtest/gtest.h>
 
+#include "common/scripted_prompter.h"
 #include "files/cost_gen_section.h"
 #include "files/section_test_util.h"
 #include "files/tech_details_section.h"
+#include "technical/thermal_split.h"
 
 namespace ovix {
 namespace {
@@ -71,6 +73,41 @@ TEST(TechDetSection, NPPLayoutAndDerivedGeneration) {
     expected.MaxElecGen = m->techNPP.MaxElecGen;
     EXPECT_EQ(m->techNPP, expected);
     EXPECT_TRUE(r.atEnd());
+}
+
+// A rating typed over the heat left for it holds the exact quotient as its
+// efficiency; written and read back (by a case file or a library entry, one
+// writer and reader) the rating is the rating typed and the efficiency the
+// one held. 500 MWe over 3000 - 150 MWth is 17.5438596 %, which the file
+// kept as 17.54 % would read back as 0.1754 x 2850 = 499.89 MWe. Every
+// rating of 0.1 to 3000 MWe in steps of 0.1 over 2850 MWth is swept too: a
+// 4-byte quotient times the heat left misses the rating one time in four.
+TEST(TechDetSection, ATypedRatingIsTheRatingReadBack) {
+    auto roundTrip = [](float P, float H, float E) {
+        auto src = std::make_unique<CaseModel>();
+        fillNPP(*src);
+        TechDetNPP& t = src->techNPP;
+        t.ThermalPower = P;
+        t.HeatForH2 = H;
+        t.MaxElecGen = E;
+        test::ScriptedPrompter quiet;
+        SplitReactorThermalPower(P, t.HeatForH2, t.MaxElecGen, t.ThermalEff, quiet);
+        auto back = std::make_unique<CaseModel>();
+        SectionReader r(written(*src, Facility::NPP));
+        EXPECT_TRUE(ReadTechDetSection(r, *back, Facility::NPP));
+        return std::pair{back->techNPP.MaxElecGen == E && back->techNPP.ThermalEff == t.ThermalEff,
+                         back->techNPP.MaxElecGen};
+    };
+    struct C { float P, H, E; } cases[] = {{3000, 150, 500}, {3000, 150, 1000}, {3000, 150, 500.1f},
+                                           {1000, 0, 333.45f}, {3411.1f, 0, 1234.567f}, {3000, 150, 940.5f}};
+    for (const C& c : cases) {
+        const auto [same, read] = roundTrip(c.P, c.H, c.E);
+        EXPECT_TRUE(same) << c.P << " " << c.H << " " << c.E << " read back as " << read;
+    }
+    int missed = 0;
+    for (int tenths = 1; tenths <= 30000; ++tenths)
+        if (!roundTrip(3000, 150, static_cast<float>(tenths / 10.0)).first) ++missed;
+    EXPECT_EQ(missed, 0);
 }
 
 // Rated 1,000,000 kg a year at 90 % capacity and 100 % availability: 900,000.

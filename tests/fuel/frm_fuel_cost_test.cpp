@@ -556,6 +556,29 @@ TEST_F(FuelScreenTest, TheLibraryUpdateAsksBeforeReplacingTheEntrysFile) {
 namespace ovix::test {
 namespace {
 
+// A fabrication loss of 99.999999 % is held as 100 % in 4 bytes (the 4-byte
+// value below 100 is 99.99999237): it is refused in the words 100 gets, the
+// cell shows the loss kept and nothing of the case changes, its stored flag
+// included.
+TEST_F(FuelScreenTest, AFabricationLossHeldAs100IsRefusedAs100Is) {
+    readSample();
+    openFrontEnd();
+    clickGrid("FGFT", 0, 17);
+    const std::string keptText = grid("FGFMH")->cellString(4, 3);
+    const std::string bytes = WriteCaseBytes(model());
+    for (const char* typed : {"100", "99.999999"}) {
+        SCOPED_TRACE(typed);
+        prompter->clear();
+        edit("FGFMH", 4, 3, typed);
+        EXPECT_EQ(prompter->texts(), std::vector<std::string>{"A process loss should be less than 100 %.\r\r"
+                                                              "The previous value is kept."});
+        fuel()->cellEditor().cancel();
+        EXPECT_EQ(grid("FGFMH")->cellString(4, 3), keptText);
+        EXPECT_EQ(WriteCaseBytes(model()), bytes);
+        EXPECT_TRUE(model().stored.FuelCostFE);
+    }
+}
+
 // Figures typed with more digits than the 7-digit texts the grids show them
 // in: an initial load of 12345678 kg and a waste disposal charge of 12345678
 // (shown 1.234568E+07, whose text alone reads 12345680), a fresh-fuel share

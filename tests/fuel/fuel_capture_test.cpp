@@ -211,6 +211,21 @@ TEST_F(FuelCaptureTest, AssaysOutOfOrderAreRefusedAtTheEdit) {
     EXPECT_EQ(fuelHeadValueRefusal(3, "99.5"), std::nullopt);
 }
 
+// A loss or an assay is judged as the 4-byte per cent it will be held as:
+// 99.999999 lies nearer 100 than 99.99999237, the 4-byte value below 100,
+// so it is held as 100 and refused in the words 100 gets; 99.99999 is held
+// as 99.99999237 and taken.
+TEST_F(FuelCaptureTest, APerCentHeldAs100IsRefusedAs100Is) {
+    const std::optional<std::string> loss100 = fuelHeadValueRefusal(3, "100");
+    ASSERT_NE(loss100, std::nullopt);
+    EXPECT_EQ(*loss100, "A process loss should be less than 100 %.");
+    EXPECT_EQ(fuelHeadValueRefusal(3, "99.999999"), loss100);
+    EXPECT_EQ(fuelHeadValueRefusal(3, "99.99999"), std::nullopt);
+    const std::optional<std::string> assay100 = fuelSubHeadValueRefusal(*m, 1, 3, 3, "100");
+    ASSERT_NE(assay100, std::nullopt);
+    EXPECT_EQ(fuelSubHeadValueRefusal(*m, 1, 3, 3, "99.999999"), assay100);
+}
+
 // A fraction the screen shows in per cent comes back as the very fraction
 // from the exact per cent behind its text (the 4-byte 0.1234568 times 100,
 // read in full): divided by 100 in 8 bytes it is the fraction again, where

@@ -618,8 +618,11 @@ TEST_F(OneResultTest, ACashFlowShareTypedWithoutEnterIsTakenByHide) {
 // 1.5E+06 USD/MWth over 3000 MWth, 4.5E+09; stored at 2000 MWth its total
 // is 3.0E+09, as the case read back holds it, and the main page and the
 // capital screen show that total. The estimate is the read-back one: its
-// electricity debt part is 0.013868114 USD/kWh, as the case read back gave
-// it before the change (the old total gave 0.0208021682).
+// electricity debt part is 0.013868114 USD/kWh at the efficiency of 50.84 %
+// the case read back once held (the old total gave 0.0208021682). The
+// efficiency is now held exact, 940.5 / (2000 - 150) = 50.837838 %, and a
+// cost per kWh of electricity goes as one over it: 0.013868114 x 0.5084 /
+// 0.50837838 = 0.0138687.
 TEST_F(OneResultTest, ARatingStoredOnTheTechnicalDetailsFollowsIntoTheCapitalCost) {
     readSample();
     ASSERT_FLOAT_EQ(model()[Facility::NPP].cap.TotCapCost, 4.5e9f);
@@ -633,7 +636,8 @@ TEST_F(OneResultTest, ARatingStoredOnTheTechnicalDetailsFollowsIntoTheCapitalCos
     EXPECT_FLOAT_EQ(model()[Facility::NPP].cap.TotCapCost, 3.0e9f);
     EXPECT_EQ(cell(Facility::NPP, 7), "3.00E+9");
     const Estimate live = estimated();
-    EXPECT_NEAR(model().results.ElecCost.Debt, 0.013868114, 1e-5 * 0.013868114);
+    const double debt = 0.013868114 * 0.5084 / (940.5 / 1850);
+    EXPECT_NEAR(model().results.ElecCost.Debt, debt, 1e-5 * debt);
 
     clickCell(Facility::NPP, 7, 2);  // "Edit" of the capital cost
     ASSERT_EQ(currentForm(), "frmCapCost");
@@ -643,6 +647,39 @@ TEST_F(OneResultTest, ARatingStoredOnTheTechnicalDetailsFollowsIntoTheCapitalCos
     EXPECT_TRUE(prompter->messages.empty()) << ::testing::PrintToString(prompter->texts());
     ASSERT_NE(page(), nullptr);
     expectOneResult(live);
+}
+
+// An electricity rating typed on the page or on the technical details is
+// the rating estimated, stored and read back. The sample's NPP leaves 3000 -
+// 150 = 2850 MWth for electricity: 500 MWe is an efficiency of 17.5438596 %,
+// shown 17.54 and held exact behind it. Held at 17.54 %, the case read back
+// gave 0.1754 x 2850 = 499.89 MWe, said that the plant's 500 MWe exceeds it
+// and charged the plant for electricity it had not been charged for.
+TEST_F(OneResultTest, ATypedElectricityRatingIsTheRatingStoredAndReadBack) {
+    const float held = static_cast<float>(500.0 / 2850);
+    for (const bool onThePage : {true, false}) {
+        SCOPED_TRACE(onThePage ? "main page" : "technical details");
+        readSample();
+        if (onThePage) {
+            typeIntoCell(Facility::NPP, kNppElecRatingRow, QStringLiteral("500"));
+        } else {
+            clickCell(Facility::NPP, kNppElecRatingRow, 2);  // "Edit" of the rating
+            ASSERT_EQ(currentForm(), "frmTechDetOVIX");
+            clickGrid("FGTDNPP", kNppElecRatingRow, 1);
+            commitIn(editor(), QStringLiteral("500"));
+            EXPECT_EQ(grid("FGTDNPP")->cellString(2, 1), "17.54");
+            press("CmdStore_TDNPP");
+            press("CmdGoNext");
+            ASSERT_NE(page(), nullptr);
+        }
+        EXPECT_EQ(model().techNPP.ThermalEff, held);
+        const Estimate live = estimated();
+        expectOneResult(live);
+        EXPECT_EQ(model().techNPP.MaxElecGen, 500.0f);
+        EXPECT_EQ(model().techNPP.ThermalEff, held);
+        EXPECT_EQ(cell(Facility::NPP, kNppElecRatingRow), "500");
+        goBack();
+    }
 }
 
 // With year-wise O&M and decommissioning costs in every facility, a period

@@ -14,12 +14,14 @@ constexpr const char* kResetMessage =
     "Thermal rating of plant is insufficient for electricity generation.\r\rElectricity rating will be reset to '0'.";
 
 // P rated thermal power, H heat for hydrogen, E electricity rating; the
-// efficiency keeps 2 decimals of its percentage.
+// efficiency is the exact quotient of the figures as typed, in 4 bytes.
 TEST(ThermalPowerSplit, WorkedCases) {
     struct C { float P, H, E; float H2, E2, eff; bool message; } cases[] = {
         {3000, 1000, 660, 1000, 660, 0.33f, false},    // 660 / 2000
         {3000, 1000, 700, 1000, 700, 0.35f, false},    // 700 / 2000
-        {3000, 0, 1000, 0, 1000, 0.3333f, false},      // 33.333..% kept as 33.33 %
+        {3000, 0, 1000, 0, 1000, 1.0f / 3, false},     // 33.333..%, held whole (shown 33.33)
+        {1000, 0, 333.45f, 0, 333.45f, 0.33345f, false},             // the decimals typed, not 333.450012
+        {3000, 150, 500, 150, 500, static_cast<float>(500.0 / 2850), false},
         {1000, 1200, 300, 1000, 0, 0, true},           // heat capped; nothing left for electricity
         {1000, 1000, 0, 1000, 0, 0, false},            // nothing left, nothing to reset
         {1000, 200, 1000, 200, 1000, 1.25f, false},    // no upper limit
@@ -43,6 +45,19 @@ TEST(ThermalPowerSplit, WorkedCases) {
         EXPECT_EQ(p.messages[0].icon, MsgIcon::Information);
         EXPECT_EQ(p.messages[0].buttons, MsgButtons::Ok);
     }
+}
+
+// The efficiency shows 2 decimals of its per cent, half to even on the
+// decimal the held efficiency stands for: 333.45 / 1000 is 33.345 %, shown
+// 33.34; 333.55 shows 33.36 and 666.65 shows 66.66, where the 4-byte
+// neighbours of the ratings (333.450012, 333.549988, 666.650024) would give
+// 33.35, 33.35 and 66.67.
+TEST(ThermalPowerSplit, TheEfficiencyShowsTheHalfEvenRoundingOfItsDecimal) {
+    struct C { float eff; double shown; } cases[] = {
+        {0.33345f, 33.34}, {0.33355f, 33.36}, {0.66665f, 66.66}, {1.0f / 3, 33.33},
+        {0.33f, 33}, {static_cast<float>(500.0 / 2850), 17.54}, {1.25f, 125}, {-0.1f, -10},
+    };
+    for (const C& c : cases) EXPECT_EQ(ShownThermalEfficiency(c.eff), c.shown) << c.eff;
 }
 
 TEST(ThermalPowerSplit, EfficiencyBeyondAFourByteRealIsRefused) {

@@ -67,7 +67,8 @@ void FrmCapCost::StoreCapitalCost() {
     // A figure left typed in the box goes through the entry rule; a refused
     // one leaves the value the box keeps.
     const std::optional<double> entered =
-        keptNumericBox(txtSpCapCost_, EntryKind::NonNegative, lblSpCapCost_->text().toStdString(), ctx_.prompter);
+        keptNumericBox(txtSpCapCost_, EntryKind::NonNegative, lblSpCapCost_->text().toStdString(), ctx_.prompter,
+                       [this](double v) { return specificCostRefusal(v); });
     form.entered = {txtSpCapCost_->text().isEmpty(), entered.value_or(0.0)};
     form.total = tcc_;
     if (f_ == Facility::H2S && !frameCCH2S_->isHidden())

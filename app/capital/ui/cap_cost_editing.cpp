@@ -130,6 +130,20 @@ bool FrmCapCost::equipmentEntryStands(const CaseModel& before, CellGrid* g, int 
     return false;
 }
 
+bool FrmCapCost::headSumsHold(int subRow, double cost) {
+    // The sums as SumSubHeadsIntoMajorHead will form them with the cost.
+    double major = 0;
+    for (int r = 1; r < fgCCSH_->rows(); ++r) major += r == subRow ? cost : fgCCSH_->cellValue(r, 1);
+    double total = 0;
+    for (int r = 1; r < fgCCMH_->rows(); ++r) total += r == CCMHRow ? major : fgCCMH_->cellValue(r, 1);
+    auto problem = CapitalCostBeyondFourBytes(f_, major);
+    if (!problem) problem = CapitalCostBeyondFourBytes(f_, total);
+    if (!problem) return true;
+    editor_->refuse();
+    ctx_.prompter.message(withPreviousValueKept(*problem), MsgButtons::Ok, MsgIcon::Warning, kEntryRefusedTitle);
+    return false;
+}
+
 void FrmCapCost::editAccepted(const QString& text, bool typed) {
     QWidget* frame = editor_->frame();
     CellGrid* g = editor_->grid();
@@ -146,6 +160,7 @@ void FrmCapCost::editAccepted(const QString& text, bool typed) {
 
     if (frame == frameCCSH_ && g == fgCCSH_) {
         if (col == 1 ? !numberOk(EntryKind::NonNegative, "Cost") : !descriptionOk()) return;
+        if (col == 1 && typed && !headSumsHold(row, v)) return;
         g->setCellText(row, col, text);
         SumSubHeadsIntoMajorHead();
         g->setCurrent(CCSHRow, CCSHCol);

@@ -121,8 +121,9 @@ void FrmCapCost::layOutOptions(QGroupBox* capCost) {
     }
     connect(txtSpCapCost_, &QLineEdit::textChanged, this, [this] { spCapCostChanged(); });
     // A specific cost typed into the box itself is checked when it is left.
-    checkWhenEdited(txtSpCapCost_, EntryKind::NonNegative, [this] { return lblSpCapCost_->text().toStdString(); },
-                    ctx_.prompter);
+    checkWhenEdited(
+        txtSpCapCost_, EntryKind::NonNegative, [this] { return lblSpCapCost_->text().toStdString(); }, ctx_.prompter,
+        [this](double v) { return specificCostRefusal(v); });
     onMouseDown(txtSpCapCost_, [this] { openTotalEditor(); });
     connect(cboUnit_, qOverload<int>(&QComboBox::activated), this, [this](int pos) { unitChosen(pos); });
     connect(cmdEditMultiplier_, &QPushButton::clicked, this, [this] {
@@ -311,6 +312,14 @@ double FrmCapCost::spCapCostValue() const {
     // far; the box's check on leaving says whether it is taken.
     if (const auto exact = exactBoxValue(txtSpCapCost_)) return *exact;
     return leadingNumber(txtSpCapCost_->text().toStdString());
+}
+
+std::optional<std::string> FrmCapCost::specificCostRefusal(double specific) const {
+    // Only a specific cost gives a total; a total typed is held as typed.
+    const bool npp = f_ == Facility::NPP;
+    if (!chkCapCostCal_->isChecked() || !optCapCost_[0]->isChecked() || (!npp && f_ != Facility::Z2IZ))
+        return std::nullopt;
+    return CapitalCostBeyondFourBytes(f_, specific * capacity());
 }
 
 void FrmCapCost::spCapCostChanged() {

@@ -135,6 +135,9 @@ private:
     void setSpCapCost(double exact, const QString& shown);
     double spCapCostValue() const;
     double capacity() const;
+    // Why a specific cost the entry rule takes is refused: the total it
+    // gives over the rating cannot be held. Nothing when it can.
+    std::optional<std::string> specificCostRefusal(double specific) const;
     void placeElecFraction(bool besideSpecificCost);
     void fillFinanceBoxes();
     void equityOrDebtChanged(bool equity);
@@ -166,6 +169,9 @@ private:
     void offerDeletion(CellGrid* g, int row, QPushButton* del, const char* text);
     void editAccepted(const QString& text, bool typed);
     bool acceptNumber(const QString& text, EntryKind kind, const std::string& what, double& value);
+    // False, said and the editor refused, when `cost` in sub-head row
+    // `subRow` gives a major head or a total no 4-byte field holds.
+    bool headSumsHold(int subRow, double cost);
     bool equipmentEntryStands(const CaseModel& before, CellGrid* g, int row, int col, double keptValue,
                               const QString& keptText);
 

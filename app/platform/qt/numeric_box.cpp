@@ -57,9 +57,12 @@ void setAcceptedText(QLineEdit* box, const QString& text) {
     box->setProperty(kExactValue, QVariant());
 }
 
-std::optional<double> takeNumericBox(QLineEdit* box, EntryKind kind, const std::string& what, Prompter& p) {
+std::optional<double> takeNumericBox(QLineEdit* box, EntryKind kind, const std::string& what, Prompter& p,
+                                     const NumberJudge& judge) {
     if (const auto exact = exactBehind(box)) return exact;
-    const EntryCheck check = checkNumericEntry(box->text().toStdString(), kind, what);
+    EntryCheck check = checkNumericEntry(box->text().toStdString(), kind, what);
+    if (check.accepted() && judge)
+        if (const auto problem = judge(*check.value)) check = {std::nullopt, withPreviousValueKept(*problem)};
     if (check.accepted()) {
         setAcceptedText(box, box->text());
         return check.value;
@@ -75,8 +78,10 @@ std::optional<double> peekNumericBox(const QLineEdit* box, EntryKind kind) {
     return check.accepted() ? check.value : std::nullopt;
 }
 
-std::optional<double> keptNumericBox(QLineEdit* box, EntryKind kind, const std::string& what, Prompter& p) {
-    if (const auto v = takeNumericBox(box, kind, what, p)) return box->text().trimmed().isEmpty() ? std::nullopt : v;
+std::optional<double> keptNumericBox(QLineEdit* box, EntryKind kind, const std::string& what, Prompter& p,
+                                     const NumberJudge& judge) {
+    if (const auto v = takeNumericBox(box, kind, what, p, judge))
+        return box->text().trimmed().isEmpty() ? std::nullopt : v;
     if (const auto exact = exactBehind(box)) return exact;
     const std::string kept = box->text().toStdString();
     if (kept.empty() || !isWholeTextNumber(kept)) return std::nullopt;
@@ -98,7 +103,10 @@ void checkWhenEdited(QLineEdit* box, EntryKind kind, std::function<std::string()
     checkWhenEdited(box, [kind] { return kind; }, std::move(what), p);
 }
 
-void checkWhenEdited(QLineEdit* box, std::function<EntryKind()> kind, std::function<std::string()> what, Prompter& p) {
+namespace {
+
+void watchEdits(QLineEdit* box, std::function<EntryKind()> kind, std::function<std::string()> what, Prompter& p,
+                NumberJudge judge) {
     box->setProperty(kKind, static_cast<int>(kind()));
     if (!box->property(kAcceptedText).isValid()) setAcceptedText(box, box->text());
     // A text the screen writes (a fill from the case) is what the box keeps
@@ -106,10 +114,22 @@ void checkWhenEdited(QLineEdit* box, std::function<EntryKind()> kind, std::funct
     QObject::connect(box, &QLineEdit::textChanged, box, [box](const QString& text) {
         if (!box->isModified() && !box->property(kChecking).toBool()) setAcceptedText(box, text);
     });
-    QObject::connect(box, &QLineEdit::editingFinished, box, [box, kind = std::move(kind), what = std::move(what), &p] {
-        if (box->property(kChecking).toBool()) return;
-        takeNumericBox(box, kind(), what(), p);
-    });
+    QObject::connect(box, &QLineEdit::editingFinished, box,
+                     [box, kind = std::move(kind), what = std::move(what), judge = std::move(judge), &p] {
+                         if (box->property(kChecking).toBool()) return;
+                         takeNumericBox(box, kind(), what(), p, judge);
+                     });
+}
+
+}  // namespace
+
+void checkWhenEdited(QLineEdit* box, std::function<EntryKind()> kind, std::function<std::string()> what, Prompter& p) {
+    watchEdits(box, std::move(kind), std::move(what), p, NumberJudge{});
+}
+
+void checkWhenEdited(QLineEdit* box, EntryKind kind, std::function<std::string()> what, Prompter& p,
+                     NumberJudge judge) {
+    watchEdits(box, [kind] { return kind; }, std::move(what), p, std::move(judge));
 }
 
 }  // namespace ovix

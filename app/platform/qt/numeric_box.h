@@ -41,12 +41,19 @@ std::optional<EntryKind> numberBoxKind(const QLineEdit* box);
 // exact value, or an entry just taken).
 void setAcceptedText(QLineEdit* box, const QString& text);
 
-// The box's number when its text passes the rule for `kind`: the exact
-// value while the box shows the text it was filled with, else the typed
-// number, which becomes the box's accepted value. Otherwise the refusal is
-// shown (icon Warning, title kEntryRefusedTitle), the box shows its accepted
-// text again and nothing is returned. `what` names the entry in the message.
-std::optional<double> takeNumericBox(QLineEdit* box, EntryKind kind, const std::string& what, Prompter& p);
+// A further test of a typed number the rule takes, for a box whose figure
+// forms another one (a specific cost times the rating it is specific to):
+// why the number is refused, or nothing.
+using NumberJudge = std::function<std::optional<std::string>(double)>;
+
+// The box's number when its text passes the rule for `kind` (and `judge`,
+// when given): the exact value while the box shows the text it was filled
+// with, else the typed number, which becomes the box's accepted value.
+// Otherwise the refusal is shown (icon Warning, title kEntryRefusedTitle),
+// the box shows its accepted text again and nothing is returned. `what`
+// names the entry in the message.
+std::optional<double> takeNumericBox(QLineEdit* box, EntryKind kind, const std::string& what, Prompter& p,
+                                     const NumberJudge& judge = {});
 
 // The number takeNumericBox would give, without a word and without touching
 // the box: nothing for a text the rule refuses.
@@ -55,7 +62,8 @@ std::optional<double> peekNumericBox(const QLineEdit* box, EntryKind kind);
 // As takeNumericBox, but a refused entry gives the value the box keeps (its
 // accepted text's, exact where it was filled so), for a capture that goes
 // on with what the case keeps. An empty box gives nothing.
-std::optional<double> keptNumericBox(QLineEdit* box, EntryKind kind, const std::string& what, Prompter& p);
+std::optional<double> keptNumericBox(QLineEdit* box, EntryKind kind, const std::string& what, Prompter& p,
+                                     const NumberJudge& judge = {});
 
 // A text that reads back (as the captures read numbers) to exactly `v`.
 std::string exactNumberText(double v);
@@ -73,5 +81,8 @@ void checkWhenEdited(QLineEdit* box, EntryKind kind, std::function<std::string()
 // The same for a box whose kind of number depends on what is typed in it,
 // asked each time its editing finishes.
 void checkWhenEdited(QLineEdit* box, std::function<EntryKind()> kind, std::function<std::string()> what, Prompter& p);
+// The same for a box whose typed number is also judged by `judge`.
+void checkWhenEdited(QLineEdit* box, EntryKind kind, std::function<std::string()> what, Prompter& p,
+                     NumberJudge judge);
 
 }  // namespace ovix

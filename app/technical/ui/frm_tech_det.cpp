@@ -231,9 +231,11 @@ void FrmTechDetOVIX::FillTechDetForm() {
         if (s.ParamOption >= 0 && s.ParamOption < 2)
             optH2StoreParam_[static_cast<std::size_t>(s.ParamOption)]->setChecked(true);
     }
-    if (m_.selected(Facility::NPP) && m_.techNPP.Units != 0) setUnitsText(txtNU_NPP_, keptUnitsNPP_, m_.techNPP.Units);
-    if (m_.selected(Facility::Z2IZ) && m_.techZ2IZ.Units != 0)
-        setUnitsText(txtNU_Z2IZ_, keptUnitsZ2IZ_, m_.techZ2IZ.Units);
+    // A count of 0 is shown as it is held: a box showing "1" would store 1
+    // unit though nothing was typed, and a case the estimate refuses would
+    // then run.
+    if (m_.selected(Facility::NPP)) setUnitsText(txtNU_NPP_, keptUnitsNPP_, m_.techNPP.Units);
+    if (m_.selected(Facility::Z2IZ)) setUnitsText(txtNU_Z2IZ_, keptUnitsZ2IZ_, m_.techZ2IZ.Units);
     if (m_.selected(Facility::H2T)) {
         const TechDetH2T& t = m_.techH2T;
         const int method = m_.techH2S.StorageMethod;
@@ -256,7 +258,10 @@ void FrmTechDetOVIX::setUnitsText(QLineEdit* box, QString& kept, int units) {
     kept = text;
     if (box->text() == text) return;
     box->setText(text);
-    // Filling the box is a change of it.
+    // Filling the box is a change of it; a count of 0 is only shown, as when
+    // the box kept "1" for it: the balance of a plant of no units would
+    // reset the other plant's heat as the screen opens.
+    if (units == 0) return;
     if (box == txtNU_NPP_)
         nppUnitsChanged();
     else

@@ -19,6 +19,7 @@
 #include "platform/qt/numeric_box.h"
 #include "platform/twips.h"
 #include "technical/ui/frm_tech_det.h"
+#include "technical/thermal_split.h"
 #include "technical/ui/tech_det_widgets.h"
 
 namespace ovix {
@@ -144,7 +145,8 @@ void FrmTechDetOVIX::FillNPPTechGrid() {
                                                 "Thermal Power for H2 gen. (MWth/unit)"};
     for (int r = 1; r <= 6; ++r) g->setCellText(r, 0, kCaptions[r]);
     writeFloat(g, kThermal, t.ThermalPower);
-    writePercent(g, kEfficiency, t.ThermalEff);
+    g->setCellValue(kEfficiency, kValueCol, static_cast<double>(t.ThermalEff) * 100,
+                    ordinaryText(ShownThermalEfficiency(t.ThermalEff)));
     paintValue(g, kEfficiency, true);
     writePercent(g, kCapFactor, t.CapacityFactor);
     writePercent(g, kAvailFactor, t.AvailFactor);

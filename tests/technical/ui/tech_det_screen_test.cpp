@@ -486,6 +486,76 @@ TEST_F(TechDetScreenTest, ABadEntryIsRefusedAndTheCellKeepsItsValue) {
     EXPECT_EQ(on<QLineEdit>(QStringLiteral("TxtReactorType"))->text().toStdString(), "PWR");
 }
 
+// The sample's NPP capital cost is built up from 1.5E+06 USD/MWth: a rating
+// of 1E+35 MWth would make it 1.5E+41, which no 4-byte figure holds. The
+// rating is refused where it is typed, as on the main page, and kept.
+TEST_F(TechDetScreenTest, ARatingWhoseCapitalCostNoFourByteFieldHoldsIsRefused) {
+    readCase("Sample_FourFacilities.cas");
+    ASSERT_EQ(model()[Facility::NPP].cap.CapCostBuiltIn, 1);
+    menu("mnuTDNPP");
+    prompter->clear();
+    typeIntoT("FGTDNPP", 1, QStringLiteral("1e35"));
+    EXPECT_EQ(prompter->texts(), std::vector<std::string>{"The capital cost of NPP cannot be worked out:\ra value "
+                                                          "worked out from the values entered is too large."});
+    EXPECT_EQ(tcell("FGTDNPP", 1), "3000");
+    press("CmdStore_TDNPP");
+    EXPECT_EQ(model().techNPP.ThermalPower, 3000.0f);
+    EXPECT_EQ(model()[Facility::NPP].cap.TotCapCost, 4.5e9f);
+}
+
+// The efficiency shown is 2 decimals of the decimal quotient, half to even:
+// over 1000 MWth with no heat for hydrogen, 333.45 MWe is 33.345 %, shown
+// 33.34; 333.55 is 33.355 %, shown 33.36; 666.65 is 66.665 %, shown 66.66.
+// Behind the text the exact quotient is held and stored.
+TEST_F(TechDetScreenTest, TheEfficiencyShowsTheHalfEvenRoundingOfTheDecimalQuotient) {
+    readCase("Sample_FourFacilities.cas");
+    menu("mnuTDNPP");
+    typeIntoT("FGTDNPP", 1, QStringLiteral("1000"));
+    typeIntoT("FGTDNPP", 6, QStringLiteral("0"));
+    struct C { const char* typed; const char* shown; float held; } cases[] = {
+        {"333.45", "33.34", 0.33345f}, {"333.55", "33.36", 0.33355f}, {"666.65", "66.66", 0.66665f}};
+    for (const C& c : cases) {
+        SCOPED_TRACE(c.typed);
+        typeIntoT("FGTDNPP", 3, QString::fromLatin1(c.typed));
+        EXPECT_EQ(tcell("FGTDNPP", 2), c.shown);
+        press("CmdStore_TDNPP");
+        EXPECT_EQ(model().techNPP.ThermalEff, c.held);
+        EXPECT_EQ(model().techNPP.MaxElecGen, static_cast<float>(leadingNumber(c.typed)));
+    }
+    // Filled again from the case, the text is the same.
+    reopen("mnuTDNPP");
+    EXPECT_EQ(tcell("FGTDNPP", 2), "66.66");
+}
+
+// A case whose NPP and plant have 0 units shows 0 and, stored with nothing
+// typed, keeps 0: a "1" in the box would have stored one unit and let the
+// estimate run a case it refuses.
+TEST_F(TechDetScreenTest, ACountOfNoUnitsIsShownAndStoredAsItIs) {
+    {
+        auto m = std::make_unique<CaseModel>();
+        ScriptedPrompter quiet;
+        ASSERT_TRUE(ReadCaseFile(program.file("CaseFile/Sample_FourFacilities.cas"), *m, quiet).ok);
+        m->techNPP.Units = 0;
+        m->techZ2IZ.Units = 0;
+        ASSERT_TRUE(WriteCaseFile(program.file("CaseFile/NoUnits.cas"), *m, quiet));
+    }
+    readCase("NoUnits.cas");
+    struct C { const char* entry; const char* box; const char* store; } cases[] = {
+        {"mnuTDNPP", "TxtNU_NPP", "CmdStore_TDNPP"}, {"mnuTDH2GP", "TxtNU_Z2IZ", "CmdStore_TDH2GP"}};
+    const std::string bytes = WriteCaseBytes(model());
+    for (const C& c : cases) {
+        SCOPED_TRACE(c.entry);
+        prompter->clear();
+        reopen(c.entry);
+        EXPECT_EQ(on<QLineEdit>(QString::fromLatin1(c.box))->text().toStdString(), "0");
+        press(c.store);
+        EXPECT_TRUE(prompter->messages.empty()) << ::testing::PrintToString(prompter->texts());
+    }
+    EXPECT_EQ(model().techNPP.Units, 0);
+    EXPECT_EQ(model().techZ2IZ.Units, 0);
+    EXPECT_EQ(WriteCaseBytes(model()), bytes) << "every figure stays as read";
+}
+
 TEST_F(TechDetScreenTest, HelpShowsItsContextOnceThenTheMainPages) {
     readCase("Sample_FourFacilities.cas");
     menu("mnuTDNPP");
@@ -590,7 +660,7 @@ TEST_F(TechDetScreenTest, ChangedThermalPowerMovesBothLevelisedCosts) {
     EXPECT_EQ(state().CurFacility, FacilityCode::NPP);
     prompter->clear();
     typeIntoT("FGTDNPP", 1, "3200");
-    // 940.5001 / (3200 - 150) = 30.84 %
+    // 940.5 / (3200 - 150) = 30.836 %, shown 30.84
     EXPECT_EQ(tcell("FGTDNPP", 2), "30.84");
     press("CmdStore_TDNPP");
     EXPECT_TRUE(prompter->messages.empty()) << ::testing::PrintToString(prompter->texts());
@@ -604,7 +674,7 @@ TEST_F(TechDetScreenTest, ChangedThermalPowerMovesBothLevelisedCosts) {
     EXPECT_FLOAT_EQ(after.ThermalPower, 3200);
     EXPECT_FLOAT_EQ(after.HeatForH2, before.HeatForH2);
     EXPECT_FLOAT_EQ(after.MaxElecGen, before.MaxElecGen);
-    EXPECT_FLOAT_EQ(after.ThermalEff, 0.3084f);
+    EXPECT_FLOAT_EQ(after.ThermalEff, static_cast<float>(940.5 / 3050));
     EXPECT_EQ(cap.TotCapCost, total) << "a typed total stays as typed";
     // Hand calculation. With P the thermal output, h the heat share, eta the
     // efficiency: heat = A / E(P) and elec = (W - h A) / ((1 - h) eta E(P)),
