@@ -83,16 +83,19 @@ TEST(TechDetSection, NPPLayoutAndDerivedGeneration) {
 // rating of 0.1 to 3000 MWe in steps of 0.1 over 2850 MWth is swept too: a
 // 4-byte quotient times the heat left misses the rating one time in four.
 TEST(TechDetSection, ATypedRatingIsTheRatingReadBack) {
-    auto roundTrip = [](float P, float H, float E) {
-        auto src = std::make_unique<CaseModel>();
-        fillNPP(*src);
+    // One pair of cases for the whole sweep: a case is large, and the
+    // section touches only the NPP's technical details.
+    auto src = std::make_unique<CaseModel>();
+    fillNPP(*src);
+    auto back = std::make_unique<CaseModel>();
+    auto roundTrip = [&](float P, float H, float E) {
         TechDetNPP& t = src->techNPP;
         t.ThermalPower = P;
         t.HeatForH2 = H;
         t.MaxElecGen = E;
         test::ScriptedPrompter quiet;
         SplitReactorThermalPower(P, t.HeatForH2, t.MaxElecGen, t.ThermalEff, quiet);
-        auto back = std::make_unique<CaseModel>();
+        back->techNPP = TechDetNPP{};
         SectionReader r(written(*src, Facility::NPP));
         EXPECT_TRUE(ReadTechDetSection(r, *back, Facility::NPP));
         return std::pair{back->techNPP.MaxElecGen == E && back->techNPP.ThermalEff == t.ThermalEff,
