@@ -45,7 +45,7 @@ bool mayStoreSectionsNotRead(const CaseModel& m, const AppState& st, Prompter& p
     if (!first) return true;
     const std::string question =
         m.notRead.ofLibraryFile(first->facility, first->section)
-            ? "A library file of this case could not be read completely.\r\r"
+            ? "A library file of this case was not read.\r\r"
               "If the case is stored in\r" + path + "\rthe values shown for " + sectionDetails(*first) +
                   " and for every other section whose library file was not read, which are not the library "
                   "entry's, are stored as the case's.\r\rDo you want to store the case in this file?"

@@ -25,11 +25,16 @@ constexpr int kNppElecShareRow = 8;
 const std::vector<std::string> kNppAndZ2izCompleted{"Nuclear Power Plant seamless completed",
                                                     "Z2IZ seamless completed"};
 
-std::string notStored(const std::string& group, const std::string& facility) {
-    return "You have not stored " + group + " details for " + facility +
-           " after modifying.\r\rPlease store the data.\r\r"
-           "To verify modifications and store these details user can quickely go to respective page by\r"
-           "clicking 'Go to' from pull down menu followed by relevant catagory of detail.";
+constexpr const char* kHowToGive =
+    "Read the entry again once its files are sound, or enter the data on their screens and store them.";
+
+// The estimate's refusal naming the data its library files did not give,
+// one line each: "NPP (library entry "PWR1000"): O&M cost, from
+// "PWR1000_OMNPP.dbf": the file is missing."
+std::string notReadRefusal(const std::vector<std::string>& lines) {
+    std::string text = "The hydrogen cost is not estimated: these data were not read from their library files.\r\r";
+    for (const std::string& line : lines) text += line + "\r";
+    return text + "\r" + kHowToGive;
 }
 
 // The items of a section file, one per blank-separated field, line by line.
@@ -141,16 +146,25 @@ TEST_F(LibraryLoadTest, FilesNotReadStopTheEstimateUntilTheEntryIsReadSoundly) {
     makeFolder(libraryFile("Z2IZ", "HTSE", "_CCH2GP.dbf"));
     const std::vector<std::string> said = newCaseFromTheLibrary();
     ASSERT_EQ(said.size(), 2u) << ::testing::PrintToString(said);
-    for (const char* file : {"PWR1000_FCFE.dbf", "PWR1000_OMNPP.dbf"})
-        EXPECT_NE(said[0].find(file), std::string::npos) << file;
-    EXPECT_NE(said[1].find("HTSE_CCH2GP.dbf"), std::string::npos);
-    EXPECT_NE(said[1].find("Their data are not marked stored."), std::string::npos);
+    EXPECT_EQ(said[0],
+              "The library entry \"PWR1000\" (NPP) could not be read whole. These of its data were not read:\r\r"
+              "Front end fuel cost, from \"PWR1000_FCFE.dbf\": it is a FIFO, not a regular file.\r"
+              "O&M cost, from \"PWR1000_OMNPP.dbf\": it is cut short or damaged.\r\r"
+              "The NPP holds the default values there, and no hydrogen cost is estimated until these data are "
+              "given.\r" + std::string(kHowToGive));
+    EXPECT_NE(said[1].find("Capital cost, from \"HTSE_CCH2GP.dbf\": it is a folder, not a regular file."),
+              std::string::npos);
 
     // Twice: an estimate's capture of the page stores nothing of them.
     for (int i = 0; i < 2; ++i) {
-        EXPECT_EQ(estimate(), (std::vector<std::string>{notStored("Front end fuel cost", "NPP"),
-                                                        notStored("O&M cost", "NPP"),
-                                                        notStored("Capital cost", "Z2IZ")}));
+        EXPECT_EQ(estimate(),
+                  std::vector<std::string>{notReadRefusal(
+                      {"NPP (library entry \"PWR1000\"): Front end fuel cost, from \"PWR1000_FCFE.dbf\": it is a "
+                       "FIFO, not a regular file.",
+                       "NPP (library entry \"PWR1000\"): O&M cost, from \"PWR1000_OMNPP.dbf\": it is cut short or "
+                       "damaged.",
+                       "Z2IZ (library entry \"HTSE\"): Capital cost, from \"HTSE_CCH2GP.dbf\": it is a folder, not a "
+                       "regular file."})});
         EXPECT_FALSE(resultsShown());
         EXPECT_FALSE(anEngineRan());
     }
@@ -172,18 +186,26 @@ TEST_F(LibraryLoadTest, FilesNotReadStopTheEstimateUntilTheEntryIsReadSoundly) {
 // group and facility, and no engine runs. The general-cost file leaves the
 // case's rates as they were.
 TEST_F(LibraryLoadTest, FilesOfGroupsNoFlagCoversAreNamedToo) {
+    const auto cut = [](const char* entry, const char* data, const char* file) {
+        return notReadRefusal({std::string(entry) + ": " + data + ", from \"" + file +
+                               "\": it is cut short or damaged."});
+    };
     struct C {
         const char* what;
         std::string file;
         std::string said;
     } cases[] = {
-        {"the fuel back end", libraryFile("NPP", "PWR1000", "_FCBE.dbf"), notStored("Back end fuel cost", "NPP")},
-        {"the by-products", libraryFile("Z2IZ", "HTSE", "_BPH2GP.dbf"), notStored("By-products", "Z2IZ")},
-        {"the consumables", libraryFile("Z2IZ", "HTSE", "_CnCH2GP.dbf"), notStored("Consumables", "Z2IZ")},
+        {"the fuel back end", libraryFile("NPP", "PWR1000", "_FCBE.dbf"),
+         cut("NPP (library entry \"PWR1000\")", "Back end fuel cost", "PWR1000_FCBE.dbf")},
+        {"the by-products", libraryFile("Z2IZ", "HTSE", "_BPH2GP.dbf"),
+         cut("Z2IZ (library entry \"HTSE\")", "By-products", "HTSE_BPH2GP.dbf")},
+        {"the consumables", libraryFile("Z2IZ", "HTSE", "_CnCH2GP.dbf"),
+         cut("Z2IZ (library entry \"HTSE\")", "Consumables", "HTSE_CnCH2GP.dbf")},
         // Read with the NPP, named from the NPP's name alone (the Z2IZ is
-        // read after it): a section of the case, every ticked facility's.
+        // read after it): a section of the case, named once.
         {"the general cost", program.path() + "/DataBase/PWR1000--_GCNPP.dbf",
-         notStored("Currency, discount rate and inflation rate", "NPP")},
+         cut("NPP (library entry \"PWR1000\")", "Currency, discount rate and inflation rate",
+             "PWR1000--_GCNPP.dbf")},
     };
     for (const C& c : cases) {
         SCOPED_TRACE(c.what);
@@ -195,15 +217,10 @@ TEST_F(LibraryLoadTest, FilesOfGroupsNoFlagCoversAreNamedToo) {
         tick(Facility::Z2IZ);
         loadShippedEntry(Facility::NPP);
         loadShippedEntry(Facility::Z2IZ);
-        const std::vector<std::string> said = estimate();
-        ASSERT_FALSE(said.empty());
-        EXPECT_EQ(said.front(), c.said);
+        EXPECT_EQ(estimate(), std::vector<std::string>{c.said});
         if (std::string(c.what) == "the general cost") {
-            EXPECT_EQ(said.back(), notStored("Currency, discount rate and inflation rate", "Z2IZ"));
             EXPECT_EQ(model().gen.InflRate, rates.InflRate);
             EXPECT_EQ(model().gen.DiscRate, rates.DiscRate);
-        } else {
-            EXPECT_EQ(said.size(), 1u) << ::testing::PrintToString(said);
         }
         EXPECT_FALSE(resultsShown());
         EXPECT_FALSE(anEngineRan());
@@ -227,7 +244,7 @@ TEST_F(LibraryLoadTest, StoringTheScreenGivesTheGroup) {
     settle();
     ASSERT_EQ(prompter->messages.size(), 1u) << ::testing::PrintToString(prompter->texts());
     EXPECT_EQ(prompter->messages[0].text,
-              "A library file of this case could not be read completely.\r\rIf the case is stored in\r" + file +
+              "A library file of this case was not read.\r\rIf the case is stored in\r" + file +
                   "\rthe values shown for By-products details for Z2IZ and for every other section whose library "
                   "file was not read, which are not the library entry's, are stored as the case's.\r\r"
                   "Do you want to store the case in this file?");
@@ -308,9 +325,9 @@ TEST_F(LibraryLoadTest, AnEntryOfOtherConstructionYearsKeepsItsElectricityShare)
     EXPECT_EQ(prompter->texts(),
               std::vector<std::string>{
                   "The capital cost of library entry \"Three\" (NPP) holds a cash flow of 3 construction years; the "
-                  "case has 5.\r\rIts whole-plant cash flow is not taken: the case keeps its own shares of the "
-                  "construction years.\rIts share of the electricity generating utility, 30 %, is taken and spread "
-                  "over the case's 5 construction years."});
+                  "case has 5.\r\rIts whole-plant cash flow is not taken: the case's 5 construction years are "
+                  "spread evenly, as the defaults spread them (20, 20, 20, 20 and 20 %).\rIts share of the "
+                  "electricity generating utility, 30 %, is taken and spread over the case's 5 construction years."});
     EXPECT_EQ(cell(Facility::NPP, kNppElecShareRow), "30");
 
     const std::vector<std::string> said = estimate();
