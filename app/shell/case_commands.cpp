@@ -75,6 +75,9 @@ void StartNewCase(CaseModel& m, AppState& st, Prompter& p, const std::string& pr
     // figures the first was left with.
     ResetToNewCase(m);
     st.CaseReadFrom = {};
+    // Nothing of the library was loaded into this case or said to it yet.
+    st.LibLoadedCase = {};
+    st.LibListNoticeSaid = {};
     for (Facility f : kAllFacilities) m.stored[f].ConsumCost = true;
     m.stored.BPCostZ2IZ = true;
     std::string standing;
