@@ -127,16 +127,17 @@ struct LibraryLoadResult {
 // technical details first, then the case-wide schedule is copied into the
 // facility's (a Z2IZ also into the storage's), then the cost sections in
 // file order. The NPP reads the general-cost library file before all of
-// them. A missing file is skipped; a group is stored only when its file was
-// read completely, and one whose file was not is set back to its defaults
-// (the case's rates kept as they were for the general-cost file) and marked
-// not read (section_marks.h), so no estimate is made from it until the user
-// gives it; a file read completely clears its group's mark. Files that
-// could not be read completely are named in one message, with what stands
-// under the name where it is no regular file (a FIFO, a folder). A
-// capital-cost file of another number of construction years leaves the
-// case's shares of the years, but for the NPP's electricity share, which is
-// taken; both are said. A refused name changes nothing.
+// them. A group is stored only when its file was read completely; one whose
+// file is missing or was not read completely is set back to its defaults
+// and marked not read (section_marks.h), with the entry, the file and why,
+// so no estimate is made from it until the user gives it; a file read
+// completely clears its group's mark. The general-cost file alone may be
+// missing: the case's rates then stay as they were (as they do when it is
+// damaged, which marks it). The files not read are named in one message,
+// each with its data and why. A capital-cost file of another number of
+// construction years leaves the case's years at the defaults' even spread,
+// but for the NPP's electricity share, which is taken; both are said. A
+// refused name changes nothing.
 LibraryLoadResult LoadLibrary(CaseModel& m, AppState& st, Facility kind, const std::string& name, MessageSink& p);
 
 // ---- writing ----

@@ -95,8 +95,8 @@ Outcome replaceBeneath(const Place& place, std::string_view bytes);
 // written whole under its temporary name. So a failure on the way (a full
 // disk, the file-size limit, a refused place) leaves every old file as it
 // was and no temporary file. `failedAt` names the file that failed;
-// `replaced` counts the files put in place before a failure, which only a
-// rename refused after others were made leaves above 0.
+// `replaced` counts the files put in place: every one on success; after a
+// failure none, unless a rename was refused after others were made.
 struct FileBytes {
     Place place;
     std::string_view bytes;
