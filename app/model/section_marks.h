@@ -2,15 +2,15 @@
 // The "not read" marks of a case and the one way a user clears them.
 //
 // A case read that stops at a section leaves that section and every later
-// one at their defaults, marked not read; a library entry's file that could
-// not be read leaves its own section so. The main page's capture sets the
-// stored flags of what the page shows and so cannot tell such defaults from
-// the user's figures; the mark stays until the user gives the section: by
-// storing it from its detail screen, or by accepting an entry in the main
-// page's cell or box that holds it. A complete read and a new case start
-// with no marks (a fresh model); a library file read completely clears its
-// section's mark. While a ticked facility relies on a marked section, no
-// estimate runs.
+// one at their defaults, marked not read; a library entry's file that is
+// missing or could not be read leaves its own section so. The main page's
+// capture sets the stored flags of what the page shows and so cannot tell
+// such defaults from the user's figures; the mark stays until the user
+// gives the section: by storing it from its detail screen, or by accepting
+// an entry in the main page's cell or box that holds it. A complete read
+// and a new case start with no marks (a fresh model); a library file read
+// completely clears its section's mark. While a ticked facility relies on
+// a marked section, no estimate runs.
 
 #include <optional>
 #include <string>

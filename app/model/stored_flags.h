@@ -3,10 +3,11 @@
 // last edit. A run refuses a selected facility whose groups are not stored.
 //
 // Apart from the flags, the sections a case read never reached, and those
-// whose library file could not be read, carry a "not read" mark. The main
-// page's capture sets the flags of what it shows, so a flag alone cannot
-// tell that a group holds only the defaults a failed read left; the mark
-// can, and only the user (or a sound read) clears it (see section_marks.h).
+// whose library file was missing or could not be read, carry a "not read"
+// mark. The main page's capture sets the flags of what it shows, so a flag
+// alone cannot tell that a group holds only the defaults a failed read
+// left; the mark can, and only the user (or a sound read) clears it (see
+// section_marks.h).
 
 #include <array>
 #include <cstddef>
