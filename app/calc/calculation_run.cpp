@@ -15,6 +15,7 @@
 #include "base/decimal_figures.h"
 #include "base/numtext.h"
 #include "model/schedule_rules.h"
+#include "model/section_marks.h"
 
 namespace ovix {
 
@@ -347,6 +348,8 @@ RunOutcome CalculateHydrogenCost(CaseModel& m, AppState& state, MessageSink& p, 
         view.setResultsVisible(false);
     }
 
+    // Data a library file never gave are said before anything else is checked.
+    if (RefuseDataNotRead(m, p)) return RunOutcome::NotStored;
     state.NotStoredAbort = false;
     for (Facility f : kAllFacilities)
         if (m.selected(f)) CheckStored(m, f, p, state);

@@ -9,18 +9,40 @@ bool CheckFileExists(const std::string& path) { return fs::fileExists(path); }
 
 bool CheckFolderExists(const std::string& path) { return fs::folderExists(path); }
 
+namespace {
+
+std::string whyNotRead(fs::ReadFault fault, const std::string& standing) {
+    switch (fault) {
+        case fs::ReadFault::Missing: return "the file is missing";
+        case fs::ReadFault::NotAFile:
+            return standing.empty() || standing.starts_with("no ") ? std::string("it is not a regular file")
+                                                                   : "it is " + standing + ", not a regular file";
+        case fs::ReadFault::TooLarge: return "it is larger than any data file";
+        case fs::ReadFault::Unreadable: return "it cannot be opened for reading";
+        case fs::ReadFault::None: break;
+    }
+    return "it is cut short or damaged";
+}
+
+}  // namespace
+
 FileReadResult ReadOptionalSectionFile(const std::string& path,
-                                       const std::function<bool(SectionReader&)>& read, std::string* standing) {
+                                       const std::function<bool(SectionReader&)>& read, std::string* standing,
+                                       std::string* why) {
     fs::ReadFault fault = fs::ReadFault::None;
-    auto bytes = fs::readFileBytes(path, &fault, standing);
+    std::string stands;
+    auto bytes = fs::readFileBytes(path, &fault, &stands);
+    if (standing) *standing = stands;
+    if (why) *why = whyNotRead(fault, stands);
     if (fault == fs::ReadFault::Missing) return FileReadResult::Missing;
     if (!bytes) return FileReadResult::Failed;
     SectionReader in(std::move(*bytes));
     // A file holds its section and nothing more; anything after it means the
     // section took lines that were not its own. A file of blank lines holds
     // no section at all.
-    return readSectionWithData(in, [&] { return read(in); }) && in.onlyBlanksLeft() ? FileReadResult::Read
-                                                                                      : FileReadResult::Failed;
+    const bool whole = readSectionWithData(in, [&] { return read(in); }) && in.onlyBlanksLeft();
+    if (whole && why) why->clear();
+    return whole ? FileReadResult::Read : FileReadResult::Failed;
 }
 
 std::string fileNotRead(const std::string& name, const std::string& standing) {

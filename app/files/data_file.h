@@ -27,10 +27,12 @@ class SectionReader;
 // (blank lines only), has failed; its reader may have set its stored flag
 // all the same, which the caller then clears. Whatever else stands under the
 // name (a FIFO, a folder, a device) has failed unread, never waited on, and
-// *standing then says what it is, as fileNotRead words it.
+// *standing then says what it is, as fileNotRead words it. *why, when
+// given, says in plain words why a file was not read ("the file is
+// missing", "it is cut short or damaged"); it is left empty for a file read.
 FileReadResult ReadOptionalSectionFile(const std::string& path,
                                        const std::function<bool(SectionReader&)>& read,
-                                       std::string* standing = nullptr);
+                                       std::string* standing = nullptr, std::string* why = nullptr);
 
 // How a message names a file that failed: its name, and where it was no
 // regular file, what stood under the name ("A_CCNPP.dbf (a FIFO, not a

@@ -1,10 +1,13 @@
 #include "files/library.h"
 
+#include <algorithm>
+
 #include "base/numtext.h"
 #include "files/cap_cost_section.h"
 #include "files/chronology_section.h"
 #include "files/cost_gen_section.h"
 #include "files/derived_figures.h"
+#include "model/section_marks.h"
 #include "platform/beneath.h"
 #include "platform/file_system.h"
 #include "platform/safe_name.h"
@@ -100,19 +103,29 @@ std::string fileProblemText(const std::string& fileName, const std::string& fold
 }
 
 // What a load says of a capital-cost file of another number of construction
-// years: the whole plant's cash flow is not taken, the NPP's electricity
-// share is.
-std::string cashFlowNotice(const std::string& name, Facility kind, const CashFlowPassedOver& c) {
-    const std::string years = ordinaryText(c.fileYears) + " construction years; the case has " +
-                              ordinaryText(c.scheduleYears) + ".\r\r";
+// years: the whole plant's cash flow is not taken, so the case's years keep
+// the even spread the load's defaults gave them, named year by year; the
+// NPP's electricity share is taken.
+std::string cashFlowNotice(const std::string& name, Facility kind, const CashFlowPassedOver& c,
+                           const CapCostData& cap) {
+    const std::string years = ordinaryText(c.scheduleYears);
     const std::string head = "The capital cost of library entry \"" + name + "\" (" + std::string(tag(kind)) +
-                             ") holds a cash flow of " + years;
-    if (!c.elecShare)
-        return head + "Its cash flow is not taken: the case keeps its own shares of the construction years.";
-    return head +
-           "Its whole-plant cash flow is not taken: the case keeps its own shares of the construction years.\r"
-           "Its share of the electricity generating utility, " + figureText(*c.elecShare) +
-           " %, is taken and spread over the case's " + ordinaryText(c.scheduleYears) + " construction years.";
+                             ") holds a cash flow of " + ordinaryText(c.fileYears) +
+                             " construction years; the case has " + years + ".\r\r";
+    std::string shares;
+    const long long last = std::min<long long>(c.scheduleYears, kMaxConstYears);
+    for (long long y = 1; y <= last; ++y) {
+        if (y > 1) shares += y == last ? " and " : ", ";
+        shares += ordinaryText(cap.CostPctByYear[static_cast<int>(y)]);
+    }
+    const std::string notTaken = shares.empty() ? std::string("is not taken.")
+                                                : "is not taken: the case's " + years +
+                                                      " construction years are spread evenly, as the defaults "
+                                                      "spread them (" + shares + " %).";
+    if (!c.elecShare) return head + "Its cash flow " + notTaken;
+    return head + "Its whole-plant cash flow " + notTaken +
+           "\rIts share of the electricity generating utility, " + figureText(*c.elecShare) +
+           " %, is taken and spread over the case's " + years + " construction years.";
 }
 
 }  // namespace
@@ -202,27 +215,57 @@ std::optional<std::string> costGenLibraryPath(const AppState& st) {
 
 // ---- listing ----
 
+LibraryList ListLibraryKind(const std::string& programFolder, Facility kind) {
+    LibraryList list;
+    const std::string folder = libraryKindFolder(programFolder, kind);
+    if (!CheckFolderExists(folder)) return list;
+    for (const std::string& name : fs::listSubFolders(folder)) {
+        // An entry that no name check would let through, or a link
+        // leading out of the library, can be neither loaded nor written;
+        // listing it would only lead to a refusal.
+        if (auto why = libraryNameProblem(name)) {
+            list.refused.push_back({name, *why});
+        } else if (auto problem = libraryEntryProblem(programFolder, kind, name)) {
+            list.refused.push_back({name, *problem});
+        } else if (static_cast<int>(list.names.size()) < kMaxLibraryEntries) {
+            list.names.push_back(name);
+        } else {
+            list.beyond.push_back(name);
+        }
+    }
+    return list;
+}
+
 std::array<LibraryList, 4> ListLibraryFolders(const std::string& programFolder) {
     std::array<LibraryList, 4> lists;
     for (Facility kind : kAllFacilities) {
-        LibraryList& list = lists[static_cast<std::size_t>(kind)];
-        const std::string folder = libraryKindFolder(programFolder, kind);
-        if (!CheckFolderExists(folder)) {
-            CreateLibraryKindFolder(programFolder, kind);
-            continue;
-        }
-        for (const std::string& name : fs::listSubFolders(folder)) {
-            // An entry that no name check would let through, or a link
-            // leading out of the library, can be neither loaded nor written;
-            // listing it would only lead to a refusal.
-            if (static_cast<int>(list.names.size()) < kMaxLibraryEntries && !libraryNameProblem(name) &&
-                libraryEntryInside(programFolder, kind, name))
-                list.names.push_back(name);
-            else
-                ++list.notListed;
-        }
+        if (!CheckFolderExists(libraryKindFolder(programFolder, kind))) CreateLibraryKindFolder(programFolder, kind);
+        lists[static_cast<std::size_t>(kind)] = ListLibraryKind(programFolder, kind);
     }
     return lists;
+}
+
+std::string LibraryListNotice(const std::string& programFolder, Facility kind, const LibraryList& list) {
+    if (list.beyond.empty() && list.refused.empty()) return {};
+    const std::string t(tag(kind));
+    std::string text = "The list of " + t + " library entries does not show every folder of\r" +
+                       libraryKindFolder(programFolder, kind) + "\r";
+    if (!list.beyond.empty()) {
+        text += "\rIt shows " + std::to_string(kMaxLibraryEntries) +
+                " entries, as many as it holds. These entries are not shown:\r";
+        for (const std::string& name : list.beyond) text += name + "\r";
+    }
+    if (!list.refused.empty()) {
+        text += "\rThese folders cannot be library entries:\r";
+        for (const FolderNotListed& f : list.refused) {
+            // A name that could break the box is not repeated.
+            const NameFault fault = checkNameComponent(f.name);
+            const bool showName = fault != NameFault::ControlCharacter && fault != NameFault::InvalidText;
+            text += (showName ? "\"" + f.name + "\"" : std::string("A folder whose name cannot be shown")) + ": " +
+                    f.why + "\r";
+        }
+    }
+    return text + "\rTo read an entry that is not shown, move or rename other folders of the kind.";
 }
 
 // ---- loading ----
@@ -238,25 +281,34 @@ LibraryLoadResult LoadLibrary(CaseModel& m, AppState& st, Facility kind, const s
     if (kind == Facility::Z2IZ) st.NewLibZ2IZ = false;
     if (kind == Facility::H2T) st.NewLibH2T = false;
 
-    // A file that could not be read leaves its group marked not read, as a
-    // case read that stopped there does: the page's capture sets the group's
-    // flag again, the mark stays until the user gives the group or a later
-    // load reads its file completely, and no estimate is made from it.
-    std::vector<std::string> unreadable;
+    // A file that could not be read, or is not there, leaves its group
+    // marked not read, as a case read that stopped there does: the page's
+    // capture sets the group's flag again, the mark stays until the user
+    // gives the group or a later load reads its file completely, and no
+    // estimate is made from it. So an entry is read whole or the groups it
+    // could not give are said so: a folder a failed write left empty gives
+    // none of them.
+    std::vector<std::string> notReadLines;
+    const auto notRead = [&](CaseSection s, const std::string& file, const std::string& why) {
+        LibraryFileNote note{name, file, why};
+        notReadLines.push_back(NotReadFileLine(s, note));
+        m.notRead.markLibraryFile(kind, s, std::move(note));
+    };
     if (kind == Facility::NPP) {
+        // A missing general-cost file leaves the case's rates as they were:
+        // they are the case's as much as the entry's.
         if (const auto path = costGenLibraryPath(st)) {
-            std::string standing;
+            std::string why;
             // A damaged file replaces none of the case's rates with the
             // few read before its fault.
             const GeneralFinance before = m.gen;
             result.costGen = ReadOptionalSectionFile(
-                *path, [&](SectionReader& in) { return ReadCostGenSection(in, m); }, &standing);
+                *path, [&](SectionReader& in) { return ReadCostGenSection(in, m); }, nullptr, &why);
             if (result.costGen == FileReadResult::Read) m.notRead.clear(Facility::NPP, CaseSection::CostGen);
             if (result.costGen == FileReadResult::Failed) {
                 m.gen = before;
                 m.stored.CostGen = false;
-                m.notRead.markLibraryFile(Facility::NPP, CaseSection::CostGen);
-                unreadable.push_back(fileNotRead(fileNameOf(*path), standing));
+                notRead(CaseSection::CostGen, fileNameOf(*path), why);
             }
         }
     }
@@ -267,35 +319,29 @@ LibraryLoadResult LoadLibrary(CaseModel& m, AppState& st, Facility kind, const s
     std::optional<CashFlowPassedOver> cashFlowPassedOver;
     auto readFile = [&](LibrarySection s) {
         const std::string path = librarySectionPath(st.programFolder, kind, name, s);
-        std::string standing;
+        std::string why;
         const FileReadResult r = ReadOptionalSectionFile(
             path,
             [&](SectionReader& in) {
                 if (s == LibrarySection::CapCost) return ReadCapCostSection(in, m, kind, p, &cashFlowPassedOver);
                 return ReadFacilitySection(in, m, kind, s, p);
             },
-            &standing);
-        switch (r) {
-            case FileReadResult::Read:
-                result.read.push_back(s);
-                m.notRead.clear(kind, caseSectionOf(s));
-                if (s == LibrarySection::CapCost && cashFlowPassedOver)
-                    p.message(cashFlowNotice(name, kind, *cashFlowPassedOver), MsgIcon::Information,
-                              "Information message");
-                break;
-            case FileReadResult::Missing: result.missing.push_back(s); break;
-            case FileReadResult::Failed:
-                // The reader may have finished its section before finding
-                // data after it: the group is not stored all the same, and
-                // keeps nothing the damaged file held, only the defaults the
-                // load started from.
-                SetDefaultFacilitySection(m, kind, s);
-                storedFlag(m.stored, kind, s) = false;
-                m.notRead.markLibraryFile(kind, caseSectionOf(s));
-                result.failed.push_back(s);
-                unreadable.push_back(fileNotRead(fileNameOf(path), standing));
-                break;
+            nullptr, &why);
+        if (r == FileReadResult::Read) {
+            result.read.push_back(s);
+            m.notRead.clear(kind, caseSectionOf(s));
+            if (s == LibrarySection::CapCost && cashFlowPassedOver)
+                p.message(cashFlowNotice(name, kind, *cashFlowPassedOver, m[kind].cap), MsgIcon::Information,
+                          "Information message");
+            return;
         }
+        (r == FileReadResult::Missing ? result.missing : result.failed).push_back(s);
+        // The reader may have finished its section before finding data
+        // after it: the group is not stored all the same, and keeps nothing
+        // the damaged file held, only the defaults the load started from.
+        SetDefaultFacilitySection(m, kind, s);
+        storedFlag(m.stored, kind, s) = false;
+        notRead(caseSectionOf(s), fileNameOf(path), why);
     };
 
     // Later readers consult the storage method and transport type of the
@@ -311,10 +357,13 @@ LibraryLoadResult LoadLibrary(CaseModel& m, AppState& st, Facility kind, const s
     // covers the electricity the hydrogen facilities were charged for).
     FollowDerivedFigures(m);
 
-    if (!unreadable.empty()) {
-        std::string text = "These library files could not be read completely:\r";
-        for (const std::string& file : unreadable) text += file + "\r";
-        text += "\rTheir data are not marked stored.";
+    if (!notReadLines.empty()) {
+        const std::string t(tag(kind));
+        std::string text = "The library entry \"" + name + "\" (" + t +
+                           ") could not be read whole. These of its data were not read:\r\r";
+        for (const std::string& line : notReadLines) text += line + "\r";
+        text += "\rThe " + t + " holds the default values there, and no hydrogen cost is estimated until these "
+                "data are given.\r" + kHowToGiveDataNotRead;
         p.message(text, MsgIcon::Warning, kWarningTitle);
     }
     return result;
@@ -356,6 +405,18 @@ bool CreateLibraryEntryFolder(const std::string& programFolder, Facility kind, c
                               MessageSink& p) {
     const auto folder = checkedEntryFolder(programFolder, kind, name, p);
     if (!folder) return false;
+    // The list shows 25 entries of a kind: one more would push an entry
+    // out of it, or never be shown itself.
+    if (!CheckFolderExists(*folder) &&
+        static_cast<int>(ListLibraryKind(programFolder, kind).names.size()) >= kMaxLibraryEntries) {
+        const std::string t(tag(kind));
+        p.message("The library entry \"" + name + "\" (" + t + ") cannot be created: the " + t +
+                      " library already holds " + std::to_string(kMaxLibraryEntries) +
+                      " entries, as many as its list shows.\r\rNothing was written. To make room, move or "
+                      "remove an entry folder of\r" + libraryKindFolder(programFolder, kind),
+                  MsgIcon::Warning, "Library full");
+        return false;
+    }
     const fs::Outcome o = fs::makeFolderBeneath({programFolder, kindFolderInLibrary(kind), name});
     if (o.ok()) return true;
     p.message("The library folder could not be created:\r" + *folder, MsgIcon::Critical,
@@ -381,13 +442,43 @@ void CreateCurrentLibraryFolders(const AppState& st, MessageSink& p) {
 
 bool UpdateDatabase(const CaseModel& m, const AppState& st, Facility kind, MessageSink& p,
                     const YesNoQuestion& ask) {
-    if (!CreateLibraryEntryFolder(st.programFolder, kind, st.libName(kind), p)) return false;
-    bool ok = true;
+    const std::string& name = st.libName(kind);
+    if (!CreateLibraryEntryFolder(st.programFolder, kind, name, p)) return false;
+    // Every file is checked before anything is asked, and none is put in
+    // place before all are written whole: a file that cannot be written
+    // leaves the entry as it stood, said once, and a half-written entry
+    // never reads as a whole one.
+    std::vector<fs::Place> files;
     for (LibrarySection s : facilitySections(kind)) {
-        const LibraryWriteResult r = UpdateLibrarySection(m, st, kind, s, p, ask);
-        if (r == LibraryWriteResult::Refused || r == LibraryWriteResult::Failed) ok = false;
+        files.push_back(entryFile(st.programFolder, kind, name, librarySuffix(kind, s)));
+        if (!checkedLibraryFile(files.back(), p)) return false;
     }
-    return ok;
+    std::vector<fs::Place> places;
+    std::vector<std::string> bytes;
+    std::size_t k = 0;
+    for (LibrarySection s : facilitySections(kind)) {
+        const fs::Place& file = files[k++];
+        if (!AskOverwrite(libraryFilePath(file), ask)) continue;
+        SectionWriter out;
+        WriteFacilitySection(out, m, kind, s);
+        places.push_back(file);
+        bytes.push_back(out.bytes());
+    }
+    std::vector<fs::FileBytes> toWrite;
+    for (std::size_t i = 0; i < places.size(); ++i) toWrite.push_back({places[i], bytes[i]});
+    const fs::SetOutcome o = fs::replaceAllBeneath(toWrite);
+    if (o.ok()) return true;
+    const fs::Place& failed = places[o.failedAt];
+    if (o.outcome.refusesThePlace()) {
+        p.message(libraryFileRefusal(failed, o.outcome), MsgIcon::Warning, refusalTitle(o.outcome));
+        return false;
+    }
+    const std::string kept = o.replaced == 0 ? "None of the entry's files was changed."
+                                             : "The files before it were replaced; it and those after it were not.";
+    p.message("The library entry \"" + name + "\" (" + std::string(tag(kind)) + ") could not be written:\r" +
+                  libraryFilePath(failed) + "\r" + o.outcome.why + "\r\r" + kept,
+              MsgIcon::Critical, kWarningTitle);
+    return false;
 }
 
 LibraryWriteResult UpdateCostGenDatabase(const CaseModel& m, const AppState& st, MessageSink& p,

@@ -85,15 +85,30 @@ std::optional<std::string> costGenLibraryPath(const AppState& st);
 
 // ---- listing ----
 
-struct LibraryList {
-    std::vector<std::string> names;  // at most 25, in the order of the folder listing (by name)
-    int notListed = 0;               // entry folders beyond the 25, or with names no entry may have
+// A folder of a kind folder that cannot be an entry, and why.
+struct FolderNotListed {
+    std::string name;
+    std::string why;
 };
 
-// Lists the entries of each kind, indexed by Facility. A missing kind folder
-// (and the DataBase folder with it) is created; its list is empty. Files in
+struct LibraryList {
+    std::vector<std::string> names;       // at most 25, in the order of the folder listing (by name)
+    std::vector<std::string> beyond;      // entries past the 25 the list holds, in that order
+    std::vector<FolderNotListed> refused;  // folders whose names no entry may have, or leading out
+};
+
+// Lists the entries of one kind; a missing kind folder lists none. Files in
 // a kind folder are ignored.
+LibraryList ListLibraryKind(const std::string& programFolder, Facility kind);
+
+// Lists the entries of each kind, indexed by Facility. A missing kind folder
+// (and the DataBase folder with it) is created; its list is empty.
 std::array<LibraryList, 4> ListLibraryFolders(const std::string& programFolder);
+
+// What a kind's list leaves out, for the user: the entries past the 25 it
+// shows and the folders that cannot be entries, each named, with why. Empty
+// when it shows every folder.
+std::string LibraryListNotice(const std::string& programFolder, Facility kind, const LibraryList& list);
 
 // ---- loading ----
 
@@ -112,16 +127,17 @@ struct LibraryLoadResult {
 // technical details first, then the case-wide schedule is copied into the
 // facility's (a Z2IZ also into the storage's), then the cost sections in
 // file order. The NPP reads the general-cost library file before all of
-// them. A missing file is skipped; a group is stored only when its file was
-// read completely, and one whose file was not is set back to its defaults
-// (the case's rates kept as they were for the general-cost file) and marked
-// not read (section_marks.h), so no estimate is made from it until the user
-// gives it; a file read completely clears its group's mark. Files that
-// could not be read completely are named in one message, with what stands
-// under the name where it is no regular file (a FIFO, a folder). A
-// capital-cost file of another number of construction years leaves the
-// case's shares of the years, but for the NPP's electricity share, which is
-// taken; both are said. A refused name changes nothing.
+// them. A group is stored only when its file was read completely; one whose
+// file is missing or was not read completely is set back to its defaults
+// and marked not read (section_marks.h), with the entry, the file and why,
+// so no estimate is made from it until the user gives it; a file read
+// completely clears its group's mark. The general-cost file alone may be
+// missing: the case's rates then stay as they were (as they do when it is
+// damaged, which marks it). The files not read are named in one message,
+// each with its data and why. A capital-cost file of another number of
+// construction years leaves the case's years at the defaults' even spread,
+// but for the NPP's electricity share, which is taken; both are said. A
+// refused name changes nothing.
 LibraryLoadResult LoadLibrary(CaseModel& m, AppState& st, Facility kind, const std::string& name, MessageSink& p);
 
 // ---- writing ----
@@ -184,7 +200,8 @@ inline LibraryWriteResult UpdateBPCostDatabaseZ2IZ(const CaseModel& m, const App
 }
 
 // Creates the entry folder of `name` when it does not exist yet. False, said
-// so, when the name is refused or the folder cannot be created.
+// so, when the name is refused, the kind already lists 25 entries (one more
+// could not be shown), or the folder cannot be created.
 bool CreateLibraryEntryFolder(const std::string& programFolder, Facility kind, const std::string& name,
                               MessageSink& p);
 
@@ -204,9 +221,12 @@ std::optional<std::string> RemoveLibraryEntryFolder(const std::string& programFo
 void CreateCurrentLibraryFolders(const AppState& st, MessageSink& p);
 
 // A kind's "Update ... Database" button after the main page was captured:
-// creates the entry folder when missing, then writes every section of the
-// kind in file order, each asking before it replaces an existing file. True
-// when no write was refused or failed (declined files count as fine).
+// creates the entry folder when missing, checks every section file of the
+// kind, asks in file order before each existing one is replaced, then
+// writes them together: none is put in place unless all were written
+// whole. A file refused or not written stops it with one message naming
+// the file and why, the entry's files as they were. True when nothing was
+// refused or failed (declined files count as fine).
 bool UpdateDatabase(const CaseModel& m, const AppState& st, Facility kind, MessageSink& p,
                     const YesNoQuestion& ask);
 

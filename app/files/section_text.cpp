@@ -141,9 +141,16 @@ std::string_view SectionReader::token() const {
     return std::string_view(buf_).substr(p, e - p);
 }
 
+void SectionReader::requireFieldEnd(const char* what) const {
+    if (pos_ >= buf_.size()) throw SectionReadError(std::string("end of file inside ") + what);
+}
+
 double SectionReader::numberField() {
     requireData();
     skipBlanks();
+    // Every line a writer writes ends with its line end: blanks that run
+    // into the end of the file are a line cut short, not an empty field.
+    requireFieldEnd("a line");
     if (atLineEnd()) {  // an empty line is one empty field
         consumeLineEnd();
         return 0.0;
@@ -151,6 +158,9 @@ double SectionReader::numberField() {
     const std::size_t start = pos_;
     while (pos_ < buf_.size() && !isFieldBlank(buf_[pos_]) && buf_[pos_] != ',' && !isLineEnd(buf_[pos_]))
         ++pos_;
+    // Every writer puts a blank after a number, so one that runs into the
+    // end of the file may have lost its last characters ("5E" of "5E+07").
+    requireFieldEnd("a number");
     const std::string_view tok = std::string_view(buf_).substr(start, pos_ - start);
     skipBlanks();
     if (pos_ < buf_.size() && buf_[pos_] == ',') ++pos_;
@@ -200,6 +210,8 @@ std::string SectionReader::text() {
     skipBlanks();
     const std::size_t start = pos_;
     while (pos_ < buf_.size() && buf_[pos_] != ',' && !isLineEnd(buf_[pos_])) ++pos_;
+    // A text ends at its line end; without it the text may be cut short.
+    requireFieldEnd("a text");
     std::size_t end = pos_;
     while (end > start && isFieldBlank(buf_[end - 1])) --end;
     // No writer puts a control character into a text (a typed tab aside);

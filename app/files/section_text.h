@@ -14,7 +14,9 @@
 // line is one empty field and reads as 0 where a number is due. A non-empty
 // numeric field with no leading number, or one out of range (1e309, NaN,
 // inf), a text holding a control character other than a tab, running out of
-// file or a number too large for its target throws SectionReadError;
+// file, a field cut off by the end of the file (a number with no blank,
+// comma or line end after it, a text without its line end, blanks with no
+// line end) or a number too large for its target throws SectionReadError;
 // a section reader then stops, keeping what it took, without setting its
 // stored flag (see readSection).
 
@@ -99,6 +101,8 @@ private:
     bool atLineEnd() const;
     void consumeLineEnd();
     void requireData() const;
+    // The read error of a field that the end of the file cuts off.
+    void requireFieldEnd(const char* what) const;
 
     std::string buf_;
     std::size_t pos_ = 0;

@@ -4,12 +4,15 @@
 
 #include <array>
 #include <cstdint>
+#include <memory>
 #include <string>
 
 #include "model/facility.h"
 #include "platform/file_system.h"
 
 namespace ovix {
+
+struct CaseModel;
 
 struct AppState {
     std::string programFolder;  // folder of the executable; data paths are relative to it
@@ -27,6 +30,11 @@ struct AppState {
     std::array<std::string, 4> LibName;  // indexed by Facility
     std::array<int, 4> UseLib{};         // 1 ticked
     std::array<int, 4> LibMode{};        // library option chosen: 0 read from the library, 1 create new data
+    // Each facility's case as its last library load left it, so that a
+    // click on that entry again asks before it replaces what the user
+    // changed since; and what each kind's list was last said to leave out.
+    std::array<std::shared_ptr<const CaseModel>, 4> LibLoadedCase;
+    std::array<std::string, 4> LibListNoticeSaid;
 
     // Whether the case's type of that kind is being created anew for the
     // library (set when a case is built from the library; loading that kind

@@ -1,5 +1,7 @@
 #include "model/case_inputs.h"
 
+#include <memory>
+
 #include "model/schedule_rules.h"
 
 namespace ovix {
@@ -36,6 +38,22 @@ void KeepCaseInputs(CaseModel& m) {
 
     m.gen.BorrowRepayYrs = 0;
     m.techNPP.Applications[kHydrogenApplication] = 0;
+}
+
+bool SameFacilityInputs(const CaseModel& a, const CaseModel& b, Facility f) {
+    auto x = std::make_unique<CaseModel>(a);
+    auto y = std::make_unique<CaseModel>(b);
+    KeepCaseInputs(*x);
+    KeepCaseInputs(*y);
+    if (!((*x)[f] == (*y)[f])) return false;
+    switch (f) {
+        case Facility::NPP:
+            return x->techNPP == y->techNPP && x->fuelFE == y->fuelFE && x->fuelBE == y->fuelBE && x->gen == y->gen;
+        case Facility::Z2IZ: return x->techZ2IZ == y->techZ2IZ && x->bp == y->bp;
+        case Facility::H2S: return x->techH2S == y->techH2S && x->storageEq == y->storageEq;
+        case Facility::H2T: return x->techH2T == y->techH2T && x->transportEq == y->transportEq;
+    }
+    return false;
 }
 
 }  // namespace ovix

@@ -21,4 +21,11 @@ namespace ovix {
 // counts too unless it is cleared here.
 void KeepCaseInputs(CaseModel& m);
 
+// Whether the two cases hold the same inputs (as KeepCaseInputs keeps
+// them) in everything a library load of the facility's kind replaces: the
+// facility's records and technical details, with the NPP's fuel and the
+// case's general finance, the Z2IZ's by-products, the H2S's and H2T's
+// equipment.
+bool SameFacilityInputs(const CaseModel& a, const CaseModel& b, Facility f);
+
 }  // namespace ovix

@@ -41,14 +41,17 @@ std::vector<CaseSection> NotReadSectionsToName(const CaseModel& m, Facility f) {
     return named;
 }
 
-bool LibraryEntryReadInPart(const CaseModel& m, Facility kind) {
+std::vector<CaseSection> LibraryEntrySectionsNotRead(const CaseModel& m, Facility kind) {
+    std::vector<CaseSection> found;
     for (CaseSection s : kCaseSectionsInFileOrder) {
         const bool readByTheEntry = isCaseWide(s) ? kind == Facility::NPP && s == CaseSection::CostGen
                                                   : hasOwnSection(kind, s);
-        if (readByTheEntry && m.notRead.ofLibraryFile(kind, s)) return true;
+        if (readByTheEntry && m.notRead.ofLibraryFile(kind, s)) found.push_back(s);
     }
-    return false;
+    return found;
 }
+
+bool LibraryEntryReadInPart(const CaseModel& m, Facility kind) { return !LibraryEntrySectionsNotRead(m, kind).empty(); }
 
 std::optional<FacilitySection> FirstNotReadSectionOfTheCase(const CaseModel& m) {
     for (CaseSection s : kCaseSectionsInFileOrder)
@@ -87,6 +90,50 @@ std::string_view NotStoredGroupName(CaseSection s) {
         case CaseSection::BPCost: return "By-products";
     }
     return "";
+}
+
+std::vector<FacilitySection> LibraryFilesNotRead(const CaseModel& m) {
+    std::vector<FacilitySection> found;
+    const auto listed = [&found](CaseSection s) {
+        for (const FacilitySection& f : found)
+            if (f.section == s) return true;
+        return false;
+    };
+    for (Facility f : kAllFacilities) {
+        if (!m.selected(f)) continue;
+        for (CaseSection s : kCaseSectionsInFileOrder) {
+            if (!hasOwnSection(f, s) || !m.notRead.ofLibraryFile(f, s)) continue;
+            if (isCaseWide(s)) {
+                if (!listed(s)) found.push_back({Facility::NPP, s});
+            } else {
+                found.push_back({f, s});
+            }
+        }
+    }
+    return found;
+}
+
+std::string NotReadFileLine(CaseSection s, const LibraryFileNote& note) {
+    // The group as a user knows it from its screen: "Technical" alone is a
+    // heading, not the name of data.
+    const std::string data = s == CaseSection::TechDet ? std::string("Technical details")
+                                                        : std::string(NotStoredGroupName(s));
+    if (note.file.empty()) return data + ": its library file was not read.";
+    return data + ", from \"" + note.file + "\": " + note.why + ".";
+}
+
+bool RefuseDataNotRead(const CaseModel& m, MessageSink& p) {
+    const std::vector<FacilitySection> notRead = LibraryFilesNotRead(m);
+    if (notRead.empty()) return false;
+    std::string text = "The hydrogen cost is not estimated: these data were not read from their library files.\r\r";
+    for (const FacilitySection& n : notRead) {
+        const LibraryFileNote& note = m.notRead.libraryFile(n.facility, n.section);
+        text += std::string(tag(n.facility));
+        if (!note.entry.empty()) text += " (library entry \"" + note.entry + "\")";
+        text += ": " + NotReadFileLine(n.section, note) + "\r";
+    }
+    p.message(text + "\r" + kHowToGiveDataNotRead, MsgIcon::Warning, "Data not read");
+    return true;
 }
 
 }  // namespace ovix

@@ -3,13 +3,16 @@
 // last edit. A run refuses a selected facility whose groups are not stored.
 //
 // Apart from the flags, the sections a case read never reached, and those
-// whose library file could not be read, carry a "not read" mark. The main
-// page's capture sets the flags of what it shows, so a flag alone cannot
-// tell that a group holds only the defaults a failed read left; the mark
-// can, and only the user (or a sound read) clears it (see section_marks.h).
+// whose library file was missing or could not be read, carry a "not read"
+// mark. The main page's capture sets the flags of what it shows, so a flag
+// alone cannot tell that a group holds only the defaults a failed read
+// left; the mark can, and only the user (or a sound read) clears it (see
+// section_marks.h).
 
 #include <array>
 #include <cstddef>
+#include <string>
+#include <utility>
 
 #include "model/facility.h"
 
@@ -50,13 +53,26 @@ constexpr bool isCaseWide(CaseSection s) {
 // section it stopped at and every later one; a library file that could not
 // be read marks its own section alone, so that mark says nothing of the
 // sections after it.
+// Which library file left a section not read, and why, for the messages
+// that name it.
+struct LibraryFileNote {
+    std::string entry;  // the library entry's name
+    std::string file;   // the file's name ("PWR1000_OMNPP.dbf")
+    std::string why;    // what was wrong with it ("the file is missing")
+    bool operator==(const LibraryFileNote&) const = default;
+};
+
 class NotReadMarks {
 public:
-    void mark(Facility f, CaseSection s) { marks_[row(f, s)][col(s)] = Mark::CaseRead; }
-    void markLibraryFile(Facility f, CaseSection s) { marks_[row(f, s)][col(s)] = Mark::LibraryFile; }
-    void clear(Facility f, CaseSection s) { marks_[row(f, s)][col(s)] = Mark::None; }
+    void mark(Facility f, CaseSection s) { set(f, s, Mark::CaseRead, {}); }
+    void markLibraryFile(Facility f, CaseSection s, LibraryFileNote note = {}) {
+        set(f, s, Mark::LibraryFile, std::move(note));
+    }
+    void clear(Facility f, CaseSection s) { set(f, s, Mark::None, {}); }
     bool marked(Facility f, CaseSection s) const { return marks_[row(f, s)][col(s)] != Mark::None; }
     bool ofLibraryFile(Facility f, CaseSection s) const { return marks_[row(f, s)][col(s)] == Mark::LibraryFile; }
+    // The file behind a library file's mark; empty for any other section.
+    const LibraryFileNote& libraryFile(Facility f, CaseSection s) const { return notes_[row(f, s)][col(s)]; }
     bool any() const {
         for (const auto& r : marks_)
             for (Mark b : r)
@@ -69,7 +85,12 @@ private:
     enum class Mark : unsigned char { None, CaseRead, LibraryFile };
     static std::size_t row(Facility f, CaseSection s) { return isCaseWide(s) ? 0 : static_cast<std::size_t>(f); }
     static std::size_t col(CaseSection s) { return static_cast<std::size_t>(s); }
+    void set(Facility f, CaseSection s, Mark m, LibraryFileNote note) {
+        marks_[row(f, s)][col(s)] = m;
+        notes_[row(f, s)][col(s)] = std::move(note);
+    }
     std::array<std::array<Mark, kCaseSectionCount>, 4> marks_{};
+    std::array<std::array<LibraryFileNote, kCaseSectionCount>, 4> notes_{};
 };
 
 struct FacilityStoredFlags {

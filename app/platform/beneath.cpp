@@ -524,8 +524,10 @@ bool fillNewFile(int fd, const struct stat* old, const Fill& fill, Sync sync) {
 // file (another hard link, planted or raced in meanwhile) keeps its bytes:
 // no file that exists is ever opened for writing, and until the rename the
 // old file stands whole.
-Outcome replaceAt(const Spot& s, const struct stat* old, const Fill& fill, Sync sync) {
-    std::string tmp;
+// The first half of replaceAt: the new file written whole under a temporary
+// name beside the spot's name, *tmp that name. A failure leaves no
+// temporary file.
+Outcome stageAt(const Spot& s, const struct stat* old, const Fill& fill, Sync sync, std::string& tmp) {
     Fd fd;
     for (int attempt = 0; attempt < 16 && !fd.valid(); ++attempt) {
         tmp = temporaryName();
@@ -534,13 +536,23 @@ Outcome replaceAt(const Spot& s, const struct stat* old, const Fill& fill, Sync 
         if (!fd.valid() && errno != EEXIST) return failed(errno);
     }
     if (!fd.valid()) return faultOf(Fault::Failed, "No temporary file could be created.");
-    auto abandon = [&](int err) {
+    if (!fillNewFile(fd.get(), old, fill, sync) || !fd.close()) {
+        const int err = errno;
         fd.reset();
         ::unlinkat(s.dir.get(), tmp.c_str(), 0);
         return failed(err);
-    };
-    if (!fillNewFile(fd.get(), old, fill, sync) || !fd.close()) return abandon(errno);
-    if (::renameat(s.dir.get(), tmp.c_str(), s.dir.get(), s.name.c_str()) != 0) return abandon(errno);
+    }
+    return {};
+}
+
+Outcome replaceAt(const Spot& s, const struct stat* old, const Fill& fill, Sync sync) {
+    std::string tmp;
+    if (Outcome o = stageAt(s, old, fill, sync, tmp); !o.ok()) return o;
+    if (::renameat(s.dir.get(), tmp.c_str(), s.dir.get(), s.name.c_str()) != 0) {
+        const int err = errno;
+        ::unlinkat(s.dir.get(), tmp.c_str(), 0);
+        return failed(err);
+    }
     return {};
 }
 
@@ -655,6 +667,49 @@ Outcome checkBeneath(const Place& p) {
 }
 
 Outcome replaceBeneath(const Place& p, std::string_view bytes) { return putNewFile(p, bytes, Put::Replace, Sync::Yes); }
+
+SetOutcome replaceAllBeneath(const std::vector<FileBytes>& files) {
+    struct Staged {
+        Spot spot;
+        std::string tmp;
+    };
+    std::vector<Staged> staged;
+    staged.reserve(files.size());
+    const auto dropFrom = [&staged](std::size_t first) {
+        for (std::size_t k = first; k < staged.size(); ++k)
+            ::unlinkat(staged[k].spot.dir.get(), staged[k].tmp.c_str(), 0);
+    };
+    failWritesBeyondTheFileSizeLimit();
+    for (std::size_t i = 0; i < files.size(); ++i) {
+        const auto fail = [&](Outcome o) {
+            dropFrom(0);
+            return SetOutcome{std::move(o), i, 0};
+        };
+        Base b;
+        Spot s;
+        if (Outcome o = find(files[i].place, LastLink::Follow, b, s); !o.ok()) return fail(o);
+        if (s.name.empty() || (s.exists && !S_ISREG(s.st.st_mode))) return fail(notAFile(b.file));
+        if (Outcome o = mayReplace(s, b.file); !o.ok()) return fail(o);
+        const std::string_view bytes = files[i].bytes;
+        std::string tmp;
+        if (Outcome o = stageAt(s, s.exists ? &s.st : nullptr, [&](int fd) { return writeAll(fd, bytes); },
+                                Sync::Yes, tmp);
+            !o.ok())
+            return fail(o);
+        staged.push_back({std::move(s), std::move(tmp)});
+    }
+    // Every file stands whole under its temporary name: only now does any
+    // old one go.
+    for (std::size_t i = 0; i < staged.size(); ++i) {
+        const Spot& s = staged[i].spot;
+        if (::renameat(s.dir.get(), staged[i].tmp.c_str(), s.dir.get(), s.name.c_str()) != 0) {
+            const int err = errno;
+            dropFrom(i);
+            return {failed(err), i, i};
+        }
+    }
+    return {{}, 0, staged.size()};
+}
 
 // Plain output is not the user's data: a crash may lose it, so no sync and
 // no rename.

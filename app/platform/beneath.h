@@ -11,6 +11,7 @@
 #include <cstddef>
 #include <string>
 #include <string_view>
+#include <vector>
 
 namespace ovix::fs {
 
@@ -88,6 +89,25 @@ Outcome checkBeneath(const Place& place);
 // and no temporary file. The temporary name is short and does not grow with
 // the target's, so any file that exists can be replaced.
 Outcome replaceBeneath(const Place& place, std::string_view bytes);
+
+// Files written together (the section files of one library entry): each
+// as replaceBeneath writes it, but none is put in place until every one is
+// written whole under its temporary name. So a failure on the way (a full
+// disk, the file-size limit, a refused place) leaves every old file as it
+// was and no temporary file. `failedAt` names the file that failed;
+// `replaced` counts the files put in place: every one on success; after a
+// failure none, unless a rename was refused after others were made.
+struct FileBytes {
+    Place place;
+    std::string_view bytes;
+};
+struct SetOutcome {
+    Outcome outcome;
+    std::size_t failedAt = 0;
+    std::size_t replaced = 0;
+    bool ok() const { return outcome.ok(); }
+};
+SetOutcome replaceAllBeneath(const std::vector<FileBytes>& files);
 
 // Writes plain output (a trace): the old file's name is removed and the new
 // file created under it exclusively, without a sync. The old output is gone

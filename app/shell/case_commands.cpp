@@ -45,7 +45,7 @@ bool mayStoreSectionsNotRead(const CaseModel& m, const AppState& st, Prompter& p
     if (!first) return true;
     const std::string question =
         m.notRead.ofLibraryFile(first->facility, first->section)
-            ? "A library file of this case could not be read completely.\r\r"
+            ? "A library file of this case was not read.\r\r"
               "If the case is stored in\r" + path + "\rthe values shown for " + sectionDetails(*first) +
                   " and for every other section whose library file was not read, which are not the library "
                   "entry's, are stored as the case's.\r\rDo you want to store the case in this file?"
@@ -75,6 +75,9 @@ void StartNewCase(CaseModel& m, AppState& st, Prompter& p, const std::string& pr
     // figures the first was left with.
     ResetToNewCase(m);
     st.CaseReadFrom = {};
+    // Nothing of the library was loaded into this case or said to it yet.
+    st.LibLoadedCase = {};
+    st.LibListNoticeSaid = {};
     for (Facility f : kAllFacilities) m.stored[f].ConsumCost = true;
     m.stored.BPCostZ2IZ = true;
     std::string standing;

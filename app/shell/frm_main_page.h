@@ -159,8 +159,17 @@ private:
     void newNameChanged(Facility f);
     void newNameFinished(Facility f);
     void libraryListClicked(Facility f, int row);
+    // A click on the entry already loaded: whether to read it again, which
+    // is only when a file of it that could not be read now reads, asked
+    // first when the user changed the facility since the load. Otherwise
+    // says what still cannot be read.
+    bool readAgainWanted(Facility f, const std::string& name);
     void updateDatabaseClicked(Facility f);
     void fillLibraryLists();
+    // What the kind's list leaves out, if anything: said when the user
+    // shows the list (`again`), and on a filling of a list in use only when
+    // it differs from what was said last.
+    void sayListNotice(Facility f, bool again);
     void z2izLocationClicked(int i);
     void storageMethodClicked(int i);
     void transportTypeClicked(int i);
@@ -213,6 +222,8 @@ private:
     // refused name is replaced by it.
     std::array<std::string, 4> keptNewName_{};
     std::array<QPushButton*, 4> cmdUpdate_{};
+    // What each kind's list leaves out as last listed.
+    std::array<std::string, 4> listNotice_{};
     std::array<CellGrid*, 4> grid_{};
     std::array<std::unique_ptr<FacilityGridPart>, 4> gridParts_;
     // The storage and transport parts as the option parts they are.

@@ -13,6 +13,7 @@
 #include "model/app_state.h"
 #include "model/case_inputs.h"
 #include "model/case_model.h"
+#include "model/section_marks.h"
 #include "platform/qt/cell_grid.h"
 #include "shell/frm_main_page.h"
 
@@ -28,6 +29,10 @@ void FrmMainPage::QuickEstimate() {
     frameResults_->setResultsVisible(false);
     estimated_.reset();
 
+    // Data a library file never gave are said before the grids are judged:
+    // the defaults standing in for them may well fail that check, whose
+    // words would not tell the user why.
+    if (RefuseDataNotRead(m_, ctx_.prompter)) return;
     ValidateFacilityGrids();
     if (EstimateGridVerdict(st_, ctx_.prompter) != EstimateOutcome::Ran) return;
 

@@ -3,6 +3,8 @@
 // write the facility into it), and the three facility options: the Z2IZ's
 // location, the storage method and the transport type.
 
+#include <algorithm>
+
 #include <QCheckBox>
 #include <QGroupBox>
 #include <QLabel>
@@ -16,6 +18,7 @@
 #include "model/case_model.h"
 #include "files/defaults.h"
 #include "files/library.h"
+#include "model/case_inputs.h"
 #include "model/section_marks.h"
 #include "platform/prompter.h"
 #include "calc/ui/results_frame.h"
@@ -302,6 +305,7 @@ void FrmMainPage::libraryUtilityClicked(Facility f) {
         if (read) frameList_[i]->show();
         if (create) frameNew_[i]->show();
         if (read || create) cmdUpdate_[i]->show();
+        if (read) sayListNotice(f, true);
     } else {
         for (QRadioButton* o : optDb_[i]) o->hide();
         frameNew_[i]->hide();
@@ -314,6 +318,7 @@ void FrmMainPage::libraryOptionClicked(Facility f, int option) {
     const std::size_t i = idx(f);
     st_.LibMode[i] = option;
     frameList_[i]->setVisible(option == 0);
+    if (option == 0) sayListNotice(f, true);
     if (option == 1) {
         frameNew_[i]->show();
         txtNew_[i]->setText(QString::fromStdString(st_.libName(f)));
@@ -344,19 +349,32 @@ void FrmMainPage::newNameFinished(Facility f) {
 void FrmMainPage::fillLibraryLists() {
     const std::array<LibraryList, 4> lists = ListLibraryFolders(ctx_.programFolder);
     for (Facility f : kAllFacilities) {
-        QListWidget* list = lstLibrary_[idx(f)];
+        const std::size_t i = idx(f);
+        QListWidget* list = lstLibrary_[i];
         list->clear();
-        for (const std::string& name : lists[idx(f)].names) list->addItem(QString::fromStdString(name));
+        for (const std::string& name : lists[i].names) list->addItem(QString::fromStdString(name));
+        listNotice_[i] = LibraryListNotice(ctx_.programFolder, f, lists[i]);
+        // A list in use says what it leaves out; filled again on every
+        // visit of the page, it says so again only when that changed.
+        if (m_.selected(f) && st_.UseLib[i] == 1 && optDb_[i][0]->isChecked()) sayListNotice(f, false);
     }
+}
+
+void FrmMainPage::sayListNotice(Facility f, bool again) {
+    const std::size_t i = idx(f);
+    if (listNotice_[i].empty() || (!again && listNotice_[i] == st_.LibListNoticeSaid[i])) return;
+    st_.LibListNoticeSaid[i] = listNotice_[i];
+    ctx_.prompter.message(listNotice_[i], MsgButtons::Ok, MsgIcon::Warning, "Library list");
 }
 
 void FrmMainPage::libraryListClicked(Facility f, int row) {
     QListWidgetItem* item = lstLibrary_[idx(f)]->item(row);
     if (!item) return;
     const std::string name = item->text().toStdString();
-    // The entry already loaded is read again only while a file of it could
-    // not be read: a file put right is then taken by a click on its entry.
-    if (name == st_.libName(f) && !LibraryEntryReadInPart(m_, f)) return;
+    // What was typed and not yet entered is the user's, as on every
+    // other road off the page.
+    if (!commitOpenEdit()) return;
+    if (name == st_.libName(f) && !readAgainWanted(f, name)) return;
     // The entry replaces the facility's data only when it can be read at all.
     if (!CheckLibraryName(name, ctx_.prompter)) return;
     if (const auto problem = libraryEntryProblem(ctx_.programFolder, f, name)) {
@@ -364,6 +382,11 @@ void FrmMainPage::libraryListClicked(Facility f, int row) {
                               MsgIcon::Warning, "Invalid name");
         return;
     }
+    // The load takes the periods the page shows, as the estimate takes
+    // them, so the entry's cash flow is judged against the construction
+    // period the estimate will run. A period the capture refuses (said so,
+    // the kept one shown again) loads nothing.
+    if (!TakeChronologicalDetails()) return;
     SetDefaults(m_, f);
     LoadLibrary(m_, st_, f, name, ctx_.prompter);
     FillGridValues(f);
@@ -377,6 +400,41 @@ void FrmMainPage::libraryListClicked(Facility f, int row) {
     // What the other facilities work out from this one (the energy the NPP
     // covers) is shown as it follows.
     followDerivedFigures();
+    st_.LibLoadedCase[idx(f)] = std::make_shared<const CaseModel>(m_);
+}
+
+bool FrmMainPage::readAgainWanted(Facility f, const std::string& name) {
+    const std::vector<CaseSection> notRead = LibraryEntrySectionsNotRead(m_, f);
+    // An entry read whole is not read again by a click (its data may have
+    // been changed since).
+    if (notRead.empty()) return false;
+    // The entry read into a copy of the case tells which of its files read
+    // now, and changes nothing of the case.
+    auto trial = std::make_unique<CaseModel>(m_);
+    AppState trialState = st_;
+    QuietSink quiet;
+    SetDefaults(*trial, f);
+    LoadLibrary(*trial, trialState, f, name, quiet);
+    const std::vector<CaseSection> stillNotRead = LibraryEntrySectionsNotRead(*trial, f);
+    bool oneReadsNow = false;
+    for (CaseSection s : notRead)
+        oneReadsNow = oneReadsNow || std::find(stillNotRead.begin(), stillNotRead.end(), s) == stillNotRead.end();
+    const std::string t(tag(f));
+    if (!oneReadsNow) {
+        std::string text = "The library entry \"" + name + "\" (" + t + ") still cannot be read whole:\r\r";
+        for (CaseSection s : stillNotRead) text += NotReadFileLine(s, trial->notRead.libraryFile(f, s)) + "\r";
+        ctx_.prompter.message(text + "\rThe case is left as it is.\r" + kHowToGiveDataNotRead, MsgButtons::Ok,
+                              MsgIcon::Warning, "Warning message");
+        return false;
+    }
+    const CaseModel* loaded = st_.LibLoadedCase[idx(f)].get();
+    if (loaded && SameFacilityInputs(*loaded, m_, f)) return true;
+    return ctx_.prompter.message("A file of library entry \"" + name + "\" (" + t +
+                                     ") that could not be read now reads.\r\rReading the entry again replaces the " +
+                                     t + "'s data with the entry's: what was changed in them since the entry was "
+                                     "read is lost.\r\rDo you want to read the entry again?",
+                                 MsgButtons::YesNo, MsgIcon::Question, "Read the entry again",
+                                 MsgAnswer::No) == MsgAnswer::Yes;
 }
 
 void FrmMainPage::updateDatabaseClicked(Facility f) {

@@ -342,10 +342,11 @@ TEST(EmptyFiles, ABlankLibraryFileIsNamedAndNotStored) {
     ASSERT_EQ(r.failed.size(), 1u);
     EXPECT_EQ(r.failed[0], LibrarySection::BPCost);
     EXPECT_FALSE(m->stored.BPCostZ2IZ);
+    // The entry's other files are missing: named in the same message.
     ASSERT_EQ(p.messages.size(), 1u);
-    EXPECT_EQ(p.messages[0].text,
-              "These library files could not be read completely:\rBlank_BPH2GP.dbf\r\rTheir data are not marked "
-              "stored.");
+    EXPECT_NE(p.messages[0].text.find("\rBy-products, from \"Blank_BPH2GP.dbf\": it is cut short or damaged.\r"),
+              std::string::npos)
+        << p.messages[0].text;
 }
 
 // The new-case default files: blank ones are damaged, and their groups are

@@ -275,8 +275,11 @@ TEST(HostileLibrary, WhatIsNoRegularFileIsNamedAndNeverWaitedOn) {
             const std::vector<std::string> expected = {
                 "The currency list \"CurList.dbf\" could not be read completely:\r" + list + kind +
                     "\r\rIt is not used; the list holds USD at 1 only.",
-                "These library files could not be read completely:\rPWR1000_CCNPP.dbf" + kind +
-                    "\r\rTheir data are not marked stored.",
+                "The library entry \"PWR1000\" (NPP) could not be read whole. These of its data were not read:\r\r"
+                "Capital cost, from \"PWR1000_CCNPP.dbf\": it is " + std::string(s.what) +
+                    ", not a regular file.\r\rThe NPP holds the default values there, and no hydrogen cost is "
+                    "estimated until these data are given.\rRead the entry again once its files are sound, or enter "
+                    "the data on their screens and store them.",
             };
             if (said.texts() == expected) return 0;
             std::fprintf(stderr, "said:\n%s\n", ::testing::PrintToString(said.texts()).c_str());

@@ -90,12 +90,15 @@ TEST(Library, ListingCreatesTheKindFolders) {
     for (Facility kind : kAllFacilities) {
         EXPECT_TRUE(CheckFolderExists(dir.path() + "/DataBase/" + std::string(tag(kind))));
         EXPECT_TRUE(lists[selectionIndex(kind)].names.empty());
-        EXPECT_EQ(lists[selectionIndex(kind)].notListed, 0);
+        EXPECT_TRUE(lists[selectionIndex(kind)].beyond.empty());
+        EXPECT_TRUE(lists[selectionIndex(kind)].refused.empty());
+        EXPECT_EQ(LibraryListNotice(dir.path(), kind, lists[selectionIndex(kind)]), "");
     }
 }
 
 // 27 entry folders, a loose file and a folder whose name no entry may have:
-// the first 25 entries by name are listed, the other three are counted.
+// the first 25 entries by name are listed, the other three are named with
+// why, and a new entry beyond the 25 is refused with nothing written.
 TEST(Library, ListingKeepsAtMostTwentyFiveEntries) {
     test::TempDir dir;
     const std::string z2iz = dir.path() + "/DataBase/Z2IZ/";
@@ -111,9 +114,32 @@ TEST(Library, ListingKeepsAtMostTwentyFiveEntries) {
 
     const auto lists = ListLibraryFolders(dir.path());
     EXPECT_EQ(lists[selectionIndex(Facility::Z2IZ)].names, names);
-    EXPECT_EQ(lists[selectionIndex(Facility::Z2IZ)].notListed, 3);
+    const LibraryList& z = lists[selectionIndex(Facility::Z2IZ)];
+    EXPECT_EQ(z.beyond, (std::vector<std::string>{"E26", "E27"}));
+    ASSERT_EQ(z.refused.size(), 1u);
+    EXPECT_EQ(z.refused[0].name, "a,b");
+    EXPECT_EQ(LibraryListNotice(dir.path(), Facility::Z2IZ, z),
+              "The list of Z2IZ library entries does not show every folder of\r" + dir.path() +
+                  "/DataBase/Z2IZ\r\rIt shows 25 entries, as many as it holds. These entries are not shown:\r"
+                  "E26\rE27\r\rThese folders cannot be library entries:\r"
+                  "\"a,b\": A library name may not contain a comma.\r\r"
+                  "To read an entry that is not shown, move or rename other folders of the kind.");
     EXPECT_EQ(lists[selectionIndex(Facility::NPP)].names, std::vector<std::string>{"Alpha"});
     EXPECT_TRUE(CheckFolderExists(dir.path() + "/DataBase/H2T"));
+
+    // An entry that exists is written into as before; a new one is not made.
+    test::ScriptedPrompter p;
+    EXPECT_TRUE(CreateLibraryEntryFolder(dir.path(), Facility::Z2IZ, "E26", p));
+    EXPECT_FALSE(CreateLibraryEntryFolder(dir.path(), Facility::Z2IZ, "New", p));
+    EXPECT_FALSE(stdfs::exists(z2iz + "New"));
+    ASSERT_EQ(p.messages.size(), 1u);
+    EXPECT_EQ(p.messages[0].title, "Library full");
+    EXPECT_EQ(p.messages[0].text,
+              "The library entry \"New\" (Z2IZ) cannot be created: the Z2IZ library already holds 25 entries, as "
+              "many as its list shows.\r\rNothing was written. To make room, move or remove an entry folder of\r" +
+                  dir.path() + "/DataBase/Z2IZ");
+    // Another kind has room.
+    EXPECT_TRUE(CreateLibraryEntryFolder(dir.path(), Facility::NPP, "New", p));
 }
 
 // A complete entry of each kind: every group of the facility is read and
@@ -156,8 +182,8 @@ TEST(Library, ACompleteEntryStoresEveryGroup) {
 }
 
 // An entry with only its technical details and capital cost: those two are
-// stored; the other groups keep their defaults and are not stored; the
-// by-products keep their earlier values, not stored either.
+// stored; the other groups, by-products included, are set to their
+// defaults, not stored and marked not read, and the load names their files.
 TEST(Library, AnEntryWithSomeFilesStoresOnlyThose) {
     test::TempDir dir;
     writeEntry(dir, Facility::Z2IZ, "Alpha", {LibrarySection::TechDet, LibrarySection::CapCost});
@@ -173,7 +199,21 @@ TEST(Library, AnEntryWithSomeFilesStoresOnlyThose) {
     EXPECT_EQ(r.read, (std::vector<LibrarySection>{LibrarySection::TechDet, LibrarySection::CapCost}));
     EXPECT_EQ(r.missing, (std::vector<LibrarySection>{LibrarySection::ConsumCost, LibrarySection::OMCost,
                                                       LibrarySection::DecomCost, LibrarySection::BPCost}));
-    EXPECT_TRUE(p.messages.empty());
+    EXPECT_EQ(p.texts(),
+              std::vector<std::string>{
+                  "The library entry \"Alpha\" (Z2IZ) could not be read whole. These of its data were not read:\r\r"
+                  "Consumables, from \"Alpha_CnCH2GP.dbf\": the file is missing.\r"
+                  "O&M cost, from \"Alpha_OMH2GP.dbf\": the file is missing.\r"
+                  "Decommissioning cost, from \"Alpha_DCH2GP.dbf\": the file is missing.\r"
+                  "By-products, from \"Alpha_BPH2GP.dbf\": the file is missing.\r\r"
+                  "The Z2IZ holds the default values there, and no hydrogen cost is estimated until these data are "
+                  "given.\rRead the entry again once its files are sound, or enter the data on their screens and "
+                  "store them."});
+    for (CaseSection s : {CaseSection::ConsumCost, CaseSection::OMCost, CaseSection::DecomCost, CaseSection::BPCost})
+        EXPECT_TRUE(m->notRead.ofLibraryFile(Facility::Z2IZ, s));
+    EXPECT_FALSE(m->notRead.marked(Facility::Z2IZ, CaseSection::CapCost));
+    EXPECT_EQ(m->notRead.libraryFile(Facility::Z2IZ, CaseSection::OMCost),
+              (LibraryFileNote{"Alpha", "Alpha_OMH2GP.dbf", "the file is missing"}));
     const FacilityStoredFlags& g = m->stored[Facility::Z2IZ];
     EXPECT_TRUE(g.TechDet);
     EXPECT_TRUE(g.CapCost);
@@ -185,15 +225,15 @@ TEST(Library, AnEntryWithSomeFilesStoresOnlyThose) {
     // 5E+7 kg a year x 8 dollars.
     EXPECT_FLOAT_EQ((*m)[Facility::Z2IZ].cap.TotCapCost, 4e8f);
     EXPECT_EQ((*m)[Facility::Z2IZ].consum.NConsum, 0);
-    EXPECT_EQ(m->bp.BPDesc[1], "Steam");
+    EXPECT_EQ(m->bp.NByProd, 0);
 }
 
 // An entry's cash flow written for 3 construction years is not taken into a
 // case of 5: the case keeps its own shares of the years for the whole
 // plant, but takes the entry's electricity share (10 + 10 + 5 = 25 %),
 // which every road spreads over the case's 5 years (25 / 5 = 5 % each), and
-// the load says both once, naming the entry and both numbers of years. The
-// rest of the capital cost is taken. The other kinds have no electricity
+// the load says both once, naming the entry, both numbers of years and the
+// per cents the years hold. The rest of the capital cost is taken. The other kinds have no electricity
 // share: their notice says only what is not taken.
 TEST(Library, ACashFlowOfOtherConstructionYearsIsSaidAndOnlyItsElectricityShareTaken) {
     test::TempDir dir;
@@ -225,11 +265,13 @@ TEST(Library, ACashFlowOfOtherConstructionYearsIsSaidAndOnlyItsElectricityShareT
     AppState st = stateIn(dir);
     const LibraryLoadResult r = LoadLibrary(*m, st, Facility::NPP, "Three", p);
     EXPECT_EQ(r.read, std::vector<LibrarySection>{LibrarySection::CapCost});
-    EXPECT_EQ(p.texts(), std::vector<std::string>{
-                             "The capital cost of library entry \"Three\" (NPP) holds a cash flow of 3 construction "
-                             "years; the case has 5.\r\rIts whole-plant cash flow is not taken: the case keeps its "
-                             "own shares of the construction years.\rIts share of the electricity generating "
-                             "utility, 25 %, is taken and spread over the case's 5 construction years."});
+    // Then the warning naming the entry's other files, which it lacks.
+    ASSERT_EQ(p.texts().size(), 2u);
+    EXPECT_EQ(p.texts()[0],
+              "The capital cost of library entry \"Three\" (NPP) holds a cash flow of 3 construction years; the "
+              "case has 5.\r\rIts whole-plant cash flow is not taken: the case's 5 construction years are spread "
+              "evenly, as the defaults spread them (20, 20, 20, 20 and 20 %).\rIts share of the electricity "
+              "generating utility, 25 %, is taken and spread over the case's 5 construction years.");
     const CapCostData& cap = (*m)[Facility::NPP].cap;
     EXPECT_EQ(cap.CostPctByYear, before.CostPctByYear);
     EXPECT_EQ(cap.CapCostPctUtil[kElec], 25.0f);
@@ -242,17 +284,18 @@ TEST(Library, ACashFlowOfOtherConstructionYearsIsSaidAndOnlyItsElectricityShareT
     p.clear();
     const CapCostData z2izBefore = (*m)[Facility::Z2IZ].cap;
     LoadLibrary(*m, st, Facility::Z2IZ, "Three", p);
-    EXPECT_EQ(p.texts(), std::vector<std::string>{
-                             "The capital cost of library entry \"Three\" (Z2IZ) holds a cash flow of 3 construction "
-                             "years; the case has 5.\r\rIts cash flow is not taken: the case keeps its own shares of "
-                             "the construction years."});
+    ASSERT_EQ(p.texts().size(), 2u);
+    EXPECT_EQ(p.texts()[0],
+              "The capital cost of library entry \"Three\" (Z2IZ) holds a cash flow of 3 construction years; the "
+              "case has 5.\r\rIts cash flow is not taken: the case's 5 construction years are spread evenly, as the "
+              "defaults spread them (20, 20, 20, 20 and 20 %).");
     EXPECT_EQ((*m)[Facility::Z2IZ].cap.CostPctByYear, z2izBefore.CostPctByYear);
 
-    // An entry of the case's own years is taken without a word.
+    // An entry of the case's own years is taken without a word of it.
     p.clear();
     writeEntry(dir, Facility::NPP, "Five", {LibrarySection::CapCost});
     LoadLibrary(*m, st, Facility::NPP, "Five", p);
-    EXPECT_TRUE(p.messages.empty()) << ::testing::PrintToString(p.texts());
+    for (const std::string& text : p.texts()) EXPECT_EQ(text.find("cash flow"), std::string::npos) << text;
     EXPECT_FLOAT_EQ(cap.CostPctByYear[3], 30.0f);
 }
 
@@ -288,7 +331,11 @@ TEST(Library, ADamagedFileIsNotStoredAndNamed) {
     ASSERT_EQ(p.messages.size(), 1u);
     EXPECT_EQ(p.messages[0].title, "Warning message");
     EXPECT_EQ(p.messages[0].text,
-              "These library files could not be read completely:\rGas_CnCH2S.dbf\r\rTheir data are not marked stored.");
+              "The library entry \"Gas\" (H2S) could not be read whole. These of its data were not read:\r\r"
+              "Consumables, from \"Gas_CnCH2S.dbf\": it is cut short or damaged.\r\r"
+              "The H2S holds the default values there, and no hydrogen cost is estimated until these data are "
+              "given.\rRead the entry again once its files are sound, or enter the data on their screens and store "
+              "them.");
 }
 
 // The general-cost library file is named from the NPP's, the Z2IZ's and the
@@ -320,7 +367,8 @@ TEST(Library, TheNPPTakesTheGeneralCostFileOfTheCurrentNames) {
     EXPECT_EQ(LoadLibrary(*m, st, Facility::NPP, "Alpha", p).costGen, FileReadResult::Missing);
     EXPECT_FLOAT_EQ(m->gen.DiscRate, 0.04f);
     EXPECT_FALSE(m->stored.CostGen);
-    EXPECT_TRUE(p.messages.empty());
+    // Said of the entry's missing section files, never of the general-cost file.
+    for (const std::string& text : p.texts()) EXPECT_EQ(text.find("_GCNPP"), std::string::npos) << text;
 }
 
 // "No" to the overwrite question leaves every file byte for byte; the main
@@ -475,7 +523,8 @@ TEST(Library, AnEntryWhoseFileIsALinkLeadingOutIsRefusedAsThatLink) {
         stdfs::create_symlink(elsewhere.file(target), dir.path() + "/DataBase/NPP/A/A_CnCNPP.dbf");
         const auto lists = ListLibraryFolders(dir.path());
         EXPECT_TRUE(lists[selectionIndex(Facility::NPP)].names.empty());
-        EXPECT_EQ(lists[selectionIndex(Facility::NPP)].notListed, 1);
+        ASSERT_EQ(lists[selectionIndex(Facility::NPP)].refused.size(), 1u);
+        EXPECT_EQ(lists[selectionIndex(Facility::NPP)].refused[0].name, "A");
 
         auto m = newCase();
         AppState st = stateIn(dir);
@@ -504,9 +553,11 @@ TEST(Library, AKindFolderLeadingOutsideIsRefused) {
     stdfs::create_directory_symlink(outside.path(), dir.path() + "/DataBase/NPP/Out");
     const auto lists = ListLibraryFolders(dir.path());
     EXPECT_TRUE(lists[selectionIndex(Facility::H2S)].names.empty());
-    EXPECT_EQ(lists[selectionIndex(Facility::H2S)].notListed, 1);
+    ASSERT_EQ(lists[selectionIndex(Facility::H2S)].refused.size(), 1u);
+    EXPECT_EQ(lists[selectionIndex(Facility::H2S)].refused[0].name, "Tank");
     EXPECT_EQ(lists[selectionIndex(Facility::NPP)].names, std::vector<std::string>{"PWR"});
-    EXPECT_EQ(lists[selectionIndex(Facility::NPP)].notListed, 1);
+    ASSERT_EQ(lists[selectionIndex(Facility::NPP)].refused.size(), 1u);
+    EXPECT_EQ(lists[selectionIndex(Facility::NPP)].refused[0].name, "Out");
 
     auto m = newCase();
     AppState st = stateIn(dir);

@@ -169,12 +169,47 @@ TEST(SectionReader, FieldRulesTable) {
         {"-1.7976931348623157E+308", false, false, 0},
     };
     for (const auto& c : ints) {
-        SectionReader r16(c.bytes), r32(c.bytes);
+        const std::string line = std::string(c.bytes) + "\r\n";
+        SectionReader r16(line), r32(line);
         if (c.fits16) EXPECT_EQ(r16.int16(), c.expected) << c.bytes;
         else EXPECT_THROW(r16.int16(), SectionReadError) << c.bytes;
         if (c.fits32) EXPECT_EQ(r32.int32(), c.expected) << c.bytes;
         else EXPECT_THROW(r32.int32(), SectionReadError) << c.bytes;
     }
+}
+
+// Every writer puts a blank after a number and a line end after every line,
+// so a file that ends inside a field was cut short there: a read error, not
+// a shorter figure ("5E" of "5E+07") or an empty field. A file whose only
+// loss is its last line end still reads.
+TEST(SectionReader, AFieldCutOffByTheEndOfTheFileIsAReadError) {
+    struct N { const char* bytes; bool reads; double value; } numbers[] = {
+        {" 5E+07 \r\n", true, 5e7}, {" 5E+07 ", true, 5e7}, {" 5E+07 \r", true, 5e7}, {" 5,", true, 5},
+        {" 5E+07", false, 0}, {" 5E", false, 0}, {" 50", false, 0}, {"   ", false, 0}, {"", false, 0},
+    };
+    for (const N& c : numbers) {
+        SectionReader r(c.bytes), v(c.bytes);
+        if (c.reads) {
+            EXPECT_DOUBLE_EQ(r.real8(), c.value) << c.bytes;
+            EXPECT_DOUBLE_EQ(v.variant().number, c.value) << c.bytes;
+        } else {
+            EXPECT_THROW(r.real8(), SectionReadError) << c.bytes;
+            EXPECT_THROW(v.variant(), SectionReadError) << c.bytes;
+        }
+    }
+    struct T { const char* bytes; bool reads; const char* value; } texts[] = {
+        {"UO2\r\n", true, "UO2"}, {"UO2,", true, "UO2"}, {"\r\n", true, ""},
+        {"UO2", false, ""}, {"  ", false, ""},
+    };
+    for (const T& c : texts) {
+        SectionReader r(c.bytes);
+        if (c.reads) EXPECT_EQ(r.text(), c.value) << c.bytes;
+        else EXPECT_THROW(r.text(), SectionReadError) << c.bytes;
+    }
+    // A line of several fields cut in the blanks between two of them.
+    SectionReader cut(" 0.06          ");
+    EXPECT_DOUBLE_EQ(cut.real8(), 0.06);
+    EXPECT_THROW(cut.real8(), SectionReadError);
 }
 
 // What a writer puts on a line reads back to the value it held.

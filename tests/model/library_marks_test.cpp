@@ -9,6 +9,7 @@
 
 #include <gtest/gtest.h>
 
+#include "common/scripted_prompter.h"
 #include "model/section_marks.h"
 
 namespace ovix {
@@ -105,6 +106,43 @@ TEST(LibraryMarks, AnEntryIsReadInPartWhileAFileItReadsIsMarked) {
     CaseModel m = caseWith({{F::H2S, S::CapCost, true}});
     StoreSection(m, F::H2S, S::CapCost);
     EXPECT_FALSE(LibraryEntryReadInPart(m, F::H2S)) << "stored from its screen";
+}
+
+// The estimate's refusal for data a library file left not read: one
+// message naming, for each ticked facility, the data, the file, the entry
+// and why, the case's general cost once (under the NPP, whose entry reads
+// its file), and how to lift it. A case read's marks and a facility not
+// ticked are no part of it.
+TEST(LibraryMarks, TheRefusalNamesFacilityDataFileAndEntry) {
+    CaseModel m = caseWith({}, {1, 1, 0, 1});
+    m.notRead.markLibraryFile(F::NPP, S::CostGen, {"PWR1000", "PWR1000--_GCNPP.dbf", "it is cut short or damaged"});
+    m.notRead.markLibraryFile(F::NPP, S::OMCost, {"PWR1000", "PWR1000_OMNPP.dbf", "the file is missing"});
+    m.notRead.markLibraryFile(F::Z2IZ, S::TechDet, {"HTSE", "HTSE_TDH2GP.dbf", "it is a FIFO, not a regular file"});
+    m.notRead.markLibraryFile(F::H2S, S::OMCost, {"Gas20MPa", "Gas20MPa_OMH2S.dbf", "the file is missing"});
+    m.notRead.mark(F::H2T, S::DecomCost);
+
+    test::ScriptedPrompter sink;
+    EXPECT_TRUE(RefuseDataNotRead(m, sink));
+    ASSERT_EQ(sink.messages.size(), 1u);
+    EXPECT_EQ(sink.messages[0].title, "Data not read");
+    EXPECT_EQ(sink.messages[0].text,
+              "The hydrogen cost is not estimated: these data were not read from their library files.\r\r"
+              "NPP (library entry \"PWR1000\"): Currency, discount rate and inflation rate, from "
+              "\"PWR1000--_GCNPP.dbf\": it is cut short or damaged.\r"
+              "NPP (library entry \"PWR1000\"): O&M cost, from \"PWR1000_OMNPP.dbf\": the file is missing.\r"
+              "Z2IZ (library entry \"HTSE\"): Technical details, from \"HTSE_TDH2GP.dbf\": it is a FIFO, not a "
+              "regular file.\r\r"
+              "Read the entry again once its files are sound, or enter the data on their screens and store them.");
+
+    // The general cost alone, with only the Z2IZ ticked: still named once.
+    CaseModel z = caseWith({{F::NPP, S::CostGen, true}}, {0, 1, 0, 0});
+    const std::vector<FacilitySection> found = LibraryFilesNotRead(z);
+    ASSERT_EQ(found.size(), 1u);
+    EXPECT_EQ(found[0].section, S::CostGen);
+
+    test::ScriptedPrompter quiet;
+    EXPECT_FALSE(RefuseDataNotRead(caseWith({{F::NPP, S::OMCost, false}}), quiet));
+    EXPECT_TRUE(quiet.messages.empty());
 }
 
 }  // namespace

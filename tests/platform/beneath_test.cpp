@@ -258,6 +258,40 @@ TEST_P(Beneath, ReplaceAndPlainWrite) {
     EXPECT_EQ(fs::replaceBeneath(at("Missing/f.dbf"), "x").fault, Fault::Failed);
 }
 
+// Files written together: all replaced when all can be written; when one
+// cannot (a folder under its name, a link leading out), none is, and no
+// temporary is left, the failed one named by its place in the set.
+TEST_P(Beneath, FilesWrittenTogetherAreReplacedAllOrNone) {
+    const std::string a = root + "/DataBase/NPP/A/";
+    writeBytes(a + "1.dbf", "old 1");
+    writeBytes(a + "2.dbf", "old 2");
+    const fs::SetOutcome done = fs::replaceAllBeneath({{at("A/1.dbf"), "new 1"}, {at("A/2.dbf"), "new 2"},
+                                                       {at("A/3.dbf"), "new 3"}});
+    ASSERT_TRUE(done.ok()) << done.outcome.why;
+    EXPECT_EQ(done.replaced, 3u);
+    EXPECT_EQ(snapshot(a), (std::map<std::string, std::string>{
+                               {a + "1.dbf", "new 1"}, {a + "2.dbf", "new 2"}, {a + "3.dbf", "new 3"}}));
+
+    stdfs::create_directory(a + "4.dbf");
+    link(out + "/victim", "A/5.dbf");
+    struct C {
+        const char* rest;
+        Fault fault;
+    } cases[] = {{"A/4.dbf", Fault::NotAFile}, {"A/5.dbf", Fault::Outside}};
+    for (const C& c : cases) {
+        SCOPED_TRACE(c.rest);
+        const fs::SetOutcome o =
+            fs::replaceAllBeneath({{at("A/1.dbf"), "newer 1"}, {at("A/2.dbf"), "newer 2"}, {at(c.rest), "x"}});
+        EXPECT_EQ(o.outcome.fault, c.fault);
+        EXPECT_EQ(o.failedAt, 2u);
+        EXPECT_EQ(o.replaced, 0u);
+        EXPECT_EQ(readBytes(a + "1.dbf"), "new 1");
+        EXPECT_EQ(readBytes(a + "2.dbf"), "new 2");
+        EXPECT_EQ(entriesOf(a), (std::vector<std::string>{"1.dbf", "2.dbf", "3.dbf", "4.dbf", "5.dbf"}));
+        EXPECT_EQ(readBytes(out + "/victim"), "keep");
+    }
+}
+
 // Copy onto a longer file cuts it; removal of a missing file is no fault; a
 // folder is removed with everything in it, links as the names they are.
 TEST_P(Beneath, CopyAndRemove) {

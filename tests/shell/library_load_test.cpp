@@ -5,6 +5,7 @@
 // keeps its electricity share; and "Update ... Database" writes the page as
 // an estimate would take it, periods included.
 
+#include <sys/resource.h>
 #include <sys/stat.h>
 
 #include <filesystem>
@@ -25,11 +26,16 @@ constexpr int kNppElecShareRow = 8;
 const std::vector<std::string> kNppAndZ2izCompleted{"Nuclear Power Plant seamless completed",
                                                     "Z2IZ seamless completed"};
 
-std::string notStored(const std::string& group, const std::string& facility) {
-    return "You have not stored " + group + " details for " + facility +
-           " after modifying.\r\rPlease store the data.\r\r"
-           "To verify modifications and store these details user can quickely go to respective page by\r"
-           "clicking 'Go to' from pull down menu followed by relevant catagory of detail.";
+constexpr const char* kHowToGive =
+    "Read the entry again once its files are sound, or enter the data on their screens and store them.";
+
+// The estimate's refusal naming the data its library files did not give,
+// one line each: "NPP (library entry "PWR1000"): O&M cost, from
+// "PWR1000_OMNPP.dbf": the file is missing."
+std::string notReadRefusal(const std::vector<std::string>& lines) {
+    std::string text = "The hydrogen cost is not estimated: these data were not read from their library files.\r\r";
+    for (const std::string& line : lines) text += line + "\r";
+    return text + "\r" + kHowToGive;
 }
 
 // The items of a section file, one per blank-separated field, line by line.
@@ -141,16 +147,25 @@ TEST_F(LibraryLoadTest, FilesNotReadStopTheEstimateUntilTheEntryIsReadSoundly) {
     makeFolder(libraryFile("Z2IZ", "HTSE", "_CCH2GP.dbf"));
     const std::vector<std::string> said = newCaseFromTheLibrary();
     ASSERT_EQ(said.size(), 2u) << ::testing::PrintToString(said);
-    for (const char* file : {"PWR1000_FCFE.dbf", "PWR1000_OMNPP.dbf"})
-        EXPECT_NE(said[0].find(file), std::string::npos) << file;
-    EXPECT_NE(said[1].find("HTSE_CCH2GP.dbf"), std::string::npos);
-    EXPECT_NE(said[1].find("Their data are not marked stored."), std::string::npos);
+    EXPECT_EQ(said[0],
+              "The library entry \"PWR1000\" (NPP) could not be read whole. These of its data were not read:\r\r"
+              "Front end fuel cost, from \"PWR1000_FCFE.dbf\": it is a FIFO, not a regular file.\r"
+              "O&M cost, from \"PWR1000_OMNPP.dbf\": it is cut short or damaged.\r\r"
+              "The NPP holds the default values there, and no hydrogen cost is estimated until these data are "
+              "given.\r" + std::string(kHowToGive));
+    EXPECT_NE(said[1].find("Capital cost, from \"HTSE_CCH2GP.dbf\": it is a folder, not a regular file."),
+              std::string::npos);
 
     // Twice: an estimate's capture of the page stores nothing of them.
     for (int i = 0; i < 2; ++i) {
-        EXPECT_EQ(estimate(), (std::vector<std::string>{notStored("Front end fuel cost", "NPP"),
-                                                        notStored("O&M cost", "NPP"),
-                                                        notStored("Capital cost", "Z2IZ")}));
+        EXPECT_EQ(estimate(),
+                  std::vector<std::string>{notReadRefusal(
+                      {"NPP (library entry \"PWR1000\"): Front end fuel cost, from \"PWR1000_FCFE.dbf\": it is a "
+                       "FIFO, not a regular file.",
+                       "NPP (library entry \"PWR1000\"): O&M cost, from \"PWR1000_OMNPP.dbf\": it is cut short or "
+                       "damaged.",
+                       "Z2IZ (library entry \"HTSE\"): Capital cost, from \"HTSE_CCH2GP.dbf\": it is a folder, not a "
+                       "regular file."})});
         EXPECT_FALSE(resultsShown());
         EXPECT_FALSE(anEngineRan());
     }
@@ -172,18 +187,26 @@ TEST_F(LibraryLoadTest, FilesNotReadStopTheEstimateUntilTheEntryIsReadSoundly) {
 // group and facility, and no engine runs. The general-cost file leaves the
 // case's rates as they were.
 TEST_F(LibraryLoadTest, FilesOfGroupsNoFlagCoversAreNamedToo) {
+    const auto cut = [](const char* entry, const char* data, const char* file) {
+        return notReadRefusal({std::string(entry) + ": " + data + ", from \"" + file +
+                               "\": it is cut short or damaged."});
+    };
     struct C {
         const char* what;
         std::string file;
         std::string said;
     } cases[] = {
-        {"the fuel back end", libraryFile("NPP", "PWR1000", "_FCBE.dbf"), notStored("Back end fuel cost", "NPP")},
-        {"the by-products", libraryFile("Z2IZ", "HTSE", "_BPH2GP.dbf"), notStored("By-products", "Z2IZ")},
-        {"the consumables", libraryFile("Z2IZ", "HTSE", "_CnCH2GP.dbf"), notStored("Consumables", "Z2IZ")},
+        {"the fuel back end", libraryFile("NPP", "PWR1000", "_FCBE.dbf"),
+         cut("NPP (library entry \"PWR1000\")", "Back end fuel cost", "PWR1000_FCBE.dbf")},
+        {"the by-products", libraryFile("Z2IZ", "HTSE", "_BPH2GP.dbf"),
+         cut("Z2IZ (library entry \"HTSE\")", "By-products", "HTSE_BPH2GP.dbf")},
+        {"the consumables", libraryFile("Z2IZ", "HTSE", "_CnCH2GP.dbf"),
+         cut("Z2IZ (library entry \"HTSE\")", "Consumables", "HTSE_CnCH2GP.dbf")},
         // Read with the NPP, named from the NPP's name alone (the Z2IZ is
-        // read after it): a section of the case, every ticked facility's.
+        // read after it): a section of the case, named once.
         {"the general cost", program.path() + "/DataBase/PWR1000--_GCNPP.dbf",
-         notStored("Currency, discount rate and inflation rate", "NPP")},
+         cut("NPP (library entry \"PWR1000\")", "Currency, discount rate and inflation rate",
+             "PWR1000--_GCNPP.dbf")},
     };
     for (const C& c : cases) {
         SCOPED_TRACE(c.what);
@@ -195,15 +218,10 @@ TEST_F(LibraryLoadTest, FilesOfGroupsNoFlagCoversAreNamedToo) {
         tick(Facility::Z2IZ);
         loadShippedEntry(Facility::NPP);
         loadShippedEntry(Facility::Z2IZ);
-        const std::vector<std::string> said = estimate();
-        ASSERT_FALSE(said.empty());
-        EXPECT_EQ(said.front(), c.said);
+        EXPECT_EQ(estimate(), std::vector<std::string>{c.said});
         if (std::string(c.what) == "the general cost") {
-            EXPECT_EQ(said.back(), notStored("Currency, discount rate and inflation rate", "Z2IZ"));
             EXPECT_EQ(model().gen.InflRate, rates.InflRate);
             EXPECT_EQ(model().gen.DiscRate, rates.DiscRate);
-        } else {
-            EXPECT_EQ(said.size(), 1u) << ::testing::PrintToString(said);
         }
         EXPECT_FALSE(resultsShown());
         EXPECT_FALSE(anEngineRan());
@@ -227,7 +245,7 @@ TEST_F(LibraryLoadTest, StoringTheScreenGivesTheGroup) {
     settle();
     ASSERT_EQ(prompter->messages.size(), 1u) << ::testing::PrintToString(prompter->texts());
     EXPECT_EQ(prompter->messages[0].text,
-              "A library file of this case could not be read completely.\r\rIf the case is stored in\r" + file +
+              "A library file of this case was not read.\r\rIf the case is stored in\r" + file +
                   "\rthe values shown for By-products details for Z2IZ and for every other section whose library "
                   "file was not read, which are not the library entry's, are stored as the case's.\r\r"
                   "Do you want to store the case in this file?");
@@ -308,9 +326,9 @@ TEST_F(LibraryLoadTest, AnEntryOfOtherConstructionYearsKeepsItsElectricityShare)
     EXPECT_EQ(prompter->texts(),
               std::vector<std::string>{
                   "The capital cost of library entry \"Three\" (NPP) holds a cash flow of 3 construction years; the "
-                  "case has 5.\r\rIts whole-plant cash flow is not taken: the case keeps its own shares of the "
-                  "construction years.\rIts share of the electricity generating utility, 30 %, is taken and spread "
-                  "over the case's 5 construction years."});
+                  "case has 5.\r\rIts whole-plant cash flow is not taken: the case's 5 construction years are "
+                  "spread evenly, as the defaults spread them (20, 20, 20, 20 and 20 %).\rIts share of the "
+                  "electricity generating utility, 30 %, is taken and spread over the case's 5 construction years."});
     EXPECT_EQ(cell(Facility::NPP, kNppElecShareRow), "30");
 
     const std::vector<std::string> said = estimate();
@@ -344,6 +362,309 @@ TEST_F(LibraryLoadTest, AnEntryOfOtherConstructionYearsKeepsItsElectricityShare)
         EXPECT_EQ(std::stod(framed[0][static_cast<std::size_t>(y)]), 20) << "year " << y + 1;
         EXPECT_EQ(std::stod(framed[1][static_cast<std::size_t>(y)]), 6) << "year " << y + 1;
     }
+}
+
+// Every section file of the four shipped entries, deleted in turn, and a
+// few cut inside their last figure or in the blanks before a field: the
+// load names the file, and the estimate names the facility, the data and
+// the file before any engine runs, showing nothing. The entries read whole
+// estimate first, so each refusal is the file's alone.
+TEST_F(LibraryLoadTest, EveryFileMissingOrCutKeepsTheEstimateFromRunning) {
+    struct Entry {
+        Facility f;
+        const char* kind;
+        const char* name;
+    };
+    const Entry npp{Facility::NPP, "NPP", "PWR1000"}, z2iz{Facility::Z2IZ, "Z2IZ", "HTSE"},
+        h2s{Facility::H2S, "H2S", "Gas20MPa"}, h2t{Facility::H2T, "H2T", "Pipeline100km"};
+    struct C {
+        Entry e;
+        const char* suffix;
+        const char* data;
+        std::size_t cutAt;  // 0: the file deleted
+    } cases[] = {
+        {npp, "_TDNPP.dbf", "Technical details", 0},
+        {npp, "_CCNPP.dbf", "Capital cost", 0},
+        {npp, "_FCFE.dbf", "Front end fuel cost", 0},
+        {npp, "_FCBE.dbf", "Back end fuel cost", 0},
+        {npp, "_CnCNPP.dbf", "Consumables", 0},
+        {npp, "_OMNPP.dbf", "O&M cost", 0},
+        {npp, "_DCNPP.dbf", "Decommissioning cost", 0},
+        {z2iz, "_TDH2GP.dbf", "Technical details", 0},
+        {z2iz, "_CCH2GP.dbf", "Capital cost", 0},
+        {z2iz, "_CnCH2GP.dbf", "Consumables", 0},
+        {z2iz, "_OMH2GP.dbf", "O&M cost", 0},
+        {z2iz, "_DCH2GP.dbf", "Decommissioning cost", 0},
+        {z2iz, "_BPH2GP.dbf", "By-products", 0},
+        {h2s, "_TDH2S.dbf", "Technical details", 0},
+        {h2s, "_CCH2S.dbf", "Capital cost", 0},
+        {h2s, "_CnCH2S.dbf", "Consumables", 0},
+        {h2s, "_OMH2S.dbf", "O&M cost", 0},
+        {h2s, "_DCH2S.dbf", "Decommissioning cost", 0},
+        {h2t, "_TDH2T.dbf", "Technical details", 0},
+        {h2t, "_CCH2T.dbf", "Capital cost", 0},
+        {h2t, "_CnCH2T.dbf", "Consumables", 0},
+        {h2t, "_OMH2T.dbf", "O&M cost", 0},
+        {h2t, "_DCH2T.dbf", "Decommissioning cost", 0},
+        // 86 bytes ending " 5E+07 \r\n": 80 leave "5E" of the rated production.
+        {z2iz, "_TDH2GP.dbf", "Technical details", 80},
+        // 40 bytes ending " 500 \r\n": 35 leave "5" of the 500.
+        {npp, "_FCBE.dbf", "Back end fuel cost", 35},
+        // The blank before a field of its own line (" 4", ahead of "MH 1FT 1").
+        {npp, "_FCFE.dbf", "Front end fuel cost", 260},
+        // After " 8 \r\n", the blank before the count of construction years.
+        {z2iz, "_CCH2GP.dbf", "Capital cost", 30},
+    };
+    const auto loadAll = [this] {
+        newCase();
+        for (Facility f : kAllFacilities) tick(f);
+        for (Facility f : kAllFacilities) loadShippedEntry(f);
+    };
+    loadAll();
+    ASSERT_TRUE(prompter->texts().empty()) << ::testing::PrintToString(prompter->texts());
+    const std::vector<std::string> whole = estimate();
+    ASSERT_FALSE(whole.empty());
+    ASSERT_EQ(whole.front(), "Nuclear Power Plant seamless completed");
+    ASSERT_TRUE(resultsShown());
+    goBack();
+
+    for (const C& c : cases) {
+        const std::string file = std::string(c.e.name) + c.suffix;
+        SCOPED_TRACE(file + " cut at " + std::to_string(c.cutAt));
+        const std::string path = libraryFile(c.e.kind, c.e.name, c.suffix);
+        const std::string kept = readBytes(path);
+        if (c.cutAt == 0) {
+            stdfs::remove(path);
+        } else {
+            ASSERT_LT(c.cutAt, kept.size());
+            writeBytes(path, kept.substr(0, c.cutAt));
+        }
+        for (Facility f : kAllFacilities) stdfs::remove(program.file("out_" + std::string(tag(f)) + ".txt"));
+        loadAll();
+        const std::string why = c.cutAt == 0 ? "the file is missing" : "it is cut short or damaged";
+        const std::string line = std::string(c.data) + ", from \"" + file + "\": " + why + ".";
+        const std::vector<std::string> said = prompter->texts();
+        EXPECT_EQ(said.size(), 1u) << ::testing::PrintToString(said);
+        const std::string load = said.empty() ? std::string() : said.front();
+        EXPECT_NE(load.find("\r\r" + line + "\r"), std::string::npos) << load;
+
+        EXPECT_EQ(estimate(), std::vector<std::string>{notReadRefusal(
+                                  {std::string(c.e.kind) + " (library entry \"" + c.e.name + "\"): " + line})});
+        EXPECT_FALSE(resultsShown());
+        EXPECT_FALSE(anEngineRan());
+        goBack();
+        writeBytes(path, kept);
+    }
+}
+
+// The general-cost file is the case's as much as the entry's: missing, the
+// rates stay as they were and the estimate runs, without a word at the load.
+TEST_F(LibraryLoadTest, AMissingGeneralCostFileLeavesTheRatesAsTheyWere) {
+    stdfs::remove(program.path() + "/DataBase/PWR1000--_GCNPP.dbf");
+    newCase();
+    const GeneralFinance rates = model().gen;
+    tick(Facility::NPP);
+    loadShippedEntry(Facility::NPP);
+    EXPECT_TRUE(prompter->messages.empty()) << ::testing::PrintToString(prompter->texts());
+    EXPECT_EQ(model().gen, rates);
+    const std::vector<std::string> said = estimate();
+    ASSERT_FALSE(said.empty());
+    EXPECT_EQ(said.front(), "Nuclear Power Plant seamless completed");
+}
+
+// A second click on the loaded entry while its file is still cut short
+// says so and keeps what the user typed; once the file is sound, the click
+// asks before the typed figures go, No keeping them and Yes reading the
+// entry whole.
+TEST_F(LibraryLoadTest, ASecondClickKeepsWhatTheUserTyped) {
+    const std::string path = libraryFile("NPP", "PWR1000", "_FCBE.dbf");
+    const std::string kept = readBytes(path);
+    writeBytes(path, kept.substr(0, 35));  // " 500 " cut to " 5"
+    newCase();
+    tick(Facility::NPP);
+    loadShippedEntry(Facility::NPP);
+    ASSERT_EQ(prompter->messages.size(), 1u);
+    typeIntoCell(Facility::NPP, 1, "2000");
+    typeIntoCell(Facility::NPP, kNppElecShareRow, "30");
+
+    prompter->clear();
+    clickEntry("LstNPPList", "PWR1000");
+    EXPECT_EQ(prompter->texts(),
+              std::vector<std::string>{"The library entry \"PWR1000\" (NPP) still cannot be read whole:\r\r"
+                                       "Back end fuel cost, from \"PWR1000_FCBE.dbf\": it is cut short or damaged."
+                                       "\r\rThe case is left as it is.\r" + std::string(kHowToGive)});
+    EXPECT_EQ(cell(Facility::NPP, 1), "2000");
+    EXPECT_EQ(cell(Facility::NPP, kNppElecShareRow), "30");
+    EXPECT_EQ(model().techNPP.ThermalPower, 2000.0f);
+    EXPECT_TRUE(model().notRead.ofLibraryFile(Facility::NPP, CaseSection::FuelCostBE));
+
+    writeBytes(path, kept);
+    for (MsgAnswer answer : {MsgAnswer::No, MsgAnswer::Yes}) {
+        prompter->clear();
+        prompter->queueAnswer(answer);
+        clickEntry("LstNPPList", "PWR1000");
+        ASSERT_EQ(prompter->messages.size(), 1u) << ::testing::PrintToString(prompter->texts());
+        EXPECT_EQ(prompter->messages[0].buttons, MsgButtons::YesNo);
+        EXPECT_EQ(prompter->messages[0].defaultButton, MsgAnswer::No);
+        EXPECT_EQ(prompter->messages[0].text,
+                  "A file of library entry \"PWR1000\" (NPP) that could not be read now reads.\r\rReading the "
+                  "entry again replaces the NPP's data with the entry's: what was changed in them since the entry "
+                  "was read is lost.\r\rDo you want to read the entry again?");
+    }
+    // PWR1000_TDNPP.dbf: 3000 MWth; its capital file: an electricity share of 25 %.
+    EXPECT_EQ(cell(Facility::NPP, 1), "3000");
+    EXPECT_EQ(cell(Facility::NPP, kNppElecShareRow), "25");
+    EXPECT_FALSE(model().notRead.any());
+    const std::vector<std::string> said = estimate();
+    ASSERT_FALSE(said.empty());
+    EXPECT_EQ(said.front(), "Nuclear Power Plant seamless completed");
+}
+
+// Construction 3 typed and left with Enter, then an entry written at 3
+// years read: the load takes the period the page shows, so the entry's
+// cash flow is taken without a notice, and the estimate is the one of a
+// case that was at 3 years before the load (captured by an estimate).
+TEST_F(LibraryLoadTest, ALoadTakesThePeriodThePageShows) {
+    newCase();
+    tick(Facility::NPP);
+    loadShippedEntry(Facility::NPP);
+    enterInto("TxtTPConst", "3");
+    find<QRadioButton>("OptDb_NPP_1")->click();
+    enterInto("TxtNPPNew", "Three");
+    find<QPushButton>("CmdUPNPP")->click();
+    settle();
+    goBack();
+
+    const auto estimateFromThree = [this](bool capturedBefore) {
+        newCase();
+        tick(Facility::NPP);
+        if (capturedBefore) {
+            loadShippedEntry(Facility::NPP);
+            enterInto("TxtTPConst", "3");
+            estimate();
+        } else {
+            enterInto("TxtTPConst", "3");
+            useLibrary("NPP", 0);
+        }
+        prompter->clear();
+        clickEntry("LstNPPList", "Three");
+        EXPECT_TRUE(prompter->messages.empty()) << ::testing::PrintToString(prompter->texts());
+        EXPECT_EQ(model().schedule.ConstPeriod, 3);
+        const std::vector<std::string> said = estimate();
+        EXPECT_FALSE(said.empty());
+        if (!said.empty()) EXPECT_EQ(said.front(), "Nuclear Power Plant seamless completed");
+        const RunResults results = model().results;
+        goBack();
+        return results;
+    };
+    const RunResults typed = estimateFromThree(false);
+    EXPECT_EQ(typed, estimateFromThree(true));
+}
+
+// "Update NPP Database" under a file-size limit: one message naming the
+// file and why, no file of the entry replaced or made (each is written
+// whole before any is put in place), and an entry left empty is refused
+// on a load, naming every file.
+TEST_F(LibraryLoadTest, AFailedUpdateSaysSoOnceAndItsEntryIsRefused) {
+    newCase();
+    tick(Facility::NPP);
+    loadShippedEntry(Facility::NPP);
+    typeIntoCell(Facility::NPP, 1, "2900");
+    const std::string folder = program.path() + "/DataBase/NPP/PWR1000";
+    std::vector<std::string> before;
+    for (const char* suffix : {"_TDNPP.dbf", "_CCNPP.dbf", "_FCFE.dbf", "_FCBE.dbf", "_CnCNPP.dbf", "_OMNPP.dbf",
+                               "_DCNPP.dbf"})
+        before.push_back(readBytes(libraryFile("NPP", "PWR1000", suffix)));
+
+    const auto updateUnderLimit = [this](int questions) {
+        prompter->clear();
+        for (int i = 0; i < questions; ++i) prompter->queueAnswer(MsgAnswer::Yes);
+        // 200 bytes: the technical details (156 bytes shipped) fit, the
+        // capital cost (336) does not.
+        rlimit old{};
+        ASSERT_EQ(::getrlimit(RLIMIT_FSIZE, &old), 0);
+        rlimit small = old;
+        small.rlim_cur = 200;
+        ASSERT_EQ(::setrlimit(RLIMIT_FSIZE, &small), 0);
+        find<QPushButton>("CmdUPNPP")->click();
+        settle();
+        ASSERT_EQ(::setrlimit(RLIMIT_FSIZE, &old), 0);
+    };
+    updateUnderLimit(7);
+    ASSERT_EQ(prompter->messages.size(), 8u) << ::testing::PrintToString(prompter->texts());
+    EXPECT_EQ(prompter->messages[7].text, "The library entry \"PWR1000\" (NPP) could not be written:\r" + folder +
+                                              "/PWR1000_CCNPP.dbf\rFile too large\r\rNone of the entry's files was "
+                                              "changed.");
+    std::size_t k = 0;
+    for (const char* suffix : {"_TDNPP.dbf", "_CCNPP.dbf", "_FCFE.dbf", "_FCBE.dbf", "_CnCNPP.dbf", "_OMNPP.dbf",
+                               "_DCNPP.dbf"})
+        EXPECT_EQ(readBytes(libraryFile("NPP", "PWR1000", suffix)), before[k++]) << suffix;
+    EXPECT_EQ(std::distance(stdfs::directory_iterator(folder), stdfs::directory_iterator()), 7);
+
+    find<QRadioButton>("OptDb_NPP_1")->click();
+    enterInto("TxtNPPNew", "Limited");
+    updateUnderLimit(0);
+    ASSERT_EQ(prompter->messages.size(), 1u) << ::testing::PrintToString(prompter->texts());
+    EXPECT_NE(prompter->messages[0].text.find("Limited_CCNPP.dbf\rFile too large"), std::string::npos);
+    EXPECT_TRUE(stdfs::is_empty(program.path() + "/DataBase/NPP/Limited"));
+    goBack();
+
+    newCase();
+    tick(Facility::NPP);
+    useLibrary("NPP", 0);
+    prompter->clear();
+    clickEntry("LstNPPList", "Limited");
+    std::vector<std::string> lines;
+    for (const char* s : {"Technical details, from \"Limited_TDNPP.dbf\"", "Capital cost, from \"Limited_CCNPP.dbf\"",
+                          "Front end fuel cost, from \"Limited_FCFE.dbf\"",
+                          "Back end fuel cost, from \"Limited_FCBE.dbf\"", "Consumables, from \"Limited_CnCNPP.dbf\"",
+                          "O&M cost, from \"Limited_OMNPP.dbf\"", "Decommissioning cost, from \"Limited_DCNPP.dbf\""})
+        lines.push_back(std::string(s) + ": the file is missing.");
+    std::string load = "The library entry \"Limited\" (NPP) could not be read whole. These of its data were not read:\r\r";
+    for (const std::string& line : lines) load += line + "\r";
+    EXPECT_EQ(prompter->texts(), std::vector<std::string>{load + "\rThe NPP holds the default values there, and no "
+                                                                 "hydrogen cost is estimated until these data are "
+                                                                 "given.\r" + kHowToGive});
+    for (std::string& line : lines) line = "NPP (library entry \"Limited\"): " + line;
+    EXPECT_EQ(estimate(), std::vector<std::string>{notReadRefusal(lines)});
+    EXPECT_FALSE(anEngineRan());
+}
+
+// 26 entry folders of the NPP and one whose name no entry may have: the
+// list shows the first 25 by name and says, once, which it leaves out,
+// the shipped PWR1000 among them; a 26th new entry is refused, nothing
+// written.
+TEST_F(LibraryLoadTest, AFullListSaysWhatItLeavesOutAndTakesNoNewEntry) {
+    const std::string kind = program.path() + "/DataBase/NPP/";
+    for (int i = 1; i <= 25; ++i) stdfs::create_directory(kind + "E" + (i < 10 ? "0" : "") + std::to_string(i));
+    stdfs::create_directory(kind + "a,b");
+    newCase();
+    tick(Facility::NPP);
+    useLibrary("NPP", 0);
+    EXPECT_EQ(find<QListWidget>("LstNPPList")->count(), 25);
+    ASSERT_EQ(prompter->messages.size(), 1u) << ::testing::PrintToString(prompter->texts());
+    EXPECT_EQ(prompter->messages[0].title, "Library list");
+    EXPECT_EQ(prompter->messages[0].text,
+              "The list of NPP library entries does not show every folder of\r" + program.path() +
+                  "/DataBase/NPP\r\rIt shows 25 entries, as many as it holds. These entries are not shown:\r"
+                  "PWR1000\r\rThese folders cannot be library entries:\r"
+                  "\"a,b\": A library name may not contain a comma.\r\r"
+                  "To read an entry that is not shown, move or rename other folders of the kind.");
+    // Filled again on the next visit, the list says nothing new.
+    menu("mnuTS");
+    model().stored.Chronology = true;
+    prompter->clear();
+    menu("mnuMainPage");
+    EXPECT_TRUE(prompter->messages.empty()) << ::testing::PrintToString(prompter->texts());
+
+    find<QRadioButton>("OptDb_NPP_1")->click();
+    enterInto("TxtNPPNew", "Extra");
+    prompter->clear();
+    find<QPushButton>("CmdUPNPP")->click();
+    settle();
+    ASSERT_EQ(prompter->messages.size(), 1u) << ::testing::PrintToString(prompter->texts());
+    EXPECT_EQ(prompter->messages[0].title, "Library full");
+    EXPECT_FALSE(stdfs::exists(kind + "Extra"));
 }
 
 }  // namespace

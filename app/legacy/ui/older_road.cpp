@@ -140,6 +140,8 @@ void ExecuteExternalModules(const OlderRoadContext& ctx) {
     AppState& st = ctx.state;
     Prompter& p = ctx.prompter;
 
+    // As for the estimate: data a library file never gave are said first.
+    if (RefuseDataNotRead(m, p)) return;
     st.NotStoredAbort = false;
     for (Facility f : {Facility::NPP, Facility::Z2IZ, Facility::H2T}) CheckStored(m, f, p, st);
     // A storage that takes part goes into the hydrogen program's input as
