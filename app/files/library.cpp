@@ -411,8 +411,8 @@ bool CreateLibraryEntryFolder(const std::string& programFolder, Facility kind, c
         static_cast<int>(ListLibraryKind(programFolder, kind).names.size()) >= kMaxLibraryEntries) {
         const std::string t(tag(kind));
         p.message("The library entry \"" + name + "\" (" + t + ") cannot be created: the " + t +
-                      " library already holds " + std::to_string(kMaxLibraryEntries) +
-                      " entries, as many as its list shows.\r\rNothing was written. To make room, move or "
+                      " library already holds the " + std::to_string(kMaxLibraryEntries) +
+                      " entries its list can show.\r\rNothing was written. To make room, move or "
                       "remove an entry folder of\r" + libraryKindFolder(programFolder, kind),
                   MsgIcon::Warning, "Library full");
         return false;

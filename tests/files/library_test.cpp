@@ -135,8 +135,8 @@ TEST(Library, ListingKeepsAtMostTwentyFiveEntries) {
     ASSERT_EQ(p.messages.size(), 1u);
     EXPECT_EQ(p.messages[0].title, "Library full");
     EXPECT_EQ(p.messages[0].text,
-              "The library entry \"New\" (Z2IZ) cannot be created: the Z2IZ library already holds 25 entries, as "
-              "many as its list shows.\r\rNothing was written. To make room, move or remove an entry folder of\r" +
+              "The library entry \"New\" (Z2IZ) cannot be created: the Z2IZ library already holds the 25 entries "
+              "its list can show.\r\rNothing was written. To make room, move or remove an entry folder of\r" +
                   dir.path() + "/DataBase/Z2IZ");
     // Another kind has room.
     EXPECT_TRUE(CreateLibraryEntryFolder(dir.path(), Facility::NPP, "New", p));
