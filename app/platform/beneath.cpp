@@ -594,16 +594,21 @@ Outcome freshAt(const Spot& s, const std::string& shown, const Fill& fill) {
 
 enum class Put { Replace, Fresh };
 
-// The file the place names, links staying beneath followed, gets a new file
-// with the bytes. Only a regular file is replaced; nothing under the name
-// is opened, so a FIFO or device there cannot hold the write or be acted on.
+// The spot of the file the place names, links staying beneath followed,
+// when a new file may be put there: nothing stands under the name, or a
+// regular file this user may replace. Nothing under the name is opened, so
+// a FIFO or device there cannot hold the write or be acted on.
+Outcome findReplaceable(const Place& p, Base& b, Spot& s) {
+    if (Outcome o = find(p, LastLink::Follow, b, s); !o.ok()) return o;
+    if (s.name.empty() || (s.exists && !S_ISREG(s.st.st_mode))) return notAFile(b.file);
+    return mayReplace(s, b.file);
+}
+
+// The file the place names gets a new file with the bytes.
 Outcome putNewFile(const Place& p, std::string_view bytes, Put put, Sync sync) {
     Base b;
     Spot s;
-    const Outcome found = find(p, LastLink::Follow, b, s);
-    if (!found.ok()) return found;
-    if (s.name.empty() || (s.exists && !S_ISREG(s.st.st_mode))) return notAFile(b.file);
-    if (Outcome o = mayReplace(s, b.file); !o.ok()) return o;
+    if (Outcome o = findReplaceable(p, b, s); !o.ok()) return o;
     failWritesBeyondTheFileSizeLimit();
     const Fill fill = [&](int fd) { return writeAll(fd, bytes); };
     if (put == Put::Fresh) return freshAt(s, b.file, fill);
@@ -687,9 +692,7 @@ SetOutcome replaceAllBeneath(const std::vector<FileBytes>& files) {
         };
         Base b;
         Spot s;
-        if (Outcome o = find(files[i].place, LastLink::Follow, b, s); !o.ok()) return fail(o);
-        if (s.name.empty() || (s.exists && !S_ISREG(s.st.st_mode))) return fail(notAFile(b.file));
-        if (Outcome o = mayReplace(s, b.file); !o.ok()) return fail(o);
+        if (Outcome o = findReplaceable(files[i].place, b, s); !o.ok()) return fail(o);
         const std::string_view bytes = files[i].bytes;
         std::string tmp;
         if (Outcome o = stageAt(s, s.exists ? &s.st : nullptr, [&](int fd) { return writeAll(fd, bytes); },
