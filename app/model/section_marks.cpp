@@ -51,8 +51,6 @@ std::vector<CaseSection> LibraryEntrySectionsNotRead(const CaseModel& m, Facilit
     return found;
 }
 
-bool LibraryEntryReadInPart(const CaseModel& m, Facility kind) { return !LibraryEntrySectionsNotRead(m, kind).empty(); }
-
 std::optional<FacilitySection> FirstNotReadSectionOfTheCase(const CaseModel& m) {
     for (CaseSection s : kCaseSectionsInFileOrder)
         if (isCaseWide(s) && m.notRead.marked(Facility::NPP, s)) return FacilitySection{Facility::NPP, s};

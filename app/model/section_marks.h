@@ -49,9 +49,6 @@ std::vector<CaseSection> NotReadSectionsToName(const CaseModel& m, Facility f);
 // whose library file it reads, marked as a library file's.
 std::vector<CaseSection> LibraryEntrySectionsNotRead(const CaseModel& m, Facility kind);
 
-// Whether LibraryEntrySectionsNotRead finds any.
-bool LibraryEntryReadInPart(const CaseModel& m, Facility kind);
-
 // A section of one facility; a case-wide section is asked for under any.
 struct FacilitySection {
     Facility facility = Facility::NPP;

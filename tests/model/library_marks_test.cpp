@@ -94,18 +94,18 @@ TEST(LibraryMarks, AStoreAsksOnlyAboutWhatItWrites) {
 // reads was left not read: its own sections, and for the NPP the general
 // cost.
 TEST(LibraryMarks, AnEntryIsReadInPartWhileAFileItReadsIsMarked) {
-    EXPECT_FALSE(LibraryEntryReadInPart(caseWith({}), F::NPP));
-    EXPECT_TRUE(LibraryEntryReadInPart(caseWith({{F::NPP, S::FuelCostBE, true}}), F::NPP));
-    EXPECT_TRUE(LibraryEntryReadInPart(caseWith({{F::NPP, S::CostGen, true}}), F::NPP));
-    EXPECT_FALSE(LibraryEntryReadInPart(caseWith({{F::NPP, S::CostGen, true}}), F::Z2IZ));
-    EXPECT_FALSE(LibraryEntryReadInPart(caseWith({{F::NPP, S::OMCost, true}}), F::Z2IZ));
-    EXPECT_TRUE(LibraryEntryReadInPart(caseWith({{F::Z2IZ, S::BPCost, true}}), F::Z2IZ));
+    EXPECT_TRUE(LibraryEntrySectionsNotRead(caseWith({}), F::NPP).empty());
+    EXPECT_FALSE(LibraryEntrySectionsNotRead(caseWith({{F::NPP, S::FuelCostBE, true}}), F::NPP).empty());
+    EXPECT_FALSE(LibraryEntrySectionsNotRead(caseWith({{F::NPP, S::CostGen, true}}), F::NPP).empty());
+    EXPECT_TRUE(LibraryEntrySectionsNotRead(caseWith({{F::NPP, S::CostGen, true}}), F::Z2IZ).empty());
+    EXPECT_TRUE(LibraryEntrySectionsNotRead(caseWith({{F::NPP, S::OMCost, true}}), F::Z2IZ).empty());
+    EXPECT_FALSE(LibraryEntrySectionsNotRead(caseWith({{F::Z2IZ, S::BPCost, true}}), F::Z2IZ).empty());
     // A case read's marks are no entry's.
-    EXPECT_FALSE(LibraryEntryReadInPart(caseWith({{F::NPP, S::OMCost, false}}), F::NPP));
+    EXPECT_TRUE(LibraryEntrySectionsNotRead(caseWith({{F::NPP, S::OMCost, false}}), F::NPP).empty());
 
     CaseModel m = caseWith({{F::H2S, S::CapCost, true}});
     StoreSection(m, F::H2S, S::CapCost);
-    EXPECT_FALSE(LibraryEntryReadInPart(m, F::H2S)) << "stored from its screen";
+    EXPECT_TRUE(LibraryEntrySectionsNotRead(m, F::H2S).empty()) << "stored from its screen";
 }
 
 // The estimate's refusal for data a library file left not read: one
