@@ -27,6 +27,13 @@ std::string fileNameOf(const std::string& path) {
     return slash == std::string::npos ? path : path.substr(slash + 1);
 }
 
+// A name with control characters or invalid bytes is not repeated in a
+// message: it could break the box.
+bool nameMayBeShown(const std::string& name) {
+    const NameFault fault = checkNameComponent(name);
+    return fault != NameFault::ControlCharacter && fault != NameFault::InvalidText;
+}
+
 // The entry folder of a name that passed the check, stays inside its kind
 // folder (a link could lead elsewhere) and leaves room for its files' names;
 // otherwise said so, and nothing.
@@ -137,10 +144,7 @@ std::optional<std::string> libraryNameProblem(const std::string& name) { return 
 bool CheckLibraryName(const std::string& name, MessageSink& p) {
     const auto problem = libraryNameProblem(name);
     if (!problem) return true;
-    // A name with control characters or invalid bytes is not repeated: it
-    // could break the box.
-    const NameFault fault = checkNameComponent(name);
-    const bool showName = fault != NameFault::ControlCharacter && fault != NameFault::InvalidText && !name.empty();
+    const bool showName = !name.empty() && nameMayBeShown(name);
     const std::string first =
         showName ? "The library name \"" + name + "\" cannot be used." : std::string("This library name cannot be used.");
     p.message(first + "\r" + *problem, MsgIcon::Warning, kInvalidNameTitle);
@@ -258,11 +262,9 @@ std::string LibraryListNotice(const std::string& programFolder, Facility kind, c
     if (!list.refused.empty()) {
         text += "\rThese folders cannot be library entries:\r";
         for (const FolderNotListed& f : list.refused) {
-            // A name that could break the box is not repeated.
-            const NameFault fault = checkNameComponent(f.name);
-            const bool showName = fault != NameFault::ControlCharacter && fault != NameFault::InvalidText;
-            text += (showName ? "\"" + f.name + "\"" : std::string("A folder whose name cannot be shown")) + ": " +
-                    f.why + "\r";
+            const std::string shown =
+                nameMayBeShown(f.name) ? "\"" + f.name + "\"" : std::string("A folder whose name cannot be shown");
+            text += shown + ": " + f.why + "\r";
         }
     }
     return text + "\rTo read an entry that is not shown, move or rename other folders of the kind.";
