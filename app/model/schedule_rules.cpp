@@ -183,22 +183,21 @@ float ShareOfYears::share() const {
     return fitsFourBytes(v) ? static_cast<float>(v) : sum_;
 }
 
+bool ShareOfYears::addsUpTo(float share) const { return sum_ == share || agrees(decimals_, Decimal::of(share)); }
+
 Table<float, kMaxConstYears> ElectricityPercentsInUse(const CapCostData& cap, int years) {
     Table<float, kMaxConstYears> pct = cap.CostPctByYearUtil[kElec];
     if (years < 1 || years > kMaxConstYears) return pct;
     const float share = cap.CapCostPctUtil[kElec];
-    // Years add up to the share when their decimals do (10.1, 20.2, 7.3, 5
-    // and 5 to a typed 47.6), or when their 4-byte sum is the share, as the
-    // spread below leaves a rest with a fraction (33.3 as 11, 11, 11.299999).
-    float sum = 0;
-    Decimal decimals;
+    // Years add up to the share as the user adds them (10.1, 20.2, 7.3, 5
+    // and 5 to a typed 47.6), or as the spread below leaves them.
+    ShareOfYears sum;
     bool anyZero = false;
     for (int y = 1; y <= years; ++y) {
-        sum += pct[y];
-        decimals += Decimal::of(pct[y]);
+        sum.add(pct[y]);
         anyZero = anyZero || pct[y] == 0;
     }
-    if (!anyZero && (sum == share || agrees(decimals, Decimal::of(share)))) return pct;
+    if (!anyZero && sum.addsUpTo(share)) return pct;
     const float each = static_cast<float>(roundHalfEven(static_cast<double>(share) / years));
     for (int y = 1; y < years; ++y) pct[y] = each;
     // The last year takes the rest as it is, a fraction of the share

@@ -97,6 +97,10 @@ class ShareOfYears {
 public:
     void add(float year);
     float share() const;
+    // Whether the years add up to `share`: their decimals do, or their
+    // 4-byte sum is it, as a spread's rest with a fraction leaves it (33.3
+    // as 11, 11 and 11.299999).
+    bool addsUpTo(float share) const;
 
 private:
     float sum_ = 0;
