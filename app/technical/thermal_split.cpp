@@ -32,7 +32,7 @@ void SplitReactorThermalPower(float ratedPower, float& heatForH2, float& elecRat
 
 double ThermalEfficiencyOf(double heatLeft, float elecRating) { return figureValue(elecRating) / heatLeft; }
 
-double ShownThermalEfficiency(float efficiency) { return roundPercent(efficiency, 2); }
+std::string ThermalEfficiencyText(float efficiency) { return ordinaryText(roundPercent(efficiency, 2)); }
 
 bool HoldHeatForH2ToRating(TechDetNPP& t, MessageSink& p) {
     if (t.ThermalPower >= t.HeatForH2) return false;

@@ -2,6 +2,8 @@
 // How one NPP unit's rated thermal power is shared between the heat for
 // hydrogen and the heat that makes electricity.
 
+#include <string>
+
 #include "model/case_model.h"
 #include "platform/message_sink.h"
 
@@ -21,9 +23,9 @@ void SplitReactorThermalPower(float ratedPower, float& heatForH2, float& elecRat
 double ThermalEfficiencyOf(double heatLeft, float elecRating);
 
 // The efficiency as it is shown, in per cent: 2 decimals, half to even, of
-// the decimal the held efficiency stands for (0.33345 shows 33.34). The
+// the decimal the held efficiency stands for (0.33345 shows "33.34"). The
 // efficiency held stays exact behind that text.
-double ShownThermalEfficiency(float efficiency);
+std::string ThermalEfficiencyText(float efficiency);
 
 // The NPP's figures as the main page's grid gives them, in the order it takes
 // them. First, with the thermal rating and heat for hydrogen taken: a heat

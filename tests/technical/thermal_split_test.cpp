@@ -53,11 +53,11 @@ TEST(ThermalPowerSplit, WorkedCases) {
 // neighbours of the ratings (333.450012, 333.549988, 666.650024) would give
 // 33.35, 33.35 and 66.67.
 TEST(ThermalPowerSplit, TheEfficiencyShowsTheHalfEvenRoundingOfItsDecimal) {
-    struct C { float eff; double shown; } cases[] = {
-        {0.33345f, 33.34}, {0.33355f, 33.36}, {0.66665f, 66.66}, {1.0f / 3, 33.33},
-        {0.33f, 33}, {static_cast<float>(500.0 / 2850), 17.54}, {1.25f, 125}, {-0.1f, -10},
+    struct C { float eff; const char* shown; } cases[] = {
+        {0.33345f, "33.34"}, {0.33355f, "33.36"}, {0.66665f, "66.66"}, {1.0f / 3, "33.33"},
+        {0.33f, "33"}, {static_cast<float>(500.0 / 2850), "17.54"}, {1.25f, "125"}, {-0.1f, "-10"},
     };
-    for (const C& c : cases) EXPECT_EQ(ShownThermalEfficiency(c.eff), c.shown) << c.eff;
+    for (const C& c : cases) EXPECT_EQ(ThermalEfficiencyText(c.eff), c.shown) << c.eff;
 }
 
 TEST(ThermalPowerSplit, EfficiencyBeyondAFourByteRealIsRefused) {

@@ -2,7 +2,6 @@
 // number of units, the applications of the plant, the grid of its per-unit
 // technical parameters and the (never shown) grid of its other products.
 
-
 #include <QCheckBox>
 #include <QGroupBox>
 #include <QLabel>
@@ -145,8 +144,7 @@ void FrmTechDetOVIX::FillNPPTechGrid() {
                                                 "Thermal Power for H2 gen. (MWth/unit)"};
     for (int r = 1; r <= 6; ++r) g->setCellText(r, 0, kCaptions[r]);
     writeFloat(g, kThermal, t.ThermalPower);
-    g->setCellValue(kEfficiency, kValueCol, static_cast<double>(t.ThermalEff) * 100,
-                    ordinaryText(ShownThermalEfficiency(t.ThermalEff)));
+    g->setCellValue(kEfficiency, kValueCol, static_cast<double>(t.ThermalEff) * 100, ThermalEfficiencyText(t.ThermalEff));
     paintValue(g, kEfficiency, true);
     writePercent(g, kCapFactor, t.CapacityFactor);
     writePercent(g, kAvailFactor, t.AvailFactor);
