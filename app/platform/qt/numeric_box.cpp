@@ -99,14 +99,13 @@ void checkWhenEdited(QLineEdit* box, EntryKind kind, const std::string& what, Pr
     checkWhenEdited(box, kind, [what] { return what; }, p);
 }
 
-void checkWhenEdited(QLineEdit* box, EntryKind kind, std::function<std::string()> what, Prompter& p) {
-    checkWhenEdited(box, [kind] { return kind; }, std::move(what), p);
+void checkWhenEdited(QLineEdit* box, EntryKind kind, std::function<std::string()> what, Prompter& p,
+                     NumberJudge judge) {
+    checkWhenEdited(box, [kind] { return kind; }, std::move(what), p, std::move(judge));
 }
 
-namespace {
-
-void watchEdits(QLineEdit* box, std::function<EntryKind()> kind, std::function<std::string()> what, Prompter& p,
-                NumberJudge judge) {
+void checkWhenEdited(QLineEdit* box, std::function<EntryKind()> kind, std::function<std::string()> what, Prompter& p,
+                     NumberJudge judge) {
     box->setProperty(kKind, static_cast<int>(kind()));
     if (!box->property(kAcceptedText).isValid()) setAcceptedText(box, box->text());
     // A text the screen writes (a fill from the case) is what the box keeps
@@ -119,17 +118,6 @@ void watchEdits(QLineEdit* box, std::function<EntryKind()> kind, std::function<s
                          if (box->property(kChecking).toBool()) return;
                          takeNumericBox(box, kind(), what(), p, judge);
                      });
-}
-
-}  // namespace
-
-void checkWhenEdited(QLineEdit* box, std::function<EntryKind()> kind, std::function<std::string()> what, Prompter& p) {
-    watchEdits(box, std::move(kind), std::move(what), p, NumberJudge{});
-}
-
-void checkWhenEdited(QLineEdit* box, EntryKind kind, std::function<std::string()> what, Prompter& p,
-                     NumberJudge judge) {
-    watchEdits(box, [kind] { return kind; }, std::move(what), p, std::move(judge));
 }
 
 }  // namespace ovix

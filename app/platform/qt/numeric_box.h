@@ -76,13 +76,13 @@ std::string numberBoxText(QLineEdit* box, EntryKind kind, const std::string& wha
 // leaves), so a refused entry does not stay on screen until a capture. A
 // text the screen writes into the box from then on is its accepted text.
 void checkWhenEdited(QLineEdit* box, EntryKind kind, const std::string& what, Prompter& p);
-// The same for a box whose name in the message changes with what it holds.
-void checkWhenEdited(QLineEdit* box, EntryKind kind, std::function<std::string()> what, Prompter& p);
+// The same for a box whose name in the message changes with what it holds,
+// and whose typed number is also judged by `judge` when one is given.
+void checkWhenEdited(QLineEdit* box, EntryKind kind, std::function<std::string()> what, Prompter& p,
+                     NumberJudge judge = {});
 // The same for a box whose kind of number depends on what is typed in it,
 // asked each time its editing finishes.
-void checkWhenEdited(QLineEdit* box, std::function<EntryKind()> kind, std::function<std::string()> what, Prompter& p);
-// The same for a box whose typed number is also judged by `judge`.
-void checkWhenEdited(QLineEdit* box, EntryKind kind, std::function<std::string()> what, Prompter& p,
-                     NumberJudge judge);
+void checkWhenEdited(QLineEdit* box, std::function<EntryKind()> kind, std::function<std::string()> what, Prompter& p,
+                     NumberJudge judge = {});
 
 }  // namespace ovix
