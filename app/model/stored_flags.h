@@ -48,11 +48,6 @@ constexpr bool isCaseWide(CaseSection s) {
     return s == CaseSection::CostGen || s == CaseSection::DepPeriod || s == CaseSection::Chronology;
 }
 
-// The "not read" marks of one case: a case-wide section carries one mark,
-// whatever facility it is asked for. A case read that stops marks the
-// section it stopped at and every later one; a library file that could not
-// be read marks its own section alone, so that mark says nothing of the
-// sections after it.
 // Which library file left a section not read, and why, for the messages
 // that name it.
 struct LibraryFileNote {
@@ -62,6 +57,11 @@ struct LibraryFileNote {
     bool operator==(const LibraryFileNote&) const = default;
 };
 
+// The "not read" marks of one case: a case-wide section carries one mark,
+// whatever facility it is asked for. A case read that stops marks the
+// section it stopped at and every later one; a library file that was
+// missing or could not be read marks its own section alone, so that mark
+// says nothing of the sections after it.
 class NotReadMarks {
 public:
     void mark(Facility f, CaseSection s) { set(f, s, Mark::CaseRead, {}); }
