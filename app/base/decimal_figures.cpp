@@ -44,6 +44,14 @@ Decimal operator*(const Decimal& a, const Decimal& b) {
     return r;
 }
 
+Decimal operator/(const Decimal& a, const Decimal& b) {
+    Decimal r(a.value_ / b.value_);
+    // A quotient strays by the stray of a over b, and by b's relative stray.
+    const double bMagnitude = std::fabs(b.value_);
+    r.size_ = a.size_ / bMagnitude + std::fabs(r.value_) * (b.size_ / bMagnitude);
+    return r;
+}
+
 bool exceeds(const Decimal& a, const Decimal& b) {
     const double slack = kSlack * std::max(a.size_, b.size_);
     // Beyond what 8 bytes hold no rounding is left to allow for.
@@ -55,6 +63,18 @@ bool agrees(const Decimal& a, const Decimal& b) {
     const double slack = kSlack * std::max(a.size_, b.size_);
     if (!std::isfinite(slack)) return a.value_ == b.value_;
     return std::fabs(a.value_ - b.value_) <= slack;
+}
+
+std::optional<std::int64_t> wholeAtLeast(const Decimal& a) {
+    if (!std::isfinite(a.value_) || std::fabs(a.value_) >= 9.0e15) return std::nullopt;
+    const double nearest = std::round(a.value_);
+    const double whole = agrees(a, Decimal(nearest)) ? nearest : std::ceil(a.value_);
+    return static_cast<std::int64_t>(whole);
+}
+
+std::optional<float> Decimal::heldFigure() const {
+    if (!fitsFourBytes(value_)) return std::nullopt;
+    return static_cast<float>(value_);
 }
 
 }  // namespace ovix

@@ -8,7 +8,11 @@
 // digit of the amounts that went into them; two amounts agree when they
 // differ by no more than that. The slack is far below a 4-byte step, so a
 // true excess is never let through: 3 x 150.3 is 450.9, and 450.8 still falls
-// short of it.
+// short of it. A figure worked out from others (a count, a demand, a rest) is
+// worked out the same way and held in its 4-byte field once, at the end.
+
+#include <cstdint>
+#include <optional>
 
 namespace ovix {
 
@@ -33,12 +37,21 @@ public:
     friend Decimal operator+(const Decimal& a, const Decimal& b);
     friend Decimal operator-(const Decimal& a, const Decimal& b);
     friend Decimal operator*(const Decimal& a, const Decimal& b);
+    // b is not 0; a quotient by 0 is not finite, as a division by 0 is.
+    friend Decimal operator/(const Decimal& a, const Decimal& b);
     Decimal& operator+=(const Decimal& b) { return *this = *this + b; }
 
     // a is larger than b by more than the arithmetic's rounding.
     friend bool exceeds(const Decimal& a, const Decimal& b);
     // a and b differ by no more than the arithmetic's rounding.
     friend bool agrees(const Decimal& a, const Decimal& b);
+    // The least whole number not below a, a that agrees with a whole number
+    // counting as that number: 8760 hours worked out as 8760.0000000001 need
+    // one year, not two. Nothing when a is not finite or beyond 8 bytes'
+    // whole numbers.
+    friend std::optional<std::int64_t> wholeAtLeast(const Decimal& a);
+    // The value held in a 4-byte field, when one holds it.
+    std::optional<float> heldFigure() const;
 
 private:
     double value_ = 0;

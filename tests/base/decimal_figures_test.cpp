@@ -1,4 +1,5 @@
 #include <limits>
+#include <optional>
 
 #include <gtest/gtest.h>
 
@@ -66,6 +67,39 @@ TEST(DecimalFigures, AHeldValueIsTheDecimalOfItsFourByteFigure) {
     };
     for (const C& c : cases) EXPECT_DOUBLE_EQ(Decimal::held(c.held).value(), c.decimal) << c.held;
     EXPECT_FALSE(agrees(Decimal::held(std::numeric_limits<double>::quiet_NaN()), Decimal(0.0)));
+}
+
+TEST(DecimalFigures, AWholeNumberWorkedOutJudgesTheDecimalResult) {
+    // Hours of driving over the hours of a year, each side by hand: 8760 trips
+    // of 2 x 45 km at 100 km/h plus 0.1 h of loading are 8760 h, one year.
+    const auto years = [](float km, float speed, float load, float kgPerYear, float capacity) {
+        const Decimal trip = Decimal(2) * fig(km) / fig(speed) + fig(load);
+        return trip * (fig(kgPerYear) / fig(capacity)) / Decimal(8760);
+    };
+    struct C {
+        const char* what;
+        Decimal a;
+        std::optional<std::int64_t> whole;
+    } cases[] = {
+        {"a whole year of driving", years(45, 100, 0.1f, 8760000, 1000), 1},
+        {"0.1001 h of loading: one hour more", years(45, 100, 0.1001f, 8760000, 1000), 2},
+        {"two whole years", years(45, 100, 0.1f, 17520000, 1000), 2},
+        {"0.3 / 0.1", fig(0.3f) / fig(0.1f), 3},
+        {"a step above 3", fig(3.0000002f), 4},
+        {"0", Decimal(0), 0},
+        {"a part of one", fig(0.001f), 1},
+        {"beyond whole numbers of 8 bytes", Decimal(1e300), std::nullopt},
+        {"a quotient by 0", fig(1) / Decimal(0), std::nullopt},
+    };
+    for (const C& c : cases) EXPECT_EQ(wholeAtLeast(c.a), c.whole) << c.what;
+}
+
+TEST(DecimalFigures, AWorkedOutFigureIsHeldOnceAtTheEnd) {
+    // 25.3 less 4 years of 5.06: the rest 5.06 as typed, not 5.0599995.
+    const Decimal rest = fig(25.3f) - Decimal(4) * fig(5.06f);
+    EXPECT_EQ(rest.heldFigure(), 5.06f);
+    EXPECT_EQ((fig(100.3f) / Decimal(1000)).heldFigure(), 0.1003f);
+    EXPECT_EQ(Decimal(1e39).heldFigure(), std::nullopt);
 }
 
 }  // namespace
