@@ -175,6 +175,42 @@ std::optional<std::int16_t> toInt16(double x) {
     return static_cast<std::int16_t>(*v);
 }
 
+namespace {
+
+// The places after the point of the shortest decimal that reads back to x.
+int decimalPlaces(double x) {
+    char buf[64];
+    const auto [end, ec] = std::to_chars(buf, buf + sizeof buf, x, std::chars_format::scientific);
+    if (ec != std::errc()) return 0;
+    const std::string_view text(buf, static_cast<std::size_t>(end - buf));
+    const std::size_t e = text.find('e');
+    int digits = 0;
+    for (char c : text.substr(0, e))
+        if (c >= '0' && c <= '9') ++digits;
+    const int exp10 = std::atoi(std::string(text.substr(e + 1)).c_str());
+    return std::max(0, digits - 1 - exp10);
+}
+
+}  // namespace
+
+std::string differenceText(double whole, double part) {
+    const double difference = whole - part;
+    if (!std::isfinite(whole) || !std::isfinite(part) || !std::isfinite(difference)) return {};
+    const int before = difference == 0 ? 1 : std::max(1, static_cast<int>(std::floor(std::log10(std::fabs(difference)))) + 1);
+    const int places = std::min(std::max(decimalPlaces(whole), decimalPlaces(part)), 15 - before);
+    if (places < 0) return ordinaryText(difference);
+    char buf[400];
+    const auto [end, ec] = std::to_chars(buf, buf + sizeof buf, difference, std::chars_format::fixed, places);
+    if (ec != std::errc()) return ordinaryText(difference);
+    std::string text(buf, end);
+    if (text.find('.') != std::string::npos) {
+        while (text.back() == '0') text.pop_back();
+        if (text.back() == '.') text.pop_back();
+    }
+    if (text == "-0") text = "0";
+    return text;
+}
+
 std::string scientificText(double x, int precision) {
     char buf[64];
     return std::string(buf, scientificInto(buf, x, precision));

@@ -94,6 +94,12 @@ std::string signedText(long long x);
 // text at a fraction of the C library's cost.
 std::string scientificText(double x, int precision);
 
+// whole - part as the decimals the two stand for give it, to the places the
+// longer of them has: 100 - 33.3333333 is "66.6666667" and 100 - 90.1 is
+// "9.9", not the digits of their 8-byte or 4-byte neighbours. At most 15
+// significant digits; non-finite values give an empty text.
+std::string differenceText(double whole, double part);
+
 // Significant-digit form behind both of the above.
 std::string significantText(double x, int significantDigits);
 

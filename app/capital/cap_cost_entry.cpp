@@ -190,9 +190,9 @@ bool DeleteMajorHead(CapCostData& cap, int r) {
 std::string ComplementShare(std::string_view text) {
     const double v = leadingNumber(text);
     if (v >= 100) return {};
-    // The partner is held in 4 bytes: shown as the decimal it holds (9.9
-    // beside 90.1), not the 15 digits of the 8-byte difference.
-    return figureText(static_cast<float>(100.0 - v));
+    // The partner is the decimal 100 less the share typed (9.9 beside 90.1,
+    // 66.6666667 beside 33.3333333), not the digits of a binary neighbour.
+    return differenceText(100.0, v);
 }
 
 namespace {

@@ -186,10 +186,9 @@ void MainPageFinance::equityOrDebtChanged(bool equity) {
     // checked when it is left, and a refused share shows the kept one again,
     // which sets the partner back.
     const EntryCheck share = checkNumericEntry(own->text().toStdString(), EntryKind::SharePercent);
-    // The partner is a 4-byte share: shown as the decimal it holds (9.9 for
-    // 90.1 typed), not the 15 digits of the 8-byte difference.
-    if (share.accepted())
-        partner->setText(QString::fromStdString(figureText(static_cast<float>(100 - *share.value))));
+    // The partner is the decimal 100 less the share typed (9.9 for 90.1,
+    // 66.6666667 for 33.3333333), not the digits of a binary neighbour.
+    if (share.accepted()) partner->setText(QString::fromStdString(differenceText(100, *share.value)));
 }
 
 // ---- capture ----

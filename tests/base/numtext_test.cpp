@@ -253,6 +253,26 @@ TEST(RoundFigure, TheRoundingWorksOnTheFiguresSevenDigitText) {
     EXPECT_EQ(ordinaryText(roundFigure(0.13499999f, 2)), "0.14");
 }
 
+TEST(DifferenceText, TheDecimalDifferenceOfTheDecimalsGiven) {
+    // Each by hand, to the places of the longer decimal.
+    const struct {
+        double whole, part;
+        const char* text;
+    } cases[] = {
+        {100, 90.1, "9.9"},
+        {100, 33.3333333, "66.6666667"},
+        {100, 0.3, "99.7"},
+        {100, 100, "0"},
+        {100, -20, "120"},
+        {100, 0, "100"},
+        {100, 12.345678901234, "87.654321098766"},
+        {1, 0.999999999999, "0.000000000001"},
+        {100, 1e-20, "100"},  // beyond 15 significant digits
+    };
+    for (const auto& c : cases) EXPECT_EQ(differenceText(c.whole, c.part), c.text) << c.part;
+    EXPECT_EQ(differenceText(100, std::numeric_limits<double>::infinity()), "");
+}
+
 TEST(Latin1, RoundTripsAndDetectsWiderCharacters) {
     const std::string utf8 = "Z\xC3\xBCrich \xC2\xB0";  // Zürich °
     EXPECT_TRUE(isLatin1(utf8));

@@ -208,6 +208,7 @@ TEST(FinanceOptions, ComplementOfAShare) {
     EXPECT_EQ(ComplementShare("-20"), "120");
     EXPECT_EQ(ComplementShare(""), "100");
     EXPECT_EQ(ComplementShare("100"), "");
+    EXPECT_EQ(ComplementShare("33.3333333"), "66.6666667");
     EXPECT_EQ(ComplementShare("120"), "");
 }
 

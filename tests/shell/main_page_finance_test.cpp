@@ -30,6 +30,8 @@ TEST_F(MainPageFinanceTest, EquityAndDebtMakeAHundredTogether) {
         // The partner shows the decimal, not 9.90000000000001.
         {"TxtEqt", "90.1", "90.1", "9.9"},
         {"TxtDbt", "0.3", "99.7", "0.3"},
+        // 100 less the equity typed, not 66.666664 of the 4-byte difference.
+        {"TxtEqt", "33.3333333", "33.3333333", "66.6666667"},
     };
     for (const Case& c : cases) {
         typeInto(c.typedBox, c.typed);
