@@ -364,9 +364,11 @@ RunOutcome CalculateHydrogenCost(CaseModel& m, AppState& state, MessageSink& p, 
     }
 
     // The balance concerns only a generation plant that takes its energy
-    // from the NPP; one away from it buys its energy elsewhere.
+    // from the NPP; one away from it buys its energy elsewhere. A plant
+    // that is not ticked takes nothing, whatever its figures still hold
+    // from before: the case read back holds none, and gives the same result.
     const bool coLocated = m.techZ2IZ.Location == kCoLocated;
-    if (npp && coLocated && !energyBalanceHolds(m, p)) return RunOutcome::HeatShort;
+    if (npp && z2iz && coLocated && !energyBalanceHolds(m, p)) return RunOutcome::HeatShort;
 
     // Whatever no engine can compute is refused before any engine runs, so a
     // run either reports costs it computed or changes nothing.
