@@ -146,9 +146,13 @@ std::array<MainPageFinance::RateBox, 7> MainPageFinance::rateBoxes() const {
              {txtBorrowInt_, &GeneralFinance::BorrowInt, EntryKind::RatePercent, "Borrowing interest (%)"}}};
 }
 
+void MainPageFinance::fillRates() {
+    for (const RateBox& r : rateBoxes()) fillRateBox(r.box, m_.gen.*r.field);
+}
+
 void MainPageFinance::fillFinance() {
     const GeneralFinance& g = m_.gen;
-    for (const RateBox& r : rateBoxes()) fillRateBox(r.box, g.*r.field);
+    fillRates();
     setBoxValue(txtDepPeriod_, g.DepPeriod, QString::fromStdString(ordinaryText(g.DepPeriod)));
     // The box shows the choice the case holds, so a visit to another screen
     // does not turn real rates back into nominal ones.

@@ -40,6 +40,10 @@ public:
     QGroupBox* periodsFrame() const { return periods_; }
 
     void fillFinance();
+    // The seven rates alone, as the case holds them: what a library entry's
+    // general-cost file gives, leaving the depreciation period and the
+    // real-rates choice as the user set them.
+    void fillRates();
     void fillPeriods() const;
     // The periods into the case-wide and facility schedules; periods beyond
     // the year tables are refused with a message and shown again as held

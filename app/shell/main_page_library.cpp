@@ -388,7 +388,11 @@ void FrmMainPage::libraryListClicked(Facility f, int row) {
     // the kept one shown again) loads nothing.
     if (!TakeChronologicalDetails()) return;
     SetDefaults(m_, f);
-    LoadLibrary(m_, st_, f, name, ctx_.prompter);
+    const LibraryLoadResult loaded = LoadLibrary(m_, st_, f, name, ctx_.prompter);
+    // The rates an NPP entry's general-cost file gave replace the case's:
+    // the boxes show them, for the estimate, a store and an update take
+    // the boxes. Without such a file the boxes keep what the user typed.
+    if (loaded.costGen == FileReadResult::Read) finance_->fillRates();
     FillGridValues(f);
     if (f == Facility::Z2IZ) {
         // Storage and transport are sized from the hydrogen output just loaded.

@@ -472,6 +472,47 @@ TEST_F(LibraryLoadTest, AMissingGeneralCostFileLeavesTheRatesAsTheyWere) {
     EXPECT_EQ(said.front(), "Nuclear Power Plant seamless completed");
 }
 
+// An NPP entry's general-cost file gives the case's rates: the boxes show
+// them, and the estimate, which takes the boxes, runs at them, as the same
+// case with the rate typed does. Without the file the typed rate stays.
+TEST_F(LibraryLoadTest, AGeneralCostFileLoadedShowsItsRatesAndTheEstimateTakesThem) {
+    const std::string costGen = program.path() + "/DataBase/PWR1000--_GCNPP.dbf";
+    std::string bytes = readBytes(costGen);
+    const std::size_t at = bytes.find(" 0.02 ");
+    ASSERT_NE(at, std::string::npos);
+    bytes.replace(at, 6, " 0.0375 ");
+    writeBytes(costGen, bytes);
+
+    newCase();
+    tick(Facility::NPP);
+    loadShippedEntry(Facility::NPP);
+    EXPECT_EQ(page()->txtInflR()->text().toStdString(), "3.75");
+    const std::vector<std::string> fromFile = estimate();
+    ASSERT_FALSE(fromFile.empty());
+    EXPECT_EQ(fromFile.front(), "Nuclear Power Plant seamless completed");
+    EXPECT_FLOAT_EQ(model().gen.InflRate, 0.0375f);
+    const RunResults loaded = model().results;
+
+    // A visit to another screen and back keeps them.
+    menu("mnuTDNPP");
+    menu("mnuMainPage");
+    ASSERT_NE(page(), nullptr);
+    EXPECT_EQ(page()->txtInflR()->text().toStdString(), "3.75");
+
+    goBack();
+    stdfs::remove(costGen);
+    newCase();
+    typeInto("TxtInflR", "3.75");
+    tick(Facility::NPP);
+    loadShippedEntry(Facility::NPP);
+    EXPECT_EQ(page()->txtInflR()->text().toStdString(), "3.75");
+    const std::vector<std::string> typed = estimate();
+    ASSERT_FALSE(typed.empty());
+    EXPECT_EQ(typed.front(), "Nuclear Power Plant seamless completed");
+    EXPECT_EQ(model().results.ElecCost.Total, loaded.ElecCost.Total);
+    EXPECT_EQ(model().results.ThermCost.Total, loaded.ThermCost.Total);
+}
+
 // A generation plant unticked takes no heat: the page estimates the NPP
 // alone, as the case stored and read back does (the reader holds nothing of
 // an unticked plant); ticked, its demand is refused as before.
