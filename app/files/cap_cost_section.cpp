@@ -369,9 +369,9 @@ void WriteCapCostSection(SectionWriter& out, const CaseModel& m, Facility f) {
     out.endLine();
     // The electricity years as the estimate takes them, so the case read
     // back shows the share it showed here and is estimated as it was. A
-    // share's rest (33.3 over three years leaves 11.2999992 to the last)
-    // has no 7-digit text that reads back to it: every year is written so
-    // that it does, and the case read back is estimated bit for bit.
+    // year with no 7-digit text that reads back to it (a case read with
+    // 11.2999992) is written with the digits it needs, as every year is,
+    // so the case read back is estimated bit for bit.
     const auto elec = ElectricityPercentsInUse(cap, years);
     for (int y = 1; y <= years; ++y) {
         out.singleExact(cap.CostPctByYear[y]);

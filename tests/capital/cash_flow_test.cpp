@@ -165,10 +165,15 @@ TEST(ElectricityPercentsInUse, YearsCarryingTheShareElseItsSpread) {
         {3, {2, 5, 8, 6, 4}, {8, 8, 9, 6, 4}},
         {1, {2, 5, 8}, {25, 5, 8}},
         // 25.5 / 3 = 8.5 -> 8 (even), 25.5 - 16 = 9.5 last; 25.5 / 5 = 5.1
-        // -> 5, 5.5 last; 33.3 / 3 = 11.1 -> 11, the 4-byte 33.3 less 22 last.
+        // -> 5, 5.5 last; 33.3 / 3 = 11.1 -> 11, 33.3 - 22 = 11.3 last;
+        // 25.3 / 5 = 5.06 -> 5, 25.3 - 20 = 5.3 last (the decimal rest, not
+        // the 5.299999 the 4-byte 25.3 less 20 would leave).
         {3, {}, {8, 8, 9.5f}, 25.5f},
         {5, {}, {5, 5, 5, 5, 5.5f}, 25.5f},
-        {3, {}, {11, 11, 33.3f - 22}, 33.3f},
+        {3, {}, {11, 11, 11.3f}, 33.3f},
+        {5, {}, {5, 5, 5, 5, 5.3f}, 25.3f},
+        // 47.6 / 4 = 11.9 -> 12, 47.6 - 36 = 11.6 last.
+        {4, {}, {12, 12, 12, 11.6f}, 47.6f},
         // Years that carry a share with a fraction are taken as they stand.
         {3, {8, 8, 9.5f}, {8, 8, 9.5f}, 25.5f},
         // Outside 1..10 nothing is spread.
@@ -211,7 +216,7 @@ TEST(ElectricityPercentsInUse, YearsAddingUpToTheShareShownAreKept) {
         {"their 4-byte sum", fiveYears, fourByteSum, fiveYears},
         {"11 typed over ten years of 1.1", tenYears, 11, tenYears},
         // 47.7 / 5 = 9.54 -> 10, the rest 7.7 in the last year.
-        {"47.7 typed", fiveYears, 47.7f, {10, 10, 10, 10, 47.7f - 40}},
+        {"47.7 typed", fiveYears, 47.7f, {10, 10, 10, 10, 7.7f}},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);
@@ -226,6 +231,31 @@ TEST(ElectricityPercentsInUse, YearsAddingUpToTheShareShownAreKept) {
     for (float y : fiveYears) read.add(y);
     EXPECT_EQ(read.share(), 47.6f);
     EXPECT_NE(fourByteSum, 47.6f) << "the 4-byte sum misses the typed share";
+}
+
+// Every one-decimal share from 0.1 to 100 spread again over 2 to 10 years:
+// the last year is the rest in tenths, by integer arithmetic here, so it
+// shows one decimal at most and the years add up to the share shown.
+TEST(ElectricityPercentsInUse, TheLastYearIsTheDecimalRestOfEveryOneDecimalShare) {
+    for (int tenths = 1; tenths <= 1000; ++tenths) {
+        for (int years = 2; years <= 10; ++years) {
+            // share / years rounded half to even, in whole per cents.
+            const int den = 10 * years;
+            int each = tenths / den;
+            const int left = tenths % den;
+            if (2 * left > den || (2 * left == den && each % 2 == 1)) ++each;
+            const int restTenths = tenths - 10 * each * (years - 1);
+
+            CapCostData cap;
+            cap.CapCostPctUtil[kElec] = static_cast<float>(tenths / 10.0);
+            const auto used = ElectricityPercentsInUse(cap, years);
+            ASSERT_EQ(used[1], static_cast<float>(each)) << tenths << " tenths over " << years;
+            ASSERT_EQ(used[years], static_cast<float>(restTenths / 10.0)) << tenths << " tenths over " << years;
+            ShareOfYears sum;
+            for (int y = 1; y <= years; ++y) sum.add(used[y]);
+            ASSERT_EQ(sum.share(), cap.CapCostPctUtil[kElec]) << tenths << " tenths over " << years;
+        }
+    }
 }
 
 // The estimate's fractions and the trace's per cents come from the same

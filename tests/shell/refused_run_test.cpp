@@ -130,12 +130,6 @@ protected:
         goBack();
     }
 
-    // Types into a box of the page and leaves it with Enter, as a user does.
-    void enterInto(const QString& boxName, const QString& text) {
-        typeInto(boxName, text);
-        QTest::keyClick(find<QLineEdit>(boxName), Qt::Key_Return);
-        settle();
-    }
 
     InTempFolder engineTraces;
 };
