@@ -80,18 +80,19 @@ TEST(NormaliseBCCashFlow, EvenSpreadForEveryPeriod) {
     }
 }
 
-// Six years: the 4-byte fraction nearest 0.15 times 100 is shown as
-// 15.000001, so the per cents add up to 100.000001; stored as shown, they
-// are used as they stand and give the same fractions.
+// Six years: the even spread's last year is the whole 15 (100 - 5 x 17),
+// not the 15.000001 its 4-byte fraction times 100 would give; stored as
+// shown, the per cents add up to 100, are used as they stand and give the
+// same fractions.
 TEST(NormaliseBCCashFlow, SixYearsSpreadsAgainToTheSameValues) {
     auto m = std::make_unique<CaseModel>();
     m->facilities[2].ts.ConstPeriod = 6;
     CapCostData& cap = m->facilities[2].cap;
     NormaliseBCCashFlow(*m, Facility::H2S);
     const auto shown = ConstructionPercentsInUse(cap, 6);
-    const float last = static_cast<float>(static_cast<double>(0.15f) * 100.0);
-    EXPECT_EQ(last, 15.000001f);
-    EXPECT_EQ(shown[6], last);
+    EXPECT_NE(static_cast<float>(static_cast<double>(0.15f) * 100.0), 15.0f);
+    EXPECT_EQ(shown[6], 15.0f);
+    EXPECT_EQ(cap.CostFracByYear[6], 0.15f);
     const auto fracBefore = cap.CostFracByYear;
     cap.CostPctByYear = shown;
     NormaliseBCCashFlow(*m, Facility::H2S);
