@@ -381,5 +381,26 @@ TEST_F(MainPageEstimateTest, ReportPrintsTheCaseAsEstimated) {
     EXPECT_EQ(pdf.callsOf("AddChart").size(), 2u) << "the hydrogen pie and the NPP's parts";
 }
 
+// A key figure is judged as its field holds it: a capital cost typed as
+// 1e-50 shows "0.00E+0" and is held as 0, and the estimate refuses it as it
+// refuses a typed 0.
+TEST_F(MainPageEstimateTest, AKeyFigureHeldAs0IsRefusedAsATyped0Is) {
+    newCaseFromLibrary({Facility::NPP, Facility::Z2IZ, Facility::H2S, Facility::H2T});
+    // The capital cost given as a total, as the capital screen stores it
+    // without its built-in features: the page's cell takes typing.
+    model()[Facility::NPP].cap.CapCostBuiltIn = 0;
+    page()->FillMainPage();
+    for (const char* typed : {"1e-50", "0"}) {
+        SCOPED_TRACE(typed);
+        typeIntoCell(Facility::NPP, 7, QString::fromLatin1(typed));
+        EXPECT_EQ(cell(Facility::NPP, 7), "0.00E+0");
+        EXPECT_EQ(model()[Facility::NPP].cap.TotCapCost, 0.0f);
+        prompter->clear();
+        estimate();
+        EXPECT_EQ(prompter->texts(), std::vector<std::string>{"Please check data entered in the tables"});
+        EXPECT_FALSE(results().resultsVisible());
+    }
+}
+
 }  // namespace
 }  // namespace ovix::test
