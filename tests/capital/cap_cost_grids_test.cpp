@@ -475,14 +475,26 @@ TEST_F(CapCostGridTest, ReferencePressureRecomputesTheCompressorAndZeroIsRefused
     EXPECT_EQ(screen()->totalHeld(), static_cast<double>(cap(Facility::H2S).TotCapCost));
     EXPECT_EQ(grid("FGCCH2SC")->cellValue(1, 1), static_cast<double>(model().storageEq.CompressorCost));
 
-    // A reference capacity of 0 gives no cost: said, and the cost kept.
+    // A reference capacity of 0 gives no cost: the entry is refused as a
+    // whole, once, in the formula's words; the kept capacity is shown again
+    // and the cost kept.
     const float kept = model().storageEq.CompressorCost;
+    const float keptSize = model().storageEq.RefCompressorSize;
+    const std::string keptText = cell("FGCCH2SParam", 1, 1);
     prompter->clear();
     typeIntoCell(pg, 1, 1, QStringLiteral("0"));
-    ASSERT_FALSE(prompter->messages.empty());
-    for (const RecordedMessage& m : prompter->messages) EXPECT_EQ(m.title, "Invalid parameters");
+    ASSERT_EQ(prompter->messages.size(), 1u) << ::testing::PrintToString(prompter->texts());
+    EXPECT_EQ(prompter->messages[0].title, "Invalid parameters");
+    EXPECT_EQ(prompter->messages[0].text,
+              "Capacity of reference compressor\rfor calculating capital cost of\rstorage compressor should be "
+              "non-zero.\rEnter valid parameters");
+    EXPECT_EQ(model().storageEq.RefCompressorSize, keptSize);
+    EXPECT_EQ(cell("FGCCH2SParam", 1, 1), keptText);
     EXPECT_EQ(model().storageEq.CompressorCost, kept);
-    // Stored with it, the capital cost does not count as stored: leaving asks.
+
+    // A case that holds such a capacity, as a file may: stored with it, the
+    // capital cost does not count as stored, and leaving asks.
+    openWith(Facility::H2S, [&] { model().storageEq.RefCompressorSize = 0; });
     prompter->clear();
     press("CmdStore_CapCost");
     EXPECT_FALSE(model().stored[Facility::H2S].CapCost);

@@ -402,5 +402,44 @@ TEST_F(MainPageEstimateTest, AKeyFigureHeldAs0IsRefusedAsATyped0Is) {
     }
 }
 
+// A distance whose pipeline equipment gives no cost is refused as a whole:
+// 3.4E+35 km is 3.4E+38 m, which its field holds, but the pipeline's cost
+// from it no field holds. The formula says so once; the distance, the
+// capital cost and the cell keep what they held, and the estimate gives
+// what it gave before the entry.
+TEST_F(MainPageEstimateTest, ADistanceWhoseEquipmentGivesNoCostIsRefusedAsAWhole) {
+    newCaseFromLibrary({Facility::NPP, Facility::Z2IZ, Facility::H2S, Facility::H2T});
+    const CapCostData& cap = model()[Facility::H2T].cap;
+    ASSERT_EQ(model().techH2T.TransportType, kPipeline);
+    ASSERT_EQ(cap.CapCostBuiltIn, 1);
+    ASSERT_EQ(cap.CapCostOption, 0);
+    prompter->clear();
+    estimate();
+    ASSERT_TRUE(results().resultsVisible()) << ::testing::PrintToString(prompter->texts());
+    const RunResults before = model().results;
+    const float distance = model().techH2T.Distance;
+    const float capital = cap.TotCapCost;
+    const std::string distanceShown = cell(Facility::H2T, 1);
+    const std::string capitalShown = cell(Facility::H2T, 2);
+
+    prompter->clear();
+    typeIntoCell(Facility::H2T, 1, "3.4e35");
+    ASSERT_EQ(prompter->messages.size(), 1u) << ::testing::PrintToString(prompter->texts());
+    EXPECT_EQ(prompter->messages[0].title, "Invalid parameters");
+    EXPECT_EQ(prompter->messages[0].text,
+              "The parameters entered\rfor calculating capital cost of\rpipeline give no valid cost.\r"
+              "Sizes, powers, pressures and flows should not be negative,\rnor zero under a negative exponent.\r"
+              "Enter valid parameters");
+    EXPECT_EQ(model().techH2T.Distance, distance);
+    EXPECT_EQ(cap.TotCapCost, capital);
+    EXPECT_EQ(cell(Facility::H2T, 1), distanceShown);
+    EXPECT_EQ(cell(Facility::H2T, 2), capitalShown);
+
+    prompter->clear();
+    estimate();
+    ASSERT_TRUE(results().resultsVisible()) << ::testing::PrintToString(prompter->texts());
+    EXPECT_TRUE(model().results == before);
+}
+
 }  // namespace
 }  // namespace ovix::test
