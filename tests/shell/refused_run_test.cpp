@@ -343,7 +343,8 @@ TEST_F(RefusedRunTest, APartEqualToItsWholeIsEstimated) {
 // a cent apart; at a rate of 0.001 a cent is far more than the 4-byte
 // rounding of the figures. The NPP-only sample at a specific capital cost of
 // 334156.3786 US dollars in the currency of each rate (334.1563786 at
-// 0.001), 30 % of it the electricity infrastructure, decommissioning 0.6 %
+// 0.001, 0.3341563786 at 1e-6, where the whole and its part are both 6.01),
+// 30 % of it the electricity infrastructure, decommissioning 0.6 %
 // of the capital: the electricity's 2 % of its 30 % is 0.6 % as well,
 // estimated at every rate; its 2.1 % (0.63 %) is above the whole and
 // refused at every rate.
@@ -358,7 +359,11 @@ TEST_F(RefusedRunTest, DecommissioningPartsEqualToTheirWholeAreEstimatedAtEveryR
     struct C {
         const char* rate;
         const char* specific;  // 334156.3786 x rate
-    } cases[] = {{"1", "334156.3786"}, {"0.9", "300740.74074"}, {"150", "50123456.79"}, {"0.001", "334.1563786"}};
+    } cases[] = {{"1", "334156.3786"},
+                 {"0.9", "300740.74074"},
+                 {"150", "50123456.79"},
+                 {"0.001", "334.1563786"},
+                 {"1e-6", "0.3341563786"}};
     for (const auto& [rate, specificCost] : cases) {
         SCOPED_TRACE(std::string("rate ") + rate);
         start(ShellSetup{});
@@ -401,6 +406,78 @@ TEST_F(RefusedRunTest, DecommissioningPartsEqualToTheirWholeAreEstimatedAtEveryR
             } else {
                 ASSERT_EQ(said.size(), 1u) << ::testing::PrintToString(said);
                 EXPECT_EQ(said[0].substr(0, above.size()), above);
+            }
+        }
+    }
+}
+
+// Decommissioning typed year by year is rounded by no one: parts equal to
+// their whole are estimated at every rate, and a part one cent above its
+// whole, a cent the screen shows, is refused at every rate. The NPP-only
+// sample with the year-wise option, every year's head typed as the whole
+// and the electricity part beside it, copied to every year.
+TEST_F(RefusedRunTest, TypedDecommissioningACentAboveItsWholeIsRefusedAtEveryRate) {
+    const std::vector<std::string> nppOnlyCompleted{
+        "Nuclear Power Plant seamless completed",
+        "Details of Hydrogen generation plant are not provided.\r\rOnly energy Cost fom Nuclear power plant will "
+        "be calculated.\r\rTo calculate cost of hydrogen generation,Please enter at least Hydrogen generation plant "
+        "details."};
+    struct C {
+        const char* rate;
+        const char* whole;
+        const char* over;  // a cent above the whole
+    } cases[] = {{"1", "1000", "1000.01"},
+                 {"0.9", "1000", "1000.01"},
+                 {"150", "1000", "1000.01"},
+                 {"0.001", "1000", "1000.01"},
+                 {"1e-6", "6.01", "6.02"}};
+    for (const C& c : cases) {
+        SCOPED_TRACE(std::string("rate ") + c.rate);
+        start(ShellSetup{});
+        QListWidget* names = splash()->currencyList();
+        prompter->queueInput("MIL");
+        prompter->queueInput(c.rate);
+        names->setCurrentRow(names->count() - 1);  // "ADD NEW Currency"
+        ASSERT_DOUBLE_EQ(model().currency.ExchangeRate, std::stod(c.rate));
+        clearRecords();
+        readCase(std::string(OVIX_SOURCE_DIR) + "/data/CaseFile/Sample_NPPOnly.cas");
+
+        for (const char* part : {c.whole, c.over}) {
+            SCOPED_TRACE(std::string("electricity ") + part);
+            menu("mnuDCNPP");
+            auto* decom = dynamic_cast<FrmDecomCost*>(screen());
+            ASSERT_NE(decom, nullptr);
+            on<QRadioButton>("OptDecomC_1")->click();
+            settle();
+            if (!on<QWidget>("FrameDecomYW")->isVisible()) press("cmdAnnualDecom");
+            CellGrid* years = on<CellGrid>("FGDecomYW");
+            clickGrid("FGDecomYW", 1, years->cols() - 1);
+            CellGrid* heads = on<CellGrid>("FGDecomSH");
+            ASSERT_EQ(heads->rows(), 2) << "one head";
+            clickGrid("FGDecomSH", 1, 1);
+            commitIn(decom->cellEditor(), QString::fromLatin1(c.whole));
+            clickGrid("FGDecomSH", 1, 1 + kElec);
+            commitIn(decom->cellEditor(), QString::fromLatin1(part));
+            press("CmdCopyDetails");
+            press("CmdStore_DCCost");
+            press("CmdGoNext");
+            ASSERT_NE(page(), nullptr);
+            const DecomCostData& d = model()[Facility::NPP].decom;
+            ASSERT_EQ(d.DecomOption, 1);
+            ASSERT_EQ(d.DecomYearCost[2], std::stof(c.whole));
+            ASSERT_EQ(d.DecomYearCostUtil[kElec][2], std::stof(part));
+            const std::vector<std::string> said = estimate();
+            if (part == c.whole) {
+                EXPECT_EQ(said, nppOnlyCompleted);
+            } else {
+                const std::string above =
+                    "NPP: The decommissioning cost of its utilities together is larger than the NPP's own in the "
+                    "decommissioning cost of year ";
+                ASSERT_EQ(said.size(), 1u) << ::testing::PrintToString(said);
+                EXPECT_EQ(said[0].substr(0, above.size()), above);
+                EXPECT_NE(said[0].find(std::string("(") + c.over + " MIL against " + c.whole + " MIL)"),
+                          std::string::npos)
+                    << said[0];
             }
         }
     }
