@@ -33,6 +33,13 @@ namespace {
 const std::vector<std::string> kRunCompleted{"Nuclear Power Plant seamless completed", "Z2IZ seamless completed",
                                              "H2S seamless completed", "H2T seamless completed"};
 
+// An estimate of the NPP alone that completes.
+const std::vector<std::string> kNppOnlyCompleted{
+    "Nuclear Power Plant seamless completed",
+    "Details of Hydrogen generation plant are not provided.\r\rOnly energy Cost fom Nuclear power plant will "
+    "be calculated.\r\rTo calculate cost of hydrogen generation,Please enter at least Hydrogen generation plant "
+    "details."};
+
 std::string refusal(const std::string& firstLine) {
     return firstLine + "\r\rNo cost of NPP can be calculated with it.\rPlease correct the entry and run again.";
 }
@@ -302,11 +309,6 @@ TEST_F(RefusedRunTest, ANppPartLargerThanItsWholeIsRefused) {
 // that rounding, never a cost below it.
 TEST_F(RefusedRunTest, APartEqualToItsWholeIsEstimated) {
     constexpr int kShareRow = 8, kOMRow = 10;
-    const std::vector<std::string> nppOnlyCompleted{
-        "Nuclear Power Plant seamless completed",
-        "Details of Hydrogen generation plant are not provided.\r\rOnly energy Cost fom Nuclear power plant will "
-        "be calculated.\r\rTo calculate cost of hydrogen generation,Please enter at least Hydrogen generation plant "
-        "details."};
     struct C {
         const char* what;
         std::function<void()> read;
@@ -317,7 +319,7 @@ TEST_F(RefusedRunTest, APartEqualToItsWholeIsEstimated) {
         // The electricity utility's 2 % of its 25 %: 0.5 % of the whole.
         {"the NPP-only sample at 0.5 %",
          [&] { readCase(std::string(OVIX_SOURCE_DIR) + "/data/CaseFile/Sample_NPPOnly.cas"); }, "25", "0.5",
-         nppOnlyCompleted},
+         kNppOnlyCompleted},
         // 1 % of 50 %, 3 % of 30 %.
         {"1 % of a 50 % share", [&] { readCase(sampleWith("NPP O&M cost", 3, 0, "0.01")); }, "50", "0.5",
          kRunCompleted},
@@ -349,11 +351,6 @@ TEST_F(RefusedRunTest, APartEqualToItsWholeIsEstimated) {
 // estimated at every rate; its 2.1 % (0.63 %) is above the whole and
 // refused at every rate.
 TEST_F(RefusedRunTest, DecommissioningPartsEqualToTheirWholeAreEstimatedAtEveryRate) {
-    const std::vector<std::string> nppOnlyCompleted{
-        "Nuclear Power Plant seamless completed",
-        "Details of Hydrogen generation plant are not provided.\r\rOnly energy Cost fom Nuclear power plant will "
-        "be calculated.\r\rTo calculate cost of hydrogen generation,Please enter at least Hydrogen generation plant "
-        "details."};
     const std::string above = "NPP: \"Routine Decommissioning (% of capital cost)\" of its utilities together is "
                               "larger than the NPP's own in the decommissioning cost of year";
     struct C {
@@ -402,7 +399,7 @@ TEST_F(RefusedRunTest, DecommissioningPartsEqualToTheirWholeAreEstimatedAtEveryR
             ASSERT_NE(page(), nullptr);
             const std::vector<std::string> said = estimate();
             if (std::string(elec) == "2") {
-                EXPECT_EQ(said, nppOnlyCompleted);
+                EXPECT_EQ(said, kNppOnlyCompleted);
             } else {
                 ASSERT_EQ(said.size(), 1u) << ::testing::PrintToString(said);
                 EXPECT_EQ(said[0].substr(0, above.size()), above);
@@ -417,11 +414,6 @@ TEST_F(RefusedRunTest, DecommissioningPartsEqualToTheirWholeAreEstimatedAtEveryR
 // sample with the year-wise option, every year's head typed as the whole
 // and the electricity part beside it, copied to every year.
 TEST_F(RefusedRunTest, TypedDecommissioningACentAboveItsWholeIsRefusedAtEveryRate) {
-    const std::vector<std::string> nppOnlyCompleted{
-        "Nuclear Power Plant seamless completed",
-        "Details of Hydrogen generation plant are not provided.\r\rOnly energy Cost fom Nuclear power plant will "
-        "be calculated.\r\rTo calculate cost of hydrogen generation,Please enter at least Hydrogen generation plant "
-        "details."};
     struct C {
         const char* rate;
         const char* whole;
@@ -468,7 +460,7 @@ TEST_F(RefusedRunTest, TypedDecommissioningACentAboveItsWholeIsRefusedAtEveryRat
             ASSERT_EQ(d.DecomYearCostUtil[kElec][2], std::stof(part));
             const std::vector<std::string> said = estimate();
             if (part == c.whole) {
-                EXPECT_EQ(said, nppOnlyCompleted);
+                EXPECT_EQ(said, kNppOnlyCompleted);
             } else {
                 const std::string above =
                     "NPP: The decommissioning cost of its utilities together is larger than the NPP's own in the "
