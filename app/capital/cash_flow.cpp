@@ -74,8 +74,15 @@ void NormaliseBCCashFlow(CaseModel& m, Facility f) {
 }
 
 double UtilityCapitalCost(const CapCostData& cap, Utility u) {
-    // From the decimals shown: 33.3 % of 1.05E+08 is 34965000.
+    // From the decimals shown: 1 % of 4.5E+09 is 45000000, not the
+    // 44999996 of the 4-byte total's 4499999744.
     return (Decimal::of(cap.TotCapCost) * Decimal::of(cap.CapCostPctUtil[u]) / Decimal(100.0)).value();
+}
+
+double BuiltUpCapitalCost(double specific, float rating) {
+    // 1.5E+06 a MWth of 3411.1 MWth: the product of 3411.1, not of the
+    // 4-byte rating's 3411.1000977.
+    return (Decimal::held(specific) * Decimal::of(rating)).value();
 }
 
 void SetElectricityShareNPP(CaseModel& m) {

@@ -49,6 +49,14 @@ void NormaliseBCCashFlow(CaseModel& m, Facility f);
 // figure holds it.
 double UtilityCapitalCost(const CapCostData& cap, Utility u);
 
+// A capital cost built up from a specific cost and the rating it is
+// specific to (the NPP's thermal rating, the plant's annual production):
+// their product worked out in 8 bytes from the decimals both figures hold
+// as 4-byte figures, as every road works it out (the capital screen, the
+// readers, the derived figures). The caller judges whether a 4-byte figure
+// holds it.
+double BuiltUpCapitalCost(double specific, float rating);
+
 // The NPP's electricity-generating infrastructure after its share of the
 // capital cost (per cent, CapCostPctUtil[kElec]) was given: its cost is the
 // share of the total capital cost (kept as it was when the product does not

@@ -216,14 +216,16 @@ void readSpecificOrEquipment(SectionReader& in, CaseModel& m, Facility f, Messag
         // The rating comes from the technical details: a total no 4-byte
         // real holds is the fault of the one of the two out of scale.
         case Facility::NPP:
+            // The product of the decimals both figures show, as
+            // BuiltUpCapitalCost works it out on every other road.
             cap.SpCapCost = in.money(rate);
-            cap.TotCapCost = productWithEarlierSection(in, m.techNPP.ThermalPower, f, LibrarySection::TechDet,
-                                                       cap.SpCapCost);
+            cap.TotCapCost = productWithEarlierSection(in, figureValue(m.techNPP.ThermalPower), f,
+                                                       LibrarySection::TechDet, figureValue(cap.SpCapCost));
             break;
         case Facility::Z2IZ:
             cap.SpCapCost = in.money(rate);
-            cap.TotCapCost = productWithEarlierSection(in, m.techZ2IZ.RatedAnnualProd, f, LibrarySection::TechDet,
-                                                       cap.SpCapCost);
+            cap.TotCapCost = productWithEarlierSection(in, figureValue(m.techZ2IZ.RatedAnnualProd), f,
+                                                       LibrarySection::TechDet, figureValue(cap.SpCapCost));
             break;
         // Equipment of another method or type leaves the equipment and the
         // total as they were.

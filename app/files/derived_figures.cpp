@@ -185,8 +185,8 @@ std::optional<DerivedFault> yearwise(CaseModel& m, Facility f) {
 std::optional<DerivedFault> builtUpCapital(CaseModel& m, Facility f) {
     CapCostData& cap = m[f].cap;
     if (cap.CapCostBuiltIn == 1 && cap.CapCostOption == 0) {
-        const double rating = f == Facility::NPP ? m.techNPP.ThermalPower : m.techZ2IZ.RatedAnnualProd;
-        const double total = rating * static_cast<double>(cap.SpCapCost);
+        const float rating = f == Facility::NPP ? m.techNPP.ThermalPower : m.techZ2IZ.RatedAnnualProd;
+        const double total = BuiltUpCapitalCost(cap.SpCapCost, rating);
         if (!fitsFourBytes(total)) return tooLarge(f, "capital cost");
         cap.TotCapCost = static_cast<float>(total);
     }

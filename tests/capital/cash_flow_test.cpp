@@ -1,5 +1,6 @@
 #include <array>
 #include <memory>
+#include <utility>
 #include <vector>
 
 #include <gtest/gtest.h>
@@ -308,6 +309,37 @@ TEST(ElectricityShare, DefaultOnlyWhereElectricityIsMadeWithoutAShare) {
             EXPECT_EQ(p.messages[0].text, "Share of cost of electricity generating utility needs to be provided.\r\r"
                                           "Default value (25% of totalc capital cost) will be considered.");
         }
+    }
+}
+
+}  // namespace
+}  // namespace ovix
+
+namespace ovix {
+namespace {
+
+// A capital cost built up from a specific cost is the product of the
+// decimals both show: 128.1 MWth at 1.5E+06 a MWth is 192150000, which a
+// 4-byte figure holds (128.100006 would give 192150016). A utility's share
+// of a capital cost alike: 1 % of 4.5E+09 is 45000000 (the 4-byte total,
+// 4499999744, would give 44999996).
+TEST(BuiltUpCapitalCost, TheProductOfTheDecimalsShown) {
+    struct C {
+        double specific;
+        float rating;
+        float total;
+    } cases[] = {{1.5e6, 128.1f, 192150000.0f}, {1.5e6, 128.4f, 192600000.0f}, {1.5e6f, 3000, 4.5e9f},
+                 {1234.5, 4567.8f, 5638949.0f}};
+    for (const C& c : cases)
+        EXPECT_EQ(static_cast<float>(BuiltUpCapitalCost(c.specific, c.rating)), c.total)
+            << c.specific << " x " << c.rating;
+    EXPECT_NE(static_cast<float>(static_cast<double>(128.1f) * 1.5e6), 192150000.0f);
+
+    CapCostData cap;
+    cap.TotCapCost = 4.5e9f;
+    for (const auto& [share, part] : {std::pair{1.0f, 45000000.0f}, {0.9f, 40500000.0f}, {25.0f, 1.125e9f}}) {
+        cap.CapCostPctUtil[kElec] = share;
+        EXPECT_EQ(static_cast<float>(UtilityCapitalCost(cap, kElec)), part) << share << " %";
     }
 }
 
