@@ -124,18 +124,22 @@ double percentOf(float fraction) { return static_cast<double>(fraction) * 100.0;
 
 // How far the sum of a year's cost figures can stray by their rounding: a
 // unit in the last place of each, which bounds the rounding of the 4-byte
-// figure itself and of the per cent it was worked from, and half a cent of
-// the case's currency, the rounding of a head to 2 decimals. At a small
-// exchange rate the cents outweigh the 4-byte rounding.
+// figure itself and of the per cent it was worked from, and, where the
+// figures are heads a block estimate rounds to 2 decimals (the
+// decommissioning's), half a cent of the case's currency for each. At a
+// small exchange rate those cents outweigh the 4-byte rounding. Heads typed
+// or worked out unrounded take no cent, so a part a shown cent above its
+// whole is refused at every rate.
 class FigureRounding {
 public:
+    explicit FigureRounding(bool roundedToCents) : halfCent_(roundedToCents ? 0.005 : 0.0) {}
     void add(float figure) {
-        constexpr double kHalfCent = 0.005;
-        bound_ += std::fabs(static_cast<double>(figure)) * std::numeric_limits<float>::epsilon() + kHalfCent;
+        bound_ += std::fabs(static_cast<double>(figure)) * std::numeric_limits<float>::epsilon() + halfCent_;
     }
     double bound() const { return bound_; }
 
 private:
+    double halfCent_;
     double bound_ = 0;
 };
 
@@ -349,7 +353,8 @@ void operation(const CaseModel& m, Facility f, Limits& l) {
     const std::string& currency = m.currency.SelectedCurrency;
     for (int y = 1; y <= years; ++y) {
         double routine = 0, refurb = 0;
-        FigureRounding routineRounding, refurbRounding;
+        // The NPP's O&M heads are worked out unrounded, or typed.
+        FigureRounding routineRounding(false), refurbRounding(false);
         for (Utility u : kAllUtilities) {
             if (!utilityCounts(m, u)) continue;
             routine += static_cast<double>(om.OMYearCostUtil[u][y]) - om.OMHeadCostUtil[u](y, 1);
@@ -401,7 +406,8 @@ void decommissioning(const CaseModel& m, Facility f, Limits& l) {
     if (f != Facility::NPP) return;
     for (int y = 1; y <= years; ++y) {
         double parts = 0;
-        FigureRounding rounding;
+        // A block estimate rounds each head to cents; typed heads stand as typed.
+        FigureRounding rounding(d.DecomOption == 0);
         rounding.add(d.DecomYearCost[y]);
         for (Utility u : kAllUtilities) {
             if (!utilityCounts(m, u)) continue;

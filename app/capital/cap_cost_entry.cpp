@@ -51,19 +51,28 @@ double TotalInUnit(double total, int position) { return roundHalfEven(total / Co
 double SpreadBCCashFlow(std::vector<double>& pct, int r) {
     const int n = static_cast<int>(pct.size());
     if (r < 1 || r > n) return 0.0;
-    double s = 0.0;
-    for (int i = 1; i <= r; ++i) s += pct[static_cast<std::size_t>(i - 1)];
+    // Each year as the figure its capture stores, so the years shown are the
+    // years estimated and add up to what the total shows.
+    Decimal s;
+    for (int i = 1; i <= r; ++i) s += Decimal::held(pct[static_cast<std::size_t>(i - 1)]);
     if (r < n) {
-        const double e = roundHalfEven((100.0 - s) / (n - r), 0);
+        const Decimal hundred(100.0);
+        const double e = roundHalfEven((hundred - s).value() / (n - r), 0);
         for (int i = r + 1; i <= n - 1; ++i) {
             pct[static_cast<std::size_t>(i - 1)] = e;
-            s += e;
+            s += Decimal(e);
         }
-        const double last = roundHalfEven(100.0 - s, 2);
-        pct[static_cast<std::size_t>(n - 1)] = last;
+        // The last year completes the hundred, whatever decimals the years
+        // typed carry: 33.333 leaves 33.667, which the estimate takes as
+        // shown, where a rest cut to cents would leave a total of 100.003
+        // and the even spread in its place. Held in 4 bytes, as stored.
+        const Decimal rest = hundred - s;
+        const std::optional<float> held = rest.heldFigure();
+        const Decimal last = held ? Decimal::of(*held) : rest;
+        pct[static_cast<std::size_t>(n - 1)] = last.value();
         s += last;
     }
-    return s;
+    return s.value();
 }
 
 const char* const kUtilitiesOverShareText =

@@ -51,7 +51,9 @@ double TotalInUnit(double total, int position);
 
 // After an entry in year row `r` (1-based) of `pct` (years 1..n as indexes
 // 0..n-1): the rest of 100 spread over the later years (whole per cents, the
-// last year taking the rest to 2 decimals). Returns the column's total.
+// last year taking what completes 100, as its capture will hold it; years
+// typed to 2 decimals leave it 2 decimals). Each year is taken as the figure
+// its capture stores. Returns the column's total.
 double SpreadBCCashFlow(std::vector<double>& pct, int r);
 
 // The years (1-based) whose utility shares add up to more than the year's

@@ -3,6 +3,7 @@
 #include <cmath>
 #include <optional>
 
+#include "base/decimal_figures.h"
 #include "base/numtext.h"
 
 namespace ovix {
@@ -18,41 +19,47 @@ constexpr double kHundredTolerance = 0.001;
 
 using YearPercents = Table<float, kMaxConstYears>;
 
-// The fractions of the even spread over construction years 1 to n, or
+// The per cents of the even spread over construction years 1 to n, or
 // nothing when the per cents of those years add up to 100 and are taken as
-// they are. Per cents typed to add up to 100 (33.33, 33.33, 33.34) are
-// held as 4-byte reals whose double sum misses 100 by a rounding residue;
-// they count as 100.
-std::optional<YearPercents> evenSpreadFractions(const CapCostData& cap, int n) {
-    double sum = 0.0;
-    for (int i = 1; i <= n; ++i) sum += static_cast<double>(cap.CostPctByYear[i]);
-    if (std::fabs(sum - 100.0) <= kHundredTolerance) return std::nullopt;
-    YearPercents frac{};
+// they are. Each year is taken as the decimal it shows, and per cents typed
+// to add up to 100 (33.33, 33.33, 33.34) count as 100 within a thousandth.
+std::optional<YearPercents> evenSpreadPercents(const CapCostData& cap, int n) {
+    Decimal sum;
+    for (int i = 1; i <= n; ++i) sum += Decimal::of(cap.CostPctByYear[i]);
+    const Decimal off = sum - Decimal(100.0);
+    const Decimal tolerance(kHundredTolerance);
+    if (!exceeds(off, tolerance) && !exceeds(Decimal(-kHundredTolerance), off)) return std::nullopt;
+    YearPercents pct{};
     const double e = evenSpreadPercent(n);
-    for (int i = 1; i <= n; ++i) frac[i] = static_cast<float>((i < n ? e : 100.0 - (n - 1) * e) / 100.0);
-    return frac;
+    for (int i = 1; i <= n; ++i) pct[i] = static_cast<float>(i < n ? e : 100.0 - (n - 1) * e);
+    return pct;
 }
 
-float percentOfFraction(float frac) { return static_cast<float>(static_cast<double>(frac) * 100.0); }
+// A per cent as the fraction an engine takes: the decimal the per cent
+// shows, divided, and held once.
+float fractionOf(float percent) {
+    const Decimal fraction = Decimal::of(percent) / Decimal(100.0);
+    return fraction.heldFigure().value_or(percent / 100.0f);
+}
 
 }  // namespace
 
 YearPercents ConstructionPercentsInUse(const CapCostData& cap, int n) {
     YearPercents pct = cap.CostPctByYear;
     if (n < 1 || n > kMaxConstYears) return pct;
-    if (const auto frac = evenSpreadFractions(cap, n))
-        for (int i = 1; i <= n; ++i) pct[i] = percentOfFraction((*frac)[i]);
+    if (const auto spread = evenSpreadPercents(cap, n))
+        for (int i = 1; i <= n; ++i) pct[i] = (*spread)[i];
     return pct;
 }
 
 ConstructionFractions ConstructionFractionsInUse(const CapCostData& cap, int n) {
     ConstructionFractions out{cap.CostFracByYear, cap.CostFracByYearElec};
     if (n < 1 || n > kMaxConstYears) return out;
-    const std::optional<YearPercents> spread = evenSpreadFractions(cap, n);
+    const YearPercents whole = ConstructionPercentsInUse(cap, n);
     const YearPercents elec = ElectricityPercentsInUse(cap, n);
     for (int i = 1; i <= n; ++i) {
-        out.whole[i] = spread ? (*spread)[i] : static_cast<float>(static_cast<double>(cap.CostPctByYear[i]) / 100.0);
-        out.elec[i] = static_cast<float>(static_cast<double>(elec[i]) / 100.0);
+        out.whole[i] = fractionOf(whole[i]);
+        out.elec[i] = fractionOf(elec[i]);
     }
     return out;
 }
@@ -67,7 +74,15 @@ void NormaliseBCCashFlow(CaseModel& m, Facility f) {
 }
 
 double UtilityCapitalCost(const CapCostData& cap, Utility u) {
-    return static_cast<double>(cap.TotCapCost) * cap.CapCostPctUtil[u] / 100.0;
+    // From the decimals shown: 1 % of 4.5E+09 is 45000000, not the
+    // 44999996 of the 4-byte total's 4499999744.
+    return (Decimal::of(cap.TotCapCost) * Decimal::of(cap.CapCostPctUtil[u]) / Decimal(100.0)).value();
+}
+
+double BuiltUpCapitalCost(double specific, float rating) {
+    // 1.5E+06 a MWth of 3411.1 MWth: the product of 3411.1, not of the
+    // 4-byte rating's 3411.1000977.
+    return (Decimal::held(specific) * Decimal::of(rating)).value();
 }
 
 void SetElectricityShareNPP(CaseModel& m) {

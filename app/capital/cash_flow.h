@@ -14,17 +14,18 @@ namespace ovix {
 double evenSpreadPercent(int years);
 
 // The per cents of construction years 1 to `years` as an engine takes them:
-// as given when they add up to 100 (within 0.001, the residue of per cents
-// typed to 2 decimals and held as 4-byte reals), else the even spread. The
-// years after them are returned as held. A count outside 1..10 returns the
-// per cents as held.
+// as given when the decimals they show add up to 100 within 0.001, else the
+// even spread (whole per cents, the last year taking the rest). The years
+// after them are returned as held. A count outside 1..10 returns the per
+// cents as held.
 Table<float, kMaxConstYears> ConstructionPercentsInUse(const CapCostData& cap, int years);
 
 // The fractions an engine is given for construction years 1 to `years`:
 // the whole facility's as ConstructionPercentsInUse takes its per cents,
 // the NPP's electricity infrastructure's as ElectricityPercentsInUse takes
-// them. Every road that hands them on (the estimate, the older road's
-// input files) takes them from here, so both are given the same figures.
+// them, each the decimal its per cent shows divided by 100. Every road that
+// hands them on (the estimate, the older road's input files) takes them
+// from here, so both are given the same figures.
 // The years after them, and all of them for a count outside 1..10, are the
 // fractions as held.
 struct ConstructionFractions {
@@ -42,10 +43,19 @@ ConstructionFractions ConstructionFractionsInUse(const CapCostData& cap, int yea
 void NormaliseBCCashFlow(CaseModel& m, Facility f);
 
 // A utility's capital cost: its share (per cent, CapCostPctUtil) of the
-// total capital cost, worked out in 8 bytes as every road works it out (the
-// case reader, the cash flow's store, the main page's share, the derived
-// figures). The caller judges whether a 4-byte figure holds it.
+// total capital cost, worked out in 8 bytes from the decimals both show, as
+// every road works it out (the case reader, the cash flow's store, the main
+// page's share, the derived figures). The caller judges whether a 4-byte
+// figure holds it.
 double UtilityCapitalCost(const CapCostData& cap, Utility u);
+
+// A capital cost built up from a specific cost and the rating it is
+// specific to (the NPP's thermal rating, the plant's annual production):
+// their product worked out in 8 bytes from the decimals both figures hold
+// as 4-byte figures, as every road works it out (the capital screen, the
+// readers, the derived figures). The caller judges whether a 4-byte figure
+// holds it.
+double BuiltUpCapitalCost(double specific, float rating);
 
 // The NPP's electricity-generating infrastructure after its share of the
 // capital cost (per cent, CapCostPctUtil[kElec]) was given: its cost is the

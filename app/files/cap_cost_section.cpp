@@ -216,14 +216,16 @@ void readSpecificOrEquipment(SectionReader& in, CaseModel& m, Facility f, Messag
         // The rating comes from the technical details: a total no 4-byte
         // real holds is the fault of the one of the two out of scale.
         case Facility::NPP:
+            // The product of the decimals both figures show, as
+            // BuiltUpCapitalCost works it out on every other road.
             cap.SpCapCost = in.money(rate);
-            cap.TotCapCost = productWithEarlierSection(in, m.techNPP.ThermalPower, f, LibrarySection::TechDet,
-                                                       cap.SpCapCost);
+            cap.TotCapCost = productWithEarlierSection(in, figureValue(m.techNPP.ThermalPower), f,
+                                                       LibrarySection::TechDet, figureValue(cap.SpCapCost));
             break;
         case Facility::Z2IZ:
             cap.SpCapCost = in.money(rate);
-            cap.TotCapCost = productWithEarlierSection(in, m.techZ2IZ.RatedAnnualProd, f, LibrarySection::TechDet,
-                                                       cap.SpCapCost);
+            cap.TotCapCost = productWithEarlierSection(in, figureValue(m.techZ2IZ.RatedAnnualProd), f,
+                                                       LibrarySection::TechDet, figureValue(cap.SpCapCost));
             break;
         // Equipment of another method or type leaves the equipment and the
         // total as they were.
@@ -369,9 +371,9 @@ void WriteCapCostSection(SectionWriter& out, const CaseModel& m, Facility f) {
     out.endLine();
     // The electricity years as the estimate takes them, so the case read
     // back shows the share it showed here and is estimated as it was. A
-    // share's rest (33.3 over three years leaves 11.2999992 to the last)
-    // has no 7-digit text that reads back to it: every year is written so
-    // that it does, and the case read back is estimated bit for bit.
+    // year with no 7-digit text that reads back to it (a case read with
+    // 11.2999992) is written with the digits it needs, as every year is,
+    // so the case read back is estimated bit for bit.
     const auto elec = ElectricityPercentsInUse(cap, years);
     for (int y = 1; y <= years; ++y) {
         out.singleExact(cap.CostPctByYear[y]);

@@ -62,27 +62,12 @@ bool transportEquipmentDone(const CaseModel& m) {
     }
 }
 
-// The built-in equipment costs of storage or transport worked out again. A
-// formula its reference values refuse is said on the capital-cost screen;
-// the capital cost then counts as not stored, as that screen's store leaves
-// it, so no estimate takes the cost it kept.
-std::optional<DerivedFault> equipment(CaseModel& m, Facility f, void (*work)(CaseModel&, MessageSink&),
-                                      bool (*done)(const CaseModel&), bool& formulaRefused) {
-    if (!builtInEquipment(m[f].cap)) return std::nullopt;
-    FirstNotice quiet;
-    work(m, quiet);
-    if (!done(m)) formulaRefused = true;
-    if (!std::isfinite(m[f].cap.TotCapCost)) return tooLarge(f, "capital cost");
-    return std::nullopt;
-}
-
-std::optional<DerivedFault> storage(CaseModel& m) {
-    TechDetH2S& s = m.techH2S;
-    if (s.ParamOption == 0 && !CalcStorageParams(m, s.StorageMethod))
-        return tooLarge(Facility::H2S, "storage sizing");
-    if (!CalcEnergyDemandH2S(m)) return tooLarge(Facility::H2S, "energy demand");
-    return equipment(m, Facility::H2S, CalcStorageEquipmentCosts, storageEquipmentDone, m.storageEq.FormulaRefused);
-}
+// What the figures left as they were while the others followed: the
+// first figure that awaits values, the first equipment formula that gave
+// no cost, and a fleet of vehicles without their capacity or speed.
+struct LeftAsTheyWere {
+    std::optional<DerivedFault> waits, refused, fleetWaits;
+};
 
 // A built-in figure of the transport that cannot be worked out from what
 // the case holds: the routine's own words and the inputs it waits on.
@@ -93,6 +78,46 @@ DerivedFault awaiting(FirstNotice& said, const std::string& figure, std::vector<
     fault.figure = figure;
     fault.inputs = std::move(inputs);
     return fault;
+}
+
+// Vehicles without a capacity or a speed give no fleet to cost: the
+// capital waits for them as the charges do.
+bool fleetAwaitsValues(const CaseModel& m) {
+    const TechDetH2T& t = m.techH2T;
+    return t.TransportType == kVehicle && (t.VehicleCapacity == 0.0f || t.VehicleSpeed == 0.0f);
+}
+
+// The built-in equipment costs of storage or transport worked out again. A
+// formula that gives no cost from what the case holds keeps the cost it
+// held, which counts as not stored, as the capital-cost screen's store
+// leaves it, so no estimate takes it; the formula's words are kept, the
+// other figures still following.
+std::optional<DerivedFault> equipment(CaseModel& m, Facility f, void (*work)(CaseModel&, MessageSink&),
+                                      bool (*done)(const CaseModel&), bool& formulaRefused, LeftAsTheyWere& left) {
+    if (!builtInEquipment(m[f].cap)) return std::nullopt;
+    FirstNotice said;
+    work(m, said);
+    if (!done(m)) {
+        formulaRefused = true;
+        if (f == Facility::H2T && fleetAwaitsValues(m)) {
+            const TechDetH2T& t = m.techH2T;
+            left.fleetWaits = awaiting(said, "capital cost of the vehicles", {t.VehicleCapacity, t.VehicleSpeed});
+        } else if (!left.refused) {
+            left.refused = refusal(said, f, "capital cost");
+            left.refused->formulaRefused = true;
+        }
+    }
+    if (!std::isfinite(m[f].cap.TotCapCost)) return tooLarge(f, "capital cost");
+    return std::nullopt;
+}
+
+std::optional<DerivedFault> storage(CaseModel& m, LeftAsTheyWere& left) {
+    TechDetH2S& s = m.techH2S;
+    if (s.ParamOption == 0 && !CalcStorageParams(m, s.StorageMethod))
+        return tooLarge(Facility::H2S, "storage sizing");
+    if (!CalcEnergyDemandH2S(m)) return tooLarge(Facility::H2S, "energy demand");
+    return equipment(m, Facility::H2S, CalcStorageEquipmentCosts, storageEquipmentDone, m.storageEq.FormulaRefused,
+                     left);
 }
 
 std::vector<double> pipelineInputs(const CaseModel& m) {
@@ -107,7 +132,7 @@ std::vector<double> vehicleChargeInputs(const CaseModel& m) {
             m.techZ2IZ.RatedAnnualProd, om.DriverWage, om.VehicleFuelPrice};
 }
 
-std::optional<DerivedFault> transport(CaseModel& m, std::optional<DerivedFault>& waits) {
+std::optional<DerivedFault> transport(CaseModel& m, LeftAsTheyWere& left) {
     TechDetH2T& t = m.techH2T;
     if (t.TransportType == kPipeline && t.ParamOption == 0) {
         FirstNotice said;
@@ -115,12 +140,12 @@ std::optional<DerivedFault> transport(CaseModel& m, std::optional<DerivedFault>&
         // be estimated until one is given.
         if (!CalcPipelineParamsOfCase(m, said)) {
             if (t.PipeDiameter != 0.0f) return refusal(said, Facility::H2T, "pipeline inlet pressure");
-            waits = awaiting(said, "pipeline inlet pressure and compressor power", pipelineInputs(m));
+            left.waits = awaiting(said, "pipeline inlet pressure and compressor power", pipelineInputs(m));
         }
     }
     if (!CalcEnergyDemandH2T(m)) return tooLarge(Facility::H2T, "energy demand");
     return equipment(m, Facility::H2T, CalcTransportEquipmentCosts, transportEquipmentDone,
-                     m.transportEq.FormulaRefused);
+                     m.transportEq.FormulaRefused, left);
 }
 
 std::optional<DerivedFault> charges(CaseModel& m, Facility f, std::optional<DerivedFault>& waits) {
@@ -160,8 +185,8 @@ std::optional<DerivedFault> yearwise(CaseModel& m, Facility f) {
 std::optional<DerivedFault> builtUpCapital(CaseModel& m, Facility f) {
     CapCostData& cap = m[f].cap;
     if (cap.CapCostBuiltIn == 1 && cap.CapCostOption == 0) {
-        const double rating = f == Facility::NPP ? m.techNPP.ThermalPower : m.techZ2IZ.RatedAnnualProd;
-        const double total = rating * static_cast<double>(cap.SpCapCost);
+        const float rating = f == Facility::NPP ? m.techNPP.ThermalPower : m.techZ2IZ.RatedAnnualProd;
+        const double total = BuiltUpCapitalCost(cap.SpCapCost, rating);
         if (!fitsFourBytes(total)) return tooLarge(f, "capital cost");
         cap.TotCapCost = static_cast<float>(total);
     }
@@ -178,7 +203,7 @@ std::optional<DerivedFault> builtUpCapital(CaseModel& m, Facility f) {
 // refusal returns at once and leaves `work` part done: callers work on a
 // copy.
 std::optional<DerivedFault> followOn(CaseModel& work) {
-    std::optional<DerivedFault> waits;
+    LeftAsTheyWere left;
     // The capital totals come first: the year-wise O&M of a block estimate
     // is a share of them.
     for (Facility f : {Facility::NPP, Facility::Z2IZ})
@@ -187,17 +212,22 @@ std::optional<DerivedFault> followOn(CaseModel& work) {
     auto active = [&work](Facility f) { return f != Facility::NPP && work.takesPart(f); };
     if (active(Facility::Z2IZ) && !CalcEnergyDemandZ2IZ(work)) return tooLarge(Facility::Z2IZ, "energy demand");
     if (active(Facility::H2S))
-        if (auto fault = storage(work)) return fault;
+        if (auto fault = storage(work, left)) return fault;
     if (active(Facility::H2T))
-        if (auto fault = transport(work, waits)) return fault;
+        if (auto fault = transport(work, left)) return fault;
     // The NPP's electricity serves the plant, then the storage, then the
     // transport: each facility's charges follow those before it.
     for (Facility f : {Facility::Z2IZ, Facility::H2S, Facility::H2T}) {
         if (!active(f)) continue;
-        if (auto fault = charges(work, f, waits)) return fault;
+        if (auto fault = charges(work, f, left.waits)) return fault;
         if (auto fault = yearwise(work, f)) return fault;
     }
-    return waits;
+    // An equipment formula that gave no cost weighs more than a figure that
+    // waits for values: an entry that leads to it is refused. Vehicles
+    // without their values are said in the words of their charges, which
+    // name all they wait for, where those wait too.
+    if (left.refused) return left.refused;
+    return left.waits ? left.waits : left.fleetWaits;
 }
 
 }  // namespace
@@ -207,7 +237,7 @@ std::optional<DerivedFault> FollowDerivedFigures(CaseModel& m) {
     // case whole as it was. A case is too large for the stack.
     const auto work = std::make_unique<CaseModel>(m);
     std::optional<DerivedFault> fault = followOn(*work);
-    if (fault && !fault->awaitsValues) return fault;
+    if (fault && !fault->awaitsValues && !fault->formulaRefused) return fault;
     m = std::move(*work);
     return fault;
 }

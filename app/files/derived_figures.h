@@ -39,6 +39,12 @@ struct DerivedFault {
     // pipe diameter of 0 with built-in pipeline values). Every other figure
     // followed; this one keeps what it held, which no estimate may take.
     bool awaitsValues = false;
+    // A built-in equipment formula of storage or transport that gives no
+    // cost from what the case holds (a refused power, a reference size of
+    // 0). Every other figure followed; the equipment keeps the cost it
+    // held, which counts as not stored. An entry that leads to it is
+    // refused as a whole, and the estimate refuses the case.
+    bool formulaRefused = false;
     // Of a figure that awaits values: its facility and name, and the inputs
     // it would be worked out from, so an entry that changed them can say it.
     Facility facility = Facility::H2T;
@@ -50,8 +56,9 @@ struct DerivedFault {
 // the order they feed each other, and makes the NPP's fuel years keep within
 // its operating period. A figure that cannot be worked out (a result no
 // 4-byte field holds) changes nothing at all: the fault is returned and the
-// case is left as it was. A figure that awaits values is left as it was
-// while the others follow; that fault is returned with the case followed.
+// case is left as it was. A figure that awaits values, or an equipment cost
+// its formula refuses, is left as it was while the others follow; that
+// fault is returned with the case followed.
 std::optional<DerivedFault> FollowDerivedFigures(CaseModel& m);
 
 // The fault FollowDerivedFigures would return for the case, which is left

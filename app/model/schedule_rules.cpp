@@ -198,11 +198,15 @@ Table<float, kMaxConstYears> ElectricityPercentsInUse(const CapCostData& cap, in
         anyZero = anyZero || pct[y] == 0;
     }
     if (!anyZero && sum.addsUpTo(share)) return pct;
-    const float each = static_cast<float>(roundHalfEven(static_cast<double>(share) / years));
-    for (int y = 1; y < years; ++y) pct[y] = each;
+    const Decimal shown = Decimal::of(share);
+    const double each = roundHalfEven(shown.value() / years);
+    for (int y = 1; y < years; ++y) pct[y] = static_cast<float>(each);
     // The last year takes the rest as it is, a fraction of the share
-    // included: rounded, a share of 25.5 would be estimated as 26.
-    pct[years] = static_cast<float>(static_cast<double>(share) - static_cast<double>(each) * (years - 1));
+    // included: rounded, a share of 25.5 would be estimated as 26. The rest
+    // of the share shown, so 25.3 over five years leaves 5.3, not the
+    // 5.299999 of its 4-byte neighbour, and the years add up to 25.3.
+    const Decimal rest = shown - Decimal(each) * Decimal(years - 1);
+    pct[years] = rest.heldFigure().value_or(static_cast<float>(rest.value()));
     return pct;
 }
 

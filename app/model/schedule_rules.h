@@ -98,8 +98,8 @@ public:
     void add(float year);
     float share() const;
     // Whether the years add up to `share`: their decimals do, or their
-    // 4-byte sum is it, as a spread's rest with a fraction leaves it (33.3
-    // as 11, 11 and 11.299999).
+    // 4-byte sum is it, as the 4-byte rest of an earlier spread left it in
+    // files written then (33.3 as 11, 11 and 11.299999).
     bool addsUpTo(float share) const;
 
 private:
@@ -113,10 +113,11 @@ private:
 // exactly to the share the page shows (CapCostPctUtil[kElec]), otherwise
 // that share spread again: share / years rounded half to even for each
 // year before the last, the rest as it is in the last (25.5 over 3 years:
-// 8, 8, 9.5), so the years always add up to the share. The case keeps the
-// years as given, so a construction period typed in passing and put right
-// gives back the untouched years, and a stored case read back holds the
-// share it showed. The years after them are returned as held; a count
+// 8, 8, 9.5), worked out from the decimal the share shows (25.3 over 5
+// years: 5 each and 5.3, not 5.299999), so the years always add up to the
+// share. The case keeps the years as given, so a construction period typed
+// in passing and put right gives back the untouched years, and a stored
+// case read back holds the share it showed. The years after them are returned as held; a count
 // outside 1..10 returns them all as held.
 Table<float, kMaxConstYears> ElectricityPercentsInUse(const CapCostData& cap, int years);
 

@@ -7,6 +7,7 @@
 
 #include <QGroupBox>
 
+#include "base/decimal_figures.h"
 #include "base/entry_rules.h"
 #include "model/app_state.h"
 #include "model/case_model.h"
@@ -192,8 +193,9 @@ void FrmMainPage::ValidateFacilityGrids() {
         for (int r = 1; r < g->rows(); ++r) {
             g->setCurrent(r, kValueCol);
             if (g->cellText(r, kValueCol).isEmpty()) st_.GridsValid = 0;
-            // The value judged is the one a capture would take.
-            if (gridPart(f).keyRow(r) && g->cellValue(r, kValueCol) == 0) st_.GridsValid = 0;
+            // The value judged is the one a capture would take, as its
+            // 4-byte field holds it: 1e-50 is held as 0, and refused as 0 is.
+            if (gridPart(f).keyRow(r) && Decimal::held(g->cellValue(r, kValueCol)).value() == 0) st_.GridsValid = 0;
         }
     }
 }

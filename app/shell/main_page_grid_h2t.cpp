@@ -48,7 +48,11 @@ public:
     void fill() override;
     bool rowLocked(int row) const override;
     void capture() override;
-    void recomputeAfterEdit(int row) override;
+    // The built-in equipment follows a new distance with the other derived
+    // figures, which judge the entry (one whose equipment gives no cost is
+    // refused as a whole, in the formula's words) and show the capital cost
+    // again (showDerived).
+    void recomputeAfterEdit(int) override {}
     void showDerived() override;
     DetailRoad detailRoad(int row) override { return hydrogenDetailRoad(row, kCapCost, kCostRows); }
     std::vector<CaseSection> rowSections(int row) const override;
@@ -126,16 +130,6 @@ void H2tGridPart::capture() {
     if (r.cap.CapCostBuiltIn == 0 || !m_.transportEq.FormulaRefused) m_.stored[Facility::H2T].CapCost = true;
 
     storeCostRows(kCostRows, false);
-}
-
-void H2tGridPart::recomputeAfterEdit(int row) {
-    if (row != kDistance) return;
-    Prompter& p = p_;
-    const FacilityRecords& r = m_[Facility::H2T];
-    if (r.cap.CapCostOption == 0 && r.cap.CapCostBuiltIn == 1) {
-        CalcTransportEquipmentCosts(m_, p);
-        writeDerived(Facility::H2T, kCapCost, r.cap.TotCapCost);
-    }
 }
 
 void H2tGridPart::showDerived() {

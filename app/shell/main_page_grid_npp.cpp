@@ -4,6 +4,7 @@
 
 #include <QWidget>
 
+#include "base/entry_rules.h"
 #include "capital/cash_flow.h"
 #include "decom/yearwise_decom.h"
 #include "fuel/front_end_cost.h"
@@ -246,10 +247,10 @@ void NppGridPart::capture() {
 void NppGridPart::recomputeAfterEdit(int row) {
     const CapCostData& cap = m_[Facility::NPP].cap;
     if (row == kThermal && cap.CapCostBuiltIn == 1 && cap.CapCostOption == 0) {
-        const float total = m_.techNPP.ThermalPower * cap.SpCapCost;
-        if (std::isfinite(total)) {
-            m_[Facility::NPP].cap.TotCapCost = total;
-            writeDerived(Facility::NPP, kCapCost, total);
+        const double total = BuiltUpCapitalCost(cap.SpCapCost, m_.techNPP.ThermalPower);
+        if (fitsFourBytes(total)) {
+            m_[Facility::NPP].cap.TotCapCost = static_cast<float>(total);
+            writeDerived(Facility::NPP, kCapCost, m_[Facility::NPP].cap.TotCapCost);
         }
     }
     // The hydrogen facilities' energy-use charges follow the NPP's

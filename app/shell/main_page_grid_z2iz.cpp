@@ -6,6 +6,8 @@
 #include <QRadioButton>
 #include <QWidget>
 
+#include "base/entry_rules.h"
+#include "capital/cash_flow.h"
 #include "model/case_model.h"
 #include "model/warnings.h"
 #include "platform/prompter.h"
@@ -154,10 +156,10 @@ void Z2izGridPart::recomputeAfterEdit(int row) {
     // follows the output here.
     const FacilityRecords& r = m_[Facility::Z2IZ];
     if (row == kProduction && r.cap.CapCostBuiltIn == 1 && r.cap.CapCostOption == 0) {
-        const float total = m_.techZ2IZ.RatedAnnualProd * r.cap.SpCapCost;
-        if (std::isfinite(total)) {
-            m_[Facility::Z2IZ].cap.TotCapCost = total;
-            writeDerived(Facility::Z2IZ, kCapCost, total);
+        const double total = BuiltUpCapitalCost(r.cap.SpCapCost, m_.techZ2IZ.RatedAnnualProd);
+        if (fitsFourBytes(total)) {
+            m_[Facility::Z2IZ].cap.TotCapCost = static_cast<float>(total);
+            writeDerived(Facility::Z2IZ, kCapCost, m_[Facility::Z2IZ].cap.TotCapCost);
         }
     }
 }

@@ -162,15 +162,54 @@ TEST(EntryLimits, AFigureNoScreenTakesIsRefusedWithItsLabelAndValue) {
          [](CaseModel& m) { m[Facility::NPP].decom.DecomYearCostUtil[kElec][2] = 80; },
          "The decommissioning cost of its utilities together is larger than the NPP's own in the decommissioning "
          "cost of year 2037 (80 USD against 70 USD): no part of a cost can be larger than the whole."},
-        // Two cents above, beyond the half cent each head is rounded by.
-        {"decommissioning of the electricity two cents above the plant's", Facility::NPP,
+        // Two cents above, beyond the half cent each head of a block
+        // estimate is rounded by.
+        {"decommissioning of a block estimate two cents above the plant's", Facility::NPP,
          [](CaseModel& m) {
              DecomCostData& d = m[Facility::NPP].decom;
+             d.DecomOption = 0;
              d.DecomYearCost[2] = 6014.81f;
              d.DecomYearCostUtil[kElec][2] = 6014.83f;
          },
+         "\"Routine Decommissioning (% of capital cost)\" of its utilities together is larger than the NPP's own in the "
+         "decommissioning cost of year 2037 (6014.83 USD against 6014.81 USD): no part of a cost can be larger than "
+         "the whole."},
+        // Heads typed year by year are rounded by no one: a cent above is
+        // above, also with four utilities counted, whose half cents would
+        // have let two cents through.
+        {"typed decommissioning of the electricity a cent above the plant's", Facility::NPP,
+         [](CaseModel& m) {
+             DecomCostData& d = m[Facility::NPP].decom;
+             d.DecomYearCost[2] = 6014.81f;
+             d.DecomYearCostUtil[kElec][2] = 6014.82f;
+         },
          "The decommissioning cost of its utilities together is larger than the NPP's own in the decommissioning "
-         "cost of year 2037 (6014.83 USD against 6014.81 USD): no part of a cost can be larger than the whole."},
+         "cost of year 2037 (6014.82 USD against 6014.81 USD): no part of a cost can be larger than the whole."},
+        {"typed decommissioning of four utilities a cent above the plant's", Facility::NPP,
+         [](CaseModel& m) {
+             for (Utility u : {kDesal, kDistHeat, kIndHeat}) m.techNPP.Applications[u] = 1;
+             DecomCostData& d = m[Facility::NPP].decom;
+             d.DecomYearCost[2] = 6.01f;
+             d.DecomYearCostUtil[kElec][2] = 3;
+             d.DecomYearCostUtil[kDesal][2] = 1;
+             d.DecomYearCostUtil[kDistHeat][2] = 1;
+             d.DecomYearCostUtil[kIndHeat][2] = 1.02f;
+         },
+         "The decommissioning cost of its utilities together is larger than the NPP's own in the decommissioning "
+         "cost of year 2037 (6.02 USD against 6.01 USD): no part of a cost can be larger than the whole."},
+        // The NPP's O&M heads are worked out unrounded: a cent above its
+        // whole is above it, a block estimate or not.
+        {"routine O&M of the electricity a cent above the plant's", Facility::NPP,
+         [](CaseModel& m) {
+             OMCostData& om = m[Facility::NPP].om;
+             om.OMHeadDesc(2, 1) = "Refurbishment";
+             om.OMHeadCost(2, 1) = 0;
+             om.OMYearCost[2] = 6.01f;
+             om.OMHeadCostUtil[kElec](2, 1) = 0;
+             om.OMYearCostUtil[kElec][2] = 6.02f;
+         },
+         "The O&M cost besides \"Refurbishment\" of its utilities together is larger than the NPP's own in the O&M "
+         "cost of year 2033 (6.02 USD against 6.01 USD): no part of a cost can be larger than the whole."},
     };
     for (const C& c : cases) {
         SCOPED_TRACE(c.name);
@@ -258,11 +297,13 @@ TEST(EntryLimits, FiguresTheScreensTakeStayTaken) {
              om.OMHeadCostUtil[kElec](2, 1) = 0;
              om.OMYearCostUtil[kElec][2] = 2.025e7f;
          }},
-        // Heads rounded to cents alone: parts a cent apart from their whole
-        // in the figures given (2 % of 30 % against 0.6 % of one capital).
-        {"a decommissioning part a cent above its whole, the rounding of its heads",
+        // Heads a block estimate rounds to cents alone: parts a cent apart
+        // from their whole in the figures given (2 % of 30 % against 0.6 %
+        // of one capital).
+        {"a decommissioning part a cent above its whole, the rounding of a block estimate's heads",
          [](CaseModel& m) {
              DecomCostData& d = m[Facility::NPP].decom;
+             d.DecomOption = 0;
              d.DecomYearCost[2] = 6014.81f;
              d.DecomYearCostUtil[kElec][2] = 6014.82f;
          }},

@@ -3,12 +3,14 @@
 // finance options and the equipment grids' captures.
 
 #include <memory>
+#include <random>
 #include <string>
 #include <vector>
 
 #include <gtest/gtest.h>
 
 #include "capital/cap_cost_entry.h"
+#include "capital/cash_flow.h"
 #include "capital/equipment_entry.h"
 #include "common/scripted_prompter.h"
 
@@ -45,6 +47,11 @@ TEST(SpreadBCCashFlow, RestOfHundredOverTheLaterYears) {
         {{120, 0, 0}, 1, {120, -10, -10}, 100},
         {{10, 60, 5, 5}, 2, {10, 60, 15, 15}, 100},        // year 1 kept, later years overwritten
         {{33.33, 33.33, 33.67}, 2, {33.33, 33.33, 33.34}, 100},  // year 2 just typed
+        // A third decimal: the last year completes the hundred, 100 - 33.333
+        // - 33 = 33.667, not 33.67 (a total of 100.003).
+        {{33.333, 0, 0}, 1, {33.333, 33, 33.667}, 100},
+        {{12.3456, 0, 0, 0}, 1, {12.3456, 29, 29, 29.6544}, 100},  // 87.6544 / 3 = 29.22 -> 29
+        {{10, 20.005, 0}, 2, {10, 20.005, 69.995}, 100},
     };
     for (const C& c : cases) {
         std::vector<double> pct = c.before;
@@ -52,6 +59,33 @@ TEST(SpreadBCCashFlow, RestOfHundredOverTheLaterYears) {
         ASSERT_EQ(pct.size(), c.after.size());
         for (std::size_t i = 0; i < pct.size(); ++i) EXPECT_NEAR(pct[i], c.after[i], 1e-9) << i;
         EXPECT_NEAR(total, c.total, 1e-9);
+    }
+}
+
+// Whatever the grid takes in a year (a share of 0 to 100 with up to 7
+// significant digits), the spread leaves years that, held as the capture
+// holds them, the estimate takes as they stand: they add up to 100, so no
+// even spread takes their place.
+TEST(SpreadBCCashFlow, AnyShareTheGridTakesLeavesYearsTheEstimateTakesAsShown) {
+    std::mt19937 gen(77);
+    std::uniform_int_distribution<int> yearsOf(2, 10), digitsOf(1, 7);
+    std::uniform_real_distribution<double> shareOf(0.0, 100.0);
+    for (int k = 0; k < 3000; ++k) {
+        const int n = yearsOf(gen);
+        const int r = std::uniform_int_distribution<int>(1, n - 1)(gen);
+        std::vector<double> pct(static_cast<std::size_t>(n), 0.0);
+        for (int i = 1; i <= r; ++i)
+            pct[static_cast<std::size_t>(i - 1)] = std::stod(significantText(shareOf(gen), digitsOf(gen)));
+        const std::vector<double> typed = pct;
+        SpreadBCCashFlow(pct, r);
+        CapCostData cap;
+        for (int i = 1; i <= n; ++i) cap.CostPctByYear[i] = static_cast<float>(pct[static_cast<std::size_t>(i - 1)]);
+        const auto used = ConstructionPercentsInUse(cap, n);
+        for (int i = 1; i <= n; ++i) {
+            ASSERT_EQ(used[i], cap.CostPctByYear[i]) << ::testing::PrintToString(typed) << " row " << r;
+            // The rest is shown as the figure held.
+            ASSERT_EQ(pct[static_cast<std::size_t>(i - 1)], figureValue(cap.CostPctByYear[i]));
+        }
     }
 }
 

@@ -3,7 +3,11 @@
 // limit and deletion, the storage equipment formulas, the main page's "Edit"
 // cells, and an estimate that follows a capital cost raised on the screen.
 
+#include <algorithm>
+#include <array>
 #include <cmath>
+#include <string>
+#include <vector>
 
 #include "capital/cash_flow.h"
 #include "calc/ui/results_frame.h"
@@ -93,6 +97,57 @@ TEST_F(CapCostGridTest, TypedSharesThatAddUpToHundredAreKeptOthersSpreadEvenly) 
     EXPECT_EQ(cell("FGBCCF", 3, 1), "33.34");
     // The estimate takes them as typed; showing them wrote nothing.
     EXPECT_EQ(ConstructionFractionsInUse(k, 3).whole[3], static_cast<float>(static_cast<double>(33.34f) / 100));
+}
+
+// A share typed with a third decimal: the last year completes the hundred
+// (100 - 33.333 - 33 = 33.667, the total 100), and the estimate, with its
+// run trace, takes the per cents the grid showed, not the even spread
+// 33/33/34. A share of 2 decimals spreads as before: 33.33 leaves 33.67.
+TEST_F(CapCostGridTest, ThePerCentsTheCashFlowShowsAreThePerCentsEstimated) {
+    struct C {
+        const char* typed;
+        std::array<const char*, 3> shown;
+        std::array<float, 3> pct;
+    } cases[] = {{"33.333", {"33.333", "33", "33.667"}, {33.333f, 33, 33.667f}},
+                 {"33.33", {"33.33", "33", "33.67"}, {33.33f, 33, 33.67f}}};
+    readSampleCase();
+    for (const C& c : cases) {
+        SCOPED_TRACE(c.typed);
+        openWith(Facility::NPP, [&] { threeConstructionYears(); });
+        press("cmdBCCF");
+        CellGrid* g = grid("FGBCCF");
+        ASSERT_EQ(g->rows(), 5);
+        typeIntoCell(g, 1, 1, QString::fromLatin1(c.typed));
+        for (int y = 1; y <= 3; ++y) EXPECT_EQ(cell("FGBCCF", y, 1), c.shown[static_cast<std::size_t>(y - 1)]);
+        EXPECT_EQ(cell("FGBCCF", 4, 1), "100");
+        press("CmdStore_CapCost");
+        EXPECT_TRUE(prompter->messages.empty()) << ::testing::PrintToString(prompter->texts());
+        const CapCostData& k = cap(Facility::NPP);
+        for (int y = 1; y <= 3; ++y) EXPECT_EQ(k.CostPctByYear[y], c.pct[static_cast<std::size_t>(y - 1)]);
+
+        ASSERT_EQ(estimate(), (std::vector<std::string>{"Nuclear Power Plant seamless completed",
+                                                        "Z2IZ seamless completed", "H2S seamless completed",
+                                                        "H2T seamless completed"}));
+        // The fractions the engine was given, and the per cents its trace
+        // shows after the facility's total capital cost.
+        const std::string trace = readBytes(program.file("out_NPP.txt"));
+        std::vector<std::string> lines;
+        for (std::size_t at = 0; at < trace.size();) {
+            const std::size_t end = std::min(trace.find("\r\n", at), trace.size());
+            lines.push_back(trace.substr(at, end - at));
+            at = end + 2;
+        }
+        const auto stars = std::find(lines.begin(), lines.end(), "*************");
+        ASSERT_NE(stars, lines.end());
+        ASSERT_GE(std::distance(stars, lines.end()), 4);
+        for (int y = 1; y <= 3; ++y) {
+            const float pct = c.pct[static_cast<std::size_t>(y - 1)];
+            EXPECT_EQ(std::stof(*(stars + y)), pct) << "year " << y << " of the trace";
+            // The decimal shown, divided by 100.
+            EXPECT_EQ(k.CostFracByYear[y], static_cast<float>(std::stod(c.shown[static_cast<std::size_t>(y - 1)]) / 100))
+                << "year " << y;
+        }
+    }
 }
 
 // Every value cell takes the editor. The last year's share (the rest of a
@@ -420,14 +475,26 @@ TEST_F(CapCostGridTest, ReferencePressureRecomputesTheCompressorAndZeroIsRefused
     EXPECT_EQ(screen()->totalHeld(), static_cast<double>(cap(Facility::H2S).TotCapCost));
     EXPECT_EQ(grid("FGCCH2SC")->cellValue(1, 1), static_cast<double>(model().storageEq.CompressorCost));
 
-    // A reference capacity of 0 gives no cost: said, and the cost kept.
+    // A reference capacity of 0 gives no cost: the entry is refused as a
+    // whole, once, in the formula's words; the kept capacity is shown again
+    // and the cost kept.
     const float kept = model().storageEq.CompressorCost;
+    const float keptSize = model().storageEq.RefCompressorSize;
+    const std::string keptText = cell("FGCCH2SParam", 1, 1);
     prompter->clear();
     typeIntoCell(pg, 1, 1, QStringLiteral("0"));
-    ASSERT_FALSE(prompter->messages.empty());
-    for (const RecordedMessage& m : prompter->messages) EXPECT_EQ(m.title, "Invalid parameters");
+    ASSERT_EQ(prompter->messages.size(), 1u) << ::testing::PrintToString(prompter->texts());
+    EXPECT_EQ(prompter->messages[0].title, "Invalid parameters");
+    EXPECT_EQ(prompter->messages[0].text,
+              "Capacity of reference compressor\rfor calculating capital cost of\rstorage compressor should be "
+              "non-zero.\rEnter valid parameters");
+    EXPECT_EQ(model().storageEq.RefCompressorSize, keptSize);
+    EXPECT_EQ(cell("FGCCH2SParam", 1, 1), keptText);
     EXPECT_EQ(model().storageEq.CompressorCost, kept);
-    // Stored with it, the capital cost does not count as stored: leaving asks.
+
+    // A case that holds such a capacity, as a file may: stored with it, the
+    // capital cost does not count as stored, and leaving asks.
+    openWith(Facility::H2S, [&] { model().storageEq.RefCompressorSize = 0; });
     prompter->clear();
     press("CmdStore_CapCost");
     EXPECT_FALSE(model().stored[Facility::H2S].CapCost);

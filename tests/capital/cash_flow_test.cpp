@@ -1,5 +1,6 @@
 #include <array>
 #include <memory>
+#include <utility>
 #include <vector>
 
 #include <gtest/gtest.h>
@@ -80,18 +81,19 @@ TEST(NormaliseBCCashFlow, EvenSpreadForEveryPeriod) {
     }
 }
 
-// Six years: the 4-byte fraction nearest 0.15 times 100 is shown as
-// 15.000001, so the per cents add up to 100.000001; stored as shown, they
-// are used as they stand and give the same fractions.
+// Six years: the even spread's last year is the whole 15 (100 - 5 x 17),
+// not the 15.000001 its 4-byte fraction times 100 would give; stored as
+// shown, the per cents add up to 100, are used as they stand and give the
+// same fractions.
 TEST(NormaliseBCCashFlow, SixYearsSpreadsAgainToTheSameValues) {
     auto m = std::make_unique<CaseModel>();
     m->facilities[2].ts.ConstPeriod = 6;
     CapCostData& cap = m->facilities[2].cap;
     NormaliseBCCashFlow(*m, Facility::H2S);
     const auto shown = ConstructionPercentsInUse(cap, 6);
-    const float last = static_cast<float>(static_cast<double>(0.15f) * 100.0);
-    EXPECT_EQ(last, 15.000001f);
-    EXPECT_EQ(shown[6], last);
+    EXPECT_NE(static_cast<float>(static_cast<double>(0.15f) * 100.0), 15.0f);
+    EXPECT_EQ(shown[6], 15.0f);
+    EXPECT_EQ(cap.CostFracByYear[6], 0.15f);
     const auto fracBefore = cap.CostFracByYear;
     cap.CostPctByYear = shown;
     NormaliseBCCashFlow(*m, Facility::H2S);
@@ -165,10 +167,15 @@ TEST(ElectricityPercentsInUse, YearsCarryingTheShareElseItsSpread) {
         {3, {2, 5, 8, 6, 4}, {8, 8, 9, 6, 4}},
         {1, {2, 5, 8}, {25, 5, 8}},
         // 25.5 / 3 = 8.5 -> 8 (even), 25.5 - 16 = 9.5 last; 25.5 / 5 = 5.1
-        // -> 5, 5.5 last; 33.3 / 3 = 11.1 -> 11, the 4-byte 33.3 less 22 last.
+        // -> 5, 5.5 last; 33.3 / 3 = 11.1 -> 11, 33.3 - 22 = 11.3 last;
+        // 25.3 / 5 = 5.06 -> 5, 25.3 - 20 = 5.3 last (the decimal rest, not
+        // the 5.299999 the 4-byte 25.3 less 20 would leave).
         {3, {}, {8, 8, 9.5f}, 25.5f},
         {5, {}, {5, 5, 5, 5, 5.5f}, 25.5f},
-        {3, {}, {11, 11, 33.3f - 22}, 33.3f},
+        {3, {}, {11, 11, 11.3f}, 33.3f},
+        {5, {}, {5, 5, 5, 5, 5.3f}, 25.3f},
+        // 47.6 / 4 = 11.9 -> 12, 47.6 - 36 = 11.6 last.
+        {4, {}, {12, 12, 12, 11.6f}, 47.6f},
         // Years that carry a share with a fraction are taken as they stand.
         {3, {8, 8, 9.5f}, {8, 8, 9.5f}, 25.5f},
         // Outside 1..10 nothing is spread.
@@ -211,7 +218,7 @@ TEST(ElectricityPercentsInUse, YearsAddingUpToTheShareShownAreKept) {
         {"their 4-byte sum", fiveYears, fourByteSum, fiveYears},
         {"11 typed over ten years of 1.1", tenYears, 11, tenYears},
         // 47.7 / 5 = 9.54 -> 10, the rest 7.7 in the last year.
-        {"47.7 typed", fiveYears, 47.7f, {10, 10, 10, 10, 47.7f - 40}},
+        {"47.7 typed", fiveYears, 47.7f, {10, 10, 10, 10, 7.7f}},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);
@@ -226,6 +233,31 @@ TEST(ElectricityPercentsInUse, YearsAddingUpToTheShareShownAreKept) {
     for (float y : fiveYears) read.add(y);
     EXPECT_EQ(read.share(), 47.6f);
     EXPECT_NE(fourByteSum, 47.6f) << "the 4-byte sum misses the typed share";
+}
+
+// Every one-decimal share from 0.1 to 100 spread again over 2 to 10 years:
+// the last year is the rest in tenths, by integer arithmetic here, so it
+// shows one decimal at most and the years add up to the share shown.
+TEST(ElectricityPercentsInUse, TheLastYearIsTheDecimalRestOfEveryOneDecimalShare) {
+    for (int tenths = 1; tenths <= 1000; ++tenths) {
+        for (int years = 2; years <= 10; ++years) {
+            // share / years rounded half to even, in whole per cents.
+            const int den = 10 * years;
+            int each = tenths / den;
+            const int left = tenths % den;
+            if (2 * left > den || (2 * left == den && each % 2 == 1)) ++each;
+            const int restTenths = tenths - 10 * each * (years - 1);
+
+            CapCostData cap;
+            cap.CapCostPctUtil[kElec] = static_cast<float>(tenths / 10.0);
+            const auto used = ElectricityPercentsInUse(cap, years);
+            ASSERT_EQ(used[1], static_cast<float>(each)) << tenths << " tenths over " << years;
+            ASSERT_EQ(used[years], static_cast<float>(restTenths / 10.0)) << tenths << " tenths over " << years;
+            ShareOfYears sum;
+            for (int y = 1; y <= years; ++y) sum.add(used[y]);
+            ASSERT_EQ(sum.share(), cap.CapCostPctUtil[kElec]) << tenths << " tenths over " << years;
+        }
+    }
 }
 
 // The estimate's fractions and the trace's per cents come from the same
@@ -277,6 +309,37 @@ TEST(ElectricityShare, DefaultOnlyWhereElectricityIsMadeWithoutAShare) {
             EXPECT_EQ(p.messages[0].text, "Share of cost of electricity generating utility needs to be provided.\r\r"
                                           "Default value (25% of totalc capital cost) will be considered.");
         }
+    }
+}
+
+}  // namespace
+}  // namespace ovix
+
+namespace ovix {
+namespace {
+
+// A capital cost built up from a specific cost is the product of the
+// decimals both show: 128.1 MWth at 1.5E+06 a MWth is 192150000, which a
+// 4-byte figure holds (128.100006 would give 192150016). A utility's share
+// of a capital cost alike: 1 % of 4.5E+09 is 45000000 (the 4-byte total,
+// 4499999744, would give 44999996).
+TEST(BuiltUpCapitalCost, TheProductOfTheDecimalsShown) {
+    struct C {
+        double specific;
+        float rating;
+        float total;
+    } cases[] = {{1.5e6, 128.1f, 192150000.0f}, {1.5e6, 128.4f, 192600000.0f}, {1.5e6f, 3000, 4.5e9f},
+                 {1234.5, 4567.8f, 5638949.0f}};
+    for (const C& c : cases)
+        EXPECT_EQ(static_cast<float>(BuiltUpCapitalCost(c.specific, c.rating)), c.total)
+            << c.specific << " x " << c.rating;
+    EXPECT_NE(static_cast<float>(static_cast<double>(128.1f) * 1.5e6), 192150000.0f);
+
+    CapCostData cap;
+    cap.TotCapCost = 4.5e9f;
+    for (const auto& [share, part] : {std::pair{1.0f, 45000000.0f}, {0.9f, 40500000.0f}, {25.0f, 1.125e9f}}) {
+        cap.CapCostPctUtil[kElec] = share;
+        EXPECT_EQ(static_cast<float>(UtilityCapitalCost(cap, kElec)), part) << share << " %";
     }
 }
 

@@ -122,9 +122,22 @@ TEST(DerivedFigures, AMissingPipeDiameterOrVehicleValueAwaitsItsValue) {
               "or entered zero values\rCapacity, speed and mileage of\rtransport vehicle should be non-zero!");
     EXPECT_EQ(om.VehicleFuelCost, 55.0f);
 
-    // Values the case does not need wait for nothing: typed pipeline
-    // values, and vehicle charges no block estimate sets out.
+    // Charges no block estimate sets out wait for nothing; the fleet the
+    // built-in capital cost is worked out from still waits for its speed,
+    // in the words of the fleet's cost.
     om.OMOption = 1;
+    ASSERT_EQ((*m)[Facility::H2T].cap.CapCostBuiltIn, 1);
+    fault = FollowDerivedFigures(*m);
+    ASSERT_TRUE(fault);
+    EXPECT_TRUE(fault->awaitsValues);
+    EXPECT_EQ(fault->figure, "capital cost of the vehicles");
+    EXPECT_EQ(fault->text,
+              "You have either not entered capacity and/or speed of transport vehicle\r"
+              "or entered zero values\rCapacity and speed of transport vehicle should be non-zero!");
+
+    // Values the case does not need wait for nothing: a capital cost typed,
+    // typed pipeline values.
+    (*m)[Facility::H2T].cap.CapCostBuiltIn = 0;
     EXPECT_FALSE(FollowDerivedFigures(*m));
     m->techH2T.TransportType = kPipeline;
     m->techH2T.ParamOption = 1;
@@ -167,6 +180,38 @@ TEST(DerivedFigures, AnEntryIsJudgedByTheFaultsBeforeAndAfterIt) {
     j = JudgeEntry(refused, refused);
     EXPECT_TRUE(j.stands) << "a fault the case held before is the estimate's to say";
     EXPECT_FALSE(j.say);
+}
+
+// An equipment formula that gives no cost from what the case holds (a
+// reference compressor of no capacity) keeps the equipment's cost while
+// every other figure follows; the fault is the formula's, in its words, and
+// refuses an entry that leads to it, not one made while the case held it.
+TEST(DerivedFigures, AnEquipmentFormulaThatGivesNoCostRefusesTheEntryThatLeadsToIt) {
+    auto m = sample();
+    ASSERT_EQ((*m)[Facility::H2S].cap.CapCostBuiltIn, 1);
+    ASSERT_EQ((*m)[Facility::H2S].cap.CapCostOption, 0);
+    const float compressor = m->storageEq.CompressorCost;
+    m->storageEq.RefCompressorSize = 0;
+    m->techNPP.MaxElecGen = 400;  // the plant's charge still follows
+    const std::optional<DerivedFault> fault = FollowDerivedFigures(*m);
+    ASSERT_TRUE(fault);
+    EXPECT_TRUE(fault->formulaRefused);
+    EXPECT_FALSE(fault->awaitsValues);
+    EXPECT_EQ(fault->text,
+              "Capacity of reference compressor\rfor calculating capital cost of\rstorage compressor should be "
+              "non-zero.\rEnter valid parameters");
+    EXPECT_EQ(m->storageEq.CompressorCost, compressor);
+    EXPECT_TRUE(m->storageEq.FormulaRefused);
+    const OMCostData& gen = (*m)[Facility::Z2IZ].om;
+    EXPECT_FLOAT_EQ(gen.ElecCharge, static_cast<float>(100 * kMWYear * gen.ElecRate));
+
+    const EntryJudgement led = JudgeEntry(std::nullopt, fault);
+    EXPECT_FALSE(led.stands);
+    ASSERT_TRUE(led.say);
+    EXPECT_EQ(led.say->text, fault->text);
+    const EntryJudgement held = JudgeEntry(fault, fault);
+    EXPECT_TRUE(held.stands) << "the estimate says a fault the case held before";
+    EXPECT_FALSE(held.say);
 }
 
 // The estimate says a waiting figure with its facility and name first.

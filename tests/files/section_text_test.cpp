@@ -223,11 +223,11 @@ TEST(SectionRoundTrip, EdgeValuesReadBackUnchanged) {
     EXPECT_TRUE(r.atEnd());
 }
 
-// A figure worked out is written so that it reads back bit for bit: as the
-// 7-digit text where that reads back (a whole share, 33.33, 5.5), with the
-// digits it needs where not (33.3 - 22 in 4 bytes is 11.2999992, which "11.3"
-// would read back as 11.3000002); and every 4-byte value of a random sample
-// reads back unchanged.
+// A figure is written so that it reads back bit for bit: as the 7-digit
+// text where that reads back (a whole share, 33.33, 5.5), with the digits it
+// needs where not (the 4-byte 33.3 less 22 is 11.2999992, which "11.3" would
+// read back as 11.3000002); and every 4-byte value of a random sample reads
+// back unchanged.
 TEST(SectionRoundTrip, WorkedOutFiguresReadBackBitForBit) {
     struct C {
         float value;

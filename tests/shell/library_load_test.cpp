@@ -118,12 +118,6 @@ protected:
                 parts.push_back(part->value_or(0.0f));
         return parts;
     }
-    // Types a period box's text and leaves it with Enter.
-    void enterInto(const QString& boxName, const QString& text) {
-        typeInto(boxName, text);
-        QTest::keyClick(find<QLineEdit>(boxName), Qt::Key_Return);
-        settle();
-    }
 
     InTempFolder engineTraces;
 };

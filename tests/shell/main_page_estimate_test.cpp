@@ -381,5 +381,65 @@ TEST_F(MainPageEstimateTest, ReportPrintsTheCaseAsEstimated) {
     EXPECT_EQ(pdf.callsOf("AddChart").size(), 2u) << "the hydrogen pie and the NPP's parts";
 }
 
+// A key figure is judged as its field holds it: a capital cost typed as
+// 1e-50 shows "0.00E+0" and is held as 0, and the estimate refuses it as it
+// refuses a typed 0.
+TEST_F(MainPageEstimateTest, AKeyFigureHeldAs0IsRefusedAsATyped0Is) {
+    newCaseFromLibrary({Facility::NPP, Facility::Z2IZ, Facility::H2S, Facility::H2T});
+    // The capital cost given as a total, as the capital screen stores it
+    // without its built-in features: the page's cell takes typing.
+    model()[Facility::NPP].cap.CapCostBuiltIn = 0;
+    page()->FillMainPage();
+    for (const char* typed : {"1e-50", "0"}) {
+        SCOPED_TRACE(typed);
+        typeIntoCell(Facility::NPP, 7, QString::fromLatin1(typed));
+        EXPECT_EQ(cell(Facility::NPP, 7), "0.00E+0");
+        EXPECT_EQ(model()[Facility::NPP].cap.TotCapCost, 0.0f);
+        prompter->clear();
+        estimate();
+        EXPECT_EQ(prompter->texts(), std::vector<std::string>{"Please check data entered in the tables"});
+        EXPECT_FALSE(results().resultsVisible());
+    }
+}
+
+// A distance whose pipeline equipment gives no cost is refused as a whole:
+// 3.4E+35 km is 3.4E+38 m, which its field holds, but the pipeline's cost
+// from it no field holds. The formula says so once; the distance, the
+// capital cost and the cell keep what they held, and the estimate gives
+// what it gave before the entry.
+TEST_F(MainPageEstimateTest, ADistanceWhoseEquipmentGivesNoCostIsRefusedAsAWhole) {
+    newCaseFromLibrary({Facility::NPP, Facility::Z2IZ, Facility::H2S, Facility::H2T});
+    const CapCostData& cap = model()[Facility::H2T].cap;
+    ASSERT_EQ(model().techH2T.TransportType, kPipeline);
+    ASSERT_EQ(cap.CapCostBuiltIn, 1);
+    ASSERT_EQ(cap.CapCostOption, 0);
+    prompter->clear();
+    estimate();
+    ASSERT_TRUE(results().resultsVisible()) << ::testing::PrintToString(prompter->texts());
+    const RunResults before = model().results;
+    const float distance = model().techH2T.Distance;
+    const float capital = cap.TotCapCost;
+    const std::string distanceShown = cell(Facility::H2T, 1);
+    const std::string capitalShown = cell(Facility::H2T, 2);
+
+    prompter->clear();
+    typeIntoCell(Facility::H2T, 1, "3.4e35");
+    ASSERT_EQ(prompter->messages.size(), 1u) << ::testing::PrintToString(prompter->texts());
+    EXPECT_EQ(prompter->messages[0].title, "Invalid parameters");
+    EXPECT_EQ(prompter->messages[0].text,
+              "The parameters entered\rfor calculating capital cost of\rpipeline give no valid cost.\r"
+              "Sizes, powers, pressures and flows should not be negative,\rnor zero under a negative exponent.\r"
+              "Enter valid parameters");
+    EXPECT_EQ(model().techH2T.Distance, distance);
+    EXPECT_EQ(cap.TotCapCost, capital);
+    EXPECT_EQ(cell(Facility::H2T, 1), distanceShown);
+    EXPECT_EQ(cell(Facility::H2T, 2), capitalShown);
+
+    prompter->clear();
+    estimate();
+    ASSERT_TRUE(results().resultsVisible()) << ::testing::PrintToString(prompter->texts());
+    EXPECT_TRUE(model().results == before);
+}
+
 }  // namespace
 }  // namespace ovix::test

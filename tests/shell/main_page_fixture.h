@@ -126,6 +126,12 @@ protected:
         box->selectAll();
         typeText(box, text);
     }
+    // Types into a box of the page and leaves it with Enter, as a user does.
+    void enterInto(const QString& boxName, const QString& text) {
+        typeInto(boxName, text);
+        QTest::keyClick(find<QLineEdit>(boxName), Qt::Key_Return);
+        settle();
+    }
     // Replaces the selection with the text as typing does (keys beyond ASCII
     // are put in as a paste would).
     static void typeText(QLineEdit* box, const QString& text) {

@@ -227,6 +227,12 @@ TEST_F(MainPageNppTest, ANewThermalRatingRebuildsACapitalCostFromItsSpecificCost
     EXPECT_EQ(model()[Facility::NPP].cap.TotCapCost, 3e9f);
     EXPECT_EQ(cell(Facility::NPP, 7), "3.00E+9") << "as the filled grid shows it";
     EXPECT_EQ(grid(Facility::NPP)->row(), 7);
+
+    // 128.1 MWth x 1.5E+6 is 192150000, which a 4-byte figure holds; the
+    // 4-byte rating, 128.100006, would give 192150016.
+    typeIntoCell(Facility::NPP, 1, "128.1");
+    EXPECT_EQ(model()[Facility::NPP].cap.TotCapCost, 192150000.0f);
+    EXPECT_NE(static_cast<float>(static_cast<double>(128.1f) * 1.5e6), 192150000.0f);
 }
 
 }  // namespace

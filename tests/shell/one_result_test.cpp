@@ -534,12 +534,54 @@ TEST_F(OneResultTest, AShareWithAFractionIsTheShareEstimatedStoredAndReadBack) {
     EXPECT_EQ(g->cellString(4, 2), "25.5");
 }
 
+// A share spread again keeps the decimals it shows in its last year: a new
+// case with the shipped NPP at 5 construction years and a share of 25.3
+// typed shows 5, 5, 5, 5 and 5.3 on the capital screen's cash flow, adding
+// up to 25.3, and files 5.3; 47.6 over 4 years files 12, 12, 12 and 11.6.
+// The 4-byte rests were 5.299999 and 11.599998.
+TEST_F(OneResultTest, AShareSpreadAgainShowsAndFilesItsDecimalRest) {
+    newCase();
+    tick(Facility::NPP);
+    loadShippedEntry(Facility::NPP);
+    enterInto("TxtTPConst", "5");
+    typeIntoCell(Facility::NPP, kNppElecShareRow, "25.3");
+    clickCell(Facility::NPP, kNppElecShareRow, 2);  // "Edit": the cash flow
+    ASSERT_EQ(currentForm(), "frmCapCost");
+    CellGrid* g = grid("FGBCCF");
+    ASSERT_EQ(g->rows(), 7);
+    for (int y = 1; y <= 5; ++y) EXPECT_EQ(g->cellString(y, 2), y < 5 ? "5" : "5.3") << "year " << y;
+    EXPECT_EQ(g->cellString(6, 2), "25.3");
+    press("CmdGoNext");
+    ASSERT_NE(page(), nullptr);
+
+    struct Filed {
+        const char* years;
+        const char* share;
+        std::vector<float> each;
+        const char* lastText;
+    } cases[] = {{"5", "25.3", {5, 5, 5, 5, 5.3f}, " 5.3 "}, {"4", "47.6", {12, 12, 12, 11.6f}, " 11.6 "}};
+    for (const Filed& c : cases) {
+        SCOPED_TRACE(std::string(c.share) + " over " + c.years);
+        enterInto("TxtTPConst", c.years);
+        typeIntoCell(Facility::NPP, kNppElecShareRow, c.share);
+        const std::string file = storeCase("Spread.cas");
+        auto stored = std::make_unique<CaseModel>();
+        ScriptedPrompter quiet;
+        ASSERT_TRUE(ReadCaseFile(file, *stored, quiet).ok);
+        const CapCostData& cap = stored->facilities[0].cap;
+        for (std::size_t y = 0; y < c.each.size(); ++y)
+            EXPECT_EQ(cap.CostPctByYearUtil[kElec][static_cast<int>(y) + 1], c.each[y]) << "year " << y + 1;
+        EXPECT_EQ(cap.CapCostPctUtil[kElec], std::stof(c.share));
+        EXPECT_NE(bytesOf(file).find(c.lastText), std::string::npos);
+    }
+}
+
 // A share with a fraction spread again over a shortened construction
-// period reads back bit for bit. 33.3 over three years leaves the last year
-// 33.3 - 22 = 11.2999992 in 4 bytes, whose 7-digit text "11.3" reads back as
-// 11.3000002; so do 66.6 over 7 (60 + 6.6), 40.7 over 4 (30 + 10.7), 50.1
-// over 3 (34 + 16.1) and 12.3 over 4 (9 + 3.3). Live and read back, the
-// estimate is the same to the last bit and the page shows the same share.
+// period reads back bit for bit: 33.3 over three years leaves the last year
+// the decimal rest 11.3, 66.6 over 7 leaves 6.6 (60 + 6.6), 40.7 over 4
+// leaves 10.7, 50.1 over 3 leaves 16.1 and 12.3 over 4 leaves 3.3. Live and
+// read back, the estimate is the same to the last bit and the page shows
+// the same share.
 TEST_F(OneResultTest, AFractionalShareSpreadAgainReadsBackBitForBit) {
     readSample("Sample_NPPOnly.cas");
     struct Spread {

@@ -33,6 +33,13 @@ namespace {
 const std::vector<std::string> kRunCompleted{"Nuclear Power Plant seamless completed", "Z2IZ seamless completed",
                                              "H2S seamless completed", "H2T seamless completed"};
 
+// An estimate of the NPP alone that completes.
+const std::vector<std::string> kNppOnlyCompleted{
+    "Nuclear Power Plant seamless completed",
+    "Details of Hydrogen generation plant are not provided.\r\rOnly energy Cost fom Nuclear power plant will "
+    "be calculated.\r\rTo calculate cost of hydrogen generation,Please enter at least Hydrogen generation plant "
+    "details."};
+
 std::string refusal(const std::string& firstLine) {
     return firstLine + "\r\rNo cost of NPP can be calculated with it.\rPlease correct the entry and run again.";
 }
@@ -130,12 +137,6 @@ protected:
         goBack();
     }
 
-    // Types into a box of the page and leaves it with Enter, as a user does.
-    void enterInto(const QString& boxName, const QString& text) {
-        typeInto(boxName, text);
-        QTest::keyClick(find<QLineEdit>(boxName), Qt::Key_Return);
-        settle();
-    }
 
     InTempFolder engineTraces;
 };
@@ -308,11 +309,6 @@ TEST_F(RefusedRunTest, ANppPartLargerThanItsWholeIsRefused) {
 // that rounding, never a cost below it.
 TEST_F(RefusedRunTest, APartEqualToItsWholeIsEstimated) {
     constexpr int kShareRow = 8, kOMRow = 10;
-    const std::vector<std::string> nppOnlyCompleted{
-        "Nuclear Power Plant seamless completed",
-        "Details of Hydrogen generation plant are not provided.\r\rOnly energy Cost fom Nuclear power plant will "
-        "be calculated.\r\rTo calculate cost of hydrogen generation,Please enter at least Hydrogen generation plant "
-        "details."};
     struct C {
         const char* what;
         std::function<void()> read;
@@ -323,7 +319,7 @@ TEST_F(RefusedRunTest, APartEqualToItsWholeIsEstimated) {
         // The electricity utility's 2 % of its 25 %: 0.5 % of the whole.
         {"the NPP-only sample at 0.5 %",
          [&] { readCase(std::string(OVIX_SOURCE_DIR) + "/data/CaseFile/Sample_NPPOnly.cas"); }, "25", "0.5",
-         nppOnlyCompleted},
+         kNppOnlyCompleted},
         // 1 % of 50 %, 3 % of 30 %.
         {"1 % of a 50 % share", [&] { readCase(sampleWith("NPP O&M cost", 3, 0, "0.01")); }, "50", "0.5",
          kRunCompleted},
@@ -349,22 +345,22 @@ TEST_F(RefusedRunTest, APartEqualToItsWholeIsEstimated) {
 // a cent apart; at a rate of 0.001 a cent is far more than the 4-byte
 // rounding of the figures. The NPP-only sample at a specific capital cost of
 // 334156.3786 US dollars in the currency of each rate (334.1563786 at
-// 0.001), 30 % of it the electricity infrastructure, decommissioning 0.6 %
+// 0.001, 0.3341563786 at 1e-6, where the whole and its part are both 6.01),
+// 30 % of it the electricity infrastructure, decommissioning 0.6 %
 // of the capital: the electricity's 2 % of its 30 % is 0.6 % as well,
 // estimated at every rate; its 2.1 % (0.63 %) is above the whole and
 // refused at every rate.
 TEST_F(RefusedRunTest, DecommissioningPartsEqualToTheirWholeAreEstimatedAtEveryRate) {
-    const std::vector<std::string> nppOnlyCompleted{
-        "Nuclear Power Plant seamless completed",
-        "Details of Hydrogen generation plant are not provided.\r\rOnly energy Cost fom Nuclear power plant will "
-        "be calculated.\r\rTo calculate cost of hydrogen generation,Please enter at least Hydrogen generation plant "
-        "details."};
     const std::string above = "NPP: \"Routine Decommissioning (% of capital cost)\" of its utilities together is "
                               "larger than the NPP's own in the decommissioning cost of year";
     struct C {
         const char* rate;
         const char* specific;  // 334156.3786 x rate
-    } cases[] = {{"1", "334156.3786"}, {"0.9", "300740.74074"}, {"150", "50123456.79"}, {"0.001", "334.1563786"}};
+    } cases[] = {{"1", "334156.3786"},
+                 {"0.9", "300740.74074"},
+                 {"150", "50123456.79"},
+                 {"0.001", "334.1563786"},
+                 {"1e-6", "0.3341563786"}};
     for (const auto& [rate, specificCost] : cases) {
         SCOPED_TRACE(std::string("rate ") + rate);
         start(ShellSetup{});
@@ -403,10 +399,77 @@ TEST_F(RefusedRunTest, DecommissioningPartsEqualToTheirWholeAreEstimatedAtEveryR
             ASSERT_NE(page(), nullptr);
             const std::vector<std::string> said = estimate();
             if (std::string(elec) == "2") {
-                EXPECT_EQ(said, nppOnlyCompleted);
+                EXPECT_EQ(said, kNppOnlyCompleted);
             } else {
                 ASSERT_EQ(said.size(), 1u) << ::testing::PrintToString(said);
                 EXPECT_EQ(said[0].substr(0, above.size()), above);
+            }
+        }
+    }
+}
+
+// Decommissioning typed year by year is rounded by no one: parts equal to
+// their whole are estimated at every rate, and a part one cent above its
+// whole, a cent the screen shows, is refused at every rate. The NPP-only
+// sample with the year-wise option, every year's head typed as the whole
+// and the electricity part beside it, copied to every year.
+TEST_F(RefusedRunTest, TypedDecommissioningACentAboveItsWholeIsRefusedAtEveryRate) {
+    struct C {
+        const char* rate;
+        const char* whole;
+        const char* over;  // a cent above the whole
+    } cases[] = {{"1", "1000", "1000.01"},
+                 {"0.9", "1000", "1000.01"},
+                 {"150", "1000", "1000.01"},
+                 {"0.001", "1000", "1000.01"},
+                 {"1e-6", "6.01", "6.02"}};
+    for (const C& c : cases) {
+        SCOPED_TRACE(std::string("rate ") + c.rate);
+        start(ShellSetup{});
+        QListWidget* names = splash()->currencyList();
+        prompter->queueInput("MIL");
+        prompter->queueInput(c.rate);
+        names->setCurrentRow(names->count() - 1);  // "ADD NEW Currency"
+        ASSERT_DOUBLE_EQ(model().currency.ExchangeRate, std::stod(c.rate));
+        clearRecords();
+        readCase(std::string(OVIX_SOURCE_DIR) + "/data/CaseFile/Sample_NPPOnly.cas");
+
+        for (const char* part : {c.whole, c.over}) {
+            SCOPED_TRACE(std::string("electricity ") + part);
+            menu("mnuDCNPP");
+            auto* decom = dynamic_cast<FrmDecomCost*>(screen());
+            ASSERT_NE(decom, nullptr);
+            on<QRadioButton>("OptDecomC_1")->click();
+            settle();
+            if (!on<QWidget>("FrameDecomYW")->isVisible()) press("cmdAnnualDecom");
+            CellGrid* years = on<CellGrid>("FGDecomYW");
+            clickGrid("FGDecomYW", 1, years->cols() - 1);
+            CellGrid* heads = on<CellGrid>("FGDecomSH");
+            ASSERT_EQ(heads->rows(), 2) << "one head";
+            clickGrid("FGDecomSH", 1, 1);
+            commitIn(decom->cellEditor(), QString::fromLatin1(c.whole));
+            clickGrid("FGDecomSH", 1, 1 + kElec);
+            commitIn(decom->cellEditor(), QString::fromLatin1(part));
+            press("CmdCopyDetails");
+            press("CmdStore_DCCost");
+            press("CmdGoNext");
+            ASSERT_NE(page(), nullptr);
+            const DecomCostData& d = model()[Facility::NPP].decom;
+            ASSERT_EQ(d.DecomOption, 1);
+            ASSERT_EQ(d.DecomYearCost[2], std::stof(c.whole));
+            ASSERT_EQ(d.DecomYearCostUtil[kElec][2], std::stof(part));
+            const std::vector<std::string> said = estimate();
+            if (part == c.whole) {
+                EXPECT_EQ(said, kNppOnlyCompleted);
+            } else {
+                const std::string above =
+                    "NPP: The decommissioning cost of its utilities together is larger than the NPP's own in the "
+                    "decommissioning cost of year ";
+                ASSERT_EQ(said.size(), 1u) << ::testing::PrintToString(said);
+                EXPECT_EQ(said[0].substr(0, above.size()), above);
+                EXPECT_NE(said[0].find(std::string("(") + c.over + " MIL against " + c.whole + " MIL)"),
+                          std::string::npos)
+                    << said[0];
             }
         }
     }

@@ -119,14 +119,17 @@ bool FrmCapCost::acceptNumber(const QString& text, EntryKind kind, const std::st
 bool FrmCapCost::equipmentEntryStands(const CaseModel& before, CellGrid* g, int row, int col, double keptValue,
                                       const QString& keptText) {
     // The equipment costs add up to the capital cost the estimate takes: an
-    // entry whose costs cannot be worked out or added up is refused whole,
-    // as the main page refuses one, and the kept figures are shown again.
+    // entry whose costs cannot be worked out (a formula that gives no cost)
+    // or added up is refused whole, as the main page refuses one, and the
+    // kept figures are shown again.
     const EntryJudgement j = JudgeEntryOf(before, m_);
     if (j.stands) return true;
     m_ = before;
     g->setCellValue(row, col, keptValue, keptText);
     editor_->refuse();
-    if (j.say) SayDerivedFault(ctx_.prompter, *j.say);
+    // The store of the parameters ran every formula of the equipment and
+    // said, in its words, one that gives no cost.
+    if (j.say && !j.say->formulaRefused) SayDerivedFault(ctx_.prompter, *j.say);
     return false;
 }
 
@@ -196,7 +199,9 @@ void FrmCapCost::editAccepted(const QString& text, bool typed) {
         const QString keptText = g->cellText(row, col);
         g->setCellText(row, col, text);
         StoreRefEquipmentParamsH2S();
-        if (RecalcStorageEquipmentForRow(m_, fgCCH2SParam_->row(), ctx_.prompter)) FillStorageComponentCostGrid();
+        // The store ran the formulas and said any that gives no cost.
+        QuietSink quiet;
+        if (RecalcStorageEquipmentForRow(m_, fgCCH2SParam_->row(), quiet)) FillStorageComponentCostGrid();
         if (!equipmentEntryStands(*before, g, row, col, keptValue, keptText)) {
             FillStorageComponentCostGrid();
             g->setCurrent(CCH2SParamRow, CCH2SParamCol);
@@ -215,7 +220,8 @@ void FrmCapCost::editAccepted(const QString& text, bool typed) {
         const QString keptText = g->cellText(row, col);
         g->setCellText(row, col, text);
         StoreRefEquipmentParamsH2T();
-        if (RecalcTransportEquipmentForRow(m_, fgCCH2TParam_->row(), ctx_.prompter)) FillH2TCompCostGrid();
+        QuietSink quiet;
+        if (RecalcTransportEquipmentForRow(m_, fgCCH2TParam_->row(), quiet)) FillH2TCompCostGrid();
         if (!equipmentEntryStands(*before, g, row, col, keptValue, keptText)) {
             FillH2TCompCostGrid();
             g->setCurrent(CCH2TParamRow, CCH2TParamCol);

@@ -9,8 +9,10 @@
 #include <QPushButton>
 #include <QRadioButton>
 
+#include "base/decimal_figures.h"
 #include "base/entry_rules.h"
 #include "base/numtext.h"
+#include "capital/cash_flow.h"
 #include "capital/equipment_cost.h"
 #include "capital/ui/cap_cost_widgets.h"
 #include "capital/ui/frm_cap_cost.h"
@@ -237,7 +239,7 @@ void FrmCapCost::placeElecFraction(bool besideSpecificCost) {
     txtCCFractionEle_->show();
 }
 
-double FrmCapCost::capacity() const {
+float FrmCapCost::capacity() const {
     return f_ == Facility::NPP ? m_.techNPP.ThermalPower : m_.techZ2IZ.RatedAnnualProd;
 }
 
@@ -267,9 +269,9 @@ void FrmCapCost::optionClicked(int index) {
                 txtCCFractionEle_->hide();
             }
             // A capacity of 0 gives no specific cost: the case's own is shown.
-            const double cap0 = capacity();
-            if (cap0 != 0.0) {
-                const double sp = tcc_ / cap0;
+            const float cap0 = capacity();
+            if (cap0 != 0.0f) {
+                const double sp = (Decimal::held(tcc_) / Decimal::of(cap0)).value();
                 setSpCapCost(sp, QString::fromStdString(ordinaryText(roundHalfEven(sp, 4))));
             } else {
                 setSpCapCost(cap.SpCapCost, QString::fromStdString(ordinaryText(cap.SpCapCost)));
@@ -319,13 +321,13 @@ std::optional<std::string> FrmCapCost::specificCostRefusal(double specific) cons
     const bool npp = f_ == Facility::NPP;
     if (!chkCapCostCal_->isChecked() || !optCapCost_[0]->isChecked() || (!npp && f_ != Facility::Z2IZ))
         return std::nullopt;
-    return CapitalCostBeyondFourBytes(f_, specific * capacity());
+    return CapitalCostBeyondFourBytes(f_, BuiltUpCapitalCost(specific, capacity()));
 }
 
 void FrmCapCost::spCapCostChanged() {
     const bool ticked = chkCapCostCal_->isChecked();
     if (ticked && optCapCost_[0]->isChecked()) {
-        if (f_ == Facility::NPP || f_ == Facility::Z2IZ) setTotal(spCapCostValue() * capacity());
+        if (f_ == Facility::NPP || f_ == Facility::Z2IZ) setTotal(BuiltUpCapitalCost(spCapCostValue(), capacity()));
     } else if (!ticked) {
         // The typed total is the screen's total.
         setTotal(spCapCostValue());

@@ -134,7 +134,7 @@ private:
     void setTotal(float total);
     void setSpCapCost(double exact, const QString& shown);
     double spCapCostValue() const;
-    double capacity() const;
+    float capacity() const;
     // Why a specific cost the entry rule takes is refused: the total it
     // gives over the rating cannot be held. Nothing when it can.
     std::optional<std::string> specificCostRefusal(double specific) const;

@@ -285,3 +285,34 @@ TEST_F(TechDetH2Test, LiquefactionChosenOnTheScreenReachesTheEstimate) {
 
 }  // namespace
 }  // namespace ovix::test
+
+namespace ovix::test {
+namespace {
+
+// A distance whose built-in pipeline equipment gives no cost is refused
+// where it is typed, as on the main page: 3.4E+35 km, in the formula's
+// words, once; the cell and the case keep the distance and the capital cost.
+TEST_F(TechDetH2Test, ADistanceWhoseEquipmentGivesNoCostIsRefusedWhereItIsTyped) {
+    const CapCostData& cap = model()[Facility::H2T].cap;
+    ASSERT_EQ(model().techH2T.TransportType, kPipeline);
+    ASSERT_EQ(cap.CapCostBuiltIn, 1);
+    ASSERT_EQ(cap.CapCostOption, 0);
+    menu("mnuTDH2T");
+    const float distance = model().techH2T.Distance;
+    const float capital = cap.TotCapCost;
+    const std::string shown = tcell("FGPLDet", 1);
+    prompter->clear();
+    typeIntoT("FGPLDet", 1, "3.4e35");
+    ASSERT_EQ(prompter->messages.size(), 1u) << ::testing::PrintToString(prompter->texts());
+    EXPECT_EQ(prompter->messages[0].text.substr(0, 70),
+              "The parameters entered\rfor calculating capital cost of\rpipeline give n");
+    EXPECT_EQ(tcell("FGPLDet", 1), shown);
+    prompter->clear();
+    press("CmdStore_TDH2T");
+    EXPECT_TRUE(prompter->messages.empty()) << ::testing::PrintToString(prompter->texts());
+    EXPECT_EQ(model().techH2T.Distance, distance);
+    EXPECT_EQ(cap.TotCapCost, capital);
+}
+
+}  // namespace
+}  // namespace ovix::test
