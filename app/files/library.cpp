@@ -385,8 +385,8 @@ bool WriteDataFile(const fs::Place& file, const std::string& bytes, MessageSink&
         p.message(libraryFileRefusal(file, o), MsgIcon::Warning, refusalTitle(o));
         return false;
     }
-    p.message("The file could not be written:\r" + libraryFilePath(file) + "\r" + o.why +
-                  "\r\rAn earlier file of that name is unchanged.",
+    p.message("The file could not be written:\r" + libraryFilePath(file) + "\r" + o.why + "\r\r" +
+                  keptByAFailedWrite(libraryFilePath(file)),
               MsgIcon::Critical, kWarningTitle);
     return false;
 }
@@ -475,8 +475,11 @@ bool UpdateDatabase(const CaseModel& m, const AppState& st, Facility kind, Messa
         p.message(libraryFileRefusal(failed, o.outcome), MsgIcon::Warning, refusalTitle(o.outcome));
         return false;
     }
-    const std::string kept = o.replaced == 0 ? "None of the entry's files was changed."
-                                             : "The files before it were replaced; it and those after it were not.";
+    bool anyThere = false;
+    for (const fs::Place& file : places) anyThere = anyThere || CheckFileExists(libraryFilePath(file));
+    const std::string kept = o.replaced != 0 ? "The files before it were replaced; it and those after it were not."
+                             : anyThere      ? "None of the entry's files was changed."
+                                             : "Nothing was written.";
     p.message("The library entry \"" + name + "\" (" + std::string(tag(kind)) + ") could not be written:\r" +
                   libraryFilePath(failed) + "\r" + o.outcome.why + "\r\r" + kept,
               MsgIcon::Critical, kWarningTitle);
