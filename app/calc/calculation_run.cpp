@@ -184,9 +184,7 @@ void sayDepreciationTaken(const CaseModel& m, MessageSink& p) {
     if (taken.empty()) return;
     std::string text;
     for (const Taken& t : taken) {
-        std::string names;
-        for (std::size_t i = 0; i < t.facilities.size(); ++i)
-            names += (i == 0 ? "" : i + 1 == t.facilities.size() ? " and " : ", ") + t.facilities[i];
+        const std::string names = listedText(t.facilities);
         const std::string why =
             t.held < 1 ? "less than 1 year" : "more than the operating period of " + yearsText(t.oper);
         if (!text.empty()) text += "\r\r";

@@ -451,14 +451,53 @@ void FrmSplashOVIX::updateCurrencyDatabase() {
     for (int row = 1; row <= lstCur_->count() - 2; ++row) names.push_back(lstCur_->item(row)->text().toStdString());
     std::vector<std::string> rates;
     for (int row = 0; row < lstCurExR_->count(); ++row) rates.push_back(lstCurExR_->item(row)->text().toStdString());
+    // The file as it stands now decides what the write would take from it:
+    // a list that could not be taken whole shows less than the file holds.
+    const CurrencyListUpdate plan = PlanCurrencyListUpdate(folder, names, rates);
+    if (!plan.lost.empty()) {
+        std::string text = "The currency list \"CurList.dbf\" holds what this list cannot write back:\r\r";
+        for (const std::string& line : plan.lost) text += line + "\r";
+        text += "\rWriting the list replaces the file without it";
+        if (!plan.kept.empty()) text += " (the file's other currencies are kept)";
+        text += ".\r\rDo you want to write the list all the same?";
+        if (p.message(text, MsgButtons::YesNo, MsgIcon::Warning, "Warning message", MsgAnswer::No) != MsgAnswer::Yes)
+            return;
+    }
     std::string error;
     // A DataBase that is there, even as a link, is left for the writer's
     // own check to judge.
     if (!CheckFolderExists(dataBaseFolder(folder)) && !fs::makeFolderBeneath({folder, "DataBase", ""}).ok())
         error = "The folder " + dataBaseFolder(folder) + " cannot be made.";
-    if (error.empty() && WriteCurrencyList(folder, names, rates, &error)) return;
-    p.message("The currency list could not be stored:\r" + error + "\r\rThe file was left as it was.",
+    if (error.empty() && WriteCurrencyList(folder, plan.names, plan.rateTexts, &error)) {
+        if (!plan.kept.empty()) showWrittenList(plan.kept);
+        return;
+    }
+    p.message("The currency list could not be stored:\r" + error + "\r\r" + keptByAFailedWrite(path),
               MsgButtons::Ok, MsgIcon::Warning, "Warning message");
+}
+
+void FrmSplashOVIX::showWrittenList(const std::vector<std::string>& kept) {
+    // The list shows what the file now holds; the currency in force, its
+    // rate and what the conversion frame shows stay as they were.
+    const QListWidgetItem* shownItem = shownRow_ > 0 ? lstCur_->item(shownRow_) : nullptr;
+    const std::string shownName = shownItem ? shownItem->text().toStdString() : std::string();
+    CaseModel& m = app_.model();
+    QuietSink quiet;
+    ReadCurrencyList(m.currency, app_.programFolder(), quiet);
+    fillCurrencyLists();
+    int match = -1;
+    for (int i = m.currency.CurrencyCount; i >= 1; --i)
+        if (!shownName.empty() && m.currency.CurrencyNames[i] == shownName) match = i;
+    selectRowQuietly(match);
+    {
+        const QSignalBlocker block(lstCurExR_);
+        lstCurExR_->setCurrentRow(std::max(match - 1, -1));
+    }
+    shownRow_ = match;
+    app_.services().prompter.message(
+        "The currency list was written. It keeps the file's " + listedText(kept) +
+            ", which this list did not show; the list shows them now.",
+        MsgButtons::Ok, MsgIcon::Information, "Information message");
 }
 
 }  // namespace ovix
