@@ -8,13 +8,16 @@
 #include <sys/resource.h>
 #include <sys/stat.h>
 
+#include <csignal>
 #include <filesystem>
 #include <string>
 #include <vector>
 
 #include "calc/ui/results_frame.h"
+#include "common/child_process.h"
 #include "detail_screen_fixture.h"
 #include "engines/in_temp_folder.h"
+#include "platform/beneath.h"
 
 namespace ovix::test {
 namespace {
@@ -628,6 +631,87 @@ TEST_F(LibraryLoadTest, AFailedUpdateSaysSoOnceAndItsEntryIsRefused) {
     for (std::string& line : lines) line = "NPP (library entry \"Limited\"): " + line;
     EXPECT_EQ(estimate(), std::vector<std::string>{notReadRefusal(lines)});
     EXPECT_FALSE(anEngineRan());
+}
+
+// "Update NPP Database" killed after its third rename, its files stale
+// before it (so each one put in place shows): the first three stand new,
+// the other four old, until the next start finishes the renames. The entry
+// then reads whole, as the page wrote it, and no temporary is left.
+TEST_F(LibraryLoadTest, AnUpdateKilledAfterItsThirdRenameIsWholeAtTheNextStart) {
+    newCase();
+    tick(Facility::NPP);
+    loadShippedEntry(Facility::NPP);
+    typeIntoCell(Facility::NPP, 1, "2900");
+    const std::string folder = program.path() + "/DataBase/NPP/PWR1000";
+    const std::vector<std::string> suffixes{"_TDNPP.dbf", "_CCNPP.dbf", "_FCFE.dbf", "_FCBE.dbf",
+                                            "_CnCNPP.dbf", "_OMNPP.dbf", "_DCNPP.dbf"};
+    for (const std::string& suffix : suffixes) writeBytes(libraryFile("NPP", "PWR1000", suffix), "stale");
+
+    const ChildEnd end = inChild([&] {
+        for (int i = 0; i < 7; ++i) prompter->queueAnswer(MsgAnswer::Yes);
+        fs::afterEachRenameOfASetForTests([](std::size_t done) {
+            if (done == 3) ::raise(SIGKILL);
+        });
+        find<QPushButton>("CmdUPNPP")->click();
+        return 1;
+    });
+    ASSERT_FALSE(end.exited) << end;
+    ASSERT_EQ(end.signal, SIGKILL);
+    std::vector<bool> stale;
+    for (const std::string& suffix : suffixes)
+        stale.push_back(readBytes(libraryFile("NPP", "PWR1000", suffix)) == "stale");
+    EXPECT_EQ(stale, (std::vector<bool>{false, false, false, true, true, true, true}));
+
+    goBack();
+    start(ShellSetup{});
+    clearRecords();
+    for (const std::string& suffix : suffixes)
+        EXPECT_NE(readBytes(libraryFile("NPP", "PWR1000", suffix)), "stale") << suffix;
+    EXPECT_EQ(std::distance(stdfs::directory_iterator(folder), stdfs::directory_iterator()), 7);
+    for (const auto& e : stdfs::recursive_directory_iterator(program.path() + "/DataBase"))
+        EXPECT_FALSE(fs::isTemporaryName(e.path().filename().string()) ||
+                     fs::isRenameRecordName(e.path().filename().string()))
+            << e.path();
+
+    newCase();
+    tick(Facility::NPP);
+    loadShippedEntry(Facility::NPP);
+    EXPECT_TRUE(prompter->messages.empty()) << ::testing::PrintToString(prompter->texts());
+    EXPECT_EQ(cell(Facility::NPP, 1), "2900");
+    EXPECT_FALSE(model().notRead.any());
+}
+
+// An estimate of the four-facility sample under a file-size limit of 200
+// bytes: each of the four facilities completes as the run says it does,
+// and the eight traces that could not be written (the program's and the
+// engines' own) are said once, each named with why, under its folder.
+TEST_F(LibraryLoadTest, TracesNotWrittenAreSaidInOneMessage) {
+    readSample();
+    rlimit old{};
+    ASSERT_EQ(::getrlimit(RLIMIT_FSIZE, &old), 0);
+    rlimit small = old;
+    small.rlim_cur = 200;
+    ASSERT_EQ(::setrlimit(RLIMIT_FSIZE, &small), 0);
+    const std::vector<std::string> said = estimate();
+    ASSERT_EQ(::setrlimit(RLIMIT_FSIZE, &old), 0);
+
+    const std::string engines = stdfs::current_path().string();
+    const std::string traces =
+        "These traces of the estimate could not be written:\r"
+        "\rIn " + engines + ":\r"
+        "The engine trace \"FromKalkyon_withTax.txt\": File too large\r"
+        "The engine trace \"FromKalkyonZ2IZ.txt\": File too large\r"
+        "The engine trace \"FromKalkyonH2S.txt\": File too large\r"
+        "The engine trace \"FromKalkyonH2T.txt\": File too large\r"
+        "\rIn " + program.path() + ":\r"
+        "The run trace \"out_NPP.txt\": File too large\r"
+        "The run trace \"out_Z2IZ.txt\": File too large\r"
+        "The run trace \"out_H2S.txt\": File too large\r"
+        "The run trace \"out_H2T.txt\": File too large\r"
+        "\rThe results do not depend on them.";
+    EXPECT_EQ(said, (std::vector<std::string>{"Nuclear Power Plant seamless completed", "Z2IZ seamless completed",
+                                              "H2S seamless completed", "H2T seamless completed", traces}));
+    EXPECT_TRUE(resultsShown());
 }
 
 // 26 entry folders of the NPP and one whose name no entry may have: the
