@@ -12,10 +12,10 @@
 #include "calc/stored_checks.h"
 #include "decom/byproduct_credit.h"
 #include "files/derived_figures.h"
+#include "files/library.h"
 #include "base/decimal_figures.h"
 #include "base/numtext.h"
 #include "model/schedule_rules.h"
-#include "model/section_marks.h"
 
 namespace ovix {
 
@@ -376,7 +376,7 @@ RunOutcome CalculateHydrogenCost(CaseModel& m, AppState& state, MessageSink& p, 
     }
 
     // Data a library file never gave are said before anything else is checked.
-    if (RefuseDataNotRead(m, p)) return RunOutcome::NotStored;
+    if (RefuseDataNotReadNow(m, state, p)) return RunOutcome::NotStored;
     state.NotStoredAbort = false;
     for (Facility f : kAllFacilities)
         if (m.selected(f)) CheckStored(m, f, p, state);

@@ -6,6 +6,7 @@
 #include "files/cap_cost_section.h"
 #include "files/chronology_section.h"
 #include "files/cost_gen_section.h"
+#include "files/defaults.h"
 #include "files/derived_figures.h"
 #include "model/section_marks.h"
 #include "platform/beneath.h"
@@ -369,6 +370,35 @@ LibraryLoadResult LoadLibrary(CaseModel& m, AppState& st, Facility kind, const s
         p.message(text, MsgIcon::Warning, kWarningTitle);
     }
     return result;
+}
+
+std::unique_ptr<CaseModel> TrialLoadLibrary(const CaseModel& m, const AppState& st, Facility kind,
+                                            const std::string& name) {
+    auto trial = std::make_unique<CaseModel>(m);
+    AppState trialState = st;
+    QuietSink quiet;
+    SetDefaults(*trial, kind);
+    LoadLibrary(*trial, trialState, kind, name, quiet);
+    return trial;
+}
+
+bool RefuseDataNotReadNow(CaseModel& m, const AppState& st, MessageSink& p) {
+    for (Facility kind : kAllFacilities) {
+        if (!m.selected(kind)) continue;
+        const std::vector<CaseSection> marked = LibraryEntrySectionsNotRead(m, kind);
+        if (marked.empty()) continue;
+        const std::string entry = m.notRead.libraryFile(kind, marked.front()).entry;
+        if (entry.empty()) continue;
+        const std::unique_ptr<CaseModel> now = TrialLoadLibrary(m, st, kind, entry);
+        for (CaseSection s : marked) {
+            LibraryFileNote note = now->notRead.ofLibraryFile(kind, s) ? now->notRead.libraryFile(kind, s)
+                                                                        : m.notRead.libraryFile(kind, s);
+            if (!now->notRead.ofLibraryFile(kind, s))
+                note.why = "the file reads now, but the entry has not been read again since";
+            m.notRead.markLibraryFile(kind, s, std::move(note));
+        }
+    }
+    return RefuseDataNotRead(m, p);
 }
 
 // ---- writing ----

@@ -14,6 +14,7 @@
 
 #include <array>
 #include <functional>
+#include <memory>
 #include <optional>
 #include <string>
 #include <vector>
@@ -139,6 +140,20 @@ struct LibraryLoadResult {
 // but for the NPP's electricity share, which is taken; both are said. A
 // refused name changes nothing.
 LibraryLoadResult LoadLibrary(CaseModel& m, AppState& st, Facility kind, const std::string& name, MessageSink& p);
+
+// The entry `name` of a kind read again into a copy of the case, after the
+// facility's defaults, saying nothing: which of its files read now, and
+// the case itself unchanged.
+std::unique_ptr<CaseModel> TrialLoadLibrary(const CaseModel& m, const AppState& st, Facility kind,
+                                            const std::string& name);
+
+// The estimate's refusal of data a library file did not give
+// (RefuseDataNotRead), each file's reason as the file stands now: the
+// entries whose files left marks are read again into a copy of the case,
+// and each mark says why its file does not read now, or that it reads now
+// and the entry must be read again to take it. The case's marks keep
+// standing either way: only a load of the entry takes the data.
+bool RefuseDataNotReadNow(CaseModel& m, const AppState& st, MessageSink& p);
 
 // ---- writing ----
 

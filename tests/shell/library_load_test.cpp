@@ -523,6 +523,48 @@ TEST_F(LibraryLoadTest, ASecondClickKeepsWhatTheUserTyped) {
     EXPECT_EQ(said.front(), "Nuclear Power Plant seamless completed");
 }
 
+// The NPP's O&M file missing at the load, then put back: the estimate's
+// refusal gives the file's state as it stands at each estimate, with no
+// click and after No to reading the entry again (the entry is rightly
+// still not read), and Yes reads it whole.
+TEST_F(LibraryLoadTest, ARefusalGivesTheFilesStateNow) {
+    const std::string om = libraryFile("NPP", "PWR1000", "_OMNPP.dbf");
+    stdfs::remove(om);
+    newCase();
+    tick(Facility::NPP);
+    loadShippedEntry(Facility::NPP);
+    typeIntoCell(Facility::NPP, 1, "2000");
+    const auto refusal = [](const std::string& why) {
+        return std::vector<std::string>{
+            notReadRefusal({"NPP (library entry \"PWR1000\"): O&M cost, from \"PWR1000_OMNPP.dbf\": " + why + "."})};
+    };
+    EXPECT_EQ(estimate(), refusal("the file is missing"));
+
+    putRight("NPP", "PWR1000", "_OMNPP.dbf");
+    const std::vector<std::string> readsNow =
+        refusal("the file reads now, but the entry has not been read again since");
+    EXPECT_EQ(estimate(), readsNow);
+    cutShort(om);
+    EXPECT_EQ(estimate(), refusal("it is cut short or damaged"));
+
+    putRight("NPP", "PWR1000", "_OMNPP.dbf");
+    prompter->clear();
+    prompter->queueAnswer(MsgAnswer::No);
+    clickEntry("LstNPPList", "PWR1000");
+    ASSERT_EQ(prompter->messages.size(), 1u) << ::testing::PrintToString(prompter->texts());
+    EXPECT_EQ(prompter->messages[0].title, "Read the entry again");
+    EXPECT_EQ(estimate(), readsNow);
+    EXPECT_FALSE(anEngineRan());
+    EXPECT_EQ(cell(Facility::NPP, 1), "2000");
+
+    prompter->clear();
+    prompter->queueAnswer(MsgAnswer::Yes);
+    clickEntry("LstNPPList", "PWR1000");
+    const std::vector<std::string> said = estimate();
+    ASSERT_FALSE(said.empty());
+    EXPECT_EQ(said.front(), "Nuclear Power Plant seamless completed");
+}
+
 // Construction 3 typed and left with Enter, then an entry written at 3
 // years read: the load takes the period the page shows, so the entry's
 // cash flow is taken without a notice, and the estimate is the one of a
