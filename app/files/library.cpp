@@ -223,12 +223,27 @@ std::optional<std::string> costGenLibraryPath(const AppState& st) {
 LibraryList ListLibraryKind(const std::string& programFolder, Facility kind) {
     LibraryList list;
     const std::string folder = libraryKindFolder(programFolder, kind);
-    if (!CheckFolderExists(folder)) return list;
-    for (const std::string& name : fs::listSubFolders(folder)) {
+    if (!CheckFolderExists(folder)) {
+        // Where something else stands in the folder's place, the list is
+        // empty for a reason the user must be told.
+        for (const std::string& path : {dataBaseFolder(programFolder), folder}) {
+            const std::string what = fs::whatStandsAt(path);
+            if (what == "a folder") continue;
+            if (!what.empty()) list.kindFolderProblem = path + "\ris " + what + ", not a folder.";
+            break;
+        }
+        return list;
+    }
+    for (const std::string& name : fs::listNames(folder)) {
+        if (fs::isTemporaryName(name) || fs::isRenameRecordName(name)) continue;
+        const std::string what = fs::whatStandsAt(fs::join(folder, name));
+        if (what.empty()) continue;  // gone since the listing
         // An entry that no name check would let through, or a link
         // leading out of the library, can be neither loaded nor written;
         // listing it would only lead to a refusal.
-        if (auto why = libraryNameProblem(name)) {
+        if (what != "a folder") {
+            list.notFolders.push_back({name, "it is " + what + "."});
+        } else if (auto why = libraryNameProblem(name)) {
             list.refused.push_back({name, *why});
         } else if (auto problem = libraryEntryProblem(programFolder, kind, name)) {
             list.refused.push_back({name, *problem});
@@ -251,8 +266,11 @@ std::array<LibraryList, 4> ListLibraryFolders(const std::string& programFolder) 
 }
 
 std::string LibraryListNotice(const std::string& programFolder, Facility kind, const LibraryList& list) {
-    if (list.beyond.empty() && list.refused.empty()) return {};
     const std::string t(tag(kind));
+    if (!list.kindFolderProblem.empty())
+        return "The list of " + t + " library entries is empty: its folder cannot be made, for\r" +
+               list.kindFolderProblem + "\r\rMove or rename it; the folder is made when the list is filled again.";
+    if (list.beyond.empty() && list.refused.empty() && list.notFolders.empty()) return {};
     std::string text = "The list of " + t + " library entries does not show every folder of\r" +
                        libraryKindFolder(programFolder, kind) + "\r";
     if (!list.beyond.empty()) {
@@ -260,14 +278,16 @@ std::string LibraryListNotice(const std::string& programFolder, Facility kind, c
                 " entries, as many as it holds. These entries are not shown:\r";
         for (const std::string& name : list.beyond) text += name + "\r";
     }
-    if (!list.refused.empty()) {
-        text += "\rThese folders cannot be library entries:\r";
-        for (const FolderNotListed& f : list.refused) {
-            const std::string shown =
-                nameMayBeShown(f.name) ? "\"" + f.name + "\"" : std::string("A folder whose name cannot be shown");
+    const auto named = [&text](const std::vector<FolderNotListed>& found, const char* heading, const char* unshown) {
+        if (found.empty()) return;
+        text += heading;
+        for (const FolderNotListed& f : found) {
+            const std::string shown = nameMayBeShown(f.name) ? "\"" + f.name + "\"" : std::string(unshown);
             text += shown + ": " + f.why + "\r";
         }
-    }
+    };
+    named(list.refused, "\rThese folders cannot be library entries:\r", "A folder whose name cannot be shown");
+    named(list.notFolders, "\rThese names in it are no folders, so no entries:\r", "A name that cannot be shown");
     return text + "\rTo read an entry that is not shown, move or rename other folders of the kind.";
 }
 

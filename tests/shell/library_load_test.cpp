@@ -793,5 +793,42 @@ TEST_F(LibraryLoadTest, AFullListSaysWhatItLeavesOutAndTakesNoNewEntry) {
     EXPECT_FALSE(stdfs::exists(kind + "Extra"));
 }
 
+// What stands in the NPP's kind folder and is no entry folder (a link
+// that leads to nothing, a link round in a loop, a file) is named by the
+// list's notice; with the kind folder itself a file, the list is empty and
+// the notice says why.
+TEST_F(LibraryLoadTest, TheListNamesWhatItDoesNotShow) {
+    const std::string kind = program.path() + "/DataBase/NPP";
+    stdfs::create_directory_symlink(kind + "/Removed", kind + "/Gone");
+    stdfs::create_directory_symlink("Loop", kind + "/Loop");
+    writeBytes(kind + "/notes", "mine");
+    newCase();
+    tick(Facility::NPP);
+    useLibrary("NPP", 0);
+    EXPECT_EQ(find<QListWidget>("LstNPPList")->count(), 1);
+    ASSERT_EQ(prompter->messages.size(), 1u) << ::testing::PrintToString(prompter->texts());
+    EXPECT_EQ(prompter->messages[0].title, "Library list");
+    EXPECT_EQ(prompter->messages[0].text,
+              "The list of NPP library entries does not show every folder of\r" + kind +
+                  "\r\rThese names in it are no folders, so no entries:\r"
+                  "\"Gone\": it is a link that leads to nothing.\r"
+                  "\"Loop\": it is a link that leads round in a loop.\r"
+                  "\"notes\": it is a file.\r\r"
+                  "To read an entry that is not shown, move or rename other folders of the kind.");
+    goBack();
+
+    stdfs::remove_all(kind);
+    writeBytes(kind, "not a folder");
+    newCase();
+    tick(Facility::NPP);
+    useLibrary("NPP", 0);
+    EXPECT_EQ(find<QListWidget>("LstNPPList")->count(), 0);
+    ASSERT_EQ(prompter->messages.size(), 1u) << ::testing::PrintToString(prompter->texts());
+    EXPECT_EQ(prompter->messages[0].text, "The list of NPP library entries is empty: its folder cannot be made, for\r" +
+                                              kind + "\ris a file, not a folder.\r\rMove or rename it; the folder is "
+                                                     "made when the list is filled again.");
+    EXPECT_EQ(readBytes(kind), "not a folder");
+}
+
 }  // namespace
 }  // namespace ovix::test
