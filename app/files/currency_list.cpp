@@ -202,6 +202,40 @@ bool WriteCurrencyList(const std::string& programFolder, const std::vector<std::
     return refuse(libraryFilePath(file) + "\r" + o.why);
 }
 
+CurrencyListWrite UpdateCurrencyList(const std::string& programFolder, const std::vector<std::string>& names,
+                                     const std::vector<std::string>& rateTexts, const YesNoQuestion& askLoss) {
+    CurrencyListWrite w;
+    // The file as it stands now decides what the write would take from it:
+    // a list that could not be taken whole shows less than the file holds.
+    const CurrencyListUpdate plan = PlanCurrencyListUpdate(programFolder, names, rateTexts);
+    if (!plan.lost.empty()) {
+        std::string text = "The currency list \"CurList.dbf\" holds what this list cannot write back:\r\r";
+        for (const std::string& line : plan.lost) text += line + "\r";
+        text += "\rWriting the list replaces the file without it";
+        if (!plan.kept.empty()) text += " (the file's other currencies are kept)";
+        text += ".\r\rDo you want to write the list all the same?";
+        if (!askLoss(text)) {
+            w.declined = true;
+            return w;
+        }
+    }
+    // A DataBase that is there, even as a link, is left for the writer's
+    // own check to judge.
+    const std::string dataBase = dataBaseFolder(programFolder);
+    if (!CheckFolderExists(dataBase) && !fs::makeFolderBeneath({programFolder, "DataBase", ""}).ok()) {
+        w.error = "The folder " + dataBase + " cannot be made.";
+        return w;
+    }
+    w.written = WriteCurrencyList(programFolder, plan.names, plan.rateTexts, &w.error);
+    if (w.written) w.kept = plan.kept;
+    return w;
+}
+
+std::string CurrencyListKeptText(const std::vector<std::string>& kept) {
+    return "The currency list was written. It keeps the file's " + listedText(kept) +
+           ", which this list did not show.";
+}
+
 std::optional<double> currencyRateValue(const Variant& rate) {
     if (rate.kind == Variant::Kind::Text && !isWholeTextNumber(rate.text)) return std::nullopt;
     const double v = rate.toNumber();

@@ -56,6 +56,23 @@ struct CurrencyListUpdate {
 CurrencyListUpdate PlanCurrencyListUpdate(const std::string& programFolder, const std::vector<std::string>& names,
                                           const std::vector<std::string>& rateTexts);
 
+// "Update Currency Database" after its overwrite question: the list
+// planned against the file as it stands (PlanCurrencyListUpdate); where it
+// would drop anything of the file, `askLoss` is asked first with a
+// question naming it, and No writes nothing. The DataBase folder is made
+// when missing. `kept` names the file's currencies the list did not show.
+struct CurrencyListWrite {
+    bool written = false;
+    bool declined = false;
+    std::vector<std::string> kept;
+    std::string error;  // why it was not written, as WriteCurrencyList says it
+};
+CurrencyListWrite UpdateCurrencyList(const std::string& programFolder, const std::vector<std::string>& names,
+                                     const std::vector<std::string>& rateTexts, const YesNoQuestion& askLoss);
+
+// What a write that kept currencies the list did not show tells the user.
+std::string CurrencyListKeptText(const std::vector<std::string>& kept);
+
 // The rate a list entry stands for, when it is a usable one: a number above 0.
 std::optional<double> currencyRateValue(const Variant& rate);
 // The same for a rate as typed or written: the whole text one number above 0

@@ -21,7 +21,6 @@
 #include "base/numtext.h"
 #include "files/data_file.h"
 #include "model/warnings.h"
-#include "platform/beneath.h"
 #include "platform/help.h"
 #include "platform/prompter.h"
 #include "platform/qt/controls.h"
@@ -451,29 +450,14 @@ void FrmSplashOVIX::updateCurrencyDatabase() {
     for (int row = 1; row <= lstCur_->count() - 2; ++row) names.push_back(lstCur_->item(row)->text().toStdString());
     std::vector<std::string> rates;
     for (int row = 0; row < lstCurExR_->count(); ++row) rates.push_back(lstCurExR_->item(row)->text().toStdString());
-    // The file as it stands now decides what the write would take from it:
-    // a list that could not be taken whole shows less than the file holds.
-    const CurrencyListUpdate plan = PlanCurrencyListUpdate(folder, names, rates);
-    if (!plan.lost.empty()) {
-        std::string text = "The currency list \"CurList.dbf\" holds what this list cannot write back:\r\r";
-        for (const std::string& line : plan.lost) text += line + "\r";
-        text += "\rWriting the list replaces the file without it";
-        if (!plan.kept.empty()) text += " (the file's other currencies are kept)";
-        text += ".\r\rDo you want to write the list all the same?";
-        if (p.message(text, MsgButtons::YesNo, MsgIcon::Warning, "Warning message", MsgAnswer::No) != MsgAnswer::Yes)
-            return;
-    }
-    std::string error;
-    // A DataBase that is there, even as a link, is left for the writer's
-    // own check to judge.
-    if (!CheckFolderExists(dataBaseFolder(folder)) && !fs::makeFolderBeneath({folder, "DataBase", ""}).ok())
-        error = "The folder " + dataBaseFolder(folder) + " cannot be made.";
-    if (error.empty() && WriteCurrencyList(folder, plan.names, plan.rateTexts, &error)) {
-        if (!plan.kept.empty()) showWrittenList(plan.kept);
+    const CurrencyListWrite w = UpdateCurrencyList(folder, names, rates, askBeforeALoss(p));
+    if (w.declined) return;
+    if (!w.written) {
+        p.message("The currency list could not be stored:\r" + w.error + "\r\r" + keptByAFailedWrite(path),
+                  MsgButtons::Ok, MsgIcon::Warning, "Warning message");
         return;
     }
-    p.message("The currency list could not be stored:\r" + error + "\r\r" + keptByAFailedWrite(path),
-              MsgButtons::Ok, MsgIcon::Warning, "Warning message");
+    if (!w.kept.empty()) showWrittenList(w.kept);
 }
 
 void FrmSplashOVIX::showWrittenList(const std::vector<std::string>& kept) {
@@ -494,10 +478,8 @@ void FrmSplashOVIX::showWrittenList(const std::vector<std::string>& kept) {
         lstCurExR_->setCurrentRow(std::max(match - 1, -1));
     }
     shownRow_ = match;
-    app_.services().prompter.message(
-        "The currency list was written. It keeps the file's " + listedText(kept) +
-            ", which this list did not show; the list shows them now.",
-        MsgButtons::Ok, MsgIcon::Information, "Information message");
+    app_.services().prompter.message(CurrencyListKeptText(kept), MsgButtons::Ok, MsgIcon::Information,
+                                     "Information message");
 }
 
 }  // namespace ovix

@@ -324,7 +324,7 @@ TEST_F(CurrencyTest, AnUpdateAfterARateOf0KeepsTheSoundCurrencies) {
     ASSERT_EQ(prompter->messages.size(), 3u) << ::testing::PrintToString(prompter->texts());
     EXPECT_EQ(prompter->messages[2].text,
               "The currency list was written. It keeps the file's EUR, JPY, CNY, INR, KRW and CAD, which this "
-              "list did not show; the list shows them now.");
+              "list did not show.");
     EXPECT_EQ(rows(names()), (QStringList{"SELECT Currency", "USD", "EUR", "JPY", "CNY", "INR", "KRW", "CAD",
                                           "ADD NEW Currency"}));
     EXPECT_EQ(rows(rates()), (QStringList{"1", "0.9", "150", "7.2", "85", "1400", "1.4"}));
