@@ -412,4 +412,11 @@ bool fitsADataFile(std::string_view text) {
     return true;
 }
 
+std::string listedText(const std::vector<std::string>& names) {
+    std::string text;
+    for (std::size_t i = 0; i < names.size(); ++i)
+        text += (i == 0 ? "" : i + 1 == names.size() ? " and " : ", ") + names[i];
+    return text;
+}
+
 }  // namespace ovix

@@ -7,6 +7,7 @@
 #include <optional>
 #include <string>
 #include <string_view>
+#include <vector>
 
 namespace ovix {
 
@@ -123,5 +124,8 @@ bool isLatin1(std::string_view utf8);
 // break, other control character (a tab aside) or character outside Latin-1
 // (the text is UTF-8).
 bool fitsADataFile(std::string_view utf8);
+
+// Names listed in a message: "A", "A and B", "A, B and C".
+std::string listedText(const std::vector<std::string>& names);
 
 }  // namespace ovix

@@ -12,10 +12,10 @@
 #include "calc/stored_checks.h"
 #include "decom/byproduct_credit.h"
 #include "files/derived_figures.h"
+#include "files/library.h"
 #include "base/decimal_figures.h"
 #include "base/numtext.h"
 #include "model/schedule_rules.h"
-#include "model/section_marks.h"
 
 namespace ovix {
 
@@ -184,9 +184,7 @@ void sayDepreciationTaken(const CaseModel& m, MessageSink& p) {
     if (taken.empty()) return;
     std::string text;
     for (const Taken& t : taken) {
-        std::string names;
-        for (std::size_t i = 0; i < t.facilities.size(); ++i)
-            names += (i == 0 ? "" : i + 1 == t.facilities.size() ? " and " : ", ") + t.facilities[i];
+        const std::string names = listedText(t.facilities);
         const std::string why =
             t.held < 1 ? "less than 1 year" : "more than the operating period of " + yearsText(t.oper);
         if (!text.empty()) text += "\r\r";
@@ -274,12 +272,13 @@ private:
         return false;
     }
 
-    // A trace that cannot be written does not change the results: say so and go on.
+    // A trace that cannot be written does not change the results: the run
+    // goes on, and says so once it ends.
     template <class Input>
     void trace(const Input& in) {
         std::string error;
         if (WriteRunTrace(m_, in, state_.programFolder, error)) return;
-        traceNotWritten("run trace", runTraceFileName(facilityOf(in)), state_.programFolder, error);
+        notWritten_.push_back({"run trace", runTraceFileName(facilityOf(in)), state_.programFolder, error});
     }
 
     // The engine writes its own trace, in the current folder (the program
@@ -289,15 +288,43 @@ private:
         if (fault.file.empty()) return;
         std::error_code ec;
         const std::string folder = std::filesystem::current_path(ec).string();
-        traceNotWritten("engine trace", fault.file, ec ? state_.programFolder : folder, fault.why);
+        notWritten_.push_back({"engine trace", fault.file, ec ? state_.programFolder : folder, fault.why});
     }
 
-    void traceNotWritten(const std::string& what, const std::string& file, const std::string& folder,
-                         const std::string& why) {
-        p_.message("The " + what + " \"" + file + "\" could not be written in\r" + folder +
-                       (why.empty() ? std::string() : "\r" + why),
-                   MsgIcon::Warning, "Warning message");
+public:
+    // The traces of the run that could not be written, said in one message
+    // (a full disk or a file-size limit fails them all): one alone as it
+    // stands, several each on its line, under the folder they were to be
+    // written in.
+    void sayTracesNotWritten() {
+        if (notWritten_.empty()) return;
+        std::string text;
+        if (notWritten_.size() == 1) {
+            const NotWritten& t = notWritten_.front();
+            text = "The " + t.what + " \"" + t.file + "\" could not be written in\r" + t.folder +
+                   (t.why.empty() ? std::string() : "\r" + t.why);
+        } else {
+            std::vector<std::string> folders;
+            for (const NotWritten& t : notWritten_)
+                if (std::find(folders.begin(), folders.end(), t.folder) == folders.end()) folders.push_back(t.folder);
+            text = "These traces of the estimate could not be written:\r";
+            for (const std::string& folder : folders) {
+                text += "\rIn " + folder + ":\r";
+                for (const NotWritten& t : notWritten_)
+                    if (t.folder == folder)
+                        text += "The " + t.what + " \"" + t.file + "\"" +
+                                (t.why.empty() ? std::string() : ": " + t.why) + "\r";
+            }
+            text += "\rThe results do not depend on them.";
+        }
+        p_.message(text, MsgIcon::Warning, "Warning message");
     }
+
+private:
+    struct NotWritten {
+        std::string what, file, folder, why;
+    };
+    std::vector<NotWritten> notWritten_;
 
     CaseModel& m_;
     AppState& state_;
@@ -349,7 +376,7 @@ RunOutcome CalculateHydrogenCost(CaseModel& m, AppState& state, MessageSink& p, 
     }
 
     // Data a library file never gave are said before anything else is checked.
-    if (RefuseDataNotRead(m, p)) return RunOutcome::NotStored;
+    if (RefuseDataNotReadNow(m, state, p)) return RunOutcome::NotStored;
     state.NotStoredAbort = false;
     for (Facility f : kAllFacilities)
         if (m.selected(f)) CheckStored(m, f, p, state);
@@ -393,37 +420,43 @@ RunOutcome CalculateHydrogenCost(CaseModel& m, AppState& state, MessageSink& p, 
     EngineResults ownResults;
     EngineResults& results = engineResults ? *engineResults : ownResults;
     Run run(m, state, p, engines, results);
-    try {
-        // The NPP's costs are computed whenever it is selected, also for a
-        // generation plant away from it (they are the thermal and electricity views).
-        if (npp) {
-            if (!run.npp()) return RunOutcome::Stopped;
-        } else if (coLocated) {
-            p.message("For co-located Hydrogen Generation plant,\rdetails of Nuclear Power Plant are required.\r\r"
-                      "Please enter Nuclear Power Plant details.",
-                      MsgIcon::Information);
-            return RunOutcome::NoNPPForCoLocated;
-        }
-        fillNPPEnergyCosts(m.results, coLocated);
+    const auto callEngines = [&]() -> RunOutcome {
+        try {
+            // The NPP's costs are computed whenever it is selected, also for a
+            // generation plant away from it (they are the thermal and electricity views).
+            if (npp) {
+                if (!run.npp()) return RunOutcome::Stopped;
+            } else if (coLocated) {
+                p.message("For co-located Hydrogen Generation plant,\rdetails of Nuclear Power Plant are required.\r\r"
+                          "Please enter Nuclear Power Plant details.",
+                          MsgIcon::Information);
+                return RunOutcome::NoNPPForCoLocated;
+            }
+            fillNPPEnergyCosts(m.results, coLocated);
 
-        if (!z2iz) {
-            p.message("Details of Hydrogen generation plant are not provided.\r\r"
-                      "Only energy Cost fom Nuclear power plant will be calculated.\r\r"
-                      "To calculate cost of hydrogen generation,Please enter at least Hydrogen generation plant "
-                      "details.",
-                      MsgIcon::Information);
-        } else if (!run.hydrogen(Facility::Z2IZ)) {
+            if (!z2iz) {
+                p.message("Details of Hydrogen generation plant are not provided.\r\r"
+                          "Only energy Cost fom Nuclear power plant will be calculated.\r\r"
+                          "To calculate cost of hydrogen generation,Please enter at least Hydrogen generation plant "
+                          "details.",
+                          MsgIcon::Information);
+            } else if (!run.hydrogen(Facility::Z2IZ)) {
+                return RunOutcome::Stopped;
+            }
+            for (Facility f : {Facility::H2S, Facility::H2T})
+                if (m.selected(f) && !run.hydrogen(f)) return RunOutcome::Stopped;
+        } catch (const IndexError&) {
+            // The checks before the run keep every count within its table; this
+            // only guards against a count they do not know of.
+            p.message("The data of the case do not fit the program's tables.\r\rThe calculation is stopped.",
+                      MsgIcon::Critical);
             return RunOutcome::Stopped;
         }
-        for (Facility f : {Facility::H2S, Facility::H2T})
-            if (m.selected(f) && !run.hydrogen(f)) return RunOutcome::Stopped;
-    } catch (const IndexError&) {
-        // The checks before the run keep every count within its table; this
-        // only guards against a count they do not know of.
-        p.message("The data of the case do not fit the program's tables.\r\rThe calculation is stopped.",
-                  MsgIcon::Critical);
-        return RunOutcome::Stopped;
-    }
+        return RunOutcome::Completed;
+    };
+    const RunOutcome outcome = callEngines();
+    run.sayTracesNotWritten();
+    if (outcome != RunOutcome::Completed) return outcome;
 
     SumNPPShareOfH2Cost(m.results);
     view.setResultsVisible(true);

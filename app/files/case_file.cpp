@@ -9,6 +9,7 @@
 #include "files/chronology_section.h"
 #include "files/consum_cost_section.h"
 #include "files/cost_gen_section.h"
+#include "files/data_file.h"
 #include "files/decom_cost_section.h"
 #include "files/derived_figures.h"
 #include "files/defaults.h"
@@ -128,8 +129,7 @@ bool WriteCaseFile(const std::string& path, const CaseModel& m, MessageSink& p) 
     // The file the dialog named, beneath the folder it was chosen in.
     const fs::Outcome o = fs::replaceBeneath(fs::placeOfPath(path), WriteCaseBytes(m));
     if (o.ok()) return true;
-    p.message("The case could not be stored:\r" + path + "\r" + o.why +
-                  "\r\rAn earlier file of that name is unchanged.",
+    p.message("The case could not be stored:\r" + path + "\r" + o.why + "\r\r" + keptByAFailedWrite(path),
               MsgIcon::Critical, kWarningTitle);
     return false;
 }

@@ -29,6 +29,39 @@ std::string rateQuote(const Variant& rate) {
     return "empty";
 }
 
+// What a currency list file holds, as far as it could be read.
+struct FileCurrencies {
+    int count = -1;  // -1 while the count is not read
+    std::vector<std::string> names;
+    std::vector<Variant> rates;
+};
+
+// Reads the count, the names and the rates into `file`, stopping with a
+// read error at the first fault; what was read before it stays.
+void readCurrencies(SectionReader& in, FileCurrencies& file) {
+    const std::int16_t n = in.int16();
+    if (n < 0 || n > kMaxCurrencies) throw SectionReadError("currency count outside the list");
+    file.count = n;
+    for (int i = 1; i <= n; ++i) {
+        file.names.push_back(in.text());
+        if (isBlank(file.names.back())) {
+            file.names.pop_back();
+            throw SectionReadError("a blank currency name");
+        }
+    }
+    // The writer puts no blank after a rate, so the last rate of a file that
+    // lost its final line end is whole.
+    for (int i = 1; i <= n; ++i) file.rates.push_back(i == n ? in.lastVariant() : in.variant());
+    if (!in.onlyBlanksLeft()) throw SectionReadError("data after the last rate");
+}
+
+// The first rate read that is no rate, before whatever stopped the read.
+std::optional<std::size_t> firstRefusedRate(const FileCurrencies& file) {
+    for (std::size_t i = 0; i < file.rates.size(); ++i)
+        if (!currencyRateValue(file.rates[i])) return i;
+    return std::nullopt;
+}
+
 }  // namespace
 
 std::string currencyListPath(const std::string& programFolder) {
@@ -36,46 +69,97 @@ std::string currencyListPath(const std::string& programFolder) {
 }
 
 FileReadResult ReadCurrencyList(CurrencyList& list, const std::string& programFolder, MessageSink& p) {
-    CurrencyList read = list;
     const std::string path = currencyListPath(programFolder);
     std::string standing;
-    // A rate that is read whole but is no rate is a fault of the figure,
-    // not of the file: said as such, naming its currency.
-    std::string refusedRate;
-    const FileReadResult r = ReadOptionalSectionFile(path, [&](SectionReader& in) {
-        return readSection([&] {
-            const std::int16_t n = in.int16();
-            if (n < 0 || n > kMaxCurrencies)
-                throw SectionReadError("currency count outside the list");
-            read.CurrencyCount = n;
-            for (int i = 1; i <= n; ++i) {
-                read.CurrencyNames[i] = in.text();
-                if (isBlank(read.CurrencyNames[i])) throw SectionReadError("a blank currency name");
-            }
-            for (int i = 1; i <= n; ++i) {
-                read.CurrencyRates[i] = in.variant();
-                if (!currencyRateValue(read.CurrencyRates[i])) {
-                    refusedRate = "The exchange rate of " + read.CurrencyNames[i] + " is " +
-                                  rateQuote(read.CurrencyRates[i]) + ": a rate must be a number greater than 0.";
-                    throw SectionReadError("a rate that is no rate");
-                }
-            }
-            if (!in.onlyBlanksLeft()) throw SectionReadError("data after the last rate");
-        });
-    }, &standing);
-    if (r == FileReadResult::Read) list = read;
-    if (r != FileReadResult::Failed) return r;
-    // Half a list would offer blank currencies or rates of the wrong one,
-    // and an update would write them back: the file is left out.
+    FileCurrencies file;
+    const FileReadResult r = ReadOptionalSectionFile(
+        path, [&](SectionReader& in) { return readSection([&] { readCurrencies(in, file); }); }, &standing);
+    // A rate that is read but is no rate is a fault of the figure, not of
+    // the file: said as such, naming its currency.
+    const auto refused = firstRefusedRate(file);
+    if (r == FileReadResult::Read && !refused) {
+        list.CurrencyCount = file.count;
+        for (int i = 1; i <= file.count; ++i) {
+            list.CurrencyNames[i] = file.names[static_cast<std::size_t>(i - 1)];
+            list.CurrencyRates[i] = file.rates[static_cast<std::size_t>(i - 1)];
+        }
+        return r;
+    }
+    if (r == FileReadResult::Missing) return r;
+    // Half a list would offer blank currencies or rates of the wrong one:
+    // the file is left out, and an update keeps what it holds.
     list.CurrencyCount = 1;
     list.CurrencyNames[1] = "USD";
     list.CurrencyRates[1] = Variant::ofNumber(1);
-    const std::string what = refusedRate.empty()
-                                 ? "The currency list \"CurList.dbf\" could not be read completely:\r" +
-                                       fileNotRead(path, standing)
-                                 : "The currency list \"CurList.dbf\" cannot be used:\r" + path + "\r" + refusedRate;
+    const std::string what =
+        refused ? "The currency list \"CurList.dbf\" cannot be used:\r" + path + "\rThe exchange rate of " +
+                      file.names[*refused] + " is " + rateQuote(file.rates[*refused]) +
+                      ": a rate must be a number greater than 0."
+                : "The currency list \"CurList.dbf\" could not be read completely:\r" + fileNotRead(path, standing);
     p.message(what + "\r\rIt is not used; the list holds USD at 1 only.", MsgIcon::Warning, "Warning message");
-    return r;
+    return FileReadResult::Failed;
+}
+
+CurrencyListUpdate PlanCurrencyListUpdate(const std::string& programFolder, const std::vector<std::string>& names,
+                                          const std::vector<std::string>& rateTexts) {
+    CurrencyListUpdate plan;
+    FileCurrencies file;
+    bool looked = false;
+    bool blank = true;
+    bool complete = false;
+    std::string standing;
+    std::string why;
+    const FileReadResult r = ReadOptionalSectionFile(
+        currencyListPath(programFolder),
+        [&](SectionReader& in) {
+            looked = true;
+            blank = in.onlyBlanksLeft();
+            complete = readSection([&] { readCurrencies(in, file); });
+            return complete;
+        },
+        &standing, &why);
+    // Anything but a regular file under the name is the writer's to refuse.
+    if (r == FileReadResult::Missing || !standing.empty()) file = {};
+
+    std::vector<bool> used(names.size(), false);
+    for (std::size_t i = 0; i < file.names.size(); ++i) {
+        const std::string& name = file.names[i];
+        std::size_t k = 0;
+        while (k < names.size() && (used[k] || names[k] != name)) ++k;
+        if (k < names.size()) {
+            used[k] = true;
+            plan.names.push_back(names[k]);
+            plan.rateTexts.push_back(k < rateTexts.size() ? rateTexts[k] : std::string());
+        } else if (i >= file.rates.size()) {
+            plan.lost.push_back(name + ": its rate could not be read.");
+        } else if (!currencyRateValue(file.rates[i])) {
+            plan.lost.push_back(name + ": its rate, " + rateQuote(file.rates[i]) + ", is no rate.");
+        } else {
+            plan.kept.push_back(name);
+            plan.names.push_back(name);
+            plan.rateTexts.push_back(file.rates[i].toText());
+        }
+    }
+    if (r == FileReadResult::Failed && standing.empty() && !looked) {
+        // A regular file that could not be read at all (too large, not
+        // readable) holds what nobody can name.
+        plan.lost.push_back("Whatever the file holds: " + why + ".");
+    } else if (r == FileReadResult::Failed && standing.empty() && !blank && !complete) {
+        if (file.count < 0) {
+            plan.lost.push_back("Whatever the file holds: its first line is no count of 0 to 30 currencies.");
+        } else if (file.names.size() < static_cast<std::size_t>(file.count)) {
+            const std::size_t more = static_cast<std::size_t>(file.count) - file.names.size();
+            plan.lost.push_back(std::to_string(more) + (more == 1 ? " more currency" : " more currencies") +
+                                " of the " + std::to_string(file.count) +
+                                " it counts: the names could not be read.");
+        }
+    }
+    for (std::size_t k = 0; k < names.size(); ++k) {
+        if (used[k]) continue;
+        plan.names.push_back(names[k]);
+        plan.rateTexts.push_back(k < rateTexts.size() ? rateTexts[k] : std::string());
+    }
+    return plan;
 }
 
 bool WriteCurrencyList(const std::string& programFolder, const std::vector<std::string>& names,
@@ -116,6 +200,40 @@ bool WriteCurrencyList(const std::string& programFolder, const std::vector<std::
     // A full disk or the file-size limit is said by the system without a
     // name: the file is named as the library's writers name theirs.
     return refuse(libraryFilePath(file) + "\r" + o.why);
+}
+
+CurrencyListWrite UpdateCurrencyList(const std::string& programFolder, const std::vector<std::string>& names,
+                                     const std::vector<std::string>& rateTexts, const YesNoQuestion& askLoss) {
+    CurrencyListWrite w;
+    // The file as it stands now decides what the write would take from it:
+    // a list that could not be taken whole shows less than the file holds.
+    const CurrencyListUpdate plan = PlanCurrencyListUpdate(programFolder, names, rateTexts);
+    if (!plan.lost.empty()) {
+        std::string text = "The currency list \"CurList.dbf\" holds what this list cannot write back:\r\r";
+        for (const std::string& line : plan.lost) text += line + "\r";
+        text += "\rWriting the list replaces the file without it";
+        if (!plan.kept.empty()) text += " (the file's other currencies are kept)";
+        text += ".\r\rDo you want to write the list all the same?";
+        if (!askLoss(text)) {
+            w.declined = true;
+            return w;
+        }
+    }
+    // A DataBase that is there, even as a link, is left for the writer's
+    // own check to judge.
+    const std::string dataBase = dataBaseFolder(programFolder);
+    if (!CheckFolderExists(dataBase) && !fs::makeFolderBeneath({programFolder, "DataBase", ""}).ok()) {
+        w.error = "The folder " + dataBase + " cannot be made.";
+        return w;
+    }
+    w.written = WriteCurrencyList(programFolder, plan.names, plan.rateTexts, &w.error);
+    if (w.written) w.kept = plan.kept;
+    return w;
+}
+
+std::string CurrencyListKeptText(const std::vector<std::string>& kept) {
+    return "The currency list was written. It keeps the file's " + listedText(kept) +
+           ", which this list did not show.";
 }
 
 std::optional<double> currencyRateValue(const Variant& rate) {

@@ -18,7 +18,9 @@ std::string currencyListPath(const std::string& programFolder);
 // Fills the list from the file; a missing file changes nothing. The list is
 // taken only when the whole file reads: a count above the list's 30 places
 // (or below 0), a blank name, a rate that is not a number above 0, a file cut
-// short or data after the last rate is a read error. A file that fails is
+// short or data after the last rate is a read error. The last rate may lack
+// its line end: the writer puts no blank after it, so a file that lost its
+// final line end has lost nothing else. A file that fails is
 // said so by name and not used: the list then holds USD at 1 only. So is
 // anything but a regular file under its name (a FIFO, a folder), named with
 // what it is, unread.
@@ -36,6 +38,40 @@ FileReadResult ReadCurrencyList(CurrencyList& list, const std::string& programFo
 // overwrite question is the caller's.
 bool WriteCurrencyList(const std::string& programFolder, const std::vector<std::string>& names,
                        const std::vector<std::string>& rateTexts, std::string* error = nullptr);
+
+// What "Update Currency Database" writes over the file as it stands now.
+// The list shown may lack currencies the file holds (a file the program
+// could not take whole leaves the list at USD alone, or the file changed
+// since it was read): the file's currencies are kept in their order, each
+// replaced by the list's currency of that name where the list has one,
+// then come the list's other currencies in the list's order. What the file
+// holds that cannot be written back (a rate that is no rate, a rate or a
+// name a damaged file does not give) is lost by the write, and said.
+struct CurrencyListUpdate {
+    std::vector<std::string> names;
+    std::vector<std::string> rateTexts;
+    std::vector<std::string> kept;  // the file's currencies the list does not show, written as the file has them
+    std::vector<std::string> lost;  // one line each: what of the file the write would drop, and why
+};
+CurrencyListUpdate PlanCurrencyListUpdate(const std::string& programFolder, const std::vector<std::string>& names,
+                                          const std::vector<std::string>& rateTexts);
+
+// "Update Currency Database" after its overwrite question: the list
+// planned against the file as it stands (PlanCurrencyListUpdate); where it
+// would drop anything of the file, `askLoss` is asked first with a
+// question naming it, and No writes nothing. The DataBase folder is made
+// when missing. `kept` names the file's currencies the list did not show.
+struct CurrencyListWrite {
+    bool written = false;
+    bool declined = false;
+    std::vector<std::string> kept;
+    std::string error;  // why it was not written, as WriteCurrencyList says it
+};
+CurrencyListWrite UpdateCurrencyList(const std::string& programFolder, const std::vector<std::string>& names,
+                                     const std::vector<std::string>& rateTexts, const YesNoQuestion& askLoss);
+
+// What a write that kept currencies the list did not show tells the user.
+std::string CurrencyListKeptText(const std::vector<std::string>& kept);
 
 // The rate a list entry stands for, when it is a usable one: a number above 0.
 std::optional<double> currencyRateValue(const Variant& rate);

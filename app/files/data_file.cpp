@@ -49,6 +49,10 @@ std::string fileNotRead(const std::string& name, const std::string& standing) {
     return standing.empty() ? name : name + " (" + standing + ", not a regular file)";
 }
 
+std::string keptByAFailedWrite(const std::string& path) {
+    return CheckFileExists(path) ? "An earlier file of that name is unchanged." : "Nothing was written.";
+}
+
 std::string dataBaseFolder(const std::string& programFolder) { return fs::join(programFolder, "DataBase"); }
 
 }  // namespace ovix

@@ -39,6 +39,11 @@ FileReadResult ReadOptionalSectionFile(const std::string& path,
 // regular file)").
 std::string fileNotRead(const std::string& name, const std::string& standing);
 
+// What a write that failed says it kept: "An earlier file of that name is
+// unchanged." where a file stands under the name (links followed), else
+// "Nothing was written.": a refusal says it kept a file only where one was.
+std::string keptByAFailedWrite(const std::string& path);
+
 // Folder of the library, the currency list and the new-case defaults.
 std::string dataBaseFolder(const std::string& programFolder);
 

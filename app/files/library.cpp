@@ -6,6 +6,7 @@
 #include "files/cap_cost_section.h"
 #include "files/chronology_section.h"
 #include "files/cost_gen_section.h"
+#include "files/defaults.h"
 #include "files/derived_figures.h"
 #include "model/section_marks.h"
 #include "platform/beneath.h"
@@ -222,12 +223,27 @@ std::optional<std::string> costGenLibraryPath(const AppState& st) {
 LibraryList ListLibraryKind(const std::string& programFolder, Facility kind) {
     LibraryList list;
     const std::string folder = libraryKindFolder(programFolder, kind);
-    if (!CheckFolderExists(folder)) return list;
-    for (const std::string& name : fs::listSubFolders(folder)) {
+    if (!CheckFolderExists(folder)) {
+        // Where something else stands in the folder's place, the list is
+        // empty for a reason the user must be told.
+        for (const std::string& path : {dataBaseFolder(programFolder), folder}) {
+            const std::string what = fs::whatStandsAt(path);
+            if (what == "a folder") continue;
+            if (!what.empty()) list.kindFolderProblem = path + "\ris " + what + ", not a folder.";
+            break;
+        }
+        return list;
+    }
+    for (const std::string& name : fs::listNames(folder)) {
+        if (fs::isTemporaryName(name) || fs::isRenameRecordName(name)) continue;
+        const std::string what = fs::whatStandsAt(fs::join(folder, name));
+        if (what.empty()) continue;  // gone since the listing
         // An entry that no name check would let through, or a link
         // leading out of the library, can be neither loaded nor written;
         // listing it would only lead to a refusal.
-        if (auto why = libraryNameProblem(name)) {
+        if (what != "a folder") {
+            list.notFolders.push_back({name, "it is " + what + "."});
+        } else if (auto why = libraryNameProblem(name)) {
             list.refused.push_back({name, *why});
         } else if (auto problem = libraryEntryProblem(programFolder, kind, name)) {
             list.refused.push_back({name, *problem});
@@ -250,8 +266,11 @@ std::array<LibraryList, 4> ListLibraryFolders(const std::string& programFolder) 
 }
 
 std::string LibraryListNotice(const std::string& programFolder, Facility kind, const LibraryList& list) {
-    if (list.beyond.empty() && list.refused.empty()) return {};
     const std::string t(tag(kind));
+    if (!list.kindFolderProblem.empty())
+        return "The list of " + t + " library entries is empty: its folder cannot be made, for\r" +
+               list.kindFolderProblem + "\r\rMove or rename it; the folder is made when the list is filled again.";
+    if (list.beyond.empty() && list.refused.empty() && list.notFolders.empty()) return {};
     std::string text = "The list of " + t + " library entries does not show every folder of\r" +
                        libraryKindFolder(programFolder, kind) + "\r";
     if (!list.beyond.empty()) {
@@ -259,14 +278,16 @@ std::string LibraryListNotice(const std::string& programFolder, Facility kind, c
                 " entries, as many as it holds. These entries are not shown:\r";
         for (const std::string& name : list.beyond) text += name + "\r";
     }
-    if (!list.refused.empty()) {
-        text += "\rThese folders cannot be library entries:\r";
-        for (const FolderNotListed& f : list.refused) {
-            const std::string shown =
-                nameMayBeShown(f.name) ? "\"" + f.name + "\"" : std::string("A folder whose name cannot be shown");
+    const auto named = [&text](const std::vector<FolderNotListed>& found, const char* heading, const char* unshown) {
+        if (found.empty()) return;
+        text += heading;
+        for (const FolderNotListed& f : found) {
+            const std::string shown = nameMayBeShown(f.name) ? "\"" + f.name + "\"" : std::string(unshown);
             text += shown + ": " + f.why + "\r";
         }
-    }
+    };
+    named(list.refused, "\rThese folders cannot be library entries:\r", "A folder whose name cannot be shown");
+    named(list.notFolders, "\rThese names in it are no folders, so no entries:\r", "A name that cannot be shown");
     return text + "\rTo read an entry that is not shown, move or rename other folders of the kind.";
 }
 
@@ -371,6 +392,35 @@ LibraryLoadResult LoadLibrary(CaseModel& m, AppState& st, Facility kind, const s
     return result;
 }
 
+std::unique_ptr<CaseModel> TrialLoadLibrary(const CaseModel& m, const AppState& st, Facility kind,
+                                            const std::string& name) {
+    auto trial = std::make_unique<CaseModel>(m);
+    AppState trialState = st;
+    QuietSink quiet;
+    SetDefaults(*trial, kind);
+    LoadLibrary(*trial, trialState, kind, name, quiet);
+    return trial;
+}
+
+bool RefuseDataNotReadNow(CaseModel& m, const AppState& st, MessageSink& p) {
+    for (Facility kind : kAllFacilities) {
+        if (!m.selected(kind)) continue;
+        const std::vector<CaseSection> marked = LibraryEntrySectionsNotRead(m, kind);
+        if (marked.empty()) continue;
+        const std::string entry = m.notRead.libraryFile(kind, marked.front()).entry;
+        if (entry.empty()) continue;
+        const std::unique_ptr<CaseModel> now = TrialLoadLibrary(m, st, kind, entry);
+        for (CaseSection s : marked) {
+            LibraryFileNote note = now->notRead.ofLibraryFile(kind, s) ? now->notRead.libraryFile(kind, s)
+                                                                        : m.notRead.libraryFile(kind, s);
+            if (!now->notRead.ofLibraryFile(kind, s))
+                note.why = "the file reads now, but the entry has not been read again since";
+            m.notRead.markLibraryFile(kind, s, std::move(note));
+        }
+    }
+    return RefuseDataNotRead(m, p);
+}
+
 // ---- writing ----
 
 bool AskOverwrite(const std::string& path, const YesNoQuestion& ask) {
@@ -385,8 +435,8 @@ bool WriteDataFile(const fs::Place& file, const std::string& bytes, MessageSink&
         p.message(libraryFileRefusal(file, o), MsgIcon::Warning, refusalTitle(o));
         return false;
     }
-    p.message("The file could not be written:\r" + libraryFilePath(file) + "\r" + o.why +
-                  "\r\rAn earlier file of that name is unchanged.",
+    p.message("The file could not be written:\r" + libraryFilePath(file) + "\r" + o.why + "\r\r" +
+                  keptByAFailedWrite(libraryFilePath(file)),
               MsgIcon::Critical, kWarningTitle);
     return false;
 }
@@ -475,8 +525,11 @@ bool UpdateDatabase(const CaseModel& m, const AppState& st, Facility kind, Messa
         p.message(libraryFileRefusal(failed, o.outcome), MsgIcon::Warning, refusalTitle(o.outcome));
         return false;
     }
-    const std::string kept = o.replaced == 0 ? "None of the entry's files was changed."
-                                             : "The files before it were replaced; it and those after it were not.";
+    bool anyThere = false;
+    for (const fs::Place& file : places) anyThere = anyThere || CheckFileExists(libraryFilePath(file));
+    const std::string kept = o.replaced != 0 ? "The files before it were replaced; it and those after it were not."
+                             : anyThere      ? "None of the entry's files was changed."
+                                             : "Nothing was written.";
     p.message("The library entry \"" + name + "\" (" + std::string(tag(kind)) + ") could not be written:\r" +
                   libraryFilePath(failed) + "\r" + o.outcome.why + "\r\r" + kept,
               MsgIcon::Critical, kWarningTitle);

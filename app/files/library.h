@@ -14,6 +14,7 @@
 
 #include <array>
 #include <functional>
+#include <memory>
 #include <optional>
 #include <string>
 #include <vector>
@@ -95,10 +96,17 @@ struct LibraryList {
     std::vector<std::string> names;       // at most 25, in the order of the folder listing (by name)
     std::vector<std::string> beyond;      // entries past the 25 the list holds, in that order
     std::vector<FolderNotListed> refused;  // folders whose names no entry may have, or leading out
+    // What stands in a kind folder and is no folder: a file, a link that
+    // leads to nothing or round in a loop, a FIFO.
+    std::vector<FolderNotListed> notFolders;
+    // Why the kind folder lists nothing though something stands in its
+    // place (it, or the DataBase folder, is a file or a dangling link);
+    // empty when it is a folder or nothing is there.
+    std::string kindFolderProblem;
 };
 
-// Lists the entries of one kind; a missing kind folder lists none. Files in
-// a kind folder are ignored.
+// Lists the entries of one kind; a missing kind folder lists none. The
+// program's own temporary files and records are passed over.
 LibraryList ListLibraryKind(const std::string& programFolder, Facility kind);
 
 // Lists the entries of each kind, indexed by Facility. A missing kind folder
@@ -106,8 +114,9 @@ LibraryList ListLibraryKind(const std::string& programFolder, Facility kind);
 std::array<LibraryList, 4> ListLibraryFolders(const std::string& programFolder);
 
 // What a kind's list leaves out, for the user: the entries past the 25 it
-// shows and the folders that cannot be entries, each named, with why. Empty
-// when it shows every folder.
+// shows, the folders that cannot be entries and whatever else stands in the
+// kind folder, each named, with why; or why the kind folder itself lists
+// nothing. Empty when it shows every name.
 std::string LibraryListNotice(const std::string& programFolder, Facility kind, const LibraryList& list);
 
 // ---- loading ----
@@ -139,6 +148,20 @@ struct LibraryLoadResult {
 // but for the NPP's electricity share, which is taken; both are said. A
 // refused name changes nothing.
 LibraryLoadResult LoadLibrary(CaseModel& m, AppState& st, Facility kind, const std::string& name, MessageSink& p);
+
+// The entry `name` of a kind read again into a copy of the case, after the
+// facility's defaults, saying nothing: which of its files read now, and
+// the case itself unchanged.
+std::unique_ptr<CaseModel> TrialLoadLibrary(const CaseModel& m, const AppState& st, Facility kind,
+                                            const std::string& name);
+
+// The estimate's refusal of data a library file did not give
+// (RefuseDataNotRead), each file's reason as the file stands now: the
+// entries whose files left marks are read again into a copy of the case,
+// and each mark says why its file does not read now, or that it reads now
+// and the entry must be read again to take it. The case's marks keep
+// standing either way: only a load of the entry takes the data.
+bool RefuseDataNotReadNow(CaseModel& m, const AppState& st, MessageSink& p);
 
 // ---- writing ----
 

@@ -237,6 +237,14 @@ Variant SectionReader::variant() {
     return Variant::ofText(text());
 }
 
+Variant SectionReader::lastVariant() {
+    const std::size_t end = buf_.find_first_of("\r\n,", pos_);
+    bool holdsData = false;
+    for (std::size_t p = pos_; p < buf_.size() && !holdsData; ++p) holdsData = !isFieldBlank(buf_[p]);
+    if (end == std::string::npos && holdsData) buf_ += "\r\n";
+    return variant();
+}
+
 // ---- checks of counts and codes ------------------------------------------
 
 void requireCount(long long n, long long last, const char* what) {

@@ -77,6 +77,10 @@ public:
     std::int16_t int16();
     std::string text();  // UTF-8
     Variant variant();
+    // The last field of a file whose writer puts nothing after it but its
+    // line end (no blank after a figure): one that runs into the end of the
+    // file has lost that line end alone, and reads as a field that has it.
+    Variant lastVariant();
     float money(double exchangeRate);
 
     bool atEnd() const { return pos_ >= buf_.size(); }

@@ -615,6 +615,120 @@ Outcome putNewFile(const Place& p, std::string_view bytes, Put put, Sync sync) {
     return replaceAt(s, s.exists ? &s.st : nullptr, fill, sync);
 }
 
+// ---- the record of a set's renames ----
+
+constexpr std::string_view kRecordTail = ".renames";
+constexpr std::string_view kRecordHead = "OVIX renames\n";
+constexpr std::size_t kMaxRecordBytes = 64 * 1024;
+
+std::function<void(std::size_t)> afterRenameHook;
+
+// Makes the names in each folder last across a power loss (each folder once).
+bool syncFolders(const std::vector<const Fd*>& folders) {
+    std::vector<std::pair<dev_t, ino_t>> done;
+    for (const Fd* f : folders) {
+        struct stat st {};
+        if (::fstat(f->get(), &st) != 0) return false;
+        const std::pair<dev_t, ino_t> id{st.st_dev, st.st_ino};
+        if (std::find(done.begin(), done.end(), id) != done.end()) continue;
+        done.push_back(id);
+        Fd listing(::openat(f->get(), ".", O_RDONLY | O_DIRECTORY | O_CLOEXEC));
+        if (!listing.valid() || ::fsync(listing.get()) != 0) return false;
+    }
+    return true;
+}
+
+// Puts the record in the base folder under a name of its own (*name), whole
+// and on the disk; a failure leaves no record and no temporary file.
+Outcome writeRecord(const Base& b, const std::string& lines, std::string& name) {
+    Spot s;
+    s.dir = duplicate(b.fd);
+    if (!s.dir.valid()) return failed(errno);
+    std::string tmp;
+    if (Outcome o = stageAt(s, nullptr, [&](int fd) { return writeAll(fd, lines); }, Sync::Yes, tmp); !o.ok())
+        return o;
+    name = temporaryName();
+    name.replace(name.size() - kTemporaryTail.size(), kTemporaryTail.size(), kRecordTail);
+    if (::renameat(s.dir.get(), tmp.c_str(), s.dir.get(), name.c_str()) != 0 ||
+        !syncFolders({&s.dir})) {
+        const int err = errno;
+        ::unlinkat(s.dir.get(), tmp.c_str(), 0);
+        ::unlinkat(s.dir.get(), name.c_str(), 0);
+        name.clear();
+        return failed(err);
+    }
+    return {};
+}
+
+// Finishes the renames one record names, its lines resolved beneath `b`
+// (the folder it lies in): a temporary file still there goes over its
+// file; one gone was put in place already. True when every file is in
+// place, and the record is then removed.
+bool finishRecord(const Base& b, int dirFd, const std::string& recordName) {
+    Fd in(::openat(dirFd, recordName.c_str(), O_RDONLY | O_NOFOLLOW | O_NONBLOCK | O_NOCTTY | O_CLOEXEC));
+    struct stat st {};
+    if (!in.valid() || ::fstat(in.get(), &st) != 0 || !S_ISREG(st.st_mode) ||
+        static_cast<std::size_t>(st.st_size) > kMaxRecordBytes)
+        return false;
+    std::string lines(static_cast<std::size_t>(st.st_size), '\0');
+    if (::read(in.get(), lines.data(), lines.size()) != static_cast<ssize_t>(lines.size())) return false;
+    // Only the program's own record, written whole before its first rename,
+    // is acted on.
+    if (!lines.starts_with(kRecordHead) || !lines.ends_with("\n")) return false;
+    bool whole = true;
+    std::vector<Fd> folders;
+    std::size_t at = kRecordHead.size();
+    while (at < lines.size()) {
+        const std::size_t end = lines.find('\n', at);
+        const std::string line = lines.substr(at, end - at);
+        at = end + 1;
+        const std::size_t tab = line.find('\t');
+        if (tab == std::string::npos) return false;
+        const std::string tmp = line.substr(0, tab);
+        if (!isTemporaryName(tmp)) return false;
+        Spot s;
+        if (!locate(b, line.substr(tab + 1), LastLink::Follow, Missing::Fail, s).ok() || s.name.empty()) {
+            whole = false;
+            continue;
+        }
+        struct stat t {};
+        if (::fstatat(s.dir.get(), tmp.c_str(), &t, AT_SYMLINK_NOFOLLOW) != 0) {
+            if (errno != ENOENT) whole = false;
+            continue;
+        }
+        if (!S_ISREG(t.st_mode) || ::renameat(s.dir.get(), tmp.c_str(), s.dir.get(), s.name.c_str()) != 0) {
+            whole = false;
+            continue;
+        }
+        folders.push_back(std::move(s.dir));
+    }
+    std::vector<const Fd*> synced;
+    for (const Fd& f : folders) synced.push_back(&f);
+    if (!whole || !syncFolders(synced)) return false;
+    return ::unlinkat(dirFd, recordName.c_str(), 0) == 0;
+}
+
+int finishRecordsIn(const Place& base, int depthLeft) {
+    Base b;
+    Walk w;
+    if (!openBase(base, Missing::Fail, b, w).ok()) return 0;
+    std::vector<std::string> names;
+    if (!namesIn(b.fd.get(), names)) return 0;
+    int finished = 0;
+    for (const std::string& n : names) {
+        struct stat st {};
+        if (::fstatat(b.fd.get(), n.c_str(), &st, AT_SYMLINK_NOFOLLOW) != 0) continue;
+        if (S_ISDIR(st.st_mode)) {
+            // Not through a link: a folder is walked as a real folder of the
+            // one before it, or not at all.
+            if (depthLeft > 0) finished += finishRecordsIn({base.root, base.fixed + "/" + n, ""}, depthLeft - 1);
+        } else if (S_ISREG(st.st_mode) && isRenameRecordName(n) && finishRecord(b, b.fd.get(), n)) {
+            ++finished;
+        }
+    }
+    return finished;
+}
+
 }  // namespace
 
 void resolveStepByStepForTests(bool on) { stepByStep.store(on); }
@@ -641,6 +755,23 @@ bool isTemporaryName(std::string_view name) {
     if (middle.size() == kTemporaryLetters && std::all_of(middle.begin(), middle.end(), letterOrDigit)) return true;
     return middle.size() <= kOldTraceDigits && std::all_of(middle.begin(), middle.end(), digit);
 }
+
+bool isRenameRecordName(std::string_view name) {
+    if (!name.starts_with(kTemporaryHead) || !name.ends_with(kRecordTail)) return false;
+    if (name.size() != kTemporaryHead.size() + kTemporaryLetters + kRecordTail.size()) return false;
+    const std::string_view middle = name.substr(kTemporaryHead.size(), kTemporaryLetters);
+    return std::all_of(middle.begin(), middle.end(),
+                       [](char c) { return (c >= '0' && c <= '9') || (c >= 'a' && c <= 'z'); });
+}
+
+int finishInterruptedReplaces(const Place& p, int depth) {
+    // Beneath the folder, link-free, as removeLeftoverTemporaries walks it.
+    std::string fixed = p.fixed;
+    for (const std::string& part : partsOf(p.rest)) fixed += (fixed.empty() ? "" : "/") + part;
+    return finishRecordsIn({p.root, fixed, ""}, depth);
+}
+
+void afterEachRenameOfASetForTests(std::function<void(std::size_t)> hook) { afterRenameHook = std::move(hook); }
 
 int removeLeftoverTemporaries(const Place& p, int depth) {
     Base b;
@@ -685,14 +816,22 @@ SetOutcome replaceAllBeneath(const std::vector<FileBytes>& files) {
             ::unlinkat(staged[k].spot.dir.get(), staged[k].tmp.c_str(), 0);
     };
     failWritesBeyondTheFileSizeLimit();
+    Base first;
     for (std::size_t i = 0; i < files.size(); ++i) {
         const auto fail = [&](Outcome o) {
             dropFrom(0);
             return SetOutcome{std::move(o), i, 0};
         };
+        // The record names every file by its place beneath the first one's
+        // folder, one a line.
+        const Place& place = files[i].place;
+        if (i > 0 && (place.root != files[0].place.root || place.fixed != files[0].place.fixed))
+            return fail(faultOf(Fault::Failed, "The files of one set must lie beneath one folder."));
+        if (place.rest.find_first_of("\t\r\n") != std::string::npos)
+            return fail(faultOf(Fault::Failed, quoted(lastPartOf(place)) + " cannot be named in a record."));
         Base b;
         Spot s;
-        if (Outcome o = findReplaceable(files[i].place, b, s); !o.ok()) return fail(o);
+        if (Outcome o = findReplaceable(place, b, s); !o.ok()) return fail(o);
         const std::string_view bytes = files[i].bytes;
         std::string tmp;
         if (Outcome o = stageAt(s, s.exists ? &s.st : nullptr, [&](int fd) { return writeAll(fd, bytes); },
@@ -700,16 +839,48 @@ SetOutcome replaceAllBeneath(const std::vector<FileBytes>& files) {
             !o.ok())
             return fail(o);
         staged.push_back({std::move(s), std::move(tmp)});
+        if (i == 0) first = std::move(b);
     }
-    // Every file stands whole under its temporary name: only now does any
-    // old one go.
+    // Every file stands whole under its temporary name. Before any old one
+    // goes, a record of the renames is put beside them, so that a process
+    // killed between two renames (or a machine that loses power) leaves
+    // what the next start needs to finish them: the set is then in place
+    // whole, never half new and half old. One file needs none.
+    std::vector<const Fd*> folders;
+    for (const Staged& st : staged) folders.push_back(&st.spot.dir);
+    std::string record;
+    if (staged.size() > 1) {
+        std::string lines(kRecordHead);
+        for (std::size_t i = 0; i < staged.size(); ++i) lines += staged[i].tmp + "\t" + files[i].place.rest + "\n";
+        // Their names must outlast a power loss before the record can speak
+        // for them.
+        if (!syncFolders(folders)) {
+            const int err = errno;
+            dropFrom(0);
+            return {failed(err), 0, 0};
+        }
+        if (Outcome o = writeRecord(first, lines, record); !o.ok()) {
+            dropFrom(0);
+            return {o, 0, 0};
+        }
+    }
+    if (afterRenameHook) afterRenameHook(0);
     for (std::size_t i = 0; i < staged.size(); ++i) {
         const Spot& s = staged[i].spot;
         if (::renameat(s.dir.get(), staged[i].tmp.c_str(), s.dir.get(), s.name.c_str()) != 0) {
+            // The old files before it are gone: the record goes too, and
+            // the caller says which files were replaced.
             const int err = errno;
             dropFrom(i);
+            if (!record.empty()) ::unlinkat(first.fd.get(), record.c_str(), 0);
             return {failed(err), i, i};
         }
+        if (afterRenameHook) afterRenameHook(i + 1);
+    }
+    if (!record.empty()) {
+        // The renames are on the disk before the record that would redo them goes.
+        (void)syncFolders(folders);
+        ::unlinkat(first.fd.get(), record.c_str(), 0);
     }
     return {{}, 0, staged.size()};
 }

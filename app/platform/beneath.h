@@ -9,6 +9,7 @@
 
 #include <cerrno>
 #include <cstddef>
+#include <functional>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -90,11 +91,16 @@ Outcome checkBeneath(const Place& place);
 // the target's, so any file that exists can be replaced.
 Outcome replaceBeneath(const Place& place, std::string_view bytes);
 
-// Files written together (the section files of one library entry): each
-// as replaceBeneath writes it, but none is put in place until every one is
-// written whole under its temporary name. So a failure on the way (a full
-// disk, the file-size limit, a refused place) leaves every old file as it
-// was and no temporary file. `failedAt` names the file that failed;
+// Files written together (the section files of one library entry), all
+// beneath one folder (one root and fixed part): each as replaceBeneath
+// writes it, but none is put in place until every one is written whole
+// under its temporary name. So a failure on the way (a full disk, the
+// file-size limit, a refused place) leaves every old file as it was and no
+// temporary file. Before the first rename a record of the renames is
+// written, synced, into that folder and removed after the last, so a
+// process killed (or a machine that loses power) between two renames
+// leaves the next start what it needs to finish them
+// (finishInterruptedReplaces): the set is then new as a whole. `failedAt` names the file that failed;
 // `replaced` counts the files put in place: every one on success; after a
 // failure none, unless a rename was refused after others were made.
 struct FileBytes {
@@ -150,12 +156,30 @@ void failWritesBeyondTheFileSizeLimit();
 // (or the engines' traces once gave theirs): what a killed replace leaves.
 bool isTemporaryName(std::string_view name);
 
+// Whether a name is one of the records replaceAllBeneath writes: the
+// temporary names' head and letters, ".renames" at the end.
+bool isRenameRecordName(std::string_view name);
+
+// Finishes the sets of files whose renames a killed process left undone,
+// from their records in the folder a place names (root/fixed/rest) and its
+// folders down to `depth` levels below it, never through a link: every
+// temporary file a record names goes over its file, so the set stands new
+// as a whole, and the record goes. Run before removeLeftoverTemporaries,
+// which would take those temporaries. How many sets were finished; a
+// record that cannot be finished is left for the next start.
+int finishInterruptedReplaces(const Place& folder, int depth);
+
 // Removes the temporary files killed replaces left in the folder a place
 // names (root/fixed/rest) and its folders down to `depth` levels below it:
 // only regular files and links under a temporary name, a link removed as the
 // name it is; a folder that is a link is not entered. How many were removed;
 // a folder that is missing, a link or unreadable counts none.
 int removeLeftoverTemporaries(const Place& folder, int depth);
+
+// Tests only: called by replaceAllBeneath once its record is written, with
+// 0, and after each rename with the count of files put in place so far (to
+// end a process midway); empty: none.
+void afterEachRenameOfASetForTests(std::function<void(std::size_t)> hook);
 
 // Tests only: resolve without openat2, step by step, as on a kernel that
 // lacks it. Both roads must give the same answers.

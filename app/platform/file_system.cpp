@@ -46,6 +46,15 @@ std::vector<std::string> list(const std::string& path, bool folders) {
 std::vector<std::string> listSubFolders(const std::string& path) { return list(path, true); }
 std::vector<std::string> listFiles(const std::string& path) { return list(path, false); }
 
+std::vector<std::string> listNames(const std::string& path) {
+    std::vector<std::string> out;
+    std::error_code ec;
+    for (stdfs::directory_iterator it(stdfs::path(path), ec), end; !ec && it != end; it.increment(ec))
+        out.push_back(it->path().filename().string());
+    std::sort(out.begin(), out.end());
+    return out;
+}
+
 namespace {
 // What stands under a name that is no regular file, as a message names it.
 std::string kindOf(mode_t mode) {
@@ -56,6 +65,18 @@ std::string kindOf(mode_t mode) {
     return "no regular file";
 }
 }  // namespace
+
+std::string whatStandsAt(const std::string& path) {
+    struct stat st {};
+    if (!path.empty() && ::stat(path.c_str(), &st) == 0) return S_ISREG(st.st_mode) ? "a file" : kindOf(st.st_mode);
+    const int err = errno;
+    if (err == ELOOP) return "a link that leads round in a loop";
+    struct stat link {};
+    if (!path.empty() && ::lstat(path.c_str(), &link) == 0 && S_ISLNK(link.st_mode))
+        return err == ENOENT || err == ENOTDIR ? "a link that leads to nothing" : "something that cannot be looked at";
+    if (path.empty() || err == ENOENT || err == ENOTDIR) return {};
+    return "something that cannot be looked at";
+}
 
 std::optional<std::string> readFileBytes(const std::string& path, ReadFault* fault, std::string* standing) {
     auto fail = [&](ReadFault why) -> std::optional<std::string> {

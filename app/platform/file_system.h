@@ -15,6 +15,14 @@ bool folderExists(const std::string& path);
 bool isSymlink(const std::string& path);
 std::vector<std::string> listSubFolders(const std::string& path);  // names, sorted
 std::vector<std::string> listFiles(const std::string& path);       // names, sorted
+// Every name in a folder, whatever stands under it, sorted.
+std::vector<std::string> listNames(const std::string& path);
+
+// What stands under a path, links followed, as a message names it: "a
+// folder", "a file", "a FIFO", "a device", "a socket", "a link that leads
+// to nothing", "a link that leads round in a loop", "something that cannot
+// be looked at"; empty when nothing stands there.
+std::string whatStandsAt(const std::string& path);
 
 // No data file of the program comes near this size; a larger file is not
 // one of them and is refused before anything of it is read.

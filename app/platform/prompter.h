@@ -83,4 +83,12 @@ inline YesNoQuestion askWith(Prompter& p, MsgIcon icon = MsgIcon::Warning) {
     return [&p, icon](const std::string& text) { return p.message(text, MsgButtons::YesNo, icon) == MsgAnswer::Yes; };
 }
 
+// A warning's yes/no question whose default is No: what Yes would lose.
+inline YesNoQuestion askBeforeALoss(Prompter& p) {
+    return [&p](const std::string& text) {
+        return p.message(text, MsgButtons::YesNo, MsgIcon::Warning, "Warning message", MsgAnswer::No) ==
+               MsgAnswer::Yes;
+    };
+}
+
 }  // namespace ovix

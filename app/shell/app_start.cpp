@@ -52,9 +52,14 @@ constexpr ReplacedFolder kReplacedFolders[] = {
 // A replace killed midway leaves its temporary file beside the file it
 // was replacing, which stays whole; nobody else removes it. Removal is
 // tidying, so a leftover that cannot be removed is not worth a message.
+// A library entry's files killed between their renames are first put in
+// place from their record, so the entry stands new as a whole rather than
+// half new: those temporaries are the entry's, not leftovers.
 void removeLeftoverTemporaries(const std::string& programFolder) {
-    for (const ReplacedFolder& f : kReplacedFolders)
+    for (const ReplacedFolder& f : kReplacedFolders) {
+        (void)fs::finishInterruptedReplaces({programFolder, f.fixed, ""}, f.depth);
         (void)fs::removeLeftoverTemporaries({programFolder, f.fixed, ""}, f.depth);
+    }
 }
 
 }  // namespace

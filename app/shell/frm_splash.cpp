@@ -21,7 +21,6 @@
 #include "base/numtext.h"
 #include "files/data_file.h"
 #include "model/warnings.h"
-#include "platform/beneath.h"
 #include "platform/help.h"
 #include "platform/prompter.h"
 #include "platform/qt/controls.h"
@@ -451,14 +450,36 @@ void FrmSplashOVIX::updateCurrencyDatabase() {
     for (int row = 1; row <= lstCur_->count() - 2; ++row) names.push_back(lstCur_->item(row)->text().toStdString());
     std::vector<std::string> rates;
     for (int row = 0; row < lstCurExR_->count(); ++row) rates.push_back(lstCurExR_->item(row)->text().toStdString());
-    std::string error;
-    // A DataBase that is there, even as a link, is left for the writer's
-    // own check to judge.
-    if (!CheckFolderExists(dataBaseFolder(folder)) && !fs::makeFolderBeneath({folder, "DataBase", ""}).ok())
-        error = "The folder " + dataBaseFolder(folder) + " cannot be made.";
-    if (error.empty() && WriteCurrencyList(folder, names, rates, &error)) return;
-    p.message("The currency list could not be stored:\r" + error + "\r\rThe file was left as it was.",
-              MsgButtons::Ok, MsgIcon::Warning, "Warning message");
+    const CurrencyListWrite w = UpdateCurrencyList(folder, names, rates, askBeforeALoss(p));
+    if (w.declined) return;
+    if (!w.written) {
+        p.message("The currency list could not be stored:\r" + w.error + "\r\r" + keptByAFailedWrite(path),
+                  MsgButtons::Ok, MsgIcon::Warning, "Warning message");
+        return;
+    }
+    if (!w.kept.empty()) showWrittenList(w.kept);
+}
+
+void FrmSplashOVIX::showWrittenList(const std::vector<std::string>& kept) {
+    // The list shows what the file now holds; the currency in force, its
+    // rate and what the conversion frame shows stay as they were.
+    const QListWidgetItem* shownItem = shownRow_ > 0 ? lstCur_->item(shownRow_) : nullptr;
+    const std::string shownName = shownItem ? shownItem->text().toStdString() : std::string();
+    CaseModel& m = app_.model();
+    QuietSink quiet;
+    ReadCurrencyList(m.currency, app_.programFolder(), quiet);
+    fillCurrencyLists();
+    int match = -1;
+    for (int i = m.currency.CurrencyCount; i >= 1; --i)
+        if (!shownName.empty() && m.currency.CurrencyNames[i] == shownName) match = i;
+    selectRowQuietly(match);
+    {
+        const QSignalBlocker block(lstCurExR_);
+        lstCurExR_->setCurrentRow(std::max(match - 1, -1));
+    }
+    shownRow_ = match;
+    app_.services().prompter.message(CurrencyListKeptText(kept), MsgButtons::Ok, MsgIcon::Information,
+                                     "Information message");
 }
 
 }  // namespace ovix

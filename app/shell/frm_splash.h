@@ -11,6 +11,7 @@
 // currency's rate from then on and the rate the case uses.
 
 #include <string>
+#include <vector>
 
 #include <QWidget>
 
@@ -56,6 +57,9 @@ private:
     AddResult addNewCurrency();
     void rateTyped();
     void updateCurrencyDatabase();
+    // After an update that kept currencies of the file the list did not
+    // show: the list filled from the file, the names kept said.
+    void showWrittenList(const std::vector<std::string>& kept);
     void refuseRate(const std::string& currency, const std::string& rateText);
     void setRateText(const QString& text);
 

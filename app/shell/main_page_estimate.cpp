@@ -10,10 +10,10 @@
 #include "calc/estimate_limits.h"
 #include "base/numtext.h"
 #include "calc/ui/results_frame.h"
+#include "files/library.h"
 #include "model/app_state.h"
 #include "model/case_inputs.h"
 #include "model/case_model.h"
-#include "model/section_marks.h"
 #include "platform/qt/cell_grid.h"
 #include "shell/frm_main_page.h"
 
@@ -32,7 +32,7 @@ void FrmMainPage::QuickEstimate() {
     // Data a library file never gave are said before the grids are judged:
     // the defaults standing in for them may well fail that check, whose
     // words would not tell the user why.
-    if (RefuseDataNotRead(m_, ctx_.prompter)) return;
+    if (RefuseDataNotReadNow(m_, st_, ctx_.prompter)) return;
     ValidateFacilityGrids();
     if (EstimateGridVerdict(st_, ctx_.prompter) != EstimateOutcome::Ran) return;
 

@@ -414,11 +414,7 @@ bool FrmMainPage::readAgainWanted(Facility f, const std::string& name) {
     if (notRead.empty()) return false;
     // The entry read into a copy of the case tells which of its files read
     // now, and changes nothing of the case.
-    auto trial = std::make_unique<CaseModel>(m_);
-    AppState trialState = st_;
-    QuietSink quiet;
-    SetDefaults(*trial, f);
-    LoadLibrary(*trial, trialState, f, name, quiet);
+    const std::unique_ptr<CaseModel> trial = TrialLoadLibrary(m_, st_, f, name);
     const std::vector<CaseSection> stillNotRead = LibraryEntrySectionsNotRead(*trial, f);
     bool oneReadsNow = false;
     for (CaseSection s : notRead)

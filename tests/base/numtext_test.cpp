@@ -291,5 +291,13 @@ TEST(DataFileText, RefusesWhatWouldBreakARecord) {
         EXPECT_FALSE(fitsADataFile(bad)) << bad;
 }
 
+TEST(ListedText, NamesJoinedAsAMessageListsThem) {
+    using V = std::vector<std::string>;
+    EXPECT_EQ(listedText(V{}), "");
+    EXPECT_EQ(listedText(V{"EUR"}), "EUR");
+    EXPECT_EQ(listedText(V{"EUR", "JPY"}), "EUR and JPY");
+    EXPECT_EQ(listedText(V{"EUR", "JPY", "CAD"}), "EUR, JPY and CAD");
+}
+
 }  // namespace
 }  // namespace ovix

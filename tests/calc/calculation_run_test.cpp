@@ -382,29 +382,49 @@ TEST_F(RunFlow, TheCreditFollowsTheTraceOfThePlantAndPrecedesItsMessage) {
     EXPECT_EQ(run(), RunOutcome::Completed);
     EXPECT_THAT(seen, ElementsAre("credit 0.444444 trace written"));
 
-    // With a program folder that cannot take the traces, the failed Z2IZ
-    // trace is reported while the credit is still the earlier one.
+    // With a program folder that cannot take the traces, the plant still
+    // completes with its credit, and the failed Z2IZ trace is said once the
+    // run ends, with the other traces not written.
     m->bp.ByProductCredit = 9;
     state.programFolder = folder.file("no such folder");
     seen.clear();
     p.onMessage = [&](const std::string& text) {
         const std::string credit = " credit " + std::to_string(m->bp.ByProductCredit);
-        if (text.rfind("The run trace \"out_Z2IZ.txt\"", 0) == 0) seen.push_back("trace failed" + credit);
+        if (text.find("The run trace \"out_Z2IZ.txt\"") != std::string::npos) seen.push_back("trace failed" + credit);
         if (text == kZ2IZDone) seen.push_back("completed" + credit);
     };
     EXPECT_EQ(run(), RunOutcome::Completed);
-    EXPECT_THAT(seen, ElementsAre("trace failed credit 9.000000", "completed credit 0.444444"));
+    EXPECT_THAT(seen, ElementsAre("completed credit 0.444444", "trace failed credit 0.444444"));
 }
 
+// Four traces that cannot be written: the run goes on, each facility says
+// it completed, and the four are said in one message once the run ends.
 TEST_F(RunFlow, AFailedTraceIsReportedAndTheRunGoesOn) {
-    state.programFolder = folder.file("no such folder");
+    const std::string noFolder = folder.file("no such folder");
+    state.programFolder = noFolder;
     EXPECT_EQ(run(), RunOutcome::Completed);
-    ASSERT_EQ(p.messages.size(), 8u);
-    EXPECT_EQ(p.messages[0].text.substr(0, p.messages[0].text.find('\r')),
-              "The run trace \"out_NPP.txt\" could not be written in");
-    EXPECT_EQ(p.messages[0].icon, MsgIcon::Warning);
-    EXPECT_EQ(p.messages[1].text, kNppDone);
-    EXPECT_EQ(p.messages[7].text, kH2TDone);
+    ASSERT_EQ(p.messages.size(), 5u);
+    EXPECT_EQ(p.messages[0].text, kNppDone);
+    EXPECT_EQ(p.messages[3].text, kH2TDone);
+    EXPECT_EQ(p.messages[4].text, "These traces of the estimate could not be written:\r\rIn " + noFolder +
+                                      ":\rThe run trace \"out_NPP.txt\": No such file or directory\r"
+                                      "The run trace \"out_Z2IZ.txt\": No such file or directory\r"
+                                      "The run trace \"out_H2S.txt\": No such file or directory\r"
+                                      "The run trace \"out_H2T.txt\": No such file or directory\r"
+                                      "\rThe results do not depend on them.");
+    EXPECT_EQ(p.messages[4].icon, MsgIcon::Warning);
+    EXPECT_EQ(p.messages[4].title, "Warning message");
+}
+
+// One trace that cannot be written is said as it stands: the file, its
+// folder and why.
+TEST_F(RunFlow, ASingleFailedTraceIsSaidAlone) {
+    select(true, false, false, false);
+    const std::string noFolder = folder.file("no such folder");
+    state.programFolder = noFolder;
+    EXPECT_EQ(run(), RunOutcome::Completed);
+    EXPECT_EQ(p.texts().back(),
+              "The run trace \"out_NPP.txt\" could not be written in\r" + noFolder + "\rNo such file or directory");
 }
 
 TEST_F(RunFlow, ASecondRunWithFewerFacilitiesEmptiesTheDroppedParts) {

@@ -49,8 +49,9 @@ TEST(EndToEnd, FourFacilitiesOfAPlant) {
 
 // An engine trace that cannot be written (a FIFO or a folder under its
 // name) is said as a run trace that cannot be written is, naming the file,
-// its folder and why, in the run trace's place in the order of messages;
-// the estimate completes with the costs of an untouched run.
+// its folder and why, in one message with the run trace not written, once
+// every facility has said it completed; the estimate completes with the
+// costs of an untouched run.
 TEST(EndToEnd, AnEngineTraceThatCannotBeWrittenIsSaidAsARunTraceIs) {
     namespace stdfs = std::filesystem;
     test::ScriptedPrompter setup;
@@ -76,18 +77,17 @@ TEST(EndToEnd, AnEngineTraceThatCannotBeWrittenIsSaidAsARunTraceIs) {
                          {folder + "/FromKalkyon_withTax.txt", folder + "/out_H2S.txt"});
     ASSERT_EQ(outcome, RunOutcome::Completed);
     const auto notAFile = [&](const std::string& what, const std::string& file) {
-        return "The " + what + " \"" + file + "\" could not be written in\r" + folder + "\r\"" + file +
-               "\" is not a regular file.";
+        return "The " + what + " \"" + file + "\": \"" + file + "\" is not a regular file.\r";
     };
     EXPECT_THAT(p.texts(),
-                ElementsAre(notAFile("engine trace", "FromKalkyon_withTax.txt"),
-                            "Nuclear Power Plant seamless completed", notAFile("engine trace", "FromKalkyonZ2IZ.txt"),
-                            "Z2IZ seamless completed", notAFile("run trace", "out_H2S.txt"), "H2S seamless completed",
-                            "H2T seamless completed"));
-    for (std::size_t k : {0u, 2u, 4u}) {
-        EXPECT_EQ(p.messages[k].icon, MsgIcon::Warning);
-        EXPECT_EQ(p.messages[k].title, "Warning message");
-    }
+                ElementsAre("Nuclear Power Plant seamless completed", "Z2IZ seamless completed",
+                            "H2S seamless completed", "H2T seamless completed",
+                            "These traces of the estimate could not be written:\r\rIn " + folder + ":\r" +
+                                notAFile("engine trace", "FromKalkyon_withTax.txt") +
+                                notAFile("engine trace", "FromKalkyonZ2IZ.txt") +
+                                notAFile("run trace", "out_H2S.txt") + "\rThe results do not depend on them."));
+    EXPECT_EQ(p.messages[4].icon, MsgIcon::Warning);
+    EXPECT_EQ(p.messages[4].title, "Warning message");
     EXPECT_EQ(results.EngResultsNPP, untouched.engine.EngResultsNPP);
     EXPECT_EQ(results.EngResultsZ2IZ, untouched.engine.EngResultsZ2IZ);
     EXPECT_EQ(results.EngResultsH2S, untouched.engine.EngResultsH2S);

@@ -226,8 +226,9 @@ TEST_F(RunTrace, AFacilityWhoseEngineNeverRanHasNoTrace) {
 // What a hostile archive leaves under the traces' names: a link leading out
 // (to a file or to none), a link staying inside, a FIFO and a folder. The
 // run never waits, writes nothing outside and follows the link inside;
-// each refused trace is said as an unwritable trace is said, naming the
-// file and why, and the run completes with every other trace written.
+// the refused traces are said as unwritable traces are said, in one
+// message naming each file and why, and the run completes with every other
+// trace written.
 TEST_F(RunTrace, PlantedLinksAndFifosNeitherLeadOutNorBlock) {
     test::TempDir outside;
     const std::string out = outside.path();
@@ -239,24 +240,29 @@ TEST_F(RunTrace, PlantedLinksAndFifosNeitherLeadOutNorBlock) {
     const auto before = test::snapshot(out);
     test::finishesWithin(20s, [&] { run(); }, {folder.file("out_H2T.txt")});
 
-    const auto said = [&](const std::string& file, const std::string& why) {
-        return "The run trace \"" + file + "\" could not be written in\r" + root + "\r\"" + file + "\" " + why;
+    const auto line = [&](const std::string& file, const std::string& why) {
+        return "The run trace \"" + file + "\": \"" + file + "\" " + why + "\r";
     };
     std::vector<std::string> traceMessages;
     for (const std::string& text : p.texts())
-        if (text.rfind("The run trace ", 0) == 0) traceMessages.push_back(text);
-    EXPECT_EQ(traceMessages, (std::vector<std::string>{said("out_NPP.txt", "lies outside its folder " + root + "."),
-                                                   said("out_Z2IZ.txt", "lies outside its folder " + root + "."),
-                                                   said("out_H2T.txt", "is not a regular file.")}));
+        if (text.rfind("The run trace ", 0) == 0 || text.rfind("These traces ", 0) == 0) traceMessages.push_back(text);
+    EXPECT_EQ(traceMessages,
+              (std::vector<std::string>{"These traces of the estimate could not be written:\r\rIn " + root + ":\r" +
+                                        line("out_NPP.txt", "lies outside its folder " + root + ".") +
+                                        line("out_Z2IZ.txt", "lies outside its folder " + root + ".") +
+                                        line("out_H2T.txt", "is not a regular file.") +
+                                        "\rThe results do not depend on them."}));
     EXPECT_EQ(test::snapshot(out), before);
     EXPECT_THAT(fileLines(folder.file("Keep/real.txt")), ::testing::Contains("***** H2S Data"));
 
-    // A folder under a trace's name is no file either.
+    // A folder under a trace's name is no file either, said with the others.
     stdfs::remove(folder.file("out_H2T.txt"));
     stdfs::create_directory(folder.file("out_H2T.txt"));
     p.clear();
     run();
-    EXPECT_THAT(p.texts(), ::testing::Contains(said("out_H2T.txt", "is not a regular file.")));
+    ASSERT_FALSE(p.texts().empty());
+    EXPECT_NE(p.texts().back().find(line("out_H2T.txt", "is not a regular file.")), std::string::npos)
+        << p.texts().back();
 }
 
 // Trace names that are hard links of a file outside the program folder (two

@@ -1,6 +1,8 @@
 #include <cstdio>
 #include <filesystem>
 #include <functional>
+#include <optional>
+#include <vector>
 
 #include <gtest/gtest.h>
 
@@ -218,6 +220,90 @@ TEST_F(CurrencyListFile, AFailedWriteNamesTheFileAndTheReason) {
     }
     for (const auto& e : std::filesystem::recursive_directory_iterator(program.path()))
         EXPECT_FALSE(fs::isTemporaryName(e.path().filename().string())) << e.path();
+}
+
+// The list's writer puts no blank after a rate, so a list whose last rate
+// lost only its line end (the shipped list among them) is whole; a rate,
+// name or count cut short anywhere else is still a list not read.
+TEST_F(CurrencyListFile, ALastRateWithoutItsLineEndReads) {
+    const std::string shipped = test::readBytes(std::string(OVIX_SOURCE_DIR) + "/data/DataBase/CurList.dbf");
+    ASSERT_TRUE(shipped.ends_with("\r\n1.4\r\n"));
+    struct C {
+        const char* what;
+        std::string bytes;
+        int count;  // 0: the read fails
+        std::string lastName;
+        double lastRate;
+    } cases[] = {
+        {"the shipped list without its final CR LF", shipped.substr(0, shipped.size() - 2), 8, "CAD", 1.4},
+        {"without its final LF", shipped.substr(0, shipped.size() - 1), 8, "CAD", 1.4},
+        {"blanks after the last rate", " 2 \r\nUSD\r\nINR\r\n1\r\n83.5  ", 2, "INR", 83.5},
+        {"the last rate missing", " 2 \r\nUSD\r\nINR\r\n1\r\n", 0, {}, 0},
+        {"an earlier rate cut", " 2 \r\nUSD\r\nINR\r\n1", 0, {}, 0},
+        {"a name cut", " 2 \r\nUSD\r\nIN", 0, {}, 0},
+        {"the last rate cut in its exponent", " 2 \r\nUSD\r\nINR\r\n1\r\n8.35E", 0, {}, 0},
+    };
+    for (const C& c : cases) {
+        SCOPED_TRACE(c.what);
+        list = CurrencyList{};
+        prompter.clear();
+        writeList(c.bytes);
+        if (c.count == 0) {
+            EXPECT_EQ(ReadCurrencyList(list, program.path(), prompter), FileReadResult::Failed);
+            EXPECT_EQ(list.CurrencyCount, 1);
+            continue;
+        }
+        EXPECT_EQ(ReadCurrencyList(list, program.path(), prompter), FileReadResult::Read);
+        EXPECT_TRUE(prompter.messages.empty()) << ::testing::PrintToString(prompter.texts());
+        EXPECT_EQ(list.CurrencyCount, c.count);
+        EXPECT_EQ(list.CurrencyNames[c.count], c.lastName);
+        EXPECT_EQ(list.CurrencyRates[c.count], Variant::ofNumber(c.lastRate));
+    }
+}
+
+// "Update Currency Database" over a file the list shown does not hold
+// whole: the file's currencies stay, in their order, each the list's own
+// where the list has it, then the list's new ones; what of the file cannot
+// be written back is named, with why.
+TEST_F(CurrencyListFile, AnUpdateKeepsWhatTheFileHoldsAndNamesWhatItCannot) {
+    // The shipped list with a rate of 0 for GBP.
+    const std::string gbpAt0 = " 8 \r\nUSD\r\nEUR\r\nGBP\r\nJPY\r\nCNY\r\nINR\r\nKRW\r\nCAD\r\n"
+                               "1\r\n0.9\r\n0\r\n150\r\n7.2\r\n85\r\n1400\r\n1.4\r\n";
+    using V = std::vector<std::string>;
+    const V sound{"EUR", "JPY", "CNY", "INR", "KRW", "CAD"};
+    struct C {
+        const char* what;
+        std::optional<std::string> file;  // nothing: no file
+        V names, rates;                   // the list shown
+        V writtenNames, writtenRates, kept, lost;
+    } cases[] = {
+        {"a rate of 0, USD shown", gbpAt0, {"USD"}, {"1"},
+         {"USD", "EUR", "JPY", "CNY", "INR", "KRW", "CAD"}, {"1", "0.9", "150", "7.2", "85", "1400", "1.4"}, sound,
+         {"GBP: its rate, 0, is no rate."}},
+        {"a rate of 0, GBP given again", gbpAt0, {"USD", "GBP", "CHF"}, {"1", "0.8", "0.95"},
+         {"USD", "EUR", "GBP", "JPY", "CNY", "INR", "KRW", "CAD", "CHF"},
+         {"1", "0.9", "0.8", "150", "7.2", "85", "1400", "1.4", "0.95"}, sound, {}},
+        {"a list read whole", " 3 \r\nUSD\r\nINR\r\nJPY\r\n1\r\n83.5\r\n150\r\n", {"USD", "INR", "JPY", "EUR"},
+         {"1", "75", "150", "0.9"}, {"USD", "INR", "JPY", "EUR"}, {"1", "75", "150", "0.9"}, {}, {}},
+        {"cut in the rates", " 4 \r\nUSD\r\nEUR\r\nJPY\r\nCAD\r\n1\r\n0.9\r\n15", {"USD"}, {"1"}, {"USD", "EUR"},
+         {"1", "0.9"}, {"EUR"}, {"JPY: its rate could not be read.", "CAD: its rate could not be read."}},
+        {"cut in the names", " 4 \r\nUSD\r\nEUR\r\nJP", {"USD"}, {"1"}, {"USD"}, {"1"}, {},
+         {"EUR: its rate could not be read.", "2 more currencies of the 4 it counts: the names could not be read."}},
+        {"no count", "three\r\nUSD\r\n1\r\n", {"USD"}, {"1"}, {"USD"}, {"1"}, {},
+         {"Whatever the file holds: its first line is no count of 0 to 30 currencies."}},
+        {"blank lines only", "\r\n \r\n", {"USD"}, {"1"}, {"USD"}, {"1"}, {}, {}},
+        {"no file", std::nullopt, {"USD", "GBP"}, {"1", "0.8"}, {"USD", "GBP"}, {"1", "0.8"}, {}, {}},
+    };
+    for (const C& c : cases) {
+        SCOPED_TRACE(c.what);
+        std::filesystem::remove(currencyListPath(program.path()));
+        if (c.file) writeList(*c.file);
+        const CurrencyListUpdate plan = PlanCurrencyListUpdate(program.path(), c.names, c.rates);
+        EXPECT_EQ(plan.names, c.writtenNames);
+        EXPECT_EQ(plan.rateTexts, c.writtenRates);
+        EXPECT_EQ(plan.kept, c.kept);
+        EXPECT_EQ(plan.lost, c.lost);
+    }
 }
 
 TEST(CurrencyRate, OnlyNumbersAboveZeroAreRates) {

@@ -97,8 +97,9 @@ TEST(Library, ListingCreatesTheKindFolders) {
 }
 
 // 27 entry folders, a loose file and a folder whose name no entry may have:
-// the first 25 entries by name are listed, the other three are named with
-// why, and a new entry beyond the 25 is refused with nothing written.
+// the first 25 entries by name are listed, the other two entries, the
+// folder and the file are named with why, and a new entry beyond the 25 is
+// refused with nothing written.
 TEST(Library, ListingKeepsAtMostTwentyFiveEntries) {
     test::TempDir dir;
     const std::string z2iz = dir.path() + "/DataBase/Z2IZ/";
@@ -123,6 +124,7 @@ TEST(Library, ListingKeepsAtMostTwentyFiveEntries) {
                   "/DataBase/Z2IZ\r\rIt shows 25 entries, as many as it holds. These entries are not shown:\r"
                   "E26\rE27\r\rThese folders cannot be library entries:\r"
                   "\"a,b\": A library name may not contain a comma.\r\r"
+                  "These names in it are no folders, so no entries:\r\"loose.dbf\": it is a file.\r\r"
                   "To read an entry that is not shown, move or rename other folders of the kind.");
     EXPECT_EQ(lists[selectionIndex(Facility::NPP)].names, std::vector<std::string>{"Alpha"});
     EXPECT_TRUE(CheckFolderExists(dir.path() + "/DataBase/H2T"));

@@ -276,6 +276,26 @@ TEST_F(LibraryScreen, ANewCurrencyKeepsTheReciprocalRate) {
     EXPECT_EQ(p.messages.back().icon, MsgIcon::Warning);
 }
 
+// The library screen's "Update Currency Database" over a list with a rate
+// of 0 (USD alone shown) keeps the file's sound currencies, once the
+// question naming GBP, whose default is No, is answered Yes.
+TEST_F(LibraryScreen, TheCurrencyUpdateKeepsTheFilesSoundCurrencies) {
+    const std::string path = root + "/DataBase/CurList.dbf";
+    test::writeBytes(path, " 3 \r\nUSD\r\nGBP\r\nJPY\r\n1\r\n0\r\n150\r\n");
+    open(true);
+    ASSERT_EQ(m->currency.CurrencyCount, 1);
+    p.clear();
+    p.queueAnswer(MsgAnswer::Yes);
+    p.queueAnswer(MsgAnswer::Yes);
+    screen->findChild<QPushButton*>(QStringLiteral("CmdUpCurList"))->click();
+    ASSERT_EQ(p.messages.size(), 3u) << ::testing::PrintToString(p.texts());
+    EXPECT_EQ(p.messages[1].defaultButton, MsgAnswer::No);
+    EXPECT_NE(p.messages[1].text.find("GBP: its rate, 0, is no rate."), std::string::npos);
+    EXPECT_EQ(p.messages[2].text,
+              "The currency list was written. It keeps the file's JPY, which this list did not show.");
+    EXPECT_EQ(test::readBytes(path), " 2 \r\nUSD\r\nJPY\r\n1\r\n150\r\n");
+}
+
 // The items of a data file: numbers split at blanks, texts by lines.
 std::vector<std::string> tokens(const std::string& bytes) {
     std::vector<std::string> out;

@@ -110,8 +110,9 @@ std::string libraryFileOutside(const std::string& file, const std::string& folde
     return "The library file \"" + file + "\" cannot be written.\rIt lies outside the program's folder " + folder + ".";
 }
 
+// A FIFO under the name is no earlier file: the message does not say one was kept.
 std::string notWritten(const std::string& path, const std::string& why) {
-    return "The file could not be written:\r" + path + "\r" + why + "\r\rAn earlier file of that name is unchanged.";
+    return "The file could not be written:\r" + path + "\r" + why + "\r\rNothing was written.";
 }
 
 // A library writer: refused as its file or as its entry lying outside, a
@@ -210,7 +211,10 @@ std::vector<Writer> writers(const std::string& rootForLines) {
          [](Program& g) { WriteCaseFile(g.root + "/CaseFile/x.cas", *g.m, g.p); },
          [](Plant plant, const std::string& root) -> Expect {
              const std::string head = "The case could not be stored:\r" + root + "/CaseFile/x.cas\r\"x.cas\" ";
-             const std::string tail = "\r\rAn earlier file of that name is unchanged.";
+             // Only a link to a file says a file was kept: a dangling link or
+             // a FIFO held none.
+             const std::string tail = plant == Plant::TargetLinkOut ? "\r\rAn earlier file of that name is unchanged."
+                                                                    : "\r\rNothing was written.";
              if (plant == Plant::LinkInside) return {"", true};
              if (plant == Plant::Fifo) return {head + "is not a regular file." + tail};
              return {head + "lies outside its folder " + root + "/CaseFile." + tail};

@@ -292,6 +292,82 @@ TEST_P(Beneath, FilesWrittenTogetherAreReplacedAllOrNone) {
     }
 }
 
+// Seven files written together, the process killed once its record is
+// written and before the first rename, or after rename k: the files stand
+// half new and half old until the next start finishes the renames from the
+// record, so the set is new as a whole, with no temporary and no record
+// left. The tidying of temporaries alone would leave the set half new.
+TEST_P(Beneath, ASetKilledBetweenItsRenamesIsFinishedAtTheNextStart) {
+    const std::string kind = root + "/DataBase/NPP";
+    const std::string a = kind + "/A/";
+    std::vector<std::string> news;
+    for (int i = 1; i <= 7; ++i) news.push_back("new " + std::to_string(i));
+    std::vector<fs::FileBytes> set;
+    for (int i = 1; i <= 7; ++i) set.push_back({at("A/" + std::to_string(i) + ".dbf"), news[i - 1]});
+    for (std::size_t killedAfter = 0; killedAfter <= 7; ++killedAfter) {
+        SCOPED_TRACE("killed after rename " + std::to_string(killedAfter));
+        std::map<std::string, std::string> old, whole;
+        for (int i = 1; i <= 7; ++i) {
+            const std::string name = a + std::to_string(i) + ".dbf";
+            writeBytes(name, "old " + std::to_string(i));
+            old[name] = "old " + std::to_string(i);
+            whole[name] = news[i - 1];
+        }
+        const test::ChildEnd end = test::inChild([&] {
+            fs::afterEachRenameOfASetForTests([&](std::size_t done) {
+                if (done == killedAfter) ::raise(SIGKILL);
+            });
+            (void)fs::replaceAllBeneath(set);
+            return 1;
+        });
+        ASSERT_FALSE(end.exited) << end;
+        ASSERT_EQ(end.signal, SIGKILL);
+        // Half and half, as the kill left it; a record beside the entry.
+        std::size_t renamed = 0;
+        for (int i = 1; i <= 7; ++i) renamed += readBytes(a + std::to_string(i) + ".dbf") == news[i - 1] ? 1 : 0;
+        EXPECT_EQ(renamed, killedAfter);
+        std::vector<std::string> inKind = entriesOf(kind);
+        ASSERT_EQ(inKind.size(), 2u) << ::testing::PrintToString(inKind);
+        EXPECT_TRUE(fs::isRenameRecordName(inKind[0])) << inKind[0];
+
+        EXPECT_EQ(fs::finishInterruptedReplaces({root, "DataBase", ""}, 2), 1);
+        EXPECT_EQ(fs::removeLeftoverTemporaries({root, "DataBase", ""}, 2), 0);
+        EXPECT_EQ(snapshot(a), whole);
+        EXPECT_EQ(entriesOf(kind), std::vector<std::string>{"A"});
+        EXPECT_EQ(fs::finishInterruptedReplaces({root, "DataBase", ""}, 2), 0);
+    }
+}
+
+// A record the next start meets through a link (a kind folder leading out)
+// is not the program's to act on: nothing outside is renamed or removed.
+TEST_P(Beneath, ARecordBehindALinkIsLeftAlone) {
+    const std::string a = root + "/DataBase/NPP/A/";
+    writeBytes(a + "1.dbf", "old 1");
+    writeBytes(a + "2.dbf", "old 2");
+    const test::ChildEnd end = test::inChild([&] {
+        fs::afterEachRenameOfASetForTests([](std::size_t done) {
+            if (done == 1) ::raise(SIGKILL);
+        });
+        (void)fs::replaceAllBeneath({{at("A/1.dbf"), "new 1"}, {at("A/2.dbf"), "new 2"}});
+        return 1;
+    });
+    ASSERT_EQ(end.signal, SIGKILL) << end;
+    stdfs::rename(root + "/DataBase/NPP", out + "/NPP");
+    stdfs::create_directory_symlink(out + "/NPP", root + "/DataBase/NPP");
+    const auto before = snapshot(out);
+    EXPECT_EQ(fs::finishInterruptedReplaces({root, "DataBase", ""}, 2), 0);
+    EXPECT_EQ(fs::removeLeftoverTemporaries({root, "DataBase", ""}, 2), 0);
+    EXPECT_EQ(snapshot(out), before);
+}
+
+TEST(RenameRecordName, OnlyTheProgramsOwnRecordsCount) {
+    const std::pair<const char*, bool> names[] = {
+        {".ovixk3m9q2.renames", true}, {".ovixk3m9q2.tmp", false}, {".ovix1234.renames", false},
+        {".ovixK3m9q2.renames", false}, {"ovixk3m9q2.renames", false}, {".ovixk3m9q2.renames.bak", false},
+    };
+    for (const auto& [name, record] : names) EXPECT_EQ(fs::isRenameRecordName(name), record) << name;
+}
+
 // Copy onto a longer file cuts it; removal of a missing file is no fault; a
 // folder is removed with everything in it, links as the names they are.
 TEST_P(Beneath, CopyAndRemove) {

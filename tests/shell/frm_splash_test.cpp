@@ -279,5 +279,100 @@ TEST_F(CurrencyTest, ComingBackFromTheMainWindowReadsTheListAgain) {
     EXPECT_DOUBLE_EQ(currency().ExchangeRate, 0.9);
 }
 
+// The shipped list.
+std::string shippedList() { return readBytes(std::string(OVIX_SOURCE_DIR) + "/data/DataBase/CurList.dbf"); }
+
+// A list with a rate of 0 for GBP is not used at the start (USD alone is
+// shown), and "Update Currency Database" does not write the other six
+// away: it asks first, naming what it cannot write back, No (the default)
+// writing nothing; Yes keeps the six sound currencies of the file, in
+// their order, drops GBP, and the list shows what the file now holds.
+TEST_F(CurrencyTest, AnUpdateAfterARateOf0KeepsTheSoundCurrencies) {
+    std::string bytes = shippedList();
+    const std::size_t gbp = bytes.find("\r\n0.8\r\n");
+    ASSERT_NE(gbp, std::string::npos);
+    bytes.replace(gbp, 7, "\r\n0\r\n");
+    writeBytes(currencyListPath(program.path()), bytes);
+    start({});
+    ASSERT_FALSE(prompter->messages.empty());
+    EXPECT_NE(prompter->messages[0].text.find("The exchange rate of GBP is 0"), std::string::npos);
+    clearRecords();
+    EXPECT_EQ(rows(names()), (QStringList{"SELECT Currency", "USD", "ADD NEW Currency"}));
+
+    const std::string question =
+        "The currency list \"CurList.dbf\" holds what this list cannot write back:\r\r"
+        "GBP: its rate, 0, is no rate.\r\r"
+        "Writing the list replaces the file without it (the file's other currencies are kept).\r\r"
+        "Do you want to write the list all the same?";
+    auto* update = splash()->findChild<QPushButton*>("CmdUpCurList");
+    prompter->queueAnswer(MsgAnswer::Yes);  // "Data file already exists."
+    prompter->queueAnswer(MsgAnswer::No);
+    update->click();
+    ASSERT_EQ(prompter->messages.size(), 2u) << ::testing::PrintToString(prompter->texts());
+    EXPECT_EQ(prompter->messages[1].text, question);
+    EXPECT_EQ(prompter->messages[1].buttons, MsgButtons::YesNo);
+    EXPECT_EQ(prompter->messages[1].defaultButton, MsgAnswer::No);
+    EXPECT_EQ(prompter->messages[1].icon, MsgIcon::Warning);
+    EXPECT_EQ(listFile(), bytes);
+
+    clearRecords();
+    prompter->queueAnswer(MsgAnswer::Yes);
+    prompter->queueAnswer(MsgAnswer::Yes);
+    update->click();
+    EXPECT_EQ(listFile(), " 7 \r\nUSD\r\nEUR\r\nJPY\r\nCNY\r\nINR\r\nKRW\r\nCAD\r\n"
+                          "1\r\n0.9\r\n150\r\n7.2\r\n85\r\n1400\r\n1.4\r\n");
+    ASSERT_EQ(prompter->messages.size(), 3u) << ::testing::PrintToString(prompter->texts());
+    EXPECT_EQ(prompter->messages[2].text,
+              "The currency list was written. It keeps the file's EUR, JPY, CNY, INR, KRW and CAD, which this "
+              "list did not show.");
+    EXPECT_EQ(rows(names()), (QStringList{"SELECT Currency", "USD", "EUR", "JPY", "CNY", "INR", "KRW", "CAD",
+                                          "ADD NEW Currency"}));
+    EXPECT_EQ(rows(rates()), (QStringList{"1", "0.9", "150", "7.2", "85", "1400", "1.4"}));
+    EXPECT_EQ(names()->currentRow(), 1);
+    EXPECT_EQ(shownCurrency(), "USD");
+    EXPECT_EQ(currency().SelectedCurrency, "USD");
+    EXPECT_DOUBLE_EQ(currency().ExchangeRate, 1.0);
+    names()->setCurrentRow(3);
+    EXPECT_DOUBLE_EQ(currency().ExchangeRate, 150.0);
+}
+
+// GBP given again before the update: the whole list is written back, with
+// its new rate, and nothing is asked beyond the overwrite.
+TEST_F(CurrencyTest, ARefusedCurrencyGivenAgainMendsTheList) {
+    std::string bytes = shippedList();
+    bytes.replace(bytes.find("\r\n0.8\r\n"), 7, "\r\n0\r\n");
+    writeBytes(currencyListPath(program.path()), bytes);
+    start({});
+    clearRecords();
+    prompter->queueInput("GBP");
+    prompter->queueInput("0.85");
+    names()->setCurrentRow(2);  // "ADD NEW Currency"
+    prompter->queueAnswer(MsgAnswer::Yes);
+    splash()->findChild<QPushButton*>("CmdUpCurList")->click();
+    std::string mended = shippedList();
+    mended.replace(mended.find("\r\n0.8\r\n"), 7, "\r\n0.85\r\n");
+    EXPECT_EQ(listFile(), mended);
+    EXPECT_EQ(names()->currentRow(), 3);
+    EXPECT_EQ(currency().SelectedCurrency, "GBP");
+    EXPECT_DOUBLE_EQ(currency().ExchangeRate, 0.85);
+}
+
+// The shipped list without its final CR LF reads all 8 currencies, with no
+// message; an update writes it back whole.
+TEST_F(CurrencyTest, TheShippedListWithoutItsFinalLineEndReadsWhole) {
+    const std::string bytes = shippedList();
+    writeBytes(currencyListPath(program.path()), bytes.substr(0, bytes.size() - 2));
+    start({});
+    for (const auto& m : prompter->messages) EXPECT_NE(m.title, "Warning message") << m.text;
+    clearRecords();
+    EXPECT_EQ(rows(names()), (QStringList{"SELECT Currency", "USD", "EUR", "GBP", "JPY", "CNY", "INR", "KRW", "CAD",
+                                          "ADD NEW Currency"}));
+    EXPECT_EQ(rows(rates()), (QStringList{"1", "0.9", "0.8", "150", "7.2", "85", "1400", "1.4"}));
+    prompter->queueAnswer(MsgAnswer::Yes);
+    splash()->findChild<QPushButton*>("CmdUpCurList")->click();
+    EXPECT_EQ(prompter->messages.size(), 1u) << ::testing::PrintToString(prompter->texts());
+    EXPECT_EQ(listFile(), bytes);
+}
+
 }  // namespace
 }  // namespace ovix::test

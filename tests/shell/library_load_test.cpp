@@ -8,13 +8,16 @@
 #include <sys/resource.h>
 #include <sys/stat.h>
 
+#include <csignal>
 #include <filesystem>
 #include <string>
 #include <vector>
 
 #include "calc/ui/results_frame.h"
+#include "common/child_process.h"
 #include "detail_screen_fixture.h"
 #include "engines/in_temp_folder.h"
+#include "platform/beneath.h"
 
 namespace ovix::test {
 namespace {
@@ -586,6 +589,48 @@ TEST_F(LibraryLoadTest, ASecondClickKeepsWhatTheUserTyped) {
     EXPECT_EQ(said.front(), "Nuclear Power Plant seamless completed");
 }
 
+// The NPP's O&M file missing at the load, then put back: the estimate's
+// refusal gives the file's state as it stands at each estimate, with no
+// click and after No to reading the entry again (the entry is rightly
+// still not read), and Yes reads it whole.
+TEST_F(LibraryLoadTest, ARefusalGivesTheFilesStateNow) {
+    const std::string om = libraryFile("NPP", "PWR1000", "_OMNPP.dbf");
+    stdfs::remove(om);
+    newCase();
+    tick(Facility::NPP);
+    loadShippedEntry(Facility::NPP);
+    typeIntoCell(Facility::NPP, 1, "2000");
+    const auto refusal = [](const std::string& why) {
+        return std::vector<std::string>{
+            notReadRefusal({"NPP (library entry \"PWR1000\"): O&M cost, from \"PWR1000_OMNPP.dbf\": " + why + "."})};
+    };
+    EXPECT_EQ(estimate(), refusal("the file is missing"));
+
+    putRight("NPP", "PWR1000", "_OMNPP.dbf");
+    const std::vector<std::string> readsNow =
+        refusal("the file reads now, but the entry has not been read again since");
+    EXPECT_EQ(estimate(), readsNow);
+    cutShort(om);
+    EXPECT_EQ(estimate(), refusal("it is cut short or damaged"));
+
+    putRight("NPP", "PWR1000", "_OMNPP.dbf");
+    prompter->clear();
+    prompter->queueAnswer(MsgAnswer::No);
+    clickEntry("LstNPPList", "PWR1000");
+    ASSERT_EQ(prompter->messages.size(), 1u) << ::testing::PrintToString(prompter->texts());
+    EXPECT_EQ(prompter->messages[0].title, "Read the entry again");
+    EXPECT_EQ(estimate(), readsNow);
+    EXPECT_FALSE(anEngineRan());
+    EXPECT_EQ(cell(Facility::NPP, 1), "2000");
+
+    prompter->clear();
+    prompter->queueAnswer(MsgAnswer::Yes);
+    clickEntry("LstNPPList", "PWR1000");
+    const std::vector<std::string> said = estimate();
+    ASSERT_FALSE(said.empty());
+    EXPECT_EQ(said.front(), "Nuclear Power Plant seamless completed");
+}
+
 // Construction 3 typed and left with Enter, then an entry written at 3
 // years read: the load takes the period the page shows, so the entry's
 // cash flow is taken without a notice, and the estimate is the one of a
@@ -696,6 +741,87 @@ TEST_F(LibraryLoadTest, AFailedUpdateSaysSoOnceAndItsEntryIsRefused) {
     EXPECT_FALSE(anEngineRan());
 }
 
+// "Update NPP Database" killed after its third rename, its files stale
+// before it (so each one put in place shows): the first three stand new,
+// the other four old, until the next start finishes the renames. The entry
+// then reads whole, as the page wrote it, and no temporary is left.
+TEST_F(LibraryLoadTest, AnUpdateKilledAfterItsThirdRenameIsWholeAtTheNextStart) {
+    newCase();
+    tick(Facility::NPP);
+    loadShippedEntry(Facility::NPP);
+    typeIntoCell(Facility::NPP, 1, "2900");
+    const std::string folder = program.path() + "/DataBase/NPP/PWR1000";
+    const std::vector<std::string> suffixes{"_TDNPP.dbf", "_CCNPP.dbf", "_FCFE.dbf", "_FCBE.dbf",
+                                            "_CnCNPP.dbf", "_OMNPP.dbf", "_DCNPP.dbf"};
+    for (const std::string& suffix : suffixes) writeBytes(libraryFile("NPP", "PWR1000", suffix), "stale");
+
+    const ChildEnd end = inChild([&] {
+        for (int i = 0; i < 7; ++i) prompter->queueAnswer(MsgAnswer::Yes);
+        fs::afterEachRenameOfASetForTests([](std::size_t done) {
+            if (done == 3) ::raise(SIGKILL);
+        });
+        find<QPushButton>("CmdUPNPP")->click();
+        return 1;
+    });
+    ASSERT_FALSE(end.exited) << end;
+    ASSERT_EQ(end.signal, SIGKILL);
+    std::vector<bool> stale;
+    for (const std::string& suffix : suffixes)
+        stale.push_back(readBytes(libraryFile("NPP", "PWR1000", suffix)) == "stale");
+    EXPECT_EQ(stale, (std::vector<bool>{false, false, false, true, true, true, true}));
+
+    goBack();
+    start(ShellSetup{});
+    clearRecords();
+    for (const std::string& suffix : suffixes)
+        EXPECT_NE(readBytes(libraryFile("NPP", "PWR1000", suffix)), "stale") << suffix;
+    EXPECT_EQ(std::distance(stdfs::directory_iterator(folder), stdfs::directory_iterator()), 7);
+    for (const auto& e : stdfs::recursive_directory_iterator(program.path() + "/DataBase"))
+        EXPECT_FALSE(fs::isTemporaryName(e.path().filename().string()) ||
+                     fs::isRenameRecordName(e.path().filename().string()))
+            << e.path();
+
+    newCase();
+    tick(Facility::NPP);
+    loadShippedEntry(Facility::NPP);
+    EXPECT_TRUE(prompter->messages.empty()) << ::testing::PrintToString(prompter->texts());
+    EXPECT_EQ(cell(Facility::NPP, 1), "2900");
+    EXPECT_FALSE(model().notRead.any());
+}
+
+// An estimate of the four-facility sample under a file-size limit of 200
+// bytes: each of the four facilities completes as the run says it does,
+// and the eight traces that could not be written (the program's and the
+// engines' own) are said once, each named with why, under its folder.
+TEST_F(LibraryLoadTest, TracesNotWrittenAreSaidInOneMessage) {
+    readSample();
+    rlimit old{};
+    ASSERT_EQ(::getrlimit(RLIMIT_FSIZE, &old), 0);
+    rlimit small = old;
+    small.rlim_cur = 200;
+    ASSERT_EQ(::setrlimit(RLIMIT_FSIZE, &small), 0);
+    const std::vector<std::string> said = estimate();
+    ASSERT_EQ(::setrlimit(RLIMIT_FSIZE, &old), 0);
+
+    const std::string engines = stdfs::current_path().string();
+    const std::string traces =
+        "These traces of the estimate could not be written:\r"
+        "\rIn " + engines + ":\r"
+        "The engine trace \"FromKalkyon_withTax.txt\": File too large\r"
+        "The engine trace \"FromKalkyonZ2IZ.txt\": File too large\r"
+        "The engine trace \"FromKalkyonH2S.txt\": File too large\r"
+        "The engine trace \"FromKalkyonH2T.txt\": File too large\r"
+        "\rIn " + program.path() + ":\r"
+        "The run trace \"out_NPP.txt\": File too large\r"
+        "The run trace \"out_Z2IZ.txt\": File too large\r"
+        "The run trace \"out_H2S.txt\": File too large\r"
+        "The run trace \"out_H2T.txt\": File too large\r"
+        "\rThe results do not depend on them.";
+    EXPECT_EQ(said, (std::vector<std::string>{"Nuclear Power Plant seamless completed", "Z2IZ seamless completed",
+                                              "H2S seamless completed", "H2T seamless completed", traces}));
+    EXPECT_TRUE(resultsShown());
+}
+
 // 26 entry folders of the NPP and one whose name no entry may have: the
 // list shows the first 25 by name and says, once, which it leaves out,
 // the shipped PWR1000 among them; a 26th new entry is refused, nothing
@@ -731,6 +857,43 @@ TEST_F(LibraryLoadTest, AFullListSaysWhatItLeavesOutAndTakesNoNewEntry) {
     ASSERT_EQ(prompter->messages.size(), 1u) << ::testing::PrintToString(prompter->texts());
     EXPECT_EQ(prompter->messages[0].title, "Library full");
     EXPECT_FALSE(stdfs::exists(kind + "Extra"));
+}
+
+// What stands in the NPP's kind folder and is no entry folder (a link
+// that leads to nothing, a link round in a loop, a file) is named by the
+// list's notice; with the kind folder itself a file, the list is empty and
+// the notice says why.
+TEST_F(LibraryLoadTest, TheListNamesWhatItDoesNotShow) {
+    const std::string kind = program.path() + "/DataBase/NPP";
+    stdfs::create_directory_symlink(kind + "/Removed", kind + "/Gone");
+    stdfs::create_directory_symlink("Loop", kind + "/Loop");
+    writeBytes(kind + "/notes", "mine");
+    newCase();
+    tick(Facility::NPP);
+    useLibrary("NPP", 0);
+    EXPECT_EQ(find<QListWidget>("LstNPPList")->count(), 1);
+    ASSERT_EQ(prompter->messages.size(), 1u) << ::testing::PrintToString(prompter->texts());
+    EXPECT_EQ(prompter->messages[0].title, "Library list");
+    EXPECT_EQ(prompter->messages[0].text,
+              "The list of NPP library entries does not show every folder of\r" + kind +
+                  "\r\rThese names in it are no folders, so no entries:\r"
+                  "\"Gone\": it is a link that leads to nothing.\r"
+                  "\"Loop\": it is a link that leads round in a loop.\r"
+                  "\"notes\": it is a file.\r\r"
+                  "To read an entry that is not shown, move or rename other folders of the kind.");
+    goBack();
+
+    stdfs::remove_all(kind);
+    writeBytes(kind, "not a folder");
+    newCase();
+    tick(Facility::NPP);
+    useLibrary("NPP", 0);
+    EXPECT_EQ(find<QListWidget>("LstNPPList")->count(), 0);
+    ASSERT_EQ(prompter->messages.size(), 1u) << ::testing::PrintToString(prompter->texts());
+    EXPECT_EQ(prompter->messages[0].text, "The list of NPP library entries is empty: its folder cannot be made, for\r" +
+                                              kind + "\ris a file, not a folder.\r\rMove or rename it; the folder is "
+                                                     "made when the list is filled again.");
+    EXPECT_EQ(readBytes(kind), "not a folder");
 }
 
 }  // namespace

@@ -601,10 +601,10 @@ void FrmFacilityLibrary::updateCurrencyDatabase() {
     for (int row = 1; row <= lstCur_->count() - 2; ++row) names.push_back(lstCur_->item(row)->text().toStdString());
     std::vector<std::string> rates;
     for (int row = 0; row < lstCurExR_->count(); ++row) rates.push_back(lstCurExR_->item(row)->text().toStdString());
-    std::string error;
     // The error names the file wherever the file is at fault.
-    if (!WriteCurrencyList(ctx_.programFolder, names, rates, &error))
-        p.message("The currency list could not be written:\r" + error, MsgIcon::Critical);
+    const CurrencyListWrite w = UpdateCurrencyList(ctx_.programFolder, names, rates, askBeforeALoss(p));
+    if (!w.written && !w.declined) p.message("The currency list could not be written:\r" + w.error, MsgIcon::Critical);
+    if (!w.kept.empty()) p.message(CurrencyListKeptText(w.kept), MsgIcon::Information, "Information message");
 }
 
 }  // namespace ovix

@@ -10,6 +10,7 @@
 #include "base/numtext.h"
 #include "calc/stored_checks.h"
 #include "files/derived_figures.h"
+#include "files/library.h"
 #include "legacy/batch_files.h"
 #include "legacy/combined_case.h"
 #include "legacy/engine_input_file.h"
@@ -141,7 +142,7 @@ void ExecuteExternalModules(const OlderRoadContext& ctx) {
     Prompter& p = ctx.prompter;
 
     // As for the estimate: data a library file never gave are said first.
-    if (RefuseDataNotRead(m, p)) return;
+    if (RefuseDataNotReadNow(m, st, p)) return;
     st.NotStoredAbort = false;
     for (Facility f : {Facility::NPP, Facility::Z2IZ, Facility::H2T}) CheckStored(m, f, p, st);
     // A storage that takes part goes into the hydrogen program's input as
