@@ -168,7 +168,8 @@ void CalcHydrideStorageCost(CaseModel& m, MessageSink& p) {
     StorageEquipmentH2S& eq = m.storageEq;
     eq.CalcDoneHydride = false;
     // The stored mass follows from the flow and the storage period.
-    const Decimal mass = Decimal::of(m.techH2S.StoragePeriod) * (Decimal::of(m.techZ2IZ.RatedAnnualProd) / Decimal(kHoursPerYear));
+    const Decimal mass =
+        Decimal::of(m.techH2S.StoragePeriod) * (Decimal::of(m.techZ2IZ.RatedAnnualProd) / Decimal(kHoursPerYear));
     storeHeld(p, heldRounded(Decimal::of(eq.HydrideSpCost) * mass, 2), eq.HydrideStoreCost, eq.CalcDoneHydride,
               "hydride storage");
 }
@@ -214,7 +215,7 @@ void CalcVehicleFleetCost(CaseModel& m, MessageSink& p) {
     }
     // Whole vehicles that cover the hours: a part-used vehicle is still bought.
     const std::optional<std::int32_t> vehicles = vehiclesForHours(fleetYearOf(m.techZ2IZ, td).hours);
-    // The cost is rounded from the decimals too: 5 vehicles at 0.7 are 3.5, which goes to the even 4.
+    // The cost is rounded as the decimal it is, not as its 4-byte neighbour.
     const std::optional<float> cost =
         vehicles ? heldRounded(Decimal(*vehicles) * Decimal::of(eq.VehicleUnitCost), 0) : std::nullopt;
     if (!cost) {

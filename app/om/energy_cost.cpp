@@ -155,9 +155,11 @@ bool CalcEnergyCostH2T(CaseModel& m, MessageSink& p) {
     }
     const std::optional<VehicleFleetUse> fleet = vehicleFleetUse(m);
     if (!fleet) return refuseNotFinite(p, Facility::H2T);
-    // Whole money units of the decimals: 35 litres at 0.3 are 10.5, which goes to the even 10.
-    auto c = finiteCharges<2>({roundHalfEven((Decimal::of(om.VehicleFuelPrice) * fleet->litres).value(), 0),
-                               roundHalfEven((Decimal::of(om.DriverWage) * Decimal(static_cast<double>(fleet->drivers))).value(), 0)});
+    // Whole money units of the decimals: 5 litres at 0.7 are 3.5, which goes
+    // to the even 4 (the 4-byte 0.7 made 3.4999999 and 3).
+    const Decimal fuel = Decimal::of(om.VehicleFuelPrice) * fleet->litres;
+    const Decimal wages = Decimal::of(om.DriverWage) * Decimal(static_cast<double>(fleet->drivers));
+    auto c = finiteCharges<2>({roundHalfEven(fuel.value(), 0), roundHalfEven(wages.value(), 0)});
     if (!c) return refuseNotFinite(p, Facility::H2T);
     auto sum = asFiniteFloat(static_cast<double>((*c)[1]) + (*c)[0]);
     if (!sum) return refuseNotFinite(p, Facility::H2T);

@@ -6,7 +6,6 @@
 
 #include "base/decimal_figures.h"
 #include "base/numtext.h"
-#include "technical/storable.h"
 #include "technical/thermal_split.h"
 
 namespace ovix {
@@ -23,6 +22,10 @@ bool storeAll(float* const (&targets)[N], const Decimal (&values)[N]) {
     return true;
 }
 
+// A power in kW as MW: the decimal of the kW figure over 1000, so 100.3 kW
+// is 0.1003 MW, which a supply of that much covers.
+Decimal megawatts(float kilowatts) { return Decimal::of(kilowatts) / Decimal(1000); }
+
 // The heat a unit leaves for electricity, MWth.
 Decimal heatLeft(const TechDetNPP& t) { return Decimal::of(t.ThermalPower) - Decimal::of(t.HeatForH2); }
 
@@ -34,9 +37,9 @@ bool atMostNineDigits(double v) { return leadingNumber(significantText(v, 9)) ==
 // the shortest decimal whose efficiency is the one held. An efficiency
 // worked out from a typed rating is that rating's exact quotient in 4 bytes,
 // which times the heat left falls a step either side of the rating about
-// one time in four; this finds the rating typed but for about 1 in 500
-// ratings of 7 digits, whose efficiency another rating shares or whose
-// shorter neighbour has it too. Nothing when no decimal of up to 9 digits
+// one time in four; this finds the rating typed but for a few in a
+// thousand ratings of 7 digits, whose efficiency another rating shares or
+// a shorter neighbour has too. Nothing when no decimal of up to 9 digits
 // has it.
 std::optional<float> ratingOfEfficiency(const Decimal& left, float efficiency) {
     const double v = (left * Decimal::of(efficiency)).value();
@@ -105,14 +108,6 @@ bool CalcEnergyDemandZ2IZ(CaseModel& m) {
     return storeAll({&t.HeatDemand, &t.ElecDemand},
                     {Decimal::of(t.ProcessHeat), Decimal::of(t.AddElec) + Decimal::of(t.ProcessElec)});
 }
-
-namespace {
-
-// A power in kW as MW: the decimal of the kW figure over 1000, so 100.3 kW
-// is 0.1003 MW, which a supply of that much covers.
-Decimal megawatts(float kilowatts) { return Decimal::of(kilowatts) / Decimal(1000); }
-
-}  // namespace
 
 bool CalcEnergyDemandH2S(CaseModel& m) {
     TechDetH2S& t = m.techH2S;

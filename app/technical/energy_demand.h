@@ -23,7 +23,8 @@ bool CalcMaxElecGenNPP(TechDetNPP& t, std::optional<double> written = std::nullo
 // back the rating: the 8-byte quotient of the rating over the heat left,
 // which is the efficiency held when read in 4 bytes and is written to all
 // its digits. Nothing where the 4-byte figure gives the rating back (all
-// but about 1 in 500 ratings of 7 digits), so such files stay as they were.
+// but a few in a thousand ratings of 7 digits), so such files are written
+// as they were.
 std::optional<double> EfficiencyCarryingRating(const TechDetNPP& t);
 
 // AnnualProd = CapacityFactor x RatedAnnualProd x AvailFactor x 0.01 x 0.01
