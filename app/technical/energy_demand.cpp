@@ -71,9 +71,11 @@ bool CalcMaxElecGenNPP(TechDetNPP& t, std::optional<double> written) {
     const Decimal left = heatLeft(t);
     Decimal v = left * Decimal::of(t.ThermalEff);
     if (left.value() > 0 && v.heldFigure()) {
-        const std::optional<float> rating = written && !atMostNineDigits(*written)
-                                                ? ratingOfWrittenEfficiency(left, *written)
-                                                : ratingOfEfficiency(left, t.ThermalEff);
+        std::optional<float> rating;
+        if (written && !atMostNineDigits(*written)) rating = ratingOfWrittenEfficiency(left, *written);
+        // A long text no rating of up to 9 digits gives (typed into the file
+        // by hand) is read as the 4-byte efficiency it is.
+        if (!rating) rating = ratingOfEfficiency(left, t.ThermalEff);
         if (rating) v = Decimal::of(*rating);
     }
     return storeAll({&t.MaxElecGen}, {v});

@@ -137,6 +137,17 @@ TEST(TechDetSection, AnEfficiencySharedByTwoRatingsIsWrittenToAllItsDigits) {
         EXPECT_EQ(back->techNPP.ThermalEff, t.ThermalEff);
         EXPECT_EQ(back->techNPP.MaxElecGen, c.E);
     }
+    // A long efficiency no rating of up to 9 digits gives, as a hand may
+    // type it into a file, is read as its 4-byte efficiency: 1000 MWe.
+    const std::string bytes = written(*m, Facility::NPP);
+    const std::size_t at = bytes.find(" 0.2938349666666667 ");
+    ASSERT_NE(at, std::string::npos);
+    std::string typed = bytes;
+    typed.replace(at, 20, " 0.33333333333 ");
+    SectionReader r(typed);
+    auto back = std::make_unique<CaseModel>();
+    ASSERT_TRUE(ReadTechDetSection(r, *back, Facility::NPP));
+    EXPECT_EQ(back->techNPP.MaxElecGen, 1000.0f);
 }
 
 // Rated 1,000,000 kg a year at 90 % capacity and 100 % availability: 900,000.
