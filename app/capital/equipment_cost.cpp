@@ -4,6 +4,7 @@
 #include <optional>
 #include <string>
 
+#include "base/decimal_figures.h"
 #include "capital/vehicle_fleet.h"
 #include "technical/storage_calc.h"
 #include "base/numtext.h"
@@ -35,6 +36,12 @@ std::optional<float> heldCost(double value, int decimals) {
     return static_cast<float>(roundHalfEven(*held, decimals));
 }
 
+// A cost worked out from the decimals its figures stand for, rounded as that
+// decimal and held in 4 bytes once, at the end.
+std::optional<float> heldRounded(const Decimal& value, int decimals) {
+    return asFiniteFloat(roundHalfEven(value.value(), decimals));
+}
+
 void warnZeroReference(MessageSink& p, const std::string& what, const std::string& equipment) {
     p.message(what + "\rfor calculating capital cost of\r" + equipment + " should be non-zero.\rEnter valid parameters",
               MsgIcon::Information, kInvalidTitle);
@@ -47,16 +54,20 @@ void warnNoValidCost(MessageSink& p, const std::string& equipment) {
               MsgIcon::Information, kInvalidTitle);
 }
 
-// Stores a computed cost and sets its flag, or refuses it with a message.
-void storeCost(MessageSink& p, std::optional<double> value, int decimals, float& cost, bool& done,
-               const std::string& equipment) {
-    const std::optional<float> held = value ? heldCost(*value, decimals) : std::nullopt;
+// Stores a cost and sets its flag, or refuses it with a message when no
+// 4-byte field holds it.
+void storeHeld(MessageSink& p, std::optional<float> held, float& cost, bool& done, const std::string& equipment) {
     if (!held) {
         warnNoValidCost(p, equipment);
         return;
     }
     cost = *held;
     done = true;
+}
+
+void storeCost(MessageSink& p, std::optional<double> value, int decimals, float& cost, bool& done,
+               const std::string& equipment) {
+    storeHeld(p, value ? heldCost(*value, decimals) : std::nullopt, cost, done, equipment);
 }
 
 struct CompressorInputs {
@@ -157,8 +168,10 @@ void CalcHydrideStorageCost(CaseModel& m, MessageSink& p) {
     StorageEquipmentH2S& eq = m.storageEq;
     eq.CalcDoneHydride = false;
     // The stored mass follows from the flow and the storage period.
-    const double mass = m.techH2S.StoragePeriod * (m.techZ2IZ.RatedAnnualProd / kHoursPerYear);
-    storeCost(p, eq.HydrideSpCost * mass, 2, eq.HydrideStoreCost, eq.CalcDoneHydride, "hydride storage");
+    const Decimal mass =
+        Decimal::of(m.techH2S.StoragePeriod) * (Decimal::of(m.techZ2IZ.RatedAnnualProd) / Decimal(kHoursPerYear));
+    storeHeld(p, heldRounded(Decimal::of(eq.HydrideSpCost) * mass, 2), eq.HydrideStoreCost, eq.CalcDoneHydride,
+              "hydride storage");
 }
 
 void SumStorageComponentCost(CaseModel& m) {
@@ -185,8 +198,8 @@ void CalcTransportCompressorCost(CaseModel& m, MessageSink& p) {
 void CalcPipelineCost(CaseModel& m, MessageSink& p) {
     TransportEquipmentH2T& eq = m.transportEq;
     eq.CalcDonePipeline = false;
-    const double cost = static_cast<double>(m.techH2T.Distance) * eq.PipelineSpCost;
-    storeCost(p, cost, -1, eq.PipelineCost, eq.CalcDonePipeline, "pipeline");
+    const Decimal cost = Decimal::of(m.techH2T.Distance) * Decimal::of(eq.PipelineSpCost);
+    storeHeld(p, cost.heldFigure(), eq.PipelineCost, eq.CalcDonePipeline, "pipeline");
 }
 
 void CalcVehicleFleetCost(CaseModel& m, MessageSink& p) {
@@ -200,13 +213,11 @@ void CalcVehicleFleetCost(CaseModel& m, MessageSink& p) {
                   MsgIcon::Information, "Invalid parameters entered");
         return;
     }
-    const float trips = m.techZ2IZ.RatedAnnualProd / td.VehicleCapacity;
-    const double roundTripHours = (static_cast<double>(td.Distance) + td.Distance) * 0.001 / td.VehicleSpeed;
-    const double hours = roundTripHours * trips + static_cast<double>(td.LoadTime) * trips;
     // Whole vehicles that cover the hours: a part-used vehicle is still bought.
-    const std::optional<std::int32_t> vehicles = vehiclesForHours(hours);
+    const std::optional<std::int32_t> vehicles = vehiclesForHours(fleetYearOf(m.techZ2IZ, td).hours);
+    // The cost is rounded as the decimal it is, not as its 4-byte neighbour.
     const std::optional<float> cost =
-        vehicles ? heldCost(static_cast<double>(*vehicles) * eq.VehicleUnitCost, 0) : std::nullopt;
+        vehicles ? heldRounded(Decimal(*vehicles) * Decimal::of(eq.VehicleUnitCost), 0) : std::nullopt;
     if (!cost) {
         p.message("The capacity, speed, distance and loading time of transport vehicles entered\r"
                   "give no valid number of vehicles.\rEnter valid parameters",

@@ -126,9 +126,9 @@ void readType(SectionReader& in, FuelCostFEData& fe, int i, double rate, std::in
 // The losses, rates and assays that the process heads of a type hold. A type
 // with fewer heads keeps the fields of the heads it lacks.
 void deriveProcessFields(FuelCostFEData& fe, int i) {
-    fe.LossConv[i] = fe.FuelMHLoss(i, kConversionHead) / 100;
-    fe.LossEnr[i] = fe.FuelMHLoss(i, kEnrichmentHead) / 100;
-    fe.LossFab[i] = fe.FuelMHLoss(i, kFabricationHead) / 100;
+    fe.LossConv[i] = fractionOfPercent(fe.FuelMHLoss(i, kConversionHead));
+    fe.LossEnr[i] = fractionOfPercent(fe.FuelMHLoss(i, kEnrichmentHead));
+    fe.LossFab[i] = fractionOfPercent(fe.FuelMHLoss(i, kFabricationHead));
     const auto& sh = fe.FuelSHValue[i];
     for (int j = 1; j <= fe.FuelNMainHeads[i]; ++j) {
         switch (j) {
@@ -139,9 +139,9 @@ void deriveProcessFields(FuelCostFEData& fe, int i) {
                 for (int mat = kNatOrLEU; mat <= kTh; ++mat) fe.ConvRate[i][mat] = sh(j, mat);
                 break;
             case kEnrichmentHead:
-                fe.FeedAssay[i] = sh(j, 1) / 100;
-                fe.TailAssay[i] = sh(j, 2) / 100;
-                fe.EnrichAssay[i] = sh(j, 3) / 100;
+                fe.FeedAssay[i] = fractionOfPercent(sh(j, 1));
+                fe.TailAssay[i] = fractionOfPercent(sh(j, 2));
+                fe.EnrichAssay[i] = fractionOfPercent(sh(j, 3));
                 fe.SWUperKg[i] = sh(j, 4);
                 fe.SWURate[i] = sh(j, 5);
                 break;

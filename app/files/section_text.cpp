@@ -71,6 +71,10 @@ void SectionWriter::real8(double v) {
     number(std::isfinite(v) ? ordinaryText(v) : "0");
 }
 
+void SectionWriter::real8Whole(double v) {
+    number(std::isfinite(v) ? significantText(v, 17) : "0");
+}
+
 void SectionWriter::integer(long long v) { number(ordinaryText(v)); }
 
 void SectionWriter::money(float value, double exchangeRate) {
@@ -177,9 +181,15 @@ double SectionReader::numberField() {
 }
 
 float SectionReader::single() {
+    double written = 0;
+    return single(written);
+}
+
+float SectionReader::single(double& written) {
     const double v = numberField();
     if (std::fabs(v) > static_cast<double>(std::numeric_limits<float>::max()))
         throw SectionReadError("number too large");
+    written = v;
     return static_cast<float>(v);
 }
 

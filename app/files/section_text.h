@@ -45,6 +45,8 @@ public:
     // shortest text that does, so the value read back is the value written.
     void singleExact(float v);
     void real8(double v);                          // 8-byte real
+    // An 8-byte real to all 17 digits it needs to read back as itself.
+    void real8Whole(double v);
     void integer(long long v);                     // 2- and 4-byte integers
     void money(float value, double exchangeRate);  // written as value / rate, 8-byte
     void variant(const Variant& v);
@@ -72,6 +74,8 @@ public:
     explicit SectionReader(std::string bytes) : buf_(std::move(bytes)) {}
 
     float single();
+    // The same, with the 8-byte value of the text in `written`.
+    float single(double& written);
     double real8();
     std::int32_t int32();
     std::int16_t int16();

@@ -1,5 +1,6 @@
 #include "files/tech_details_section.h"
 
+#include <optional>
 #include <type_traits>
 
 #include "base/numtext.h"
@@ -28,7 +29,10 @@ void writeNPP(SectionWriter& out, const TechDetNPP& t) {
     out.single(t.ThermalPower);
     // Held exact behind its 2-decimal text: written so it reads back the
     // same, and with it the rating it was worked out from.
-    out.singleExact(t.ThermalEff);
+    if (const std::optional<double> carrying = EfficiencyCarryingRating(t))
+        out.real8Whole(*carrying);
+    else
+        out.singleExact(t.ThermalEff);
     out.single(t.CapacityFactor);
     out.single(t.AvailFactor);
     out.single(t.HeatForH2);
@@ -48,12 +52,15 @@ std::int32_t readUnits(SectionReader& in) {
     return units;
 }
 
-void readNPP(SectionReader& in, TechDetNPP& t) {
+// Returns the efficiency as its text gives it in 8 bytes, which the rating
+// is worked out from.
+double readNPP(SectionReader& in, TechDetNPP& t) {
     t.ReactorType = in.text();
     t.ReactorClass = in.text();
     t.Units = readUnits(in);
     t.ThermalPower = in.single();
-    t.ThermalEff = in.single();
+    double efficiency = 0;
+    t.ThermalEff = in.single(efficiency);
     t.CapacityFactor = in.single();
     t.AvailFactor = in.single();
     t.HeatForH2 = in.single();
@@ -66,6 +73,7 @@ void readNPP(SectionReader& in, TechDetNPP& t) {
         requireCode(flag, {0, 1}, "utility flag");
         t.Applications[u] = flag;
     }
+    return efficiency;
 }
 
 void writeZ2IZ(SectionWriter& out, const TechDetZ2IZ& t) {
@@ -184,8 +192,8 @@ bool ReadTechDetSection(SectionReader& in, CaseModel& m, Facility f) {
         switch (f) {
             case Facility::NPP: {
                 TechDetNPP& t = m.techNPP;
-                readNPP(in, t);
-                requireDerived(CalcMaxElecGenNPP(t));
+                const double efficiency = readNPP(in, t);
+                requireDerived(CalcMaxElecGenNPP(t, efficiency));
                 break;
             }
             case Facility::Z2IZ:

@@ -4,6 +4,7 @@
 #include <cmath>
 #include <string>
 
+#include "base/decimal_figures.h"
 #include "base/numtext.h"
 #include "base/year_span.h"
 
@@ -22,15 +23,18 @@ bool fitsFloat(double v) { return asFiniteFloat(v).has_value(); }
 
 }  // namespace
 
+float fractionOfPercent(float percent) {
+    return (Decimal::of(percent) / Decimal(100)).heldFigure().value_or(percent / 100);
+}
+
 bool validAssays(float product, float feed, float tail) {
     return tail > 0.0f && tail < feed && feed < product && product < 1.0f;
 }
 
 std::optional<float> feedFactorOf(float product, float feed, float tail) {
     if (!validAssays(product, feed, tail)) return std::nullopt;
-    const double f = (static_cast<double>(product) - tail) / (static_cast<double>(feed) - tail);
-    if (!fitsFloat(f)) return std::nullopt;
-    return static_cast<float>(f);
+    const Decimal t = Decimal::of(tail);
+    return ((Decimal::of(product) - t) / (Decimal::of(feed) - t)).heldFigure();
 }
 
 bool CalcSWUFuelType(CaseModel& m, int type, MessageSink& p) {
@@ -64,31 +68,39 @@ bool CalcFrontEndCostPerKg(CaseModel& m, int type, MessageSink& p) {
                   MsgIcon::Information, kInvalidTitle);
         return false;
     }
-    const float f = fe.FeedFactor[type];
+    const Decimal f = Decimal::of(fe.FeedFactor[type]);
+    const Decimal one(1);
+    const Decimal keptFab = one - Decimal::of(fe.LossFab[type]);
+    const Decimal keptConv = one - Decimal::of(fe.LossConv[type]);
+    const Decimal keptEnr = one - Decimal::of(fe.LossEnr[type]);
 
     // Material bought or converted per kg of finished fuel: raised by the
     // fabrication and conversion losses and, once a feed factor is known, by
     // the feed enrichment needs and its loss.
     auto perKgOfFuel = [&](const Table<float, 5>& rates) {
-        float total = 0.0f;
-        for (int mat = kNatOrLEU; mat <= kTh; ++mat) total = total + rates[mat] * fe.FreshComp[type][mat];
-        double v = 1.0 / (1.0 - lossFab) * total * (1.0 / (1.0 - lossConv));
-        if (f != 0.0f) v = v * (f / (1.0 - lossEnr));
+        Decimal total;
+        for (int mat = kNatOrLEU; mat <= kTh; ++mat)
+            total += Decimal::of(rates[mat]) * Decimal::of(fe.FreshComp[type][mat]);
+        Decimal v = total / keptFab / keptConv;
+        if (f.value() != 0.0) v = v * (f / keptEnr);
         return v;
     };
-    const double purch = perKgOfFuel(fe.PurchRate[type]);
-    const double conv = perKgOfFuel(fe.ConvRate[type]);
-    const double enr = 1.0 / (1.0 - lossFab) * fe.SWUperKg[type] * fe.SWURate[type];
-    if (!fitsFloat(purch) || !fitsFloat(conv) || !fitsFloat(enr)) {
+    const Decimal purch = perKgOfFuel(fe.PurchRate[type]);
+    const Decimal conv = perKgOfFuel(fe.ConvRate[type]);
+    const Decimal enr = Decimal::of(fe.SWUperKg[type]) * Decimal::of(fe.SWURate[type]) / keptFab;
+    // Rounded as the decimals they are: a rate of 1.015 at no loss costs
+    // 1.02 (half to even), not the 1.01 of its 4-byte neighbour.
+    auto rounded = [](const Decimal& v) { return asFiniteFloat(roundHalfEven(v.value(), 2)); };
+    const std::optional<float> purchKg = rounded(purch), convKg = rounded(conv), enrKg = rounded(enr);
+    if (!purchKg || !convKg || !enrKg) {
         p.message("The rates of fuel type " + std::to_string(type) + " give no valid cost per kg.\r" +
                       "Enter valid rates",
                   MsgIcon::Information, kInvalidTitle);
         return false;
     }
-    auto rounded = [](double v) { return static_cast<float>(roundHalfEven(static_cast<float>(v), 2)); };
-    fe.CostPurchKg[type] = rounded(purch);
-    fe.CostConvKg[type] = rounded(conv);
-    fe.CostEnrKg[type] = rounded(enr);
+    fe.CostPurchKg[type] = *purchKg;
+    fe.CostConvKg[type] = *convKg;
+    fe.CostEnrKg[type] = *enrKg;
     fe.CostFabKg[type] = fe.FabRate[type];
     fe.FuelMHCost(type, 1) = fe.CostPurchKg[type];
     fe.FuelMHCost(type, 2) = fe.CostConvKg[type];

@@ -11,11 +11,18 @@
 
 namespace ovix {
 
+// The fraction a per cent held in 4 bytes stands for: the decimal of the
+// per cent over 100, held in 4 bytes once, so a loss of 0.3 % is 0.003, not
+// the 0.0029999998 of the 4-byte 0.3 divided in 4 bytes. The losses and
+// assays typed in per cent are held as these fractions, typed or read.
+float fractionOfPercent(float percent);
+
 // True when 0 < tail < feed < product < 1, the only assays for which the
 // feed factor and the separative work are real numbers.
 bool validAssays(float product, float feed, float tail);
 
-// Kilograms of feed per kilogram of enriched product, as a 4-byte real;
+// Kilograms of feed per kilogram of enriched product, (product - tail) /
+// (feed - tail) of the decimals the assays stand for, as a 4-byte real;
 // nothing when the assays are not valid or the factor is too large to hold.
 std::optional<float> feedFactorOf(float product, float feed, float tail);
 
@@ -24,8 +31,9 @@ std::optional<float> feedFactorOf(float product, float feed, float tail);
 // nothing is stored. True when both were stored.
 bool CalcSWUFuelType(CaseModel& m, int type, MessageSink& p);
 
-// The four per-kg costs of fuel type `type`, copied into the cost column of
-// its four process heads. A process loss of 100 % or more is refused with a
+// The four per-kg costs of fuel type `type`, worked out from the decimals
+// of the rates, fractions, losses and feed factor and rounded to 2 decimals
+// as those decimals, copied into the cost column of its four process heads. A process loss of 100 % or more is refused with a
 // message and nothing is stored. True when the costs were stored.
 bool CalcFrontEndCostPerKg(CaseModel& m, int type, MessageSink& p);
 

@@ -191,7 +191,7 @@ void StoreFuelProcessCosts(CaseModel& m, int type, const FuelHeadTexts& x, Messa
         const auto percent = asFiniteFloat(leadingNumber(cell(h, 2)));
         if (!percent) continue;
         fe.FuelMHLoss(type, h) = *percent;
-        (h == 2 ? fe.LossConv : h == 3 ? fe.LossEnr : fe.LossFab)[type] = *percent / 100;
+        (h == 2 ? fe.LossConv : h == 3 ? fe.LossEnr : fe.LossFab)[type] = fractionOfPercent(*percent);
     }
     // A head the user added keeps the name it was given.
     for (int h = kFuelProcessHeads + 1; h <= heads && h <= static_cast<int>(x.names.size()); ++h)
@@ -220,7 +220,7 @@ void StoreFuelSubProcessRates(CaseModel& m, int head, int type, const std::vecto
                 // case read gives it.
                 if (s <= 3) {
                     float& assay = s == 1 ? fe.FeedAssay[type] : s == 2 ? fe.TailAssay[type] : fe.EnrichAssay[type];
-                    assay = v / 100;
+                    assay = fractionOfPercent(v);
                 } else if (s == 4) {
                     fe.SWUperKg[type] = v;
                 } else {
@@ -294,7 +294,7 @@ std::optional<std::string> fuelSubHeadValueRefusal(const CaseModel& m, int type,
     if (type < 1 || type > kMaxFuelTypes) return std::nullopt;
     const FuelCostFEData& fe = m.fuelFE;
     float feed = fe.FeedAssay[type], tail = fe.TailAssay[type], product = fe.EnrichAssay[type];
-    const float typed = static_cast<float>(leadingNumber(text)) / 100.0f;
+    const float typed = fractionOfPercent(static_cast<float>(leadingNumber(text)));
     (row == 1 ? feed : row == 2 ? tail : product) = typed;
     // Until all three are given nothing can be judged.
     if (feed == 0.0f || tail == 0.0f || product == 0.0f) return std::nullopt;

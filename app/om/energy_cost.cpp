@@ -155,8 +155,11 @@ bool CalcEnergyCostH2T(CaseModel& m, MessageSink& p) {
     }
     const std::optional<VehicleFleetUse> fleet = vehicleFleetUse(m);
     if (!fleet) return refuseNotFinite(p, Facility::H2T);
-    auto c = finiteCharges<2>({roundHalfEven(static_cast<double>(om.VehicleFuelPrice) * fleet->litres, 0),
-                               roundHalfEven(static_cast<double>(om.DriverWage) * fleet->drivers, 0)});
+    // Whole money units of the decimals: 5 litres at 0.7 are 3.5, which goes
+    // to the even 4 (the 4-byte 0.7 made 3.4999999 and 3).
+    const Decimal fuel = Decimal::of(om.VehicleFuelPrice) * fleet->litres;
+    const Decimal wages = Decimal::of(om.DriverWage) * Decimal(static_cast<double>(fleet->drivers));
+    auto c = finiteCharges<2>({roundHalfEven(fuel.value(), 0), roundHalfEven(wages.value(), 0)});
     if (!c) return refuseNotFinite(p, Facility::H2T);
     auto sum = asFiniteFloat(static_cast<double>((*c)[1]) + (*c)[0]);
     if (!sum) return refuseNotFinite(p, Facility::H2T);
@@ -185,18 +188,17 @@ std::optional<float> TransportChargesCost(const CaseModel& m) {
 std::optional<VehicleFleetUse> vehicleFleetUse(const CaseModel& m) {
     const TechDetH2T& t = m.techH2T;
     if (!vehicleValuesGiven(t)) return std::nullopt;
-    VehicleFleetUse u;
-    // Trips are held as a 4-byte real, not rounded to whole trips.
-    u.trips = static_cast<float>(static_cast<double>(m.techZ2IZ.RatedAnnualProd) / t.VehicleCapacity);
-    u.km = 0.001 * t.Distance * 2.0 * u.trips;  // there and back
-    const double hoursPerTrip = 2.0 * t.Distance * 0.001 / t.VehicleSpeed;
-    u.hours = hoursPerTrip * u.trips + static_cast<double>(t.LoadTime) * u.trips;
-    const std::optional<std::int32_t> vehicles = vehiclesForHours(u.hours);
+    const FleetYear year = fleetYearOf(m.techZ2IZ, t);
+    const std::optional<std::int32_t> vehicles = vehiclesForHours(year.hours);
     if (!vehicles) return std::nullopt;
+    VehicleFleetUse u;
+    u.trips = year.trips;
+    u.km = year.km;
+    u.hours = year.hours;
     u.vehicles = *vehicles;
-    u.litres = u.km / t.VehicleMileage;
-    u.drivers = 3.0 * u.vehicles;
-    if (!std::isfinite(u.km) || !std::isfinite(u.litres)) return std::nullopt;
+    u.litres = year.km / Decimal::of(t.VehicleMileage);
+    u.drivers = 3 * static_cast<std::int64_t>(u.vehicles);
+    if (!std::isfinite(u.km.value()) || !std::isfinite(u.litres.value())) return std::nullopt;
     return u;
 }
 

@@ -44,17 +44,18 @@ bool CalcEnergyCostH2S(CaseModel& m, MessageSink& p);
 bool CalcEnergyCostH2T(CaseModel& m, MessageSink& p);
 
 // What a vehicle fleet does in a year, from the hydrogen output, the
-// distance and the vehicle values: trips (not rounded to whole trips), km
-// driven there and back, hours driving and loading, whole vehicles covering
-// those hours, litres of fuel and drivers (three a vehicle). Nothing when the
+// distance and the vehicle values as the decimals they stand for (the
+// capital cost's fleet year): trips (not rounded to whole trips), km driven
+// there and back, hours driving and loading, whole vehicles covering those
+// hours, litres of fuel and drivers (three a vehicle). Nothing when the
 // capacity, speed or mileage is zero or the figures are not finite.
 struct VehicleFleetUse {
-    float trips = 0;
-    double km = 0;
-    double hours = 0;
+    Decimal trips;
+    Decimal km;
+    Decimal hours;
     std::int32_t vehicles = 0;
-    double litres = 0;
-    double drivers = 0;
+    Decimal litres;
+    std::int64_t drivers = 0;
 };
 std::optional<VehicleFleetUse> vehicleFleetUse(const CaseModel& m);
 

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cmath>
 
+#include "base/decimal_figures.h"
 #include "base/numtext.h"
 #include "base/year_span.h"
 #include "model/warnings.h"
@@ -169,24 +170,32 @@ bool CopyHeadsToAllYears(YearHeadTables t, int sourceYear, int years, const Text
         std::array<float, 5> util{};
     };
     std::vector<Head> src(static_cast<std::size_t>(k));
-    float total = 0;
-    std::array<float, 5> utilTotal{};
+    // The year's totals add up the decimals the heads stand for, held once:
+    // the total a year's own grid gives, not a 4-byte running sum.
+    Decimal total;
+    std::array<Decimal, 5> utilTotal{};
     for (int j = 1; j <= k; ++j) {
         Head& h = src[static_cast<std::size_t>(j - 1)];
         h.desc = heads.at(j, 0);
         const auto c = asFiniteFloat(leadingNumber(heads.at(j, kCostCol)));
         if (!c) return refuseCopy(p, "the cost of head" + signedText(j) + " is too large.");
         h.cost = *c;
-        total += h.cost;
+        total += Decimal::of(h.cost);
         for (int u = 1; util && u <= 4; ++u) {
             const auto v = asFiniteFloat(leadingNumber(heads.at(j, utilCol(u))));
             if (!v) return refuseCopy(p, "a utility's cost of head" + signedText(j) + " is too large.");
             h.util[static_cast<std::size_t>(u)] = *v;
-            utilTotal[static_cast<std::size_t>(u)] += *v;
+            utilTotal[static_cast<std::size_t>(u)] += Decimal::of(*v);
         }
     }
-    bool finite = std::isfinite(total);
-    for (float v : utilTotal) finite = finite && std::isfinite(v);
+    const std::optional<float> yearTotal = total.heldFigure();
+    std::array<float, 5> utilYearTotal{};
+    bool finite = yearTotal.has_value();
+    for (std::size_t u = 0; u < utilTotal.size(); ++u) {
+        const std::optional<float> held = utilTotal[u].heldFigure();
+        finite = finite && held.has_value();
+        utilYearTotal[u] = held.value_or(0.0f);
+    }
     if (!finite) return refuseCopy(p, "the total of a year would be too large.");
 
     for (int y = 1; y <= years; ++y) {
@@ -197,8 +206,8 @@ bool CopyHeadsToAllYears(YearHeadTables t, int sourceYear, int years, const Text
             (*t.cost)(y, j) = h.cost;
             for (int u = 1; util && u <= 4; ++u) (*t.utilCost)[u](y, j) = h.util[static_cast<std::size_t>(u)];
         }
-        (*t.yearCost)[y] = total;
-        for (int u = 1; util && u <= 4; ++u) (*t.utilYearCost)[u][y] = utilTotal[static_cast<std::size_t>(u)];
+        (*t.yearCost)[y] = *yearTotal;
+        for (int u = 1; util && u <= 4; ++u) (*t.utilYearCost)[u][y] = utilYearTotal[static_cast<std::size_t>(u)];
     }
     return true;
 }

@@ -33,7 +33,8 @@ EnergyBalanceWrites CheckEnergyBalance(const EnergyBalanceForm& f, MessageSink& 
     out.npp.push_back(shownFloat(3, maxElec));
     // Shown in per cent at 2 decimals; the exact value behind it divides back
     // into the very same fraction.
-    out.npp.push_back(ShownValue{2, static_cast<double>(efficiency) * 100, ThermalEfficiencyText(efficiency)});
+    out.npp.push_back(ShownValue{2, static_cast<double>(efficiency) * 100,
+                                 ThermalEfficiencyText(rated, heatForH2, maxElec, efficiency)});
 
     const Decimal nppShare = Decimal(f.nppUnits) * nppFraction(f.npp, 5) * nppFraction(f.npp, 4);
     const Decimal processElec = figureAt(f.z2iz, 6);

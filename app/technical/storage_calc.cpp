@@ -2,6 +2,7 @@
 
 #include <cmath>
 
+#include "base/decimal_figures.h"
 #include "base/numtext.h"
 #include "technical/storable.h"
 
@@ -25,36 +26,44 @@ int compressionStages(double pressurePa) {
 }
 
 double round2(double x) { return roundHalfEven(x, 2); }
+// Rounded as the decimal it stands for: 15 digits hold the halves of the
+// decimals it was worked out from.
+double round2(const Decimal& x) { return roundHalfEven(x.value(), 2); }
 
 }  // namespace
 
 StorageResults ComputeStorage(const StorageInputs& in) {
     StorageResults r;
-    const double hourly = in.hydrogenFlow / kHoursPerYear;   // kg per hour
-    const double perSecond = hourly / kSecondsPerHour;       // kg per second
-    const double t = in.storagePeriod;
+    // The rates and amounts that the results are products of are taken as
+    // the decimals their 4-byte fields hold, so a capacity of exactly half a
+    // hundredth by the user's arithmetic rounds as a half.
+    const Decimal hourly = Decimal::held(in.hydrogenFlow) / Decimal(kHoursPerYear);  // kg per hour
+    const Decimal perSecond = hourly / Decimal(kSecondsPerHour);                      // kg per second
+    const Decimal t = Decimal::held(in.storagePeriod);
     switch (in.method) {
         case kCompressedGas: {
             r.stages = compressionStages(in.compPressure);
             r.compPressure = in.compPressure / kSuctionPressure <= 1 ? kSuctionPressure : in.compPressure;
             const double n = r.stages;
-            const double watts = kGasTemp * kGasConstant * (kGamma / (kGamma - 1)) * n * perSecond *
+            const double watts = kGasTemp * kGasConstant * (kGamma / (kGamma - 1)) * n * perSecond.value() *
                                  (std::pow(r.compPressure / kSuctionPressure, (kGamma - 1) / (kGamma * n)) - 1);
             r.compPower = round2(watts / 1000);
             r.storageCapacity = round2(t * hourly);
             r.coolWaterFlow = round2(r.compPower * kCoolingPerKWe);
             break;
         }
-        case kLiquefaction:
-            r.liqFactor = 1 + (1 - std::exp(-in.boilOffPerHour * t));
-            r.storageCapacity = round2(r.liqFactor * t * hourly);
-            r.liqPower = round2(r.liqFactor * hourly * in.liqEnergy);
-            r.coolWaterFlow = round2(r.liqFactor * hourly * in.coolWaterPerKg);
+        case kLiquefaction: {
+            r.liqFactor = 1 + (1 - std::exp(-in.boilOffPerHour * t.value()));
+            const Decimal liquefied = Decimal(r.liqFactor) * hourly;
+            r.storageCapacity = round2(liquefied * t);
+            r.liqPower = round2(liquefied * Decimal::held(in.liqEnergy));
+            r.coolWaterFlow = round2(liquefied * Decimal::held(in.coolWaterPerKg));
             break;
+        }
         case kMetalHydrides:
             r.storageCapacity = round2(t * hourly);
-            r.coolWaterFlow = round2(hourly * in.coolWaterPerKg);
-            r.hydrideHeatPower = round2(perSecond * in.hydrideHeat);
+            r.coolWaterFlow = round2(hourly * Decimal::held(in.coolWaterPerKg));
+            r.hydrideHeatPower = round2(perSecond * Decimal::held(in.hydrideHeat));
             break;
         default:
             return r;

@@ -1,5 +1,6 @@
 #include "technical/thermal_split.h"
 
+#include "base/decimal_figures.h"
 #include "base/numtext.h"
 #include "technical/storable.h"
 
@@ -32,7 +33,14 @@ void SplitReactorThermalPower(float ratedPower, float& heatForH2, float& elecRat
 
 double ThermalEfficiencyOf(double heatLeft, float elecRating) { return figureValue(elecRating) / heatLeft; }
 
-std::string ThermalEfficiencyText(float efficiency) { return ordinaryText(roundPercent(efficiency, 2)); }
+std::string ThermalEfficiencyText(float ratedPower, float heatForH2, float elecRating, float efficiency) {
+    const Decimal left = Decimal::of(ratedPower) - Decimal::of(heatForH2);
+    if (left.value() > 0 && static_cast<float>(ThermalEfficiencyOf(left.value(), elecRating)) == efficiency) {
+        // Rounded from 15 digits, so the halves of the decimals stay halves.
+        return ordinaryText(roundHalfEven((Decimal(100) * Decimal::of(elecRating) / left).value(), 2));
+    }
+    return ordinaryText(roundPercent(efficiency, 2));
+}
 
 bool HoldHeatForH2ToRating(TechDetNPP& t, MessageSink& p) {
     if (t.ThermalPower >= t.HeatForH2) return false;

@@ -22,10 +22,14 @@ void SplitReactorThermalPower(float ratedPower, float& heatForH2, float& elecRat
 // decimal the rating stands for: 333.45 over 1000 is 0.33345.
 double ThermalEfficiencyOf(double heatLeft, float elecRating);
 
-// The efficiency as it is shown, in per cent: 2 decimals, half to even, of
-// the decimal the held efficiency stands for (0.33345 shows "33.34"). The
-// efficiency held stays exact behind that text.
-std::string ThermalEfficiencyText(float efficiency);
+// The efficiency as it is shown, in per cent: the exact quotient of the
+// decimals of the electricity rating and of the heat left for it, at 2
+// decimals, half to even (584.7 MWe of 1723 MWth shows "33.93", 333.45 of
+// 1000 "33.34"), where the efficiency held is that rating's; otherwise (no
+// heat left, or an efficiency the rating did not give) 2 decimals of the
+// decimal the held efficiency stands for. The efficiency held stays exact
+// behind that text.
+std::string ThermalEfficiencyText(float ratedPower, float heatForH2, float elecRating, float efficiency);
 
 // The NPP's figures as the main page's grid gives them, in the order it takes
 // them. First, with the thermal rating and heat for hydrogen taken: a heat

@@ -102,7 +102,9 @@ TEST(TechDetSection, ATypedRatingIsTheRatingReadBack) {
                          back->techNPP.MaxElecGen};
     };
     struct C { float P, H, E; } cases[] = {{3000, 150, 500}, {3000, 150, 1000}, {3000, 150, 500.1f},
-                                           {1000, 0, 333.45f}, {3411.1f, 0, 1234.567f}, {3000, 150, 940.5f}};
+                                           {1000, 0, 333.45f}, {3411.1f, 0, 1234.567f}, {3000, 150, 940.5f},
+                                           // whose 4-byte efficiencies give 881.5048 and 855.4924
+                                           {3000, 0, 881.5049f}, {3411.1f, 0, 855.4923f}};
     for (const C& c : cases) {
         const auto [same, read] = roundTrip(c.P, c.H, c.E);
         EXPECT_TRUE(same) << c.P << " " << c.H << " " << c.E << " read back as " << read;
@@ -111,6 +113,41 @@ TEST(TechDetSection, ATypedRatingIsTheRatingReadBack) {
     for (int tenths = 1; tenths <= 30000; ++tenths)
         if (!roundTrip(3000, 150, static_cast<float>(tenths / 10.0)).first) ++missed;
     EXPECT_EQ(missed, 0);
+}
+
+// The efficiency is written as its 4-byte text where that gives the rating
+// back, as every file before did; 881.5049 MWe over 3000 MWth, whose 4-byte
+// efficiency another rating shares, has its quotient written to all 17
+// digits, which a reader of 4 bytes reads as the same efficiency.
+TEST(TechDetSection, AnEfficiencySharedByTwoRatingsIsWrittenToAllItsDigits) {
+    auto m = std::make_unique<CaseModel>();
+    fillNPP(*m);
+    TechDetNPP& t = m->techNPP;
+    t.HeatForH2 = 0;
+    struct C { float E; const char* text; } cases[] = {{990, " 0.33 "}, {881.5049f, " 0.2938349666666667 "}};
+    for (const C& c : cases) {
+        t.MaxElecGen = c.E;
+        test::ScriptedPrompter quiet;
+        SplitReactorThermalPower(t.ThermalPower, t.HeatForH2, t.MaxElecGen, t.ThermalEff, quiet);
+        const std::string bytes = written(*m, Facility::NPP);
+        EXPECT_NE(bytes.find(c.text), std::string::npos) << ::testing::PrintToString(bytes);
+        SectionReader r(bytes);
+        auto back = std::make_unique<CaseModel>();
+        ASSERT_TRUE(ReadTechDetSection(r, *back, Facility::NPP));
+        EXPECT_EQ(back->techNPP.ThermalEff, t.ThermalEff);
+        EXPECT_EQ(back->techNPP.MaxElecGen, c.E);
+    }
+    // A long efficiency no rating of up to 9 digits gives, as a hand may
+    // type it into a file, is read as its 4-byte efficiency: 1000 MWe.
+    const std::string bytes = written(*m, Facility::NPP);
+    const std::size_t at = bytes.find(" 0.2938349666666667 ");
+    ASSERT_NE(at, std::string::npos);
+    std::string typed = bytes;
+    typed.replace(at, 20, " 0.33333333333 ");
+    SectionReader r(typed);
+    auto back = std::make_unique<CaseModel>();
+    ASSERT_TRUE(ReadTechDetSection(r, *back, Facility::NPP));
+    EXPECT_EQ(back->techNPP.MaxElecGen, 1000.0f);
 }
 
 // Rated 1,000,000 kg a year at 90 % capacity and 100 % availability: 900,000.

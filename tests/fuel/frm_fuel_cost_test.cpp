@@ -606,7 +606,7 @@ TEST_F(FuelScreenTest, FiguresBeyondTheirSevenDigitTextsStayWhenStoredWithNothin
         EXPECT_EQ(fe.FreshComp[1][kNatOrLEU], 0.123456789f) << when;
         // The per cent as typed, its fraction as a case read gives it.
         EXPECT_EQ(fe.FuelMHLoss(1, 2), 1.2345678f) << when;
-        EXPECT_EQ(fe.LossConv[1], 1.2345678f / 100) << when;
+        EXPECT_EQ(fe.LossConv[1], 0.012345678f) << when;
         EXPECT_EQ(model().fuelBE.WasteDisposalCharge, 12345678.0f) << when;
     };
     expectTyped("typed and stored");

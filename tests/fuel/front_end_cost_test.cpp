@@ -126,6 +126,27 @@ TEST(CalcFrontEndCostPerKg, EnrichmentFabricationAndConversion) {
     EXPECT_EQ(f2.CostPurchKg[1], 0.0f);
 }
 
+// Worked out from the decimals the figures stand for, then rounded: a
+// conversion rate of 1.015 with no losses and F = 1 costs 1.02 a kg (the
+// half goes to the even 2), where the 4-byte 1.015 (1.01499999) made 1.01;
+// assays of 3 %, 0.9 % and 0.2 % give a feed factor of exactly 2.8 / 0.7 =
+// 4; and a loss typed as 0.3 % is the fraction 0.003.
+TEST(CalcFrontEndCostPerKg, WorkedOutFromTheDecimalsOfTheFigures) {
+    auto m = std::make_unique<CaseModel>();
+    FuelCostFEData& fe = m->fuelFE;
+    fe.FeedFactor[1] = 1;
+    fe.FreshComp[1][kNatOrLEU] = 1;
+    fe.ConvRate[1][kNatOrLEU] = 1.015f;
+    ScriptedPrompter p;
+    ASSERT_TRUE(CalcFrontEndCostPerKg(*m, 1, p));
+    EXPECT_EQ(fe.CostConvKg[1], 1.02f);
+
+    EXPECT_EQ(feedFactorOf(0.03f, 0.009f, 0.002f), 4.0f);
+    EXPECT_EQ(fractionOfPercent(0.3f), 0.003f);
+    EXPECT_EQ(fractionOfPercent(1.57f), 0.0157f);
+    EXPECT_EQ(fractionOfPercent(4), 0.04f);
+}
+
 // A loss of 100 % or more leaves no finished fuel: refused, nothing stored.
 TEST(CalcFrontEndCostPerKg, LossOfAHundredPerCentIsRefused) {
     struct C { float fab, conv, enr; } cases[] = {{1, 0, 0}, {0, 1, 0}, {0, 0, 1}, {0, 1.5f, 0}};

@@ -231,8 +231,10 @@ TEST_F(FuelCaptureTest, APerCentHeldAs100IsRefusedAs100Is) {
 // read in full): divided by 100 in 8 bytes it is the fraction again, where
 // the 4-byte division of its 4-byte per cent gives the next 4-byte value up.
 // A loss or an assay keeps its per cent as given and takes the fraction a
-// case read gives it (the 4-byte per cent over 100), so a figure stored
-// again stays: 1.57 % over 100 and back in 4 bytes is not the 4-byte 1.57.
+// case read gives it (the decimal of the 4-byte per cent over 100, so 1.57
+// % is 0.0157, not the next 4-byte value down that the 4-byte division
+// gives), so a figure stored again stays: 1.57 % over 100 and back in 4
+// bytes is not the 4-byte 1.57.
 TEST_F(FuelCaptureTest, PerCentFiguresGoBackIntoTheFiguresTheyWereShownFrom) {
     for (const float fraction : {0.1234568f, 0.0636f, 0.3f}) {
         SCOPED_TRACE(fraction);
@@ -251,15 +253,16 @@ TEST_F(FuelCaptureTest, PerCentFiguresGoBackIntoTheFiguresTheyWereShownFrom) {
     StoreFuelProcessCosts(*m, 1, x, p);
     const FuelCostFEData& fe = m->fuelFE;
     EXPECT_EQ(fe.FuelMHLoss(1, 2), 1.57f);
-    EXPECT_EQ(fe.LossConv[1], 1.57f / 100);
+    EXPECT_EQ(fe.LossConv[1], 0.0157f);
+    EXPECT_NE(1.57f / 100, 0.0157f) << "what a 4-byte division gives";
     EXPECT_EQ(fe.FuelMHLoss(1, 3), 0.711f);
-    EXPECT_EQ(fe.LossEnr[1], 0.711f / 100);
+    EXPECT_EQ(fe.LossEnr[1], 0.00711f);
     EXPECT_NE(1.57f / 100 * 100, 1.57f) << "what the fraction times 100 gives";
 
     m->fuelFE.FuelProcessSelected(1, 2) = 1;
     StoreFuelSubProcessRates(*m, 3, 1, {"0.711", "0.25", "4", "6.8", "120"}, p);
     EXPECT_EQ(fe.FuelSHValue[1](3, 1), 0.711f);
-    EXPECT_EQ(fe.FeedAssay[1], 0.711f / 100);
+    EXPECT_EQ(fe.FeedAssay[1], 0.00711f);
     EXPECT_EQ(fe.FuelSHValue[1](3, 3), 4.0f);
     EXPECT_EQ(fe.EnrichAssay[1], 4.0f / 100);
 }

@@ -231,12 +231,12 @@ TEST(EnergyCostH2T, VehicleFleetOfTheDefaults) {
     setVehicles(*m, 1810000, 200000);
     const auto fleet = vehicleFleetUse(*m);
     ASSERT_TRUE(fleet);
-    EXPECT_EQ(fleet->trips, 10000.0f);
-    EXPECT_DOUBLE_EQ(fleet->km, 4000000.0);
-    EXPECT_DOUBLE_EQ(fleet->hours, 120000.0);
+    EXPECT_DOUBLE_EQ(fleet->trips.value(), 10000.0);
+    EXPECT_DOUBLE_EQ(fleet->km.value(), 4000000.0);
+    EXPECT_DOUBLE_EQ(fleet->hours.value(), 120000.0);
     EXPECT_EQ(fleet->vehicles, 14);
-    EXPECT_DOUBLE_EQ(fleet->drivers, 42.0);
-    EXPECT_DOUBLE_EQ(fleet->litres, 1000000.0);
+    EXPECT_EQ(fleet->drivers, 42);
+    EXPECT_DOUBLE_EQ(fleet->litres.value(), 1000000.0);
     m->techH2T.VehicleMileage = 0;
     EXPECT_FALSE(vehicleFleetUse(*m));
 }
@@ -256,6 +256,9 @@ TEST(EnergyCostH2T, VehicleFleet) {
         // One trip of 10 km each way: 20 km, 5 litres at 0.5 = 2.5 -> 2;
         // 2.5 h -> 1 vehicle, 3 drivers at 0.5 = 1.5 -> 2 (halves to the even number).
         {"whole money units, halves to even", 181, 10000, 0.5f, 0.5f, 2, 2},
+        // 5 litres at 0.7 are 3.5 -> 4, the half of the decimals (their 4-byte
+        // neighbours make 3.4999999 -> 3).
+        {"the half of the decimals", 181, 10000, 0.7f, 0.5f, 4, 2},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.name);

@@ -99,6 +99,12 @@ TEST_F(YearHeadsTest, CopyingAYearWithThreeHeadsGivesEveryYearTheSameHeadsAndTot
     }
     EXPECT_EQ(om.NOMHeads[21], 0);
     EXPECT_TRUE(p.messages.empty());
+
+    // The total adds up the decimals and is held once: 16777216 + 1 + 1 is
+    // 16777218, which a 4-byte running sum leaves at 16777216.
+    ASSERT_TRUE(CopyHeadsToAllYears(omHeadTables(om, false), 1, 2,
+                                    grid({{"", ""}, {"Staff", "16777216"}, {"Spares", "1"}, {"Tools", "1"}}), p));
+    EXPECT_EQ(om.OMYearCost[2], 16777218.0f);
 }
 
 // An empty description of head 3 of operating year 2, operation from 2030.

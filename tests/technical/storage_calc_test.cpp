@@ -92,6 +92,29 @@ protected:
     std::unique_ptr<CaseModel> m;
 };
 
+// The results are rounded as the decimals of the figures: 438 kg a year is
+// 0.05 kg an hour, and 0.7 h of it 0.035 kg, whose half goes to the even
+// 0.04; so does 0.05 kg an hour at 0.7 L a kg of cooling water. The 4-byte
+// 0.7 (0.69999999) made 0.0349999994 and 0.03. Typed on the screen or held
+// in the case, the figures give the same.
+TEST_F(StorageModel, ResultsRoundAsTheDecimalsOfTheFigures) {
+    m->techZ2IZ.RatedAnnualProd = 438;
+    m->techH2S.StoragePeriod = 0.7f;
+    m->techH2S.CoolWaterPerKg = 0.7f;
+    ASSERT_TRUE(CalcStorageParams(*m, kMetalHydrides));
+    EXPECT_EQ(m->techH2S.StorageCapacity, 0.04f);
+    EXPECT_EQ(m->techH2S.CoolWaterFlow, 0.04f);
+
+    StorageInputs typed;
+    typed.method = kMetalHydrides;
+    typed.hydrogenFlow = 438;
+    typed.storagePeriod = 0.7;
+    typed.coolWaterPerKg = 0.7;
+    const StorageResults r = ComputeStorage(typed);
+    EXPECT_DOUBLE_EQ(r.storageCapacity, 0.04);
+    EXPECT_DOUBLE_EQ(r.coolWaterFlow, 0.04);
+}
+
 TEST_F(StorageModel, CompressedGasKeepsTheRaisedPressure) {
     for (const auto& c : kGasCases) {
         m->techH2S.CompPressure = static_cast<float>(c.mpa * 1e6);

@@ -48,16 +48,32 @@ TEST(ThermalPowerSplit, WorkedCases) {
 }
 
 // The efficiency shows 2 decimals of its per cent, half to even on the
-// decimal the held efficiency stands for: 333.45 / 1000 is 33.345 %, shown
-// 33.34; 333.55 shows 33.36 and 666.65 shows 66.66, where the 4-byte
-// neighbours of the ratings (333.450012, 333.549988, 666.650024) would give
-// 33.35, 33.35 and 66.67.
-TEST(ThermalPowerSplit, TheEfficiencyShowsTheHalfEvenRoundingOfItsDecimal) {
-    struct C { float eff; const char* shown; } cases[] = {
-        {0.33345f, "33.34"}, {0.33355f, "33.36"}, {0.66665f, "66.66"}, {1.0f / 3, "33.33"},
-        {0.33f, "33"}, {static_cast<float>(500.0 / 2850), "17.54"}, {1.25f, "125"}, {-0.1f, "-10"},
+// exact quotient of the decimals of the rating and the heat left: 333.45 /
+// 1000 is 33.345 %, shown 33.34; 333.55 shows 33.36 and 666.65 shows 66.66,
+// where the 4-byte neighbours of the ratings (333.450012, 333.549988,
+// 666.650024) would give 33.35, 33.35 and 66.67. 584.7 of 1723 is
+// 33.93499971 % (1723 x 0.33935 = 584.70005), shown 33.93, where its 4-byte
+// efficiency 0.33935 would show 33.94; 1652.95 of 3285.856 is just above
+// 50.305 % (3285.856 x 0.50305 = 1652.94986), shown 50.31, not the 50.3 of
+// its 4-byte efficiency.
+TEST(ThermalPowerSplit, TheEfficiencyShowsTheHalfEvenRoundingOfTheDecimalQuotient) {
+    struct C { float P, H, E; const char* shown; } cases[] = {
+        {1000, 0, 333.45f, "33.34"},   {1000, 0, 333.55f, "33.36"},  {1000, 0, 666.65f, "66.66"},
+        {3000, 0, 1000, "33.33"},      {1000, 0, 330, "33"},         {3000, 150, 500, "17.54"},
+        {1000, 200, 1000, "125"},      {1000, 0, -100, "-10"},       {1723, 0, 584.7f, "33.93"},
+        {3285.856f, 0, 1652.95f, "50.31"}, {2000, 277, 584.7f, "33.93"},
     };
-    for (const C& c : cases) EXPECT_EQ(ThermalEfficiencyText(c.eff), c.shown) << c.eff;
+    for (const C& c : cases) {
+        test::ScriptedPrompter quiet;
+        float h = c.H, e = c.E, eff = 0;
+        SplitReactorThermalPower(c.P, h, e, eff, quiet);
+        EXPECT_EQ(ThermalEfficiencyText(c.P, h, e, eff), c.shown) << c.P << " " << c.H << " " << c.E;
+    }
+    // With no heat left, or an efficiency the rating did not give, the text
+    // is that of the efficiency held.
+    EXPECT_EQ(ThermalEfficiencyText(1000, 1000, 0, 0), "0");
+    EXPECT_EQ(ThermalEfficiencyText(1000, 0, 333.45f, 0.5f), "50");
+    EXPECT_EQ(ThermalEfficiencyText(1000, 0, 333.45f, 0.33345f), "33.34");
 }
 
 TEST(ThermalPowerSplit, EfficiencyBeyondAFourByteRealIsRefused) {

@@ -144,7 +144,8 @@ void FrmTechDetOVIX::FillNPPTechGrid() {
                                                 "Thermal Power for H2 gen. (MWth/unit)"};
     for (int r = 1; r <= 6; ++r) g->setCellText(r, 0, kCaptions[r]);
     writeFloat(g, kThermal, t.ThermalPower);
-    g->setCellValue(kEfficiency, kValueCol, static_cast<double>(t.ThermalEff) * 100, ThermalEfficiencyText(t.ThermalEff));
+    g->setCellValue(kEfficiency, kValueCol, static_cast<double>(t.ThermalEff) * 100,
+                    ThermalEfficiencyText(t.ThermalPower, t.HeatForH2, t.MaxElecGen, t.ThermalEff));
     paintValue(g, kEfficiency, true);
     writePercent(g, kCapFactor, t.CapacityFactor);
     writePercent(g, kAvailFactor, t.AvailFactor);
@@ -174,11 +175,12 @@ void FrmTechDetOVIX::FillNPPRevenueGrid() {
     g->setCellText(2, 0, "De-salinated water (Cu. M/day)");
     g->setCellText(3, 0, "District heating (MWth)");
     g->setCellText(4, 0, "Industrial heating (MWth)");
-    // The electricity one unit makes less what one Z2IZ unit takes, judged
-    // on the figures as the user sees them: an electricity to grid equal to
-    // it by the user's arithmetic is shown as it is.
-    const Decimal left = (Decimal::of(t.ThermalPower) - Decimal::of(t.HeatForH2)) * Decimal::of(t.ThermalEff) -
-                         Decimal::of(m_.techZ2IZ.ProcessElec);
+    // The electricity one unit makes, its rating as typed, less what one
+    // Z2IZ unit takes, judged on the figures as the user sees them: an
+    // electricity to grid equal to it by the user's arithmetic is shown as it
+    // is, so a look and a store change nothing. The 4-byte efficiency times
+    // the heat left would fall a step short of the rating one time in four.
+    const Decimal left = Decimal::of(t.MaxElecGen) - Decimal::of(m_.techZ2IZ.ProcessElec);
     const bool capped = exceeds(Decimal::of(t.ElecToGrid), left) && fitsFourBytes(left.value());
     writeFloat(g, 1, capped ? static_cast<float>(left.value()) : t.ElecToGrid);
     writeFloat(g, 2, t.DesalWater);

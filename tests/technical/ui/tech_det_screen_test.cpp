@@ -16,6 +16,7 @@
 #include "files/case_file.h"
 #include "shell/case_commands.h"
 #include "tech_det_fixture.h"
+#include "technical/thermal_split.h"
 
 namespace ovix::test {
 namespace {
@@ -344,6 +345,60 @@ TEST_F(TechDetScreenTest, AnElectricityToGridEqualToWhatIsLeftStays) {
     EXPECT_EQ(tcell("FGTDRN", 1), "50");
 }
 
+// Typed 450 MWe on the sample, the electricity to grid is cut to the 450 -
+// 250 MWe one unit leaves: 200. Opened again and stored with nothing typed,
+// the case still holds exactly 200, where the 4-byte efficiency times the
+// heat left made 199.99998 of it.
+TEST_F(TechDetScreenTest, ALookAndAStoreLeaveTheElectricityToGridAsItWas) {
+    readCase("Sample_FourFacilities.cas");
+    ASSERT_EQ(model().techZ2IZ.ProcessElec, 250.0f);
+    menu("mnuTDNPP");
+    typeIntoT("FGTDNPP", 3, QStringLiteral("450"));
+    EXPECT_EQ(tcell("FGTDRN", 1), "200");
+    press("CmdStore_TDNPP");
+    EXPECT_EQ(model().techNPP.ElecToGrid, 200.0f);
+    for (int look = 0; look < 2; ++look) {
+        reopen("mnuTDNPP");
+        EXPECT_EQ(tcell("FGTDRN", 1), "200");
+        press("CmdStore_TDNPP");
+        EXPECT_EQ(model().techNPP.ElecToGrid, 200.0f);
+    }
+}
+
+// A case read with 1175 MWth, 250 of them for hydrogen, a rating of 339.5
+// MWe and a co-located plant unit taking 280.5 MWe leaves 59 MWe a unit for
+// the grid: an electricity to grid of 59 stays 59 through a store (the
+// 4-byte efficiency made it 58.99997), and 60 is still cut to 59.
+TEST_F(TechDetScreenTest, AnElectricityToGridReadAsWhatIsLeftStaysThroughAStore) {
+    struct C { float toGrid, kept; } cases[] = {{59, 59}, {60, 59}};
+    for (const C& c : cases) {
+        SCOPED_TRACE(c.toGrid);
+        {
+            ScriptedPrompter quiet;
+            CaseModel m;
+            ASSERT_TRUE(ReadCaseFile(program.file("CaseFile/Sample_FourFacilities.cas"), m, quiet).ok);
+            TechDetNPP& n = m.techNPP;
+            n.ThermalPower = 1175;
+            n.HeatForH2 = 250;
+            n.MaxElecGen = 339.5f;
+            SplitReactorThermalPower(n.ThermalPower, n.HeatForH2, n.MaxElecGen, n.ThermalEff, quiet);
+            n.ElecToGrid = c.toGrid;
+            m.techZ2IZ.Location = kCoLocated;
+            m.techZ2IZ.ProcessElec = 280.5f;
+            m.techZ2IZ.AddElec = 0;
+            ASSERT_TRUE(WriteCaseFile(program.file("CaseFile/ToGrid.cas"), m, quiet));
+        }
+        start(ShellSetup{});
+        readCase("ToGrid.cas");
+        ASSERT_EQ(model().techNPP.MaxElecGen, 339.5f);
+        ASSERT_EQ(model().techNPP.ElecToGrid, c.toGrid);
+        menu("mnuTDNPP");
+        EXPECT_EQ(tcell("FGTDRN", 1), "59");
+        press("CmdStore_TDNPP");
+        EXPECT_EQ(model().techNPP.ElecToGrid, c.kept);
+    }
+}
+
 TEST_F(TechDetScreenTest, ElectricityBoxHidesItsRowsAndTheGridRefillsFromTheModel) {
     readCase("Sample_FourFacilities.cas");
     menu("mnuTDNPP");
@@ -525,6 +580,40 @@ TEST_F(TechDetScreenTest, TheEfficiencyShowsTheHalfEvenRoundingOfTheDecimalQuoti
     // Filled again from the case, the text is the same.
     reopen("mnuTDNPP");
     EXPECT_EQ(tcell("FGTDNPP", 2), "66.66");
+
+    // 584.7 of 1723 is 33.934997 %: 33.93, not the 33.94 of its 4-byte
+    // efficiency 0.33935.
+    typeIntoT("FGTDNPP", 1, QStringLiteral("1723"));
+    typeIntoT("FGTDNPP", 3, QStringLiteral("584.7"));
+    EXPECT_EQ(tcell("FGTDNPP", 2), "33.93");
+    press("CmdStore_TDNPP");
+    reopen("mnuTDNPP");
+    EXPECT_EQ(tcell("FGTDNPP", 2), "33.93");
+}
+
+// A rating typed with 4 decimals, 881.5049 MWe over 3000 MWth with no heat
+// for hydrogen, is the rating the stored case reads back, shown as typed
+// (the shortest decimal of its 4-byte efficiency is 881.5048).
+TEST_F(TechDetScreenTest, ARatingTypedWithFourDecimalsReadsBackAsTyped) {
+    readCase("Sample_FourFacilities.cas");
+    menu("mnuTDNPP");
+    typeIntoT("FGTDNPP", 1, QStringLiteral("3000"));
+    typeIntoT("FGTDNPP", 6, QStringLiteral("0"));
+    typeIntoT("FGTDNPP", 3, QStringLiteral("881.5049"));
+    press("CmdStore_TDNPP");
+    ASSERT_EQ(model().techNPP.MaxElecGen, 881.5049f);
+    const float efficiency = model().techNPP.ThermalEff;
+    {
+        ScriptedPrompter quiet;
+        ASSERT_TRUE(WriteCaseFile(program.file("CaseFile/Rating.cas"), model(), quiet));
+    }
+    allStored();
+    start(ShellSetup{});
+    readCase("Rating.cas");
+    EXPECT_EQ(model().techNPP.MaxElecGen, 881.5049f);
+    EXPECT_EQ(model().techNPP.ThermalEff, efficiency);
+    menu("mnuTDNPP");
+    EXPECT_EQ(tcell("FGTDNPP", 3), "881.5049");
 }
 
 // A case whose NPP and plant have 0 units shows 0 and, stored with nothing
