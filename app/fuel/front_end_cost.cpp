@@ -19,8 +19,6 @@ bool validType(int type) { return type >= 1 && type <= kMaxFuelTypes; }
 // Value function of separative work.
 double separationPotential(double x) { return (1.0 - 2.0 * x) * std::log((1.0 - x) / x); }
 
-bool fitsFloat(double v) { return asFiniteFloat(v).has_value(); }
-
 }  // namespace
 
 float fractionOfPercent(float percent) {
