@@ -77,4 +77,8 @@ std::optional<float> Decimal::heldFigure() const {
     return static_cast<float>(value_);
 }
 
+float fractionOfPercent(float percent) {
+    return (Decimal::of(percent) / Decimal(100)).heldFigure().value_or(percent / 100);
+}
+
 }  // namespace ovix

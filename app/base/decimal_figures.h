@@ -60,4 +60,10 @@ private:
     double size_ = 0;
 };
 
+// The fraction a per cent held in 4 bytes stands for: the decimal of the
+// per cent over 100, held in 4 bytes once, so 0.3 % is 0.003, not the
+// 0.0029999998 of the 4-byte 0.3 divided in 4 bytes. Losses, assays and
+// construction shares typed in per cent are taken as these fractions.
+float fractionOfPercent(float percent);
+
 }  // namespace ovix

@@ -35,13 +35,6 @@ std::optional<YearPercents> evenSpreadPercents(const CapCostData& cap, int n) {
     return pct;
 }
 
-// A per cent as the fraction an engine takes: the decimal the per cent
-// shows, divided, and held once.
-float fractionOf(float percent) {
-    const Decimal fraction = Decimal::of(percent) / Decimal(100.0);
-    return fraction.heldFigure().value_or(percent / 100.0f);
-}
-
 }  // namespace
 
 YearPercents ConstructionPercentsInUse(const CapCostData& cap, int n) {
@@ -58,8 +51,8 @@ ConstructionFractions ConstructionFractionsInUse(const CapCostData& cap, int n) 
     const YearPercents whole = ConstructionPercentsInUse(cap, n);
     const YearPercents elec = ElectricityPercentsInUse(cap, n);
     for (int i = 1; i <= n; ++i) {
-        out.whole[i] = fractionOf(whole[i]);
-        out.elec[i] = fractionOf(elec[i]);
+        out.whole[i] = fractionOfPercent(whole[i]);
+        out.elec[i] = fractionOfPercent(elec[i]);
     }
     return out;
 }

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <string>
 
+#include "base/decimal_figures.h"
 #include "fuel/front_end_cost.h"
 #include "model/schedule_rules.h"
 

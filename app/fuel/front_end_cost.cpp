@@ -21,10 +21,6 @@ double separationPotential(double x) { return (1.0 - 2.0 * x) * std::log((1.0 - 
 
 }  // namespace
 
-float fractionOfPercent(float percent) {
-    return (Decimal::of(percent) / Decimal(100)).heldFigure().value_or(percent / 100);
-}
-
 bool validAssays(float product, float feed, float tail) {
     return tail > 0.0f && tail < feed && feed < product && product < 1.0f;
 }

@@ -11,12 +11,6 @@
 
 namespace ovix {
 
-// The fraction a per cent held in 4 bytes stands for: the decimal of the
-// per cent over 100, held in 4 bytes once, so a loss of 0.3 % is 0.003, not
-// the 0.0029999998 of the 4-byte 0.3 divided in 4 bytes. The losses and
-// assays typed in per cent are held as these fractions, typed or read.
-float fractionOfPercent(float percent);
-
 // True when 0 < tail < feed < product < 1, the only assays for which the
 // feed factor and the separative work are real numbers.
 bool validAssays(float product, float feed, float tail);

@@ -5,6 +5,7 @@
 #include <limits>
 
 #include "model/section_marks.h"
+#include "base/decimal_figures.h"
 #include "base/entry_rules.h"
 #include "base/numtext.h"
 #include "base/year_span.h"

@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include "base/decimal_figures.h"
 #include "common/scripted_prompter.h"
 #include "fuel/front_end_cost.h"
 
