@@ -120,12 +120,10 @@ std::string cashFlowNotice(const std::string& name, Facility kind, const CashFlo
     const std::string head = "The capital cost of library entry \"" + name + "\" (" + std::string(tag(kind)) +
                              ") holds a cash flow of " + ordinaryText(c.fileYears) +
                              " construction years; the case has " + years + ".\r\r";
-    std::string shares;
+    std::vector<std::string> perYear;
     const long long last = std::min<long long>(c.scheduleYears, kMaxConstYears);
-    for (long long y = 1; y <= last; ++y) {
-        if (y > 1) shares += y == last ? " and " : ", ";
-        shares += ordinaryText(cap.CostPctByYear[static_cast<int>(y)]);
-    }
+    for (long long y = 1; y <= last; ++y) perYear.push_back(ordinaryText(cap.CostPctByYear[static_cast<int>(y)]));
+    const std::string shares = listedText(perYear);
     const std::string notTaken = shares.empty() ? std::string("is not taken.")
                                                 : "is not taken: the case's " + years +
                                                       " construction years are spread evenly, as the defaults "
