@@ -29,30 +29,33 @@ bool isSymlink(const std::string& path) {
 }
 
 namespace {
-std::vector<std::string> list(const std::string& path, bool folders) {
+// The names in a folder whose entry `keep` takes, sorted.
+template <class Keep>
+std::vector<std::string> list(const std::string& path, Keep keep) {
     std::vector<std::string> out;
     std::error_code ec;
-    for (stdfs::directory_iterator it(stdfs::path(path), ec), end; !ec && it != end; it.increment(ec)) {
-        std::error_code ec2;
-        const bool isDir = it->is_directory(ec2);
-        if (folders ? isDir : (!isDir && it->is_regular_file(ec2)))
-            out.push_back(it->path().filename().string());
-    }
+    for (stdfs::directory_iterator it(stdfs::path(path), ec), end; !ec && it != end; it.increment(ec))
+        if (keep(*it)) out.push_back(it->path().filename().string());
     std::sort(out.begin(), out.end());
     return out;
 }
 }  // namespace
 
-std::vector<std::string> listSubFolders(const std::string& path) { return list(path, true); }
-std::vector<std::string> listFiles(const std::string& path) { return list(path, false); }
+std::vector<std::string> listSubFolders(const std::string& path) {
+    return list(path, [](const stdfs::directory_entry& e) {
+        std::error_code ec;
+        return e.is_directory(ec);
+    });
+}
+std::vector<std::string> listFiles(const std::string& path) {
+    return list(path, [](const stdfs::directory_entry& e) {
+        std::error_code ec;
+        return !e.is_directory(ec) && e.is_regular_file(ec);
+    });
+}
 
 std::vector<std::string> listNames(const std::string& path) {
-    std::vector<std::string> out;
-    std::error_code ec;
-    for (stdfs::directory_iterator it(stdfs::path(path), ec), end; !ec && it != end; it.increment(ec))
-        out.push_back(it->path().filename().string());
-    std::sort(out.begin(), out.end());
-    return out;
+    return list(path, [](const stdfs::directory_entry&) { return true; });
 }
 
 namespace {
