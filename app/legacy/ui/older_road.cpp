@@ -159,10 +159,9 @@ void ExecuteExternalModules(const OlderRoadContext& ctx) {
         return;
     }
 
-    // As for the estimate, only a generation plant that takes its heat from
-    // the NPP needs the NPP's heat, judged on the figures as the user sees
-    // them: an equal balance passes.
-    // A generation plant not ticked takes no heat, as on the estimate.
+    // As for the estimate, only a ticked generation plant that takes its
+    // heat from the NPP needs the NPP's heat, judged on the figures as the
+    // user sees them: an equal balance passes.
     const bool coLocated = m.techZ2IZ.Location == 0;
     if (coLocated && m.selected(Facility::NPP) && m.takesPart(Facility::Z2IZ)) {
         const Decimal heatNeeded = Decimal::of(m.techZ2IZ.HeatDemand) * m.techZ2IZ.Units;
