@@ -310,7 +310,9 @@ LibraryLoadResult LoadLibrary(CaseModel& m, AppState& st, Facility kind, const s
     // could not give are said so: a folder a failed write left empty gives
     // none of them.
     std::vector<std::string> notReadLines;
+    bool facilityDataNotRead = false;
     const auto notRead = [&](CaseSection s, const std::string& file, const std::string& why) {
+        facilityDataNotRead = facilityDataNotRead || s != CaseSection::CostGen;
         LibraryFileNote note{name, file, why};
         notReadLines.push_back(NotReadFileLine(s, note));
         m.notRead.markLibraryFile(kind, s, std::move(note));
@@ -383,8 +385,21 @@ LibraryLoadResult LoadLibrary(CaseModel& m, AppState& st, Facility kind, const s
         std::string text = "The library entry \"" + name + "\" (" + t +
                            ") could not be read whole. These of its data were not read:\r\r";
         for (const std::string& line : notReadLines) text += line + "\r";
-        text += "\rThe " + t + " holds the default values there, and no hydrogen cost is estimated until these "
-                "data are given.\r" + kHowToGiveDataNotRead;
+        // A damaged general-cost file leaves the case's rates as they were,
+        // not the defaults: the message says what the page then shows.
+        const bool financeNotRead = result.costGen == FileReadResult::Failed;
+        const std::string kept = "case keeps the finance rates it had before the load, as the main page's boxes "
+                                 "show them";
+        text += "\r";
+        if (facilityDataNotRead && financeNotRead)
+            text += "The " + t + " holds the default values there, but the " + kept + "; no hydrogen cost is "
+                    "estimated until these data are given.\r";
+        else if (financeNotRead)
+            text += "The " + kept + ", and no hydrogen cost is estimated until these data are given.\r";
+        else
+            text += "The " + t + " holds the default values there, and no hydrogen cost is estimated until these "
+                    "data are given.\r";
+        text += kHowToGiveDataNotRead;
         p.message(text, MsgIcon::Warning, kWarningTitle);
     }
     return result;

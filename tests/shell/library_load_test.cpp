@@ -469,45 +469,29 @@ TEST_F(LibraryLoadTest, AMissingGeneralCostFileLeavesTheRatesAsTheyWere) {
     EXPECT_EQ(said.front(), "Nuclear Power Plant seamless completed");
 }
 
-// An NPP entry's general-cost file gives the case's rates: the boxes show
-// them, and the estimate, which takes the boxes, runs at them, as the same
-// case with the rate typed does. Without the file the typed rate stays.
-TEST_F(LibraryLoadTest, AGeneralCostFileLoadedShowsItsRatesAndTheEstimateTakesThem) {
+// A damaged general-cost file leaves the case's rates as they were, as a
+// missing one does: the load says what the boxes then show, not that the
+// NPP took defaults, and the estimate waits for the rates to be given.
+TEST_F(LibraryLoadTest, ADamagedGeneralCostFileSaysTheRatesStayAsTheBoxesShow) {
     const std::string costGen = program.path() + "/DataBase/PWR1000--_GCNPP.dbf";
-    std::string bytes = readBytes(costGen);
-    const std::size_t at = bytes.find(" 0.02 ");
-    ASSERT_NE(at, std::string::npos);
-    bytes.replace(at, 6, " 0.0375 ");
-    writeBytes(costGen, bytes);
-
+    cutShort(costGen);
     newCase();
+    enterInto("TxtInflR", "3.75");
     tick(Facility::NPP);
+    prompter->clear();
     loadShippedEntry(Facility::NPP);
+    EXPECT_EQ(prompter->texts(),
+              std::vector<std::string>{
+                  "The library entry \"PWR1000\" (NPP) could not be read whole. These of its data were not read:\r\r"
+                  "Currency, discount rate and inflation rate, from \"PWR1000--_GCNPP.dbf\": it is cut short or "
+                  "damaged.\r\r"
+                  "The case keeps the finance rates it had before the load, as the main page's boxes show them, and "
+                  "no hydrogen cost is estimated until these data are given.\r" + std::string(kHowToGive)});
     EXPECT_EQ(page()->txtInflR()->text().toStdString(), "3.75");
-    const std::vector<std::string> fromFile = estimate();
-    ASSERT_FALSE(fromFile.empty());
-    EXPECT_EQ(fromFile.front(), "Nuclear Power Plant seamless completed");
-    EXPECT_FLOAT_EQ(model().gen.InflRate, 0.0375f);
-    const RunResults loaded = model().results;
-
-    // A visit to another screen and back keeps them.
-    menu("mnuTDNPP");
-    menu("mnuMainPage");
-    ASSERT_NE(page(), nullptr);
+    EXPECT_EQ(estimate(), std::vector<std::string>{notReadRefusal(
+                              {"NPP (library entry \"PWR1000\"): Currency, discount rate and inflation rate, from "
+                               "\"PWR1000--_GCNPP.dbf\": it is cut short or damaged."})});
     EXPECT_EQ(page()->txtInflR()->text().toStdString(), "3.75");
-
-    goBack();
-    stdfs::remove(costGen);
-    newCase();
-    typeInto("TxtInflR", "3.75");
-    tick(Facility::NPP);
-    loadShippedEntry(Facility::NPP);
-    EXPECT_EQ(page()->txtInflR()->text().toStdString(), "3.75");
-    const std::vector<std::string> typed = estimate();
-    ASSERT_FALSE(typed.empty());
-    EXPECT_EQ(typed.front(), "Nuclear Power Plant seamless completed");
-    EXPECT_EQ(model().results.ElecCost.Total, loaded.ElecCost.Total);
-    EXPECT_EQ(model().results.ThermCost.Total, loaded.ThermCost.Total);
 }
 
 // A generation plant unticked takes no heat: the page estimates the NPP
