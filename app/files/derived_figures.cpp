@@ -209,6 +209,10 @@ std::optional<DerivedFault> followOn(CaseModel& work) {
     for (Facility f : {Facility::NPP, Facility::Z2IZ})
         if (work.takesPart(f))
             if (auto fault = builtUpCapital(work, f)) return fault;
+    // The annual production is the plant's own figures' alone: it follows
+    // them ticked or not, so a facility-data file written from the page
+    // holds the production worked out from the figures the page shows.
+    if (!CalcAnnualProdZ2IZ(work.techZ2IZ)) return tooLarge(Facility::Z2IZ, "annual hydrogen production");
     auto active = [&work](Facility f) { return f != Facility::NPP && work.takesPart(f); };
     if (active(Facility::Z2IZ) && !CalcEnergyDemandZ2IZ(work)) return tooLarge(Facility::Z2IZ, "energy demand");
     if (active(Facility::H2S))

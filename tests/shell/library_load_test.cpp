@@ -494,6 +494,29 @@ TEST_F(LibraryLoadTest, ADamagedGeneralCostFileSaysTheRatesStayAsTheBoxesShow) {
     EXPECT_EQ(page()->txtInflR()->text().toStdString(), "3.75");
 }
 
+// A facility-data file written from the time schedule holds the annual
+// production worked out from the figures the page shows: 1,000,000 kg typed
+// on the main page at the entry's 90 % and 95 % is 90 x 1000000 x 95 x
+// 0.01 x 0.01 = 855,000 kg, not the production of the entry's own rating.
+TEST_F(LibraryLoadTest, AFacilityDataFileGetsTheProductionThePageShows) {
+    newCaseFromTheLibrary();
+    constexpr int kProductionRow = 1;
+    typeIntoCell(Facility::Z2IZ, kProductionRow, "1000000");
+    find<QPushButton>("CmdAdvIP_TP")->click();
+    settle();
+    ASSERT_EQ(currentForm(), "frmTimeSchOVIX");
+    QRadioButton* plant = mdi()->currentScreen()->findChild<QRadioButton*>("OptPlant_1");
+    ASSERT_NE(plant, nullptr);
+    plant->click();
+    settle();
+    prompter->clear();
+    prompter->queueAnswer(MsgAnswer::Yes);
+    press("CmdUpDB_TSH2GP");
+    const std::string fd = readBytes(libraryFile("Z2IZ", "HTSE", "_FD.dbf"));
+    EXPECT_NE(fd.find(" 855000 "), std::string::npos) << fd;
+    EXPECT_EQ(fd.find("4.275E+07"), std::string::npos) << fd;
+}
+
 // A generation plant unticked takes no heat: the page estimates the NPP
 // alone, as the case stored and read back does (the reader holds nothing of
 // an unticked plant); ticked, its demand is refused as before.
