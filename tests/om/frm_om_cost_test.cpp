@@ -357,6 +357,40 @@ TEST_F(OMScreenTest, ACopiedEightDigitYearTotalIsStoredAsCopied) {
     for (int y = 1; y <= n; ++y) EXPECT_EQ(om.OMYearCost[y], 12345678.0f) << y;
 }
 
+// Money in the year-wise and heads grids is shown to 2 decimals of the
+// figure held: a year of 182053.75 reads 182053.75 (a 7-digit text would
+// show 182053.8), a head of 182052.75 opens its editor on that text, and a
+// year with a third decimal is rounded half to even (1234.125 reads
+// 1234.12). A store with nothing typed keeps every figure behind them.
+TEST_F(OMScreenTest, YearAndHeadMoneyIsShownToTwoDecimalsOfTheFigureHeld) {
+    readSample();
+    OMCostData& data = model()[Facility::H2S].om;
+    data.OMOption = 1;
+    data.NOMHeads[1] = 2;
+    data.OMHeadCost(1, 1) = 1.0f;
+    data.OMHeadCost(1, 2) = 182052.75f;
+    data.OMYearCost[1] = 182053.75f;
+    data.OMYearCost[2] = 1234.125f;
+    open("mnuOMCH2S");
+    press("cmdAnnualOM");
+    CellGrid* years = grid("FGOMYW");
+    EXPECT_EQ(years->cellString(1, 1), "182053.75");
+    EXPECT_EQ(years->cellString(2, 1), "1234.12");
+    clickGrid("FGOMYW", 1, years->cols() - 1);
+    CellGrid* heads = grid("FGOMSH");
+    ASSERT_EQ(heads->rows(), 3);
+    EXPECT_EQ(heads->cellString(2, 1), "182052.75");
+    clickGrid("FGOMSH", 2, 1);
+    EXPECT_EQ(om()->cellEditor().text().toStdString(), "182052.75");
+    om()->cellEditor().cancel();
+    press("CmdHideSub");
+    press("CmdStore_OMCost");
+    const OMCostData& stored = model()[Facility::H2S].om;
+    EXPECT_EQ(stored.OMHeadCost(1, 2), 182052.75f);
+    EXPECT_EQ(stored.OMYearCost[1], 182053.75f);
+    EXPECT_EQ(stored.OMYearCost[2], 1234.125f);
+}
+
 // In the NPP's utilities grid only the electricity routine share is shown to
 // 2 decimals; the other shares show in full, and a store keeps the shares of
 // the utility the plant has: 1.2345 % reads 1.23 in the one cell and 1.2345

@@ -29,11 +29,13 @@ namespace {
 
 std::string money(const std::string& caption, const std::string& cur) { return caption + "\n(" + cur + ")"; }
 
-// A figure shown to 2 decimals, rounded on its 7-digit text. Behind the
-// text, the decimal the figure stands for: it converts back into the very
-// same field, and the sums of a year add up the figures as typed.
+// A figure shown to 2 decimals of the decimal it stands for: money of six
+// whole digits keeps its cents (182053.75, not the 182053.8 of a 7-digit
+// text). Behind the text, that decimal: it converts back into the very same
+// field, and the sums of a year add up the figures as typed.
 void showMoney(CellGrid* g, int row, int col, float value) {
-    g->setCellValue(row, col, figureValue(value), significantText(roundFigure(value, 2), 15));
+    const double exact = figureValue(value);
+    g->setCellValue(row, col, exact, significantText(roundHalfEven(exact, 2), 15));
 }
 
 }  // namespace
