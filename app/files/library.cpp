@@ -286,7 +286,19 @@ std::string LibraryListNotice(const std::string& programFolder, Facility kind, c
     };
     named(list.refused, "\rThese folders cannot be library entries:\r", "A folder whose name cannot be shown");
     named(list.notFolders, "\rThese names in it are no folders, so no entries:\r", "A name that cannot be shown");
-    return text + "\rTo read an entry that is not shown, move or rename other folders of the kind.";
+    // What the user may do differs with what was met: an entry past the 25
+    // needs room, a folder a fitting name, a file a folder of its own.
+    text += "\r";
+    if (!list.beyond.empty())
+        text += "To read an entry that is not shown, move or rename other entry folders of the kind.\r";
+    if (!list.refused.empty())
+        text += "To read one of these folders as an entry, give it a name an entry may have, or, where it is a "
+                "link leading out of the library, put the folder itself in its place.\r";
+    if (!list.notFolders.empty())
+        text += "A file or link that is no folder is left as it is. An entry is a folder holding its files: to read "
+                "one, put its files into a folder of its own in the kind folder.\r";
+    text.pop_back();
+    return text;
 }
 
 // ---- loading ----

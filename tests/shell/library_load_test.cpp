@@ -841,7 +841,9 @@ TEST_F(LibraryLoadTest, AFullListSaysWhatItLeavesOutAndTakesNoNewEntry) {
                   "/DataBase/NPP\r\rIt shows 25 entries, as many as it holds. These entries are not shown:\r"
                   "PWR1000\r\rThese folders cannot be library entries:\r"
                   "\"a,b\": A library name may not contain a comma.\r\r"
-                  "To read an entry that is not shown, move or rename other folders of the kind.");
+                  "To read an entry that is not shown, move or rename other entry folders of the kind.\r"
+                  "To read one of these folders as an entry, give it a name an entry may have, or, where it is a "
+                  "link leading out of the library, put the folder itself in its place.");
     // Filled again on the next visit, the list says nothing new.
     menu("mnuTS");
     model().stored.Chronology = true;
@@ -880,7 +882,8 @@ TEST_F(LibraryLoadTest, TheListNamesWhatItDoesNotShow) {
                   "\"Gone\": it is a link that leads to nothing.\r"
                   "\"Loop\": it is a link that leads round in a loop.\r"
                   "\"notes\": it is a file.\r\r"
-                  "To read an entry that is not shown, move or rename other folders of the kind.");
+                  "A file or link that is no folder is left as it is. An entry is a folder holding its files: to "
+                  "read one, put its files into a folder of its own in the kind folder.");
     goBack();
 
     stdfs::remove_all(kind);
