@@ -34,6 +34,8 @@ struct FileCurrencies {
     int count = -1;  // -1 while the count is not read
     std::vector<std::string> names;
     std::vector<Variant> rates;
+    // The last rate runs into the end of the file: whole, or cut inside.
+    bool lastRateUnended = false;
 };
 
 // Reads the count, the names and the rates into `file`, stopping with a
@@ -49,9 +51,10 @@ void readCurrencies(SectionReader& in, FileCurrencies& file) {
             throw SectionReadError("a blank currency name");
         }
     }
-    // The writer puts no blank after a rate, so the last rate of a file that
-    // lost its final line end is whole.
-    for (int i = 1; i <= n; ++i) file.rates.push_back(i == n ? in.lastVariant() : in.variant());
+    // The writer puts no blank after a rate, so a last rate without its line
+    // end is read; whether it lost more than that is for the user to judge.
+    for (int i = 1; i <= n; ++i)
+        file.rates.push_back(i == n ? in.lastVariant(&file.lastRateUnended) : in.variant());
     if (!in.onlyBlanksLeft()) throw SectionReadError("data after the last rate");
 }
 
@@ -82,6 +85,17 @@ FileReadResult ReadCurrencyList(CurrencyList& list, const std::string& programFo
         for (int i = 1; i <= file.count; ++i) {
             list.CurrencyNames[i] = file.names[static_cast<std::size_t>(i - 1)];
             list.CurrencyRates[i] = file.rates[static_cast<std::size_t>(i - 1)];
+        }
+        // A cut inside the last rate ("1.4" to "1") leaves a rate as sound
+        // as the whole one: the list is taken, its last rate named.
+        if (file.lastRateUnended) {
+            const std::string& last = file.names.back();
+            p.message("The currency list \"CurList.dbf\" ends without a line end after its last exchange rate:\r" +
+                          path + "\r\rIts last currency, " + last + ", is read at " + rateQuote(file.rates.back()) +
+                          ". If the file was cut short, this rate may have lost figures at its end: the file "
+                          "cannot tell.\r\rCheck the rate of " + last +
+                          " before you use it. \"Update Currency Database\" writes the list as it is shown.",
+                      MsgIcon::Warning, "Warning message");
         }
         return r;
     }

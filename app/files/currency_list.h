@@ -19,8 +19,9 @@ std::string currencyListPath(const std::string& programFolder);
 // taken only when the whole file reads: a count above the list's 30 places
 // (or below 0), a blank name, a rate that is not a number above 0, a file cut
 // short or data after the last rate is a read error. The last rate may lack
-// its line end: the writer puts no blank after it, so a file that lost its
-// final line end has lost nothing else. A file that fails is
+// its line end (the writer puts no blank after it); as a cut inside it
+// would read the same, the list is then taken with a warning naming the
+// last currency and the rate read. A file that fails is
 // said so by name and not used: the list then holds USD at 1 only. So is
 // anything but a regular file under its name (a FIFO, a folder), named with
 // what it is, unread.

@@ -95,6 +95,39 @@ std::optional<std::string> costGenLibraryFileName(const AppState& st) {
     return fileName + kCostGenLibrarySuffix;
 }
 
+// The entry's files whose new versions an update could not put in place
+// (a rename refused after others were made), each by its file name, once
+// another try to put them there has been made: empty when the entry stands
+// whole, old or new.
+std::vector<std::string> filesWaitingIn(const std::string& programFolder, Facility kind, const std::string& name) {
+    const fs::Place kindFolder{programFolder, kindFolderInLibrary(kind), ""};
+    (void)fs::finishInterruptedReplaces(kindFolder, 0);
+    std::vector<std::string> waiting;
+    const std::string prefix = name + "/";
+    for (const std::string& rest : fs::unfinishedReplaces(kindFolder))
+        if (rest.starts_with(prefix)) waiting.push_back(rest.substr(prefix.size()));
+    return waiting;
+}
+
+// What happens to new versions that wait, said wherever they are named.
+constexpr const char* kWaitingFilesGoInPlace =
+    "OVIX puts the new versions in place when it next starts, or when the entry is next loaded or written, as "
+    "soon as they can replace the old ones.";
+
+// A write into an entry whose files wait to be put in place is refused:
+// put in place later, those would go over what it wrote.
+bool refusedForWaitingFiles(const std::string& programFolder, Facility kind, const std::string& name,
+                            const std::vector<std::string>& waiting, MessageSink& p) {
+    if (waiting.empty()) return false;
+    std::string text = "The library entry \"" + name + "\" (" + std::string(tag(kind)) +
+                       ") cannot be written now: its last update is not finished. The new versions of these of "
+                       "its files wait beside them and could not be put in place:\r";
+    for (const std::string& file : waiting)
+        text += fs::join(libraryEntryFolder(programFolder, kind, name), file) + "\r";
+    p.message(text + "\rNothing was written. " + kWaitingFilesGoInPlace, MsgIcon::Warning, kWarningTitle);
+    return true;
+}
+
 LibraryWriteResult writeAsking(const fs::Place& file, const std::string& bytes, MessageSink& p,
                                const YesNoQuestion& ask) {
     if (!AskOverwrite(libraryFilePath(file), ask)) return LibraryWriteResult::Declined;
@@ -286,7 +319,19 @@ std::string LibraryListNotice(const std::string& programFolder, Facility kind, c
     };
     named(list.refused, "\rThese folders cannot be library entries:\r", "A folder whose name cannot be shown");
     named(list.notFolders, "\rThese names in it are no folders, so no entries:\r", "A name that cannot be shown");
-    return text + "\rTo read an entry that is not shown, move or rename other folders of the kind.";
+    // What the user may do differs with what was met: an entry past the 25
+    // needs room, a folder a fitting name, a file a folder of its own.
+    text += "\r";
+    if (!list.beyond.empty())
+        text += "To read an entry that is not shown, move or rename other entry folders of the kind.\r";
+    if (!list.refused.empty())
+        text += "To read one of these folders as an entry, give it a name an entry may have, or, where it is a "
+                "link leading out of the library, put the folder itself in its place.\r";
+    if (!list.notFolders.empty())
+        text += "A file or link that is no folder is left as it is. An entry is a folder holding its files: to read "
+                "one, put its files into a folder of its own in the kind folder.\r";
+    text.pop_back();
+    return text;
 }
 
 // ---- loading ----
@@ -295,6 +340,11 @@ LibraryLoadResult LoadLibrary(CaseModel& m, AppState& st, Facility kind, const s
     LibraryLoadResult result;
     if (!checkedEntryFolder(st.programFolder, kind, name, p)) return result;
     result.nameAccepted = true;
+
+    // An update whose renames could not all be made leaves the entry part
+    // new and part old until its new files are put in place: not read as
+    // one entry.
+    const std::vector<std::string> waiting = filesWaitingIn(st.programFolder, kind, name);
 
     m.stored.reset(kind);
     st.libName(kind) = name;
@@ -340,8 +390,22 @@ LibraryLoadResult LoadLibrary(CaseModel& m, AppState& st, Facility kind, const s
     // (the case keeps its shares, but for the NPP's electricity share):
     // said, so no share is dropped or taken unannounced.
     std::optional<CashFlowPassedOver> cashFlowPassedOver;
+    const auto notTaken = [&](LibrarySection s, const std::string& path, FileReadResult r, const std::string& why) {
+        (r == FileReadResult::Missing ? result.missing : result.failed).push_back(s);
+        // The reader may have finished its section before finding data
+        // after it: the group is not stored all the same, and keeps nothing
+        // the damaged file held, only the defaults the load started from.
+        SetDefaultFacilitySection(m, kind, s);
+        storedFlag(m.stored, kind, s) = false;
+        notRead(caseSectionOf(s), fileNameOf(path), why);
+    };
     auto readFile = [&](LibrarySection s) {
         const std::string path = librarySectionPath(st.programFolder, kind, name, s);
+        if (!waiting.empty()) {
+            notTaken(s, path, FileReadResult::Failed,
+                     "the entry's last update is not finished, so its files are part new and part old");
+            return;
+        }
         std::string why;
         const FileReadResult r = ReadOptionalSectionFile(
             path,
@@ -358,13 +422,7 @@ LibraryLoadResult LoadLibrary(CaseModel& m, AppState& st, Facility kind, const s
                           "Information message");
             return;
         }
-        (r == FileReadResult::Missing ? result.missing : result.failed).push_back(s);
-        // The reader may have finished its section before finding data
-        // after it: the group is not stored all the same, and keeps nothing
-        // the damaged file held, only the defaults the load started from.
-        SetDefaultFacilitySection(m, kind, s);
-        storedFlag(m.stored, kind, s) = false;
-        notRead(caseSectionOf(s), fileNameOf(path), why);
+        notTaken(s, path, r, why);
     };
 
     // Later readers consult the storage method and transport type of the
@@ -385,6 +443,11 @@ LibraryLoadResult LoadLibrary(CaseModel& m, AppState& st, Facility kind, const s
         std::string text = "The library entry \"" + name + "\" (" + t +
                            ") could not be read whole. These of its data were not read:\r\r";
         for (const std::string& line : notReadLines) text += line + "\r";
+        if (!waiting.empty()) {
+            text += std::string(waiting.size() == 1 ? "\rThe new version of " : "\rThe new versions of ") +
+                    listedText(waiting) + (waiting.size() == 1 ? " waits beside it" : " wait beside them") +
+                    " to be put in place. " + kWaitingFilesGoInPlace + "\r";
+        }
         // A damaged general-cost file leaves the case's rates as they were,
         // not the defaults: the message says what the page then shows.
         const bool financeNotRead = result.costGen == FileReadResult::Failed;
@@ -461,6 +524,9 @@ LibraryWriteResult UpdateLibrarySection(const CaseModel& m, const AppState& st, 
     if (!checkedEntryFolder(st.programFolder, kind, name, p)) return LibraryWriteResult::Refused;
     const fs::Place file = entryFile(st.programFolder, kind, name, librarySuffix(kind, s));
     if (!checkedLibraryFile(file, p)) return LibraryWriteResult::Refused;
+    std::vector<std::string> waiting = filesWaitingIn(st.programFolder, kind, name);
+    std::erase_if(waiting, [&](const std::string& f) { return f != name + librarySuffix(kind, s); });
+    if (refusedForWaitingFiles(st.programFolder, kind, name, waiting, p)) return LibraryWriteResult::Refused;
     SectionWriter out;
     WriteFacilitySection(out, m, kind, s);
     return writeAsking(file, out.bytes(), p, ask);
@@ -518,6 +584,8 @@ bool UpdateDatabase(const CaseModel& m, const AppState& st, Facility kind, Messa
         files.push_back(entryFile(st.programFolder, kind, name, librarySuffix(kind, s)));
         if (!checkedLibraryFile(files.back(), p)) return false;
     }
+    if (refusedForWaitingFiles(st.programFolder, kind, name, filesWaitingIn(st.programFolder, kind, name), p))
+        return false;
     std::vector<fs::Place> places;
     std::vector<std::string> bytes;
     std::size_t k = 0;
@@ -538,14 +606,22 @@ bool UpdateDatabase(const CaseModel& m, const AppState& st, Facility kind, Messa
         p.message(libraryFileRefusal(failed, o.outcome), MsgIcon::Warning, refusalTitle(o.outcome));
         return false;
     }
+    const std::string head = "The library entry \"" + name + "\" (" + std::string(tag(kind)) + ") could not be " +
+                             (o.waiting ? "written whole:\r" : "written:\r") + libraryFilePath(failed) + "\r" +
+                             o.outcome.why + "\r\r";
+    if (o.waiting) {
+        const bool after = o.failedAt + 1 < places.size();
+        p.message(head + "The files before it were replaced. " +
+                      (after ? "The new versions of it and of the files after it were written and wait beside them"
+                             : "Its new version was written and waits beside it") +
+                      " to be put in place; until then the entry is not read. " + kWaitingFilesGoInPlace,
+                  MsgIcon::Critical, kWarningTitle);
+        return false;
+    }
     bool anyThere = false;
     for (const fs::Place& file : places) anyThere = anyThere || CheckFileExists(libraryFilePath(file));
-    const std::string kept = o.replaced != 0 ? "The files before it were replaced; it and those after it were not."
-                             : anyThere      ? "None of the entry's files was changed."
-                                             : "Nothing was written.";
-    p.message("The library entry \"" + name + "\" (" + std::string(tag(kind)) + ") could not be written:\r" +
-                  libraryFilePath(failed) + "\r" + o.outcome.why + "\r\r" + kept,
-              MsgIcon::Critical, kWarningTitle);
+    p.message(head + (anyThere ? "None of the entry's files was changed." : "Nothing was written."), MsgIcon::Critical,
+              kWarningTitle);
     return false;
 }
 

@@ -146,12 +146,16 @@ struct LibraryLoadResult {
 // each with its data and why. A capital-cost file of another number of
 // construction years leaves the case's years at the defaults' even spread,
 // but for the NPP's electricity share, which is taken; both are said. A
-// refused name changes nothing.
+// refused name changes nothing. An entry whose last update could not put
+// all its files in place (a rename refused midway) is first finished where
+// it now can be; while new files still wait beside their old ones, every
+// group of the entry is not read, said with the files that wait.
 LibraryLoadResult LoadLibrary(CaseModel& m, AppState& st, Facility kind, const std::string& name, MessageSink& p);
 
 // The entry `name` of a kind read again into a copy of the case, after the
 // facility's defaults, saying nothing: which of its files read now, and
-// the case itself unchanged.
+// the case itself unchanged (new files an update left waiting are put in
+// place where they now can be, as by any load).
 std::unique_ptr<CaseModel> TrialLoadLibrary(const CaseModel& m, const AppState& st, Facility kind,
                                             const std::string& name);
 
@@ -185,7 +189,9 @@ bool WriteDataFile(const fs::Place& file, const std::string& bytes, MessageSink&
 
 // One section file of the kind's current entry (named by st.libName(kind)),
 // asking first when it exists. The entry folder must exist (see
-// CreateLibraryEntryFolder); the caller captures its screen first.
+// CreateLibraryEntryFolder); the caller captures its screen first. A file
+// whose new version from an unfinished update still waits to be put in
+// place is refused (put in place later, that would go over this write).
 LibraryWriteResult UpdateLibrarySection(const CaseModel& m, const AppState& st, Facility kind, LibrarySection s,
                                         MessageSink& p, const YesNoQuestion& ask);
 
@@ -248,7 +254,10 @@ void CreateCurrentLibraryFolders(const AppState& st, MessageSink& p);
 // kind, asks in file order before each existing one is replaced, then
 // writes them together: none is put in place unless all were written
 // whole. A file refused or not written stops it with one message naming
-// the file and why, the entry's files as they were. True when nothing was
+// the file and why, the entry's files as they were. A rename refused after
+// others were made leaves the rest of the new files waiting to be put in
+// place (at the next start, load or write of the entry), said so; while
+// any waits, the entry is not written again. True when nothing was
 // refused or failed (declined files count as fine).
 bool UpdateDatabase(const CaseModel& m, const AppState& st, Facility kind, MessageSink& p,
                     const YesNoQuestion& ask);

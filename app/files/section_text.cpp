@@ -247,10 +247,12 @@ Variant SectionReader::variant() {
     return Variant::ofText(text());
 }
 
-Variant SectionReader::lastVariant() {
+Variant SectionReader::lastVariant(bool* unended) {
     const std::size_t end = buf_.find_first_of("\r\n,", pos_);
     bool holdsData = false;
     for (std::size_t p = pos_; p < buf_.size() && !holdsData; ++p) holdsData = !isFieldBlank(buf_[p]);
+    const bool runsToTheEnd = end == std::string::npos && holdsData && !isFieldBlank(buf_.back());
+    if (unended) *unended = runsToTheEnd;
     if (end == std::string::npos && holdsData) buf_ += "\r\n";
     return variant();
 }

@@ -83,8 +83,11 @@ public:
     Variant variant();
     // The last field of a file whose writer puts nothing after it but its
     // line end (no blank after a figure): one that runs into the end of the
-    // file has lost that line end alone, and reads as a field that has it.
-    Variant lastVariant();
+    // file reads as a field that has it. Its bytes cannot tell whether it
+    // lost that line end alone or was cut inside too ("1.4" cut to "1"), so
+    // `*unended` says whether it ran into the end (no line end, comma or
+    // blank after it), for the caller to say so.
+    Variant lastVariant(bool* unended = nullptr);
     float money(double exchangeRate);
 
     bool atEnd() const { return pos_ >= buf_.size(); }

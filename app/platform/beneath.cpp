@@ -11,6 +11,7 @@
 #include <functional>
 #include <optional>
 #include <random>
+#include <set>
 #include <string_view>
 #include <utility>
 #include <vector>
@@ -454,7 +455,9 @@ bool namesIn(int dirFd, std::vector<std::string>& names) {
     return true;
 }
 
-int removeTemporariesIn(int dirFd, int depthLeft) {
+// `kept`: the temporaries a record still names, which are a set's new
+// files waiting to be put in place, not leftovers.
+int removeTemporariesIn(int dirFd, int depthLeft, const std::set<std::string>& kept) {
     std::vector<std::string> names;
     if (!namesIn(dirFd, names)) return 0;
     int removed = 0;
@@ -465,8 +468,8 @@ int removeTemporariesIn(int dirFd, int depthLeft) {
             if (depthLeft <= 0) continue;
             // Not through a link: one swapped in since the look is refused here.
             Fd sub(::openat(dirFd, n.c_str(), O_PATH | O_DIRECTORY | O_NOFOLLOW | O_CLOEXEC));
-            if (sub.valid()) removed += removeTemporariesIn(sub.get(), depthLeft - 1);
-        } else if ((S_ISREG(st.st_mode) || S_ISLNK(st.st_mode)) && isTemporaryName(n) &&
+            if (sub.valid()) removed += removeTemporariesIn(sub.get(), depthLeft - 1, kept);
+        } else if ((S_ISREG(st.st_mode) || S_ISLNK(st.st_mode)) && isTemporaryName(n) && !kept.contains(n) &&
                    ::unlinkat(dirFd, n.c_str(), 0) == 0) {
             ++removed;
         }
@@ -660,43 +663,60 @@ Outcome writeRecord(const Base& b, const std::string& lines, std::string& name) 
     return {};
 }
 
-// Finishes the renames one record names, its lines resolved beneath `b`
-// (the folder it lies in): a temporary file still there goes over its
-// file; one gone was put in place already. True when every file is in
-// place, and the record is then removed.
-bool finishRecord(const Base& b, int dirFd, const std::string& recordName) {
+// One rename a record names: the temporary file, beside the file it goes
+// over, and that file's place beneath the record's folder.
+struct RecordedRename {
+    std::string tmp;
+    std::string rest;
+};
+
+// The renames of the program's own record, written whole before its first
+// rename; nothing for anything else under a record's name.
+std::optional<std::vector<RecordedRename>> readRecord(int dirFd, const std::string& recordName) {
     Fd in(::openat(dirFd, recordName.c_str(), O_RDONLY | O_NOFOLLOW | O_NONBLOCK | O_NOCTTY | O_CLOEXEC));
     struct stat st {};
     if (!in.valid() || ::fstat(in.get(), &st) != 0 || !S_ISREG(st.st_mode) ||
         static_cast<std::size_t>(st.st_size) > kMaxRecordBytes)
-        return false;
+        return std::nullopt;
     std::string lines(static_cast<std::size_t>(st.st_size), '\0');
-    if (::read(in.get(), lines.data(), lines.size()) != static_cast<ssize_t>(lines.size())) return false;
-    // Only the program's own record, written whole before its first rename,
-    // is acted on.
-    if (!lines.starts_with(kRecordHead) || !lines.ends_with("\n")) return false;
-    bool whole = true;
-    std::vector<Fd> folders;
+    if (::read(in.get(), lines.data(), lines.size()) != static_cast<ssize_t>(lines.size())) return std::nullopt;
+    if (!lines.starts_with(kRecordHead) || !lines.ends_with("\n")) return std::nullopt;
+    std::vector<RecordedRename> renames;
     std::size_t at = kRecordHead.size();
     while (at < lines.size()) {
         const std::size_t end = lines.find('\n', at);
         const std::string line = lines.substr(at, end - at);
         at = end + 1;
         const std::size_t tab = line.find('\t');
-        if (tab == std::string::npos) return false;
-        const std::string tmp = line.substr(0, tab);
-        if (!isTemporaryName(tmp)) return false;
+        if (tab == std::string::npos) return std::nullopt;
+        RecordedRename r{line.substr(0, tab), line.substr(tab + 1)};
+        if (!isTemporaryName(r.tmp)) return std::nullopt;
+        renames.push_back(std::move(r));
+    }
+    return renames;
+}
+
+// Finishes the renames one record names, its lines resolved beneath `b`
+// (the folder it lies in): a temporary file still there goes over its
+// file; one gone was put in place already. True when every file is in
+// place, and the record is then removed.
+bool finishRecord(const Base& b, int dirFd, const std::string& recordName) {
+    const auto renames = readRecord(dirFd, recordName);
+    if (!renames) return false;
+    bool whole = true;
+    std::vector<Fd> folders;
+    for (const RecordedRename& r : *renames) {
         Spot s;
-        if (!locate(b, line.substr(tab + 1), LastLink::Follow, Missing::Fail, s).ok() || s.name.empty()) {
+        if (!locate(b, r.rest, LastLink::Follow, Missing::Fail, s).ok() || s.name.empty()) {
             whole = false;
             continue;
         }
         struct stat t {};
-        if (::fstatat(s.dir.get(), tmp.c_str(), &t, AT_SYMLINK_NOFOLLOW) != 0) {
+        if (::fstatat(s.dir.get(), r.tmp.c_str(), &t, AT_SYMLINK_NOFOLLOW) != 0) {
             if (errno != ENOENT) whole = false;
             continue;
         }
-        if (!S_ISREG(t.st_mode) || ::renameat(s.dir.get(), tmp.c_str(), s.dir.get(), s.name.c_str()) != 0) {
+        if (!S_ISREG(t.st_mode) || ::renameat(s.dir.get(), r.tmp.c_str(), s.dir.get(), s.name.c_str()) != 0) {
             whole = false;
             continue;
         }
@@ -727,6 +747,44 @@ int finishRecordsIn(const Place& base, int depthLeft) {
         }
     }
     return finished;
+}
+
+// The program's own records in a folder, by name.
+std::vector<std::string> recordsIn(int dirFd) {
+    std::vector<std::string> names, records;
+    if (!namesIn(dirFd, names)) return records;
+    for (const std::string& n : names) {
+        struct stat st {};
+        if (isRenameRecordName(n) && ::fstatat(dirFd, n.c_str(), &st, AT_SYMLINK_NOFOLLOW) == 0 &&
+            S_ISREG(st.st_mode))
+            records.push_back(n);
+    }
+    return records;
+}
+
+// The temporaries every record in the folder and its folders down to
+// `depthLeft` levels names (never through a link).
+void recordedTemporariesIn(int dirFd, int depthLeft, std::set<std::string>& out) {
+    for (const std::string& record : recordsIn(dirFd))
+        if (const auto renames = readRecord(dirFd, record))
+            for (const RecordedRename& r : *renames) out.insert(r.tmp);
+    if (depthLeft <= 0) return;
+    std::vector<std::string> names;
+    if (!namesIn(dirFd, names)) return;
+    for (const std::string& n : names) {
+        struct stat st {};
+        if (::fstatat(dirFd, n.c_str(), &st, AT_SYMLINK_NOFOLLOW) != 0 || !S_ISDIR(st.st_mode)) continue;
+        Fd sub(::openat(dirFd, n.c_str(), O_PATH | O_DIRECTORY | O_NOFOLLOW | O_CLOEXEC));
+        if (sub.valid()) recordedTemporariesIn(sub.get(), depthLeft - 1, out);
+    }
+}
+
+// The folder a place names (root/fixed/rest), link-free, as the base of
+// the records in it.
+Place recordFolder(const Place& p) {
+    std::string fixed = p.fixed;
+    for (const std::string& part : partsOf(p.rest)) fixed += (fixed.empty() ? "" : "/") + part;
+    return {p.root, fixed, ""};
 }
 
 }  // namespace
@@ -766,9 +824,26 @@ bool isRenameRecordName(std::string_view name) {
 
 int finishInterruptedReplaces(const Place& p, int depth) {
     // Beneath the folder, link-free, as removeLeftoverTemporaries walks it.
-    std::string fixed = p.fixed;
-    for (const std::string& part : partsOf(p.rest)) fixed += (fixed.empty() ? "" : "/") + part;
-    return finishRecordsIn({p.root, fixed, ""}, depth);
+    return finishRecordsIn(recordFolder(p), depth);
+}
+
+std::vector<std::string> unfinishedReplaces(const Place& p) {
+    std::vector<std::string> waiting;
+    Base b;
+    Walk w;
+    if (!openBase(recordFolder(p), Missing::Fail, b, w).ok()) return waiting;
+    for (const std::string& record : recordsIn(b.fd.get())) {
+        const auto renames = readRecord(b.fd.get(), record);
+        if (!renames) continue;
+        for (const RecordedRename& r : *renames) {
+            Spot s;
+            struct stat t {};
+            if (locate(b, r.rest, LastLink::Follow, Missing::Fail, s).ok() && !s.name.empty() &&
+                ::fstatat(s.dir.get(), r.tmp.c_str(), &t, AT_SYMLINK_NOFOLLOW) == 0)
+                waiting.push_back(r.rest);
+        }
+    }
+    return waiting;
 }
 
 void afterEachRenameOfASetForTests(std::function<void(std::size_t)> hook) { afterRenameHook = std::move(hook); }
@@ -780,7 +855,10 @@ int removeLeftoverTemporaries(const Place& p, int depth) {
     // No link on the way either: what lies behind one is not the program's.
     Walk w;
     if (!walkFolders(b.fd, p.rest, Missing::Fail, nullptr, b, w).ok()) return 0;
-    return removeTemporariesIn(w.dir.get(), depth);
+    // A record left unfinished still needs the new files it names.
+    std::set<std::string> kept;
+    recordedTemporariesIn(w.dir.get(), depth, kept);
+    return removeTemporariesIn(w.dir.get(), depth, kept);
 }
 
 Place placeOfPath(const std::string& path) {
@@ -808,6 +886,7 @@ SetOutcome replaceAllBeneath(const std::vector<FileBytes>& files) {
     struct Staged {
         Spot spot;
         std::string tmp;
+        struct stat made {};  // the new file, to know it again under the file's name
     };
     std::vector<Staged> staged;
     staged.reserve(files.size());
@@ -838,7 +917,13 @@ SetOutcome replaceAllBeneath(const std::vector<FileBytes>& files) {
                                 Sync::Yes, tmp);
             !o.ok())
             return fail(o);
-        staged.push_back({std::move(s), std::move(tmp)});
+        struct stat made {};
+        if (::fstatat(s.dir.get(), tmp.c_str(), &made, AT_SYMLINK_NOFOLLOW) != 0) {
+            const int err = errno;
+            ::unlinkat(s.dir.get(), tmp.c_str(), 0);
+            return fail(failed(err));
+        }
+        staged.push_back({std::move(s), std::move(tmp), made});
         if (i == 0) first = std::move(b);
     }
     // Every file stands whole under its temporary name. Before any old one
@@ -868,12 +953,26 @@ SetOutcome replaceAllBeneath(const std::vector<FileBytes>& files) {
     for (std::size_t i = 0; i < staged.size(); ++i) {
         const Spot& s = staged[i].spot;
         if (::renameat(s.dir.get(), staged[i].tmp.c_str(), s.dir.get(), s.name.c_str()) != 0) {
-            // The old files before it are gone: the record goes too, and
-            // the caller says which files were replaced.
             const int err = errno;
-            dropFrom(i);
-            if (!record.empty()) ::unlinkat(first.fd.get(), record.c_str(), 0);
-            return {failed(err), i, i};
+            // Another start of the program may have finished the set from
+            // its record meanwhile: the new file then stands under its
+            // name, and the set is in place as it should be.
+            struct stat now {};
+            if (err == ENOENT && ::fstatat(s.dir.get(), s.name.c_str(), &now, AT_SYMLINK_NOFOLLOW) == 0 &&
+                now.st_dev == staged[i].made.st_dev && now.st_ino == staged[i].made.st_ino) {
+                if (afterRenameHook) afterRenameHook(i + 1);
+                continue;
+            }
+            // Before the first rename the old set stands whole: nothing is
+            // left. After it the old files before this one are gone, so the
+            // record and the new files not yet in place stay, for the next
+            // start (or finishInterruptedReplaces) to put the set in place.
+            if (i == 0 || record.empty()) {
+                dropFrom(i);
+                if (!record.empty()) ::unlinkat(first.fd.get(), record.c_str(), 0);
+                return {failed(err), i, i};
+            }
+            return {failed(err), i, i, true};
         }
         if (afterRenameHook) afterRenameHook(i + 1);
     }

@@ -100,9 +100,14 @@ Outcome replaceBeneath(const Place& place, std::string_view bytes);
 // written, synced, into that folder and removed after the last, so a
 // process killed (or a machine that loses power) between two renames
 // leaves the next start what it needs to finish them
-// (finishInterruptedReplaces): the set is then new as a whole. `failedAt` names the file that failed;
-// `replaced` counts the files put in place: every one on success; after a
-// failure none, unless a rename was refused after others were made.
+// (finishInterruptedReplaces): the set is then new as a whole. A rename
+// refused after others were made leaves the same: the record and the new
+// files not yet in place stay (`waiting`), and finishInterruptedReplaces
+// puts them in place once it can; until then unfinishedReplaces names
+// them. A rename that finds its new file already in place (another start
+// finished the set from its record) counts as made. `failedAt` names the
+// file that failed; `replaced` counts the files put in place: every one on
+// success; after a failure none, or those before it when `waiting`.
 struct FileBytes {
     Place place;
     std::string_view bytes;
@@ -111,6 +116,7 @@ struct SetOutcome {
     Outcome outcome;
     std::size_t failedAt = 0;
     std::size_t replaced = 0;
+    bool waiting = false;
     bool ok() const { return outcome.ok(); }
 };
 SetOutcome replaceAllBeneath(const std::vector<FileBytes>& files);
@@ -160,20 +166,28 @@ bool isTemporaryName(std::string_view name);
 // temporary names' head and letters, ".renames" at the end.
 bool isRenameRecordName(std::string_view name);
 
-// Finishes the sets of files whose renames a killed process left undone,
-// from their records in the folder a place names (root/fixed/rest) and its
-// folders down to `depth` levels below it, never through a link: every
-// temporary file a record names goes over its file, so the set stands new
-// as a whole, and the record goes. Run before removeLeftoverTemporaries,
-// which would take those temporaries. How many sets were finished; a
-// record that cannot be finished is left for the next start.
+// Finishes the sets of files whose renames a killed process (or a refused
+// rename) left undone, from their records in the folder a place names
+// (root/fixed/rest) and its folders down to `depth` levels below it, never
+// through a link: every temporary file a record names goes over its file,
+// so the set stands new as a whole, and the record goes. Run before
+// removeLeftoverTemporaries. How many sets were finished; a record that
+// cannot be finished is left, with the new files it still names, for the
+// next try.
 int finishInterruptedReplaces(const Place& folder, int depth);
+
+// The files whose new versions records in the folder a place names
+// (root/fixed/rest; not its folders) still hold beside them, not yet put in
+// place, each as its record names it beneath that folder ("A/A_TDNPP.dbf").
+// After finishInterruptedReplaces: the files that could not be put in place.
+std::vector<std::string> unfinishedReplaces(const Place& folder);
 
 // Removes the temporary files killed replaces left in the folder a place
 // names (root/fixed/rest) and its folders down to `depth` levels below it:
 // only regular files and links under a temporary name, a link removed as the
-// name it is; a folder that is a link is not entered. How many were removed;
-// a folder that is missing, a link or unreadable counts none.
+// name it is; a folder that is a link is not entered. A temporary that a
+// record there still names is a set's new file, and stays. How many were
+// removed; a folder that is missing, a link or unreadable counts none.
 int removeLeftoverTemporaries(const Place& folder, int depth);
 
 // Tests only: called by replaceAllBeneath once its record is written, with

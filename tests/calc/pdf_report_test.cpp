@@ -4,6 +4,8 @@
 #include <numbers>
 #include <stdexcept>
 
+#include <sys/resource.h>
+
 #include <gtest/gtest.h>
 
 #include "calc/chart_labels.h"
@@ -257,7 +259,8 @@ TEST(PdfReport, ReportKeepsTheMainPagesPieCentreAndOtherViews) {
     EXPECT_FLOAT_EQ(s.FacilityCost[2], 4) << "the hydrogen break-up was recalculated";
 }
 
-const std::string kNotWritten = "The report could not be written to\rout.pdf\r\rPlease check the folder and the file name.";
+const std::string kNotWritten =
+    "The report could not be written to\rout.pdf\r\rNothing was written.\r\rPlease check the folder and the file name.";
 
 TEST(PdfReport, AFailureOnTheWaySaysSoAndDropsTheDocument) {
     struct {
@@ -357,6 +360,43 @@ TEST(PdfReport, ReportFailingHalfWayLeavesTheEarlierFileAsItWas) {
     for (const auto& e : std::filesystem::directory_iterator(dir.path())) names.push_back(e.path().filename().string());
     EXPECT_EQ(names, std::vector<std::string>{"report.pdf"}) << "no temporary file is left";
     EXPECT_EQ(prompter.messages.size(), 1u);
+}
+
+// A report beyond the file-size limit is a failed write like any other:
+// said with why, and with what stands under the name now, an earlier
+// report whole or none at all; no temporary file is left.
+TEST(PdfReport, AReportBeyondTheFileSizeLimitSaysWhatIsLeft) {
+    for (const bool earlier : {true, false}) {
+        SCOPED_TRACE(earlier ? "over an earlier report" : "a new report");
+        test::TempDir dir;
+        const std::string file = dir.file("report.pdf");
+        if (earlier) test::writeBytes(file, "the previous report");
+        auto m = z2izAndStorage();
+        StandInSource src;
+        QtPdfLayer pdf;
+        test::ScriptedPrompter prompter;
+        CostBreakupState s;
+        rlimit old{};
+        ASSERT_EQ(::getrlimit(RLIMIT_FSIZE, &old), 0);
+        rlimit small = old;
+        small.rlim_cur = 200;
+        ASSERT_EQ(::setrlimit(RLIMIT_FSIZE, &small), 0);
+        const bool written = WritePdfReport(file, src, *m, s, pdf, prompter);
+        ASSERT_EQ(::setrlimit(RLIMIT_FSIZE, &old), 0);
+        EXPECT_FALSE(written);
+        ASSERT_EQ(prompter.messages.size(), 1u);
+        EXPECT_EQ(prompter.messages[0].text,
+                  "The report could not be written to\r" + file + "\r\rFile too large\r\r" +
+                      (earlier ? "An earlier file of that name is unchanged." : "Nothing was written.") +
+                      "\r\rPlease check the folder and the file name.");
+        std::vector<std::string> names;
+        for (const auto& e : std::filesystem::directory_iterator(dir.path()))
+            names.push_back(e.path().filename().string());
+        EXPECT_EQ(names, earlier ? std::vector<std::string>{"report.pdf"} : std::vector<std::string>{});
+        if (earlier) {
+            EXPECT_EQ(test::readBytes(file), "the previous report");
+        }
+    }
 }
 
 }  // namespace

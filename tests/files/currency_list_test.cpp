@@ -223,25 +223,32 @@ TEST_F(CurrencyListFile, AFailedWriteNamesTheFileAndTheReason) {
 }
 
 // The list's writer puts no blank after a rate, so a list whose last rate
-// lost only its line end (the shipped list among them) is whole; a rate,
-// name or count cut short anywhere else is still a list not read.
-TEST_F(CurrencyListFile, ALastRateWithoutItsLineEndReads) {
+// lacks its line end reads; but a cut inside that rate ("1.4" to "1." or
+// "1") reads the same, so such a list is taken with a warning naming its
+// last currency and the rate read. A line end (CR alone included) or a
+// blank after the last rate shows it whole: no word. A rate, name or count
+// cut short anywhere else is still a list not read.
+TEST_F(CurrencyListFile, ALastRateWithoutItsLineEndReadsAndIsNamed) {
     const std::string shipped = test::readBytes(std::string(OVIX_SOURCE_DIR) + "/data/DataBase/CurList.dbf");
     ASSERT_TRUE(shipped.ends_with("\r\n1.4\r\n"));
+    const auto cut = [&](std::size_t bytes) { return shipped.substr(0, shipped.size() - bytes); };
     struct C {
         const char* what;
         std::string bytes;
         int count;  // 0: the read fails
         std::string lastName;
         double lastRate;
+        std::string named;  // the rate the warning gives; empty: no message
     } cases[] = {
-        {"the shipped list without its final CR LF", shipped.substr(0, shipped.size() - 2), 8, "CAD", 1.4},
-        {"without its final LF", shipped.substr(0, shipped.size() - 1), 8, "CAD", 1.4},
-        {"blanks after the last rate", " 2 \r\nUSD\r\nINR\r\n1\r\n83.5  ", 2, "INR", 83.5},
-        {"the last rate missing", " 2 \r\nUSD\r\nINR\r\n1\r\n", 0, {}, 0},
-        {"an earlier rate cut", " 2 \r\nUSD\r\nINR\r\n1", 0, {}, 0},
-        {"a name cut", " 2 \r\nUSD\r\nIN", 0, {}, 0},
-        {"the last rate cut in its exponent", " 2 \r\nUSD\r\nINR\r\n1\r\n8.35E", 0, {}, 0},
+        {"the shipped list without its final CR LF", cut(2), 8, "CAD", 1.4, "1.4"},
+        {"the shipped list cut to \"1.\"", cut(3), 8, "CAD", 1, "1"},
+        {"the shipped list cut to \"1\"", cut(4), 8, "CAD", 1, "1"},
+        {"without its final LF", cut(1), 8, "CAD", 1.4, {}},
+        {"blanks after the last rate", " 2 \r\nUSD\r\nINR\r\n1\r\n83.5  ", 2, "INR", 83.5, {}},
+        {"the last rate missing", " 2 \r\nUSD\r\nINR\r\n1\r\n", 0, {}, 0, {}},
+        {"an earlier rate cut", " 2 \r\nUSD\r\nINR\r\n1", 0, {}, 0, {}},
+        {"a name cut", " 2 \r\nUSD\r\nIN", 0, {}, 0, {}},
+        {"the last rate cut in its exponent", " 2 \r\nUSD\r\nINR\r\n1\r\n8.35E", 0, {}, 0, {}},
     };
     for (const C& c : cases) {
         SCOPED_TRACE(c.what);
@@ -254,10 +261,22 @@ TEST_F(CurrencyListFile, ALastRateWithoutItsLineEndReads) {
             continue;
         }
         EXPECT_EQ(ReadCurrencyList(list, program.path(), prompter), FileReadResult::Read);
-        EXPECT_TRUE(prompter.messages.empty()) << ::testing::PrintToString(prompter.texts());
         EXPECT_EQ(list.CurrencyCount, c.count);
         EXPECT_EQ(list.CurrencyNames[c.count], c.lastName);
         EXPECT_EQ(list.CurrencyRates[c.count], Variant::ofNumber(c.lastRate));
+        if (c.named.empty()) {
+            EXPECT_TRUE(prompter.messages.empty()) << ::testing::PrintToString(prompter.texts());
+            continue;
+        }
+        ASSERT_EQ(prompter.messages.size(), 1u) << ::testing::PrintToString(prompter.texts());
+        EXPECT_EQ(prompter.messages[0].text,
+                  "The currency list \"CurList.dbf\" ends without a line end after its last exchange rate:\r" +
+                      currencyListPath(program.path()) + "\r\rIts last currency, CAD, is read at " + c.named +
+                      ". If the file was cut short, this rate may have lost figures at its end: the file cannot "
+                      "tell.\r\rCheck the rate of CAD before you use it. \"Update Currency Database\" writes the "
+                      "list as it is shown.");
+        EXPECT_EQ(prompter.messages[0].icon, MsgIcon::Warning);
+        EXPECT_EQ(prompter.messages[0].title, "Warning message");
     }
 }
 

@@ -125,7 +125,11 @@ TEST(Library, ListingKeepsAtMostTwentyFiveEntries) {
                   "E26\rE27\r\rThese folders cannot be library entries:\r"
                   "\"a,b\": A library name may not contain a comma.\r\r"
                   "These names in it are no folders, so no entries:\r\"loose.dbf\": it is a file.\r\r"
-                  "To read an entry that is not shown, move or rename other folders of the kind.");
+                  "To read an entry that is not shown, move or rename other entry folders of the kind.\r"
+                  "To read one of these folders as an entry, give it a name an entry may have, or, where it is a "
+                  "link leading out of the library, put the folder itself in its place.\r"
+                  "A file or link that is no folder is left as it is. An entry is a folder holding its files: to "
+                  "read one, put its files into a folder of its own in the kind folder.");
     EXPECT_EQ(lists[selectionIndex(Facility::NPP)].names, std::vector<std::string>{"Alpha"});
     EXPECT_TRUE(CheckFolderExists(dir.path() + "/DataBase/H2T"));
 

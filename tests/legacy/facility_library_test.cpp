@@ -296,6 +296,22 @@ TEST_F(LibraryScreen, TheCurrencyUpdateKeepsTheFilesSoundCurrencies) {
     EXPECT_EQ(test::readBytes(path), " 2 \r\nUSD\r\nJPY\r\n1\r\n150\r\n");
 }
 
+// The library screen reads the currency list as the start-up screen does:
+// the shipped list cut inside its last rate ("1.4" to "1.") lists all 8
+// currencies, and a warning names CAD at the 1 read.
+TEST_F(LibraryScreen, AListCutInsideItsLastRateIsNamed) {
+    const std::string shipped = test::readBytes(std::string(OVIX_SOURCE_DIR) + "/data/DataBase/CurList.dbf");
+    test::writeBytes(root + "/DataBase/CurList.dbf", shipped.substr(0, shipped.size() - 3));
+    open(false);
+    EXPECT_EQ(list("LstCur")->count(), 10);
+    EXPECT_EQ(m->currency.CurrencyCount, 8);
+    EXPECT_EQ(list("LstCurExR")->item(7)->text(), "1");
+    ASSERT_EQ(p.messages.size(), 1u) << ::testing::PrintToString(p.texts());
+    EXPECT_NE(p.messages[0].text.find("Its last currency, CAD, is read at 1. If the file was cut short"),
+              std::string::npos)
+        << p.messages[0].text;
+}
+
 // The items of a data file: numbers split at blanks, texts by lines.
 std::vector<std::string> tokens(const std::string& bytes) {
     std::vector<std::string> out;

@@ -229,7 +229,10 @@ std::vector<Writer> writers(const std::string& rootForLines) {
              if (plant == Plant::LinkInside) return {"", true};
              const std::string why = plant == Plant::Fifo ? "\"report.pdf\" is not a regular file."
                                                           : "\"report.pdf\" lies outside its folder " + root + ".";
-             return {"The report could not be written to\r" + root + "/report.pdf\r\r" + why +
+             // As for the case: only a link to a file held one.
+             const std::string kept = plant == Plant::TargetLinkOut ? "An earlier file of that name is unchanged."
+                                                                    : "Nothing was written.";
+             return {"The report could not be written to\r" + root + "/report.pdf\r\r" + why + "\r\r" + kept +
                      "\r\rPlease check the folder and the file name."};
          }},
         {"older road input file", "inp_NPP.txt", "", "Keep/real.txt", [](Program& g) { runOlderRoad(g, false); },
@@ -305,7 +308,7 @@ std::string notWritableMessage(const Writer& w, const std::string& root) {
     if (what == "batch runner Copy") return "a target this user may not write: " + copyLineIn(root);
     if (what == "report")
         return "The report could not be written to\r" + root + "/" + w.target + "\r\r" + why +
-               "\r\rPlease check the folder and the file name.";
+               "\r\rAn earlier file of that name is unchanged.\r\rPlease check the folder and the file name.";
     if (what == "case file")
         return "The case could not be stored:\r" + root + "/" + w.target + "\r" + why +
                "\r\rAn earlier file of that name is unchanged.";

@@ -338,6 +338,86 @@ TEST_P(Beneath, ASetKilledBetweenItsRenamesIsFinishedAtTheNextStart) {
     }
 }
 
+// Seven files written together whose fourth rename is refused (a folder
+// with a file in it has taken that name): the first three stand new, the
+// record and the four new files not yet in place stay, and the tidying of
+// temporaries leaves them. While the folder stands a finish puts the files
+// it can in place and names the one it cannot; once it is gone the set is
+// new as a whole, with no temporary and no record left.
+TEST_P(Beneath, ARenameRefusedMidwayLeavesTheSetToBeFinished) {
+    const std::string kind = root + "/DataBase/NPP";
+    const std::string a = kind + "/A/";
+    std::vector<std::string> news;
+    std::vector<fs::FileBytes> set;
+    std::map<std::string, std::string> whole;
+    for (int i = 1; i <= 7; ++i) news.push_back("new " + std::to_string(i));
+    for (int i = 1; i <= 7; ++i) {
+        const std::string name = std::to_string(i) + ".dbf";
+        writeBytes(a + name, "old " + std::to_string(i));
+        set.push_back({at("A/" + name), news[i - 1]});
+        whole[a + name] = news[i - 1];
+    }
+    fs::afterEachRenameOfASetForTests([&](std::size_t done) {
+        if (done != 3) return;
+        stdfs::remove(a + "4.dbf");
+        stdfs::create_directory(a + "4.dbf");
+        writeBytes(a + "4.dbf/inside", "x");
+    });
+    const fs::SetOutcome o = fs::replaceAllBeneath(set);
+    fs::afterEachRenameOfASetForTests({});
+    EXPECT_FALSE(o.ok());
+    EXPECT_EQ(o.failedAt, 3u);
+    EXPECT_EQ(o.replaced, 3u);
+    EXPECT_TRUE(o.waiting);
+    EXPECT_EQ(o.outcome.error, EISDIR);
+    for (int i = 1; i <= 7; ++i) {
+        if (i == 4) continue;
+        EXPECT_EQ(readBytes(a + std::to_string(i) + ".dbf"), i < 4 ? news[i - 1] : "old " + std::to_string(i)) << i;
+    }
+    EXPECT_EQ(fs::unfinishedReplaces({root, "DataBase/NPP", ""}),
+              (std::vector<std::string>{"A/4.dbf", "A/5.dbf", "A/6.dbf", "A/7.dbf"}));
+    EXPECT_EQ(fs::removeLeftoverTemporaries({root, "DataBase", ""}, 2), 0);
+
+    EXPECT_EQ(fs::finishInterruptedReplaces({root, "DataBase", ""}, 2), 0);
+    EXPECT_EQ(fs::unfinishedReplaces({root, "DataBase/NPP", ""}), std::vector<std::string>{"A/4.dbf"});
+    for (int i = 5; i <= 7; ++i) EXPECT_EQ(readBytes(a + std::to_string(i) + ".dbf"), news[i - 1]) << i;
+
+    stdfs::remove_all(a + "4.dbf");
+    EXPECT_EQ(fs::finishInterruptedReplaces({root, "DataBase", ""}, 2), 1);
+    EXPECT_EQ(fs::removeLeftoverTemporaries({root, "DataBase", ""}, 2), 0);
+    EXPECT_EQ(snapshot(a), whole);
+    EXPECT_EQ(entriesOf(kind), std::vector<std::string>{"A"});
+    EXPECT_TRUE(fs::unfinishedReplaces({root, "DataBase/NPP", ""}).empty());
+}
+
+// A set whose renames another start finishes from its record while they
+// are being made (after the third) is in place: no failure.
+TEST_P(Beneath, ASetFinishedByAnotherStartMeanwhileIsWritten) {
+    const std::string kind = root + "/DataBase/NPP";
+    const std::string a = kind + "/A/";
+    std::vector<fs::FileBytes> set;
+    std::vector<std::string> news;
+    std::map<std::string, std::string> whole;
+    for (int i = 1; i <= 7; ++i) news.push_back("new " + std::to_string(i));
+    for (int i = 1; i <= 7; ++i) {
+        const std::string name = std::to_string(i) + ".dbf";
+        writeBytes(a + name, "old");
+        set.push_back({at("A/" + name), news[i - 1]});
+        whole[a + name] = news[i - 1];
+    }
+    fs::afterEachRenameOfASetForTests([&](std::size_t done) {
+        if (done == 3) {
+            EXPECT_EQ(fs::finishInterruptedReplaces({root, "DataBase", ""}, 2), 1);
+        }
+    });
+    const fs::SetOutcome o = fs::replaceAllBeneath(set);
+    fs::afterEachRenameOfASetForTests({});
+    EXPECT_TRUE(o.ok()) << o.outcome.why;
+    EXPECT_EQ(o.replaced, 7u);
+    EXPECT_EQ(snapshot(a), whole);
+    EXPECT_EQ(entriesOf(kind), std::vector<std::string>{"A"});
+}
+
 // A record the next start meets through a link (a kind folder leading out)
 // is not the program's to act on: nothing outside is renamed or removed.
 TEST_P(Beneath, ARecordBehindALinkIsLeftAlone) {

@@ -357,21 +357,58 @@ TEST_F(CurrencyTest, ARefusedCurrencyGivenAgainMendsTheList) {
     EXPECT_DOUBLE_EQ(currency().ExchangeRate, 0.85);
 }
 
-// The shipped list without its final CR LF reads all 8 currencies, with no
-// message; an update writes it back whole.
-TEST_F(CurrencyTest, TheShippedListWithoutItsFinalLineEndReadsWhole) {
-    const std::string bytes = shippedList();
-    writeBytes(currencyListPath(program.path()), bytes.substr(0, bytes.size() - 2));
+// The shipped list without its final CR LF, or cut inside its last rate
+// ("1.4" to "1." or "1"), lists all 8 currencies with CAD's rate as read,
+// and says at once that CAD's rate may be cut, naming it: the bytes cannot
+// tell the two apart. An update then writes the list whole, as shown.
+TEST_F(CurrencyTest, AListEndingInsideOrAfterItsLastRateReadsAndNamesIt) {
+    const std::string whole = shippedList();
+    ASSERT_TRUE(whole.ends_with("\r\nCAD\r\n1\r\n0.9\r\n0.8\r\n150\r\n7.2\r\n85\r\n1400\r\n1.4\r\n"));
+    const std::string withoutCad = whole.substr(0, whole.size() - 5);  // up to "1400\r\n"
+    const struct {
+        std::size_t cut;
+        QString shown;
+    } cases[] = {{2, "1.4"}, {3, "1"}, {4, "1"}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.cut);
+        writeBytes(currencyListPath(program.path()), whole.substr(0, whole.size() - c.cut));
+        start({});
+        std::vector<std::string> warnings;
+        for (const auto& m : prompter->messages)
+            if (m.title == "Warning message") warnings.push_back(m.text);
+        ASSERT_EQ(warnings.size(), 1u) << ::testing::PrintToString(prompter->texts());
+        EXPECT_NE(warnings[0].find("Its last currency, CAD, is read at " + c.shown.toStdString() +
+                                   ". If the file was cut short, this rate may have lost figures at its end"),
+                  std::string::npos)
+            << warnings[0];
+        clearRecords();
+        EXPECT_EQ(rows(names()), (QStringList{"SELECT Currency", "USD", "EUR", "GBP", "JPY", "CNY", "INR", "KRW",
+                                              "CAD", "ADD NEW Currency"}));
+        EXPECT_EQ(rows(rates()), (QStringList{"1", "0.9", "0.8", "150", "7.2", "85", "1400", c.shown}));
+        prompter->queueAnswer(MsgAnswer::Yes);
+        splash()->findChild<QPushButton*>("CmdUpCurList")->click();
+        EXPECT_EQ(prompter->messages.size(), 1u) << ::testing::PrintToString(prompter->texts());
+        EXPECT_EQ(listFile(), withoutCad + c.shown.toStdString() + "\r\n");
+    }
+}
+
+// Told, the user gives CAD's rate again: the list is whole once more, and
+// read without a word.
+TEST_F(CurrencyTest, ALastRateCutShortIsMendedByTypingItAgain) {
+    const std::string whole = shippedList();
+    writeBytes(currencyListPath(program.path()), whole.substr(0, whole.size() - 3));
     start({});
-    for (const auto& m : prompter->messages) EXPECT_NE(m.title, "Warning message") << m.text;
     clearRecords();
-    EXPECT_EQ(rows(names()), (QStringList{"SELECT Currency", "USD", "EUR", "GBP", "JPY", "CNY", "INR", "KRW", "CAD",
-                                          "ADD NEW Currency"}));
-    EXPECT_EQ(rows(rates()), (QStringList{"1", "0.9", "0.8", "150", "7.2", "85", "1400", "1.4"}));
+    names()->setCurrentRow(8);  // CAD
+    ASSERT_EQ(rateBox()->text(), "1");
+    typeRate("1.4");
     prompter->queueAnswer(MsgAnswer::Yes);
     splash()->findChild<QPushButton*>("CmdUpCurList")->click();
-    EXPECT_EQ(prompter->messages.size(), 1u) << ::testing::PrintToString(prompter->texts());
-    EXPECT_EQ(listFile(), bytes);
+    EXPECT_EQ(listFile(), whole);
+    EXPECT_DOUBLE_EQ(currency().ExchangeRate, 1.4);
+    start({});
+    for (const auto& m : prompter->messages) EXPECT_NE(m.title, "Warning message") << m.text;
+    EXPECT_EQ(rows(rates()).back(), "1.4");
 }
 
 }  // namespace

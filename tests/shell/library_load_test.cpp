@@ -796,6 +796,145 @@ TEST_F(LibraryLoadTest, AnUpdateKilledAfterItsThirdRenameIsWholeAtTheNextStart) 
     EXPECT_FALSE(model().notRead.any());
 }
 
+// "Update NPP Database" whose fourth rename is refused (a folder with a
+// file in it has taken the back-end fuel file's name after the third): the
+// message says which files are new and that the others wait to be put in
+// place. Until they can be, the entry is refused in words on every load
+// (in this run and after the next start; the estimate names its data), and
+// no other update of it is taken, so nothing written later is overwritten
+// by the waiting files. Once the folder is gone, the next start puts them
+// in place: the entry reads whole, as the page wrote it.
+TEST_F(LibraryLoadTest, AnUpdateWhoseFourthRenameFailsIsWholeOrRefused) {
+    newCase();
+    tick(Facility::NPP);
+    loadShippedEntry(Facility::NPP);
+    typeIntoCell(Facility::NPP, 1, "2900");
+    const std::string folder = program.path() + "/DataBase/NPP/PWR1000";
+    const std::vector<std::string> suffixes{"_TDNPP.dbf", "_CCNPP.dbf", "_FCFE.dbf", "_FCBE.dbf",
+                                            "_CnCNPP.dbf", "_OMNPP.dbf", "_DCNPP.dbf"};
+    for (const std::string& suffix : suffixes) writeBytes(libraryFile("NPP", "PWR1000", suffix), "stale");
+    const std::string blocked = libraryFile("NPP", "PWR1000", "_FCBE.dbf");
+
+    prompter->clear();
+    for (int i = 0; i < 7; ++i) prompter->queueAnswer(MsgAnswer::Yes);
+    fs::afterEachRenameOfASetForTests([&](std::size_t done) {
+        if (done != 3) return;
+        stdfs::remove(blocked);
+        stdfs::create_directory(blocked);
+        writeBytes(blocked + "/inside", "x");
+    });
+    find<QPushButton>("CmdUPNPP")->click();
+    settle();
+    fs::afterEachRenameOfASetForTests({});
+    ASSERT_EQ(prompter->messages.size(), 8u) << ::testing::PrintToString(prompter->texts());
+    EXPECT_EQ(prompter->messages[7].text,
+              "The library entry \"PWR1000\" (NPP) could not be written whole:\r" + blocked +
+                  "\rIs a directory\r\rThe files before it were replaced. The new versions of it and of the files "
+                  "after it were written and wait beside them to be put in place; until then the entry is not read. "
+                  "OVIX puts the new versions in place when it next starts, or when the entry is next loaded or "
+                  "written, as soon as they can replace the old ones.");
+    std::vector<bool> stale;
+    for (const std::string& suffix : suffixes)
+        stale.push_back(stdfs::is_regular_file(libraryFile("NPP", "PWR1000", suffix)) &&
+                        readBytes(libraryFile("NPP", "PWR1000", suffix)) == "stale");
+    EXPECT_EQ(stale, (std::vector<bool>{false, false, false, false, true, true, true}));
+
+    // Another update of the entry in this run: refused, nothing written.
+    prompter->clear();
+    find<QPushButton>("CmdUPNPP")->click();
+    settle();
+    ASSERT_EQ(prompter->messages.size(), 1u) << ::testing::PrintToString(prompter->texts());
+    EXPECT_EQ(prompter->messages[0].text,
+              "The library entry \"PWR1000\" (NPP) cannot be written now: its last update is not finished. The new "
+              "versions of these of its files wait beside them and could not be put in place:\r" + blocked +
+                  "\r\rNothing was written. OVIX puts the new versions in place when it next starts, or when the "
+                  "entry is next loaded or written, as soon as they can replace the old ones.");
+
+    std::vector<std::string> lines;
+    for (const char* s : {"Technical details, from \"PWR1000_TDNPP.dbf\"", "Capital cost, from \"PWR1000_CCNPP.dbf\"",
+                          "Front end fuel cost, from \"PWR1000_FCFE.dbf\"",
+                          "Back end fuel cost, from \"PWR1000_FCBE.dbf\"", "Consumables, from \"PWR1000_CnCNPP.dbf\"",
+                          "O&M cost, from \"PWR1000_OMNPP.dbf\"", "Decommissioning cost, from \"PWR1000_DCNPP.dbf\""})
+        lines.push_back(std::string(s) + ": the entry's last update is not finished, so its files are part new and "
+                                         "part old.");
+    std::string refused = "The library entry \"PWR1000\" (NPP) could not be read whole. These of its data were not "
+                          "read:\r\r";
+    for (const std::string& line : lines) refused += line + "\r";
+    refused += "\rThe new version of PWR1000_FCBE.dbf waits beside it to be put in place. OVIX puts the new versions "
+               "in place when it next starts, or when the entry is next loaded or written, as soon as they can "
+               "replace the old ones.\r\rThe NPP holds the default values there, and no hydrogen cost is estimated "
+               "until these data are given.\r" + std::string(kHowToGive);
+    const auto loadAgain = [&] {
+        newCase();
+        tick(Facility::NPP);
+        useLibrary("NPP", 0);
+        prompter->clear();
+        clickEntry("LstNPPList", "PWR1000");
+        return prompter->texts();
+    };
+    // In this run, and after the next start while the folder stands.
+    goBack();
+    EXPECT_EQ(loadAgain(), std::vector<std::string>{refused});
+    goBack();
+    start(ShellSetup{});
+    EXPECT_EQ(loadAgain(), std::vector<std::string>{refused});
+    for (std::string& line : lines) line = "NPP (library entry \"PWR1000\"): " + line;
+    EXPECT_EQ(estimate(), std::vector<std::string>{notReadRefusal(lines)});
+    EXPECT_FALSE(anEngineRan());
+
+    goBack();
+    stdfs::remove_all(blocked);
+    start(ShellSetup{});
+    for (const std::string& suffix : suffixes)
+        EXPECT_NE(readBytes(libraryFile("NPP", "PWR1000", suffix)), "stale") << suffix;
+    EXPECT_EQ(std::distance(stdfs::directory_iterator(folder), stdfs::directory_iterator()), 7);
+    for (const auto& e : stdfs::recursive_directory_iterator(program.path() + "/DataBase"))
+        EXPECT_FALSE(fs::isTemporaryName(e.path().filename().string()) ||
+                     fs::isRenameRecordName(e.path().filename().string()))
+            << e.path();
+    EXPECT_TRUE(loadAgain().empty()) << ::testing::PrintToString(prompter->texts());
+    EXPECT_EQ(cell(Facility::NPP, 1), "2900");
+    EXPECT_FALSE(model().notRead.any());
+}
+
+// Another start of the program that finishes an update's renames from its
+// record while the update is still making them (after its third): the
+// update finds its files in place and says nothing of a failure; the entry
+// reads whole.
+TEST_F(LibraryLoadTest, AnUpdateFinishedByAnotherStartIsNoFailure) {
+    newCase();
+    tick(Facility::NPP);
+    loadShippedEntry(Facility::NPP);
+    typeIntoCell(Facility::NPP, 1, "2900");
+    const std::vector<std::string> suffixes{"_TDNPP.dbf", "_CCNPP.dbf", "_FCFE.dbf", "_FCBE.dbf",
+                                            "_CnCNPP.dbf", "_OMNPP.dbf", "_DCNPP.dbf"};
+    for (const std::string& suffix : suffixes) writeBytes(libraryFile("NPP", "PWR1000", suffix), "stale");
+
+    prompter->clear();
+    for (int i = 0; i < 7; ++i) prompter->queueAnswer(MsgAnswer::Yes);
+    int finished = 0;
+    fs::afterEachRenameOfASetForTests([&](std::size_t done) {
+        // What a start does in the library before anything else.
+        if (done == 3) {
+            finished = fs::finishInterruptedReplaces({program.path(), "DataBase", ""}, 2);
+            (void)fs::removeLeftoverTemporaries({program.path(), "DataBase", ""}, 2);
+        }
+    });
+    find<QPushButton>("CmdUPNPP")->click();
+    settle();
+    fs::afterEachRenameOfASetForTests({});
+    EXPECT_EQ(finished, 1);
+    EXPECT_EQ(prompter->messages.size(), 7u) << ::testing::PrintToString(prompter->texts());
+    for (const std::string& suffix : suffixes)
+        EXPECT_NE(readBytes(libraryFile("NPP", "PWR1000", suffix)), "stale") << suffix;
+    goBack();
+    newCase();
+    tick(Facility::NPP);
+    loadShippedEntry(Facility::NPP);
+    EXPECT_TRUE(prompter->messages.empty()) << ::testing::PrintToString(prompter->texts());
+    EXPECT_EQ(cell(Facility::NPP, 1), "2900");
+}
+
 // An estimate of the four-facility sample under a file-size limit of 200
 // bytes: each of the four facilities completes as the run says it does,
 // and the eight traces that could not be written (the program's and the
@@ -848,7 +987,9 @@ TEST_F(LibraryLoadTest, AFullListSaysWhatItLeavesOutAndTakesNoNewEntry) {
                   "/DataBase/NPP\r\rIt shows 25 entries, as many as it holds. These entries are not shown:\r"
                   "PWR1000\r\rThese folders cannot be library entries:\r"
                   "\"a,b\": A library name may not contain a comma.\r\r"
-                  "To read an entry that is not shown, move or rename other folders of the kind.");
+                  "To read an entry that is not shown, move or rename other entry folders of the kind.\r"
+                  "To read one of these folders as an entry, give it a name an entry may have, or, where it is a "
+                  "link leading out of the library, put the folder itself in its place.");
     // Filled again on the next visit, the list says nothing new.
     menu("mnuTS");
     model().stored.Chronology = true;
@@ -887,7 +1028,8 @@ TEST_F(LibraryLoadTest, TheListNamesWhatItDoesNotShow) {
                   "\"Gone\": it is a link that leads to nothing.\r"
                   "\"Loop\": it is a link that leads round in a loop.\r"
                   "\"notes\": it is a file.\r\r"
-                  "To read an entry that is not shown, move or rename other folders of the kind.");
+                  "A file or link that is no folder is left as it is. An entry is a folder holding its files: to "
+                  "read one, put its files into a folder of its own in the kind folder.");
     goBack();
 
     stdfs::remove_all(kind);

@@ -7,6 +7,7 @@
 #include "calc/pie_legends.h"
 #include "calc/pie_wedges.h"
 #include "calc/ui/pie_chart.h"
+#include "files/data_file.h"
 
 namespace ovix {
 namespace {
@@ -154,11 +155,12 @@ private:
     int chartNumber_ = 0;
 };
 
-// With the layer's reason where it knows one.
+// With the layer's reason where it knows one, and what stands under the
+// name now: the layer puts a report in place whole or not at all.
 void sayNotWritten(Prompter& prompter, const std::string& fileName, const PdfLayer& pdf) {
     const std::string why = pdf.lastFault();
     prompter.message("The report could not be written to\r" + fileName + "\r\r" + (why.empty() ? "" : why + "\r\r") +
-                         "Please check the folder and the file name.",
+                         keptByAFailedWrite(fileName) + "\r\rPlease check the folder and the file name.",
                      MsgButtons::Ok, MsgIcon::Warning, "Warning message");
 }
 
