@@ -276,6 +276,8 @@ private:
 
     // The total held behind TxtTCC.
     double tcc_ = 0;
+    // While setSpCapCost fills the box, whose total follows once it is full.
+    bool fillingSpCapCost_ = false;
 
     // The facility's capital cost as the screen found it or last stored it:
     // grids and options write into the case before a store (a hidden cash
