@@ -73,7 +73,9 @@ public:
     void StoreCapitalCost();  // the current facility's capture
     void FillCostUnitList();
     void ShowTotalCapCostInUnit();
-    void SpreadBCCashFlow();
+    // The rest of 100 spread after `entered` in year row BCCFRow; false, and
+    // the grid as it was, when the entry is refused (said).
+    bool SpreadBCCashFlow(double entered);
     void CheckCapCostFractions(double oldValue, int row, int col);
     void SumCapCostFractionColumns();
     void StoreBaseCostCashFlow();
