@@ -146,13 +146,19 @@ CapCostStoreResult StoreCapitalCost(CaseModel& m, Facility f, const CapCostForm&
         cap.CapCostOption = 0;
     }
 
-    // The equipment's sum is worked out below; any other total is the
-    // screen's. One no 4-byte field holds is refused where it is entered;
-    // one that got this far leaves the costs held, the capital cost not
-    // stored.
+    // The equipment's sum is worked out below. A specific cost's total is
+    // the cost times the rating it is specific to, as the main page, the
+    // estimate and the case reader work it out, so all of them take the one
+    // total. Any other total is the screen's. One no 4-byte field holds is
+    // refused where it is entered; one that got this far leaves the costs
+    // held, the capital cost not stored.
     const bool equipmentTotal = v == 1 && form.option == 0 && f != Facility::NPP && f != Facility::Z2IZ;
-    const std::optional<std::string> beyond =
-        equipmentTotal ? std::nullopt : CapitalCostBeyondFourBytes(f, form.total);
+    const bool specificTotal = v == 1 && form.option == 0 && !equipmentTotal;
+    const double total =
+        specificTotal ? BuiltUpCapitalCost(form.entered.value,
+                                           f == Facility::NPP ? m.techNPP.ThermalPower : m.techZ2IZ.RatedAnnualProd)
+                      : form.total;
+    const std::optional<std::string> beyond = equipmentTotal ? std::nullopt : CapitalCostBeyondFourBytes(f, total);
     if (beyond) {
         p.message(withPreviousValueKept(*beyond), MsgIcon::Warning, kEntryRefusedTitle);
     } else if (v == 0) {
@@ -173,7 +179,7 @@ CapCostStoreResult StoreCapitalCost(CaseModel& m, Facility f, const CapCostForm&
     // The total shown in its unit stands for the exact total behind it; the
     // built-in equipment's total is their sum, which the case file's reader
     // computes again.
-    if (!equipmentTotal && !beyond) cap.TotCapCost = static_cast<float>(form.total);
+    if (!equipmentTotal && !beyond) cap.TotCapCost = static_cast<float>(total);
 
     storeCashFlow(m, f, form, p);
 

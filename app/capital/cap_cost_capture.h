@@ -61,7 +61,8 @@ struct CapCostStoreResult {
 // The screen's capture into the facility's capital cost. Notices go to `p`
 // in the order the screen is read. With the built-in formulas of storage or
 // transport the stored total is the sum of the equipment, whether or not
-// their grids are shown; otherwise it is the screen's total.
+// their grids are shown; with a specific cost it is that cost times the
+// rating it is specific to; otherwise it is the screen's total.
 CapCostStoreResult StoreCapitalCost(CaseModel& m, Facility f, const CapCostForm& form, MessageSink& p);
 
 // The refusal of a construction period the cash-flow grid cannot hold (0 to

@@ -48,31 +48,73 @@ double TotalInUnit(double total, int position) { return roundHalfEven(total / Co
 
 // ---- cash flow ----
 
-double SpreadBCCashFlow(std::vector<double>& pct, int r) {
+namespace {
+
+// The 4-byte field of a share holds 7 significant digits of it.
+constexpr int kShareDigits = 7;
+
+// True when the 4-byte field of a share holds `d` as the decimal it is.
+bool heldAsItIs(const Decimal& d) {
+    const std::optional<float> held = d.heldFigure();
+    return held && agrees(Decimal::of(*held), d);
+}
+
+std::string shareNotHeldText(double typed) {
+    return ordinaryText(typed) + " is not taken: the cash flow holds a year's share to " +
+           std::to_string(kShareDigits) + " significant digits, and the shares would not add up to 100.\r\r" +
+           kPreviousValueKept;
+}
+
+std::string restNotHeldText(double typed, const Decimal& rest, const Decimal& sumShown) {
+    // The decimals that keep a rest of this size within the digits held.
+    const double size = std::fabs(rest.value());
+    const int decimals = kShareDigits - 1 - static_cast<int>(std::floor(std::log10(size)));
+    return ordinaryText(typed) + " is not taken: it leaves " + ordinaryText(rest.value()) +
+           " for the last year, and the cash flow holds a year's share to " + std::to_string(kShareDigits) +
+           " significant digits, so the shares would add up to " + ordinaryText(sumShown.value()) +
+           ", not 100.\r\rHere the cash flow takes shares of at most " + std::to_string(std::max(decimals, 0)) +
+           " decimals.\r\r" + kPreviousValueKept;
+}
+
+}  // namespace
+
+CashFlowSpread SpreadBCCashFlow(std::vector<double>& pct, int r) {
     const int n = static_cast<int>(pct.size());
-    if (r < 1 || r > n) return 0.0;
+    if (r < 1 || r > n) return {0.0, {}};
+    auto at = [](std::vector<double>& v, int year) -> double& { return v[static_cast<std::size_t>(year - 1)]; };
+    std::vector<double> spread = pct;
     // Each year as the figure its capture stores, so the years shown are the
     // years estimated and add up to what the total shows.
     Decimal s;
-    for (int i = 1; i <= r; ++i) s += Decimal::held(pct[static_cast<std::size_t>(i - 1)]);
+    for (int i = 1; i <= r; ++i) {
+        const Decimal year(at(spread, i));
+        if (!heldAsItIs(year)) return {std::nullopt, shareNotHeldText(at(spread, i))};
+        s += year;
+    }
     if (r < n) {
         const Decimal hundred(100.0);
         const double e = roundHalfEven((hundred - s).value() / (n - r), 0);
         for (int i = r + 1; i <= n - 1; ++i) {
-            pct[static_cast<std::size_t>(i - 1)] = e;
+            at(spread, i) = e;
             s += Decimal(e);
         }
         // The last year completes the hundred, whatever decimals the years
         // typed carry: 33.333 leaves 33.667, which the estimate takes as
         // shown, where a rest cut to cents would leave a total of 100.003
-        // and the even spread in its place. Held in 4 bytes, as stored.
+        // and the even spread in its place. A rest its field cannot hold
+        // would leave a total off 100 all the same: the entry is refused.
         const Decimal rest = hundred - s;
-        const std::optional<float> held = rest.heldFigure();
-        const Decimal last = held ? Decimal::of(*held) : rest;
-        pct[static_cast<std::size_t>(n - 1)] = last.value();
+        if (!heldAsItIs(rest)) {
+            const std::optional<float> held = rest.heldFigure();
+            const Decimal shown = held ? s + Decimal::of(*held) : s + rest;
+            return {std::nullopt, restNotHeldText(at(spread, r), rest, shown)};
+        }
+        const Decimal last = Decimal::of(*rest.heldFigure());
+        at(spread, n) = last.value();
         s += last;
     }
-    return s.value();
+    pct = std::move(spread);
+    return {s.value(), {}};
 }
 
 const char* const kUtilitiesOverShareText =

@@ -51,10 +51,18 @@ double TotalInUnit(double total, int position);
 
 // After an entry in year row `r` (1-based) of `pct` (years 1..n as indexes
 // 0..n-1): the rest of 100 spread over the later years (whole per cents, the
-// last year taking what completes 100, as its capture will hold it; years
-// typed to 2 decimals leave it 2 decimals). Each year is taken as the figure
-// its capture stores. Returns the column's total.
-double SpreadBCCashFlow(std::vector<double>& pct, int r);
+// last year taking what completes 100; years typed to 2 decimals leave it 2
+// decimals). Each year is the figure its capture stores, so the years shown
+// are the years estimated and add up to the total shown. An entry is taken
+// only when those figures add up to exactly 100: a year whose 4-byte field
+// cannot hold it as typed, or a rest it cannot hold (12.345678 of three
+// years leaves 43.654322, of 8 significant digits), is refused with the
+// reason, and `pct` is left as it was.
+struct CashFlowSpread {
+    std::optional<double> total;  // the column's total, when the entry is taken
+    std::string refusal;          // why it is not, otherwise
+};
+CashFlowSpread SpreadBCCashFlow(std::vector<double>& pct, int r);
 
 // The years (1-based) whose utility shares add up to more than the year's
 // share, each share taken as the figure its capture stores, so utilities

@@ -40,6 +40,7 @@ std::unique_ptr<CaseModel> baseCase() {
         cap.IDCOption = 1;
         cap.TotCapCost = 3.75e8f;
     }
+    m->techNPP.ThermalPower = 3411.1f;
     m->techZ2IZ.RatedAnnualProd = 876000;  // 100 kg an hour
     m->techH2S.StorageMethod = kMetalHydrides;
     m->techH2S.StoragePeriod = 10;         // hours
@@ -65,7 +66,8 @@ CapCostForm formOf(const CaseModel& m, Facility f) {
 
 // Each way of giving the cost and the total it leaves in the case. The
 // screen's total (3.75e8, the typed total before the switch) stands unless
-// built-in equipment gives the total:
+// a specific cost or built-in equipment gives the total:
+//  2000 a MWth of 3411.1 MWth = 6,822,200; no specific cost gives 0;
 //  hydrides: 100 kg/h for 10 h = 1000 kg at 4400 a kg = 4,400,000;
 //  vehicles: 876000 kg / 181 kg = 4839.8 trips of 10 h driving and 2 h
 //            loading = 58077 h, 7 vehicles of a 8760-hour year at 150,000.
@@ -84,8 +86,8 @@ TEST(StoreCapitalCost, EachWayOfGivingTheCostLeavesItsTotal) {
         {"typed total", Facility::NPP, false, std::nullopt, {false, 5e8}, 3.75e8f, 0, {}},
         {"empty typed total", Facility::Z2IZ, false, std::nullopt, {true, 0}, 3.75e8f, 0,
          {missing("capital cost of H2 generation plant")}},
-        {"specific cost", Facility::NPP, true, 0, {false, 2000}, 3.75e8f, 2000, {}},
-        {"empty specific cost", Facility::Z2IZ, true, 0, {true, 0}, 3.75e8f, 0,
+        {"specific cost", Facility::NPP, true, 0, {false, 2000}, 6822200.0f, 2000, {}},
+        {"empty specific cost", Facility::Z2IZ, true, 0, {true, 0}, 0.0f, 0,
          {missing("specific cost of H2 generation plant")}},
         {"no option", Facility::NPP, true, std::nullopt, {false, 1}, 3.75e8f, 0,
          {"You have to selecte option for \"entering capital cost\".\r\rPlease select your option."}},

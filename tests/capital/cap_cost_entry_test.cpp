@@ -9,6 +9,7 @@
 
 #include <gtest/gtest.h>
 
+#include "base/decimal_figures.h"
 #include "capital/cap_cost_entry.h"
 #include "capital/cash_flow.h"
 #include "capital/equipment_entry.h"
@@ -52,20 +53,58 @@ TEST(SpreadBCCashFlow, RestOfHundredOverTheLaterYears) {
         {{33.333, 0, 0}, 1, {33.333, 33, 33.667}, 100},
         {{12.3456, 0, 0, 0}, 1, {12.3456, 29, 29, 29.6544}, 100},  // 87.6544 / 3 = 29.22 -> 29
         {{10, 20.005, 0}, 2, {10, 20.005, 69.995}, 100},
+        // 8 significant digits over ten years: 87.654322 / 9 = 9.74 -> 10,
+        // and 100 - 12.345678 - 8 x 10 = 7.654322 is held as it is.
+        {{12.345678, 0, 0, 0, 0, 0, 0, 0, 0, 0}, 1, {12.345678, 10, 10, 10, 10, 10, 10, 10, 10, 7.654322}, 100},
     };
     for (const C& c : cases) {
         std::vector<double> pct = c.before;
-        const double total = SpreadBCCashFlow(pct, c.row);
+        const CashFlowSpread spread = SpreadBCCashFlow(pct, c.row);
+        ASSERT_TRUE(spread.total) << spread.refusal;
         ASSERT_EQ(pct.size(), c.after.size());
         for (std::size_t i = 0; i < pct.size(); ++i) EXPECT_NEAR(pct[i], c.after[i], 1e-9) << i;
-        EXPECT_NEAR(total, c.total, 1e-9);
+        EXPECT_NEAR(*spread.total, c.total, 1e-9);
+    }
+}
+
+// Years that cannot be held so that they add up to 100 are refused, said,
+// and the years left as they were. 12.345678 of three years: 87.654322 / 2
+// is 43.83 -> 44, and the rest 100 - 12.345678 - 44 = 43.654322 has 8
+// significant digits; its 4-byte field holds 43.654324, which would make
+// the total 12.345678 + 44 + 43.654324 = 100.000002. A rest of two whole
+// digits keeps to 7 significant digits with 5 decimals. A share of 9
+// significant digits is not held as typed (12.3456789 is held as
+// 12.345679), whatever rest it leaves.
+TEST(SpreadBCCashFlow, YearsThatCannotAddUpToHundredAreRefusedWithTheReason) {
+    struct C {
+        std::vector<double> before;
+        int row;
+        const char* refusal;
+    };
+    const C cases[] = {
+        {{12.345678, 0, 0}, 1,
+         "12.345678 is not taken: it leaves 43.654322 for the last year, and the cash flow holds a year's share to "
+         "7 significant digits, so the shares would add up to 100.000002, not 100.\r\rHere the cash flow takes "
+         "shares of at most 5 decimals.\r\rThe previous value is kept."},
+        {{12.3456789, 0, 0, 0, 0, 0, 0, 0, 0, 0}, 1,
+         "12.3456789 is not taken: the cash flow holds a year's share to 7 significant digits, and the shares "
+         "would not add up to 100.\r\rThe previous value is kept."},
+    };
+    for (const C& c : cases) {
+        SCOPED_TRACE(c.refusal);
+        std::vector<double> pct = c.before;
+        const CashFlowSpread spread = SpreadBCCashFlow(pct, c.row);
+        EXPECT_FALSE(spread.total);
+        EXPECT_EQ(spread.refusal, c.refusal);
+        EXPECT_EQ(pct, c.before);
     }
 }
 
 // Whatever the grid takes in a year (a share of 0 to 100 with up to 7
-// significant digits), the spread leaves years that, held as the capture
-// holds them, the estimate takes as they stand: they add up to 100, so no
-// even spread takes their place.
+// significant digits whose rest its field holds), the spread leaves years
+// that, held as the capture holds them, the estimate takes as they stand:
+// the decimals they show add up to exactly 100, so no even spread takes
+// their place. What it refuses it leaves as it was.
 TEST(SpreadBCCashFlow, AnyShareTheGridTakesLeavesYearsTheEstimateTakesAsShown) {
     std::mt19937 gen(77);
     std::uniform_int_distribution<int> yearsOf(2, 10), digitsOf(1, 7);
@@ -77,15 +116,24 @@ TEST(SpreadBCCashFlow, AnyShareTheGridTakesLeavesYearsTheEstimateTakesAsShown) {
         for (int i = 1; i <= r; ++i)
             pct[static_cast<std::size_t>(i - 1)] = std::stod(significantText(shareOf(gen), digitsOf(gen)));
         const std::vector<double> typed = pct;
-        SpreadBCCashFlow(pct, r);
+        const CashFlowSpread spread = SpreadBCCashFlow(pct, r);
+        if (!spread.total) {
+            ASSERT_FALSE(spread.refusal.empty());
+            ASSERT_EQ(pct, typed);
+            continue;
+        }
         CapCostData cap;
         for (int i = 1; i <= n; ++i) cap.CostPctByYear[i] = static_cast<float>(pct[static_cast<std::size_t>(i - 1)]);
         const auto used = ConstructionPercentsInUse(cap, n);
+        Decimal shown;
         for (int i = 1; i <= n; ++i) {
             ASSERT_EQ(used[i], cap.CostPctByYear[i]) << ::testing::PrintToString(typed) << " row " << r;
-            // The rest is shown as the figure held.
+            // Each year is shown as the figure held.
             ASSERT_EQ(pct[static_cast<std::size_t>(i - 1)], figureValue(cap.CostPctByYear[i]));
+            shown += Decimal(pct[static_cast<std::size_t>(i - 1)]);
         }
+        ASSERT_TRUE(agrees(shown, Decimal(100.0))) << ::testing::PrintToString(typed) << " row " << r;
+        ASSERT_TRUE(agrees(Decimal(*spread.total), Decimal(100.0)));
     }
 }
 

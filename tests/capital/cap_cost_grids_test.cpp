@@ -150,6 +150,79 @@ TEST_F(CapCostGridTest, ThePerCentsTheCashFlowShowsAreThePerCentsEstimated) {
     }
 }
 
+// The grid's total is 100 for any share it takes, or the share is refused
+// with the reason and the grid shows what it showed. 12.345678 in year 1 of
+// three leaves (100 - 12.345678) / 2 = 43.83 -> 44 for year 2 and
+// 100 - 12.345678 - 44 = 43.654322 for year 3, which its 4-byte field holds
+// as 43.654324: shown, the years would add up to 100.000002. Refused by
+// Enter and by a store that takes it left typed, with the case kept. Over
+// ten years it leaves 87.654322 / 9 = 9.74 -> 10 for years 2 to 9 and
+// 100 - 12.345678 - 80 = 7.654322, held as it is: taken, total 100, and the
+// estimate takes the years as shown.
+TEST_F(CapCostGridTest, AShareWhoseRestNoFourByteFieldHoldsIsRefusedAndEveryShareTakenTotalsHundred) {
+    const std::string refusal =
+        "12.345678 is not taken: it leaves 43.654322 for the last year, and the cash flow holds a year's share to "
+        "7 significant digits, so the shares would add up to 100.000002, not 100.\r\rHere the cash flow takes "
+        "shares of at most 5 decimals.\r\rThe previous value is kept.";
+    readSampleCase();
+    for (const bool enter : {true, false}) {
+        SCOPED_TRACE(enter ? "Enter" : "Store");
+        openWith(Facility::NPP, [&] { threeConstructionYears(); });
+        press("cmdBCCF");
+        CellGrid* g = grid("FGBCCF");
+        ASSERT_EQ(g->rows(), 5);
+        typeIntoCell(g, 1, 1, QStringLiteral("33.333"));
+        press("CmdStore_CapCost");
+        press("cmdBCCF");
+        const std::vector<std::string> kept{"33.333", "33", "33.667", "100"};
+        auto column = [&] {
+            std::vector<std::string> shown;
+            for (int r = 1; r <= 4; ++r) shown.push_back(cell("FGBCCF", r, 1));
+            return shown;
+        };
+        ASSERT_EQ(column(), kept);
+        const CapCostData before = cap(Facility::NPP);
+        prompter->clear();
+        if (enter) {
+            typeIntoCell(g, 1, 1, QStringLiteral("12.345678"));
+        } else {
+            clickAt(g, 1, 1);
+            screen()->cellEditor().textBox()->selectAll();
+            typeText(screen()->cellEditor().textBox(), QStringLiteral("12.345678"));
+            press("CmdStore_CapCost");
+        }
+        ASSERT_EQ(prompter->texts(), std::vector<std::string>{refusal});
+        EXPECT_EQ(prompter->messages[0].title, kEntryRefusedTitle);
+        EXPECT_FALSE(screen()->cellEditor().isOpen());
+        EXPECT_TRUE(shown("FrameBCCF")) << "a refused entry stops the store";
+        EXPECT_EQ(column(), kept);
+        for (int y = 1; y <= 3; ++y) EXPECT_EQ(cap(Facility::NPP).CostPctByYear[y], before.CostPctByYear[y]);
+        EXPECT_TRUE(model().stored[Facility::NPP].CapCost);
+    }
+
+    openWith(Facility::NPP, [&] { model().schedule.ConstPeriod = 10; });
+    press("cmdBCCF");
+    CellGrid* g = grid("FGBCCF");
+    ASSERT_EQ(g->rows(), 12);
+    prompter->clear();
+    typeIntoCell(g, 1, 1, QStringLiteral("12.345678"));
+    EXPECT_TRUE(prompter->messages.empty()) << ::testing::PrintToString(prompter->texts());
+    std::vector<std::string> years{"12.345678"};
+    for (int y = 2; y <= 9; ++y) years.push_back("10");
+    years.push_back("7.654322");
+    for (int y = 1; y <= 10; ++y) EXPECT_EQ(cell("FGBCCF", y, 1), years[static_cast<std::size_t>(y - 1)]) << y;
+    EXPECT_EQ(cell("FGBCCF", 11, 1), "100");
+    press("CmdStore_CapCost");
+    EXPECT_TRUE(prompter->messages.empty()) << ::testing::PrintToString(prompter->texts());
+    ASSERT_EQ(estimate(), (std::vector<std::string>{"Nuclear Power Plant seamless completed", "Z2IZ seamless completed",
+                                                    "H2S seamless completed", "H2T seamless completed"}));
+    // The fractions the engine was given: the decimals shown over 100.
+    const CapCostData& k = cap(Facility::NPP);
+    for (int y = 1; y <= 10; ++y)
+        EXPECT_EQ(k.CostFracByYear[y], static_cast<float>(std::stod(years[static_cast<std::size_t>(y - 1)]) / 100))
+            << "year " << y;
+}
+
 // Every value cell takes the editor. The last year's share (the rest of a
 // hundred) and every cell of the "Total" row are worked out: an accept there,
 // typed or not, leaves each cell as it was, closes the editor and marks the

@@ -3,12 +3,14 @@
 // the case estimated, written, read back and estimated again; and the unit
 // list that stays while its drop-down is open.
 
+#include <algorithm>
 #include <filesystem>
 
 #include <QFocusEvent>
 #include <QTabBar>
 #include <QTabWidget>
 
+#include "base/numtext.h"
 #include "cap_cost_fixture.h"
 #include "engines/in_temp_folder.h"
 
@@ -99,6 +101,143 @@ TEST_F(CapCostStoreTest, BuiltInEquipmentStoredUnopenedHoldsTheEquipmentSumThrou
     ASSERT_NE(page(), nullptr);
     ASSERT_EQ(estimate(), completed);
     EXPECT_EQ(resultsGrid(), before);
+}
+
+// A total given as a specific cost is the specific cost shown times the
+// capacity: one figure on the capital screen, the main page, the estimate
+// and the case file, read back alike; a look at the screen and a store with
+// nothing typed change no byte of the case. The sample's plants:
+//  hydrogen plant of 5E+07 kg a year, a typed total of 123,456,789 turned
+//  into a specific cost: 123456789 / 5E+07 = 2.46913578, to 4 decimals
+//  2.4691, and 2.4691 x 5E+07 = 123,455,000 (a 4-byte figure as it is);
+//  NPP of 3000 MWth, a specific cost of 12345.678 typed: 12345.678 x 3000 =
+//  37,037,034, held in 4 bytes as 37,037,032; filled again, its box shows
+//  the 7 digits 12345.68 with the 12345.678 typed kept behind them.
+TEST_F(CapCostStoreTest, ASpecificCostAndItsTotalAreOneFigureOnEveryRoad) {
+    struct C {
+        Facility f;
+        int pageRow;              // the main page's capital-cost row
+        const char* boxShown;     // the specific cost as the screen shows it
+        const char* boxRefilled;  // and as it shows it filled from the case
+        float specific;
+        double total;
+        const char* totalShown;
+        const char* pageShown;
+    };
+    const C cases[] = {
+        {Facility::Z2IZ, 5, "2.4691", "2.4691", 2.4691f, 123455000, "123455000", "1.23E+8"},
+        {Facility::NPP, 7, "12345.678", "12345.68", 12345.678f, 37037034, "37037034", "3.70E+7"},
+    };
+    readSampleCase();
+    ASSERT_EQ(model().techZ2IZ.RatedAnnualProd, 5e7f);
+    ASSERT_EQ(model().techNPP.ThermalPower, 3000.0f);
+    const std::vector<std::string> completed{"Nuclear Power Plant seamless completed", "Z2IZ seamless completed",
+                                             "H2S seamless completed", "H2T seamless completed"};
+    int files = 0;
+    auto storeCase = [&] {
+        const std::string file = program.file("CaseFile/OneTotal" + std::to_string(++files) + ".cas");
+        prompter->clear();
+        prompter->queuePath(file);
+        page()->findChild<QPushButton*>(QStringLiteral("CmdStoreCase"))->click();
+        settle();
+        EXPECT_TRUE(std::filesystem::exists(file));
+        return readBytes(file);
+    };
+    // The capital cost as the screen, the case and the main page give it.
+    auto sameFigure = [&](const C& c, const char* boxText) {
+        const CapCostData& k = cap(c.f);
+        EXPECT_EQ(k.CapCostBuiltIn, 1);
+        EXPECT_EQ(k.CapCostOption, 0);
+        EXPECT_EQ(k.SpCapCost, c.specific);
+        EXPECT_EQ(k.TotCapCost, static_cast<float>(c.total));
+        if (screen()) {
+            EXPECT_EQ(text("TxtSpCapCost"), boxText);
+            EXPECT_EQ(text("TxtTotalCC"), c.totalShown);
+            EXPECT_EQ(static_cast<float>(screen()->totalHeld()), static_cast<float>(c.total));
+        } else {
+            EXPECT_EQ(cell(c.f, c.pageRow), c.pageShown);
+            EXPECT_EQ(static_cast<float>(grid(c.f)->cellValue(c.pageRow, 1)), static_cast<float>(c.total));
+        }
+    };
+    for (const C& c : cases) {
+        SCOPED_TRACE(tag(c.f));
+        ASSERT_NE(open(c.f), nullptr);
+        ASSERT_TRUE(get<QCheckBox>("chkCapCostCal")->isChecked()) << "the sample's specific cost";
+        if (c.f == Facility::Z2IZ) {
+            get<QCheckBox>("chkCapCostCal")->click();
+            typeTotal(QStringLiteral("123456789"));
+            EXPECT_EQ(text("TxtTotalCC"), "123456789");
+            press("CmdStore_CapCost");
+            get<QCheckBox>("chkCapCostCal")->click();
+            ASSERT_TRUE(get<QRadioButton>("OptCapCost_0")->isChecked());
+        } else {
+            typeIntoBox(QStringLiteral("TxtSpCapCost"), QString::fromLatin1(c.boxShown));
+            QTest::keyClick(get<QLineEdit>("TxtSpCapCost"), Qt::Key_Return);
+            settle();
+        }
+        EXPECT_EQ(text("TxtSpCapCost"), c.boxShown);
+        EXPECT_EQ(text("TxtTotalCC"), c.totalShown);
+        prompter->clear();
+        press("CmdStore_CapCost");
+        EXPECT_TRUE(prompter->messages.empty()) << ::testing::PrintToString(prompter->texts());
+        sameFigure(c, c.boxShown);
+        leaveToMainPage();
+        ASSERT_NE(page(), nullptr);
+        sameFigure(c, c.boxShown);
+    }
+
+    // The estimate takes the one total: the engine traces give the capital
+    // cost of all units.
+    ASSERT_EQ(estimate(), completed);
+    for (const C& c : cases) {
+        SCOPED_TRACE(tag(c.f));
+        sameFigure(c, nullptr);
+        const int units = c.f == Facility::NPP ? model().techNPP.Units : model().techZ2IZ.Units;
+        const std::string trace = readBytes(program.file("out_" + std::string(tag(c.f)) + ".txt"));
+        const double expected = static_cast<float>(c.total) * static_cast<float>(units);
+        bool given = false;
+        for (std::size_t at = 0; at < trace.size() && !given;) {
+            const std::size_t end = std::min(trace.find("\r\n", at), trace.size());
+            given = checkedLeadingNumber(trace.substr(at, end - at)) == expected;
+            at = end + 2;
+        }
+        EXPECT_TRUE(given) << "no line of the trace gives " << expected;
+    }
+
+    const std::string written = storeCase();
+    for (const C& c : cases) {
+        SCOPED_TRACE(tag(c.f));
+        // A look, then a store with nothing typed.
+        ASSERT_NE(open(c.f), nullptr);
+        sameFigure(c, c.boxRefilled);
+        prompter->clear();
+        leaveToMainPage();
+        EXPECT_TRUE(prompter->messages.empty()) << "a look leaves the capital cost stored";
+        EXPECT_EQ(storeCase(), written);
+        ASSERT_NE(open(c.f), nullptr);
+        press("CmdStore_CapCost");
+        sameFigure(c, c.boxRefilled);
+        leaveToMainPage();
+        sameFigure(c, nullptr);
+        EXPECT_EQ(storeCase(), written);
+    }
+
+    // Read back, the case holds, shows and estimates the same total.
+    page()->findChild<QPushButton*>(QStringLiteral("CmdGoPrevious"))->click();
+    settle();
+    prompter->clear();
+    prompter->queuePath(program.file("CaseFile/OneTotal1.cas"));
+    click("cmdReadCase");
+    ASSERT_NE(page(), nullptr);
+    for (const C& c : cases) {
+        SCOPED_TRACE(tag(c.f));
+        sameFigure(c, nullptr);
+        ASSERT_NE(open(c.f), nullptr);
+        sameFigure(c, c.boxRefilled);
+        leaveToMainPage();
+    }
+    EXPECT_EQ(estimate(), completed);
+    EXPECT_EQ(storeCase(), written);
 }
 
 // "Select unit" shows the unit list. Opened with the mouse, its drop-down

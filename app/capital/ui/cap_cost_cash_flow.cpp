@@ -175,16 +175,21 @@ void FrmCapCost::FillBCCashFlowGrid() {
     if (cap.IDCOption >= 0 && cap.IDCOption <= 3) optIDC_[static_cast<std::size_t>(cap.IDCOption)]->setChecked(true);
 }
 
-void FrmCapCost::SpreadBCCashFlow() {
+bool FrmCapCost::SpreadBCCashFlow(double entered) {
     CellGrid* g = fgBCCF_;
     const int n = g->rows() - 2;
     const int r = BCCFRow;
-    if (n < 1 || r < 1 || r > n) return;
+    if (n < 1 || r < 1 || r > n) return true;
     std::vector<double> pct;
-    for (int i = 1; i <= n; ++i) pct.push_back(g->cellValue(i, 1));
-    const double total = ovix::SpreadBCCashFlow(pct, r);
+    for (int i = 1; i <= n; ++i) pct.push_back(i == r ? entered : g->cellValue(i, 1));
+    const CashFlowSpread spread = ovix::SpreadBCCashFlow(pct, r);
+    if (!spread.total) {
+        ctx_.prompter.message(spread.refusal, MsgButtons::Ok, MsgIcon::Warning, kEntryRefusedTitle);
+        return false;
+    }
     for (int i = r + 1; i <= n; ++i) showShare(g, i, 1, pct[static_cast<std::size_t>(i - 1)]);
-    showShare(g, n + 1, 1, total);
+    showShare(g, n + 1, 1, *spread.total);
+    return true;
 }
 
 void FrmCapCost::CheckCapCostFractions(double oldValue, int row, int col) {

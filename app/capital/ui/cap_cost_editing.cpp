@@ -176,8 +176,13 @@ void FrmCapCost::editAccepted(const QString& text, bool typed) {
         // Each year's part of the base cost (and of a utility's) is a share.
         if (col == 1 && row < rows - 2) {
             if (!numberOk(EntryKind::SharePercent, g->cellString(0, col))) return;
-            g->setCellText(row, col, text);
-            SpreadBCCashFlow();
+            // Enter on the share as shown spreads the figure behind it.
+            if (!typed) v = g->cellValue(row, col);
+            if (!SpreadBCCashFlow(v)) {
+                editor_->refuse();
+                return;
+            }
+            if (typed) g->setCellText(row, col, text);
         } else if (col > 1 && row < rows - 1) {
             const double old = g->cellValue(row, col);
             if (!numberOk(EntryKind::SharePercent, g->cellString(0, col))) return;

@@ -268,14 +268,16 @@ void FrmCapCost::optionClicked(int index) {
                 lblCCFractionEle_->hide();
                 txtCCFractionEle_->hide();
             }
-            // A capacity of 0 gives no specific cost: the case's own is shown.
+            // The total becomes a specific cost of 4 decimals, and the total
+            // that cost times the capacity: the specific cost shown is the
+            // one held, stored and estimated, so the screen, the main page,
+            // the estimate and the case read back take the one total. A
+            // capacity of 0 gives no specific cost: the case's own is shown.
             const float cap0 = capacity();
-            if (cap0 != 0.0f) {
-                const double sp = (Decimal::held(tcc_) / Decimal::of(cap0)).value();
-                setSpCapCost(sp, QString::fromStdString(ordinaryText(roundHalfEven(sp, 4))));
-            } else {
-                setSpCapCost(cap.SpCapCost, QString::fromStdString(ordinaryText(cap.SpCapCost)));
-            }
+            const double sp =
+                cap0 != 0.0f ? roundHalfEven((Decimal::held(tcc_) / Decimal::of(cap0)).value(), 4) : 0.0;
+            const float held = cap0 != 0.0f && fitsFourBytes(sp) ? static_cast<float>(sp) : cap.SpCapCost;
+            setSpCapCost(held, QString::fromStdString(ordinaryText(held)));
             FillCostUnitList();
         } else {
             cmdParam_->setText(QString::fromLatin1(f_ == Facility::H2S ? kParamShowH2S : kParamShowH2T));
@@ -304,9 +306,13 @@ void FrmCapCost::optionClicked(int index) {
 }
 
 void FrmCapCost::setSpCapCost(double exact, const QString& shown) {
-    const bool same = txtSpCapCost_->text() == shown;
+    // The box shows its text before it holds the value behind it: the total
+    // follows the value once it is held, never the rounded text (12345.68
+    // shown for 12345.678).
+    fillingSpCapCost_ = true;
     setBoxValue(txtSpCapCost_, exact, shown);
-    if (same) spCapCostChanged();  // the text stays, the value behind it is new
+    fillingSpCapCost_ = false;
+    spCapCostChanged();
 }
 
 double FrmCapCost::spCapCostValue() const {
@@ -325,6 +331,7 @@ std::optional<std::string> FrmCapCost::specificCostRefusal(double specific) cons
 }
 
 void FrmCapCost::spCapCostChanged() {
+    if (fillingSpCapCost_) return;
     const bool ticked = chkCapCostCal_->isChecked();
     if (ticked && optCapCost_[0]->isChecked()) {
         if (f_ == Facility::NPP || f_ == Facility::Z2IZ) setTotal(BuiltUpCapitalCost(spCapCostValue(), capacity()));

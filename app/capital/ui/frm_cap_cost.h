@@ -73,7 +73,9 @@ public:
     void StoreCapitalCost();  // the current facility's capture
     void FillCostUnitList();
     void ShowTotalCapCostInUnit();
-    void SpreadBCCashFlow();
+    // The rest of 100 spread after `entered` in year row BCCFRow; false, and
+    // the grid as it was, when the entry is refused (said).
+    bool SpreadBCCashFlow(double entered);
     void CheckCapCostFractions(double oldValue, int row, int col);
     void SumCapCostFractionColumns();
     void StoreBaseCostCashFlow();
@@ -276,6 +278,8 @@ private:
 
     // The total held behind TxtTCC.
     double tcc_ = 0;
+    // While setSpCapCost fills the box, whose total follows once it is full.
+    bool fillingSpCapCost_ = false;
 
     // The facility's capital cost as the screen found it or last stored it:
     // grids and options write into the case before a store (a hidden cash
