@@ -2,6 +2,7 @@
 
 #include "base/decimal_figures.h"
 #include "base/numtext.h"
+#include "model/facility.h"
 #include "technical/storable.h"
 #include "technical/thermal_split.h"
 
@@ -38,17 +39,24 @@ EnergyBalanceWrites CheckEnergyBalance(const EnergyBalanceForm& f, MessageSink& 
 
     const Decimal nppShare = Decimal(f.nppUnits) * nppFraction(f.npp, 5) * nppFraction(f.npp, 4);
     const Decimal processElec = figureAt(f.z2iz, 6);
-    if (f.revenue.rows() > 1 && f.location) {
+    // Only a plant beside the NPP draws on it: one away from it buys its
+    // energy elsewhere, and without a plant in the case (no location
+    // chosen) nothing draws on it, so the grid may take all one unit makes,
+    // as the screen fills it.
+    const bool coLocated = f.location == kCoLocated;
+    if (f.revenue.rows() > 1) {
         const Decimal toGrid = figureAt(f.revenue, 1);
         const Decimal limit =
-            *f.location == 0 ? Decimal::of(maxElec) - (processElec + figureAt(f.z2iz, 7)) : Decimal::of(maxElec);
+            coLocated ? Decimal::of(maxElec) - (processElec + figureAt(f.z2iz, 7)) : Decimal::of(maxElec);
         if (exceeds(toGrid, limit) && storableAsFloat(limit.value()))
             out.revenue = shownFloat(1, static_cast<float>(limit.value()));
     }
 
     const Decimal z2Share = Decimal(f.z2izUnits) * z2izFraction(f.z2iz, 4) * z2izFraction(f.z2iz, 3);
     const Decimal heatOffered = nppShare * Decimal::of(heatForH2);
-    if (f.z2iz.rows() > 5) {
+    // A plant away from the NPP takes none of its heat: its process heat is
+    // charged as energy it buys, and stays as typed.
+    if (coLocated && f.z2iz.rows() > 5) {
         const Decimal heatNeed = z2Share * figureAt(f.z2iz, 5);
         if (exceeds(heatNeed, heatOffered)) {
             p.message("Maximum thermal energy available from all units of NPP is less than\r"

@@ -2,9 +2,10 @@
 // The energy balance of the technical-details screen, on the figures its
 // grids and unit boxes hold (not the case model): the NPP's thermal power
 // split between hydrogen and electricity, the electricity to grid kept
-// within what is left for it, the Z2IZ's process heat lowered to what the
-// NPP can deliver, and a notice when the Z2IZ needs more electricity than
-// the NPP makes. It returns the cells to rewrite; the screen writes them.
+// within what is left for it, the process heat of a Z2IZ beside the NPP
+// lowered to what the NPP can deliver, and a notice when the Z2IZ needs more
+// electricity than the NPP makes. It returns the cells to rewrite; the
+// screen writes them.
 
 #include <optional>
 #include <vector>
@@ -22,6 +23,7 @@ struct EnergyBalanceForm {
     FormColumn revenue;            // revenue products: row 1 electricity to grid
     FormColumn z2iz;               // Z2IZ grid: rows 3..7
     std::optional<int> location;   // 0 co-located, 1 away; nothing when no button is selected
+                                   // (no Z2IZ in the case)
 };
 
 struct EnergyBalanceWrites {

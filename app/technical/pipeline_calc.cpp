@@ -2,6 +2,7 @@
 
 #include <cmath>
 
+#include "base/decimal_figures.h"
 #include "base/numtext.h"
 #include "technical/storable.h"
 
@@ -39,12 +40,17 @@ PipelineResult ComputePipeline(double D, double Q, double T, double L, double f,
     const double underRoot =
         std::pow(x, 1 / 0.51) * f * 0.85 * L * T * std::pow(kGasGravity, 0.961) + P2 * P2;
     if (!std::isfinite(underRoot) || underRoot < 0) return r;
-    const double p1 = 1000 * std::sqrt(underRoot);
+    const double exact = 1000 * std::sqrt(underRoot);
+    if (!storableAsFloat(exact)) return r;
+    // The compressor raises the gas to the inlet pressure the case holds in
+    // its 4-byte field and its file keeps, so the stages chosen by it are
+    // the same on the screen, in the case and read back.
+    const double p1 = Decimal::held(exact).value();
     const int n = compressionStages(p1);
     const double watts = n * (Q / kSecondsPerYear) * kGasConstant * T * (kGamma / (kGamma - 1)) *
                          (std::pow(p1 / kSuctionPressure, (kGamma - 1) / (kGamma * n)) - 1);
     const double kwe = roundHalfEven(watts / 1000, 2);
-    if (!storableAsFloat(p1) || !storableAsFloat(kwe)) return r;
+    if (!storableAsFloat(kwe)) return r;
     r.status = PipelineStatus::Computed;
     r.inletPressure = p1;
     r.compPower = kwe;

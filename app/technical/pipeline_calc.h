@@ -24,7 +24,8 @@ struct PipelineResult {
 // D pipe diameter in mm, Q hydrogen flow in kg per year, T gas temperature in
 // K, L length in km, f friction factor, P2 delivery pressure in kPa. The
 // Panhandle-B relation in SI units solved for the upstream pressure, then the
-// adiabatic compression of the mass flow in stages of equal ratio. No message.
+// adiabatic compression of the mass flow in stages of equal ratio, up to that
+// pressure as a 4-byte field holds it. No message.
 PipelineResult ComputePipeline(double D, double Q, double T, double L, double f, double P2);
 
 // As above, writing P1 (Pa) and W (kWe) only when computed. A zero diameter

@@ -15,9 +15,10 @@ namespace ovix {
 inline constexpr int kPipelineGridRows = 8;
 
 // Rows 6 and 7 from rows 1..5 and `flow`, the rated annual generation of one
-// Z2IZ unit: the inlet pressure shown to 2 decimals of MPa with its exact
-// value behind, the power to 2 decimals. Nothing, after the calculation's
-// message, for a zero diameter or figures with no real answer.
+// Z2IZ unit, each taken as the case will hold it: the inlet pressure shown
+// to 2 decimals of MPa with its exact value behind, the power to 2 decimals.
+// Nothing, after the calculation's message, for a zero diameter or figures
+// with no real answer.
 std::vector<ShownValue> CalcPipelineParamsOnColumn(const FormColumn& grid, double flow, MessageSink& p);
 
 }  // namespace ovix

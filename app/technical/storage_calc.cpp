@@ -42,8 +42,12 @@ StorageResults ComputeStorage(const StorageInputs& in) {
     const Decimal t = Decimal::held(in.storagePeriod);
     switch (in.method) {
         case kCompressedGas: {
-            r.stages = compressionStages(in.compPressure);
-            r.compPressure = in.compPressure / kSuctionPressure <= 1 ? kSuctionPressure : in.compPressure;
+            // The pressure as its 4-byte field holds it, which the case and
+            // its file keep: 5.0000001 MPa typed is held as 5 MPa, so the
+            // screen sizes two stages as the case and the case read back do.
+            const double pressure = Decimal::held(in.compPressure).value();
+            r.stages = compressionStages(pressure);
+            r.compPressure = pressure / kSuctionPressure <= 1 ? kSuctionPressure : pressure;
             const double n = r.stages;
             const double watts = kGasTemp * kGasConstant * (kGamma / (kGamma - 1)) * n * perSecond.value() *
                                  (std::pow(r.compPressure / kSuctionPressure, (kGamma - 1) / (kGamma * n)) - 1);

@@ -12,7 +12,7 @@ struct StorageInputs {
     int method = kCompressedGas;  // 0 compressed gas, 1 liquefaction, 2 metal hydrides
     double hydrogenFlow = 0;      // kg per year: the rated generation of one Z2IZ unit
     double storagePeriod = 0;     // hours
-    double compPressure = 0;      // Pa (compressed gas)
+    double compPressure = 0;      // Pa (compressed gas); taken as the 4-byte figure it is held as
     double liqEnergy = 0;         // kWh per kg (liquefaction)
     double coolWaterPerKg = 0;    // litres per kg (liquefaction, metal hydrides)
     double boilOffPerHour = 0;    // fraction per hour (liquefaction)

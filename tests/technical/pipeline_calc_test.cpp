@@ -15,6 +15,9 @@ TEST(Pipeline, WorkedCases) {
         {250, 1e7, 293, 200, 0.01, 100, 114735, 1, 53.72},
         {100, 1e7, 293, 200, 0.01, 100, 555063, 2, 744.08},
         {250, 0, 293, 200, 0.01, 5000, 5000000, 2, 0},   // no flow: P1 = P2 exactly, 5 MPa takes 2 stages
+        // No friction: P1 = P2, whose 5000000.1 Pa a 4-byte field holds as
+        // 5 MPa: 2 x 1e7 / 31536000 x 4124 x 293 x 3.5 x (50^(1/7) - 1) W.
+        {250, 1e7, 293, 200, 0, 5000.0001, 5000000, 2, 2008.04},
     };
     for (const auto& c : cases) {
         const PipelineResult r = ComputePipeline(c.D, c.Q, c.T, c.L, c.f, c.P2);

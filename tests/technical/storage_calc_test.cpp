@@ -24,6 +24,7 @@ struct GasCase { double mpa; int stages; double pressureUsed, power, cooling; };
 const GasCase kGasCases[] = {
     {20, 3, 2e7, 228.94, 5203.18},
     {5, 2, 5e6, 174.1, 3956.82},      // 5 MPa exactly takes 2 stages
+    {5.0000001, 2, 5e6, 174.1, 3956.82},  // held in 4 bytes as 5 MPa, so taken as 5 MPa
     {0.5, 1, 5e5, 67.88, 1542.73},    // 0.5 MPa exactly takes 1
     {0.05, 1, 1e5, 0, 0},             // raised to 0.1 MPa: nothing to compress
     {0, 1, 1e5, 0, 0},

@@ -216,6 +216,12 @@ TEST(EnergyBalance, HeatShortfallResetsTheProcessHeat) {
     ASSERT_EQ(w.npp.size(), 3u);
     EXPECT_EQ(w.npp[2].text, "31.03");
 
+    // Away from the NPP the plant takes none of its heat: no warning, no reset.
+    Balance away(1, 2, {"3000", "", "900", "90", "100", "100"}, "0", {"1", "", "90", "100", "60", "0", ""}, 1);
+    test::ScriptedPrompter a;
+    EXPECT_FALSE(CheckEnergyBalance(away.form, a).z2iz);
+    EXPECT_TRUE(a.messages.empty()) << ::testing::PrintToString(a.texts());
+
     // 50 MWth per unit needs exactly what is offered: nothing happens.
     Balance even(1, 2, {"3000", "", "900", "90", "100", "100"}, "0", {"1", "", "90", "100", "50", "0", ""}, 0);
     test::ScriptedPrompter q;
@@ -229,10 +235,13 @@ TEST(EnergyBalance, ElectricityToGridCappedPerUnitAndLocation) {
         {"200", "100", 0, "-50"},  // written even when negative
         {"300", "400", 1, "300"},  // away: the whole rating
         {"300", "250", 1, nullptr},
+        {"300", "400", -1, "300"},  // no plant in the case: the whole rating too
+        {"300", "250", -1, nullptr},
     };
     for (const C& c : cases) {
         Balance b(1, 1, {"3000", "", c.maxElec, "90", "100", "1000"}, c.toGrid,
                   {"1", "", "90", "100", "0", "250", ""}, c.location);
+        if (c.location < 0) b.form.location.reset();
         test::ScriptedPrompter p;
         const EnergyBalanceWrites w = CheckEnergyBalance(b.form, p);
         if (c.capped) {

@@ -180,7 +180,11 @@ void FrmTechDetOVIX::FillNPPRevenueGrid() {
     // electricity to grid equal to it by the user's arithmetic is shown as it
     // is, so a look and a store change nothing. The 4-byte efficiency times
     // the heat left would fall a step short of the rating one time in four.
-    const Decimal left = Decimal::of(t.MaxElecGen) - Decimal::of(m_.techZ2IZ.ProcessElec);
+    // Only a ticked plant beside the NPP takes any of it, as in the screen's
+    // balance and the estimate.
+    const TechDetZ2IZ& z = m_.techZ2IZ;
+    const bool plantTakes = m_.selected(Facility::Z2IZ) && z.Location == kCoLocated;
+    const Decimal left = Decimal::of(t.MaxElecGen) - (plantTakes ? Decimal::of(z.ProcessElec) : Decimal(0));
     const bool capped = exceeds(Decimal::of(t.ElecToGrid), left) && fitsFourBytes(left.value());
     writeFloat(g, 1, capped ? static_cast<float>(left.value()) : t.ElecToGrid);
     writeFloat(g, 2, t.DesalWater);

@@ -5,6 +5,8 @@
 // changed on the screen carried through an estimate.
 
 #include <cmath>
+#include <fstream>
+#include <iterator>
 
 #include "calc/engine_input.h"
 #include "tech_det_fixture.h"
@@ -235,6 +237,72 @@ TEST_F(TechDetH2Test, StoreAndReopenShowTheSameAndLeavingAsksForEachChangedFacil
     EXPECT_EQ(tcell("FGH2StoreDet", 1), "48");
     EXPECT_EQ(tcell("FGH2StoreDet", 3), shownCapacity);
     EXPECT_EQ(tcell("FGH2GDet", 3), "85");
+}
+
+// A pressure typed past what 4 bytes hold is the pressure the case keeps,
+// and chooses the compressor's stages as that one does: 5.0000001 MPa is
+// held as 5000000 Pa, which two stages reach (5 MPa exactly takes two), on
+// the screen, stored, after Proceed, in the file and read back. The sample's
+// plant unit makes 5E+07 kg a year: 5E+07 / 8760 / 3600 = 1.585489 kg/s.
+// Storage: 2 x 290 x 4124 x 3.5 x 1.585489 x (50^(1/7) - 1) W = 9937.42 kWe
+// (three stages would give 8988.64), cooling 9937.42 x 50 / 2.2 = 225850.45
+// L/h. Pipeline without friction, so the inlet pressure is the delivery
+// pressure: 2 x 1.585489 x 4124 x 293 x 3.5 x (50^(1/7) - 1) W = 10040.22
+// kWe (three stages: 9081.62).
+TEST_F(TechDetH2Test, APressureTypedPastFourBytesTakesTheStagesOfThePressureHeld) {
+    ASSERT_EQ(model().techH2S.StorageMethod, kCompressedGas);
+    ASSERT_EQ(model().techH2S.ParamOption, 0);
+    ASSERT_EQ(model().techH2T.TransportType, kPipeline);
+    ASSERT_EQ(model().techH2T.ParamOption, 0);
+    ASSERT_EQ(model().techZ2IZ.RatedAnnualProd, 5E+07f);
+
+    menu("mnuTDH2S");
+    typeIntoT("FGH2StoreDet", 2, QStringLiteral("5.0000001"));
+    EXPECT_EQ(tcell("FGH2StoreDet", 4), "9937.42");
+    EXPECT_EQ(tcell("FGH2StoreDet", 5), "225850.45");
+    press("CmdStore_TDH2S");
+    reopen("mnuTDH2T");
+    typeIntoT("FGPLDet", 3, QStringLiteral("0"));
+    typeIntoT("FGPLDet", 5, QStringLiteral("5.0000001"));
+    EXPECT_EQ(tcell("FGPLDet", 6), "5");
+    EXPECT_EQ(tcell("FGPLDet", 7), "10040.22");
+    press("CmdStore_TDH2T");
+
+    auto caseHolds = [&](const char* road) {
+        SCOPED_TRACE(road);
+        const TechDetH2S& s = model().techH2S;
+        const TechDetH2T& t = model().techH2T;
+        EXPECT_EQ(s.CompPressure, 5000000.0f);
+        EXPECT_EQ(s.CompPower, 9937.42f);
+        EXPECT_EQ(s.CoolWaterFlow, 225850.45f);
+        EXPECT_EQ(t.DeliveryPressure, 5000000.0f);
+        EXPECT_EQ(t.InletPressure, 5000000.0f);
+        EXPECT_EQ(t.CompPower, 10040.22f);
+    };
+    caseHolds("stored");
+    press("CmdGoNext");
+    ASSERT_NE(page(), nullptr);
+    caseHolds("after Proceed");
+    EXPECT_EQ(cell(Facility::H2S, 3), "9.94E+3");
+
+    const std::string file = program.file("CaseFile/Pressure.cas");
+    prompter->queuePath(file);
+    find<QPushButton>(QStringLiteral("CmdStoreCase"))->click();
+    settle();
+    std::ifstream in(file, std::ios::binary);
+    const std::string bytes{std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
+    EXPECT_NE(bytes.find("\r\n 24 \r\n 5000000 \r\n"), std::string::npos) << "storage period and pressure";
+    EXPECT_NE(bytes.find("\r\n 0 \r\n 293 \r\n 5000000 \r\n 5000000 \r\n 10040.22 \r\n"), std::string::npos)
+        << "friction, temperature, delivery and inlet pressure, power";
+
+    start(ShellSetup{});
+    readCase("Pressure.cas");
+    caseHolds("read back");
+    menu("mnuTDH2S");
+    EXPECT_EQ(tcell("FGH2StoreDet", 2), "5");
+    EXPECT_EQ(tcell("FGH2StoreDet", 4), "9937.42");
+    reopen("mnuTDH2T");
+    EXPECT_EQ(tcell("FGPLDet", 7), "10040.22");
 }
 
 // Liquefaction chosen on the screen and carried through an estimate.

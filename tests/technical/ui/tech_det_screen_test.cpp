@@ -5,13 +5,19 @@
 
 #include <algorithm>
 #include <cmath>
+#include <cstring>
 #include <fstream>
+#include <functional>
+#include <memory>
+#include <sstream>
 
 #include <QCheckBox>
 #include <QScrollBar>
 
 #include "base/entry_rules.h"
 #include "base/numtext.h"
+#include "calc/cost_breakup.h"
+#include "calc/pie_legends.h"
 #include "common/scripted_prompter.h"
 #include "files/case_file.h"
 #include "shell/case_commands.h"
@@ -64,6 +70,36 @@ protected:
         ASSERT_NE(screen(), nullptr);
     }
     bool shown(const char* name) { return !on(QString::fromLatin1(name))->isHidden(); }
+    // The sample case, changed, written into the case folder under `name`.
+    void writeSampleAs(const std::string& name, const std::function<void(CaseModel&)>& change) {
+        ScriptedPrompter quiet;
+        auto m = std::make_unique<CaseModel>();
+        ASSERT_TRUE(ReadCaseFile(program.file("CaseFile/Sample_FourFacilities.cas"), *m, quiet).ok);
+        change(*m);
+        ASSERT_TRUE(WriteCaseFile(program.file("CaseFile/" + name), *m, quiet));
+    }
+    // Line `n` (from 1) of the case file the model would write now.
+    std::string caseLine(int n) {
+        std::istringstream in(WriteCaseBytes(model()));
+        std::string line;
+        for (int i = 0; i < n; ++i) std::getline(in, line);
+        return line;
+    }
+    // The last estimate's cost of the generation plant's hydrogen, USD a kg
+    // to 4 decimals: its O&M and its whole cost.
+    struct PlantCost {
+        std::string om, total;
+        bool operator==(const PlantCost&) const = default;
+    };
+    PlantCost plantCost() {
+        CostBreakupState s;
+        CalcH2CostBreakup(model(), s);
+        return {decimalsThroughText(valueOr0(model().results.H2CostZ2IZ.OM), 4),
+                decimalsThroughText(s.FacilityCost[static_cast<int>(toCode(Facility::Z2IZ))], 4)};
+    }
+    static bool contains(const std::vector<std::string>& texts, const std::string& text) {
+        return std::find(texts.begin(), texts.end(), text) != texts.end();
+    }
     bool enabled(const char* name) { return on(QString::fromLatin1(name))->isEnabled(); }
 };
 
@@ -396,6 +432,147 @@ TEST_F(TechDetScreenTest, AnElectricityToGridReadAsWhatIsLeftStaysThroughAStore)
         EXPECT_EQ(tcell("FGTDRN", 1), "59");
         press("CmdStore_TDNPP");
         EXPECT_EQ(model().techNPP.ElecToGrid, c.kept);
+    }
+}
+
+// A plant away from the NPP takes none of its heat: its process heat is
+// kept as typed on the screen, through a look and a store, and the estimate
+// of what the screen leaves is the estimate of the case read back. The
+// sample with no NPP heat for hydrogen and the plant away at 50 MWth a unit:
+// the plant's O&M 3.0839 USD/kg of its 3.6739 (the figures of the case
+// written with 50; the heat cut to 0 gave 2.9087 of 3.4987).
+TEST_F(TechDetScreenTest, AnAwayPlantKeepsItsProcessHeatThroughTheScreenALookAndAStore) {
+    readCase("Sample_FourFacilities.cas");
+    menu("mnuTDNPP");
+    typeIntoT("FGTDNPP", 6, QStringLiteral("0"));
+    press("CmdStore_TDNPP");
+    ASSERT_EQ(model().techNPP.HeatForH2, 0.0f);
+    reopen("mnuTDH2GP");
+    prompter->clear();
+    QTest::mouseClick(on<QRadioButton>(QStringLiteral("OptZ2IZLoc_1")), Qt::LeftButton);
+    settle();
+    typeIntoT("FGH2GDet", 5, QStringLiteral("50"));
+    EXPECT_TRUE(prompter->messages.empty()) << ::testing::PrintToString(prompter->texts());
+    EXPECT_EQ(tcell("FGH2GDet", 5), "50");
+    press("CmdStore_TDH2GP");
+    EXPECT_EQ(model().techZ2IZ.ProcessHeat, 50.0f);
+    EXPECT_EQ(model().techZ2IZ.Location, kAwayFromNPP);
+    press("CmdGoNext");
+    ASSERT_NE(page(), nullptr);
+    estimate();
+    const PlantCost live = plantCost();
+    EXPECT_EQ(live.om, "3.0839");
+    EXPECT_EQ(live.total, "3.6739");
+
+    // A look and a store with nothing typed change nothing.
+    prompter->clear();
+    reopen("mnuTDH2GP");
+    EXPECT_EQ(tcell("FGH2GDet", 5), "50");
+    press("CmdStore_TDH2GP");
+    EXPECT_FALSE(contains(prompter->texts(), kHeatShort)) << ::testing::PrintToString(prompter->texts());
+    EXPECT_EQ(model().techZ2IZ.ProcessHeat, 50.0f);
+    press("CmdGoNext");
+    estimate();
+    EXPECT_EQ(plantCost(), live);
+
+    // The case written and read back gives the same.
+    const std::string file = program.file("CaseFile/Away.cas");
+    prompter->queuePath(file);
+    find<QPushButton>(QStringLiteral("CmdStoreCase"))->click();
+    settle();
+    ASSERT_TRUE(std::filesystem::exists(file)) << ::testing::PrintToString(prompter->texts());
+    start(ShellSetup{});
+    readCase("Away.cas");
+    EXPECT_EQ(model().techZ2IZ.ProcessHeat, 50.0f);
+    estimate();
+    EXPECT_EQ(plantCost(), live);
+}
+
+// A case read with an away plant of 10 units of 50 MWth against the
+// sample's 135 MWth for hydrogen (which 10 x 95 % x 90 % x 50 would
+// exceed): the screen opens, is looked at and stored with the 50 kept, and
+// the estimate stays the 3.6739 USD/kg of the plant as read. Co-located, the
+// same figures are reset as the screen's balance says: 135 / 8.55 = 15.8,
+// so 16.
+TEST_F(TechDetScreenTest, AReadAwayPlantIsNotResetByALookWhileACoLocatedOneIs) {
+    struct C {
+        int location;
+        bool warned;
+        const char* heat;
+    } cases[] = {{kAwayFromNPP, false, "50"}, {kCoLocated, true, "16"}};
+    for (const C& c : cases) {
+        SCOPED_TRACE(c.location);
+        writeSampleAs("TenUnits.cas", [&](CaseModel& m) {
+            m.techZ2IZ.Units = 10;
+            m.techZ2IZ.Location = c.location;
+            m.techH2S.Location = c.location;
+        });
+        start(ShellSetup{});
+        readCase("TenUnits.cas");
+        PlantCost read{};
+        if (c.location == kAwayFromNPP) {
+            estimate();
+            read = plantCost();
+            // 3.67385, which the 4 decimals give as 3.6739.
+            EXPECT_NEAR(leadingNumber(read.total), 3.6739, 1.01e-4) << read.total;
+        }
+        prompter->clear();
+        menu("mnuTDH2GP");
+        EXPECT_EQ(contains(prompter->texts(), kHeatShort), c.warned) << ::testing::PrintToString(prompter->texts());
+        EXPECT_EQ(tcell("FGH2GDet", 5), c.heat);
+        press("CmdStore_TDH2GP");
+        EXPECT_EQ(ordinaryText(model().techZ2IZ.ProcessHeat), c.heat);
+        if (c.location == kAwayFromNPP) {
+            press("CmdGoNext");
+            estimate();
+            EXPECT_EQ(plantCost(), read);
+        }
+        allStored();
+    }
+}
+
+// The electricity to grid leaves room for the process electricity of a
+// ticked plant beside the NPP only. The sample's unit makes 940.5 MWe; with
+// a plant unit taking 600 of it, 340.5 are left, and an electricity to grid
+// of 400 is filled as 340.5 and kept so by a store. Away from the NPP, or
+// not ticked on the main page (its figures still held), the plant takes
+// none: the 400 is shown, stored and filed as it was, also when the rating
+// is typed again.
+TEST_F(TechDetScreenTest, OnlyACoLocatedTickedPlantTakesFromTheElectricityToGrid) {
+    struct C {
+        const char* what;
+        int location;
+        bool ticked;
+        const char* shown;
+    } cases[] = {{"co-located", kCoLocated, true, "340.5"},
+                 {"away", kAwayFromNPP, true, "400"},
+                 {"not ticked", kCoLocated, false, "400"}};
+    for (const C& c : cases) {
+        SCOPED_TRACE(c.what);
+        writeSampleAs("ToGrid.cas", [&](CaseModel& m) {
+            m.techZ2IZ.ProcessElec = 600;
+            m.techZ2IZ.Location = c.location;
+            m.techH2S.Location = c.location;
+        });
+        start(ShellSetup{});
+        readCase("ToGrid.cas");
+        ASSERT_EQ(model().techNPP.ElecToGrid, 400.0f);
+        ASSERT_EQ(model().techNPP.MaxElecGen, 940.5f);
+        if (!c.ticked) {
+            tick(Facility::Z2IZ, false);
+            ASSERT_FALSE(model().selected(Facility::Z2IZ));
+            ASSERT_EQ(model().techZ2IZ.ProcessElec, 600.0f);
+        }
+        prompter->clear();
+        menu("mnuTDNPP");
+        EXPECT_EQ(tcell("FGTDRN", 1), c.shown);
+        press("CmdStore_TDNPP");
+        EXPECT_EQ(ordinaryText(model().techNPP.ElecToGrid), c.shown);
+        EXPECT_EQ(caseLine(20).substr(0, 8), std::string(" ") + c.shown + std::string(7 - std::strlen(c.shown), ' '));
+        // The rating typed again as it stands: the check leaves the same.
+        typeIntoT("FGTDNPP", 3, QStringLiteral("940.5"));
+        EXPECT_EQ(tcell("FGTDRN", 1), c.shown);
+        allStored();
     }
 }
 
