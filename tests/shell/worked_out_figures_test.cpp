@@ -178,7 +178,9 @@ TEST_F(WorkedOutFiguresTest, AnExactCoverOfACompressorIsNotCharged) {
         openEnergyPanel(storage ? "mnuOMCH2S" : "mnuOMCH2T", storage ? "OptECost_H2S_0" : "OptECost_H2T_0");
         CellGrid* charges = grid(storage ? "FGOMH2SC" : "FGOMH2TC");
         const int row = storage ? 2 : 1;
-        if (storage) EXPECT_EQ(charges->rowHeightTw(row) == 0, c.charge == 0) << "the storage's electricity row";
+        if (storage) {
+            EXPECT_EQ(charges->rowHeightTw(row) == 0, c.charge == 0) << "the storage's electricity row";
+        }
         EXPECT_EQ(charges->cellString(row, 1), c.charge == 0 ? "0" : "52.56");
         mainPage();
         goBack();
