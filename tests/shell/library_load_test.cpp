@@ -122,6 +122,40 @@ protected:
         return parts;
     }
 
+    // The NPP entry's seven files, in the order an update writes them.
+    static inline const std::vector<std::string> kNppSuffixes{"_TDNPP.dbf", "_CCNPP.dbf",  "_FCFE.dbf", "_FCBE.dbf",
+                                                            "_CnCNPP.dbf", "_OMNPP.dbf", "_DCNPP.dbf"};
+    std::string nppEntryFolder() const { return program.path() + "/DataBase/NPP/PWR1000"; }
+    std::string nppEntryFile(const std::string& suffix) const { return libraryFile("NPP", "PWR1000", suffix); }
+    // A new case of the shipped NPP entry with its rating typed as 2900, the
+    // entry's files stale on disk, so each file an update puts in place
+    // shows.
+    void nppEntryStaleBeneathAPageOf2900() {
+        newCase();
+        tick(Facility::NPP);
+        loadShippedEntry(Facility::NPP);
+        typeIntoCell(Facility::NPP, 1, "2900");
+        for (const std::string& suffix : kNppSuffixes) writeBytes(nppEntryFile(suffix), "stale");
+    }
+    // Every file of the entry new, and nothing of an update left beside them.
+    void expectNppEntryWhollyNew() {
+        for (const std::string& suffix : kNppSuffixes) EXPECT_NE(readBytes(nppEntryFile(suffix)), "stale") << suffix;
+        EXPECT_EQ(std::distance(stdfs::directory_iterator(nppEntryFolder()), stdfs::directory_iterator()), 7);
+        for (const auto& e : stdfs::recursive_directory_iterator(program.path() + "/DataBase"))
+            EXPECT_FALSE(fs::isTemporaryName(e.path().filename().string()) ||
+                         fs::isRenameRecordName(e.path().filename().string()))
+                << e.path();
+    }
+    // The entry loaded into a new case reads whole, as the page wrote it.
+    void expectNppEntryLoadsAsWritten() {
+        newCase();
+        tick(Facility::NPP);
+        loadShippedEntry(Facility::NPP);
+        EXPECT_TRUE(prompter->messages.empty()) << ::testing::PrintToString(prompter->texts());
+        EXPECT_EQ(cell(Facility::NPP, 1), "2900");
+        EXPECT_FALSE(model().notRead.any());
+    }
+
     InTempFolder engineTraces;
 };
 
@@ -753,15 +787,7 @@ TEST_F(LibraryLoadTest, AFailedUpdateSaysSoOnceAndItsEntryIsRefused) {
 // the other four old, until the next start finishes the renames. The entry
 // then reads whole, as the page wrote it, and no temporary is left.
 TEST_F(LibraryLoadTest, AnUpdateKilledAfterItsThirdRenameIsWholeAtTheNextStart) {
-    newCase();
-    tick(Facility::NPP);
-    loadShippedEntry(Facility::NPP);
-    typeIntoCell(Facility::NPP, 1, "2900");
-    const std::string folder = program.path() + "/DataBase/NPP/PWR1000";
-    const std::vector<std::string> suffixes{"_TDNPP.dbf", "_CCNPP.dbf", "_FCFE.dbf", "_FCBE.dbf",
-                                            "_CnCNPP.dbf", "_OMNPP.dbf", "_DCNPP.dbf"};
-    for (const std::string& suffix : suffixes) writeBytes(libraryFile("NPP", "PWR1000", suffix), "stale");
-
+    nppEntryStaleBeneathAPageOf2900();
     const ChildEnd end = inChild([&] {
         for (int i = 0; i < 7; ++i) prompter->queueAnswer(MsgAnswer::Yes);
         fs::afterEachRenameOfASetForTests([](std::size_t done) {
@@ -773,27 +799,14 @@ TEST_F(LibraryLoadTest, AnUpdateKilledAfterItsThirdRenameIsWholeAtTheNextStart) 
     ASSERT_FALSE(end.exited) << end;
     ASSERT_EQ(end.signal, SIGKILL);
     std::vector<bool> stale;
-    for (const std::string& suffix : suffixes)
-        stale.push_back(readBytes(libraryFile("NPP", "PWR1000", suffix)) == "stale");
+    for (const std::string& suffix : kNppSuffixes) stale.push_back(readBytes(nppEntryFile(suffix)) == "stale");
     EXPECT_EQ(stale, (std::vector<bool>{false, false, false, true, true, true, true}));
 
     goBack();
     start(ShellSetup{});
     clearRecords();
-    for (const std::string& suffix : suffixes)
-        EXPECT_NE(readBytes(libraryFile("NPP", "PWR1000", suffix)), "stale") << suffix;
-    EXPECT_EQ(std::distance(stdfs::directory_iterator(folder), stdfs::directory_iterator()), 7);
-    for (const auto& e : stdfs::recursive_directory_iterator(program.path() + "/DataBase"))
-        EXPECT_FALSE(fs::isTemporaryName(e.path().filename().string()) ||
-                     fs::isRenameRecordName(e.path().filename().string()))
-            << e.path();
-
-    newCase();
-    tick(Facility::NPP);
-    loadShippedEntry(Facility::NPP);
-    EXPECT_TRUE(prompter->messages.empty()) << ::testing::PrintToString(prompter->texts());
-    EXPECT_EQ(cell(Facility::NPP, 1), "2900");
-    EXPECT_FALSE(model().notRead.any());
+    expectNppEntryWhollyNew();
+    expectNppEntryLoadsAsWritten();
 }
 
 // "Update NPP Database" whose fourth rename is refused (a folder with a
@@ -805,15 +818,8 @@ TEST_F(LibraryLoadTest, AnUpdateKilledAfterItsThirdRenameIsWholeAtTheNextStart) 
 // by the waiting files. Once the folder is gone, the next start puts them
 // in place: the entry reads whole, as the page wrote it.
 TEST_F(LibraryLoadTest, AnUpdateWhoseFourthRenameFailsIsWholeOrRefused) {
-    newCase();
-    tick(Facility::NPP);
-    loadShippedEntry(Facility::NPP);
-    typeIntoCell(Facility::NPP, 1, "2900");
-    const std::string folder = program.path() + "/DataBase/NPP/PWR1000";
-    const std::vector<std::string> suffixes{"_TDNPP.dbf", "_CCNPP.dbf", "_FCFE.dbf", "_FCBE.dbf",
-                                            "_CnCNPP.dbf", "_OMNPP.dbf", "_DCNPP.dbf"};
-    for (const std::string& suffix : suffixes) writeBytes(libraryFile("NPP", "PWR1000", suffix), "stale");
-    const std::string blocked = libraryFile("NPP", "PWR1000", "_FCBE.dbf");
+    nppEntryStaleBeneathAPageOf2900();
+    const std::string blocked = nppEntryFile("_FCBE.dbf");
 
     prompter->clear();
     for (int i = 0; i < 7; ++i) prompter->queueAnswer(MsgAnswer::Yes);
@@ -834,9 +840,8 @@ TEST_F(LibraryLoadTest, AnUpdateWhoseFourthRenameFailsIsWholeOrRefused) {
                   "OVIX puts the new versions in place when it next starts, or when the entry is next loaded or "
                   "written, as soon as they can replace the old ones.");
     std::vector<bool> stale;
-    for (const std::string& suffix : suffixes)
-        stale.push_back(stdfs::is_regular_file(libraryFile("NPP", "PWR1000", suffix)) &&
-                        readBytes(libraryFile("NPP", "PWR1000", suffix)) == "stale");
+    for (const std::string& suffix : kNppSuffixes)
+        stale.push_back(stdfs::is_regular_file(nppEntryFile(suffix)) && readBytes(nppEntryFile(suffix)) == "stale");
     EXPECT_EQ(stale, (std::vector<bool>{false, false, false, false, true, true, true}));
 
     // Another update of the entry in this run: refused, nothing written.
@@ -885,16 +890,8 @@ TEST_F(LibraryLoadTest, AnUpdateWhoseFourthRenameFailsIsWholeOrRefused) {
     goBack();
     stdfs::remove_all(blocked);
     start(ShellSetup{});
-    for (const std::string& suffix : suffixes)
-        EXPECT_NE(readBytes(libraryFile("NPP", "PWR1000", suffix)), "stale") << suffix;
-    EXPECT_EQ(std::distance(stdfs::directory_iterator(folder), stdfs::directory_iterator()), 7);
-    for (const auto& e : stdfs::recursive_directory_iterator(program.path() + "/DataBase"))
-        EXPECT_FALSE(fs::isTemporaryName(e.path().filename().string()) ||
-                     fs::isRenameRecordName(e.path().filename().string()))
-            << e.path();
-    EXPECT_TRUE(loadAgain().empty()) << ::testing::PrintToString(prompter->texts());
-    EXPECT_EQ(cell(Facility::NPP, 1), "2900");
-    EXPECT_FALSE(model().notRead.any());
+    expectNppEntryWhollyNew();
+    expectNppEntryLoadsAsWritten();
 }
 
 // Another start of the program that finishes an update's renames from its
@@ -902,13 +899,7 @@ TEST_F(LibraryLoadTest, AnUpdateWhoseFourthRenameFailsIsWholeOrRefused) {
 // update finds its files in place and says nothing of a failure; the entry
 // reads whole.
 TEST_F(LibraryLoadTest, AnUpdateFinishedByAnotherStartIsNoFailure) {
-    newCase();
-    tick(Facility::NPP);
-    loadShippedEntry(Facility::NPP);
-    typeIntoCell(Facility::NPP, 1, "2900");
-    const std::vector<std::string> suffixes{"_TDNPP.dbf", "_CCNPP.dbf", "_FCFE.dbf", "_FCBE.dbf",
-                                            "_CnCNPP.dbf", "_OMNPP.dbf", "_DCNPP.dbf"};
-    for (const std::string& suffix : suffixes) writeBytes(libraryFile("NPP", "PWR1000", suffix), "stale");
+    nppEntryStaleBeneathAPageOf2900();
 
     prompter->clear();
     for (int i = 0; i < 7; ++i) prompter->queueAnswer(MsgAnswer::Yes);
@@ -925,14 +916,10 @@ TEST_F(LibraryLoadTest, AnUpdateFinishedByAnotherStartIsNoFailure) {
     fs::afterEachRenameOfASetForTests({});
     EXPECT_EQ(finished, 1);
     EXPECT_EQ(prompter->messages.size(), 7u) << ::testing::PrintToString(prompter->texts());
-    for (const std::string& suffix : suffixes)
-        EXPECT_NE(readBytes(libraryFile("NPP", "PWR1000", suffix)), "stale") << suffix;
+    expectNppEntryWhollyNew();
     goBack();
-    newCase();
-    tick(Facility::NPP);
-    loadShippedEntry(Facility::NPP);
-    EXPECT_TRUE(prompter->messages.empty()) << ::testing::PrintToString(prompter->texts());
-    EXPECT_EQ(cell(Facility::NPP, 1), "2900");
+    prompter->clear();
+    expectNppEntryLoadsAsWritten();
 }
 
 // An estimate of the four-facility sample under a file-size limit of 200
