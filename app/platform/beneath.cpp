@@ -455,28 +455,6 @@ bool namesIn(int dirFd, std::vector<std::string>& names) {
     return true;
 }
 
-// `kept`: the temporaries a record still names, which are a set's new
-// files waiting to be put in place, not leftovers.
-int removeTemporariesIn(int dirFd, int depthLeft, const std::set<std::string>& kept) {
-    std::vector<std::string> names;
-    if (!namesIn(dirFd, names)) return 0;
-    int removed = 0;
-    for (const std::string& n : names) {
-        struct stat st {};
-        if (::fstatat(dirFd, n.c_str(), &st, AT_SYMLINK_NOFOLLOW) != 0) continue;
-        if (S_ISDIR(st.st_mode)) {
-            if (depthLeft <= 0) continue;
-            // Not through a link: one swapped in since the look is refused here.
-            Fd sub(::openat(dirFd, n.c_str(), O_PATH | O_DIRECTORY | O_NOFOLLOW | O_CLOEXEC));
-            if (sub.valid()) removed += removeTemporariesIn(sub.get(), depthLeft - 1, kept);
-        } else if ((S_ISREG(st.st_mode) || S_ISLNK(st.st_mode)) && isTemporaryName(n) && !kept.contains(n) &&
-                   ::unlinkat(dirFd, n.c_str(), 0) == 0) {
-            ++removed;
-        }
-    }
-    return removed;
-}
-
 Outcome emptyFolder(int dirFd, int depth) {
     if (depth > kMaxRemoveDepth) return failed(ELOOP);
     std::vector<std::string> names;
@@ -749,10 +727,9 @@ int finishRecordsIn(const Place& base, int depthLeft) {
     return finished;
 }
 
-// The program's own records in a folder, by name.
-std::vector<std::string> recordsIn(int dirFd) {
-    std::vector<std::string> names, records;
-    if (!namesIn(dirFd, names)) return records;
+// The program's own records among the names of a folder.
+std::vector<std::string> recordsAmong(int dirFd, const std::vector<std::string>& names) {
+    std::vector<std::string> records;
     for (const std::string& n : names) {
         struct stat st {};
         if (isRenameRecordName(n) && ::fstatat(dirFd, n.c_str(), &st, AT_SYMLINK_NOFOLLOW) == 0 &&
@@ -762,22 +739,41 @@ std::vector<std::string> recordsIn(int dirFd) {
     return records;
 }
 
-// The temporaries every record in the folder and its folders down to
-// `depthLeft` levels names (never through a link).
-void recordedTemporariesIn(int dirFd, int depthLeft, std::set<std::string>& out) {
-    for (const std::string& record : recordsIn(dirFd))
-        if (const auto renames = readRecord(dirFd, record))
-            for (const RecordedRename& r : *renames) out.insert(r.tmp);
-    if (depthLeft <= 0) return;
+// The program's own records in a folder, by name.
+std::vector<std::string> recordsIn(int dirFd) {
     std::vector<std::string> names;
-    if (!namesIn(dirFd, names)) return;
+    if (!namesIn(dirFd, names)) return {};
+    return recordsAmong(dirFd, names);
+}
+
+// Removes the temporaries killed replaces left in a folder and its folders
+// down to `depthLeft` levels, never through a link. A record names the new
+// files of a set still waiting to be put in place, in its own folder or
+// below it: `kept` gathers them on the way down, before the names of the
+// folder they lie in are judged, and they stay.
+int removeTemporariesIn(int dirFd, int depthLeft, std::set<std::string>& kept) {
+    std::vector<std::string> names;
+    if (!namesIn(dirFd, names)) return 0;
+    for (const std::string& record : recordsAmong(dirFd, names))
+        if (const auto renames = readRecord(dirFd, record))
+            for (const RecordedRename& r : *renames) kept.insert(r.tmp);
+    int removed = 0;
     for (const std::string& n : names) {
         struct stat st {};
-        if (::fstatat(dirFd, n.c_str(), &st, AT_SYMLINK_NOFOLLOW) != 0 || !S_ISDIR(st.st_mode)) continue;
-        Fd sub(::openat(dirFd, n.c_str(), O_PATH | O_DIRECTORY | O_NOFOLLOW | O_CLOEXEC));
-        if (sub.valid()) recordedTemporariesIn(sub.get(), depthLeft - 1, out);
+        if (::fstatat(dirFd, n.c_str(), &st, AT_SYMLINK_NOFOLLOW) != 0) continue;
+        if (S_ISDIR(st.st_mode)) {
+            if (depthLeft <= 0) continue;
+            // Not through a link: one swapped in since the look is refused here.
+            Fd sub(::openat(dirFd, n.c_str(), O_PATH | O_DIRECTORY | O_NOFOLLOW | O_CLOEXEC));
+            if (sub.valid()) removed += removeTemporariesIn(sub.get(), depthLeft - 1, kept);
+        } else if ((S_ISREG(st.st_mode) || S_ISLNK(st.st_mode)) && isTemporaryName(n) && !kept.contains(n) &&
+                   ::unlinkat(dirFd, n.c_str(), 0) == 0) {
+            ++removed;
+        }
     }
+    return removed;
 }
+
 
 // The folder a place names (root/fixed/rest), link-free, as the base of
 // the records in it.
@@ -857,7 +853,6 @@ int removeLeftoverTemporaries(const Place& p, int depth) {
     if (!walkFolders(b.fd, p.rest, Missing::Fail, nullptr, b, w).ok()) return 0;
     // A record left unfinished still needs the new files it names.
     std::set<std::string> kept;
-    recordedTemporariesIn(w.dir.get(), depth, kept);
     return removeTemporariesIn(w.dir.get(), depth, kept);
 }
 
