@@ -56,6 +56,9 @@ public:
     // file, for the user (the file is not a regular one, lies outside its
     // folder, may not be written by this user...); empty when not known.
     virtual std::string lastFault() const { return {}; }
+    // The system's error number of that failure (EFBIG beyond the file-size
+    // limit, ENOSPC on a full disk...); 0 when it gave none.
+    virtual int lastFaultError() const { return 0; }
 };
 
 }  // namespace ovix

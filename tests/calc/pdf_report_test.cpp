@@ -388,7 +388,8 @@ TEST(PdfReport, AReportBeyondTheFileSizeLimitSaysWhatIsLeft) {
         EXPECT_EQ(prompter.messages[0].text,
                   "The report could not be written to\r" + file + "\r\rFile too large\r\r" +
                       (earlier ? "An earlier file of that name is unchanged." : "Nothing was written.") +
-                      "\r\rPlease check the folder and the file name.");
+                      "\r\rThe report is larger than the file-size limit under which OVIX runs lets it write.\r"
+                      "Please raise that limit (or start OVIX where none is set) and write the report again.");
         std::vector<std::string> names;
         for (const auto& e : std::filesystem::directory_iterator(dir.path()))
             names.push_back(e.path().filename().string());

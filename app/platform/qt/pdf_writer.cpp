@@ -157,11 +157,13 @@ QtPdfLayer::Document* QtPdfLayer::document(int handle) {
 
 int QtPdfLayer::StartNewPDF(const std::string& fileName) {
     fault_.clear();
+    faultError_ = 0;
     if (fileName.empty()) return 0;
     // A folder that is not there, or a name that leads out of it, fails at
     // once rather than after the whole report is drawn.
     if (const fs::Outcome o = fs::checkBeneath(fs::placeOfPath(fileName)); !o.ok()) {
         fault_ = o.why;
+        faultError_ = o.error;
         return 0;
     }
     auto d = std::make_unique<Document>(fileName);
@@ -355,6 +357,7 @@ int QtPdfLayer::ClosePdf(int doc) {
     const std::string_view content(pdf.constData(), static_cast<std::size_t>(pdf.size()));
     const fs::Outcome o = fs::replaceBeneath(fs::placeOfPath(d->fileName), content);
     fault_ = o.why;
+    faultError_ = o.error;
     return o.ok() ? 1 : 0;
 }
 

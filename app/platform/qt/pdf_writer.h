@@ -38,6 +38,7 @@ public:
     int ClosePdf(int document) override;
     void DiscardPdf(int document) override;
     std::string lastFault() const override { return fault_; }
+    int lastFaultError() const override { return faultError_; }
 
 private:
     struct Document;
@@ -50,6 +51,7 @@ private:
 
     int next_ = 1;
     std::string fault_;
+    int faultError_ = 0;
     std::map<int, std::unique_ptr<Document>> documents_;
     std::map<int, std::unique_ptr<Table>> tables_;
     std::map<int, std::unique_ptr<Chart>> charts_;
