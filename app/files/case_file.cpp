@@ -3,6 +3,8 @@
 #include <array>
 #include <functional>
 #include <memory>
+#include <optional>
+#include <string>
 #include <vector>
 
 #include "files/cap_cost_section.h"
@@ -98,6 +100,38 @@ void markEverythingNotStored(CaseModel& m) {
         }
 }
 
+// The case's bytes, with the name of the section of the first money figure
+// no reader could take back, if any.
+std::string caseBytes(const CaseModel& m, std::string* sectionBeyondFile = nullptr,
+                      std::optional<SectionWriter::MoneyBeyondFile>* beyond = nullptr) {
+    SectionWriter out;
+    std::string section;
+    auto write = [&](const std::string& name, const std::function<void()>& w) {
+        const bool before = out.moneyBeyondFile().has_value();
+        w();
+        if (!before && out.moneyBeyondFile()) section = name;
+    };
+    for (Facility f : kAllFacilities) {
+        out.integer(m.FacilitySelected[selectionIndex(f)]);
+        out.endLine();
+    }
+    write("general cost", [&] { WriteCostGenSection(out, m); });
+    out.integer(m.gen.DepPeriod);
+    out.endLine();
+    write("time schedule", [&] { WriteChronologySection(out, m); });
+    for (Facility f : kAllFacilities) {
+        if (!m.selected(f)) continue;
+        for (LibrarySection s : facilitySections(f))
+            if (s != LibrarySection::BPCost) write(sectionName(f, s), [&] { WriteFacilitySection(out, m, f, s); });
+    }
+    if (m.selected(Facility::Z2IZ))
+        write(sectionName(Facility::Z2IZ, LibrarySection::BPCost),
+              [&] { WriteFacilitySection(out, m, Facility::Z2IZ, LibrarySection::BPCost); });
+    if (sectionBeyondFile) *sectionBeyondFile = section;
+    if (beyond) *beyond = out.moneyBeyondFile();
+    return out.bytes();
+}
+
 }  // namespace
 
 void SayCaseReadStopped(MessageSink& p, const std::string& section) {
@@ -106,28 +140,23 @@ void SayCaseReadStopped(MessageSink& p, const std::string& section) {
               MsgIcon::Warning, kWarningTitle);
 }
 
-std::string WriteCaseBytes(const CaseModel& m) {
-    SectionWriter out;
-    for (Facility f : kAllFacilities) {
-        out.integer(m.FacilitySelected[selectionIndex(f)]);
-        out.endLine();
-    }
-    WriteCostGenSection(out, m);
-    out.integer(m.gen.DepPeriod);
-    out.endLine();
-    WriteChronologySection(out, m);
-    for (Facility f : kAllFacilities) {
-        if (!m.selected(f)) continue;
-        for (LibrarySection s : facilitySections(f))
-            if (s != LibrarySection::BPCost) WriteFacilitySection(out, m, f, s);
-    }
-    if (m.selected(Facility::Z2IZ)) WriteFacilitySection(out, m, Facility::Z2IZ, LibrarySection::BPCost);
-    return out.bytes();
-}
+std::string WriteCaseBytes(const CaseModel& m) { return caseBytes(m); }
 
 bool WriteCaseFile(const std::string& path, const CaseModel& m, MessageSink& p) {
+    std::string section;
+    std::optional<SectionWriter::MoneyBeyondFile> beyond;
+    const std::string bytes = caseBytes(m, &section, &beyond);
+    // A figure no reader could take back would stop every later read of the
+    // file at its section: the case is not stored with it.
+    if (beyond) {
+        p.message("The case could not be stored:\r" + path + "\r\r" +
+                      moneyBeyondFileText(*beyond, m.currency.SelectedCurrency, "the " + section) + "\r\r" +
+                      keptByAFailedWrite(path),
+                  MsgIcon::Warning, kWarningTitle);
+        return false;
+    }
     // The file the dialog named, beneath the folder it was chosen in.
-    const fs::Outcome o = fs::replaceBeneath(fs::placeOfPath(path), WriteCaseBytes(m));
+    const fs::Outcome o = fs::replaceBeneath(fs::placeOfPath(path), bytes);
     if (o.ok()) return true;
     p.message("The case could not be stored:\r" + path + "\r" + o.why + "\r\r" + keptByAFailedWrite(path),
               MsgIcon::Critical, kWarningTitle);

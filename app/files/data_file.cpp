@@ -1,5 +1,8 @@
 #include "files/data_file.h"
 
+#include <limits>
+
+#include "base/numtext.h"
 #include "files/section_text.h"
 #include "platform/file_system.h"
 
@@ -51,6 +54,14 @@ std::string fileNotRead(const std::string& name, const std::string& standing) {
 
 std::string keptByAFailedWrite(const std::string& path) {
     return CheckFileExists(path) ? "An earlier file of that name is unchanged." : "Nothing was written.";
+}
+
+std::string moneyBeyondFileText(const SectionWriter::MoneyBeyondFile& b, const std::string& currency,
+                                const std::string& where) {
+    return "A money figure of " + where + ", " + ordinaryText(b.value) + " " + currency + ", is " +
+           significantText(b.filed, 7) + " US dollars at the exchange rate " + ordinaryText(b.rate) +
+           ", more than a data file holds (at most " + ordinaryText(std::numeric_limits<float>::max()) +
+           " US dollars): the file could not be read back.\r\rPlease enter a smaller figure.";
 }
 
 std::string dataBaseFolder(const std::string& programFolder) { return fs::join(programFolder, "DataBase"); }

@@ -5,6 +5,8 @@
 #include <functional>
 #include <string>
 
+#include "files/section_text.h"
+
 namespace ovix {
 
 // True when a file (or a folder) exists at the path right now; nothing is cached.
@@ -43,6 +45,13 @@ std::string fileNotRead(const std::string& name, const std::string& standing);
 // unchanged." where a file stands under the name (links followed), else
 // "Nothing was written.": a refusal says it kept a file only where one was.
 std::string keptByAFailedWrite(const std::string& path);
+
+// Why a file is not written with a money figure beyond what a data file
+// holds in US dollars (SectionWriter::moneyBeyondFile): the figure in the
+// case's currency, in US dollars at the rate, the limit, and what to do.
+// `where` names the data it belongs to ("the H2S capital cost").
+std::string moneyBeyondFileText(const SectionWriter::MoneyBeyondFile& b, const std::string& currency,
+                                const std::string& where);
 
 // Folder of the library, the currency list and the new-case defaults.
 std::string dataBaseFolder(const std::string& programFolder);

@@ -128,10 +128,24 @@ bool refusedForWaitingFiles(const std::string& programFolder, Facility kind, con
     return true;
 }
 
-LibraryWriteResult writeAsking(const fs::Place& file, const std::string& bytes, MessageSink& p,
-                               const YesNoQuestion& ask) {
+// A money figure no reader could take back would stop every later load of
+// the entry at its file: nothing is written with it, and nothing asked.
+bool refusedForMoneyBeyondFile(const SectionWriter& out, const CaseModel& m, const fs::Place& file,
+                               const std::string& where, MessageSink& p) {
+    if (!out.moneyBeyondFile()) return false;
+    const std::string path = libraryFilePath(file);
+    p.message("The library file could not be written:\r" + path + "\r\r" +
+                  moneyBeyondFileText(*out.moneyBeyondFile(), m.currency.SelectedCurrency, where) + "\r\r" +
+                  keptByAFailedWrite(path),
+              MsgIcon::Warning, kWarningTitle);
+    return true;
+}
+
+LibraryWriteResult writeAsking(const fs::Place& file, const SectionWriter& out, const CaseModel& m,
+                               const std::string& where, MessageSink& p, const YesNoQuestion& ask) {
+    if (refusedForMoneyBeyondFile(out, m, file, where, p)) return LibraryWriteResult::Refused;
     if (!AskOverwrite(libraryFilePath(file), ask)) return LibraryWriteResult::Declined;
-    return WriteDataFile(file, bytes, p) ? LibraryWriteResult::Written : LibraryWriteResult::Failed;
+    return WriteDataFile(file, out.bytes(), p) ? LibraryWriteResult::Written : LibraryWriteResult::Failed;
 }
 
 std::string fileProblemText(const std::string& fileName, const std::string& folder, const fs::Outcome& o) {
@@ -529,7 +543,7 @@ LibraryWriteResult UpdateLibrarySection(const CaseModel& m, const AppState& st, 
     if (refusedForWaitingFiles(st.programFolder, kind, name, waiting, p)) return LibraryWriteResult::Refused;
     SectionWriter out;
     WriteFacilitySection(out, m, kind, s);
-    return writeAsking(file, out.bytes(), p, ask);
+    return writeAsking(file, out, m, "the " + sectionName(kind, s), p, ask);
 }
 
 bool CreateLibraryEntryFolder(const std::string& programFolder, Facility kind, const std::string& name,
@@ -586,16 +600,20 @@ bool UpdateDatabase(const CaseModel& m, const AppState& st, Facility kind, Messa
     }
     if (refusedForWaitingFiles(st.programFolder, kind, name, filesWaitingIn(st.programFolder, kind, name), p))
         return false;
-    std::vector<fs::Place> places;
-    std::vector<std::string> bytes;
+    // Every file is formed before any question, so a refused one asks nothing.
+    std::vector<SectionWriter> outs;
     std::size_t k = 0;
     for (LibrarySection s : facilitySections(kind)) {
-        const fs::Place& file = files[k++];
-        if (!AskOverwrite(libraryFilePath(file), ask)) continue;
-        SectionWriter out;
-        WriteFacilitySection(out, m, kind, s);
-        places.push_back(file);
-        bytes.push_back(out.bytes());
+        outs.emplace_back();
+        WriteFacilitySection(outs.back(), m, kind, s);
+        if (refusedForMoneyBeyondFile(outs.back(), m, files[k++], "the " + sectionName(kind, s), p)) return false;
+    }
+    std::vector<fs::Place> places;
+    std::vector<std::string> bytes;
+    for (std::size_t i = 0; i < outs.size(); ++i) {
+        if (!AskOverwrite(libraryFilePath(files[i]), ask)) continue;
+        places.push_back(files[i]);
+        bytes.push_back(outs[i].bytes());
     }
     std::vector<fs::FileBytes> toWrite;
     for (std::size_t i = 0; i < places.size(); ++i) toWrite.push_back({places[i], bytes[i]});
@@ -635,7 +653,7 @@ LibraryWriteResult UpdateCostGenDatabase(const CaseModel& m, const AppState& st,
     if (!checkedLibraryFile(file, p)) return LibraryWriteResult::Refused;
     SectionWriter out;
     WriteCostGenSection(out, m);
-    return writeAsking(file, out.bytes(), p, ask);
+    return writeAsking(file, out, m, "the general cost", p, ask);
 }
 
 LibraryWriteResult UpdateTimeSchDatabase(const CaseModel& m, const AppState& st, Facility f, MessageSink& p,

@@ -4,6 +4,7 @@
 #include <limits>
 #include <string>
 
+#include "base/entry_rules.h"
 #include "base/numtext.h"
 
 namespace ovix {
@@ -82,7 +83,15 @@ void SectionWriter::money(float value, double exchangeRate) {
     // would only come from a fault, and writing the value unconverted is
     // better than writing a non-number.
     const double rate = (exchangeRate > 0.0 && std::isfinite(exchangeRate)) ? exchangeRate : 1.0;
-    real8(static_cast<double>(value) / rate);
+    const double filed = static_cast<double>(value) / rate;
+    // Judged as the reader will take the text written: a 4-byte figure,
+    // then times the rate into another.
+    if (!moneyBeyondFile_ && std::isfinite(value)) {
+        const double asRead = leadingNumber(ordinaryText(filed));
+        if (!fitsFourBytes(asRead) || !fitsFourBytes(static_cast<double>(static_cast<float>(asRead)) * rate))
+            moneyBeyondFile_ = MoneyBeyondFile{value, filed, rate};
+    }
+    real8(filed);
 }
 
 void SectionWriter::variant(const Variant& v) {

@@ -23,6 +23,7 @@
 #include <cstdint>
 #include <initializer_list>
 #include <stdexcept>
+#include <optional>
 #include <string>
 #include <string_view>
 #include <utility>
@@ -59,6 +60,17 @@ public:
 
     const std::string& bytes() const { return buf_; }
 
+    // A money figure whose US-dollar value lies beyond what a 4-byte field
+    // of a data file holds: it is written, but no reader could take it back,
+    // and the section would stop the read. The first such figure, for the
+    // caller to refuse the write with.
+    struct MoneyBeyondFile {
+        float value = 0;  // in the case's currency
+        double filed = 0;  // in US dollars
+        double rate = 1;
+    };
+    const std::optional<MoneyBeyondFile>& moneyBeyondFile() const { return moneyBeyondFile_; }
+
 private:
     void beginItem();
     void number(const std::string& digits);
@@ -67,6 +79,7 @@ private:
     std::size_t lineStart_ = 0;
     bool itemOnLine_ = false;
     std::size_t itemZone_ = 0;  // zone start (column) of the current item
+    std::optional<MoneyBeyondFile> moneyBeyondFile_;
 };
 
 class SectionReader {

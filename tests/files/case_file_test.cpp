@@ -625,6 +625,38 @@ TEST(CaseFile, ANameOf250BytesIsStoredAgainAndReadBack) {
     EXPECT_EQ(test::snapshot(dir.path()).size(), 1u);
 }
 
+// A money figure the file cannot hold in US dollars (3.4E+38 at a rate of
+// 0.001 is 3.4E+41 US dollars, beyond a 4-byte field's 3.402823E+38) would
+// stop every later read at its section: the store is refused with words,
+// and the file standing under the name keeps its bytes. At the rate of 1
+// the same figure is filed and read back.
+TEST(CaseFile, AMoneyFigureTheFileCannotHoldIsRefusedAtTheStore) {
+    test::TempDir dir;
+    test::ScriptedPrompter p;
+    const std::string path = dir.file("big.cas");
+    test::writeBytes(path, "the earlier case");
+    auto m = richCase(0.001);
+    m->currency.SelectedCurrency = "XAU";
+    (*m)[Facility::H2S].cap.CapCostBuiltIn = 0;  // a total typed
+    (*m)[Facility::H2S].cap.TotCapCost = 3.4e38f;
+    EXPECT_FALSE(WriteCaseFile(path, *m, p));
+    ASSERT_EQ(p.messages.size(), 1u);
+    EXPECT_EQ(p.messages[0].text, "The case could not be stored:\r" + path +
+                                      "\r\rA money figure of the H2S capital cost, 3.4E+38 XAU, is 3.4E+41 US dollars "
+                                      "at the exchange rate 0.001, more than a data file holds (at most "
+                                      "3.402823E+38 US dollars): the file could not be read back.\r\r"
+                                      "Please enter a smaller figure.\r\rAn earlier file of that name is unchanged.");
+    EXPECT_EQ(test::readBytes(path), "the earlier case");
+
+    p.clear();
+    m->currency.ExchangeRate = 1;
+    ASSERT_TRUE(WriteCaseFile(path, *m, p));
+    auto back = modelAtRate(1.0);
+    EXPECT_TRUE(ReadCaseFile(path, *back, p).ok);
+    EXPECT_EQ((*back)[Facility::H2S].cap.TotCapCost, 3.4e38f);
+    EXPECT_TRUE(p.messages.empty()) << ::testing::PrintToString(p.texts());
+}
+
 // A write that cannot be made says so, and the folder in the way stays.
 TEST(CaseFile, AFailedWriteSaysSo) {
     test::TempDir dir;
