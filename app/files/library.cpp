@@ -515,7 +515,8 @@ bool RefuseDataNotReadNow(CaseModel& m, const AppState& st, MessageSink& p) {
 
 bool AskOverwrite(const std::string& path, const YesNoQuestion& ask) {
     if (!CheckFileExists(path)) return true;
-    return ask("Database already exist.\r\nDo you want to overwrite?");
+    // Named, so that a No tells which file stays as it was.
+    return ask("Database already exist.\r\n" + path + "\r\nDo you want to overwrite?");
 }
 
 bool WriteDataFile(const fs::Place& file, const std::string& bytes, MessageSink& p) {

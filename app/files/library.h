@@ -176,8 +176,8 @@ enum class LibraryWriteResult {
     Failed,    // the write failed: said so, the previous file is untouched
 };
 
-// Asks "Database already exist." / "Do you want to overwrite?" through `ask`
-// when the file exists; true when it may be written. Every writer below that
+// Asks "Database already exist." / the file's path / "Do you want to
+// overwrite?" through `ask` when the file exists; true when it may be written. Every writer below that
 // asks takes the question from its caller.
 bool AskOverwrite(const std::string& path, const YesNoQuestion& ask);
 

@@ -302,7 +302,7 @@ TEST_F(CapCostScreenTest, UpdateDatabaseStoresThenWritesTheLibraryFileAfterAskin
     prompter->queueAnswer(MsgAnswer::No);
     press("CmdUpDB_CapCost");
     ASSERT_EQ(prompter->messages.size(), 1u) << ::testing::PrintToString(prompter->texts());
-    EXPECT_EQ(prompter->messages[0].text, "Database already exist.\r\nDo you want to overwrite?");
+    EXPECT_EQ(prompter->messages[0].text, "Database already exist.\r\n" + file + "\r\nDo you want to overwrite?");
     EXPECT_EQ(std::filesystem::last_write_time(file), written);
     EXPECT_TRUE(model().stored[Facility::NPP].CapCost) << "stored before the library is asked";
     prompter->clear();

@@ -162,7 +162,7 @@ TEST_F(DecomScreenTest, UpdateDatabaseStoresThenAsksBeforeReplacingTheLibraryFil
     prompter->queueAnswer(MsgAnswer::No);
     press("CmdUpDB_DCCost");
     ASSERT_EQ(prompter->messages.size(), 1u);
-    EXPECT_EQ(prompter->messages[0].text, "Database already exist.\r\nDo you want to overwrite?");
+    EXPECT_EQ(prompter->messages[0].text, "Database already exist.\r\n" + file + "\r\nDo you want to overwrite?");
     EXPECT_TRUE(flag(Facility::Z2IZ)) << "captured before the question";
     EXPECT_EQ(std::filesystem::last_write_time(file), written);
 }

@@ -252,7 +252,7 @@ TEST_F(ItemScreenTest, UpdateDatabaseWritesTheByProductsAfterYes) {
     typeRow(fgct()->rows() - 1, {QString(), "Argon", "kg", QString(), "1000", "3", QString()});
     prompter->queueAnswer(MsgAnswer::Yes);
     press("CmdUpDB_BPCost");
-    EXPECT_EQ(prompter->texts(), (std::vector<std::string>{"Database already exist.\r\nDo you want to overwrite?"}));
+    EXPECT_EQ(prompter->texts(), (std::vector<std::string>{"Database already exist.\r\n" + program.file("DataBase/Z2IZ/HTSE/HTSE_BPH2GP.dbf") + "\r\nDo you want to overwrite?"}));
     std::ifstream in(program.file("DataBase/Z2IZ/HTSE/HTSE_BPH2GP.dbf"));
     const std::string bytes((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
     EXPECT_NE(bytes.find("Argon"), std::string::npos);

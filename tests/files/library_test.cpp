@@ -1,6 +1,7 @@
 #include <filesystem>
 #include <map>
 #include <memory>
+#include <set>
 #include <string>
 #include <vector>
 
@@ -399,12 +400,22 @@ TEST(Library, NoToOverwriteLeavesEveryFile) {
     EXPECT_TRUE(UpdateDatabase(*m, st, Facility::NPP, p, askWith(p)));
     EXPECT_EQ(snapshot(dir.path()), before);
     ASSERT_EQ(p.messages.size(), 7u);
+    // Each question names its own file, so a No can be told from another.
+    std::set<std::string> named;
     for (const auto& msg : p.messages) {
-        EXPECT_EQ(msg.text, "Database already exist.\r\nDo you want to overwrite?");
+        const std::string front = "Database already exist.\r\n", back = "\r\nDo you want to overwrite?";
+        ASSERT_EQ(msg.text.rfind(front, 0), 0u) << msg.text;
+        ASSERT_GE(msg.text.size(), front.size() + back.size());
+        ASSERT_EQ(msg.text.substr(msg.text.size() - back.size()), back) << msg.text;
+        const std::string file = msg.text.substr(front.size(), msg.text.size() - front.size() - back.size());
+        EXPECT_TRUE(std::filesystem::exists(file)) << file;
+        EXPECT_EQ(file.rfind(dir.file("DataBase/NPP/Alpha/Alpha_"), 0), 0u) << file;
+        named.insert(file);
         EXPECT_EQ(msg.title, "OVIX");
         EXPECT_EQ(msg.icon, MsgIcon::Warning);
         EXPECT_EQ(msg.buttons, MsgButtons::YesNo);
     }
+    EXPECT_EQ(named.size(), 7u);
     EXPECT_TRUE(p.allAnswersUsed());
 
     // Yes to each replaces each file.

@@ -217,7 +217,7 @@ TEST_F(CostGenLibraryTest, StoredRatesReadBackThroughTheFileNamedFromTheThreeLib
     prompter->queueAnswer(MsgAnswer::No);
     clickOn("CmdUpDB_CostGen");
     ASSERT_EQ(prompter->messages.size(), 1u);
-    EXPECT_EQ(prompter->messages[0].text, "Database already exist.\r\nDo you want to overwrite?");
+    EXPECT_EQ(prompter->messages[0].text, "Database already exist.\r\n" + path + "\r\nDo you want to overwrite?");
     EXPECT_EQ(prompter->messages[0].title, "OVIX");
     EXPECT_EQ(readBytes(path), before);
     EXPECT_FLOAT_EQ(model().gen.DiscRate, 0.04f);

@@ -320,7 +320,7 @@ TEST_F(TimeSchLibraryTest, UpdateAsksBeforeOverwritingAndNoLeavesBothFiles) {
     prompter->queueAnswer(MsgAnswer::No);
     press("CmdUpDB_TSNPP");
     ASSERT_EQ(prompter->messages.size(), 1u);
-    EXPECT_EQ(prompter->messages[0].text, "Database already exist.\r\nDo you want to overwrite?");
+    EXPECT_EQ(prompter->messages[0].text, "Database already exist.\r\n" + tsFile() + "\r\nDo you want to overwrite?");
     EXPECT_EQ(prompter->messages[0].buttons, MsgButtons::YesNo);
     EXPECT_EQ(prompter->messages[0].icon, MsgIcon::Warning);
     EXPECT_EQ(readBytes(tsFile()), "old schedule\r\n");

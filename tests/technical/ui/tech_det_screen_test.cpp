@@ -212,7 +212,7 @@ TEST_F(TechDetScreenTest, UpdateAsksBeforeOverwritingAndNoWritesNothing) {
     prompter->clear();
     prompter->queueAnswer(MsgAnswer::No);
     press("CmdUpDB_TDH2GP");
-    EXPECT_EQ(prompter->texts(), std::vector<std::string>{"Database already exist.\r\nDo you want to overwrite?"});
+    EXPECT_EQ(prompter->texts(), std::vector<std::string>{"Database already exist.\r\n" + file + "\r\nDo you want to overwrite?"});
     EXPECT_FLOAT_EQ(model().techZ2IZ.CapacityFactor, 80);
     EXPECT_TRUE(model().stored[Facility::Z2IZ].TechDet);
     std::ifstream again(file, std::ios::binary);
