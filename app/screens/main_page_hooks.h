@@ -13,6 +13,9 @@
 // both routines when the case is stored (the page's "Update and store Case"
 // calls ShellNavigator::storeCase with itself).
 
+#include <memory>
+
+#include "model/case_model.h"
 #include "screens/screen_names.h"
 
 namespace ovix {
@@ -29,6 +32,13 @@ public:
     // Copies the page's entries (finance, periods, facility grids) into the
     // case model.
     virtual void StoreMainPageData() = 0;
+
+    // A copy of the case with the page's entries in it, taken as a store
+    // would take them but without a word, and without touching the page or
+    // the case: what leaving the page would drop. Nothing when a box holds
+    // an entry a store would refuse or lower (the page then shows another
+    // case than the one held).
+    virtual std::unique_ptr<CaseModel> caseWithPageEntries() const = 0;
 };
 
 }  // namespace ovix

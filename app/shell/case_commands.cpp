@@ -138,7 +138,15 @@ bool CaseHasUnstoredEntries(const CaseModel& m, const AppState& st) { return Wri
 
 bool StoreCaseBeforeLeaving(MainPageHooks* page, CaseModel& m, AppState& st, Prompter& p,
                             const std::string& programFolder) {
-    if (!CaseHasUnstoredEntries(m, st)) return true;
+    // The page's boxes are judged on a quiet copy: leaving without storing
+    // takes nothing of them into the case and warns of nothing a store
+    // would warn of; a Yes stores the page as "Update and store Case" does.
+    if (page) {
+        const std::unique_ptr<CaseModel> shown = page->caseWithPageEntries();
+        if (shown && WriteCaseBytes(*shown) == st.CaseAsWritten) return true;
+    } else if (!CaseHasUnstoredEntries(m, st)) {
+        return true;
+    }
     switch (p.message(kStoreBeforeLeaving, MsgButtons::YesNoCancel, MsgIcon::Question)) {
         case MsgAnswer::Yes: return StoreCase(page, m, st, p, programFolder);
         case MsgAnswer::No: return true;

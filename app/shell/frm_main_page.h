@@ -67,6 +67,7 @@ public:
     bool commitOpenEdit() override;
     void ValidateFacilityGrids() override;
     void StoreMainPageData() override;
+    std::unique_ptr<CaseModel> caseWithPageEntries() const override;
 
     // ---- the estimate and its results ----
 

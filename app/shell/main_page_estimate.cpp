@@ -108,4 +108,12 @@ bool FrmMainPage::caseAsEstimated() const {
     return *now == *estimated_;
 }
 
+std::unique_ptr<CaseModel> FrmMainPage::caseWithPageEntries() const {
+    // As for the comparison with the case estimated: the grids are in the
+    // case with every entry, the boxes only when captured.
+    auto now = std::make_unique<CaseModel>(m_);
+    if (!finance_->captureQuietly(*now)) return nullptr;
+    return now;
+}
+
 }  // namespace ovix

@@ -348,7 +348,8 @@ bool MDIMainOVIX::askBeforeLeaving() {
     const std::array<QPointer<QWidget>, 2> screens{currentScreen(), screenBeneath()};
     for (QWidget* s : screens)
         if (auto* life = dynamic_cast<ScreenLifecycle*>(s); life && !isMainPage(s)) life->askToStore();
-    storeMainPageIfLoaded();
+    // The main page is not captured on the way out: its entries go into the
+    // case only when the user chooses to store it.
     auto* page = app_.state().MainPageLoaded == -1 ? dynamic_cast<MainPageHooks*>(currentScreen()) : nullptr;
     if (StoreCaseBeforeLeaving(page, app_.model(), app_.state(), app_.services().prompter, app_.programFolder()))
         return true;

@@ -149,15 +149,16 @@ TEST_F(StartTest, ClosingTheStartUpScreenOtherwiseIsQuit) {
     EXPECT_EQ(programEnds, 1);
 }
 
-// Exit captures the main page first, to know whether the case holds entries
-// not yet stored; a new case left as it was built asks nothing.
+// Exit takes the main page's entries into a copy of the case, to know
+// whether it holds entries not yet stored, without capturing the page; a
+// new case left as it was built asks nothing.
 TEST_F(StartTest, ClosingTheMainWindowLeavesItsScreenThenSaysThenRestores) {
     start({1024, 768, ",", "."});
     openNewCase();
     ASSERT_NE(mdi(), nullptr);
     EXPECT_EQ(splash(), nullptr);
     menu("mnuExit");
-    EXPECT_EQ(log, (EventLog{"StoreMainPageData", "page unload", kRestoring, "restore decimal ','", "restore grouping '.'"}));
+    EXPECT_EQ(log, (EventLog{"caseWithPageEntries", "page unload", kRestoring, "restore decimal ','", "restore grouping '.'"}));
     EXPECT_EQ(mdi(), nullptr);
     EXPECT_EQ(programEnds, 1);
 
@@ -166,7 +167,7 @@ TEST_F(StartTest, ClosingTheMainWindowLeavesItsScreenThenSaysThenRestores) {
     openNewCase();
     mdi()->close();
     settle();
-    EXPECT_EQ(log, (EventLog{"StoreMainPageData", "page unload", kRestoring, "restore decimal ','", "restore grouping '.'"}));
+    EXPECT_EQ(log, (EventLog{"caseWithPageEntries", "page unload", kRestoring, "restore decimal ','", "restore grouping '.'"}));
     EXPECT_EQ(programEnds, 1);
 }
 
@@ -191,9 +192,10 @@ TEST_F(StartTest, GoBackFromTheMainPageRestoresNothingUntilTheProgramEnds) {
 }
 
 void StartTest::checkBackAtTheStartUpScreen() {
-    // The page's entries are taken and the case asked about, as Exit does;
-    // after No the page is left and nothing is restored or said.
-    EXPECT_EQ(log, (EventLog{"StoreMainPageData", "message: Do you want to store the case before leaving?",
+    // The page's entries are looked at in a copy and the case asked about,
+    // as Exit does; after No the page is left, none of its entries taken,
+    // and nothing is restored or said.
+    EXPECT_EQ(log, (EventLog{"caseWithPageEntries", "message: Do you want to store the case before leaving?",
                              "page unload"}));
     EXPECT_EQ(mdi(), nullptr);
     ASSERT_NE(splash(), nullptr);
@@ -216,7 +218,7 @@ TEST_F(StartTest, BackAtTheStartUpScreenANewCaseRestoresWhenItsWindowCloses) {
     EXPECT_EQ(state().ReturnToStart, 0) << "the main page's activation";
     EXPECT_TRUE(state().MainPageVisited);
     menu("mnuExit");
-    EXPECT_EQ(log, (EventLog{"StoreMainPageData", "page unload", kRestoring, "restore decimal ','", "restore grouping '.'"}));
+    EXPECT_EQ(log, (EventLog{"caseWithPageEntries", "page unload", kRestoring, "restore decimal ','", "restore grouping '.'"}));
     EXPECT_EQ(programEnds, 1);
 }
 

@@ -6,6 +6,9 @@
 #include <filesystem>
 #include <memory>
 
+#include <QLineEdit>
+
+#include "common/temp_dir.h"
 #include "files/case_file.h"
 #include "shell/case_commands.h"
 #include "shell/detail_screen_fixture.h"
@@ -93,7 +96,13 @@ TEST_P(GoingBack, AsksLikeExitWhenTheCaseHoldsUnstoredEntries) {
         EXPECT_EQ(splash(), nullptr);
         EXPECT_EQ(currentForm(), formBefore);
         EXPECT_EQ(state().ReturnToStart, 0);
-        EXPECT_TRUE(CaseHasUnstoredEntries(model(), state()));
+        if (detail) {
+            EXPECT_TRUE(CaseHasUnstoredEntries(model(), state()));
+        } else {
+            // The typed rate stays in its box, not yet taken into the case.
+            EXPECT_EQ(find<QLineEdit>(QStringLiteral("TxtRealDiscR"))->text(), QStringLiteral("7.5"));
+            EXPECT_FLOAT_EQ(model().gen.DiscRate, discRate);
+        }
         return;
     }
     EXPECT_EQ(mdi(), nullptr);
@@ -108,6 +117,41 @@ TEST_P(GoingBack, AsksLikeExitWhenTheCaseHoldsUnstoredEntries) {
         if (detail) {
             EXPECT_FLOAT_EQ((*written)[Facility::H2S].om.RefurbSpCost, 0.12f);
         }
+    }
+}
+
+// Leaving takes nothing of the page into the case unless the user stores
+// it: rates typed into the boxes that a store would warn of (an inflation
+// rate above the discount rate) bring no warning on the way out, only the
+// store question, and after No the case in memory and the files are as
+// they were.
+class LeavingTheMainPage : public DetailScreenTest {};
+
+TEST_F(LeavingTheMainPage, NoTakesNothingOfThePageAndWarnsOfNoRate) {
+    for (const bool byMenu : {false, true}) {
+        SCOPED_TRACE(byMenu ? "Start-Up screen" : "Go Back");
+        start(ShellSetup{});
+        clearRecords();
+        readSample();
+        const std::string sample = std::string(OVIX_SOURCE_DIR) + "/data/CaseFile/Sample_FourFacilities.cas";
+        const std::string sampleBytes = readBytes(sample);
+        const auto folderBefore = snapshot(program.path());
+        const std::string caseBefore = WriteCaseBytes(model());
+        typeInto(QStringLiteral("TxtRealDiscR"), QStringLiteral("1"));
+        typeInto(QStringLiteral("TxtInflR"), QStringLiteral("2"));
+        clearRecords();
+        prompter->queueAnswer(MsgAnswer::No);
+        if (byMenu)
+            menu("mnuStarScreen");
+        else
+            press("CmdGoPrevious");
+        settle();
+        EXPECT_EQ(prompter->texts(), std::vector<std::string>{kStoreBeforeLeaving});
+        EXPECT_TRUE(prompter->allAnswersUsed());
+        EXPECT_EQ(WriteCaseBytes(model()), caseBefore);
+        EXPECT_NE(splash(), nullptr);
+        EXPECT_EQ(snapshot(program.path()), folderBefore);
+        EXPECT_EQ(readBytes(sample), sampleBytes);
     }
 }
 

@@ -78,6 +78,10 @@ public:
         ctx_.state.GridsValid = gridsValid_ ? -1 : 0;
     }
     void StoreMainPageData() override { log_.push_back("StoreMainPageData"); }
+    std::unique_ptr<CaseModel> caseWithPageEntries() const override {
+        log_.push_back("caseWithPageEntries");
+        return std::make_unique<CaseModel>(ctx_.model);
+    }
 
 private:
     ScreenContext& ctx_;
