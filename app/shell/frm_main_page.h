@@ -191,6 +191,9 @@ private:
     // An accepted cell whose figures follow; false, with the case as it was
     // before the entry, when one cannot be worked out (said to the user).
     bool entryFollowedBy(const CaseModel& before);
+    // After an entry that stands: a plant beside the NPP kept within the
+    // heat the NPP gives for hydrogen.
+    void heatBalanceAfterEntry(Facility f, int row);
     void openDetailScreen(FacilityCode code, const DetailRoad& road);
 
     ScreenContext& ctx_;

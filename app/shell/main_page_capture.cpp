@@ -121,7 +121,9 @@ void FrmMainPage::editAccepted(const QString& text, bool typed) {
             editor_->refuse();
             g->setCellValue(row, kValueCol, keptValue, keptText);
             g->setCurrent(row, kValueCol);
+            return;
         }
+        heatBalanceAfterEntry(f, row);
         return;
     }
     // An accept without typing keeps the cell, and so the exact value behind
@@ -133,7 +135,19 @@ void FrmMainPage::editAccepted(const QString& text, bool typed) {
     StoreMainPageFacility(f);
     g->setCurrent(row, kValueCol);
     gridPart(f).recomputeAfterEdit(row);
-    if (!entryFollowedBy(*before)) editor_->refuse();
+    if (!entryFollowedBy(*before)) {
+        editor_->refuse();
+        return;
+    }
+    heatBalanceAfterEntry(f, row);
+}
+
+void FrmMainPage::heatBalanceAfterEntry(Facility f, int row) {
+    // The page judges the balance as the technical details and the estimate
+    // do, so a case it holds is one the estimate takes.
+    if (!gridPart(f).weighsInHeatBalance(row) || grid_[idx(Facility::Z2IZ)]->rows() <= 1) return;
+    gridPart(Facility::Z2IZ).keepHeatBalance();
+    followDerivedFigures();
 }
 
 bool FrmMainPage::entryFollowedBy(const CaseModel& before) {

@@ -73,6 +73,13 @@ public:
     virtual DetailRoad detailRoad(int row) = 0;
     // The sections whose data the row shows.
     virtual std::vector<CaseSection> rowSections(int row) const = 0;
+    // Whether an entry of the row changes the heat the NPP gives for
+    // hydrogen or the heat the plant beside it draws.
+    virtual bool weighsInHeatBalance(int /*row*/) const { return false; }
+    // The generation plant's part: a plant beside the NPP that draws more
+    // heat than the NPP gives for hydrogen has its heat put back within the
+    // balance, with the technical details' warning, as they do.
+    virtual void keepHeatBalance() {}
     // An edit of the row: the stored flags of its sections are cleared.
     void markRowNotStored(int row);
     // An entry the user accepted in the row gives its sections (their "not

@@ -66,6 +66,10 @@ public:
     void showDerived() override;
     DetailRoad detailRoad(int row) override;
     std::vector<CaseSection> rowSections(int row) const override;
+    // The rating holds the heat for hydrogen, the electricity rating splits it.
+    bool weighsInHeatBalance(int row) const override {
+        return row == kThermal || row == kHeatForH2 || row == kElecRating || row == kUnits;
+    }
 };
 
 }  // namespace

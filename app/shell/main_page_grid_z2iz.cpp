@@ -17,6 +17,7 @@
 #include "shell/main_page_grid.h"
 #include "shell/main_page_widgets.h"
 #include "technical/energy_demand.h"
+#include "technical/heat_balance.h"
 
 namespace ovix {
 
@@ -55,6 +56,8 @@ public:
     void showDerived() override;
     DetailRoad detailRoad(int row) override { return hydrogenDetailRoad(row, kCapCost, kCostRows); }
     std::vector<CaseSection> rowSections(int row) const override;
+    bool weighsInHeatBalance(int row) const override { return row == kHeat || row == kUnits; }
+    void keepHeatBalance() override;
 
 private:
     Z2izGridWidgets w_;
@@ -168,6 +171,18 @@ void Z2izGridPart::showDerived() {
     const CapCostData& cap = m_[Facility::Z2IZ].cap;
     if (cap.CapCostBuiltIn != 0) showSci(grid(), kCapCost, cap.TotCapCost);
     showWorkedOutEnergyRow(kCostRows);
+}
+
+void Z2izGridPart::keepHeatBalance() {
+    if (!PlantDrawsOnNpp(m_)) return;
+    const EnergyBalance heat = HeatBalanceOfCase(m_);
+    if (heat.holds()) return;
+    WarnHeatReset(p_);
+    const std::optional<double> reset = BalancedDemandPerUnit(heat);
+    if (!reset || !fitsFourBytes(*reset)) return;
+    m_.techZ2IZ.ProcessHeat = static_cast<float>(*reset);
+    CalcEnergyDemandZ2IZ(m_);
+    showRounded2(grid(), kHeat, m_.techZ2IZ.ProcessHeat);
 }
 
 std::vector<CaseSection> Z2izGridPart::rowSections(int row) const {

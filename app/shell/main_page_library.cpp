@@ -454,12 +454,18 @@ void FrmMainPage::updateDatabaseClicked(Facility f) {
 // ---- facility options ----
 
 void FrmMainPage::z2izLocationClicked(int i) {
+    // The page showing the location the case holds is no choice.
+    const bool chosen = m_.techZ2IZ.Location != i;
     m_.techZ2IZ.Location = i;
     // The storage draws its energy where the generation plant stands.
     m_.techH2S.Location = i;
     m_.stored[Facility::Z2IZ].TechDet = false;
     // Next to the NPP the heat is free and its electricity is used first.
     followDerivedFigures();
+    if (chosen && grid_[idx(Facility::Z2IZ)]->rows() > 1) {
+        gridPart(Facility::Z2IZ).keepHeatBalance();
+        followDerivedFigures();
+    }
 }
 
 void FrmMainPage::storageMethodClicked(int i) {

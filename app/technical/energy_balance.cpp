@@ -3,6 +3,7 @@
 #include "base/decimal_figures.h"
 #include "base/numtext.h"
 #include "model/facility.h"
+#include "technical/heat_balance.h"
 #include "technical/storable.h"
 #include "technical/thermal_split.h"
 
@@ -37,7 +38,8 @@ EnergyBalanceWrites CheckEnergyBalance(const EnergyBalanceForm& f, MessageSink& 
     out.npp.push_back(ShownValue{2, static_cast<double>(efficiency) * 100,
                                  ThermalEfficiencyText(rated, heatForH2, maxElec, efficiency)});
 
-    const Decimal nppShare = Decimal(f.nppUnits) * nppFraction(f.npp, 5) * nppFraction(f.npp, 4);
+    const RunningShare npp{Decimal(f.nppUnits), nppFraction(f.npp, 5), nppFraction(f.npp, 4)};
+    const RunningShare plant{Decimal(f.z2izUnits), z2izFraction(f.z2iz, 4), z2izFraction(f.z2iz, 3)};
     const Decimal processElec = figureAt(f.z2iz, 6);
     // Only a plant beside the NPP draws on it: one away from it buys its
     // energy elsewhere, and without a plant in the case (no location
@@ -51,30 +53,23 @@ EnergyBalanceWrites CheckEnergyBalance(const EnergyBalanceForm& f, MessageSink& 
         if (exceeds(toGrid, limit) && storableAsFloat(limit.value()))
             out.revenue = shownFloat(1, static_cast<float>(limit.value()));
     }
+    // A plant away from the NPP takes none of its energy: its process heat is
+    // charged as energy it buys, and stays as typed, and its electricity
+    // comes from elsewhere whatever the NPP makes.
+    if (!coLocated) return out;
 
-    const Decimal z2Share = Decimal(f.z2izUnits) * z2izFraction(f.z2iz, 4) * z2izFraction(f.z2iz, 3);
-    const Decimal heatOffered = nppShare * Decimal::of(heatForH2);
-    // A plant away from the NPP takes none of its heat: its process heat is
-    // charged as energy it buys, and stays as typed.
-    if (coLocated && f.z2iz.rows() > 5) {
-        const Decimal heatNeed = z2Share * figureAt(f.z2iz, 5);
-        if (exceeds(heatNeed, heatOffered)) {
-            p.message("Maximum thermal energy available from all units of NPP is less than\r"
-                      "maximum thermal energy required by all units of hydrogen generation plant\r"
-                      "Maximum thermal energy will be reset",
-                      MsgIcon::Critical, "Warning message");
-            // With entries that cannot be negative the share is above 0 here.
-            // The quotient of the decimals goes half to even: 67.5 gives 68.
-            if (z2Share.value() > 0) {
-                const double reset = roundHalfEven(heatOffered.value() / z2Share.value());
-                if (storableAsFloat(reset)) out.z2iz = ShownValue{5, reset, ordinaryText(reset)};
-            }
+    if (f.z2iz.rows() > 5) {
+        const EnergyBalance heat = BalanceOf(npp, Decimal::of(heatForH2), plant, figureAt(f.z2iz, 5));
+        if (!heat.holds()) {
+            WarnHeatReset(p);
+            // The heat is reset to one the balance takes, so the estimate
+            // takes what the screen put right.
+            if (const auto reset = BalancedDemandPerUnit(heat); reset && storableAsFloat(*reset))
+                out.z2iz = ShownValue{5, *reset, ordinaryText(*reset)};
         }
     }
 
-    const Decimal elecMade = nppShare * Decimal::of(maxElec);
-    const Decimal elecNeed = z2Share * processElec;
-    if (exceeds(elecNeed, elecMade))
+    if (!BalanceOf(npp, Decimal::of(maxElec), plant, processElec).holds())
         p.message("Maximum electricity available from all units of NPP is less than\r"
                   "maximum electricity required by all units of hydrogen generation plant\r"
                   "It will be considered that balance electricity is obtained from commercial grid.",

@@ -29,6 +29,7 @@ inline std::unique_ptr<CaseModel> smallOlderRoadCase() {
 
     TechDetNPP& n = m->techNPP;
     n.CapacityFactor = 0.75f;
+    n.AvailFactor = 1;
     n.ThermalPower = 1000;
     n.HeatForH2 = 250;
     n.MaxElecGen = 200;

@@ -2,6 +2,7 @@
 
 #include "common/scripted_prompter.h"
 #include "technical/energy_balance.h"
+#include "technical/heat_balance.h"
 #include "technical/pipeline_form.h"
 #include "technical/storage_form.h"
 #include "technical/tech_capture.h"
@@ -229,6 +230,36 @@ TEST(EnergyBalance, HeatShortfallResetsTheProcessHeat) {
     EXPECT_TRUE(q.messages.empty());
 }
 
+// A reset gives a heat the balance takes: the nearest whole MWth per unit,
+// or the one below it where the nearest would draw more than is given.
+TEST(EnergyBalance, AResetHeatIsOneTheBalanceTakes) {
+    struct C {
+        const char* what;
+        RunningShare npp;
+        double heatForH2;
+        RunningShare plant;
+        std::optional<double> reset;
+    } cases[] = {
+        // 1 x 1 x 0.9 x 100 = 90 over 2 x 1 x 0.9: 50 exactly.
+        {"90 over 1.8", {Decimal(1), Decimal(1.0), Decimal(0.9)}, 100, {Decimal(2), Decimal(1.0), Decimal(0.9)}, 50},
+        // 135 over 2: 67.5 would go to the even 68, which draws 136.
+        {"135 over 2", {Decimal(1), Decimal(1.0), Decimal(0.9)}, 150, {Decimal(2), Decimal(1.0), Decimal(1.0)}, 67},
+        // 200 over 3 units: 66.67 is nearest 67, which draws 201.
+        {"200 over 3", {Decimal(1), Decimal(1.0), Decimal(1.0)}, 200, {Decimal(3), Decimal(1.0), Decimal(1.0)}, 66},
+        // 1 x 1 x 0.8 x 150 = 120 over 2 x 0.95 x 0.9 = 1.71: 70.18, nearest 70 draws 119.7.
+        {"120 over 1.71", {Decimal(1), Decimal(1.0), Decimal(0.8)}, 150, {Decimal(2), Decimal(0.95), Decimal(0.9)}, 70},
+        {"no running plant", {Decimal(1), Decimal(1.0), Decimal(1.0)}, 200, {Decimal(0), Decimal(1.0), Decimal(1.0)},
+         std::nullopt},
+    };
+    for (const C& c : cases) {
+        SCOPED_TRACE(c.what);
+        const EnergyBalance b = BalanceOf(c.npp, Decimal(c.heatForH2), c.plant, Decimal(1000.0));
+        EXPECT_EQ(b.holds(), !c.reset.has_value());
+        EXPECT_EQ(BalancedDemandPerUnit(b), c.reset);
+        if (c.reset) EXPECT_TRUE(BalanceOf(c.npp, Decimal(c.heatForH2), c.plant, Decimal(*c.reset)).holds());
+    }
+}
+
 TEST(EnergyBalance, ElectricityToGridCappedPerUnitAndLocation) {
     struct C { const char* maxElec; const char* toGrid; int location; const char* capped; } cases[] = {
         {"300", "100", 0, "50"},   // co-located: 300 - 250
@@ -253,15 +284,20 @@ TEST(EnergyBalance, ElectricityToGridCappedPerUnitAndLocation) {
     }
 }
 
-TEST(EnergyBalance, AnElectricityShortfallOnlyInforms) {
+TEST(EnergyBalance, AnElectricityShortfallOnlyInformsAPlantBesideTheNpp) {
     // NPP: 1 x 0.9 x 100 MWe = 90; Z2IZ: 1 x 0.9 x 250 = 225.
-    Balance b(1, 1, {"3000", "", "100", "90", "100", "1000"}, "0", {"1", "", "90", "100", "10", "250", ""}, 1);
+    Balance b(1, 1, {"3000", "", "100", "90", "100", "1000"}, "0", {"1", "", "90", "100", "10", "250", ""}, 0);
     test::ScriptedPrompter p;
     const EnergyBalanceWrites w = CheckEnergyBalance(b.form, p);
     EXPECT_EQ(p.texts(), (std::vector<std::string>{kElecShort}));
     EXPECT_EQ(p.messages[0].title, "Information message");
     EXPECT_FALSE(w.z2iz);
-    EXPECT_FALSE(w.revenue);
+
+    // Away from the NPP the plant takes none of its electricity: no word of it.
+    Balance away(1, 1, {"3000", "", "100", "90", "100", "1000"}, "0", {"1", "", "90", "100", "10", "2000", ""}, 1);
+    test::ScriptedPrompter a;
+    CheckEnergyBalance(away.form, a);
+    EXPECT_TRUE(a.messages.empty()) << ::testing::PrintToString(a.texts());
 }
 
 // ---- the screen variants of the storage and pipeline sizing ----

@@ -304,8 +304,9 @@ TEST_F(TechDetScreenTest, TheEnergyBalanceJudgesTheFiguresShown) {
         {"75 at 90 % against 2 x 37.5 at 90 %", 75, 0.9f, 90, 37.5f, false, "37.5"},
         // 100 x 0.9 = 90 = 2 x 0.9 x 50
         {"100 at 90 % against 2 x 50 at 90 %", 100, 0.9f, 90, 50, false, "50"},
-        // 150 x 0.9 = 135 < 2 x 100; 135 / 2 = 67.5 goes to the even 68.
-        {"150 at 90 % against 2 x 100 at 100 %", 150, 0.9f, 100, 100, true, "68"},
+        // 150 x 0.9 = 135 < 2 x 100; 135 / 2 = 67.5, whose even 68 would
+        // draw 136: the reset takes 67, which the balance takes.
+        {"150 at 90 % against 2 x 100 at 100 %", 150, 0.9f, 100, 100, true, "67"},
     };
     const std::vector<std::string> heatShort{kHeatShort};
     for (const C& c : cases) {
@@ -493,13 +494,13 @@ TEST_F(TechDetScreenTest, AnAwayPlantKeepsItsProcessHeatThroughTheScreenALookAnd
 // exceed): the screen opens, is looked at and stored with the 50 kept, and
 // the estimate stays the 3.6739 USD/kg of the plant as read. Co-located, the
 // same figures are reset as the screen's balance says: 135 / 8.55 = 15.8,
-// so 16.
+// whose nearest 16 would draw 136.8, so 15.
 TEST_F(TechDetScreenTest, AReadAwayPlantIsNotResetByALookWhileACoLocatedOneIs) {
     struct C {
         int location;
         bool warned;
         const char* heat;
-    } cases[] = {{kAwayFromNPP, false, "50"}, {kCoLocated, true, "16"}};
+    } cases[] = {{kAwayFromNPP, false, "50"}, {kCoLocated, true, "15"}};
     for (const C& c : cases) {
         SCOPED_TRACE(c.location);
         writeSampleAs("TenUnits.cas", [&](CaseModel& m) {
@@ -527,6 +528,143 @@ TEST_F(TechDetScreenTest, AReadAwayPlantIsNotResetByALookWhileACoLocatedOneIs) {
             estimate();
             EXPECT_EQ(plantCost(), read);
         }
+        allStored();
+    }
+}
+
+// One heat balance on every road: the heat a plant beside the NPP draws
+// (units x availability x capacity factor x heat a unit) against the heat
+// the NPP gives for hydrogen, weighed alike, on the technical details and
+// by the estimate. The sample's NPP unit runs at 100 % availability; its
+// plant of 2 units at 95 % and 90 % draws 1.71 x its heat a unit.
+TEST_F(TechDetScreenTest, OneHeatBalanceForTheScreensAndTheEstimate) {
+    struct C {
+        const char* what;
+        float nppFactor, nppHeat;  // capacity factor held, MWth for hydrogen a unit
+        int plantUnits;
+        float plantFactor, plantAvail, heat;
+        bool balances;         // as read
+        const char* afterLook;  // the heat once both screens were opened and stored
+    } cases[] = {
+        // 0.8 x 150 = 120 given, 1.71 x 72 = 123.12 drawn: the estimate
+        // refuses what the screens reset, to 70 (1.71 x 70 = 119.7).
+        {"capacity factor 0.8, 72 MWth", 0.8f, 150, 2, 90, 95, 72, false, "70"},
+        // 1 x 150 = 150 given, 1.71 x 80 = 136.8 drawn: taken as it is on
+        // every road.
+        {"capacity factor 1, 80 MWth", 1.0f, 150, 2, 90, 95, 80, true, "80"},
+        // 200 given, 3 x 80 drawn: 200 / 3 = 66.67, whose nearest 67 would
+        // draw 201, so 66, which the estimate takes.
+        {"200 over 3 units", 1.0f, 200, 3, 100, 100, 80, false, "66"},
+    };
+    const auto heatRefused = [](const std::vector<std::string>& said) {
+        return std::any_of(said.begin(), said.end(), [](const std::string& t) {
+            return t.rfind("Total thermal energy required for hydrogen generation", 0) == 0;
+        });
+    };
+    for (const C& c : cases) {
+        SCOPED_TRACE(c.what);
+        writeSampleAs("Balance.cas", [&](CaseModel& m) {
+            m.techNPP.CapacityFactor = c.nppFactor;
+            m.techNPP.AvailFactor = 1;
+            m.techNPP.HeatForH2 = c.nppHeat;
+            m.techZ2IZ.Units = c.plantUnits;
+            m.techZ2IZ.CapacityFactor = c.plantFactor;
+            m.techZ2IZ.AvailFactor = c.plantAvail;
+            m.techZ2IZ.ProcessHeat = c.heat;
+        });
+        start(ShellSetup{});
+        readCase("Balance.cas");
+        const std::vector<std::string> asRead = estimate();
+        EXPECT_EQ(heatRefused(asRead), !c.balances) << ::testing::PrintToString(asRead);
+        const PlantCost before = plantCost();
+
+        // A look at both technical details, each stored with nothing typed.
+        prompter->clear();
+        menu("mnuTDNPP");
+        EXPECT_EQ(contains(prompter->texts(), kHeatShort), !c.balances) << ::testing::PrintToString(prompter->texts());
+        press("CmdStore_TDNPP");
+        reopen("mnuTDH2GP");
+        EXPECT_EQ(tcell("FGH2GDet", 5), c.afterLook);
+        press("CmdStore_TDH2GP");
+        EXPECT_EQ(ordinaryText(model().techZ2IZ.ProcessHeat), c.afterLook);
+        press("CmdGoNext");
+        ASSERT_NE(page(), nullptr);
+        const std::vector<std::string> afterLook = estimate();
+        EXPECT_FALSE(heatRefused(afterLook)) << ::testing::PrintToString(afterLook);
+        if (c.balances) {
+            EXPECT_EQ(plantCost(), before);
+        }
+        allStored();
+    }
+}
+
+// The main page judges a plant beside the NPP by the same balance: an entry
+// of its heat, or of the NPP's, that leaves it drawing more than the NPP
+// gives is put back within the balance with the technical details' warning,
+// so the estimate takes the case the page holds. With the NPP at 80 %, 72
+// MWth a unit (123.12 drawn against 120) becomes 70.
+TEST_F(TechDetScreenTest, TheMainPageKeepsAPlantBesideTheNppWithinItsHeat) {
+    writeSampleAs("Balance.cas", [](CaseModel& m) { m.techNPP.CapacityFactor = 0.8f; });
+    start(ShellSetup{});
+    readCase("Balance.cas");
+    prompter->clear();
+    typeIntoCell(Facility::Z2IZ, 2, QStringLiteral("72"));
+    EXPECT_EQ(prompter->texts(), std::vector<std::string>{kHeatShort});
+    EXPECT_EQ(cell(Facility::Z2IZ, 2), "70");
+    EXPECT_EQ(model().techZ2IZ.ProcessHeat, 70.0f);
+    const std::vector<std::string> said = estimate();
+    EXPECT_FALSE(contains(said, kHeatShort));
+    EXPECT_EQ(said.front().rfind("Total thermal energy", 0), std::string::npos) << said.front();
+
+    // A heat within the balance is taken as typed, without a word; the
+    // NPP's heat for hydrogen lowered below what the plant draws resets it.
+    prompter->clear();
+    typeIntoCell(Facility::Z2IZ, 2, QStringLiteral("60"));
+    EXPECT_TRUE(prompter->messages.empty()) << ::testing::PrintToString(prompter->texts());
+    EXPECT_EQ(model().techZ2IZ.ProcessHeat, 60.0f);
+    // 0.8 x 100 = 80 given: 80 / 1.71 = 46.78, whose nearest 47 would draw
+    // 80.37, so 46.
+    typeIntoCell(Facility::NPP, 2, QStringLiteral("100"));
+    EXPECT_EQ(prompter->texts(), std::vector<std::string>{kHeatShort});
+    EXPECT_EQ(model().techZ2IZ.ProcessHeat, 46.0f);
+
+    // Away from the NPP the plant's heat is its own.
+    prompter->clear();
+    QTest::mouseClick(find<QRadioButton>(QStringLiteral("OptZ2IZLoc_1")), Qt::LeftButton);
+    settle();
+    typeIntoCell(Facility::Z2IZ, 2, QStringLiteral("500"));
+    EXPECT_TRUE(prompter->messages.empty()) << ::testing::PrintToString(prompter->texts());
+    EXPECT_EQ(model().techZ2IZ.ProcessHeat, 500.0f);
+    // Chosen beside the NPP again, the plant is put back within its heat.
+    QTest::mouseClick(find<QRadioButton>(QStringLiteral("OptZ2IZLoc_0")), Qt::LeftButton);
+    settle();
+    EXPECT_EQ(prompter->texts(), std::vector<std::string>{kHeatShort});
+    EXPECT_EQ(model().techZ2IZ.ProcessHeat, 46.0f);
+}
+
+// No message tells a plant away from the NPP that the NPP gives part of its
+// electricity: a process electricity of 2000 MWe a unit, far beyond the
+// 846.45 MWe the NPP makes, is told to a plant beside it only, on the plant's
+// details and when the NPP's open.
+TEST_F(TechDetScreenTest, OnlyAPlantBesideTheNppIsToldOfElectricityFromTheGrid) {
+    for (int location : {kAwayFromNPP, kCoLocated}) {
+        SCOPED_TRACE(location);
+        writeSampleAs("Elec.cas", [&](CaseModel& m) {
+            m.techZ2IZ.Location = location;
+            m.techH2S.Location = location;
+        });
+        start(ShellSetup{});
+        readCase("Elec.cas");
+        prompter->clear();
+        menu("mnuTDH2GP");
+        typeIntoT("FGH2GDet", 6, QStringLiteral("2000"));
+        EXPECT_EQ(contains(prompter->texts(), kElecShort), location == kCoLocated)
+            << ::testing::PrintToString(prompter->texts());
+        press("CmdStore_TDH2GP");
+        prompter->clear();
+        reopen("mnuTDNPP");
+        EXPECT_EQ(contains(prompter->texts(), kElecShort), location == kCoLocated)
+            << ::testing::PrintToString(prompter->texts());
         allStored();
     }
 }
