@@ -26,6 +26,10 @@ Decimal Decimal::held(double value) {
     return fitsFourBytes(value) ? of(static_cast<float>(value)) : Decimal(value);
 }
 
+Decimal Decimal::filed(double value) {
+    return fitsFourBytes(value) ? Decimal(filedFigureValue(static_cast<float>(value))) : Decimal(value);
+}
+
 Decimal operator+(const Decimal& a, const Decimal& b) {
     Decimal r(a.value_ + b.value_);
     r.size_ = a.size_ + b.size_;

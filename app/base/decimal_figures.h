@@ -31,6 +31,10 @@ public:
     // value, which its capture stores in a 4-byte field); a value beyond
     // what 4 bytes hold is taken as it is.
     static Decimal held(double value);
+    // The decimal of that 4-byte figure once a file has carried it
+    // (filedFigureValue): what a limit is judged on where the file writes
+    // fewer digits than the field holds.
+    static Decimal filed(double value);
 
     double value() const { return value_; }
 

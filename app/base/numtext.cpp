@@ -302,6 +302,11 @@ double figureValueOf(double x) {
     return static_cast<double>(f) == x ? figureValue(f) : x;
 }
 
+double filedFigureValue(float x) {
+    if (!std::isfinite(x)) return static_cast<double>(x);
+    return figureValue(static_cast<float>(parseNumber(ordinaryText(x))));
+}
+
 double roundFigure(float x, int decimals) { return roundHalfEvenDecimal(x, decimals, 7); }
 
 std::string percentFigureText(float fraction) {

@@ -67,6 +67,12 @@ double figureValue(float x);
 // The same for an 8-byte value that widens a 4-byte one; any other value
 // (0.02 worked out from a typed "2" %) is returned as it is.
 double figureValueOf(double x);
+// The decimal a 4-byte figure stands for once a file has carried it. Files
+// write a 4-byte figure in its ordinary text, whose 7 digits can be fewer
+// than the field holds (5000000.5 is written "5000000"), and read that text
+// back into the field. A limit judged on this figure chooses on the screen,
+// in the case and in the case read back alike.
+double filedFigureValue(float x);
 // A 4-byte figure rounded to `decimals` places, half to even, on its
 // 7-digit text: a 4-byte 0.285 counts as the half it reads, and a 4-byte
 // 0.13499999 reads 0.135 and goes to 0.14.

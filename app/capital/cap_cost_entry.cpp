@@ -59,21 +59,25 @@ bool heldAsItIs(const Decimal& d) {
     return held && agrees(Decimal::of(*held), d);
 }
 
+// Which decimals the grid takes for a share of the size of `share`: those
+// that keep it within the digits held.
+std::string decimalsTakenText(double share) {
+    const double size = std::fabs(share);
+    const int decimals = kShareDigits - 1 - static_cast<int>(std::floor(std::log10(size)));
+    return "Here the cash flow takes shares of at most " + std::to_string(std::max(decimals, 0)) + " decimals.";
+}
+
 std::string shareNotHeldText(double typed) {
     return ordinaryText(typed) + " is not taken: the cash flow holds a year's share to " +
            std::to_string(kShareDigits) + " significant digits, and the shares would not add up to 100.\r\r" +
-           kPreviousValueKept;
+           decimalsTakenText(typed) + "\r\r" + kPreviousValueKept;
 }
 
 std::string restNotHeldText(double typed, const Decimal& rest, const Decimal& sumShown) {
-    // The decimals that keep a rest of this size within the digits held.
-    const double size = std::fabs(rest.value());
-    const int decimals = kShareDigits - 1 - static_cast<int>(std::floor(std::log10(size)));
     return ordinaryText(typed) + " is not taken: it leaves " + ordinaryText(rest.value()) +
            " for the last year, and the cash flow holds a year's share to " + std::to_string(kShareDigits) +
            " significant digits, so the shares would add up to " + ordinaryText(sumShown.value()) +
-           ", not 100.\r\rHere the cash flow takes shares of at most " + std::to_string(std::max(decimals, 0)) +
-           " decimals.\r\r" + kPreviousValueKept;
+           ", not 100.\r\r" + decimalsTakenText(rest.value()) + "\r\r" + kPreviousValueKept;
 }
 
 }  // namespace

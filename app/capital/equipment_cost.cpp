@@ -189,9 +189,11 @@ void CalcTransportCompressorCost(CaseModel& m, MessageSink& p) {
     TransportEquipmentH2T& eq = m.transportEq;
     eq.CalcDoneCompressor = false;
     if (refuseZeroCompressor(p, eq.RefCompressorSize, eq.RefCompressorPress, "transport compressor")) return;
+    // The compressor its power was worked out for: the inlet pressure as
+    // the case file carries it, so the case read back costs the same.
     const auto cost = compressorCost({eq.RefCompressorSize, eq.RefCompressorPrice, eq.RefCompressorPress,
                                       eq.CompressorSizeExp, eq.CompressorPressExp, m.techH2T.CompPower,
-                                      m.techH2T.InletPressure});
+                                      static_cast<float>(Decimal::filed(m.techH2T.InletPressure).value())});
     storeCost(p, cost, 2, eq.CompressorCost, eq.CalcDoneCompressor, "transport compressor");
 }
 

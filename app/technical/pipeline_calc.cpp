@@ -42,13 +42,15 @@ PipelineResult ComputePipeline(double D, double Q, double T, double L, double f,
     if (!std::isfinite(underRoot) || underRoot < 0) return r;
     const double exact = 1000 * std::sqrt(underRoot);
     if (!storableAsFloat(exact)) return r;
-    // The compressor raises the gas to the inlet pressure the case holds in
-    // its 4-byte field and its file keeps, so the stages chosen by it are
-    // the same on the screen, in the case and read back.
+    // The case holds the inlet pressure in its 4-byte field; the compressor
+    // raises the gas to that pressure as the file carries it, which can have
+    // fewer digits (5000000.5 Pa is filed as 5000000), so the stages and
+    // the power are the same on the screen, in the case and read back.
     const double p1 = Decimal::held(exact).value();
-    const int n = compressionStages(p1);
+    const double filed = Decimal::filed(exact).value();
+    const int n = compressionStages(filed);
     const double watts = n * (Q / kSecondsPerYear) * kGasConstant * T * (kGamma / (kGamma - 1)) *
-                         (std::pow(p1 / kSuctionPressure, (kGamma - 1) / (kGamma * n)) - 1);
+                         (std::pow(filed / kSuctionPressure, (kGamma - 1) / (kGamma * n)) - 1);
     const double kwe = roundHalfEven(watts / 1000, 2);
     if (!storableAsFloat(kwe)) return r;
     r.status = PipelineStatus::Computed;

@@ -42,15 +42,19 @@ StorageResults ComputeStorage(const StorageInputs& in) {
     const Decimal t = Decimal::held(in.storagePeriod);
     switch (in.method) {
         case kCompressedGas: {
-            // The pressure as its 4-byte field holds it, which the case and
-            // its file keep: 5.0000001 MPa typed is held as 5 MPa, so the
-            // screen sizes two stages as the case and the case read back do.
+            // The case keeps the pressure as its 4-byte field holds it
+            // (5.0000001 MPa typed is held as 5 MPa). The stages and the
+            // power are worked out from the figure its file carries, which
+            // can have fewer digits (5000000.5 Pa is filed as 5000000), so
+            // the screen, the case and the case read back size alike.
             const double pressure = Decimal::held(in.compPressure).value();
-            r.stages = compressionStages(pressure);
+            const double filed = Decimal::filed(in.compPressure).value();
+            r.stages = compressionStages(filed);
             r.compPressure = pressure / kSuctionPressure <= 1 ? kSuctionPressure : pressure;
+            const double compressed = filed / kSuctionPressure <= 1 ? kSuctionPressure : filed;
             const double n = r.stages;
             const double watts = kGasTemp * kGasConstant * (kGamma / (kGamma - 1)) * n * perSecond.value() *
-                                 (std::pow(r.compPressure / kSuctionPressure, (kGamma - 1) / (kGamma * n)) - 1);
+                                 (std::pow(compressed / kSuctionPressure, (kGamma - 1) / (kGamma * n)) - 1);
             r.compPower = round2(watts / 1000);
             r.storageCapacity = round2(t * hourly);
             r.coolWaterFlow = round2(r.compPower * kCoolingPerKWe);
@@ -118,8 +122,9 @@ bool CalcStorageParams(CaseModel& m, int method) {
 }
 
 double CompressionPressureInUse(const TechDetH2S& s) {
-    if (s.ParamOption == 0 && s.CompPressure < 0) return kSuctionPressure;
-    return s.CompPressure;
+    if (s.ParamOption != 0) return s.CompPressure;
+    if (s.CompPressure < 0) return kSuctionPressure;
+    return Decimal::filed(s.CompPressure).value();
 }
 
 }  // namespace ovix

@@ -52,9 +52,10 @@ StorageResults ComputeStorage(const StorageInputs& in);
 // entry would, never a pressure it was turned into.
 bool CalcStorageParams(CaseModel& m, int method);
 
-// The compression pressure (Pa) the storage's figures are worked out with:
-// the floor of the built-in sizing for a pressure below 0 kept as given
-// there, else the pressure held.
+// The compression pressure (Pa) the storage's figures are worked out with.
+// The built-in sizing's: the pressure as the case file carries it, as its
+// stages and power are, or its floor for a pressure below 0 kept as given;
+// else the pressure held.
 double CompressionPressureInUse(const TechDetH2S& s);
 
 }  // namespace ovix

@@ -154,6 +154,13 @@ int MaxRefurbCount(std::int32_t operPeriodNPP) {
     return std::clamp(static_cast<long long>(operPeriodNPP) - 1, 0LL, static_cast<long long>(kMaxRefurbs));
 }
 
+bool ListsEveryYear(const std::vector<int>& years, std::int32_t startOpYr, std::int32_t operPeriod) {
+    if (static_cast<long long>(years.size()) != static_cast<long long>(operPeriod) - 1) return false;
+    for (std::size_t i = 0; i < years.size(); ++i)
+        if (years[i] != static_cast<long long>(startOpYr) + static_cast<long long>(i) + 1) return false;
+    return true;
+}
+
 // ---- capture ----
 
 bool StoreTimeSchFormNPP(const ScheduleTexts& t, CaseModel& m, MessageSink& p) {

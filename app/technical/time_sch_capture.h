@@ -49,6 +49,11 @@ int YearBoxTopTw(int i, int firstTopTw = kYearBoxTopTw);
 // The highest count "Increase by 1" may reach: the NPP's operating period
 // less one, and never beyond the refurbishment-year table.
 int MaxRefurbCount(std::int32_t operPeriodNPP);
+// True when `years` are the years "every year" stores for an operation of
+// `operPeriod` years starting in `startOpYr`: one in each year of operation
+// after the first, in order. A schedule opens on that choice only then;
+// other years, even as many, are kept as listed.
+bool ListsEveryYear(const std::vector<int>& years, std::int32_t startOpYr, std::int32_t operPeriod);
 
 // ---- capture ----
 

@@ -237,6 +237,28 @@ TEST(FigureValue, TheDecimalAFourByteValueStandsFor) {
     EXPECT_EQ(figureValueOf(1e300), 1e300);
 }
 
+// The figure a file carries: the 7-digit text the files write, read back
+// into 4 bytes. Where the field holds more digits than the text, the file
+// carries the 7-digit rounding (half to even on the exact binary value).
+TEST(FiledFigureValue, TheDecimalAFourByteFigureStandsForAfterAFile) {
+    struct C {
+        float held;
+        double filed;
+    } cases[] = {
+        {5000000.5f, 5000000},        // 5.0000003 MPa typed: held as 5000000.5 Pa, written "5000000"
+        {500000.03125f, 500000},      // 0.50000003125 MPa: written "500000"
+        {5000001.0f, 5000001},        // 5.000001 MPa: 7 digits, carried as it is
+        {5000000.0f, 5000000},        // 5.0000001 MPa is held as 5 MPa already
+        {5000001.5f, 5000002},        // a half at the 7th digit goes to the even neighbour
+        {-5000000.5f, -5000000},
+        {0.3f, 0.3},                  // the decimal, not the binary neighbour
+        {2e7f, 2e7},
+        {0.0f, 0},
+    };
+    for (const C& c : cases) EXPECT_EQ(filedFigureValue(c.held), c.filed) << ordinaryText(c.held);
+    EXPECT_TRUE(std::isinf(filedFigureValue(std::numeric_limits<float>::infinity())));
+}
+
 TEST(RoundFigure, TheRoundingWorksOnTheFiguresSevenDigitText) {
     // The 4-byte 2.675 lies below the half (2.67499995...): through its
     // 7-digit text it is the half it reads and goes to the even 2.68.

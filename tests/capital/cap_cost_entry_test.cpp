@@ -74,7 +74,10 @@ TEST(SpreadBCCashFlow, RestOfHundredOverTheLaterYears) {
 // the total 12.345678 + 44 + 43.654324 = 100.000002. A rest of two whole
 // digits keeps to 7 significant digits with 5 decimals. A share of 9
 // significant digits is not held as typed (12.3456789 is held as
-// 12.345679), whatever rest it leaves.
+// 12.345679), whatever rest it leaves, nor is 33.333333 (held as
+// 33.333332): the refusal says the decimals a share of that size keeps
+// within 7 significant digits, 5 for two whole digits, 7 for a share below
+// 1 (0.1234568).
 TEST(SpreadBCCashFlow, YearsThatCannotAddUpToHundredAreRefusedWithTheReason) {
     struct C {
         std::vector<double> before;
@@ -88,7 +91,16 @@ TEST(SpreadBCCashFlow, YearsThatCannotAddUpToHundredAreRefusedWithTheReason) {
          "shares of at most 5 decimals.\r\rThe previous value is kept."},
         {{12.3456789, 0, 0, 0, 0, 0, 0, 0, 0, 0}, 1,
          "12.3456789 is not taken: the cash flow holds a year's share to 7 significant digits, and the shares "
-         "would not add up to 100.\r\rThe previous value is kept."},
+         "would not add up to 100.\r\rHere the cash flow takes shares of at most 5 decimals.\r\r"
+         "The previous value is kept."},
+        {{33.333333, 0, 0}, 1,
+         "33.333333 is not taken: the cash flow holds a year's share to 7 significant digits, and the shares "
+         "would not add up to 100.\r\rHere the cash flow takes shares of at most 5 decimals.\r\r"
+         "The previous value is kept."},
+        {{0.123456789, 0, 0}, 1,
+         "0.123456789 is not taken: the cash flow holds a year's share to 7 significant digits, and the shares "
+         "would not add up to 100.\r\rHere the cash flow takes shares of at most 7 decimals.\r\r"
+         "The previous value is kept."},
     };
     for (const C& c : cases) {
         SCOPED_TRACE(c.refusal);

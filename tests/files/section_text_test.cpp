@@ -252,6 +252,20 @@ TEST(SectionRoundTrip, WorkedOutFiguresReadBackBitForBit) {
     }
 }
 
+// What the file carries of a 4-byte figure is what filedFigureValue says it
+// is: a limit judged on it chooses as the case read back chooses.
+TEST(SectionRoundTrip, AFigureReadsBackAsTheFigureFiled) {
+    const float held[] = {5000000.5f, 500000.03125f, 5000001.0f, 5000001.5f, 0.3f, 43.654324f,
+                          123456.7f,  1e-10f,        3.4e38f,    -3.5f};
+    for (float v : held) {
+        SectionWriter w;
+        w.single(v);
+        w.endLine();
+        SectionReader r(w.bytes());
+        EXPECT_EQ(figureValue(r.single()), filedFigureValue(v)) << w.bytes();
+    }
+}
+
 // Random values written and read back agree within the format's digits; money
 // written at one rate and read at another scales by their ratio.
 TEST(SectionRoundTrip, RandomValues) {

@@ -29,6 +29,31 @@ TEST(Pipeline, WorkedCases) {
     EXPECT_DOUBLE_EQ(ComputePipeline(250, 0, 293, 200, 0.01, 5000).inletPressure, 5000000);
 }
 
+// An inlet pressure whose 4-byte field holds it just above a limit, while
+// the file carries it at the limit, compresses in the stages of the limit,
+// so the case read back (which works it out again and files the same) has
+// the same power. Without friction the inlet pressure is the delivery
+// pressure: 5000.0005 kPa is 5000000.5 Pa, held as it is, filed "5000000";
+// 500.00003125 kPa is 500000.03125 Pa, filed "500000". The inlet pressure
+// is kept as held. Powers by hand, flow 1e7 / 31536000 kg/s:
+//   5 MPa, 2 stages: 2 x q x 4124 x 293 x 3.5 x (50^(1/7) - 1) W = 2008.04 kWe;
+//   0.5 MPa, 1 stage: q x 4124 x 293 x 3.5 x (5^(1/3.5) - 1) W = 782.94 kWe;
+//   5.000001 MPa, 3 stages: 3 x q x ... x (50.00001^(1/10.5) - 1) = 1816.32 kWe.
+TEST(Pipeline, AnInletPressureFiledAtALimitTakesTheStagesOfTheLimit) {
+    struct C { double P2; double held; int stages; double W; } cases[] = {
+        {5000.0005, 5000000.5, 2, 2008.04},
+        {500.00003125, 500000.03, 1, 782.94},
+        {5000.001, 5000001, 3, 1816.32},  // beyond the limit in the file too
+    };
+    for (const auto& c : cases) {
+        const PipelineResult r = ComputePipeline(250, 1e7, 293, 200, 0, c.P2);
+        ASSERT_EQ(r.status, PipelineStatus::Computed);
+        EXPECT_DOUBLE_EQ(r.inletPressure, c.held) << c.P2;
+        EXPECT_EQ(r.stages, c.stages) << c.P2;
+        EXPECT_DOUBLE_EQ(r.compPower, c.W) << c.P2;
+    }
+}
+
 TEST(Pipeline, ZeroDiameterAsksForItAndWritesNothing) {
     test::ScriptedPrompter p;
     double p1 = 7, w = 8;

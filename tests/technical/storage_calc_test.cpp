@@ -25,7 +25,16 @@ const GasCase kGasCases[] = {
     {20, 3, 2e7, 228.94, 5203.18},
     {5, 2, 5e6, 174.1, 3956.82},      // 5 MPa exactly takes 2 stages
     {5.0000001, 2, 5e6, 174.1, 3956.82},  // held in 4 bytes as 5 MPa, so taken as 5 MPa
+    // Held as 5000000.5 Pa and kept so, but filed as 5000000: sized as
+    // filed, with the 2 stages of 5 MPa.
+    {5.0000003, 2, 5000000.5, 174.1, 3956.82},
+    // 290 x 4124 x 3.5 x 3 x 100/3600 x (50.00001^(1/10.5) - 1) W = 157.48 kWe;
+    // x 50 / 2.2 = 3579.09 L/h.
+    {5.000001, 3, 5000001, 157.48, 3579.09},
     {0.5, 1, 5e5, 67.88, 1542.73},    // 0.5 MPa exactly takes 1
+    // Held as 500000.03125 Pa (the decimal 500000.03), filed as 500000:
+    // the 1 stage of 0.5 MPa.
+    {0.50000003125, 1, 500000.03, 67.88, 1542.73},
     {0.05, 1, 1e5, 0, 0},             // raised to 0.1 MPa: nothing to compress
     {0, 1, 1e5, 0, 0},
 };

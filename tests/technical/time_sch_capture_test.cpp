@@ -49,6 +49,30 @@ TEST(TimeSchCaptureTest, RefurbishmentFrameHeightsAndBoxPlaces) {
     EXPECT_EQ(MaxRefurbCount(500), 100);
 }
 
+// "Every year" of an operation of 3 years from 2035 is 2036 and 2037, in
+// that order; of 1 year, no refurbishment at all.
+TEST(TimeSchCaptureTest, EveryYearIsRecognisedOnlyInItsOwnYears) {
+    struct Row {
+        std::vector<int> years;
+        std::int32_t startOpYr, operPeriod;
+        bool everyYear;
+    };
+    const Row rows[] = {
+        {{2036, 2037}, 2035, 3, true},
+        {{2036, 2038}, 2035, 3, false},  // as many, other years
+        {{2037, 2036}, 2035, 3, false},  // its years in another order
+        {{2036}, 2035, 3, false},        // fewer
+        {{2036, 2037}, 2035, 4, false},  // fewer than a longer operation's
+        {{2036, 2037}, 2036, 3, false},  // a later start
+        {{}, 2035, 1, true},
+        {{}, 2035, 0, false},
+        {{2147483647}, 2147483646, 2, true},  // the last year a year field holds
+    };
+    for (const Row& r : rows)
+        EXPECT_EQ(ListsEveryYear(r.years, r.startOpYr, r.operPeriod), r.everyYear)
+            << ::testing::PrintToString(r.years) << " from " << r.startOpYr << ", " << r.operPeriod << " years";
+}
+
 TEST(TimeSchCaptureTest, StoreWritesTheCaseWideScheduleAndEveryFacilityCopy) {
     auto m = std::make_unique<CaseModel>();
     ScriptedPrompter p;

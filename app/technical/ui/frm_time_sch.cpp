@@ -40,6 +40,7 @@ constexpr int kScrollBarBottomMargin = 540;
 // Event-year grid: row 2 holds the years, column 1 the start year.
 constexpr int kYearRow = 2;
 constexpr int kStartCol = 1;
+constexpr int kStartOpCol = 2;
 // Period grid: rows 1 to 7 of column 1.
 constexpr int kPeriodCol = 1;
 constexpr int kPeriodRows = 7;
@@ -98,7 +99,12 @@ FrmTimeSchOVIX::FrmTimeSchOVIX(ScreenContext& ctx) : ctx_(ctx), m_(ctx.model), s
     CalcEventYears();
     std::vector<int> years;
     for (int i = 1; i <= m_.schedule.NRefurb && i <= kMaxRefurbs; ++i) years.push_back(m_.schedule.RefurbYears[i]);
-    frameTR_->fill(m_.schedule.NRefurb, years);
+    // The every-year choice is recognised only in the years it would store
+    // from the start of operation shown, so a look and a store with nothing
+    // typed keep any other listing, even one as long, as it was.
+    const auto startOp = toInt32(leadingNumber(fgTS_->cellString(kYearRow, kStartOpCol)));
+    const bool everyYear = startOp && ListsEveryYear(years, *startOp, m_.schedule.OperPeriod);
+    frameTR_->fill(m_.schedule.NRefurb, years, everyYear);
     PlaceEventMarks();
     optPlant_[0]->setChecked(true);
     selectNPPPanel();

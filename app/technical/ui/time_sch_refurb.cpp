@@ -105,7 +105,7 @@ QString RefurbFrame::countText() const { return txtCount_->text(); }
 
 bool RefurbFrame::everyYear() const { return chkAll_ && chkAll_->isChecked(); }
 
-void RefurbFrame::fill(int count, const std::vector<int>& years) {
+void RefurbFrame::fill(int count, const std::vector<int>& years, bool everyYear) {
     const int n = std::clamp(count, 0, kMaxRefurbs);
     setCount(n);
     if (n > 0) years_[0]->show();
@@ -115,7 +115,7 @@ void RefurbFrame::fill(int count, const std::vector<int>& years) {
         setBoxValue(years_[static_cast<std::size_t>(i)], years[static_cast<std::size_t>(i)], year);
     }
     updateHeight();
-    if (chkAll_ && setup_.everyYearCount && n == setup_.everyYearCount()) chkAll_->setChecked(true);
+    if (chkAll_ && everyYear) chkAll_->setChecked(true);
     updateHeight();
 }
 

@@ -38,14 +38,15 @@ public:
         bool everyYearBox;       // the NPP's "every year" check box
         bool growsWithRows;      // the frame's height follows the rows of year boxes
         std::function<int()> maxCount;        // "Increase by 1" stops here
-        std::function<int()> everyYearCount;  // a count that means every year (NPP)
+        std::function<int()> everyYearCount;  // "Increase by 1" reaching it chooses every year (NPP)
         std::function<void()> markNotStored;
     };
 
     RefurbFrame(QWidget* parent, Setup setup, Prompter& prompter);
 
-    // Fills the frame from a stored count and its years (loading).
-    void fill(int count, const std::vector<int>& years);
+    // Fills the frame from a stored count and its years (loading), on the
+    // every-year choice when the caller recognised those years as it.
+    void fill(int count, const std::vector<int>& years, bool everyYear);
 
     // "Increase by 1", "Decrease by 1", and the every-year choice.
     void increase();

@@ -221,16 +221,21 @@ TEST_F(TimeSchTest, TheEditorOpensOnTheStartYearAndPeriodsOnlyAndRefusesBadEntri
 }
 
 TEST_F(TimeSchTest, RefurbishmentFrameOpensWithItsRowsAndHeight) {
+    // Years from 2036 on (operation 2035 to 2074), or from `firstYear`: 39
+    // years from 2037 on are not "every year" (which ends in 2074), and show
+    // their eight rows of boxes.
     struct Row {
         int count;
         int height;
         bool everyYear;
+        int firstYear = 2036;
     };
-    for (const Row& r : {Row{3, 1515, false}, Row{6, 1950, false}, Row{39, 1080, true}, Row{0, 1080, false}}) {
+    for (const Row& r : {Row{3, 1515, false}, Row{6, 1950, false}, Row{39, 1080, true}, Row{0, 1080, false},
+                         Row{39, 1080 + 8 * 435, false, 2037}}) {
         SCOPED_TRACE(r.count);
         readCase([&](CaseModel& m) {
             m.schedule.NRefurb = r.count;
-            for (int i = 1; i <= r.count; ++i) m.schedule.RefurbYears[i] = 2035 + i;
+            for (int i = 1; i <= r.count; ++i) m.schedule.RefurbYears[i] = r.firstYear - 1 + i;
         });
         openSchedule();
         RefurbFrame* frame = sch()->refurbFrame();
@@ -279,6 +284,72 @@ TEST_F(TimeSchTest, IncreaseStopsSilentlyAtOneLessThanTheOperatingPeriod) {
     EXPECT_EQ(on<QLineEdit>("TxtNRefNPP")->text(), "0");
     EXPECT_EQ(heightTw(sch()->refurbFrame()), 1080);
     EXPECT_TRUE(prompter->messages.empty()) << ::testing::PrintToString(prompter->texts());
+}
+
+// Two refurbishments in an operation of three years are as many as "every
+// year" stores, but only 2036 and 2037 are its years (operation from 2035):
+// 2036 and 2038 stay listed through a look and a store with nothing typed,
+// the case's bytes and its estimate unchanged (electricity 0.30226 USD/kWh
+// in the issue; ticked, the store made them 2036 and 2037 without a word,
+// 0.31951). The every-year choice still stores 2036 and 2037, and that
+// listing opens ticked.
+TEST_F(TimeSchTest, ListedYearsAsManyAsEveryYearStayListedThroughALookAndAStore) {
+    readCase([](CaseModel& m) {
+        m.schedule.OperPeriod = 3;
+        m.schedule.NRefurb = 0;
+        ASSERT_TRUE(DeriveEventYears(m.schedule));
+    });
+    openSchedule();
+    ASSERT_EQ(yearRow()[1], "2035");
+    press("cmdAdd");
+    press("cmdAdd");
+    ASSERT_TRUE(on<QCheckBox>("ChkRefurAllYr")->isChecked()) << "reaching the count ticks the box";
+    on<QCheckBox>("ChkRefurAllYr")->click();
+    on<QLineEdit>("TxtYRefNPP_0")->setText(QStringLiteral("2036"));
+    on<QLineEdit>("TxtYRefNPP_1")->setText(QStringLiteral("2038"));
+    press("CmdStore_TSNPP");
+    auto holds = [this](std::vector<int> listed) {
+        for (const TimeSchedule* ts : {&model().schedule, &model()[Facility::NPP].ts, &model()[Facility::Z2IZ].ts,
+                                       &model()[Facility::H2S].ts, &model()[Facility::H2T].ts}) {
+            ASSERT_EQ(ts->NRefurb, static_cast<int>(listed.size()));
+            for (int i = 1; i <= ts->NRefurb; ++i) EXPECT_EQ(ts->RefurbYears[i], listed[static_cast<std::size_t>(i - 1)]);
+        }
+    };
+    holds({2036, 2038});
+    press("CmdGoNext_0");
+    estimateOnMainPage();
+    const EnergyCostParts listed = model().results.ElecCost;
+    EXPECT_NEAR(listed.Total, 0.30226f, 5e-6f) << "the issue's figure for 2036 and 2038";
+    const std::string bytes = WriteCaseBytes(model());
+
+    // A look: the listing as stored, the box clear; a store changes nothing.
+    prompter->clear();
+    openSchedule();
+    EXPECT_FALSE(on<QCheckBox>("ChkRefurAllYr")->isChecked());
+    EXPECT_EQ(on<QLineEdit>("TxtNRefNPP")->text(), "2");
+    EXPECT_EQ(on<QLineEdit>("TxtYRefNPP_0")->text(), "2036");
+    EXPECT_EQ(on<QLineEdit>("TxtYRefNPP_1")->text(), "2038");
+    EXPECT_FALSE(on("TxtYRefNPP_1")->isHidden());
+    press("CmdStore_TSNPP");
+    EXPECT_TRUE(prompter->messages.empty()) << ::testing::PrintToString(prompter->texts());
+    holds({2036, 2038});
+    EXPECT_EQ(WriteCaseBytes(model()), bytes);
+    press("CmdGoNext_0");
+    estimateOnMainPage();
+    EXPECT_EQ(model().results.ElecCost, listed);
+
+    // The every-year choice: 2036 and 2037, which open ticked.
+    openSchedule();
+    on<QCheckBox>("ChkRefurAllYr")->click();
+    press("CmdStore_TSNPP");
+    holds({2036, 2037});
+    press("CmdGoNext_0");
+    estimateOnMainPage();
+    EXPECT_NEAR(model().results.ElecCost.Total, 0.31951f, 5e-6f) << "the issue's every-year figure";
+    openSchedule();
+    EXPECT_TRUE(on<QCheckBox>("ChkRefurAllYr")->isChecked());
+    EXPECT_TRUE(on("TxtNRefNPP")->isHidden());
+    EXPECT_EQ(heightTw(sch()->refurbFrame()), 1080);
 }
 
 TEST_F(TimeSchTest, AYearBoxRefusesTextThatIsNoYearAndTypingMarksTheScheduleNotStored) {

@@ -239,70 +239,117 @@ TEST_F(TechDetH2Test, StoreAndReopenShowTheSameAndLeavingAsksForEachChangedFacil
     EXPECT_EQ(tcell("FGH2GDet", 3), "85");
 }
 
-// A pressure typed past what 4 bytes hold is the pressure the case keeps,
-// and chooses the compressor's stages as that one does: 5.0000001 MPa is
-// held as 5000000 Pa, which two stages reach (5 MPa exactly takes two), on
-// the screen, stored, after Proceed, in the file and read back. The sample's
-// plant unit makes 5E+07 kg a year: 5E+07 / 8760 / 3600 = 1.585489 kg/s.
-// Storage: 2 x 290 x 4124 x 3.5 x 1.585489 x (50^(1/7) - 1) W = 9937.42 kWe
-// (three stages would give 8988.64), cooling 9937.42 x 50 / 2.2 = 225850.45
-// L/h. Pipeline without friction, so the inlet pressure is the delivery
-// pressure: 2 x 1.585489 x 4124 x 293 x 3.5 x (50^(1/7) - 1) W = 10040.22
-// kWe (three stages: 9081.62).
-TEST_F(TechDetH2Test, APressureTypedPastFourBytesTakesTheStagesOfThePressureHeld) {
-    ASSERT_EQ(model().techH2S.StorageMethod, kCompressedGas);
-    ASSERT_EQ(model().techH2S.ParamOption, 0);
-    ASSERT_EQ(model().techH2T.TransportType, kPipeline);
-    ASSERT_EQ(model().techH2T.ParamOption, 0);
-    ASSERT_EQ(model().techZ2IZ.RatedAnnualProd, 5E+07f);
-
-    menu("mnuTDH2S");
-    typeIntoT("FGH2StoreDet", 2, QStringLiteral("5.0000001"));
-    EXPECT_EQ(tcell("FGH2StoreDet", 4), "9937.42");
-    EXPECT_EQ(tcell("FGH2StoreDet", 5), "225850.45");
-    press("CmdStore_TDH2S");
-    reopen("mnuTDH2T");
-    typeIntoT("FGPLDet", 3, QStringLiteral("0"));
-    typeIntoT("FGPLDet", 5, QStringLiteral("5.0000001"));
-    EXPECT_EQ(tcell("FGPLDet", 6), "5");
-    EXPECT_EQ(tcell("FGPLDet", 7), "10040.22");
-    press("CmdStore_TDH2T");
-
-    auto caseHolds = [&](const char* road) {
-        SCOPED_TRACE(road);
-        const TechDetH2S& s = model().techH2S;
-        const TechDetH2T& t = model().techH2T;
-        EXPECT_EQ(s.CompPressure, 5000000.0f);
-        EXPECT_EQ(s.CompPower, 9937.42f);
-        EXPECT_EQ(s.CoolWaterFlow, 225850.45f);
-        EXPECT_EQ(t.DeliveryPressure, 5000000.0f);
-        EXPECT_EQ(t.InletPressure, 5000000.0f);
-        EXPECT_EQ(t.CompPower, 10040.22f);
+// A compressor's stages are chosen by its pressure as the case file carries
+// it, so they and the power are the same on the screen, stored, after
+// Proceed, in the file and read back, and so is the estimate. The case keeps
+// the pressure as its 4-byte field holds it: 5.0000001 MPa is held as
+// 5000000 Pa, 5.0000003 MPa as 5000000.5 Pa, which the file writes as
+// "5000000" (7 digits), so both take the two stages of 5 MPa exactly;
+// 0.50000003125 MPa is held as 500000.03125 Pa, filed "500000": one stage;
+// 5.000001 MPa is filed as it is: three. The sample's plant unit makes
+// 5E+07 kg a year: q = 5E+07 / 8760 / 3600 = 1.585489 kg/s.
+// Storage, n stages to P: n x 290 x 4124 x 3.5 x q x ((P / 0.1 MPa)^(1/(3.5 n)) - 1) W,
+//   cooling the power x 50 / 2.2 L/h: 5 MPa, 2 stages 9937.42 kWe, 225850.45 L/h;
+//   5 MPa, 3 stages 8988.64 kWe, 204287.27 L/h; 0.5 MPa, 1 stage 3874.6 kWe,
+//   88059.09 L/h.
+// Pipeline without friction, so the inlet pressure is the delivery pressure:
+//   n x q x 4124 x 293 x 3.5 x ((P / 0.1 MPa)^(1/(3.5 n)) - 1) W: 10040.22 kWe
+//   (5 MPa, 2 stages), 9081.62 (3 stages), 3914.68 (0.5 MPa, 1 stage).
+// The case at 5.0000003 MPa: the H2S debt part 0.025914 a kg, read
+// back and now live alike (three stages live gave 0.025708).
+TEST_F(TechDetH2Test, APressureIsSizedAsItsFileCarriesItOnEveryRoad) {
+    struct Row {
+        const char* typed;
+        float held;  // Pa
+        const char* filed;
+        const char* storagePower;
+        const char* cooling;
+        const char* pipelinePower;
+        const char* inletShown;
+        float h2sDebt;  // the figure, where it gives one
     };
-    caseHolds("stored");
-    press("CmdGoNext");
-    ASSERT_NE(page(), nullptr);
-    caseHolds("after Proceed");
-    EXPECT_EQ(cell(Facility::H2S, 3), "9.94E+3");
+    const Row rows[] = {
+        {"5.0000003", 5000000.5f, "5000000", "9937.42", "225850.45", "10040.22", "5", 0.025914f},
+        {"0.50000003125", 500000.03125f, "500000", "3874.6", "88059.09", "3914.68", "0.5", 0},
+        {"5.000001", 5000001.0f, "5000001", "8988.64", "204287.27", "9081.62", "5", 0},
+        {"5.0000001", 5000000.0f, "5000000", "9937.42", "225850.45", "10040.22", "5", 0},
+    };
+    const std::vector<std::string> completed{"Nuclear Power Plant seamless completed", "Z2IZ seamless completed",
+                                             "H2S seamless completed", "H2T seamless completed"};
+    auto estimate = [&] {
+        prompter->clear();
+        find<QPushButton>(QStringLiteral("CmdQuickEst"))->click();
+        settle();
+        EXPECT_EQ(prompter->texts(), completed);
+        return model().results;
+    };
+    for (const Row& row : rows) {
+        SCOPED_TRACE(row.typed);
+        start(ShellSetup{});
+        readCase("Sample_FourFacilities.cas");
+        ASSERT_EQ(model().techH2S.StorageMethod, kCompressedGas);
+        ASSERT_EQ(model().techH2S.ParamOption, 0);
+        ASSERT_EQ(model().techH2T.TransportType, kPipeline);
+        ASSERT_EQ(model().techH2T.ParamOption, 0);
+        ASSERT_EQ(model().techZ2IZ.RatedAnnualProd, 5E+07f);
 
-    const std::string file = program.file("CaseFile/Pressure.cas");
-    prompter->queuePath(file);
-    find<QPushButton>(QStringLiteral("CmdStoreCase"))->click();
-    settle();
-    std::ifstream in(file, std::ios::binary);
-    const std::string bytes{std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
-    EXPECT_NE(bytes.find("\r\n 24 \r\n 5000000 \r\n"), std::string::npos) << "storage period and pressure";
-    EXPECT_NE(bytes.find("\r\n 0 \r\n 293 \r\n 5000000 \r\n 5000000 \r\n 10040.22 \r\n"), std::string::npos)
-        << "friction, temperature, delivery and inlet pressure, power";
+        menu("mnuTDH2S");
+        typeIntoT("FGH2StoreDet", 2, QString::fromLatin1(row.typed));
+        EXPECT_EQ(tcell("FGH2StoreDet", 4), row.storagePower);
+        EXPECT_EQ(tcell("FGH2StoreDet", 5), row.cooling);
+        press("CmdStore_TDH2S");
+        reopen("mnuTDH2T");
+        typeIntoT("FGPLDet", 3, QStringLiteral("0"));
+        typeIntoT("FGPLDet", 5, QString::fromLatin1(row.typed));
+        EXPECT_EQ(tcell("FGPLDet", 6), row.inletShown);
+        EXPECT_EQ(tcell("FGPLDet", 7), row.pipelinePower);
+        press("CmdStore_TDH2T");
 
-    start(ShellSetup{});
-    readCase("Pressure.cas");
-    caseHolds("read back");
-    menu("mnuTDH2S");
-    EXPECT_EQ(tcell("FGH2StoreDet", 2), "5");
-    EXPECT_EQ(tcell("FGH2StoreDet", 4), "9937.42");
-    reopen("mnuTDH2T");
-    EXPECT_EQ(tcell("FGPLDet", 7), "10040.22");
+        auto caseHolds = [&](const char* road, float pressure) {
+            SCOPED_TRACE(road);
+            const TechDetH2S& s = model().techH2S;
+            const TechDetH2T& t = model().techH2T;
+            EXPECT_EQ(s.CompPressure, pressure);
+            EXPECT_EQ(s.CompPower, std::stof(row.storagePower));
+            EXPECT_EQ(s.CoolWaterFlow, std::stof(row.cooling));
+            EXPECT_EQ(t.DeliveryPressure, pressure);
+            EXPECT_EQ(t.InletPressure, pressure);
+            EXPECT_EQ(t.CompPower, std::stof(row.pipelinePower));
+        };
+        caseHolds("stored", row.held);
+        press("CmdGoNext");
+        ASSERT_NE(page(), nullptr);
+        caseHolds("after Proceed", row.held);
+        const RunResults live = estimate();
+        if (row.h2sDebt > 0) {
+            ASSERT_TRUE(live.H2CostH2S.Debt);
+            EXPECT_NEAR(*live.H2CostH2S.Debt, row.h2sDebt, 5e-7f);
+        }
+
+        const std::string file = program.file("CaseFile/Pressure.cas");
+        prompter->queuePath(file);
+        find<QPushButton>(QStringLiteral("CmdStoreCase"))->click();
+        settle();
+        std::ifstream in(file, std::ios::binary);
+        const std::string bytes{std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
+        const std::string filed = std::string(" ") + row.filed + " \r\n";
+        EXPECT_NE(bytes.find("\r\n 24 \r\n" + filed), std::string::npos) << "storage period and pressure";
+        EXPECT_NE(bytes.find("\r\n 0 \r\n 293 \r\n" + filed + filed + " " + row.pipelinePower + " \r\n"),
+                  std::string::npos)
+            << "friction, temperature, delivery and inlet pressure, power";
+
+        start(ShellSetup{});
+        readCase("Pressure.cas");
+        caseHolds("read back", std::stof(row.filed));
+        const RunResults readBack = estimate();
+        EXPECT_EQ(valueOr0(readBack.H2CostH2S.Debt), valueOr0(live.H2CostH2S.Debt));
+        EXPECT_EQ(valueOr0(readBack.H2CostH2T.Debt), valueOr0(live.H2CostH2T.Debt));
+        EXPECT_TRUE(readBack == live) << "every result of the estimate";
+        menu("mnuTDH2S");
+        EXPECT_EQ(tcell("FGH2StoreDet", 4), row.storagePower);
+        reopen("mnuTDH2T");
+        EXPECT_EQ(tcell("FGPLDet", 7), row.pipelinePower);
+    }
 }
 
 // Liquefaction chosen on the screen and carried through an estimate.
