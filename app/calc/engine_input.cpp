@@ -7,6 +7,7 @@
 #include "calc/finance_limits.h"
 #include "calc/value_limits.h"
 #include "capital/cash_flow.h"
+#include "model/counted_lists.h"
 #include "model/schedule_rules.h"
 #include "files/chronology_section.h"
 #include "base/year_span.h"
@@ -284,10 +285,12 @@ void BuildEngineInputNPP(CaseModel& m, NppEngineInput& in) {
     in.EngRefurbElecCost.fill(0);
     const long long opYears = yearSpan(ts.StartOpYr, ts.EndOpYr);
     for (int i = 1; i <= opYears; ++i) {
-        in.EngOMCost[i] = (om.OMYearCost[i] - om.OMHeadCost(i, 1)) * units;
-        in.EngRefurbCost[i] = om.OMHeadCost(i, 1) * units;
-        in.EngOMElecCost[i] = (om.OMYearCostUtil[kElec][i] - om.OMHeadCostUtil[kElec](i, 1)) * units;
-        in.EngRefurbElecCost[i] = om.OMHeadCostUtil[kElec](i, 1) * units;
+        const float refurb = RefurbishmentCost(om, i);
+        const float refurbElec = RefurbishmentCost(om, kElec, i);
+        in.EngOMCost[i] = (om.OMYearCost[i] - refurb) * units;
+        in.EngRefurbCost[i] = refurb * units;
+        in.EngOMElecCost[i] = (om.OMYearCostUtil[kElec][i] - refurbElec) * units;
+        in.EngRefurbElecCost[i] = refurbElec * units;
     }
     spreadDecom(ts, r.decom.DecomYearCost, units, in.EngDecomCost);
     spreadDecom(ts, r.decom.DecomYearCostUtil[kElec], units, in.EngDecomElecCost);
@@ -359,7 +362,7 @@ void BuildEngineInputH2(CaseModel& m, Facility f, H2EngineInput& in) {
             sum = static_cast<float>(sum + (j == 2 ? head * units : head * load));
         }
         in.EngOMCost[i] = sum;
-        in.EngRefurbCost[i] = om.OMHeadCost(i, 1) * units;
+        in.EngRefurbCost[i] = RefurbishmentCost(om, i) * units;
     }
     spreadDecom(ts, r.decom.DecomYearCost, units, in.EngDecomCost);
 

@@ -10,6 +10,7 @@
 #include "base/year_span.h"
 #include "capital/equipment_entry.h"
 #include "fuel/fuel_capture.h"
+#include "model/counted_lists.h"
 #include "model/schedule_rules.h"
 #include "technical/storage_form.h"
 
@@ -357,26 +358,27 @@ void operation(const CaseModel& m, Facility f, Limits& l) {
         FigureRounding routineRounding(false), refurbRounding(false);
         for (Utility u : kAllUtilities) {
             if (!utilityCounts(m, u)) continue;
-            routine += static_cast<double>(om.OMYearCostUtil[u][y]) - om.OMHeadCostUtil[u](y, 1);
-            refurb += om.OMHeadCostUtil[u](y, 1);
+            const float utilRefurb = RefurbishmentCost(om, u, y);
+            routine += static_cast<double>(om.OMYearCostUtil[u][y]) - utilRefurb;
+            refurb += utilRefurb;
             routineRounding.add(om.OMYearCostUtil[u][y]);
-            routineRounding.add(om.OMHeadCostUtil[u](y, 1));
-            refurbRounding.add(om.OMHeadCostUtil[u](y, 1));
+            routineRounding.add(utilRefurb);
+            refurbRounding.add(utilRefurb);
         }
+        const float plantRefurb = RefurbishmentCost(om, y);
         routineRounding.add(om.OMYearCost[y]);
-        routineRounding.add(om.OMHeadCost(y, 1));
-        refurbRounding.add(om.OMHeadCost(y, 1));
+        routineRounding.add(plantRefurb);
+        refurbRounding.add(plantRefurb);
         const std::string year = " in the O&M cost of year " + ordinaryText(static_cast<long long>(ts.StartOpYr) + y - 1);
         l.partsWithinWhole(
             [&] {
                 return block ? quoted("Routine O&M (% of total capital cost)")
                              : "The O&M cost besides " + quoted(om.OMHeadDesc(y, 1));
             },
-            year, routine, static_cast<double>(om.OMYearCost[y]) - om.OMHeadCost(y, 1), routineRounding.bound(),
-            currency);
+            year, routine, static_cast<double>(om.OMYearCost[y]) - plantRefurb, routineRounding.bound(), currency);
         l.partsWithinWhole(
             [&] { return quoted(block ? std::string("Refurbishment (% of total capital cost)") : om.OMHeadDesc(y, 1)); },
-            year, refurb, om.OMHeadCost(y, 1), refurbRounding.bound(), currency);
+            year, refurb, plantRefurb, refurbRounding.bound(), currency);
     }
 }
 

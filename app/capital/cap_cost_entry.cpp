@@ -8,6 +8,7 @@
 #include "base/entry_rules.h"
 #include "base/numtext.h"
 #include "capital/cash_flow.h"
+#include "model/counted_lists.h"
 #include "model/schedule_rules.h"
 #include "model/warnings.h"
 
@@ -189,7 +190,7 @@ void StoreBaseCostCashFlow(CaseModel& m, Facility f, const std::vector<std::arra
 
 void StoreCapitalCostMainHeads(CapCostData& cap, const std::vector<HeadRow>& rows, MessageSink& p) {
     const int n = std::min(static_cast<int>(rows.size()), kMaxCapHeads);
-    cap.NMainHeads = n;
+    SetMajorHeadCount(cap, n);
     for (int k = 1; k <= n; ++k) {
         const std::string& d = rows[static_cast<std::size_t>(k - 1)].desc;
         if (d.empty()) WarnMissingData(p, "description of main head");
@@ -205,7 +206,7 @@ void StoreCapitalCostMainHeads(CapCostData& cap, const std::vector<HeadRow>& row
 void StoreCapitalCostSubHeads(CapCostData& cap, int major, const std::vector<HeadRow>& rows, MessageSink& p) {
     if (major < 1 || major > kMaxCapHeads) return;
     const int n = std::min(static_cast<int>(rows.size()), kMaxCapHeads);
-    cap.NSubHeads[major] = n;
+    SetSubHeadCount(cap, major, n);
     for (int s = 1; s <= n; ++s) {
         const std::string& d = rows[static_cast<std::size_t>(s - 1)].desc;
         if (d.empty()) WarnMissingData(p, "description of sub head");
@@ -221,15 +222,14 @@ void StoreCapitalCostSubHeads(CapCostData& cap, int major, const std::vector<Hea
 bool DeleteMajorHead(CapCostData& cap, int r) {
     const int n = cap.NMainHeads;
     if (r < 1 || r > n || n > kMaxCapHeads) return false;
+    // Each later head moves up whole, with its sub heads and nothing else.
     for (int i = r; i <= n - 1; ++i) {
         cap.MainHeadDesc[i] = cap.MainHeadDesc[i + 1];
         cap.NSubHeads[i] = cap.NSubHeads[i + 1];
-        for (int j = 1; j <= std::min<int>(cap.NSubHeads[i], kMaxCapHeads); ++j) {
-            cap.SubHeadDesc(i, j) = cap.SubHeadDesc(i + 1, j);
-            cap.SubHeadCost(i, j) = cap.SubHeadCost(i + 1, j);
-        }
+        cap.SubHeadDesc.row(i) = cap.SubHeadDesc.row(i + 1);
+        cap.SubHeadCost.row(i) = cap.SubHeadCost.row(i + 1);
     }
-    cap.NMainHeads = n - 1;
+    SetMajorHeadCount(cap, n - 1);
     cap.TotCapCost = 0;
     for (int i = 1; i <= cap.NMainHeads; ++i) {
         cap.MainHeadCost[i] = 0;

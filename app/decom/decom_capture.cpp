@@ -97,7 +97,7 @@ void StoreDecomCost(CaseModel& m, Facility f, DecomEntries& e, MessageSink& p) {
             const int count = shown ? e.heads->rows() - 1 : d.NDecomHeads[y];
             if (count <= 0) {
                 WarnMissingData(p, "minor heads for year " + signedText(calendarYear(m, f, y)));
-                d.NDecomHeads[y] = 0;
+                SetYearHeadCount(decomHeadTables(d, f == Facility::NPP), y, 0);
             }
         }
         if (e.headsShown && e.heads) StoreDecomHeadsForYear(m, f, e.yearShown, *e.heads, p);

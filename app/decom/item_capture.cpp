@@ -6,6 +6,7 @@
 
 #include "model/section_marks.h"
 #include "base/numtext.h"
+#include "model/counted_lists.h"
 #include "model/warnings.h"
 
 namespace ovix {
@@ -89,19 +90,24 @@ bool storeItems(const ItemFields& f, const ItemWords& w, TextGrid& g, MessageSin
 
 }  // namespace
 
+// A row removed from the grid leaves no item behind its count.
 void StoreConsumables(CaseModel& m, Facility f, TextGrid& grid, MessageSink& p) {
     ConsumCostData& c = m[f].consum;
-    if (storeItems({c.NConsum, c.ConsumDesc, c.ConsumUnit, c.ConsumInitQty, c.ConsumAnnualFeed, c.ConsumRate,
-                    c.ConsumAdvPeriod},
-                   kConsumWords, grid, p))
-        StoreSection(m, f, CaseSection::ConsumCost);
+    if (!storeItems({c.NConsum, c.ConsumDesc, c.ConsumUnit, c.ConsumInitQty, c.ConsumAnnualFeed, c.ConsumRate,
+                     c.ConsumAdvPeriod},
+                    kConsumWords, grid, p))
+        return;
+    SetItemCount(c, c.NConsum);
+    StoreSection(m, f, CaseSection::ConsumCost);
 }
 
 void StoreByProducts(CaseModel& m, TextGrid& grid, MessageSink& p) {
     BPCostData& b = m.bp;
-    if (storeItems({b.NByProd, b.BPDesc, b.BPUnit, b.BPInitQty, b.BPAnnualProd, b.BPRate, b.BPAdvPeriod},
-                   kByProductWords, grid, p))
-        StoreSection(m, Facility::Z2IZ, CaseSection::BPCost);
+    if (!storeItems({b.NByProd, b.BPDesc, b.BPUnit, b.BPInitQty, b.BPAnnualProd, b.BPRate, b.BPAdvPeriod},
+                    kByProductWords, grid, p))
+        return;
+    SetItemCount(b, b.NByProd);
+    StoreSection(m, Facility::Z2IZ, CaseSection::BPCost);
 }
 
 }  // namespace ovix

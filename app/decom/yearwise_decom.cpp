@@ -5,6 +5,7 @@
 
 #include "base/numtext.h"
 #include "base/year_span.h"
+#include "om/year_heads.h"
 
 namespace ovix {
 
@@ -44,7 +45,7 @@ bool CalcYearwiseDecom(CaseModel& m, Facility f, MessageSink& p, double fraction
     }
 
     for (int k = 1; k <= n; ++k) {
-        d.NDecomHeads[k] = 1;
+        SetYearHeadCount(decomHeadTables(d, npp), k, 1);
         d.DecomHeadDesc(k, 1) = kHeadRoutineDecom;
         d.DecomHeadCost(k, 1) = cost[0];
         d.DecomYearCost[k] = cost[0];

@@ -9,6 +9,7 @@
 #include "capital/equipment_cost.h"
 #include "base/numtext.h"
 #include "files/library_sections.h"
+#include "model/counted_lists.h"
 #include "model/schedule_rules.h"
 
 namespace ovix {
@@ -192,13 +193,15 @@ std::int32_t readOption(SectionReader& in, Facility f) {
 void readHeads(SectionReader& in, CapCostData& cap, double rate) {
     const std::int32_t heads = in.int32();
     requireCount(heads, kMaxCapHeads, "count of main heads");
-    cap.NMainHeads = heads;
+    // The heads read and nothing the model held before (a library entry read
+    // into a case).
+    SetMajorHeadCount(cap, heads);
     cap.TotCapCost = 0;
     for (int i = 1; i <= heads; ++i) {
         cap.MainHeadDesc[i] = in.text();
         const std::int32_t subs = in.int32();
         requireCount(subs, kMaxCapHeads, "count of sub heads");
-        cap.NSubHeads[i] = subs;
+        SetSubHeadCount(cap, i, subs);
         cap.MainHeadCost[i] = 0;
         for (int j = 1; j <= subs; ++j) {
             cap.SubHeadDesc(i, j) = in.text();
@@ -303,18 +306,7 @@ void SetDefaultCapCost(CaseModel& m, Facility f) {
         cap.CapCostBuiltInVehicle = 0;
     }
 
-    const int heads = std::clamp(cap.NMainHeads, 0, kMaxCapHeads);
-    for (int i = 1; i <= heads; ++i) {
-        const int subs = std::clamp(cap.NSubHeads[i], 0, kMaxCapHeads);
-        for (int j = 1; j <= subs; ++j) {
-            cap.SubHeadDesc(i, j).clear();
-            cap.SubHeadCost(i, j) = 0;
-        }
-        cap.NSubHeads[i] = 0;
-        cap.MainHeadDesc[i].clear();
-        cap.MainHeadCost[i] = 0;
-    }
-    cap.NMainHeads = 0;
+    SetMajorHeadCount(cap, 0);
 
     // The per-cent table holds 10 years; a longer period is refused where it
     // is entered, so spreading over at most 10 years only guards the table.

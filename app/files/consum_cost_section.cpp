@@ -1,5 +1,7 @@
 #include "files/consum_cost_section.h"
 
+#include "model/counted_lists.h"
+
 namespace ovix {
 
 namespace {
@@ -59,7 +61,8 @@ void readItems(SectionReader& in, Rec& r, double exchangeRate) {
     using L = Layout<Rec>;
     const std::int32_t n = in.int32();
     requireCount(n, kMaxItems, "count of items");
-    r.*L::count = n;
+    // The items read and nothing the model held before (a library entry).
+    SetItemCount(r, n);
     for (int i = 1; i <= n; ++i) {
         (r.*L::desc)[i] = in.text();
         (r.*L::unit)[i] = in.text();
@@ -83,7 +86,7 @@ bool ReadConsumCostSection(SectionReader& in, CaseModel& m, Facility f) {
     });
 }
 
-void SetDefaultConsumCost(CaseModel& m, Facility f) { m[f].consum.NConsum = 0; }
+void SetDefaultConsumCost(CaseModel& m, Facility f) { SetItemCount(m[f].consum, 0); }
 
 void WriteBPCostSection(SectionWriter& out, const CaseModel& m) {
     writeItems(out, m.bp, m.exchangeRate());
@@ -96,6 +99,6 @@ bool ReadBPCostSection(SectionReader& in, CaseModel& m) {
     });
 }
 
-void SetDefaultBPCost(CaseModel& m) { m.bp.NByProd = 0; }
+void SetDefaultBPCost(CaseModel& m) { SetItemCount(m.bp, 0); }
 
 }  // namespace ovix

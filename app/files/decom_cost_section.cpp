@@ -6,6 +6,7 @@
 #include "files/library_sections.h"
 #include "files/year_heads_section.h"
 #include "base/year_span.h"
+#include "om/year_heads.h"
 
 namespace ovix {
 
@@ -73,11 +74,7 @@ void SetDefaultDecomCost(CaseModel& m, Facility f) {
         for (Utility u : kAllUtilities) d.DecomSpCostUtil[u] = 0;
     const YearHeads t = decomYearHeads(d, f);
     for (int y = 1; y <= clampCount(d.NDecomYears, kMaxOMYears); ++y) {
-        for (int h = 1; h <= clampCount(d.NDecomHeads[y], kMaxYearHeads); ++h) {
-            d.DecomHeadDesc(y, h).clear();
-            for (std::size_t c = 0; c < t.columns; ++c) (*t.cost[c])(y, h) = 0.0f;
-        }
-        d.NDecomHeads[y] = 0;
+        SetYearHeadCount(decomHeadTables(d, f == Facility::NPP), y, 0);
         for (std::size_t c = 0; c < t.columns; ++c) (*t.total[c])[y] = 0.0f;
     }
     d.NDecomYears = 0;

@@ -5,6 +5,7 @@
 
 #include "base/decimal_figures.h"
 #include "fuel/front_end_cost.h"
+#include "model/counted_lists.h"
 #include "model/schedule_rules.h"
 
 namespace ovix {
@@ -105,7 +106,7 @@ void readType(SectionReader& in, FuelCostFEData& fe, int i, double rate, std::in
     }
     const std::int32_t heads = in.int32();
     requireCount(heads, kMaxFuelHeads, "count of main heads");
-    fe.FuelNMainHeads[i] = heads;
+    SetFuelHeadCount(fe, i, heads);
     for (int j = 1; j <= heads; ++j) {
         in.variant();  // tag
         fe.FuelMHAdvance(i, j) = in.single();
@@ -156,7 +157,7 @@ void deriveProcessFields(FuelCostFEData& fe, int i) {
 
 void SetDefaultFuelCostFE(CaseModel& m) {
     FuelCostFEData& fe = m.fuelFE;
-    fe.NFuelTypes = 1;
+    SetFuelTypeCount(fe, 1);
     fe.FuelChgRecoInt = 0;
     fe.FuelRecoYrs = 0;
     const int t = 1;
@@ -176,7 +177,7 @@ void SetDefaultFuelCostFE(CaseModel& m) {
     // The default type has the purchase head alone, so only purchase is
     // selected; flags left from an earlier case would name heads it lacks.
     for (int proc = 0; proc <= 3; ++proc) fe.FuelProcessSelected(t, proc) = proc == 0 ? 1 : 0;
-    fe.FuelNMainHeads[t] = 1;
+    SetFuelHeadCount(fe, t, 1);
     fe.FuelNSubHeads(t, kPurchaseHead) = 5;
     for (int k = 1; k <= 5; ++k) fe.FuelSHValue[t](kPurchaseHead, k) = 0;
     fe.FuelMHCost(t, kPurchaseHead) = 0;
@@ -220,7 +221,9 @@ bool ReadFuelCostFESection(SectionReader& in, CaseModel& m) {
         fe.FuelRecoYrs = in.int32();
         const std::int32_t types = in.int32();
         requireCount(types, kMaxFuelTypes, "count of fuel types");
-        fe.NFuelTypes = types;
+        // The types read and nothing the model held before (a library entry
+        // read into a case).
+        SetFuelTypeCount(fe, types);
         const std::int32_t operPeriod = m[Facility::NPP].ts.OperPeriod;
         for (int i = 1; i <= types; ++i) readType(in, fe, i, m.exchangeRate(), operPeriod);
         for (int i = 1; i <= types; ++i) deriveProcessFields(fe, i);

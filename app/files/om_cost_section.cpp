@@ -6,6 +6,7 @@
 #include "files/library_sections.h"
 #include "files/year_heads_section.h"
 #include "om/energy_cost.h"
+#include "om/year_heads.h"
 #include "base/year_span.h"
 #include "om/yearwise_om.h"
 
@@ -220,7 +221,7 @@ void SetDefaultOMCost(CaseModel& m, Facility f) {
     om.OMSpCost = 0;
     om.RefurbSpCost = 0;
     for (int y = 1; y <= clampCount(om.NOMYears, kMaxOMYears); ++y) {
-        om.NOMHeads[y] = 0;
+        SetYearHeadCount(omHeadTables(om, f == Facility::NPP), y, 0);
         om.OMYearCost[y] = 0;
         if (f == Facility::NPP)
             for (Utility u : kAllUtilities) om.OMYearCostUtil[u][y] = 0;

@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "base/year_span.h"
+#include "model/counted_lists.h"
 
 namespace ovix {
 
@@ -36,6 +37,10 @@ void readYearHeads(SectionReader& in, const YearHeads& t, long long keep, double
         const std::int32_t n = in.int32();
         requireCount(n, kMaxYearHeads, "count of heads");
         t.heads[y] = n;
+        // A year read holds the heads filed for it and nothing the model
+        // held before (a library entry read into a case).
+        EmptySlotsAbove(t.desc.row(y), n);
+        for (std::size_t c = 0; c < t.cost.size(); ++c) EmptySlotsAbove(t.cost[c]->row(y), n);
         for (std::size_t c = 0; c < t.columns; ++c) (*t.total[c])[y] = 0.0f;
         for (int h = 1; h <= n; ++h) {
             t.desc(y, h) = in.text();

@@ -10,6 +10,7 @@
 #include "base/numtext.h"
 #include "base/year_span.h"
 #include "fuel/front_end_cost.h"
+#include "model/counted_lists.h"
 #include "model/warnings.h"
 
 namespace ovix {
@@ -112,7 +113,7 @@ void StoreFuelTypeRows(CaseModel& m, const std::string& rateText, const std::str
     if (auto y = asWhole(yearsText)) fe.FuelRecoYrs = *y;
     // The tables hold five types; a grid never shows more.
     const int types = std::min(static_cast<int>(rows.size()), kMaxFuelTypes);
-    fe.NFuelTypes = types;
+    SetFuelTypeCount(fe, types);
     if (types == 0) WarnMissingData(p, "number of fuel types");
     const int operPeriod = m.schedule.OperPeriod;
     for (int t = 1; t <= types; ++t) {
@@ -169,7 +170,7 @@ void StoreFuelProcessCosts(CaseModel& m, int type, const FuelHeadTexts& x, Messa
     }
     if (!chosen) WarnMissingOption(p, "to select processes for " + fe.FuelTypeName[type]);
     const int heads = std::min(static_cast<int>(x.heads.size()), kMaxFuelHeads);
-    fe.FuelNMainHeads[type] = heads;
+    SetFuelHeadCount(fe, type, heads);
     auto tickedHead = [&](int h) { return h <= kFuelProcessHeads && x.ticked[static_cast<std::size_t>(h - 1)]; };
     auto cell = [&](int h, int c) -> const std::string& { return x.heads[static_cast<std::size_t>(h - 1)][static_cast<std::size_t>(c)]; };
     for (int h = 1; h <= heads; ++h) {

@@ -5,6 +5,7 @@
 
 #include "base/numtext.h"
 #include "capital/cash_flow.h"
+#include "model/counted_lists.h"
 #include "model/schedule_rules.h"
 
 namespace ovix {
@@ -187,10 +188,10 @@ std::optional<std::string> EngineInputFileNPP(const CaseModel& m, MessageSink& s
         const OMCostData& om = r.om;
         std::vector<std::string> omCost, refurb, omElec, refurbElec;
         for (int y = 1; y <= p.P; ++y) {
-            omCost.push_back(num(timesUnits(om.OMYearCost[y] - om.OMHeadCost(y, 1), U)));
-            refurb.push_back(num(timesUnits(om.OMHeadCost(y, 1), U)));
-            omElec.push_back(num(timesUnits(om.OMYearCostUtil[1][y] - om.OMHeadCostUtil[1](y, 1), U)));
-            refurbElec.push_back(num(timesUnits(om.OMHeadCostUtil[1](y, 1), U)));
+            omCost.push_back(num(timesUnits(om.OMYearCost[y] - RefurbishmentCost(om, y), U)));
+            refurb.push_back(num(timesUnits(RefurbishmentCost(om, y), U)));
+            omElec.push_back(num(timesUnits(om.OMYearCostUtil[kElec][y] - RefurbishmentCost(om, kElec, y), U)));
+            refurbElec.push_back(num(timesUnits(RefurbishmentCost(om, kElec, y), U)));
         }
         for (const auto* l : {&omCost, &refurb, &omElec, &refurbElec}) out.list(*l, Join::Adjoined);
         const DecomCostData& dc = r.decom;
@@ -211,8 +212,12 @@ std::optional<std::string> EngineInputFileNPP(const CaseModel& m, MessageSink& s
         for (bool advance : {false, true})
             for (int h = 1; h <= 4; ++h) {
                 std::vector<std::string> heads;
+                // A process the type has no head for costs nothing, as the
+                // estimate takes it.
                 for (int i = 1; i <= F; ++i)
-                    heads.push_back(num(advance ? fe.FuelMHAdvance(i, h) : fe.FuelMHCost(i, h)));
+                    heads.push_back(num(h > fe.FuelNMainHeads[i] ? 0.0f
+                                        : advance                ? fe.FuelMHAdvance(i, h)
+                                                                 : fe.FuelMHCost(i, h)));
                 out.list(heads, Join::Five);
             }
 
@@ -329,9 +334,9 @@ std::optional<std::string> EngineInputFileH2A(const CaseModel& m, MessageSink& s
 
         std::vector<std::string> omCost, refurb;
         for (int y = 1; y <= p.P; ++y) {
-            omCost.push_back(num(timesUnits(z.om.OMYearCost[y] - z.om.OMHeadCost(y, 1), U) +
-                                 (s.om.OMYearCost[y] - s.om.OMHeadCost(y, 1))));
-            refurb.push_back(num(timesUnits(z.om.OMHeadCost(y, 1), U) + s.om.OMHeadCost(y, 1)));
+            omCost.push_back(num(timesUnits(z.om.OMYearCost[y] - RefurbishmentCost(z.om, y), U) +
+                                 (s.om.OMYearCost[y] - RefurbishmentCost(s.om, y))));
+            refurb.push_back(num(timesUnits(RefurbishmentCost(z.om, y), U) + RefurbishmentCost(s.om, y)));
         }
         out.list(omCost, Join::Adjoined);
         out.list(refurb, Join::Adjoined);
@@ -390,8 +395,8 @@ std::optional<std::string> EngineInputFileH2B(const CaseModel& m, MessageSink& s
 
         std::vector<std::string> omCost, refurb;
         for (int y = 1; y <= p.P; ++y) {
-            omCost.push_back(num(t.om.OMYearCost[y] - t.om.OMHeadCost(y, 1)));
-            refurb.push_back(num(t.om.OMHeadCost(y, 1)));
+            omCost.push_back(num(t.om.OMYearCost[y] - RefurbishmentCost(t.om, y)));
+            refurb.push_back(num(RefurbishmentCost(t.om, y)));
         }
         out.list(omCost, Join::Adjoined);
         out.list(refurb, Join::Adjoined);

@@ -6,6 +6,7 @@
 #include "base/decimal_figures.h"
 #include "base/numtext.h"
 #include "base/year_span.h"
+#include "model/counted_lists.h"
 #include "model/warnings.h"
 
 namespace ovix {
@@ -68,6 +69,14 @@ YearHeadTables decomHeadTables(DecomCostData& d, bool npp) {
     return t;
 }
 
+void SetYearHeadCount(YearHeadTables t, int year, int count) {
+    (*t.heads)[year] = count;
+    EmptySlotsAbove(t.desc->row(year), count);
+    EmptySlotsAbove(t.cost->row(year), count);
+    if (!t.hasUtilities()) return;
+    for (int u = 1; u <= 4; ++u) EmptySlotsAbove((*t.utilCost)[u].row(year), count);
+}
+
 const YearHeadItems& omHeadItems() {
     static const YearHeadItems items{
         "description of O&M head",
@@ -111,7 +120,7 @@ bool StoreHeadsForYear(YearHeadTables t, int year, int startYr, TextGrid& heads,
     const int k = headCount(heads);
     if (year < 1 || year > kMaxOMYears) return refuseYears(p, year);
     if (k > kMaxYearHeads) return refuseHeads(p, k);
-    (*t.heads)[year] = k;
+    SetYearHeadCount(t, year, k);
     const int calYear = calendarYear(startYr, year);
     for (int h = 1; h <= k; ++h) {
         if (heads.at(h, 0).empty()) {
@@ -199,7 +208,7 @@ bool CopyHeadsToAllYears(YearHeadTables t, int sourceYear, int years, const Text
     if (!finite) return refuseCopy(p, "the total of a year would be too large.");
 
     for (int y = 1; y <= years; ++y) {
-        (*t.heads)[y] = k;
+        SetYearHeadCount(t, y, k);
         for (int j = 1; j <= k; ++j) {
             const Head& h = src[static_cast<std::size_t>(j - 1)];
             (*t.desc)(y, j) = h.desc;

@@ -38,6 +38,10 @@ struct YearHeadTables {
 YearHeadTables omHeadTables(OMCostData& om, bool npp);
 YearHeadTables decomHeadTables(DecomCostData& d, bool npp);
 
+// Gives year `year` (1..kMaxOMYears) `count` heads (0..kMaxYearHeads) and
+// empties the slots above them, so a head the year no longer holds is gone.
+void SetYearHeadCount(YearHeadTables t, int year, int count);
+
 // Where the columns of the two grids stand: column 0 the year (year grid) or
 // the description (heads grid), column 1 the facility's cost, and for the NPP
 // columns 2 to 5 the utilities' parts in the order electricity, desalination,
@@ -80,9 +84,9 @@ bool StoreYearTotals(YearHeadTables t, int startYr, const TextGrid& years, const
 // year is taken from the grid (descriptions as they stand, costs as their
 // leading numbers), each year gets its heads and a head count equal to the
 // grid's, and each year's totals become the sums of its heads in 4-byte
-// reals. Heads above the count keep their old contents. A grid or a year
-// count beyond the tables, or totals a 4-byte real cannot hold, are refused
-// with a message and nothing is written.
+// reals; the slots above the count are emptied. A grid or a year count
+// beyond the tables, or totals a 4-byte real cannot hold, are refused with a
+// message and nothing is written.
 bool CopyHeadsToAllYears(YearHeadTables t, int sourceYear, int years, const TextGrid& heads, MessageSink& p);
 
 // The totals of the cost columns 1 .. cols - 1 of a heads grid (slot 0 unused):

@@ -6,6 +6,7 @@
 
 #include "base/numtext.h"
 #include "base/year_span.h"
+#include "om/year_heads.h"
 
 namespace ovix {
 
@@ -90,7 +91,7 @@ bool CalcYearwiseOMNPP(CaseModel& m, MessageSink& p, double routine, double refu
                                      &om.OMYearCostUtil[kDistHeat], &om.OMYearCostUtil[kIndHeat]};
     const std::vector<bool> isRefurb = refurbishmentYears(ts, n);
     for (int y = 1; y <= n; ++y) {
-        om.NOMHeads[y] = 2;
+        SetYearHeadCount(omHeadTables(om, true), y, 2);
         om.OMHeadDesc(y, 1) = kHeadRefurbishment;
         om.OMHeadDesc(y, 2) = kHeadRoutineOM;
         for (std::size_t c = 0; c < 5; ++c) {
@@ -186,7 +187,7 @@ bool CalcYearwiseOMH2(CaseModel& m, Facility f, MessageSink& p, double routine, 
     const std::vector<bool> isRefurb = refurbishmentYears(ts, n);
     const int nHeads = 2 + static_cast<int>(energy.size());
     for (int y = 1; y <= n; ++y) {
-        om.NOMHeads[y] = nHeads;
+        SetYearHeadCount(omHeadTables(om, false), y, nHeads);
         om.OMHeadDesc(y, 1) = kHeadRefurbishment;
         om.OMHeadCost(y, 1) = isRefurb[y] ? *refurbCost : 0.0f;
         om.OMHeadDesc(y, 2) = routineDesc;

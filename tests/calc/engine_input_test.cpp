@@ -129,6 +129,44 @@ TEST(EngineInput, AYearWithFewerThanTwoHeadsHasNoOM) {
     EXPECT_EQ(in.EngOMCost[2], 0.0f);
 }
 
+// A year whose heads were all deleted holds no head, whatever a slot of it
+// still holds: it gives its engine no refurbishment and no O&M, as a year
+// that never had the head does.
+TEST(EngineInput, AYearWithoutHeadsTakesNoHeadFromItsSlots) {
+    for (Facility f : kAllFacilities) {
+        auto never = test::smallFourFacilityCase();
+        auto stale = test::smallFourFacilityCase();
+        for (auto* m : {never.get(), stale.get()}) {
+            OMCostData& om = (*m)[f].om;
+            om.NOMHeads[2] = 0;
+            om.OMYearCost[2] = 0;
+            for (Utility u : kAllUtilities) om.OMYearCostUtil[u][2] = 0;
+        }
+        OMCostData& om = (*stale)[f].om;
+        om.OMHeadCost(2, 1) = 5e7f;
+        om.OMHeadCost(2, 2) = 300;
+        om.OMHeadCostUtil[kElec](2, 1) = 5e7f;
+        if (f == Facility::NPP) {
+            NppEngineInput a, b;
+            BuildEngineInputNPP(*never, a);
+            BuildEngineInputNPP(*stale, b);
+            EXPECT_EQ(b.EngRefurbCost[2], 0.0f);
+            EXPECT_EQ(b.EngOMCost[2], 0.0f);
+            EXPECT_EQ(b.EngRefurbElecCost[2], 0.0f);
+            EXPECT_EQ(b.EngOMElecCost[2], 0.0f);
+            EXPECT_EQ(b.EngRefurbCost, a.EngRefurbCost);
+            EXPECT_EQ(b.EngOMCost, a.EngOMCost);
+        } else {
+            H2EngineInput a, b;
+            BuildEngineInputH2(*never, f, a);
+            BuildEngineInputH2(*stale, f, b);
+            EXPECT_EQ(b.EngRefurbCost[2], 0.0f) << tag(f);
+            EXPECT_EQ(b.EngOMCost[2], 0.0f) << tag(f);
+            EXPECT_EQ(b.EngRefurbCost, a.EngRefurbCost) << tag(f);
+        }
+    }
+}
+
 TEST(EngineInput, DecommissioningStartsAfterOperationAndCooling) {
     // Operating 30 years, cooling 2, decommissioning 5: the start of
     // decommissioning is 32 years after the start of operation, so positions

@@ -276,6 +276,18 @@ TEST(EntryLimits, FiguresTheScreensTakeStayTaken) {
              m[Facility::H2S].cap.CostPctByYear[1] = -3;
          }},
         {"heads beyond their counts", [](CaseModel& m) { m[Facility::H2S].om.OMHeadCost(2, 9) = -1; }},
+        // Every head of a year deleted: the refurbishment of 5E+08 its
+        // first slot held is no part of the year's total of 0 (its routine
+        // O&M is not -5E+08).
+        {"a refurbishment left in the slot of a year without heads",
+         [](CaseModel& m) {
+             OMCostData& om = m[Facility::NPP].om;
+             om.NOMHeads[2] = 0;
+             om.OMYearCost[2] = 0;
+             om.OMYearCostUtil[kElec][2] = 0;
+             om.OMHeadCost(2, 1) = 5e8f;
+             om.OMHeadCostUtil[kElec](2, 1) = 0;
+         }},
         // A part as large as its whole; a utility the plant does not serve.
         {"utilities' parts as large as the plant's own, or of no utility served",
          [](CaseModel& m) {

@@ -221,6 +221,42 @@ TEST(DeleteMajorHead, MovesTheLaterHeadsUpAndRecomputesTheCosts) {
     EXPECT_FLOAT_EQ(last.TotCapCost, 101 + 403);
 }
 
+// A deleted major head leaves nothing of itself behind the counts: the
+// heads are those of a case that never held it, down to the slots above
+// every count. So do the sub heads a store of a shorter sub-head grid
+// drops.
+TEST(DeleteMajorHead, LeavesWhatACaseThatNeverHeldItHolds) {
+    CapCostData cap = threeHeads();
+    ASSERT_TRUE(DeleteMajorHead(cap, 2));
+    CapCostData never;
+    never.NMainHeads = 2;
+    never.MainHeadDesc[1] = "Civil works";
+    never.NSubHeads[1] = 1;
+    never.SubHeadDesc(1, 1) = "Civil works 1";
+    never.SubHeadCost(1, 1) = 101;
+    never.MainHeadDesc[2] = "Turbine";
+    never.NSubHeads[2] = 3;
+    for (int j = 1; j <= 3; ++j) {
+        never.SubHeadDesc(2, j) = "Turbine " + std::to_string(j);
+        never.SubHeadCost(2, j) = static_cast<float>(300 + j);
+    }
+    never.MainHeadCost[1] = 101;
+    never.MainHeadCost[2] = 301 + 302 + 303;
+    never.TotCapCost = 101 + 906;
+    EXPECT_TRUE(cap == never);
+    EXPECT_EQ(cap.NSubHeads[3], 0);
+    EXPECT_EQ(cap.SubHeadDesc(3, 3), "");
+
+    ScriptedPrompter p;
+    StoreCapitalCostSubHeads(cap, 2, {{"Turbine 1", {false, 301}}}, p);
+    never.NSubHeads[2] = 1;
+    for (int j = 2; j <= 3; ++j) {
+        never.SubHeadDesc(2, j).clear();
+        never.SubHeadCost(2, j) = 0;
+    }
+    EXPECT_TRUE(cap == never);
+}
+
 TEST(DeleteMajorHead, NoHeadOutsideTheHeldOnes) {
     for (int r : {0, 4, -1, 21}) {
         CapCostData cap = threeHeads();

@@ -539,5 +539,55 @@ TEST_F(DecomEndToEndTest, DoublingTheNppPercentagesDoublesItsDecommissioningPart
                           &H2CostParts::Refurb, &H2CostParts::Decom})
             same(valueOr0(own[k]->*part), valueOr0(own[k + 1]->*part), "a hydrogen facility's own part");
 }
+
+// The NPP's first decommissioning year given 2E+09 (its electricity part
+// too), then its every head deleted: no slot keeps the figure, the year
+// reopens without heads, and the estimate is that of the same deletion in
+// the year as the block estimate left it.
+TEST_F(DecomEndToEndTest, AYearEmptiedOfALargeHeadCostsWhatTheYearWithoutItCosts) {
+    const DecomCostData& d = model()[Facility::NPP].decom;
+    auto emptied = [&](bool raisedFirst) {
+        readSample();
+        menu("mnuDCNPP");
+        child<QRadioButton>("OptDecomC_1")->click();
+        press("cmdAnnualDecom");
+        openYear(1);
+        if (raisedFirst) {
+            for (int col : {1, 2}) {
+                clickGrid("FGDecomSH", 1, col);
+                typeIntoEditor("2000000000");
+            }
+            press("CmdHideSub");
+            EXPECT_EQ(d.DecomHeadCostUtil[kElec](1, 1), 2e9f);
+            openYear(1);
+        }
+        while (grid("FGDecomSH")->rows() > 1) {
+            prompter->queueAnswer(MsgAnswer::No);
+            clickGrid("FGDecomSH", 1, 0);
+            prompter->queueAnswer(MsgAnswer::Yes);
+            press("CmdDelDecomHead");
+        }
+        press("CmdHideSub");
+        press("CmdStore_DCCost");
+        EXPECT_EQ(d.NDecomHeads[1], 0);
+        EXPECT_EQ(d.DecomHeadCost(1, 1), 0.0f);
+        EXPECT_EQ(d.DecomHeadCostUtil[kElec](1, 1), 0.0f);
+        EXPECT_EQ(d.DecomHeadDesc(1, 1), "");
+        openYear(1);
+        EXPECT_EQ(grid("FGDecomSH")->rows(), 1) << "the year reopens without heads";
+        press("CmdGoNext");
+        EXPECT_EQ(estimate(), (std::vector<std::string>{"Nuclear Power Plant seamless completed",
+                                                        "Z2IZ seamless completed", "H2S seamless completed",
+                                                        "H2T seamless completed"}));
+        return model().results;
+    };
+    const RunResults control = emptied(false);
+    // Back to the start-up screen, the case dropped.
+    prompter->queueAnswer(MsgAnswer::No);
+    find<QPushButton>("CmdGoPrevious")->click();
+    settle();
+    prompter->clear();
+    EXPECT_EQ(emptied(true), control);
+}
 }  // namespace
 }  // namespace ovix

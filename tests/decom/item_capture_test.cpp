@@ -83,18 +83,34 @@ TEST(ItemCapture, NumbersAreTheLeadingNumbersOfTheCells) {
     EXPECT_EQ(c.ConsumAdvPeriod[1], 2.0f);
 }
 
+// Rows removed from the grid leave no item behind the count: the list is
+// what storing the two rows into a new case gives, for consumables and
+// by-products alike.
 TEST(ItemCapture, ShrinkingFromFourItemsToTwoStoresTwo) {
     auto m = std::make_unique<CaseModel>();
+    auto alone = std::make_unique<CaseModel>();
     test::ScriptedPrompter p;
     ConsumCostData& c = (*m)[Facility::Z2IZ].consum;
     c.NConsum = 4;
-    for (int i = 1; i <= 4; ++i) c.ConsumDesc[i] = "old" + std::to_string(i);
-    TextGrid g = itemGrid({{"1", "Water", "m3", "1", "2", "3", "0"}, {"2", "KOH", "kg", "4", "5", "6", "1"}});
-    StoreConsumables(*m, Facility::Z2IZ, g, p);
+    m->bp.NByProd = 4;
+    for (int i = 1; i <= 4; ++i) {
+        c.ConsumDesc[i] = "old" + std::to_string(i);
+        c.ConsumRate[i] = 9;
+        m->bp.BPDesc[i] = "old" + std::to_string(i);
+        m->bp.BPRate[i] = 9;
+    }
+    for (CaseModel* into : {m.get(), alone.get()}) {
+        TextGrid g = itemGrid({{"1", "Water", "m3", "1", "2", "3", "0"}, {"2", "KOH", "kg", "4", "5", "6", "1"}});
+        StoreConsumables(*into, Facility::Z2IZ, g, p);
+        StoreByProducts(*into, g, p);
+    }
     EXPECT_TRUE(p.messages.empty());
     EXPECT_EQ(c.NConsum, 2);
     EXPECT_EQ(c.ConsumDesc[2], "KOH");
-    EXPECT_EQ(c.ConsumDesc[3], "old3") << "slots beyond the count are kept";
+    EXPECT_EQ(c.ConsumDesc[3], "") << "no slot beyond the count keeps an item";
+    EXPECT_EQ(c.ConsumRate[3], 0.0f);
+    EXPECT_TRUE(c == (*alone)[Facility::Z2IZ].consum);
+    EXPECT_TRUE(m->bp == alone->bp);
 }
 
 TEST(ItemCapture, AnEmptyListWarnsOnceAndStoresCountZero) {

@@ -59,7 +59,7 @@ TEST(YearwiseDecom, OneRoutineHeadEveryDecommissioningYear) {
             EXPECT_EQ(d.DecomHeadCost(k, 1), 15000.0f);
             EXPECT_EQ(d.DecomYearCost[k], 15000.0f);
         }
-        EXPECT_EQ(d.DecomHeadDesc(2, 2), "Site survey");  // still in its slot, no longer counted
+        EXPECT_EQ(d.DecomHeadDesc(2, 2), "");  // no longer counted: its slot emptied
         EXPECT_EQ(d.NDecomHeads[4], 2);
         EXPECT_EQ(d.DecomHeadCost(4, 1), 77.0f);
         EXPECT_EQ(d.NDecomYears, 9);       // the callers set it

@@ -99,7 +99,7 @@ TEST(BPCostSection, RoundTripThenTheNextSection) {
     test::expectSentinel(r);
 }
 
-TEST(ConsumCostSection, CountOfZeroIsOneLineAndKeepsTheSlots) {
+TEST(ConsumCostSection, CountOfZeroIsOneLineAndEmptiesTheSlots) {
     auto m = std::make_unique<CaseModel>();
     SectionWriter w;
     WriteConsumCostSection(w, *m, Facility::NPP);
@@ -111,7 +111,7 @@ TEST(ConsumCostSection, CountOfZeroIsOneLineAndKeepsTheSlots) {
     SectionReader r(w.bytes());
     ASSERT_TRUE(ReadConsumCostSection(r, *back, Facility::NPP));
     EXPECT_EQ((*back)[Facility::NPP].consum.NConsum, 0);
-    EXPECT_EQ((*back)[Facility::NPP].consum.ConsumDesc[1], "Old");
+    EXPECT_EQ((*back)[Facility::NPP].consum.ConsumDesc[1], "") << "no item of the case read into survives";
     EXPECT_TRUE(back->stored[Facility::NPP].ConsumCost);
 }
 
@@ -156,7 +156,7 @@ TEST(ConsumCostSection, ReadErrorsLeaveTheFlagUnset) {
     }
 }
 
-TEST(ConsumCostSection, DefaultsClearOnlyTheCount) {
+TEST(ConsumCostSection, DefaultsEmptyTheListsAndKeepTheFlags) {
     auto m = std::make_unique<CaseModel>();
     ConsumCostData& c = (*m)[Facility::Z2IZ].consum;
     c.NConsum = 1;
@@ -167,7 +167,7 @@ TEST(ConsumCostSection, DefaultsClearOnlyTheCount) {
     SetDefaultConsumCost(*m, Facility::Z2IZ);
     SetDefaultBPCost(*m);
     EXPECT_EQ(c.NConsum, 0);
-    EXPECT_EQ(c.ConsumDesc[1], "Kept");
+    EXPECT_EQ(c.ConsumDesc[1], "");
     EXPECT_EQ(m->bp.NByProd, 0);
     EXPECT_TRUE(m->stored[Facility::Z2IZ].ConsumCost);
     EXPECT_TRUE(m->stored.BPCostZ2IZ);

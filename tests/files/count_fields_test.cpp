@@ -292,6 +292,105 @@ TEST(CountFields, EachOutsideItsTableIsAReadErrorOfItsLibraryFile) {
     }
 }
 
+// Every counted list of a case filled to its table with entries no file
+// holds: heads of years 1 and 2 (years every sample facility files or sets
+// out), capital heads, consumables, by-products, fuel types and heads.
+void fillEverySlot(CaseModel& m) {
+    auto fillHeads = [](Table<std::int32_t, kMaxOMYears>& counts, YearHeadText& desc,
+                        std::vector<YearHeadTable*> costs) {
+        for (int y = 1; y <= 2; ++y) {
+            counts[y] = kMaxYearHeads;
+            for (int h = 1; h <= kMaxYearHeads; ++h) {
+                desc(y, h) = "earlier head";
+                for (YearHeadTable* c : costs) (*c)(y, h) = 7e6f;
+            }
+        }
+    };
+    for (Facility f : kAllFacilities) {
+        // The utilities' parts are the NPP's alone.
+        OMCostData& om = m[f].om;
+        std::vector<YearHeadTable*> omCosts{&om.OMHeadCost};
+        DecomCostData& d = m[f].decom;
+        std::vector<YearHeadTable*> decomCosts{&d.DecomHeadCost};
+        for (Utility u : kAllUtilities)
+            if (f == Facility::NPP) {
+                omCosts.push_back(&om.OMHeadCostUtil[u]);
+                decomCosts.push_back(&d.DecomHeadCostUtil[u]);
+            }
+        fillHeads(om.NOMHeads, om.OMHeadDesc, omCosts);
+        fillHeads(d.NDecomHeads, d.DecomHeadDesc, decomCosts);
+        CapCostData& cap = m[f].cap;
+        cap.NMainHeads = kMaxCapHeads;
+        for (int i = 1; i <= kMaxCapHeads; ++i) {
+            cap.MainHeadDesc[i] = "earlier head";
+            cap.MainHeadCost[i] = 7e6f;
+            cap.NSubHeads[i] = kMaxCapHeads;
+            for (int j = 1; j <= kMaxCapHeads; ++j) {
+                cap.SubHeadDesc(i, j) = "earlier sub head";
+                cap.SubHeadCost(i, j) = 7e6f;
+            }
+        }
+        ConsumCostData& c = m[f].consum;
+        c.NConsum = kMaxItems;
+        for (int i = 1; i <= kMaxItems; ++i) {
+            c.ConsumDesc[i] = "earlier item";
+            c.ConsumRate[i] = 7;
+        }
+    }
+    m.bp.NByProd = kMaxItems;
+    for (int i = 1; i <= kMaxItems; ++i) {
+        m.bp.BPDesc[i] = "earlier by-product";
+        m.bp.BPRate[i] = 7;
+    }
+    FuelCostFEData& fe = m.fuelFE;
+    fe.NFuelTypes = kMaxFuelTypes;
+    for (int t = 1; t <= kMaxFuelTypes; ++t) {
+        if (t > 1) {
+            fe.FuelTypeName[t] = "earlier type";
+            fe.FuelAnnualFeed[t] = 7;
+            fe.CostPurchKg[t] = 7;
+        }
+        fe.FuelNMainHeads[t] = kMaxFuelHeads;
+        for (int h = t > 1 ? 1 : 5; h <= kMaxFuelHeads; ++h) {
+            fe.FuelMHName(t, h) = "earlier head";
+            fe.FuelMHCost(t, h) = 7;
+            fe.FuelNSubHeads(t, h) = 1;
+            fe.FuelSHValue[t](h, 1) = 7;
+        }
+    }
+}
+
+// A library entry read into a case that holds longer lists (a load into
+// the case worked on) leaves each list as reading it into a case without
+// them does: no entry of the case beyond the entry's counts survives.
+TEST(CountFields, ASectionReadOverLongerListsLeavesTheListsItHolds) {
+    const auto source = caseWithEveryCount();
+    test::ScriptedPrompter p;
+    for (Facility kind : kAllFacilities)
+        for (LibrarySection s : facilitySections(kind)) {
+            const std::string what = sectionName(kind, s);
+            SectionWriter out;
+            WriteFacilitySection(out, *source, kind, s);
+            auto over = caseWithEveryCount();
+            fillEverySlot(*over);
+            auto plain = caseWithEveryCount();
+            for (auto* m : {over.get(), plain.get()}) {
+                SectionReader in(out.bytes());
+                ASSERT_TRUE(ReadFacilitySection(in, *m, kind, s, p)) << what;
+            }
+            EXPECT_TRUE((*over)[kind].om == (*plain)[kind].om || s != LibrarySection::OMCost) << what;
+            EXPECT_TRUE((*over)[kind].decom == (*plain)[kind].decom || s != LibrarySection::DecomCost) << what;
+            // Capital heads are filed only when the capital cost is built from them.
+            const CapCostData& cap = (*source)[kind].cap;
+            const bool heads = cap.CapCostBuiltIn == 1 && cap.CapCostOption == 1;
+            EXPECT_TRUE((*over)[kind].cap == (*plain)[kind].cap || s != LibrarySection::CapCost || !heads) << what;
+            EXPECT_TRUE((*over)[kind].consum == (*plain)[kind].consum || s != LibrarySection::ConsumCost) << what;
+            EXPECT_TRUE(over->fuelFE == plain->fuelFE || s != LibrarySection::FuelCostFE) << what;
+            EXPECT_TRUE(over->bp == plain->bp || s != LibrarySection::BPCost) << what;
+        }
+    EXPECT_TRUE(p.messages.empty()) << ::testing::PrintToString(p.texts());
+}
+
 // Files of blank lines hold none of the data their sections require.
 TEST(EmptyFiles, ABlankCaseIsAReadErrorOfItsFacilityFlags) {
     test::ScriptedPrompter p;

@@ -405,11 +405,12 @@ TEST(SetDefaultFuelCost, FrontEndDefaults) {
     EXPECT_EQ(fe.TailAssay[1], 0.2f);
     EXPECT_EQ(fe.EnrichAssay[1], 0.7f);
     EXPECT_EQ(fe.SWUperKg[1], 0.0f);
-    EXPECT_EQ(fe.SWURate[1], 120.0f);  // the enrichment head's rate slot, as it stands
+    EXPECT_EQ(fe.SWURate[1], 0.0f);  // the enrichment head's rate slot, emptied with the heads above the count
     EXPECT_EQ(fe.FabRate[1], 0.0f);
-    // Outside the counts just set, and the stored flag: untouched.
-    EXPECT_EQ(fe.FuelTypeName[2], "MOX");
-    EXPECT_EQ(fe.FuelMHCost(1, 3), 713.88f);
+    // Outside the counts just set: emptied. The stored flag: untouched.
+    EXPECT_EQ(fe.FuelTypeName[2], "");
+    EXPECT_EQ(fe.FuelMHCost(1, 3), 0.0f);
+    EXPECT_EQ(fe.FuelSHValue[1](3, 5), 0.0f);
     EXPECT_TRUE(m->stored.FuelCostFE);
 }
 

@@ -140,6 +140,25 @@ TEST(EngineInputFile, NPPVariants) {
         EXPECT_EQ(l[30], "0 0 0  6  8 ");
     }
     {
+        // Every head of year 2 deleted, its total 0: the refurbishment its
+        // first slot still holds is not taken, and the routine O&M is 0 as
+        // well. A fuel type whose heads stop before enrichment has no
+        // enrichment or fabrication cost or advance.
+        SCOPED_TRACE("a year without heads; a fuel type with two heads");
+        auto m = smallOlderRoadCase();
+        OMCostData& om = (*m)[Facility::NPP].om;
+        om.NOMHeads[2] = 0;
+        om.OMYearCost[2] = 0;
+        om.OMYearCostUtil[kElec][2] = 0;
+        m->fuelFE.FuelNMainHeads[1] = 2;
+        const auto l = split(*EngineInputFileNPP(*m, p));
+        ASSERT_EQ(l.size(), golden.size());
+        EXPECT_EQ(std::vector<std::string>(l.begin() + 25, l.begin() + 29),
+                  (std::vector<std::string>{" 180  0  180 ", " 20  0  20 ", " 90  0  90 ", " 10  0  10 "}));
+        EXPECT_EQ(std::vector<std::string>(l.begin() + 36, l.begin() + 44),
+                  (std::vector<std::string>{" 1 ", " 2 ", " 0 ", " 0 ", " 2 ", " 1.5 ", " 0 ", " 0 "}));
+    }
+    {
         SCOPED_TRACE("no electricity: \"0.0\" whatever the efficiency");
         auto m = smallOlderRoadCase();
         m->techNPP.MaxElecGen = 0;

@@ -57,6 +57,7 @@ inline std::unique_ptr<CaseModel> smallOlderRoadCase() {
     npp.consum.ConsumAnnualFeed[1] = 3;
     for (int y = 1; y <= 3; ++y) {
         npp.om.OMYearCost[y] = 100;
+        npp.om.NOMHeads[y] = 1;
         npp.om.OMHeadCost(y, 1) = 10;
         npp.om.OMYearCostUtil[1][y] = 50;
         npp.om.OMHeadCostUtil[1](y, 1) = 5;
@@ -72,6 +73,7 @@ inline std::unique_ptr<CaseModel> smallOlderRoadCase() {
     fe.FuelEndYr[1] = 2024;
     fe.FuelInitialLoad[1] = 100;
     fe.FuelAnnualFeed[1] = 20;
+    fe.FuelNMainHeads[1] = 4;
     for (int h = 1; h <= 4; ++h) fe.FuelMHCost(1, h) = static_cast<float>(h);
     fe.FuelMHAdvance(1, 1) = 2;
     fe.FuelMHAdvance(1, 2) = 1.5f;
@@ -114,6 +116,7 @@ inline std::unique_ptr<CaseModel> smallOlderRoadCase() {
     gen.consum.ConsumAnnualFeed[1] = 3;
     for (int y = 1; y <= 3; ++y) {
         gen.om.OMYearCost[y] = 30;
+        gen.om.NOMHeads[y] = 1;
         gen.om.OMHeadCost(y, 1) = 5;
     }
     gen.decom.DecomYearCost[1] = 6;
@@ -134,6 +137,7 @@ inline std::unique_ptr<CaseModel> smallOlderRoadCase() {
     sto.consum.ConsumAnnualFeed[1] = 2;
     for (int y = 1; y <= 3; ++y) {
         sto.om.OMYearCost[y] = 8;
+        sto.om.NOMHeads[y] = 1;
         sto.om.OMHeadCost(y, 1) = 3;
     }
     sto.decom.DecomYearCost[1] = 1;
@@ -155,6 +159,7 @@ inline std::unique_ptr<CaseModel> smallOlderRoadCase() {
     trn.cap.IDCOption = 1;
     for (int y = 1; y <= 3; ++y) {
         trn.om.OMYearCost[y] = 20;
+        trn.om.NOMHeads[y] = 1;
         trn.om.OMHeadCost(y, 1) = 4;
     }
     trn.decom.DecomYearCost[1] = 2;

@@ -273,6 +273,29 @@ TEST_F(OMScreenTest, ATypedEnergyCostSurvivesAStoreAndAReopening) {
     }
 }
 
+// A facility given year by year keeps its energy switch, on or off, when
+// its screen is opened again and stored with nothing changed.
+TEST_F(OMScreenTest, AYearWiseStoreKeepsTheEnergySwitch) {
+    readSample();
+    const std::pair<const char*, Facility> screens[] = {
+        {"mnuOMCH2GP", Facility::Z2IZ}, {"mnuOMCH2S", Facility::H2S}, {"mnuOMCH2T", Facility::H2T}};
+    for (int calc : {1, 0}) {
+        for (const auto& [entry, f] : screens) {
+            SCOPED_TRACE(entry);
+            model()[f].om.OMEnergyCalc = calc;
+            open(entry);
+            choose("OptOMC_1");
+            press("CmdStore_OMCost");
+            ASSERT_EQ(model()[f].om.OMOption, 1);
+            menu("mnuMainPage");
+            open(entry);
+            press("CmdStore_OMCost");
+            EXPECT_EQ(model()[f].om.OMEnergyCalc, calc);
+            prompter->clear();
+        }
+    }
+}
+
 // A storage cooling-water charge typed in direct entry survives the menu's
 // road, a store, a reopening with a second store, and reaches the estimate.
 // Typed as 12345678, it shows 1.234568E+07, whose text alone reads 12345680.

@@ -19,6 +19,20 @@ protected:
         clickGrid(gridName, row, col);
         commit(text);
     }
+    // Every head of the year shown deleted as the user does it: "No" to
+    // editing the description, which marks the head, then "Yes" to the
+    // delete question.
+    void deleteEveryHead() {
+        CellGrid* heads = grid("FGOMSH");
+        while (heads->rows() > 1) {
+            const int before = heads->rows();
+            prompter->queueAnswer(MsgAnswer::No);
+            clickGrid("FGOMSH", 1, 0);
+            prompter->queueAnswer(MsgAnswer::Yes);
+            press("CmdDelOMHead");
+            ASSERT_EQ(heads->rows(), before - 1);
+        }
+    }
     void choose(const char* optionName) {
         auto* o = on<QRadioButton>(optionName);
         QTest::mouseClick(o, Qt::LeftButton, {}, QPoint(8, o->height() / 2));

@@ -36,9 +36,15 @@ TEST_P(OMScreenLook, EachFacility) {
     press("cmdAnnualOM");
     clickGrid("FGOMYW", 1, grid("FGOMYW")->cols() - 1);
     mdi()->grab().save(QString::fromStdString(stem + "_h2s_years.png"));
+    // The year emptied of its heads and opened again: its refurbishment row at 0.
+    deleteEveryHead();
+    press("CmdHideSub");
+    clickGrid("FGOMYW", 1, grid("FGOMYW")->cols() - 1);
+    mdi()->grab().save(QString::fromStdString(stem + "_h2s_emptied_year.png"));
 }
 
-INSTANTIATE_TEST_SUITE_P(Displays, OMScreenLook, ::testing::Values(std::pair{1280, 1024}, std::pair{1024, 768}));
+INSTANTIATE_TEST_SUITE_P(Displays, OMScreenLook, ::testing::Values(std::pair{1280, 1024}, std::pair{1024, 768},
+                                                                        std::pair{1024, 600}));
 
 }  // namespace
 }  // namespace ovix::test

@@ -63,7 +63,7 @@ TEST_F(YearHeadsTest, CopyGivesEveryYearTheHeadsAndTheirTotals) {
         EXPECT_EQ(d.DecomYearCostUtil[kDesal][y], 6.0f);
         EXPECT_EQ(d.DecomHeadCostUtil[kElec](y, 3), 30.0f);
     }
-    EXPECT_EQ(d.DecomHeadDesc(3, 5), "old fifth") << "heads above the count keep their contents";
+    EXPECT_EQ(d.DecomHeadDesc(3, 5), "") << "no head above the count keeps a slot";
     EXPECT_EQ(d.NDecomHeads[4], 0);
 
     // From a year without heads every year gets none and a total of 0.

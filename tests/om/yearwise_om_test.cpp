@@ -189,7 +189,7 @@ TEST(YearwiseOMH2, ScheduleEdges) {
 
 TEST(YearwiseOMH2, FewerHeadsAfterYearwiseEntryCountOnlyTheirOwn) {
     // Seven year-wise heads in year 1, then a block estimate of three heads:
-    // the count becomes 3 and heads 4..7 stay in their slots, no longer counted.
+    // the count becomes 3 and the slots of heads 4..7 are emptied.
     auto m = std::make_unique<CaseModel>();
     test::ScriptedPrompter p;
     setOperation(*m, Facility::Z2IZ, 2030, 2030);
@@ -200,7 +200,7 @@ TEST(YearwiseOMH2, FewerHeadsAfterYearwiseEntryCountOnlyTheirOwn) {
     ASSERT_TRUE(CalcYearwiseOMH2GP(*m, p, 0, 0, 5));
     EXPECT_EQ(om.NOMHeads[1], 3);
     EXPECT_EQ(om.OMHeadDesc(1, 3), "Energy consumption cost");
-    EXPECT_EQ(om.OMHeadDesc(1, 4), "typed 4");
+    for (int h = 4; h <= 7; ++h) EXPECT_EQ(om.OMHeadDesc(1, h), "") << h;
 }
 
 TEST(YearwiseOMH2, UnknownStorageMethodWritesNothing) {

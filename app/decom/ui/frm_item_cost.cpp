@@ -19,6 +19,7 @@
 #include "files/library.h"
 #include "model/app_state.h"
 #include "model/case_model.h"
+#include "model/counted_lists.h"
 #include "platform/help.h"
 #include "platform/prompter.h"
 #include "platform/qt/cell_editor.h"
@@ -339,7 +340,10 @@ void FrmItemCost::proceed() {
             return;
         }
         // The empty list is what the user confirmed: it is the one stored.
-        (consum ? m_[f_].consum.NConsum : m_.bp.NByProd) = 0;
+        if (consum)
+            SetItemCount(m_[f_].consum, 0);
+        else
+            SetItemCount(m_.bp, 0);
         StoreSection(m_, consum ? f_ : Facility::Z2IZ, consum ? CaseSection::ConsumCost : CaseSection::BPCost);
     }
     ctx_.shell.showMainPage();

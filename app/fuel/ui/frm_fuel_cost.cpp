@@ -149,6 +149,7 @@ void FrmFuelCost::fill() {
     SetupFuelTypeTitleGrid();
     SetupFuelTypeGrid();
     FillFuelTypeGrid();
+    typesKept_ = fgFT_->rows();
     frameFMH_->hide();
     frameFSH_->hide();
     const int be = m_.fuelBE.BackEndOption;

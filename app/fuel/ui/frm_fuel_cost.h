@@ -135,6 +135,9 @@ private:
     AppState& st_;
 
     int ftRow_ = 0, ftCol_ = 0;
+    // The fewest type rows the grid has shown since the model's types were
+    // last taken or stored: the types above were removed.
+    int typesKept_ = 0;
     int fmhRow_ = 0, fmhCol_ = 0;
     int fshRow_ = 0, fshCol_ = 0;
     bool filling_ = false;  // the screen sets its own controls

@@ -13,6 +13,7 @@
 #include "fuel/fuel_capture.h"
 #include "fuel/ui/frm_fuel_cost.h"
 #include "model/case_model.h"
+#include "model/counted_lists.h"
 #include "platform/prompter.h"
 #include "platform/qt/cell_editor.h"
 #include "platform/qt/cell_grid.h"
@@ -30,6 +31,9 @@ std::string s(const QString& t) { return t.toStdString(); }
 // ---- the front-end store ----
 
 void FrmFuelCost::StoreFuelFrontEndCost() {
+    // A type removed from the grid goes with every figure it held, also
+    // when a row was added in its place since.
+    if (typesKept_ < m_.fuelFE.NFuelTypes) SetFuelTypeCount(m_.fuelFE, typesKept_);
     std::vector<FuelTypeRowTexts> rows(static_cast<std::size_t>(fgFT_->rows()));
     for (int r = 0; r < fgFT_->rows(); ++r)
         for (int c = 0; c < kFuelTypeCols; ++c)
@@ -39,6 +43,7 @@ void FrmFuelCost::StoreFuelFrontEndCost() {
                             numberBoxText(txtFuelRecoYrs_, EntryKind::WholeNonNegative, kRecoveryYearsWhat, ctx_.prompter),
                             rows, ctx_.prompter);
     for (int r = 0; r < fgFT_->rows(); ++r) fgFT_->setCellText(r, 1, rows[static_cast<std::size_t>(r)][1]);
+    typesKept_ = fgFT_->rows();
     WarnFuelTypesWithoutHeads(m_, ctx_.prompter);
     if (frameFSH_->isVisible()) {
         StoreFuelSubProcessRates(fmhRow_, ftRow_);

@@ -319,6 +319,7 @@ void FrmFuelCost::removeFuelType() {
     if (fgFT_->rows() > 0) {
         if (editor_->isOpen() && editor_->grid() == fgFT_ && editor_->row() == fgFT_->rows() - 1) editor_->cancel();
         fgFT_->setRows(fgFT_->rows() - 1);
+        typesKept_ = std::min(typesKept_, fgFT_->rows());
         txtNFT_->setText(QString::number(fgFT_->rows()));
     }
     frame_->markChanged(0);

@@ -230,17 +230,19 @@ void FrmOMCost::FillOMCostForm() {
         const int mode = om.OMEnergyInputMode;
         if (mode == 0 || mode == 1) panel(f_).opt[static_cast<std::size_t>(mode)]->setChecked(true);
     }
+    // The energy switch shows the case's own under either option: a store
+    // while the year-wise option is on takes it from the box as well.
+    if (f_ != Facility::NPP) {
+        chkOMECost_->setChecked(om.OMEnergyCalc == 1);
+        energyCheckClicked();
+    }
     if (optOMC_[0]->isChecked()) {
         // Shown to 2 decimals, kept exactly behind the text.
         for (const auto& [box, fraction] : {std::pair{txtOMBlockEst_, om.OMSpCost}, std::pair{txtRefBlockEst_, om.RefurbSpCost}}) {
             const double percent = static_cast<double>(fraction) * 100.0;
             setBoxValue(box, percent, q(significantText(roundPercent(fraction, 2), 15)));
         }
-        if (f_ != Facility::NPP) {
-            chkOMECost_->setChecked(om.OMEnergyCalc == 1);
-            energyCheckClicked();
-            showEnergyCost(om.OMEnergyCost);
-        }
+        if (f_ != Facility::NPP) showEnergyCost(om.OMEnergyCost);
     }
     filling_ = false;
 }

@@ -119,6 +119,7 @@ private:
     void SumOMYearDetails();
     void copyDetails();
     TextGrid headTexts() const;
+    TextGrid heldHeads() const;
     TextGrid yearTexts() const;
     std::array<bool, 4> servedUtilities() const;
     int yearColumns() const;
@@ -169,6 +170,9 @@ private:
     int omywRow_ = 0, omywCol_ = 0;
     int omshRow_ = 0, omshCol_ = 0;
     int selectedHead_ = 0;  // the head highlighted for deletion
+    // The year shown held no head and shows only the refurbishment row it
+    // opened with, at 0, nothing typed into it: no head of the year.
+    bool onlyEmptyRefurbRow_ = false;
 
     // The energy box's exact value behind its rounded text.
 

@@ -293,6 +293,7 @@ void FrmOMCost::editAccepted(const QString& text) {
             return;
         }
         fgOMSH_->setCellText(row, col, text);
+        onlyEmptyRefurbRow_ = false;
         SumOMYearDetails();
         fgOMSH_->setFocus();
         fgOMSH_->setCurrent(omshRow_, omshCol_);

@@ -10,6 +10,7 @@
 #include "base/entry_rules.h"
 #include "base/numtext.h"
 #include "model/case_model.h"
+#include "model/counted_lists.h"
 #include "model/warnings.h"
 #include "om/ui/frm_om_cost.h"
 #include "om/year_heads.h"
@@ -167,7 +168,9 @@ void FrmOMCost::yearClicked(int row, int col) {
     omywCol_ = col;
     if (!(omywRow_ > 0 && omywCol_ == fgOMYW_->cols() - 1)) return;
     const int heads = std::clamp(m_[f_].om.NOMHeads[omywRow_], 0, kMaxYearHeads);
+    // A year without heads opens on its refurbishment row alone, at 0.
     fgOMSH_->setRows(heads > 0 ? heads + 1 : 2);
+    onlyEmptyRefurbRow_ = heads == 0;
     selectedHead_ = 0;
     SetupOMYearDetailGrid(omywRow_);
     FillOMYearDetailGrid(omywRow_);
@@ -224,11 +227,14 @@ void FrmOMCost::SetupOMYearDetailGrid(int year) {
 void FrmOMCost::FillOMYearDetailGrid(int year) {
     if (year < 1 || year > kMaxOMYears) return;
     const OMCostData& om = m_[f_].om;
+    // A row above the year's heads (the refurbishment row of a year without
+    // any) shows 0, never the figure of a head deleted.
     for (int h = 1; h < fgOMSH_->rows() && h <= kMaxYearHeads; ++h) {
         fgOMSH_->setCellText(h, 0, h == 1 ? std::string("Refurbishment") : om.OMHeadDesc(year, h));
-        showMoney(fgOMSH_, h, 1, om.OMHeadCost(year, h));
+        showMoney(fgOMSH_, h, 1, HeadCostWithin(om.NOMHeads, om.OMHeadCost, year, h));
         if (f_ == Facility::NPP)
-            for (int u = 1; u <= 4; ++u) showMoney(fgOMSH_, h, u + 1, om.OMHeadCostUtil[u](year, h));
+            for (int u = 1; u <= 4; ++u)
+                showMoney(fgOMSH_, h, u + 1, HeadCostWithin(om.NOMHeads, om.OMHeadCostUtil[u], year, h));
     }
 }
 
@@ -285,6 +291,7 @@ void FrmOMCost::insertHeadAccepted() {
     }
     fgOMSH_->setRows(fgOMSH_->rows() + 1);
     fgOMSH_->setCellText(fgOMSH_->rows() - 1, 0, name);
+    onlyEmptyRefurbRow_ = false;
     SetupOMYearDetailGrid(omywRow_);
     closeHeadNameBox();
     markUnstored();
@@ -305,6 +312,7 @@ void FrmOMCost::deleteHead() {
     if (a != MsgAnswer::Yes) return;
     CellGrid* g = fgOMSH_;
     g->removeDataRow(h);
+    onlyEmptyRefurbRow_ = false;
     // A year left without heads costs nothing.
     SumOMYearDetails();
     SetupOMYearDetailGrid(omywRow_);
@@ -335,6 +343,14 @@ TextGrid FrmOMCost::headTexts() const {
     return t;
 }
 
+// The heads the year shown holds: none while it shows only the refurbishment
+// row it opened with, untouched, so a look at a year without heads gives it
+// none.
+TextGrid FrmOMCost::heldHeads() const {
+    if (onlyEmptyRefurbRow_) return TextGrid(1, fgOMSH_->cols());
+    return headTexts();
+}
+
 TextGrid FrmOMCost::yearTexts() const {
     TextGrid t(fgOMYW_->rows(), fgOMYW_->cols());
     for (int y = 1; y < fgOMYW_->rows(); ++y)
@@ -351,7 +367,7 @@ void FrmOMCost::SumOMYearDetails() {
 
 void FrmOMCost::copyDetails() {
     YearHeadTables t = omHeadTables(m_[f_].om, f_ == Facility::NPP);
-    if (!CopyHeadsToAllYears(t, omywRow_, fgOMYW_->rows() - 1, headTexts(), ctx_.prompter)) return;
+    if (!CopyHeadsToAllYears(t, omywRow_, fgOMYW_->rows() - 1, heldHeads(), ctx_.prompter)) return;
     const OMCostData& om = m_[f_].om;
     for (int y = 1; y < fgOMYW_->rows(); ++y) {
         fgOMYW_->setCellFigure(y, 1, om.OMYearCost[y]);
@@ -364,13 +380,15 @@ void FrmOMCost::copyDetails() {
 void FrmOMCost::StoreOMSubHeadsForYear() {
     const int year = omywRow_;
     if (year < 1) return;
-    TextGrid heads = headTexts();
+    TextGrid heads = heldHeads();
     const int start = m_[f_].ts.StartOpYr;
     YearHeadTables t = omHeadTables(m_[f_].om, f_ == Facility::NPP);
     if (heads.rows() <= 1) {
-        // Only the year shown loses its heads; every other year keeps its own.
-        WarnMissingData(ctx_.prompter, "minor heads for year " + signedText(start + year - 1));
-        if (year <= kMaxOMYears) (*t.heads)[year] = 0;
+        // Only the year shown loses its heads; every other year keeps its
+        // own. A year that had none and was only looked at is not warned of.
+        if (!onlyEmptyRefurbRow_)
+            WarnMissingData(ctx_.prompter, "minor heads for year " + signedText(start + year - 1));
+        if (year <= kMaxOMYears) SetYearHeadCount(t, year, 0);
         return;
     }
     if (!StoreHeadsForYear(t, year, start, heads, servedUtilities(), omHeadItems(), ctx_.prompter)) return;
