@@ -289,9 +289,9 @@ TEST_F(TimeSchTest, IncreaseStopsSilentlyAtOneLessThanTheOperatingPeriod) {
 // Two refurbishments in an operation of three years are as many as "every
 // year" stores, but only 2036 and 2037 are its years (operation from 2035):
 // 2036 and 2038 stay listed through a look and a store with nothing typed,
-// the case's bytes and its estimate unchanged (electricity 0.30226 USD/kWh
-// in the issue; ticked, the store made them 2036 and 2037 without a word,
-// 0.31951). The every-year choice still stores 2036 and 2037, and that
+// the case's bytes and its estimate unchanged (electricity 0.30226 USD/kWh,
+// the reported figure; ticked, the store made them 2036 and 2037 without a
+// word, 0.31951). The every-year choice still stores 2036 and 2037, and that
 // listing opens ticked.
 TEST_F(TimeSchTest, ListedYearsAsManyAsEveryYearStayListedThroughALookAndAStore) {
     readCase([](CaseModel& m) {
@@ -319,7 +319,7 @@ TEST_F(TimeSchTest, ListedYearsAsManyAsEveryYearStayListedThroughALookAndAStore)
     press("CmdGoNext_0");
     estimateOnMainPage();
     const EnergyCostParts listed = model().results.ElecCost;
-    EXPECT_NEAR(listed.Total, 0.30226f, 5e-6f) << "the issue's figure for 2036 and 2038";
+    EXPECT_NEAR(listed.Total, 0.30226f, 5e-6f) << "the reported figure for 2036 and 2038";
     const std::string bytes = WriteCaseBytes(model());
 
     // A look: the listing as stored, the box clear; a store changes nothing.
@@ -345,7 +345,7 @@ TEST_F(TimeSchTest, ListedYearsAsManyAsEveryYearStayListedThroughALookAndAStore)
     holds({2036, 2037});
     press("CmdGoNext_0");
     estimateOnMainPage();
-    EXPECT_NEAR(model().results.ElecCost.Total, 0.31951f, 5e-6f) << "the issue's every-year figure";
+    EXPECT_NEAR(model().results.ElecCost.Total, 0.31951f, 5e-6f) << "the reported every-year figure";
     openSchedule();
     EXPECT_TRUE(on<QCheckBox>("ChkRefurAllYr")->isChecked());
     EXPECT_TRUE(on("TxtNRefNPP")->isHidden());
