@@ -9,9 +9,6 @@
 namespace ovix::test {
 namespace {
 
-const std::vector<std::string> kCompleted{"Nuclear Power Plant seamless completed", "Z2IZ seamless completed",
-                                          "H2S seamless completed", "H2T seamless completed"};
-
 class RemovedFuelTypeTest : public FuelScreenTest {
 protected:
     InTempFolder traces;
@@ -38,13 +35,7 @@ protected:
         clickGrid("FGFMH", 1, 4);
         edit("FGFSH", 1, 1, "200");
     }
-    RunResults storeAndEstimate() {
-        press("CmdStore_FuelCost_FE");
-        press("CmdGoNext_0");
-        EXPECT_NE(page(), nullptr);
-        EXPECT_EQ(estimate(), kCompleted);
-        return model().results;
-    }
+    RunResults storeAndEstimate() { return storeThenEstimate("CmdStore_FuelCost_FE", "CmdGoNext_0"); }
 };
 
 TEST_F(RemovedFuelTypeTest, ATypeAddedWhereOneWasRemovedHoldsNothingOfIt) {

@@ -19,9 +19,6 @@ namespace {
 // no refurbishment from the block estimate (the sample refurbishes in 2055).
 constexpr int kYear2036 = 2;
 
-const std::vector<std::string> kCompleted{"Nuclear Power Plant seamless completed", "Z2IZ seamless completed",
-                                          "H2S seamless completed", "H2T seamless completed"};
-
 std::string bytesOf(const std::string& path) {
     std::ifstream in(path, std::ios::binary);
     return {std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
@@ -43,13 +40,7 @@ protected:
         ASSERT_TRUE(shown("FrameOMIYD"));
     }
     // The O&M stored, then the estimate from the main page.
-    RunResults storeAndEstimate() {
-        press("CmdStore_OMCost");
-        press("CmdGoNext");
-        EXPECT_NE(page(), nullptr);
-        EXPECT_EQ(estimate(), kCompleted);
-        return model().results;
-    }
+    RunResults storeAndEstimate() { return storeThenEstimate("CmdStore_OMCost", "CmdGoNext"); }
     // Every figure the heads grid shows, as numbers.
     std::vector<double> headFigures() {
         std::vector<double> figures;
@@ -123,7 +114,7 @@ TEST_F(DeletedHeadsTest, AYearEmptiedOfItsRefurbishmentCostsWhatTheYearWithoutIt
         ASSERT_NE(page(), nullptr);
         EXPECT_EQ(model()[c.f].om.NOMHeads[kYear2036], 0);
         EXPECT_EQ(model()[c.f].om.OMYearCost[kYear2036], 0.0f);
-        EXPECT_EQ(estimate(), kCompleted);
+        EXPECT_EQ(estimate(), kAllFourCompleted);
         EXPECT_EQ(model().results, control);
         goBack();
     }

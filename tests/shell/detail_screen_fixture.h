@@ -6,6 +6,7 @@
 
 #include <filesystem>
 #include <string>
+#include <vector>
 
 #include <QCheckBox>
 #include <QGroupBox>
@@ -15,6 +16,7 @@
 #include <QTest>
 
 #include "calc/ui/results_frame.h"
+#include "model/results.h"
 #include "model/stored_flags.h"
 #include "platform/qt/cell_editor.h"
 #include "platform/qt/cell_grid.h"
@@ -110,6 +112,21 @@ protected:
         ASSERT_NE(splash(), nullptr);
     }
     bool resultsShown() { return page()->resultsFrame()->resultsVisible(); }
+
+    // What an estimate of all four facilities says.
+    inline static const std::vector<std::string> kAllFourCompleted{
+        "Nuclear Power Plant seamless completed", "Z2IZ seamless completed", "H2S seamless completed",
+        "H2T seamless completed"};
+    // The screen stored with its store button, the way on to the main page
+    // taken, and the estimate made there, which computes all four
+    // facilities: the results it gives.
+    RunResults storeThenEstimate(const char* storeButton, const char* toMainPage) {
+        press(storeButton);
+        press(toMainPage);
+        EXPECT_NE(page(), nullptr);
+        EXPECT_EQ(estimate(), kAllFourCompleted);
+        return model().results;
+    }
 
     // "Update and store Case" under a name in the program folder.
     std::string storeCase(const std::string& name) {
