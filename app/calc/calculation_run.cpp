@@ -388,7 +388,6 @@ RunOutcome CalculateHydrogenCost(CaseModel& m, AppState& state, MessageSink& p, 
         return RunOutcome::Refused;
     }
 
-
     // Whatever no engine can compute is refused before any engine runs, so a
     // run either reports costs it computed or changes nothing.
     for (Facility f : kAllFacilities) {

@@ -177,8 +177,8 @@ enum class LibraryWriteResult {
 };
 
 // Asks "Database already exist." / the file's path / "Do you want to
-// overwrite?" through `ask` when the file exists; true when it may be written. Every writer below that
-// asks takes the question from its caller.
+// overwrite?" through `ask` when the file exists; true when it may be
+// written. Every writer below that asks takes the question from its caller.
 bool AskOverwrite(const std::string& path, const YesNoQuestion& ask);
 
 // Writes the bytes through a temporary file renamed over the old one,

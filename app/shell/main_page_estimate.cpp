@@ -102,15 +102,13 @@ bool FrmMainPage::caseAsEstimated() const {
     // A box the estimate would refuse or lower to its limit (a text, a
     // fraction of a year, a period above its maximum) shows a case that was
     // not estimated.
-    auto now = std::make_unique<CaseModel>(m_);
-    if (!finance_->captureQuietly(*now)) return false;
+    const std::unique_ptr<CaseModel> now = caseWithPageEntries();
+    if (!now) return false;
     KeepCaseInputs(*now);
     return *now == *estimated_;
 }
 
 std::unique_ptr<CaseModel> FrmMainPage::caseWithPageEntries() const {
-    // As for the comparison with the case estimated: the grids are in the
-    // case with every entry, the boxes only when captured.
     auto now = std::make_unique<CaseModel>(m_);
     if (!finance_->captureQuietly(*now)) return nullptr;
     return now;

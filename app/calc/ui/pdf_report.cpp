@@ -156,8 +156,6 @@ private:
     int chartNumber_ = 0;
 };
 
-// With the layer's reason where it knows one, and what stands under the
-// name now: the layer puts a report in place whole or not at all.
 // What the user can do about it: a report too large for the file-size
 // limit or the room left is no fault of the folder or the name.
 std::string adviceAfter(int error) {
@@ -173,6 +171,8 @@ std::string adviceAfter(int error) {
     }
 }
 
+// With the layer's reason where it knows one, and what stands under the
+// name now: the layer puts a report in place whole or not at all.
 void sayNotWritten(Prompter& prompter, const std::string& fileName, const PdfLayer& pdf) {
     const std::string why = pdf.lastFault();
     prompter.message("The report could not be written to\r" + fileName + "\r\r" + (why.empty() ? "" : why + "\r\r") +
