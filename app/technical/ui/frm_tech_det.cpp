@@ -182,7 +182,16 @@ void FrmTechDetOVIX::storeFacility(Facility f) {
         case Facility::H2S: StoreTechDetFormH2S(); break;
         case Facility::H2T: StoreTechDetFormH2T(); break;
     }
+    // The warning said the plant's heat will be reset: whichever column is
+    // stored, the case holds it, or the estimate would refuse what the
+    // screen showed put right (the NPP's column stored alone, with the
+    // plant's shown for information).
+    if (plantHeatReset_ && f != Facility::Z2IZ && m_.selected(Facility::Z2IZ))
+        ovix::StorePlantHeatZ2IZ(columnOf(fgH2GDet_), m_, ctx_.prompter);
+    plantHeatReset_ = false;
 }
+
+bool FrmTechDetOVIX::plantColumnOwn() const { return cur_ == FacilityCode::Z2IZ || cur_ == FacilityCode::H2S; }
 
 // ---- load ----
 
@@ -234,8 +243,16 @@ void FrmTechDetOVIX::FillTechDetForm() {
     // A count of 0 is shown as it is held: a box showing "1" would store 1
     // unit though nothing was typed, and a case the estimate refuses would
     // then run.
-    if (m_.selected(Facility::NPP)) setUnitsText(txtNU_NPP_, keptUnitsNPP_, m_.techNPP.Units);
-    if (m_.selected(Facility::Z2IZ)) setUnitsText(txtNU_Z2IZ_, keptUnitsZ2IZ_, m_.techZ2IZ.Units);
+    const bool nppUnitsMoved = m_.selected(Facility::NPP) && setUnitsText(txtNU_NPP_, keptUnitsNPP_, m_.techNPP.Units);
+    const bool z2izUnitsMoved =
+        m_.selected(Facility::Z2IZ) && setUnitsText(txtNU_Z2IZ_, keptUnitsZ2IZ_, m_.techZ2IZ.Units);
+    // The balance is judged as the screen opens whatever the boxes held
+    // before (one unit each leaves both boxes as they were), so a case the
+    // estimate would refuse is put right here. An NPP of no units is left to
+    // the estimate, which refuses it as such: the balance would take all
+    // the plant's heat on a look.
+    if (m_.selected(Facility::NPP) && m_.techNPP.Units != 0) CheckEnergyBalanceOnForm();
+    if ((nppUnitsMoved || z2izUnitsMoved) && inBuiltStorage()) CalcStorageParamsOnForm(m_.techH2S.StorageMethod);
     if (m_.selected(Facility::H2T)) {
         const TechDetH2T& t = m_.techH2T;
         const int method = m_.techH2S.StorageMethod;
@@ -253,19 +270,14 @@ void FrmTechDetOVIX::FillTechDetForm() {
     }
 }
 
-void FrmTechDetOVIX::setUnitsText(QLineEdit* box, QString& kept, int units) {
+bool FrmTechDetOVIX::setUnitsText(QLineEdit* box, QString& kept, int units) {
     const QString text = QString::fromStdString(ordinaryText(units));
     kept = text;
-    if (box->text() == text) return;
+    if (box->text() == text) return false;
     box->setText(text);
     // Filling the box is a change of it; a count of 0 is only shown, as when
-    // the box kept "1" for it: the balance of a plant of no units would
-    // reset the other plant's heat as the screen opens.
-    if (units == 0) return;
-    if (box == txtNU_NPP_)
-        nppUnitsChanged();
-    else
-        z2izUnitsChanged();
+    // the box kept "1" for it.
+    return units != 0;
 }
 
 // Which columns take input, where the notes and the next-step buttons stand,
@@ -480,7 +492,9 @@ void FrmTechDetOVIX::editAccepted(const QString& text, bool typed) {
     } else if (g == fgTDRN_) {
         markChanged(Facility::NPP);
     } else if (g == fgH2GDet_) {
-        if (m_.selected(Facility::NPP) && (row == 5 || row == 6)) CheckEnergyBalanceOnForm();
+        // The factors weigh the plant's heat and electricity as its heat and
+        // electricity per unit do.
+        if (m_.selected(Facility::NPP) && row >= 3 && row <= 6) CheckEnergyBalanceOnForm();
         if (inBuiltStorage()) CalcStorageParamsOnForm(m_.techH2S.StorageMethod);
         g->setFocus();
         g->setCurrent(row, kValueCol);

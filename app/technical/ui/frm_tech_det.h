@@ -155,7 +155,10 @@ private:
 
     bool inBuiltStorage() const;
     bool inBuiltPipeline() const;
-    void setUnitsText(QLineEdit* box, QString& kept, int units);
+    bool setUnitsText(QLineEdit* box, QString& kept, int units);
+    // Whether the plant's column takes entries here (the plant's or the
+    // storage's details), so its own Store takes what the balance put back.
+    bool plantColumnOwn() const;
 
     static std::optional<int> selectedOf(const std::vector<QRadioButton*>& options);
 
@@ -164,6 +167,9 @@ private:
     AppState& st_;
     FacilityCode cur_;
     bool closing_ = false;
+    // The energy balance put the plant's heat back since the plant was last
+    // stored here: the next store of any column takes it into the case.
+    bool plantHeatReset_ = false;
 
     // Top-level parts and their design places, for the scroll bars.
     QGroupBox* frameNPPDet_ = nullptr;

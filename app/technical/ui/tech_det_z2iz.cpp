@@ -167,7 +167,13 @@ void FrmTechDetOVIX::CheckEnergyBalanceOnForm() {
     const EnergyBalanceWrites w = CheckEnergyBalance(f, ctx_.prompter);
     for (const ShownValue& v : w.npp) writeShown(fgTDNPP_, v);
     if (w.revenue) writeShown(fgTDRN_, *w.revenue);
-    if (w.z2iz) writeShown(fgH2GDet_, *w.z2iz);
+    if (w.z2iz) {
+        writeShown(fgH2GDet_, *w.z2iz);
+        plantHeatReset_ = true;
+        // The screen now holds a heat the case does not: leaving asks to
+        // store the column whose Store takes it.
+        markChanged(plantColumnOwn() ? Facility::Z2IZ : fromCode(cur_));
+    }
 }
 
 Z2izForm FrmTechDetOVIX::z2izForm() const {

@@ -642,6 +642,152 @@ TEST_F(TechDetScreenTest, TheMainPageKeepsAPlantBesideTheNppWithinItsHeat) {
     EXPECT_EQ(model().techZ2IZ.ProcessHeat, 46.0f);
 }
 
+// Every entry that moves either side of the balance is judged where it is
+// typed, on either column, and the heat a warning resets is the heat the
+// case holds once the screen is stored, whichever column's Store is pressed
+// (or leaving's Yes). The sample's NPP unit gives 150 MWth for hydrogen at
+// 100 % availability and 90 % capacity factor (135 MWth); its plant of 2
+// units draws at 95 % and 90 % (1.71 x its heat a unit).
+TEST_F(TechDetScreenTest, EveryEntryThatMovesTheBalanceIsJudgedWhereItIsTyped) {
+    struct Entry {
+        const char* grid;  // a cell, or a units box when row is 0
+        int row;
+        const char* text;
+    };
+    struct C {
+        const char* what;
+        std::function<void(CaseModel&)> change;  // of the sample
+        const char* road;                        // menu entry, or "Edit" for the NPP's page cell
+        std::vector<Entry> entries;
+        bool warned;       // once, by the last entry
+        const char* heat;  // the plant's heat shown after the entries
+        const char* store; // the Store pressed, or nothing: Proceed and Yes
+    } cases[] = {
+        // 70 a unit, then the plant's factors raised: 1.9 x 70 = 133 still
+        // fits 135; 2 x 70 = 140 does not. 135 / 2 = 67.5, whose even 68
+        // would draw 136: 67.
+        {"the plant's factors", [](CaseModel&) {}, "mnuTDH2GP",
+         {{"FGH2GDet", 5, "70"}, {"FGH2GDet", 3, "100"}, {"FGH2GDet", 4, "100"}}, true, "67", "CmdStore_TDH2GP"},
+        // 3 units at 100 % drawing 66 each (198) of 200 given at 100 %; the
+        // NPP at 50 % gives 100: 100 / 3 = 33.3, so 33, reset in the plant's
+        // column of the NPP's details and taken by the NPP's Store.
+        {"the NPP's capacity factor, stored from the NPP's column",
+         [](CaseModel& m) {
+             m.techNPP.CapacityFactor = 1;
+             m.techNPP.HeatForH2 = 200;
+             m.techZ2IZ.Units = 3;
+             m.techZ2IZ.CapacityFactor = 100;
+             m.techZ2IZ.AvailFactor = 100;
+             m.techZ2IZ.ProcessHeat = 66;
+         },
+         "mnuTDNPP", {{"FGTDNPP", 4, "50"}}, true, "33", "CmdStore_TDNPP"},
+        // The sample from its page's "Edit" cell: 150 x 0.5 = 75 given,
+        // 1.71 x 50 = 85.5 drawn; 75 / 1.71 = 43.86, whose nearest 44 would
+        // draw 75.24: 43. Left by Proceed, whose question takes it.
+        {"the NPP's capacity factor, from the page, left by Proceed", [](CaseModel&) {}, "Edit",
+         {{"FGTDNPP", 4, "50"}}, true, "43", nullptr},
+        // The NPP's availability and its heat for hydrogen move the balance
+        // alike: 150 x 0.6 x 0.9 = 81 given; 81 / 1.71 = 47.4: 47.
+        {"the NPP's availability", [](CaseModel&) {}, "mnuTDNPP", {{"FGTDNPP", 5, "60"}}, true, "47",
+         "CmdStore_TDNPP"},
+        // 0.9 x 90 = 81 given: 47 again.
+        {"the NPP's heat for hydrogen", [](CaseModel&) {}, "mnuTDNPP", {{"FGTDNPP", 6, "90"}}, true, "47",
+         "CmdStore_TDNPP"},
+        // A third plant unit: 2.565 x 50 = 128.25 fits 135, a fourth
+        // (3.42 x 50 = 171) does not: 135 / 3.42 = 39.47, so 39.
+        {"the plant's units", [](CaseModel&) {}, "mnuTDH2GP", {{"TxtNU_Z2IZ", 0, "3"}, {"TxtNU_Z2IZ", 0, "4"}}, true,
+         "39", "CmdStore_TDH2GP"},
+        // Well inside the balance: the plant at 50 % draws 47.5 of 135, and
+        // nothing is reset.
+        {"a plant well inside", [](CaseModel&) {}, "mnuTDH2GP", {{"FGH2GDet", 3, "50"}}, false, "50",
+         "CmdStore_TDH2GP"},
+    };
+    const auto heatRefused = [](const std::vector<std::string>& said) {
+        return std::any_of(said.begin(), said.end(), [](const std::string& t) {
+            return t.rfind("Total thermal energy required for hydrogen generation", 0) == 0;
+        });
+    };
+    for (const C& c : cases) {
+        SCOPED_TRACE(c.what);
+        writeSampleAs("Balance.cas", c.change);
+        start(ShellSetup{});
+        readCase("Balance.cas");
+        if (std::strcmp(c.road, "Edit") == 0) {
+            clickCell(Facility::NPP, 1, 2);
+        } else {
+            menu(c.road);
+        }
+        ASSERT_NE(screen(), nullptr);
+        EXPECT_TRUE(prompter->messages.empty()) << ::testing::PrintToString(prompter->texts());
+        for (std::size_t i = 0; i < c.entries.size(); ++i) {
+            const Entry& e = c.entries[i];
+            prompter->clear();
+            if (e.row == 0)
+                typeIntoBox(e.grid, QString::fromLatin1(e.text));
+            else
+                typeIntoT(e.grid, e.row, QString::fromLatin1(e.text));
+            const bool last = i + 1 == c.entries.size();
+            EXPECT_EQ(contains(prompter->texts(), kHeatShort), last && c.warned)
+                << e.grid << " " << e.row << ": " << ::testing::PrintToString(prompter->texts());
+        }
+        EXPECT_EQ(tcell("FGH2GDet", 5), c.heat);
+        prompter->clear();
+        if (c.store) {
+            press(c.store);
+            press("CmdGoNext");
+        } else {
+            prompter->queueAnswer(MsgAnswer::Yes);
+            press("CmdGoNext");
+        }
+        ASSERT_NE(page(), nullptr);
+        // The figure the warning announced is the figure the case holds, and
+        // the page shows it.
+        EXPECT_EQ(ordinaryText(model().techZ2IZ.ProcessHeat), c.heat);
+        EXPECT_EQ(cell(Facility::Z2IZ, 2), c.heat);
+        const std::vector<std::string> said = estimate();
+        EXPECT_FALSE(heatRefused(said)) << ::testing::PrintToString(said);
+        EXPECT_TRUE(contains(said, "Z2IZ seamless completed")) << ::testing::PrintToString(said);
+        allStored();
+    }
+}
+
+// One NPP unit and one plant unit out of balance, as read: each technical
+// details screen judges the balance as it opens, though neither units box
+// changes, so a look and a store leave a case the estimate takes. The NPP
+// gives 150 x 0.8 x 0.6 = 72 MWth; the plant at 95 % and 80 % draws 0.76 x
+// 150 = 114: 72 / 0.76 = 94.7, whose nearest 95 would draw 72.2, so 94.
+TEST_F(TechDetScreenTest, OneUnitEachIsJudgedAsTheScreenOpens) {
+    for (const char* road : {"mnuTDNPP", "mnuTDH2GP"}) {
+        SCOPED_TRACE(road);
+        writeSampleAs("OneUnitEach.cas", [](CaseModel& m) {
+            m.techNPP.Units = 1;
+            m.techNPP.AvailFactor = 0.8f;
+            m.techNPP.CapacityFactor = 0.6f;
+            m.techNPP.HeatForH2 = 150;
+            m.techZ2IZ.Units = 1;
+            m.techZ2IZ.AvailFactor = 95;
+            m.techZ2IZ.CapacityFactor = 80;
+            m.techZ2IZ.ProcessHeat = 150;
+        });
+        start(ShellSetup{});
+        readCase("OneUnitEach.cas");
+        menu(road);
+        EXPECT_TRUE(contains(prompter->texts(), kHeatShort)) << ::testing::PrintToString(prompter->texts());
+        EXPECT_EQ(tcell("FGH2GDet", 5), "94");
+        press(std::strcmp(road, "mnuTDNPP") == 0 ? "CmdStore_TDNPP" : "CmdStore_TDH2GP");
+        EXPECT_EQ(model().techZ2IZ.ProcessHeat, 94.0f);
+        press("CmdGoNext");
+        const std::vector<std::string> said = estimate();
+        EXPECT_TRUE(contains(said, "Z2IZ seamless completed")) << ::testing::PrintToString(said);
+        // Opened again, the balance holds and nothing is said or reset.
+        prompter->clear();
+        reopen(road);
+        EXPECT_TRUE(prompter->messages.empty()) << ::testing::PrintToString(prompter->texts());
+        EXPECT_EQ(tcell("FGH2GDet", 5), "94");
+        allStored();
+    }
+}
+
 // No message tells a plant away from the NPP that the NPP gives part of its
 // electricity: a process electricity of 2000 MWe a unit, far beyond the
 // 846.45 MWe the NPP makes, is told to a plant beside it only, on the plant's
