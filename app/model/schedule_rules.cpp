@@ -161,6 +161,41 @@ std::optional<std::string> SchedulePeriodProblem(double c, double o, double w, d
     return sum;
 }
 
+bool ListsEveryYear(const std::vector<int>& years, std::int32_t startOpYr, std::int32_t operPeriod) {
+    if (static_cast<long long>(years.size()) != static_cast<long long>(operPeriod) - 1) return false;
+    for (std::size_t i = 0; i < years.size(); ++i)
+        if (years[i] != static_cast<long long>(startOpYr) + static_cast<long long>(i) + 1) return false;
+    return true;
+}
+
+std::vector<int> ListedRefurbishments(const TimeSchedule& ts) {
+    std::vector<int> years;
+    for (int i = 1; i <= std::min(ts.NRefurb, kMaxRefurbs); ++i) years.push_back(ts.RefurbYears[i]);
+    return years;
+}
+
+bool HoldsEveryYear(const TimeSchedule& ts) {
+    return ts.NRefurb >= 1 && ListsEveryYear(ListedRefurbishments(ts), ts.StartOpYr, ts.OperPeriod);
+}
+
+std::optional<std::string> SetEveryYearRefurbishments(TimeSchedule& ts) {
+    const long long n = std::max(static_cast<long long>(ts.OperPeriod) - 1, 0LL);
+    if (n > kMaxRefurbs)
+        return "The operating period asks for " + std::to_string(n) + " refurbishment years; at most " +
+               std::to_string(kMaxRefurbs) + " can be kept.";
+    if (!fitsInt32(static_cast<long long>(ts.StartOpYr) + n))
+        return std::string("The refurbishment years would lie beyond the calendar the case can hold.");
+    ts.NRefurb = static_cast<std::int32_t>(n);
+    for (int i = 1; i <= ts.NRefurb; ++i) ts.RefurbYears[i] = ts.StartOpYr + i;
+    return std::nullopt;
+}
+
+std::optional<std::string> FollowEveryYearRefurbishments(const TimeSchedule& before, TimeSchedule& after) {
+    if (after.StartOpYr == before.StartOpYr && after.OperPeriod == before.OperPeriod) return std::nullopt;
+    if (!HoldsEveryYear(before) || ListedRefurbishments(after) != ListedRefurbishments(before)) return std::nullopt;
+    return SetEveryYearRefurbishments(after);
+}
+
 std::optional<std::string> SetMainPagePeriods(TimeSchedule& ts, double c, double o) {
     if (auto problem = SchedulePeriodProblem(c, o, ts.CoolBeforeDecomPeriod, ts.DecomPeriod)) return problem;
     TimeSchedule next = ts;
@@ -169,6 +204,7 @@ std::optional<std::string> SetMainPagePeriods(TimeSchedule& ts, double c, double
     if (!DeriveEventYears(next))
         return std::string("The years of the time schedule would lie beyond the calendar the case can hold.\r"
                            "The periods are kept.");
+    if (auto problem = FollowEveryYearRefurbishments(ts, next)) return *problem + "\rThe periods are kept.";
     ts = next;
     return std::nullopt;
 }

@@ -1,12 +1,14 @@
 #pragma once
 // Rules on the time schedules alone: event years from the periods, the
 // periods the year tables can hold, the depreciation rule, the years of
-// the fuel types and of the electricity share within the periods, and the
+// the fuel types and of the electricity share within the periods, the
+// every-year refurbishments and how they follow the periods, and the
 // copies of the case-wide schedule into the facility schedules.
 
 #include <cstdint>
 #include <optional>
 #include <string>
+#include <vector>
 
 #include "base/decimal_figures.h"
 #include "base/table.h"
@@ -44,11 +46,58 @@ enum class PeriodTyped { Operating, Cooling, Decommissioning };
 std::optional<std::string> SchedulePeriodProblem(double constPeriod, double operPeriod, double coolPeriod,
                                                  double decomPeriod, PeriodTyped typed = PeriodTyped::Operating);
 
+// ---- the every-year refurbishments ----
+//
+// "Refurbishment cost to be considered for every year" is no field
+// of the case: the case holds its years, one refurbishment in each year of
+// operation after the first (StartOpYr + 1 .. StartOpYr + OperPeriod - 1,
+// the last year of operation), OperPeriod - 1 of them. The choice is
+// recognised from those years alone.
+
+// True when `years` are the years "every year" stores for an operation of
+// `operPeriod` years starting in `startOpYr`: one in each year of operation
+// after the first, in order. A schedule opens on that choice only then;
+// other years, even as many, are kept as listed.
+bool ListsEveryYear(const std::vector<int>& years, std::int32_t startOpYr, std::int32_t operPeriod);
+
+// The refurbishment years a schedule lists: entries 1 to NRefurb (within
+// the table).
+std::vector<int> ListedRefurbishments(const TimeSchedule& ts);
+
+// True when the schedule's refurbishments are the every-year choice of its
+// own operation: at least one, in each year of operation after the first.
+// An operation of a year has no such year, so no refurbishment there is no
+// choice to follow.
+bool HoldsEveryYear(const TimeSchedule& ts);
+
+// Gives the schedule the every-year refurbishments of its operation:
+// OperPeriod - 1 of them (none for an operation of a year or less), in
+// StartOpYr + 1 .. StartOpYr + OperPeriod - 1. Refused, the schedule
+// unchanged, with the reason returned (the caller says what is kept): more
+// years than the refurbishment table holds, or years beyond the calendar
+// the case can hold.
+std::optional<std::string> SetEveryYearRefurbishments(TimeSchedule& ts);
+
+// The every-year choice follows a change of the operation years: when the
+// refurbishments of `before` are its every-year years (HoldsEveryYear) and
+// `after` still lists those same years, but its operation starts in
+// another year or lasts another number of years (a construction or
+// operating period or a start year changed), `after` takes the every-year
+// years of its own operation, as the choice made again would give them.
+// Any other listing, and the years of an unchanged operation, stay as
+// they are. Refused as SetEveryYearRefurbishments refuses (`after`
+// unchanged). Every road that changes a period runs it: the main page's
+// periods (and with them a library load, which takes them), and the
+// time-schedule screen's store.
+std::optional<std::string> FollowEveryYearRefurbishments(const TimeSchedule& before, TimeSchedule& after);
+
 // The construction and operating periods given on the main page, whole
-// years, into the case-wide schedule with its event years. Refused, the
+// years, into the case-wide schedule with its event years; the every-year
+// refurbishments follow them (FollowEveryYearRefurbishments). Refused, the
 // schedule unchanged, with the reason returned: periods the year tables
 // cannot hold beside the schedule's cooling and decommissioning periods,
-// or event years beyond the calendar the case can hold.
+// or event years (or every-year refurbishments) beyond what the case can
+// hold.
 std::optional<std::string> SetMainPagePeriods(TimeSchedule& ts, double constPeriod, double operPeriod);
 
 // The depreciation period a case takes for an operating period: a period

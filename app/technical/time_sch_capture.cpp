@@ -63,10 +63,19 @@ std::string textAt(const std::vector<std::string>& texts, std::size_t i) {
     return i < texts.size() ? texts[i] : std::string();
 }
 
-// The part every capture shares: years, periods, then the listed
-// refurbishments (count and year boxes) into `ts`. `periods` is how many
-// periods the panel has (7 for the NPP panel, 5 for the others).
-bool readSchedule(const ScheduleTexts& t, std::size_t periods, bool everyYear, TimeSchedule& ts, MessageSink& p) {
+// What a capture does with the every-year refurbishments.
+enum class EveryYear {
+    Ignored,  // the listing is read from the count and the year boxes, as typed
+    Chosen,   // the box is ticked: the every-year years of the operation read
+    Follows,  // the box is clear: the listing as typed, but listed years that
+              // are the every-year years `ts` held follow the operation read
+};
+
+// The part every capture shares: years, periods, then the refurbishments
+// into `ts`. `periods` is how many periods the panel has (7 for the NPP
+// panel, 5 for the others).
+bool readSchedule(const ScheduleTexts& t, std::size_t periods, EveryYear everyYear, TimeSchedule& ts,
+                  MessageSink& p) {
     Reader r(p);
     TimeSchedule next = ts;
     std::array<std::int32_t*, 5> years{&next.StartConstYr, &next.StartOpYr, &next.EndOpYr, &next.StartDecomYr,
@@ -84,23 +93,13 @@ bool readSchedule(const ScheduleTexts& t, std::size_t periods, bool everyYear, T
         return false;
     }
 
-    if (everyYear) {
+    if (everyYear == EveryYear::Chosen) {
         // One refurbishment in each year of operation after the first, from
         // the operating period and start of operation just read.
-        const std::int32_t n = std::max(next.OperPeriod - 1, 0);
-        if (n > kMaxRefurbs) {
-            r.refuse("The operating period asks for " + std::to_string(n) + " refurbishment years; at most " +
-                     std::to_string(kMaxRefurbs) + " can be kept.\r\rThe schedule is not stored.");
+        if (const auto problem = SetEveryYearRefurbishments(next)) {
+            r.refuse(*problem + "\r\rThe schedule is not stored.");
             return false;
         }
-        const long long lastYear = static_cast<long long>(next.StartOpYr) + n;
-        if (!toInt32(static_cast<double>(lastYear))) {
-            r.refuse("The refurbishment years would lie beyond the calendar the case can hold.\r\r"
-                     "The schedule is not stored.");
-            return false;
-        }
-        next.NRefurb = n;
-        for (int i = 1; i <= n; ++i) next.RefurbYears[i] = next.StartOpYr + i;
     } else {
         const std::int32_t n = r.read(t.count, kCountItem, EntryKind::WholeNonNegative);
         if (r.refused()) return false;
@@ -116,6 +115,14 @@ bool readSchedule(const ScheduleTexts& t, std::size_t periods, bool everyYear, T
             next.RefurbYears[i] = r.read(textAt(t.refurbYears, static_cast<std::size_t>(i - 1)), kRefurbYearItem,
                                          EntryKind::Whole);
         if (r.refused()) return false;
+        // The every-year years held, listed as they were, are the choice
+        // that follows the operation, on this road as on the main
+        // page's.
+        if (everyYear == EveryYear::Follows)
+            if (const auto problem = FollowEveryYearRefurbishments(ts, next)) {
+                r.refuse(*problem + "\r\rThe schedule is not stored.");
+                return false;
+            }
     }
     ts = next;
     return true;
@@ -154,17 +161,11 @@ int MaxRefurbCount(std::int32_t operPeriodNPP) {
     return std::clamp(static_cast<long long>(operPeriodNPP) - 1, 0LL, static_cast<long long>(kMaxRefurbs));
 }
 
-bool ListsEveryYear(const std::vector<int>& years, std::int32_t startOpYr, std::int32_t operPeriod) {
-    if (static_cast<long long>(years.size()) != static_cast<long long>(operPeriod) - 1) return false;
-    for (std::size_t i = 0; i < years.size(); ++i)
-        if (years[i] != static_cast<long long>(startOpYr) + static_cast<long long>(i) + 1) return false;
-    return true;
-}
-
 // ---- capture ----
 
 bool StoreTimeSchFormNPP(const ScheduleTexts& t, CaseModel& m, MessageSink& p) {
-    if (!readSchedule(t, kPeriodItems.size(), t.everyYear, m.schedule, p)) return false;
+    if (!readSchedule(t, kPeriodItems.size(), t.everyYear ? EveryYear::Chosen : EveryYear::Follows, m.schedule, p))
+        return false;
     const TimeSchedule& cw = m.schedule;
     for (Facility f : kAllFacilities) {
         TimeSchedule& ts = m[f].ts;
@@ -188,13 +189,13 @@ bool StoreTimeSchFormNPP(const ScheduleTexts& t, CaseModel& m, MessageSink& p) {
 }
 
 bool StoreTimeSchFormNPPLib(const ScheduleTexts& t, CaseModel& m, MessageSink& p) {
-    if (!readSchedule(t, kPeriodItems.size(), false, m[Facility::NPP].ts, p)) return false;
+    if (!readSchedule(t, kPeriodItems.size(), EveryYear::Ignored, m[Facility::NPP].ts, p)) return false;
     StoreSection(m, Facility::NPP, CaseSection::TimeSch);
     return true;
 }
 
 bool StoreTimeSchFormFacility(const ScheduleTexts& t, CaseModel& m, Facility f, MessageSink& p) {
-    if (!readSchedule(t, 5, false, m[f].ts, p)) return false;
+    if (!readSchedule(t, 5, EveryYear::Ignored, m[f].ts, p)) return false;
     StoreSection(m, f, CaseSection::TimeSch);
     return true;
 }

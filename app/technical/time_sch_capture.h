@@ -49,11 +49,9 @@ int YearBoxTopTw(int i, int firstTopTw = kYearBoxTopTw);
 // The highest count "Increase by 1" may reach: the NPP's operating period
 // less one, and never beyond the refurbishment-year table.
 int MaxRefurbCount(std::int32_t operPeriodNPP);
-// True when `years` are the years "every year" stores for an operation of
-// `operPeriod` years starting in `startOpYr`: one in each year of operation
-// after the first, in order. A schedule opens on that choice only then;
-// other years, even as many, are kept as listed.
-bool ListsEveryYear(const std::vector<int>& years, std::int32_t startOpYr, std::int32_t operPeriod);
+// Whether listed years are the every-year choice, and how that choice
+// follows the periods, is model/schedule_rules.h's (ListsEveryYear,
+// FollowEveryYearRefurbishments): one rule for every road.
 
 // ---- capture ----
 
@@ -71,11 +69,13 @@ struct ScheduleTexts {
 // refurbishments (the listed ones, or with "every year" one in each year of
 // operation after the first) into the case-wide schedule and copies them
 // into the four facility schedules (the two back-end cooling periods into
-// the NPP's only), then marks the schedule stored. Empty texts are warned
-// about in reading order and taken as 0. Periods the year tables cannot
-// hold, a refurbishment count outside 0..100 or a value that does not fit
-// a year are refused with a message: nothing is stored then and false is
-// returned.
+// the NPP's only), then marks the schedule stored. Listed years that are
+// the every-year years the case held, left as they were, follow the years
+// of operation read (FollowEveryYearRefurbishments), as the main page's
+// periods do. Empty texts are warned about in reading order and taken as
+// 0. Periods the year tables cannot hold, a refurbishment count outside
+// 0..100 or a value that does not fit a year are refused with a message:
+// nothing is stored then and false is returned.
 bool StoreTimeSchFormNPP(const ScheduleTexts& t, CaseModel& m, MessageSink& p);
 
 // The library variant: the same texts into the NPP's own schedule only,

@@ -2,8 +2,11 @@
 // year tables, refused in the estimate's words, and the event years that
 // follow from an accepted pair.
 
+#include <cstdint>
+#include <limits>
 #include <optional>
 #include <string>
+#include <vector>
 
 #include <gtest/gtest.h>
 
@@ -64,6 +67,135 @@ TEST(SetMainPagePeriods, EventYearsBeyondTheCalendarAreRefused) {
     EXPECT_EQ(SetMainPagePeriods(ts, 10, 85),
               "The years of the time schedule would lie beyond the calendar the case can hold.\rThe periods are kept.");
     EXPECT_EQ(ts.ConstPeriod, 0);
+}
+
+// The shipped sample's schedule: construction from 2030, 5 years; operation
+// 40 years, 2035-2074; every year is 2036..2074.
+TimeSchedule sampleSchedule() {
+    TimeSchedule ts;
+    ts.StartConstYr = 2030;
+    ts.ConstPeriod = 5;
+    ts.OperPeriod = 40;
+    ts.CoolBeforeDecomPeriod = 5;
+    ts.DecomPeriod = 10;
+    EXPECT_TRUE(DeriveEventYears(ts));
+    return ts;
+}
+
+TimeSchedule listing(TimeSchedule ts, const std::vector<int>& years) {
+    ts.NRefurb = static_cast<std::int32_t>(years.size());
+    for (std::size_t i = 0; i < years.size(); ++i) ts.RefurbYears[static_cast<int>(i) + 1] = years[i];
+    return ts;
+}
+
+std::vector<int> yearsFrom(int first, int count) {
+    std::vector<int> years;
+    for (int i = 0; i < count; ++i) years.push_back(first + i);
+    return years;
+}
+
+// The every-year years follow the main page's periods, worked out by hand:
+// construction 6 gives operation 2036-2075 and 2037..2075; operation 45
+// gives 2035-2079 and 2036..2079 (44 years); operation 2 gives 2036 alone,
+// operation 1 none. Any other listing stays: two years, and 39 years that
+// begin a year early (2035..2073, the tester's leftover after a change).
+TEST(SetMainPagePeriods, TheEveryYearYearsFollowTheOperationAndOtherListingsStay) {
+    struct C {
+        double construction, operating;
+        std::vector<int> held, after;
+    };
+    const std::vector<int> everyYear = yearsFrom(2036, 39);
+    const C cases[] = {
+        {6, 40, everyYear, yearsFrom(2037, 39)},
+        {5, 45, everyYear, yearsFrom(2036, 44)},
+        {4, 30, everyYear, yearsFrom(2035, 29)},
+        {5, 2, everyYear, {2036}},
+        {5, 1, everyYear, {}},
+        {5, 40, everyYear, everyYear},
+        {6, 45, {2045, 2060}, {2045, 2060}},
+        {6, 40, yearsFrom(2035, 39), yearsFrom(2035, 39)},
+        {6, 40, yearsFrom(2036, 38), yearsFrom(2036, 38)},
+        {6, 40, {}, {}},
+    };
+    for (const C& c : cases) {
+        SCOPED_TRACE(std::to_string(c.construction) + " / " + std::to_string(c.operating) + ", " +
+                     std::to_string(c.held.size()) + " held");
+        TimeSchedule ts = listing(sampleSchedule(), c.held);
+        EXPECT_EQ(SetMainPagePeriods(ts, c.construction, c.operating), std::nullopt);
+        EXPECT_EQ(ListedRefurbishments(ts), c.after);
+        EXPECT_EQ(ts.NRefurb, static_cast<std::int32_t>(c.after.size()));
+    }
+}
+
+// Put right, a period typed in passing gives back the years it moved.
+TEST(SetMainPagePeriods, APeriodPutRightGivesBackTheEveryYearYears) {
+    TimeSchedule ts = listing(sampleSchedule(), yearsFrom(2036, 39));
+    const TimeSchedule untouched = ts;
+    ASSERT_EQ(SetMainPagePeriods(ts, 7, 60), std::nullopt);
+    EXPECT_EQ(ListedRefurbishments(ts), yearsFrom(2038, 59));
+    ASSERT_EQ(SetMainPagePeriods(ts, 5, 40), std::nullopt);
+    EXPECT_EQ(ListedRefurbishments(ts), ListedRefurbishments(untouched));
+    EXPECT_EQ(ts.StartOpYr, untouched.StartOpYr);
+}
+
+// An operation of a year has no every-year year, so no refurbishment there
+// is no choice: a longer operation gives none either.
+TEST(FollowEveryYearRefurbishments, NoRefurbishmentInAOneYearOperationStaysNone) {
+    TimeSchedule before = sampleSchedule();
+    before.OperPeriod = 1;
+    ASSERT_TRUE(DeriveEventYears(before));
+    EXPECT_FALSE(HoldsEveryYear(before));
+    TimeSchedule after = before;
+    after.OperPeriod = 40;
+    ASSERT_TRUE(DeriveEventYears(after));
+    EXPECT_EQ(FollowEveryYearRefurbishments(before, after), std::nullopt);
+    EXPECT_EQ(after.NRefurb, 0);
+}
+
+// Years listed anew (not the ones held) are the user's: they stay, even
+// when the held ones were every year.
+TEST(FollowEveryYearRefurbishments, YearsListedAnewStay) {
+    const TimeSchedule before = listing(sampleSchedule(), yearsFrom(2036, 39));
+    TimeSchedule after = listing(before, yearsFrom(2036, 38));
+    after.OperPeriod = 45;
+    ASSERT_TRUE(DeriveEventYears(after));
+    EXPECT_EQ(FollowEveryYearRefurbishments(before, after), std::nullopt);
+    EXPECT_EQ(ListedRefurbishments(after), yearsFrom(2036, 38));
+}
+
+// A start year that moves the operation moves the years too.
+TEST(FollowEveryYearRefurbishments, AStartYearMovingTheOperationMovesThem) {
+    const TimeSchedule before = listing(sampleSchedule(), yearsFrom(2036, 39));
+    TimeSchedule after = before;
+    after.StartConstYr = 2032;
+    ASSERT_TRUE(DeriveEventYears(after));
+    EXPECT_EQ(FollowEveryYearRefurbishments(before, after), std::nullopt);
+    EXPECT_EQ(ListedRefurbishments(after), yearsFrom(2038, 39));
+}
+
+// The refurbishment table holds 100 years, and the years a 4-byte field:
+// beyond either the schedule is left as it was, with the reason.
+TEST(FollowEveryYearRefurbishments, BeyondTheTableOrTheCalendarIsRefused) {
+    const TimeSchedule before = listing(sampleSchedule(), yearsFrom(2036, 39));
+    TimeSchedule longer = before;
+    longer.OperPeriod = 102;
+    const TimeSchedule longerAsGiven = longer;
+    EXPECT_EQ(FollowEveryYearRefurbishments(before, longer),
+              "The operating period asks for 101 refurbishment years; at most 100 can be kept.");
+    EXPECT_EQ(longer, longerAsGiven);
+
+    TimeSchedule late = before;
+    late.StartOpYr = std::numeric_limits<std::int32_t>::max() - 10;
+    const TimeSchedule lateAsGiven = late;
+    EXPECT_EQ(FollowEveryYearRefurbishments(before, late),
+              "The refurbishment years would lie beyond the calendar the case can hold.");
+    EXPECT_EQ(late, lateAsGiven);
+
+    // At the table's size they fit.
+    TimeSchedule hundred = before;
+    hundred.OperPeriod = 101;
+    EXPECT_EQ(FollowEveryYearRefurbishments(before, hundred), std::nullopt);
+    EXPECT_EQ(ListedRefurbishments(hundred), yearsFrom(2036, 100));
 }
 
 // The bands of the depreciation rule an operating period falls in: up to

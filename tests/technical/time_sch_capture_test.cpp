@@ -127,6 +127,50 @@ TEST(TimeSchCaptureTest, EveryYearGivesOneRefurbishmentInEachYearAfterTheFirst) 
     }
 }
 
+// The box cleared with the every-year years the case held left listed: a
+// start year moved to 2032 (operation 2037-2076) and an operating period of
+// 45 (2035-2079) move them, as the main page's periods do; years listed
+// anew stay as typed.
+TEST(TimeSchCaptureTest, ListedEveryYearYearsFollowTheOperationRead) {
+    auto everyYearTexts = [](int first, int count) {
+        ScheduleTexts t = sampleTexts();
+        t.count = std::to_string(count);
+        t.refurbYears.clear();
+        for (int i = 0; i < count; ++i) t.refurbYears.push_back(std::to_string(first + i));
+        return t;
+    };
+    struct C {
+        std::array<std::string, 5> years;
+        std::string operating;
+        int listedCount;  // the years listed: 2036 on
+        int first, count;  // the years stored
+    };
+    const C cases[] = {
+        {{"2032", "2037", "2076", "2082", "2091"}, "40", 39, 2038, 39},
+        {{"2030", "2035", "2079", "2085", "2094"}, "45", 39, 2036, 44},
+        {{"2030", "2035", "2079", "2085", "2094"}, "45", 38, 2036, 38},
+    };
+    for (const C& c : cases) {
+        SCOPED_TRACE(c.operating + " from " + c.years[0] + ", " + std::to_string(c.listedCount) + " listed");
+        auto m = std::make_unique<CaseModel>();
+        ScriptedPrompter p;
+        ScheduleTexts chosen = sampleTexts();
+        chosen.everyYear = true;
+        ASSERT_TRUE(StoreTimeSchFormNPP(chosen, *m, p));
+        ScheduleTexts t = everyYearTexts(2036, c.listedCount);
+        t.years = c.years;
+        t.periods[1] = c.operating;
+        ASSERT_TRUE(StoreTimeSchFormNPP(t, *m, p));
+        EXPECT_TRUE(p.messages.empty());
+        for (const TimeSchedule* ts : {&m->schedule, &(*m)[Facility::NPP].ts, &(*m)[Facility::Z2IZ].ts,
+                                       &(*m)[Facility::H2S].ts, &(*m)[Facility::H2T].ts}) {
+            ASSERT_EQ(ts->NRefurb, c.count);
+            EXPECT_EQ(ts->RefurbYears[1], c.first);
+            EXPECT_EQ(ts->RefurbYears[c.count], c.first + c.count - 1);
+        }
+    }
+}
+
 TEST(TimeSchCaptureTest, EmptyTextsAreWarnedAboutInOrder) {
     auto m = std::make_unique<CaseModel>();
     ScriptedPrompter p;

@@ -97,8 +97,7 @@ FrmTimeSchOVIX::FrmTimeSchOVIX(ScreenContext& ctx) : ctx_(ctx), m_(ctx.model), s
     FillPeriodGrid();
     fgTS_->setCellText(kYearRow, kStartCol, ordinaryText(m_.schedule.StartConstYr));
     CalcEventYears();
-    std::vector<int> years;
-    for (int i = 1; i <= m_.schedule.NRefurb && i <= kMaxRefurbs; ++i) years.push_back(m_.schedule.RefurbYears[i]);
+    const std::vector<int> years = ListedRefurbishments(m_.schedule);
     // The every-year choice is recognised only in the years it would store
     // from the start of operation shown, so a look and a store with nothing
     // typed keep any other listing, even one as long, as it was.
@@ -396,6 +395,16 @@ bool FrmTimeSchOVIX::StoreTimeSchFormNPP() {
     // The readers leave the grids on the last cell they read.
     fgTS_->setCurrent(kYearRow, 5);
     fgTP_->setCurrent(kPeriodRows, kPeriodCol);
+    // Listed every-year years that followed the operation read are shown
+    // as the case now holds them, so the frame shows what was stored and a
+    // second store with nothing typed changes nothing.
+    if (stored && !t.everyYear) {
+        const std::vector<int> held = ListedRefurbishments(m_.schedule);
+        bool same = t.count == ordinaryText(m_.schedule.NRefurb);
+        for (std::size_t i = 0; same && i < held.size(); ++i)
+            same = i < t.refurbYears.size() && t.refurbYears[i] == ordinaryText(held[i]);
+        if (!same) frameTR_->showListing(m_.schedule.NRefurb, held);
+    }
     return stored;
 }
 

@@ -119,6 +119,23 @@ void RefurbFrame::fill(int count, const std::vector<int>& years, bool everyYear)
     updateHeight();
 }
 
+void RefurbFrame::showListing(int count, const std::vector<int>& years) {
+    const int n = std::clamp(count, 0, kMaxRefurbs);
+    while (static_cast<int>(years_.size()) > std::max(n, 1)) {
+        delete years_.back();
+        years_.pop_back();
+    }
+    while (static_cast<int>(years_.size()) < n) addYearBox();
+    setCount(n);
+    for (int i = 0; i < n && i < static_cast<int>(years.size()); ++i) {
+        const int year = years[static_cast<std::size_t>(i)];
+        setBoxValue(years_[static_cast<std::size_t>(i)], year, QString::fromStdString(ordinaryText(year)));
+    }
+    const bool all = everyYear();
+    for (QLineEdit* box : years_) box->setVisible(!all && n > 0);
+    updateHeight();
+}
+
 void RefurbFrame::increase() {
     const int n = count();
     if (n < setup_.maxCount()) {
