@@ -96,9 +96,17 @@ EnergyTaken energyFromNPP(const CaseModel& m, Facility f) {
     return e;
 }
 
-// The engines are always given at least one consumable: see WriteBackEngineInput.
+// The engines are always given at least one consumable: a facility without
+// any is given one of zero quantity, advance period, rate and annual feed.
+// Slot 1 of an empty list may still hold an item since deleted, so it is
+// cleared in the engine's copy, never in the case.
 void buildConsumables(const CaseModel& m, Facility f, FacilityEngineArrays& eng) {
-    const ConsumCostData& c = m[f].consum;
+    ConsumCostData& c = eng.EngConsum;
+    c = m[f].consum;
+    if (c.NConsum == 0) {
+        c.NConsum = 1;
+        c.ConsumInitQty[1] = c.ConsumAdvPeriod[1] = c.ConsumRate[1] = c.ConsumAnnualFeed[1] = 0;
+    }
     eng.EngConsumInitQty.fill(0);
     eng.EngConsumAnnualFeed.fill(0);
     const float units = static_cast<float>(unitsOf(m, f));
@@ -198,10 +206,10 @@ template <class Args>
 void pointToFacility(Args& a, FacilityRecords& r, FacilityEngineArrays& eng) {
     a.LoanRepayYears = &r.fin.BorrowRepayYrs;
     a.CostFracByYear = &r.cap.CostFracByYear[1];
-    a.NConsum = &r.consum.NConsum;
+    a.NConsum = &eng.EngConsum.NConsum;
     a.ConsumInitQty = &eng.EngConsumInitQty[1];
-    a.ConsumAdvPeriod = &r.consum.ConsumAdvPeriod[1];
-    a.ConsumRate = &r.consum.ConsumRate[1];
+    a.ConsumAdvPeriod = &eng.EngConsum.ConsumAdvPeriod[1];
+    a.ConsumRate = &eng.EngConsum.ConsumRate[1];
     a.ConsumAnnualFeed = &eng.EngConsumAnnualFeed[1];
     a.OMCost = &eng.EngOMCost[1];
     a.RefurbCost = &eng.EngRefurbCost[1];
@@ -247,11 +255,6 @@ void WriteBackEngineInput(CaseModel& m, Facility f) {
     FacilityRecords& r = m[f];
     if (f == Facility::Z2IZ && r.cap.TotCapCost == 0.0f) r.cap.TotCapCost = 0.001f;
     NormaliseBCCashFlow(m, f);
-    ConsumCostData& c = r.consum;
-    if (c.NConsum == 0) {
-        c.NConsum = 1;
-        c.ConsumInitQty[1] = c.ConsumAdvPeriod[1] = c.ConsumRate[1] = c.ConsumAnnualFeed[1] = 0;
-    }
 }
 
 void BuildEngineInputNPP(CaseModel& m, NppEngineInput& in) {

@@ -31,10 +31,13 @@ namespace ovix {
 // above the inflation rate, else 0, in 4-byte reals.
 float EngineRate(float rate, const GeneralFinance& gen);
 
-// The arrays every engine takes of its facility: consumables of all units
-// (slots 1..5), and the yearly costs by engine year (slot 1 the facility's
-// first year of operation).
+// The arrays every engine takes of its facility: the consumables as the
+// engine is given them (the case's, or one zero item for a facility without
+// any, as a count of 0 is nothing an engine takes), their quantities of all
+// units (slots 1..5), and the yearly costs by engine year (slot 1 the
+// facility's first year of operation).
 struct FacilityEngineArrays {
+    ConsumCostData EngConsum;
     Table<float, kMaxItems> EngConsumInitQty, EngConsumAnnualFeed;
     YearTable EngOMCost, EngRefurbCost, EngDecomCost;
 };
@@ -98,9 +101,9 @@ std::optional<std::string> EngineInputRefusal(const CaseModel& m, Facility f);
 //    (NormaliseBCCashFlow: the even spread where they do not sum to 100;
 //    the per cents stay as given);
 //  - a zero capital cost of the generation plant raised to 0.001, so its
-//    engine never receives a zero capital cost;
-//  - for a facility without consumables, one consumable of zero quantity,
-//    advance period, rate and annual feed (its description and unit stay).
+//    engine never receives a zero capital cost.
+// The zero consumable a facility without consumables is given stays in the
+// input record: the case keeps the empty list the user stored.
 void WriteBackEngineInput(CaseModel& m, Facility f);
 
 // Builders: the write-backs above, then the input record from the case.

@@ -38,13 +38,27 @@ void fillPartSquares(PieLegendUpdate& u) {
     for (int i = 0; i < 6; ++i) u.shapeL2[static_cast<std::size_t>(i)].fillColour = i + 1;
 }
 
+// The part legend serves every part pie and both energy pies, so each names
+// whose parts it lists: a caption left as it was would put one pie's
+// figures under another's name.
+std::string partLegendCaption(int code) {
+    switch (code) {
+        case 1: return "Legend- Cost break-up for nuclear power plant";
+        case 2: return "Legend- Cost break-up for hydrogen plant";
+        case 3: return "Legend- Cost break-up for hydrogen transport";
+        case 4: return "Legend- Cost break-up for hydrogen storage";
+    }
+    return "Legend";  // no facility picked: its zeros are nobody's
+}
+
 PieLegendUpdate energyPieLegend(const Table<float, 10>& part, const Table<double, 10>& angle,
-                                const CaseModel& m) {
+                                const CaseModel& m, const char* caption) {
     PieLegendUpdate u;
     u.resultsTabWidthTw = kWholePieTabWidthTw;
     fillPartSquares(u);
     u.frameL1.visible = false;
     u.frameL2.visible = true;
+    u.frameL2.caption = caption;
     u.lblH2Cost.visible = false;
     for (int j = 1; j <= kPartCount; ++j) {
         auto i = static_cast<std::size_t>(j - 1);
@@ -119,12 +133,7 @@ PieLegendUpdate facilityPieLegend(const CostBreakupState& s, const CaseModel& m,
     u.frameL1.visible = true;
     for (auto& shape : u.shapeL1) shape.visible = false;
     u.frameL2.visible = true;
-    switch (code) {
-        case 1: u.frameL2.caption = "Legend- Cost break-up for nuclear power plant"; break;
-        case 2: u.frameL2.caption = "Legend- Cost break-up for hydrogen plant"; break;
-        case 3: u.frameL2.caption = "Legend- Cost break-up for hydrogen transport"; break;
-        default: break;  // the storage facility has no caption of its own
-    }
+    u.frameL2.caption = partLegendCaption(code);
     totalAndCreditLabels(s, m, u);
     for (int j = 1; j <= kPartCount; ++j) u.lblL2[static_cast<std::size_t>(j - 1)].caption = partLabel(s, m, code, j);
     u.shapeL2[5].visible = code == 1;
@@ -133,11 +142,11 @@ PieLegendUpdate facilityPieLegend(const CostBreakupState& s, const CaseModel& m,
 }
 
 PieLegendUpdate electricityPieLegend(const CostBreakupState& s, const CaseModel& m) {
-    return energyPieLegend(s.ElecCostPart, s.ElecCostAngle, m);
+    return energyPieLegend(s.ElecCostPart, s.ElecCostAngle, m, "Legend- Cost break-up for electricity");
 }
 
 PieLegendUpdate thermalPieLegend(const CostBreakupState& s, const CaseModel& m) {
-    return energyPieLegend(s.ThermCostPart, s.ThermCostAngle, m);
+    return energyPieLegend(s.ThermCostPart, s.ThermCostAngle, m, "Legend- Cost break-up for thermal energy");
 }
 
 }  // namespace ovix

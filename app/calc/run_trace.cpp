@@ -46,6 +46,7 @@ private:
     SectionWriter w_;
 };
 
+// The consumables as the engine was given them, per unit as entered.
 void consumables(TraceLines& out, const ConsumCostData& c) {
     out.series(c.ConsumInitQty, c.NConsum);
     out.series(c.ConsumAdvPeriod, c.NConsum);
@@ -107,8 +108,8 @@ std::string nppTrace(const CaseModel& m, const NppEngineInput& in) {
     out.series(ElectricityPercentsInUse(r.cap, yearsOfTable(constYears)), constYears);
     out.text(kStars);
     out.i(static_cast<long long>(r.cap.IDCOption) + 1);
-    out.i(r.consum.NConsum);
-    consumables(out, r.consum);
+    out.i(in.EngConsum.NConsum);
+    consumables(out, in.EngConsum);
 
     const long long seriesYears = yearSpan(ts.StartOpYr, ts.SiteClosureYr);
     out.text("************* OM Cost");
@@ -207,8 +208,8 @@ std::string hydrogenTrace(const CaseModel& m, const H2EngineInput& in) {
     out.r(in.HeatFromNPP);
     out.r(in.ElecFromNPP);
     out.text("********* Consumables details");
-    out.i(r.consum.NConsum);
-    consumables(out, r.consum);
+    out.i(in.EngConsum.NConsum);
+    consumables(out, in.EngConsum);
 
     const long long opYears = yearSpan(ts.StartOpYr, ts.EndOpYr);
     out.text("********* OM Cost");

@@ -240,7 +240,8 @@ TEST_F(EngineArguments, ResultsAreKept) {
 }
 
 TEST_F(EngineArguments, WriteBacksStayInTheCase) {
-    EXPECT_EQ((*m)[Facility::H2S].consum.NConsum, 1);
+    // The storage's engine got one zero consumable; the case keeps none.
+    EXPECT_EQ((*m)[Facility::H2S].consum.NConsum, 0);
     EXPECT_FLOAT_EQ((*m)[Facility::NPP].cap.CostFracByYear[2], 0.6f);
     EXPECT_FLOAT_EQ((*m)[Facility::Z2IZ].cap.CostFracByYear[1], 0.5f);
 }

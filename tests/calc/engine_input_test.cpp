@@ -279,6 +279,8 @@ TEST(EngineInput, AZeroCapitalCostOfThePlantIsRaisedAndKept) {
     EXPECT_EQ((*m)[Facility::H2S].cap.TotCapCost, 0.0f);
 }
 
+// Slot 1 of the empty list still holds a deleted item's figures: the engine
+// gets one zero consumable and the case keeps what it held.
 TEST(EngineInput, AFacilityWithoutConsumablesGetsOneZeroConsumable) {
     auto m = test::smallFourFacilityCase();
     ConsumCostData& c = (*m)[Facility::H2S].consum;
@@ -288,16 +290,20 @@ TEST(EngineInput, AFacilityWithoutConsumablesGetsOneZeroConsumable) {
     c.ConsumAdvPeriod[1] = 2;
     c.ConsumRate[1] = 3;
     c.ConsumAnnualFeed[1] = 9;
+    const ConsumCostData stored = c;
     H2EngineInput in;
     BuildEngineInputH2(*m, Facility::H2S, in);
-    EXPECT_EQ(c.NConsum, 1);
-    EXPECT_EQ(c.ConsumInitQty[1], 0.0f);
-    EXPECT_EQ(c.ConsumAdvPeriod[1], 0.0f);
-    EXPECT_EQ(c.ConsumRate[1], 0.0f);
-    EXPECT_EQ(c.ConsumAnnualFeed[1], 0.0f);
+    EXPECT_EQ(in.EngConsum.NConsum, 1);
+    EXPECT_EQ(in.EngConsum.ConsumAdvPeriod[1], 0.0f);
+    EXPECT_EQ(in.EngConsum.ConsumRate[1], 0.0f);
     EXPECT_EQ(in.EngConsumInitQty[1], 0.0f);
     EXPECT_EQ(in.EngConsumAnnualFeed[1], 0.0f);
-    EXPECT_EQ(c.ConsumDesc[1], "Left over");
+    EXPECT_EQ(c, stored);
+
+    const engine::H2EngineArgs a = H2EngineArgsOf(*m, in);
+    EXPECT_EQ(*a.NConsum, 1);
+    EXPECT_EQ(a.ConsumAdvPeriod[0], 0.0f);
+    EXPECT_EQ(a.ConsumRate[0], 0.0f);
 }
 
 TEST(EngineInput, ConsumablesAreForAllUnitsOfThePlants) {

@@ -120,9 +120,10 @@ TEST(PieLegends, FacilityLegendCaptionAndFuelEntryByCode) {
         {1, "Legend- Cost break-up for nuclear power plant", true},
         {2, "Legend- Cost break-up for hydrogen plant", false},
         {3, "Legend- Cost break-up for hydrogen transport", false},
-        {4, std::nullopt, false},  // storage has no caption: the last one stays
-        {0, std::nullopt, false},  // no facility picked yet
-        {7, std::nullopt, false},
+        {4, "Legend- Cost break-up for hydrogen storage", false},
+        // No facility picked yet: the zeros shown are no facility's.
+        {0, "Legend", false},
+        {7, "Legend", false},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.code);
@@ -161,11 +162,12 @@ TEST(PieLegends, EnergyLegendsShowAllSixPartsWithThreeDecimals) {
     EXPECT_EQ(e.frameL2.visible, true);
     EXPECT_EQ(e.lblH2Cost.visible, false);
     EXPECT_FALSE(e.lblH2Cost.caption);
-    EXPECT_FALSE(e.frameL2.caption) << "the energy pies keep the part legend's caption";
+    EXPECT_EQ(e.frameL2.caption, "Legend- Cost break-up for electricity");
     EXPECT_EQ(e.resultsTabWidthTw, 6240);
 
     const PieLegendUpdate t = thermalPieLegend(s, *m);
     EXPECT_EQ(t.lblL2[5].caption, "Fuel [0USD (100%)]") << "0.0004 shows 0 with 3 decimals";
+    EXPECT_EQ(t.frameL2.caption, "Legend- Cost break-up for thermal energy");
 }
 
 }  // namespace

@@ -235,8 +235,8 @@ TEST_F(ResultsFrameTest, PressOnTheHydrogenPieOpensThatFacilitysPartPie) {
         {pointAt(150), 2, kCyan, "Legend- Cost break-up for hydrogen plant"},
         {QPoint(40, 80), 2, kCyan, "Legend- Cost break-up for hydrogen plant"},  // 180 degrees
         {pointAt(250), 3, kRed, "Legend- Cost break-up for hydrogen transport"},
-        // The storage pie has no caption of its own: the last one stays.
-        {pointAt(320), 4, kMagenta, "Legend- Cost break-up for hydrogen transport"},
+        // Straight after the transport's: the storage's own caption.
+        {pointAt(320), 4, kMagenta, "Legend- Cost break-up for hydrogen storage"},
         // In a corner outside the circle the angle alone counts.
         {QPoint(159, 1), 1, kYellow, "Legend- Cost break-up for nuclear power plant"},
     };
@@ -304,6 +304,42 @@ TEST_F(ResultsFrameTest, EnergyPiesOpenNoPartPie) {
     EXPECT_EQ(colourAt(pie(), 135), kGreen);
     EXPECT_EQ(colourAt(pie(), 250), kCyan);
     EXPECT_EQ(colourAt(pie(), 320), kRed);
+}
+
+// The part legend serves the four part pies and both energy pies: whatever
+// came before, its caption names the facility or the energy whose parts it
+// lists, and reads in full within its frame.
+TEST_F(ResultsFrameTest, EveryPartLegendNamesWhoseFiguresItShows) {
+    showResults(ResultView::Hydrogen);
+    auto* legend = child<QGroupBox>("FrameL2Legend");
+    const auto fits = [legend] {
+        return legend->fontMetrics().horizontalAdvance(legend->title()) < legend->contentsRect().width();
+    };
+    clickPie(pointAt(250));  // the transport's parts
+    ASSERT_EQ(l2Caption(), "Legend- Cost break-up for hydrogen transport");
+    child<QPushButton>("cmdGoUp")->click();
+    clickPie(pointAt(320));  // the storage's: debt .. decommissioning, all of it decommissioning
+    EXPECT_EQ(l2Caption(), "Legend- Cost break-up for hydrogen storage");
+    EXPECT_EQ(child<QLabel>("lblL2_4")->text(), "Decommissioning [1USD (100%)]");
+    EXPECT_TRUE(fits());
+
+    // The NPP's heat after a hydrogen facility's parts, then its electricity.
+    const struct {
+        ResultView view;
+        const char* caption;
+        const char* debt;  // of the heat 1 of 4 per kWh, of the electricity none
+    } energies[] = {{ResultView::Thermal, "Legend- Cost break-up for thermal energy", "Debt [1USD (25%)]"},
+                    {ResultView::Electricity, "Legend- Cost break-up for electricity", "Debt [0USD (0%)]"}};
+    for (const auto& e : energies) {
+        SCOPED_TRACE(e.caption);
+        child<QPushButton>("cmdGoUp")->click();
+        clickPie(pointAt(150));  // the generation plant's parts first
+        ASSERT_EQ(l2Caption(), "Legend- Cost break-up for hydrogen plant");
+        frame.setViewChosen(e.view, true);
+        EXPECT_EQ(l2Caption(), e.caption);
+        EXPECT_EQ(child<QLabel>("lblL2_0")->text(), e.debt);
+        EXPECT_TRUE(fits());
+    }
 }
 
 // What the report reads of the main page.

@@ -1,6 +1,7 @@
 // A run leaves in the case only the write-backs of the engine input
 // preparation: a case stored after a run is the case stored before it,
-// unless one of those write-backs applied.
+// unless one of those write-backs applied. The zero consumable an engine
+// needs is not one of them.
 
 #include <memory>
 #include <string>
@@ -38,10 +39,10 @@ TEST(RunThenStore, WritesTheSameCaseFileAsAStoreWithoutTheRun) {
 
 TEST(RunThenStore, KeepsTheWriteBacksOfTheEngineInputAndNothingElse) {
     // Storage without consumables, a generation plant without capital cost
-    // whose five construction-year per cents sum to 50: the run adds one
-    // zero consumable, raises the capital cost to 0.001 and takes the even
-    // spread, 100 / 5 = 20 % a year, as its fractions; the per cents stay as
-    // given (a case read back with them is spread the same way).
+    // whose five construction-year per cents sum to 50: the run raises the
+    // capital cost to 0.001 and takes the even spread, 100 / 5 = 20 % a
+    // year, as its fractions; the per cents stay as given (a case read back
+    // with them is spread the same way), and so does the empty list.
     auto m = sampleCase();
     ConsumCostData& consum = (*m)[Facility::H2S].consum;
     consum.NConsum = 0;
@@ -51,15 +52,36 @@ TEST(RunThenStore, KeepsTheWriteBacksOfTheEngineInputAndNothingElse) {
     for (int i = 1; i <= 5; ++i) cap.CostPctByYear[i] = 10;
 
     CaseModel expected = *m;
-    expected[Facility::H2S].consum.NConsum = 1;
-    ConsumCostData& zero = expected[Facility::H2S].consum;
-    zero.ConsumInitQty[1] = zero.ConsumAdvPeriod[1] = zero.ConsumRate[1] = zero.ConsumAnnualFeed[1] = 0;
     expected[Facility::Z2IZ].cap.TotCapCost = 0.001f;
-    ASSERT_NE(WriteCaseBytes(expected), WriteCaseBytes(*m));
 
     ASSERT_EQ(test::runEndToEnd(*m).outcome, RunOutcome::Completed);
     EXPECT_EQ(WriteCaseBytes(*m), WriteCaseBytes(expected));
+    EXPECT_EQ(consum.NConsum, 0);
     for (int i = 1; i <= 5; ++i) EXPECT_FLOAT_EQ(cap.CostFracByYear[i], 0.2f) << "year " << i;
+}
+
+// An engine needs at least one consumable; a facility without any is given
+// one of zero quantity, advance period, rate and feed. The same case holding
+// that zero item itself is the independent check of the estimate, and the
+// case, stored after the estimate, still holds no consumable of the facility.
+TEST(RunThenStore, AFacilityWithoutConsumablesKeepsItsEmptyListAndItsEstimate) {
+    for (Facility f : kAllFacilities) {
+        SCOPED_TRACE(std::string(tag(f)));
+        auto m = sampleCase();
+        ASSERT_GT((*m)[f].consum.NConsum, 0);
+        (*m)[f].consum.NConsum = 0;
+        auto withZeroItem = std::make_unique<CaseModel>(*m);
+        ConsumCostData& zero = (*withZeroItem)[f].consum;
+        zero.NConsum = 1;
+        zero.ConsumInitQty[1] = zero.ConsumAdvPeriod[1] = zero.ConsumRate[1] = zero.ConsumAnnualFeed[1] = 0;
+        const std::string stored = WriteCaseBytes(*m);
+
+        ASSERT_EQ(test::runEndToEnd(*m).outcome, RunOutcome::Completed);
+        ASSERT_EQ(test::runEndToEnd(*withZeroItem).outcome, RunOutcome::Completed);
+        EXPECT_TRUE(m->results == withZeroItem->results);
+        EXPECT_EQ((*m)[f].consum.NConsum, 0);
+        EXPECT_EQ(WriteCaseBytes(*m), stored);
+    }
 }
 
 }  // namespace

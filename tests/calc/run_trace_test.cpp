@@ -143,12 +143,13 @@ TEST_F(RunTrace, StorageWithoutConsumables) {
         .n({"0.08", "0.11", "0.5", "0.13", "4"})
         .n({"2000000", "100", "2"})  // capital without units
         .t("********* energy from NPP").n({"0", "7.884E+07"})
-        .t("********* Consumables details").n({"1", "0", "0", "0", "0"})  // the zero consumable added
+        .t("********* Consumables details").n({"1", "0", "0", "0", "0"})  // the zero consumable the engine got
         .t("********* OM Cost").n({"590", "590", "590"}).n({"0", "0", "0"})  // refurbishment with no header
         .t("********* DC Cost").n({"0", "0", "0", "0", "700"})
         .t("************* Output")
         .count(201, 214);
     EXPECT_THAT(trace(Facility::H2S), ElementsAreArray(x.lines()));
+    EXPECT_EQ((*m)[Facility::H2S].consum.NConsum, 0) << "the case keeps its empty list";
 }
 
 TEST_F(RunTrace, Transport) {

@@ -3,6 +3,7 @@
 
 #include <cmath>
 #include <filesystem>
+#include <fstream>
 
 #include <QLabel>
 #include <QLineEdit>
@@ -14,6 +15,8 @@
 #include "base/numtext.h"
 #include "decom/ui/frm_decom_cost.h"
 #include "engines/in_temp_folder.h"
+#include "files/case_file.h"
+#include "model/finance_capture.h"
 #include "platform/twips.h"
 #include "shell/main_page_fixture.h"
 
@@ -104,6 +107,74 @@ TEST_F(DecomScreenTest, MenuOpensTheScreenOfEachFacilityFilledFromTheCase) {
         EXPECT_FALSE(shown("FrameOthBlockEst"));
         EXPECT_TRUE(prompter->messages.empty()) << "the stored case asks nothing";
     }
+}
+
+// The shipped sample with every facility's decommissioning set out year by
+// year (the years its block estimates spread to, one head a year), as a
+// case file of the test's program folder.
+std::string yearwiseSample(const std::string& folder) {
+    auto m = std::make_unique<CaseModel>();
+    ScriptedPrompter p;
+    EXPECT_TRUE(ReadCaseFile(kSampleCase, *m, p).ok);
+    for (Facility f : kAllFacilities) {
+        const TimeSchedule& ts = (*m)[f].ts;
+        DecomCostData& d = (*m)[f].decom;
+        d.DecomOption = 1;
+        d.NDecomYears = ts.SiteClosureYr - ts.StartDecomYr + 1;
+        for (int y = 1; y <= d.NDecomYears; ++y) EXPECT_EQ(d.NDecomHeads[y], 1) << tag(f) << " year " << y;
+    }
+    const std::string file = folder + "/Yearwise.cas";
+    std::ofstream(file, std::ios::binary) << WriteCaseBytes(*m);
+    return file;
+}
+
+// A look at the year-wise decommissioning of a case read from a file, by
+// the menu (the view closed) or by the main page's cell (the view open),
+// stored with nothing typed: no question, no warning, the case as read, and
+// the case stored again the file it was read from.
+TEST_F(DecomScreenTest, AYearwiseLookStoredWithNothingTypedSaysNothingAndChangesNothing) {
+    const std::string file = yearwiseSample(program.path());
+    prompter->queuePath(file);
+    click("cmdReadCase");
+    ASSERT_NE(page(), nullptr);
+    ASSERT_TRUE(prompter->messages.empty()) << ::testing::PrintToString(prompter->texts());
+    // Leaving the page captures it, which gives every facility the case's
+    // finance (none of it in the file).
+    const auto before = std::make_unique<CaseModel>(model());
+    CopyGeneralFinanceToFacilities(*before);
+    const struct {
+        Facility f;
+        const char* entry;
+        int pageRow;  // the decommissioning row of the facility's main-page grid
+    } facilities[] = {{Facility::NPP, "mnuDCNPP", 11},
+                      {Facility::Z2IZ, "mnuDCH2GP", 8},
+                      {Facility::H2S, "mnuDCH2S", 7},
+                      {Facility::H2T, "mnuDCH2T", 5}};
+    for (bool byMenu : {true, false}) {
+        for (const auto& c : facilities) {
+            SCOPED_TRACE(std::string(byMenu ? "menu " : "main page ") + std::string(tag(c.f)));
+            clearRecords();
+            if (byMenu) {
+                menu(c.entry);
+            } else {
+                menu("mnuMainPage");
+                MainPageTest::clickCell(c.f, c.pageRow, 2);
+            }
+            ASSERT_NE(screen(), nullptr);
+            ASSERT_EQ(screen()->facility(), c.f);
+            ASSERT_TRUE(child<QRadioButton>("OptDecomC_1")->isChecked());
+            EXPECT_EQ(shown("FrameDecomYW"), !byMenu);
+            press("CmdStore_DCCost");
+            menu("mnuMainPage");
+            EXPECT_TRUE(prompter->messages.empty()) << ::testing::PrintToString(prompter->texts());
+            EXPECT_TRUE(model() == *before);
+        }
+    }
+    const std::string again = program.file("Again.cas");
+    prompter->queuePath(again);
+    find<QPushButton>("CmdStoreCase")->click();
+    settle();
+    EXPECT_EQ(readBytes(again), readBytes(file));
 }
 
 TEST_F(DecomScreenTest, SmallDisplayScrollBarsAndHelpContexts) {

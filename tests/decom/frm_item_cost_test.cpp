@@ -382,6 +382,46 @@ TEST_F(ItemEndToEndTest, AByProductAddedOnTheScreenRaisesTheCreditByItsRevenuePe
               "Reduction in H2 Cost due to By-products: " + ordinaryText(roundHalfEven(credit, 2)) + " USD");
 }
 
+// The generation plant's one consumable removed, Yes to "Number of
+// consumables are '0'": the case file holds none of it, stored before an
+// estimate and after it alike, and the estimate is that of the same case
+// holding one consumable of zero quantity, advance, rate and feed, the item
+// its engine is given.
+TEST_F(ItemEndToEndTest, AnEstimateKeepsTheEmptyListTheUserStored) {
+    readSample();
+    ASSERT_EQ(model()[Facility::Z2IZ].consum.NConsum, 1);
+    const auto storeCase = [this](const char* name) {
+        const std::string file = program.file(name);
+        prompter->queuePath(file);
+        find<QPushButton>("CmdStoreCase")->click();
+        settle();
+        return readBytes(file);
+    };
+    menu("mnuConsumCH2GP");
+    press("cmdRemove");
+    ASSERT_EQ(fgct()->rows(), 1);
+    prompter->queueAnswer(MsgAnswer::Yes);
+    press("CmdGoNext");
+    ASSERT_EQ(currentForm(), "frmMainPage");
+    clearRecords();
+    const std::string before = storeCase("Before.cas");
+    ASSERT_EQ(estimate(), completed);
+    const RunResults withoutItem = model().results;
+    EXPECT_EQ(storeCase("After.cas"), before);
+    EXPECT_EQ(model()[Facility::Z2IZ].consum.NConsum, 0);
+    EXPECT_TRUE(prompter->messages.empty()) << ::testing::PrintToString(prompter->texts());
+
+    menu("mnuConsumCH2GP");
+    ASSERT_EQ(fgct()->rows(), 1) << "no item the user did not enter";
+    press("cmdAdd");
+    typeRow(1, {QString(), "Nothing", "kg", "0", "0", "0", "0"});
+    press("CmdStore_ConCost");
+    press("CmdGoNext");
+    ASSERT_EQ(model()[Facility::Z2IZ].consum.NConsum, 1);
+    ASSERT_EQ(estimate(), completed);
+    EXPECT_TRUE(model().results == withoutItem);
+}
+
 // The sample NPP makes 0.9 x 3000 MW x 1 unit x 8760 h x 1000 = 2.3652e10
 // kWh of heat a year (availability 1). A consumable of 1000 a year at 23,652
 // a unit, with no first load and no advance, costs 2.3652e7 in every

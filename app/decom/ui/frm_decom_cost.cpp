@@ -85,6 +85,11 @@ FrmDecomCost::FrmDecomCost(ScreenContext& ctx)
     cmdStore_->setText(QString::fromLatin1(w.store));
     cmdUpDB_->setText(QString::fromLatin1(w.update));
     FillDecomCostForm();
+    // The year grid holds the case's years from the start, its view open or
+    // not: the store judges the years by it, and a grid never laid out
+    // would say that a case holding them has none.
+    SetupYearwiseDecomGrid();
+    FillYearwiseDecomGrid();
     frameOthBlockEst_->hide();
     cmdUpDB_->setVisible(st_.NewCaseMode);
     if (st_.ReadCaseMode == -1) cmdUpDB_->hide();
