@@ -459,7 +459,7 @@ void FrmMainPage::z2izLocationClicked(int i) {
     m_.techZ2IZ.Location = i;
     // The storage draws its energy where the generation plant stands.
     m_.techH2S.Location = i;
-    m_.stored[Facility::Z2IZ].TechDet = false;
+    if (chosen) m_.stored[Facility::Z2IZ].TechDet = false;
     // Next to the NPP the heat is free and its electricity is used first.
     followDerivedFigures();
     if (chosen && grid_[idx(Facility::Z2IZ)]->rows() > 1) {

@@ -296,6 +296,37 @@ TEST_F(OMScreenTest, AYearWiseStoreKeepsTheEnergySwitch) {
     }
 }
 
+// A look at each facility's year-wise O&M, opened by the menu (its years'
+// view closed) and stored with nothing typed, asks for nothing the case
+// holds and changes nothing: the case stored again is the same file.
+TEST_F(OMScreenTest, AYearWiseLookByTheMenuSaysNothingAndChangesNothing) {
+    readSample();
+    const std::pair<const char*, Facility> screens[] = {{"mnuOMCNPP", Facility::NPP},
+                                                        {"mnuOMCH2GP", Facility::Z2IZ},
+                                                        {"mnuOMCH2S", Facility::H2S},
+                                                        {"mnuOMCH2T", Facility::H2T}};
+    for (const auto& [entry, f] : screens) {
+        open(entry);
+        choose("OptOMC_1");
+        press("CmdStore_OMCost");
+        ASSERT_EQ(model()[f].om.OMOption, 1) << entry;
+        menu("mnuMainPage");
+    }
+    const std::string before = readBytes(storeCase("Before.cas"));
+    const auto held = std::make_unique<CaseModel>(model());
+    for (const auto& [entry, f] : screens) {
+        SCOPED_TRACE(entry);
+        prompter->clear();
+        open(entry);
+        EXPECT_FALSE(shown("FrameOMYW"));
+        press("CmdStore_OMCost");
+        menu("mnuMainPage");
+        EXPECT_TRUE(prompter->messages.empty()) << ::testing::PrintToString(prompter->texts());
+        EXPECT_TRUE(model() == *held);
+    }
+    EXPECT_EQ(readBytes(storeCase("Again.cas")), before);
+}
+
 // A storage cooling-water charge typed in direct entry survives the menu's
 // road, a store, a reopening with a second store, and reaches the estimate.
 // Typed as 12345678, it shows 1.234568E+07, whose text alone reads 12345680.
