@@ -158,7 +158,8 @@ bool WriteCaseFile(const std::string& path, const CaseModel& m, MessageSink& p) 
     // The file the dialog named, beneath the folder it was chosen in.
     const fs::Outcome o = fs::replaceBeneath(fs::placeOfPath(path), bytes);
     if (o.ok()) return true;
-    p.message("The case could not be stored:\r" + path + "\r" + o.why + "\r\r" + keptByAFailedWrite(path),
+    p.message("The case could not be stored:\r" + path + "\r" + o.why + "\r\r" + keptByAFailedWrite(path) + "\r\r" +
+                  adviceAfterFailedWrite(o.error, {"the case", "store the case again", true}),
               MsgIcon::Critical, kWarningTitle);
     return false;
 }

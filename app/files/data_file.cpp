@@ -1,5 +1,6 @@
 #include "files/data_file.h"
 
+#include <cerrno>
 #include <limits>
 
 #include "base/numtext.h"
@@ -54,6 +55,22 @@ std::string fileNotRead(const std::string& name, const std::string& standing) {
 
 std::string keptByAFailedWrite(const std::string& path) {
     return CheckFileExists(path) ? "An earlier file of that name is unchanged." : "Nothing was written.";
+}
+
+std::string adviceAfterFailedWrite(int error, const WrittenThing& thing) {
+    switch (error) {
+        case EFBIG: {
+            std::string what = thing.what;
+            if (!what.empty() && what[0] >= 'a' && what[0] <= 'z') what[0] = static_cast<char>(what[0] - 'a' + 'A');
+            return what + " is larger than the file-size limit under which OVIX runs lets it write.\r"
+                          "Please raise that limit (or start OVIX where none is set) and " + thing.again + ".";
+        }
+        case ENOSPC:
+        case EDQUOT:
+            return "The disk has no room left for " + thing.what + ".\rPlease make room on it" +
+                   (thing.folderChosen ? std::string(", or choose a folder on another disk.") : " and " + thing.again + ".");
+        default: return "Please check the folder and the file name.";
+    }
 }
 
 std::string moneyBeyondFileText(const SectionWriter::MoneyBeyondFile& b, const std::string& currency,

@@ -46,6 +46,17 @@ std::string fileNotRead(const std::string& name, const std::string& standing);
 // "Nothing was written.": a refusal says it kept a file only where one was.
 std::string keptByAFailedWrite(const std::string& path);
 
+// What a message of a failed write ends with: what the user can do about
+// the system's reason `error` (errno; 0 when it gave none). A file beyond
+// the file-size limit OVIX runs under, or a full disk, is no fault of the
+// folder or the name, and checking them would not help.
+struct WrittenThing {
+    std::string what;           // "the report", "the case"
+    std::string again;          // "write the report again"
+    bool folderChosen = false;  // the user chose the folder, and may choose one on another disk
+};
+std::string adviceAfterFailedWrite(int error, const WrittenThing& thing);
+
 // Why a file is not written with a money figure beyond what a data file
 // holds in US dollars (SectionWriter::moneyBeyondFile): the figure in the
 // case's currency, in US dollars at the rate, the limit, and what to do.
