@@ -57,10 +57,14 @@ struct WrittenThing {
 };
 std::string adviceAfterFailedWrite(int error, const WrittenThing& thing);
 
-// Why a file is not written with a money figure beyond what a data file
-// holds in US dollars (SectionWriter::moneyBeyondFile): the figure in the
-// case's currency, in US dollars at the rate, the limit, and what to do.
-// `where` names the data it belongs to ("the H2S capital cost").
+// Why a file is not written with a money figure no reader could take back
+// (SectionWriter::moneyBeyondFile), in the rule's own figures: the figure
+// in the case's currency; in US dollars at the rate, beyond the largest a
+// data file holds, or written in 15 digits that read as more than that, or
+// read back into a 4-byte field that times the rate is beyond what the
+// case holds; and what to do: a smaller figure, or for a figure worked out
+// from others, a smaller one of those, named. `where` names the data it
+// belongs to ("the H2S capital cost").
 std::string moneyBeyondFileText(const SectionWriter::MoneyBeyondFile& b, const std::string& currency,
                                 const std::string& where);
 
