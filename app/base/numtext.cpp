@@ -261,9 +261,10 @@ std::string ordinaryText(float x) { return significantText(static_cast<double>(x
 
 namespace {
 
-// The shortest decimal digits that read back to the 4-byte x, and its
-// exponent as decimalDigits gives them.
-void shortestDigits(float x, std::string& digits, int& exp10) {
+// The shortest decimal digits that read back to x (a 4-byte or an 8-byte
+// real), and its exponent as decimalDigits gives them.
+template <class Real>
+void shortestDigits(Real x, std::string& digits, int& exp10) {
     char buf[64];
     const auto [end, ec] = std::to_chars(buf, buf + sizeof buf - 1, std::fabs(x), std::chars_format::scientific);
     if (ec != std::errc()) {
@@ -280,16 +281,22 @@ void shortestDigits(float x, std::string& digits, int& exp10) {
     while (digits.size() > 1 && digits.back() == '0') digits.pop_back();
 }
 
-}  // namespace
-
-std::string figureText(float x) {
+// Those digits laid out plain, or in scientific form from 10^sciFrom.
+template <class Real>
+std::string shortestText(Real x, int sciFrom) {
     if (!std::isfinite(x)) return {};
-    if (x == 0.0f) return "0";
+    if (x == 0) return "0";
     std::string digits;
     int e = 0;
     shortestDigits(x, digits, e);
-    return placeDigits(x < 0, digits, e, 8);
+    return placeDigits(x < 0, digits, e, sciFrom);
 }
+
+}  // namespace
+
+std::string figureText(float x) { return shortestText(x, 8); }
+
+std::string roundTripText(double x) { return shortestText(x, 17); }
 
 double figureValue(float x) {
     if (!std::isfinite(x)) return static_cast<double>(x);

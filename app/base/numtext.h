@@ -60,6 +60,11 @@ std::string ordinaryText(long long x);
 // Non-finite values give an empty text. Where a format is given, the
 // 7-digit ordinary text above is the usual one.
 std::string figureText(float x);
+// The shortest text that reads back to the same 8-byte value
+// ("3.4028234663852886E+38", the largest 4-byte value, where the 15-digit
+// ordinary text "3.40282346638529E+38" reads as a number beyond it), for
+// a message that must show a figure to its last digit.
+std::string roundTripText(double x);
 // The decimal a 4-byte value stands for: the 8-byte value figureText reads
 // as (0.015 for the 4-byte 0.01499999966). Products of typed figures start
 // from it, so that 1.5 % of 4.5E+09 is 67500000.

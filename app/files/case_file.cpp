@@ -142,23 +142,28 @@ void SayCaseReadStopped(MessageSink& p, const std::string& section) {
 
 std::string WriteCaseBytes(const CaseModel& m) { return caseBytes(m); }
 
-bool WriteCaseFile(const std::string& path, const CaseModel& m, MessageSink& p) {
+std::optional<std::string> CaseNotStorableReason(const CaseModel& m) {
     std::string section;
     std::optional<SectionWriter::MoneyBeyondFile> beyond;
-    const std::string bytes = caseBytes(m, &section, &beyond);
+    caseBytes(m, &section, &beyond);
+    if (!beyond) return std::nullopt;
+    return moneyBeyondFileText(*beyond, m.currency.SelectedCurrency, "the " + section);
+}
+
+bool WriteCaseFile(const std::string& path, const CaseModel& m, MessageSink& p) {
     // A figure no reader could take back would stop every later read of the
     // file at its section: the case is not stored with it.
-    if (beyond) {
-        p.message("The case could not be stored:\r" + path + "\r\r" +
-                      moneyBeyondFileText(*beyond, m.currency.SelectedCurrency, "the " + section) + "\r\r" +
-                      keptByAFailedWrite(path),
+    if (const auto why = CaseNotStorableReason(m)) {
+        p.message("The case could not be stored:\r" + path + "\r\r" + *why + "\r\r" + keptByAFailedWrite(path),
                   MsgIcon::Warning, kWarningTitle);
         return false;
     }
+    const std::string bytes = caseBytes(m);
     // The file the dialog named, beneath the folder it was chosen in.
     const fs::Outcome o = fs::replaceBeneath(fs::placeOfPath(path), bytes);
     if (o.ok()) return true;
-    p.message("The case could not be stored:\r" + path + "\r" + o.why + "\r\r" + keptByAFailedWrite(path),
+    p.message("The case could not be stored:\r" + path + "\r" + o.why + "\r\r" + keptByAFailedWrite(path) + "\r\r" +
+                  adviceAfterFailedWrite(o.error, {"the case", "store the case again", true}),
               MsgIcon::Critical, kWarningTitle);
     return false;
 }

@@ -3,6 +3,7 @@
 // plan, then the sections of each selected facility. Facilities absent from a
 // case get their defaults when it is read.
 
+#include <optional>
 #include <string>
 
 #include "model/case_model.h"
@@ -38,6 +39,12 @@ void SayCaseReadStopped(MessageSink& p, const std::string& section);
 // that folder is refused. A failed write is reported to the user and leaves
 // the previous file intact.
 bool WriteCaseFile(const std::string& path, const CaseModel& m, MessageSink& p);
+
+// Why no file could hold the case as it stands, whatever its name: a money
+// figure no reader could take back (moneyBeyondFileText, naming its
+// section). Nothing when the case can be stored. The store asks it before
+// it asks for a file name, and the write again before it writes.
+std::optional<std::string> CaseNotStorableReason(const CaseModel& m);
 
 // The two halves of the above without the file: the case's text as written,
 // and the reading of a case's text (the message on a failed section

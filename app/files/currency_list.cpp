@@ -3,6 +3,7 @@
 #include <cmath>
 
 #include "base/numtext.h"
+#include "files/data_file.h"
 #include "files/library.h"
 #include "files/section_text.h"
 #include "platform/beneath.h"
@@ -177,7 +178,8 @@ CurrencyListUpdate PlanCurrencyListUpdate(const std::string& programFolder, cons
 }
 
 bool WriteCurrencyList(const std::string& programFolder, const std::vector<std::string>& names,
-                       const std::vector<std::string>& rateTexts, std::string* error) {
+                       const std::vector<std::string>& rateTexts, std::string* error, int* errorNumber) {
+    if (errorNumber) *errorNumber = 0;
     auto refuse = [&](const std::string& why) {
         if (error) *error = why;
         return false;
@@ -213,6 +215,7 @@ bool WriteCurrencyList(const std::string& programFolder, const std::vector<std::
     if (o.refusesThePlace()) return refuse(libraryFileRefusal(file, o));
     // A full disk or the file-size limit is said by the system without a
     // name: the file is named as the library's writers name theirs.
+    if (errorNumber) *errorNumber = o.error;
     return refuse(libraryFilePath(file) + "\r" + o.why);
 }
 
@@ -240,9 +243,18 @@ CurrencyListWrite UpdateCurrencyList(const std::string& programFolder, const std
         w.error = "The folder " + dataBase + " cannot be made.";
         return w;
     }
-    w.written = WriteCurrencyList(programFolder, plan.names, plan.rateTexts, &w.error);
+    w.written = WriteCurrencyList(programFolder, plan.names, plan.rateTexts, &w.error, &w.errorNumber);
     if (w.written) w.kept = plan.kept;
     return w;
+}
+
+std::string CurrencyListNotStoredText(const CurrencyListWrite& w, const std::string& programFolder) {
+    std::string text =
+        "The currency list could not be stored:\r" + w.error + "\r\r" + keptByAFailedWrite(currencyListPath(programFolder));
+    // A refusal says what to change in its own words.
+    if (w.errorNumber != 0)
+        text += "\r\r" + adviceAfterFailedWrite(w.errorNumber, {"the currency list", "update the currency list again"});
+    return text;
 }
 
 std::string CurrencyListKeptText(const std::vector<std::string>& kept) {

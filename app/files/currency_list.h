@@ -35,10 +35,12 @@ FileReadResult ReadCurrencyList(CurrencyList& list, const std::string& programFo
 // quote, a line break or a character outside Latin-1), and a file that once
 // links are resolved lies outside the program's DataBase folder. A write
 // that fails (a full disk, the file-size limit, a folder or FIFO in the
-// file's place) gives the file's path and the reason, on two lines. The
+// file's place) gives the file's path and the reason, on two lines, and
+// the system's error number in *errorNumber (0 for a refusal). The
 // overwrite question is the caller's.
 bool WriteCurrencyList(const std::string& programFolder, const std::vector<std::string>& names,
-                       const std::vector<std::string>& rateTexts, std::string* error = nullptr);
+                       const std::vector<std::string>& rateTexts, std::string* error = nullptr,
+                       int* errorNumber = nullptr);
 
 // What "Update Currency Database" writes over the file as it stands now.
 // The list shown may lack currencies the file holds (a file the program
@@ -66,10 +68,16 @@ struct CurrencyListWrite {
     bool written = false;
     bool declined = false;
     std::vector<std::string> kept;
-    std::string error;  // why it was not written, as WriteCurrencyList says it
+    std::string error;    // why it was not written, as WriteCurrencyList says it
+    int errorNumber = 0;  // the system's, where the write itself failed
 };
 CurrencyListWrite UpdateCurrencyList(const std::string& programFolder, const std::vector<std::string>& names,
                                      const std::vector<std::string>& rateTexts, const YesNoQuestion& askLoss);
+
+// What the screens say when "Update Currency Database" did not write the
+// list: why, what stands under the file's name now and, where the write
+// itself failed, what to do about it.
+std::string CurrencyListNotStoredText(const CurrencyListWrite& w, const std::string& programFolder);
 
 // What a write that kept currencies the list did not show tells the user.
 std::string CurrencyListKeptText(const std::vector<std::string>& kept);

@@ -1,7 +1,10 @@
 #include "files/data_file.h"
 
+#include <cerrno>
+#include <cmath>
 #include <limits>
 
+#include "base/entry_rules.h"
 #include "base/numtext.h"
 #include "files/section_text.h"
 #include "platform/file_system.h"
@@ -56,12 +59,62 @@ std::string keptByAFailedWrite(const std::string& path) {
     return CheckFileExists(path) ? "An earlier file of that name is unchanged." : "Nothing was written.";
 }
 
+std::string adviceAfterFailedWrite(int error, const WrittenThing& thing) {
+    switch (error) {
+        case EFBIG: {
+            std::string what = thing.what;
+            if (!what.empty() && what[0] >= 'a' && what[0] <= 'z') what[0] = static_cast<char>(what[0] - 'a' + 'A');
+            return what + " is larger than the file-size limit under which OVIX runs lets it write.\r"
+                          "Please raise that limit (or start OVIX where none is set) and " + thing.again + ".";
+        }
+        case ENOSPC:
+        case EDQUOT:
+            return "The disk has no room left for " + thing.what + ".\rPlease make room on it" +
+                   (thing.folderChosen ? std::string(", or choose a folder on another disk.") : " and " + thing.again + ".");
+        default: return "Please check the folder and the file name.";
+    }
+}
+
 std::string moneyBeyondFileText(const SectionWriter::MoneyBeyondFile& b, const std::string& currency,
                                 const std::string& where) {
-    return "A money figure of " + where + ", " + ordinaryText(b.value) + " " + currency + ", is " +
-           significantText(b.filed, 7) + " US dollars at the exchange rate " + ordinaryText(b.rate) +
-           ", more than a data file holds (at most " + ordinaryText(std::numeric_limits<float>::max()) +
-           " US dollars): the file could not be read back.\r\rPlease enter a smaller figure.";
+    constexpr double kLargest = std::numeric_limits<float>::max();
+    // The largest 4-byte figure to its last digit: in 7 digits it would read
+    // as less than a file holds, in 15 as more.
+    const std::string largest = roundTripText(kLargest);
+    std::string text = "A money figure of " + where + ", " + figureText(b.value) + " " + currency + ",";
+    if (b.workedOut) {
+        std::vector<std::string> from = b.workedOut->from;
+        from.insert(from.end(), b.workedOut->lowering.begin(), b.workedOut->lowering.end());
+        text = "The " + b.workedOut->what + " in " + where + ", " + figureText(b.value) + " " + currency +
+               ", is worked out from " + listedText(from) + ". It";
+    }
+    const std::string atRate = " US dollars at the exchange rate " + ordinaryText(b.rate);
+    if (std::fabs(b.filed) > kLargest) {
+        text += " is " + significantText(b.filed, 7) + atRate + ", more than a data file holds (at most " + largest +
+                " US dollars)";
+    } else if (!fitsFourBytes(b.asRead)) {
+        // Within the limit, but its text rounds beyond it.
+        text += " is " + roundTripText(b.filed) + atRate + ", which a data file writes to 15 significant digits as " +
+                b.written + ", more than a data file holds (at most " + largest + " US dollars)";
+    } else {
+        // Filed, but the figure read back times the rate is beyond what
+        // the case holds.
+        const float held = static_cast<float>(b.asRead);
+        text += " is filed as " + b.written + atRate + "; read back, the file's 4-byte figure " + figureText(held) +
+                " times the rate is " + roundTripText(static_cast<double>(held) * b.rate) + " " + currency +
+                ", more than a figure of the case holds (at most " + largest + " " + currency + ")";
+    }
+    text += ": the file could not be read back.\r\r";
+    if (!b.workedOut) return text + "Please enter a smaller figure.";
+    const auto orList = [](const std::vector<std::string>& names) {
+        std::string t;
+        for (std::size_t i = 0; i < names.size(); ++i)
+            t += (i == 0 ? "" : i + 1 == names.size() ? " or " : ", ") + names[i];
+        return t;
+    };
+    text += "Please enter a smaller figure for " + orList(b.workedOut->from);
+    if (!b.workedOut->lowering.empty()) text += ", or a larger one for " + orList(b.workedOut->lowering);
+    return text + ".";
 }
 
 std::string dataBaseFolder(const std::string& programFolder) { return fs::join(programFolder, "DataBase"); }

@@ -46,10 +46,25 @@ std::string fileNotRead(const std::string& name, const std::string& standing);
 // "Nothing was written.": a refusal says it kept a file only where one was.
 std::string keptByAFailedWrite(const std::string& path);
 
-// Why a file is not written with a money figure beyond what a data file
-// holds in US dollars (SectionWriter::moneyBeyondFile): the figure in the
-// case's currency, in US dollars at the rate, the limit, and what to do.
-// `where` names the data it belongs to ("the H2S capital cost").
+// What a message of a failed write ends with: what the user can do about
+// the system's reason `error` (errno; 0 when it gave none). A file beyond
+// the file-size limit OVIX runs under, or a full disk, is no fault of the
+// folder or the name, and checking them would not help.
+struct WrittenThing {
+    std::string what;           // "the report", "the case"
+    std::string again;          // "write the report again"
+    bool folderChosen = false;  // the user chose the folder, and may choose one on another disk
+};
+std::string adviceAfterFailedWrite(int error, const WrittenThing& thing);
+
+// Why a file is not written with a money figure no reader could take back
+// (SectionWriter::moneyBeyondFile), in the rule's own figures: the figure
+// in the case's currency; in US dollars at the rate, beyond the largest a
+// data file holds, or written in 15 digits that read as more than that, or
+// read back into a 4-byte field that times the rate is beyond what the
+// case holds; and what to do: a smaller figure, or for a figure worked out
+// from others, a smaller one of those, named. `where` names the data it
+// belongs to ("the H2S capital cost").
 std::string moneyBeyondFileText(const SectionWriter::MoneyBeyondFile& b, const std::string& currency,
                                 const std::string& where);
 

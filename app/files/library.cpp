@@ -527,7 +527,8 @@ bool WriteDataFile(const fs::Place& file, const std::string& bytes, MessageSink&
         return false;
     }
     p.message("The file could not be written:\r" + libraryFilePath(file) + "\r" + o.why + "\r\r" +
-                  keptByAFailedWrite(libraryFilePath(file)),
+                  keptByAFailedWrite(libraryFilePath(file)) + "\r\r" +
+                  adviceAfterFailedWrite(o.error, {"the file", "update the library again"}),
               MsgIcon::Critical, kWarningTitle);
     return false;
 }
@@ -639,8 +640,9 @@ bool UpdateDatabase(const CaseModel& m, const AppState& st, Facility kind, Messa
     }
     bool anyThere = false;
     for (const fs::Place& file : places) anyThere = anyThere || CheckFileExists(libraryFilePath(file));
-    p.message(head + (anyThere ? "None of the entry's files was changed." : "Nothing was written."), MsgIcon::Critical,
-              kWarningTitle);
+    p.message(head + (anyThere ? "None of the entry's files was changed." : "Nothing was written.") + "\r\r" +
+                  adviceAfterFailedWrite(o.outcome.error, {"the file", "update the library again"}),
+              MsgIcon::Critical, kWarningTitle);
     return false;
 }
 

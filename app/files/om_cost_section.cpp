@@ -68,6 +68,61 @@ void writeEnergyLine(SectionWriter& out, const OMCostData& om, const std::vector
     out.endLine();
 }
 
+// What a built-in energy-use cost is worked out from (the energy-use charges), for
+// a refusal of the write to name: the rates of its panel and the figures
+// of the technical details that its charges multiply or divide.
+SectionWriter::WorkedOut energyCostWorkedOut(const CaseModel& m, Facility f) {
+    SectionWriter::WorkedOut w{"operating cost for energy consumption", {}, {}};
+    const OMCostData& om = m[f].om;
+    if (om.OMEnergyInputMode != 0) {
+        w.from = {"the energy-use charges"};
+        return w;
+    }
+    const auto add = [](std::vector<std::string>& to, std::initializer_list<const char*> names) {
+        for (const char* n : names) to.emplace_back(n);
+    };
+    switch (f) {
+        case Facility::Z2IZ:
+            if (m.techZ2IZ.Location != kCoLocated)
+                add(w.from, {"the maximum process thermal energy required", "the unit cost of thermal energy for H2 generation"});
+            add(w.from, {"the maximum process electricity required", "the number of hydrogen generating units",
+                         "the unit cost of electricity for H2 generation"});
+            if (m.techZ2IZ.Location == kCoLocated) add(w.lowering, {"the electricity the NPP supplies"});
+            break;
+        case Facility::H2S:
+            if (m.techH2S.StorageMethod == kMetalHydrides) {
+                add(w.from, {"the storage's thermal energy demand", "the unit cost for hydride heating"});
+                break;
+            }
+            if (m.techH2S.Location != kCoLocated)
+                add(w.from, {"the storage's thermal energy demand", "the unit cost of thermal energy for H2 storage"});
+            add(w.from, {"the storage's electricity demand", "the unit cost of electricity for H2 storage"});
+            if (m.techH2S.Location == kCoLocated) add(w.lowering, {"the electricity the NPP supplies"});
+            break;
+        case Facility::H2T:
+            if (m.techH2T.TransportType == kVehicle) {
+                add(w.from, {"the rated annual hydrogen generation", "the transport distance",
+                             "the loading time per vehicle trip", "the annual wages per driver", "the cost of fuel"});
+                add(w.lowering, {"the capacity of vehicle", "the average speed of vehicle", "the mileage of vehicle"});
+                break;
+            }
+            // The pump's charge is its compressor power's, worked out from
+            // the pipeline's figures where they are built in.
+            if (m.techH2T.ParamOption == 0) {
+                add(w.from, {"the rated annual hydrogen generation", "the transport distance", "the friction factor",
+                             "the temperature of H2", "the delivery pressure"});
+                add(w.lowering, {"the equivalent diameter of pipe"});
+            } else {
+                add(w.from, {"the compressor power"});
+            }
+            add(w.from, {"the unit cost of electricity for pump"});
+            if (m.techZ2IZ.Location == kCoLocated) add(w.lowering, {"the electricity the NPP supplies"});
+            break;
+        case Facility::NPP: break;
+    }
+    return w;
+}
+
 void writeBlockEstimate(SectionWriter& out, const CaseModel& m, Facility f) {
     const OMCostData& om = m[f].om;
     const double rate = m.exchangeRate();
@@ -82,7 +137,9 @@ void writeBlockEstimate(SectionWriter& out, const CaseModel& m, Facility f) {
         }
         return;
     }
-    out.money(om.OMEnergyCost, rate);
+    // Built in, the cost is worked out from the energy-use charges.
+    if (om.OMEnergyCalc == 1) out.money(om.OMEnergyCost, rate, energyCostWorkedOut(m, f));
+    else out.money(om.OMEnergyCost, rate);
     out.endLine();
     // The H2S files its energy values only when they are split into charges;
     // the H2T whatever the energy switch.

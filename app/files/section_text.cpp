@@ -78,7 +78,9 @@ void SectionWriter::real8Whole(double v) {
 
 void SectionWriter::integer(long long v) { number(ordinaryText(v)); }
 
-void SectionWriter::money(float value, double exchangeRate) {
+void SectionWriter::money(float value, double exchangeRate) { money(value, exchangeRate, WorkedOut{}); }
+
+void SectionWriter::money(float value, double exchangeRate, const WorkedOut& workedOut) {
     // The rate is never 0 (it is refused where it is entered); a zero here
     // would only come from a fault, and writing the value unconverted is
     // better than writing a non-number.
@@ -87,9 +89,12 @@ void SectionWriter::money(float value, double exchangeRate) {
     // Judged as the reader will take the text written: a 4-byte figure,
     // then times the rate into another.
     if (!moneyBeyondFile_ && std::isfinite(value)) {
-        const double asRead = leadingNumber(ordinaryText(filed));
-        if (!fitsFourBytes(asRead) || !fitsFourBytes(static_cast<double>(static_cast<float>(asRead)) * rate))
-            moneyBeyondFile_ = MoneyBeyondFile{value, filed, rate};
+        const std::string written = ordinaryText(filed);
+        const double asRead = leadingNumber(written);
+        if (!fitsFourBytes(asRead) || !fitsFourBytes(static_cast<double>(static_cast<float>(asRead)) * rate)) {
+            moneyBeyondFile_ = MoneyBeyondFile{value, filed, rate, written, asRead, std::nullopt};
+            if (!workedOut.what.empty()) moneyBeyondFile_->workedOut = workedOut;
+        }
     }
     real8(filed);
 }

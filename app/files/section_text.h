@@ -27,6 +27,7 @@
 #include <string>
 #include <string_view>
 #include <utility>
+#include <vector>
 
 #include "base/table.h"
 #include "base/variant.h"
@@ -50,6 +51,18 @@ public:
     void real8Whole(double v);
     void integer(long long v);                     // 2- and 4-byte integers
     void money(float value, double exchangeRate);  // written as value / rate, 8-byte
+    // A money figure the program works out from others (a built-in
+    // energy-use cost), for a refusal of the write to name it as such:
+    // `what` names the figure without its article ("operating cost for
+    // energy consumption"); `from` the figures entered that it comes from
+    // and that raise it, `lowering` those that lower it as they grow, each
+    // with its article ("the transport distance").
+    struct WorkedOut {
+        std::string what;
+        std::vector<std::string> from;
+        std::vector<std::string> lowering;
+    };
+    void money(float value, double exchangeRate, const WorkedOut& workedOut);
     void variant(const Variant& v);
     void empty();                                  // takes its print zone, writes nothing
     void raw(std::string_view ascii);              // appended as is, no zone advance
@@ -60,14 +73,18 @@ public:
 
     const std::string& bytes() const { return buf_; }
 
-    // A money figure whose US-dollar value lies beyond what a 4-byte field
-    // of a data file holds: it is written, but no reader could take it back,
-    // and the section would stop the read. The first such figure, for the
-    // caller to refuse the write with.
+    // A money figure no reader could take back, so the section would stop
+    // the read: the text written for it (its US-dollar value to 15
+    // significant digits) reads as a number beyond a 4-byte field, or that
+    // field times the rate is beyond the 4-byte field the case holds it in.
+    // The first such figure, for the caller to refuse the write with.
     struct MoneyBeyondFile {
-        float value = 0;  // in the case's currency
-        double filed = 0;  // in US dollars
+        float value = 0;      // in the case's currency
+        double filed = 0;     // in US dollars
         double rate = 1;
+        std::string written;  // the text the file would hold
+        double asRead = 0;    // that text read back
+        std::optional<WorkedOut> workedOut;
     };
     const std::optional<MoneyBeyondFile>& moneyBeyondFile() const { return moneyBeyondFile_; }
 

@@ -115,6 +115,13 @@ bool StoreCase(MainPageHooks* page, CaseModel& m, AppState& st, Prompter& p, con
         else
             p.message("Please check the data", MsgButtons::Ok, MsgIcon::Critical);
     }
+    // The case as captured is the case written, whatever file is chosen: one
+    // no file could give back is refused before a name is asked for.
+    if (const auto why = CaseNotStorableReason(m)) {
+        p.message("The case could not be stored.\r\r" + *why + "\r\rNo file was asked for or written.", MsgButtons::Ok,
+                  MsgIcon::Warning, "Warning message");
+        return false;
+    }
     FileDialogRequest request;
     request.title = "Save As";
     request.startFolder = caseFileFolder(programFolder);

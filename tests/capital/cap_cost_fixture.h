@@ -56,6 +56,13 @@ protected:
         page()->FillMainPage();
         return open(f);
     }
+    // The same, on a total typed into the case.
+    FrmCapCost* openWithTypedTotal(Facility f, float total) {
+        return openWith(f, [&] {
+            cap(f).CapCostBuiltIn = 0;
+            cap(f).TotCapCost = total;
+        });
+    }
     void leaveToMainPage() {
         if (FrmCapCost* s = screen()) {
             if (!model().stored[s->facility()].CapCost) prompter->queueAnswer(MsgAnswer::No);

@@ -321,14 +321,30 @@ namespace {
 // A total shown with three significant digits is stored with all of them.
 TEST_F(CapCostScreenTest, TypedTotalShownRoundedIsStoredWhole) {
     readSampleCase();
-    openWith(Facility::Z2IZ, [&] {
-        cap(Facility::Z2IZ).CapCostBuiltIn = 0;
-        cap(Facility::Z2IZ).TotCapCost = 456.789f;
-    });
+    openWithTypedTotal(Facility::Z2IZ, 456.789f);
     EXPECT_EQ(text("TxtSpCapCost"), "4.57E+2");
     EXPECT_EQ(text("TxtTotalCC"), "456.79");
     press("CmdStore_CapCost");
     EXPECT_EQ(cap(Facility::Z2IZ).TotCapCost, 456.789f);
+}
+
+// A typed total held in the case's 4-byte field (1234.56) and shown
+// rounded: a look at it in the editor, accepted with nothing typed, leaves
+// the total box showing the figure as typed, not the 8-byte widening of
+// its field (1234.56005859375), and the store keeps the figure.
+TEST_F(CapCostScreenTest, ATypedTotalLookedAtShowsTheFigureAsTyped) {
+    readSampleCase();
+    openWithTypedTotal(Facility::NPP, 1234.56f);
+    EXPECT_EQ(text("TxtSpCapCost"), "1.23E+3");
+    EXPECT_EQ(text("TxtTCC"), "1234.56");
+    QTest::mouseClick(get<QLineEdit>("TxtSpCapCost"), Qt::LeftButton);
+    auto* editor = get<QLineEdit>("TxtEditCost");
+    ASSERT_TRUE(editor->isVisible());
+    QTest::keyClick(editor, Qt::Key_Return);
+    settle();
+    EXPECT_EQ(text("TxtTCC"), "1234.56");
+    press("CmdStore_CapCost");
+    EXPECT_EQ(cap(Facility::NPP).TotCapCost, 1234.56f);
 }
 
 // A specific cost typed into its box is checked when the box is left: a

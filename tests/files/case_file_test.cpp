@@ -2,6 +2,7 @@
 #include <cmath>
 #include <cstdio>
 #include <functional>
+#include <limits>
 #include <map>
 #include <memory>
 #include <string>
@@ -14,6 +15,7 @@
 
 #include <gtest/gtest.h>
 
+#include "base/numtext.h"
 #include "common/child_process.h"
 #include "common/scripted_prompter.h"
 #include "common/temp_dir.h"
@@ -626,7 +628,7 @@ TEST(CaseFile, ANameOf250BytesIsStoredAgainAndReadBack) {
 }
 
 // A money figure the file cannot hold in US dollars (3.4E+38 at a rate of
-// 0.001 is 3.4E+41 US dollars, beyond a 4-byte field's 3.402823E+38) would
+// 0.001 is 3.4E+41 US dollars, beyond a 4-byte field's 3.4028235E+38) would
 // stop every later read at its section: the store is refused with words,
 // and the file standing under the name keeps its bytes. At the rate of 1
 // the same figure is filed and read back.
@@ -644,7 +646,7 @@ TEST(CaseFile, AMoneyFigureTheFileCannotHoldIsRefusedAtTheStore) {
     EXPECT_EQ(p.messages[0].text, "The case could not be stored:\r" + path +
                                       "\r\rA money figure of the H2S capital cost, 3.4E+38 XAU, is 3.4E+41 US dollars "
                                       "at the exchange rate 0.001, more than a data file holds (at most "
-                                      "3.402823E+38 US dollars): the file could not be read back.\r\r"
+                                      "3.4028234663852886E+38 US dollars): the file could not be read back.\r\r"
                                       "Please enter a smaller figure.\r\rAn earlier file of that name is unchanged.");
     EXPECT_EQ(test::readBytes(path), "the earlier case");
 
@@ -655,6 +657,130 @@ TEST(CaseFile, AMoneyFigureTheFileCannotHoldIsRefusedAtTheStore) {
     EXPECT_TRUE(ReadCaseFile(path, *back, p).ok);
     EXPECT_EQ((*back)[Facility::H2S].cap.TotCapCost, 3.4e38f);
     EXPECT_TRUE(p.messages.empty()) << ::testing::PrintToString(p.texts());
+}
+
+// A rich case at `rate` in the currency "CUR", to be stored where "the
+// earlier case" stands.
+std::unique_ptr<CaseModel> caseOverAnEarlierOne(const std::string& path, double rate) {
+    test::writeBytes(path, "the earlier case");
+    auto m = richCase(rate);
+    m->currency.SelectedCurrency = "CUR";
+    return m;
+}
+
+// The refusal of a money figure states the rule it broke, in figures that
+// show it. The largest 4-byte figure, 3.4028234663852886E+38 (to its last
+// digit, as the largest a file holds), is written in 15 digits as
+// 3.40282346638529E+38, which reads as more than that at a rate of 1. At
+// 150 it is filed as 2.26854897759019E+36 US dollars, which reads back into
+// the 4-byte 2.268549E+36 (2.2685490092814574E+36), and 150 times that is
+// 3.402823513922186E+38, beyond the case's 4-byte field. At 3 the figure
+// filed reads back times 3 to the very figure: it is stored and read back.
+// (Hand figures: 3.4028234663852886E+38 / 150 and / 3 in 8 bytes, their
+// 15-digit texts, the nearest 4-byte value, times the rate.)
+TEST(CaseFile, AMoneyFigureRefusedAtTheStoreSaysTheRuleItBreaks) {
+    const float largest = std::numeric_limits<float>::max();
+    struct Row {
+        double rate;
+        std::string reason;  // empty: stored
+    };
+    const Row rows[] = {
+        {1, "A money figure of the H2S capital cost, 3.4028235E+38 CUR, is 3.4028234663852886E+38 US dollars at the "
+            "exchange rate 1, which a data file writes to 15 significant digits as 3.40282346638529E+38, more than "
+            "a data file holds (at most 3.4028234663852886E+38 US dollars): the file could not be read back."},
+        {150, "A money figure of the H2S capital cost, 3.4028235E+38 CUR, is filed as 2.26854897759019E+36 US dollars "
+              "at the exchange rate 150; read back, the file's 4-byte figure 2.268549E+36 times the rate is "
+              "3.402823513922186E+38 CUR, more than a figure of the case holds (at most 3.4028234663852886E+38 "
+              "CUR): the file could not be read back."},
+        {3, ""},
+    };
+    for (const Row& r : rows) {
+        SCOPED_TRACE(r.rate);
+        test::TempDir dir;
+        test::ScriptedPrompter p;
+        const std::string path = dir.file("big.cas");
+        auto m = caseOverAnEarlierOne(path, r.rate);
+        (*m)[Facility::H2S].cap.CapCostBuiltIn = 0;
+        (*m)[Facility::H2S].cap.TotCapCost = largest;
+        if (r.reason.empty()) {
+            ASSERT_TRUE(WriteCaseFile(path, *m, p)) << ::testing::PrintToString(p.texts());
+            auto back = modelAtRate(r.rate);
+            EXPECT_TRUE(ReadCaseFile(path, *back, p).ok);
+            EXPECT_EQ((*back)[Facility::H2S].cap.TotCapCost, largest);
+            EXPECT_TRUE(p.messages.empty()) << ::testing::PrintToString(p.texts());
+            continue;
+        }
+        EXPECT_FALSE(WriteCaseFile(path, *m, p));
+        EXPECT_EQ(p.texts(), std::vector<std::string>{"The case could not be stored:\r" + path + "\r\r" + r.reason +
+                                                      "\r\rPlease enter a smaller figure.\r\rAn earlier file of that "
+                                                      "name is unchanged."});
+        EXPECT_EQ(test::readBytes(path), "the earlier case");
+    }
+}
+
+// A built-in energy-use cost the file cannot hold is named as worked out,
+// with the figures it is worked out from, and the refusal asks for a
+// smaller one of those (or a larger one of those that lower it), not for a
+// figure the user never typed. Each facility's built-in cost is set here
+// as a calculation would leave it.
+TEST(CaseFile, AWorkedOutMoneyFigureRefusedAtTheStoreNamesWhatItComesFrom) {
+    const float largest = std::numeric_limits<float>::max();
+    struct Row {
+        Facility f;
+        double rate;
+        std::function<void(CaseModel&)> arrange;
+        std::string said;
+    };
+    const Row rows[] = {
+        {Facility::H2T, 1,
+         [](CaseModel& m) {
+             m.techZ2IZ.Location = kAwayFromNPP;
+             m.techH2T.TransportType = kPipeline;
+             m.techH2T.ParamOption = 0;  // the pipeline's values built in
+         },
+         "The operating cost for energy consumption in the H2T O&M cost, 3.4028235E+38 CUR, is worked out from the "
+         "rated annual hydrogen generation, the transport distance, the friction factor, the temperature of H2, the "
+         "delivery pressure, the unit cost of electricity for pump and the equivalent diameter of pipe. It is "
+         "3.4028234663852886E+38 US dollars at the exchange rate 1, which a data file writes to 15 significant "
+         "digits as 3.40282346638529E+38, more than a data file holds (at most 3.4028234663852886E+38 US dollars): "
+         "the file could not be read back.\r\rPlease enter a smaller figure for the rated annual hydrogen "
+         "generation, the transport distance, the friction factor, the temperature of H2, the delivery pressure or "
+         "the unit cost of electricity for pump, or a larger one for the equivalent diameter of pipe."},
+        {Facility::H2T, 0.5,
+         [](CaseModel& m) { m.techH2T.TransportType = kVehicle; },
+         "The operating cost for energy consumption in the H2T O&M cost, 3.4028235E+38 CUR, is worked out from the "
+         "rated annual hydrogen generation, the transport distance, the loading time per vehicle trip, the annual "
+         "wages per driver, the cost of fuel, the capacity of vehicle, the average speed of vehicle and the mileage "
+         "of vehicle. It is 6.805647E+38 US dollars at the exchange rate 0.5, more than a data file holds (at most "
+         "3.4028234663852886E+38 US dollars): the file could not be read back.\r\rPlease enter a smaller figure "
+         "for the rated annual hydrogen generation, the transport distance, the loading time per vehicle trip, the "
+         "annual wages per driver or the cost of fuel, or a larger one for the capacity of vehicle, the average "
+         "speed of vehicle or the mileage of vehicle."},
+        {Facility::Z2IZ, 150,
+         [](CaseModel& m) { m[Facility::Z2IZ].om.OMEnergyInputMode = 1; },  // charges typed
+         "The operating cost for energy consumption in the Z2IZ O&M cost, 3.4028235E+38 CUR, is worked out from the "
+         "energy-use charges. It is filed as 2.26854897759019E+36 US dollars at the exchange rate 150; read back, "
+         "the file's 4-byte figure 2.268549E+36 times the rate is 3.402823513922186E+38 CUR, more than a figure of "
+         "the case holds (at most 3.4028234663852886E+38 CUR): the file could not be read back.\r\rPlease enter a "
+         "smaller figure for the energy-use charges."},
+    };
+    for (const Row& r : rows) {
+        SCOPED_TRACE(std::string(tag(r.f)) + " at " + ordinaryText(r.rate));
+        test::TempDir dir;
+        test::ScriptedPrompter p;
+        const std::string path = dir.file("big.cas");
+        auto m = caseOverAnEarlierOne(path, r.rate);
+        OMCostData& om = (*m)[r.f].om;
+        om.OMOption = 0;
+        om.OMEnergyCalc = 1;
+        om.OMEnergyInputMode = 0;
+        r.arrange(*m);
+        om.OMEnergyCost = largest;
+        EXPECT_FALSE(WriteCaseFile(path, *m, p));
+        EXPECT_EQ(p.texts(), std::vector<std::string>{"The case could not be stored:\r" + path + "\r\r" + r.said +
+                                                      "\r\rAn earlier file of that name is unchanged."});
+        EXPECT_EQ(test::readBytes(path), "the earlier case");
+    }
 }
 
 // A write that cannot be made says so, and the folder in the way stays.
@@ -691,7 +817,9 @@ TEST(CaseFile, AStoreBeyondTheFileSizeLimitFailsAndTheProgramLives) {
         test::ScriptedPrompter p;
         if (WriteCaseFile(path, *m, p)) return 1;
         const std::string said = "The case could not be stored:\r" + path +
-                                 "\rFile too large\r\rAn earlier file of that name is unchanged.";
+                                 "\rFile too large\r\rAn earlier file of that name is unchanged.\r\r"
+                                 "The case is larger than the file-size limit under which OVIX runs lets it write.\r"
+                                 "Please raise that limit (or start OVIX where none is set) and store the case again.";
         if (p.messages.size() != 1 || p.messages[0].text != said) return 2;
         // The case is still there to be stored elsewhere.
         return WriteCaseBytes(*m) == before ? 0 : 3;

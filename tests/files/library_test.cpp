@@ -1,4 +1,6 @@
+#include <cstdio>
 #include <filesystem>
+#include <functional>
 #include <map>
 #include <memory>
 #include <set>
@@ -7,10 +9,13 @@
 
 #include <gtest/gtest.h>
 
+#include "common/child_process.h"
 #include "common/scripted_prompter.h"
 #include "common/temp_dir.h"
+#include "files/case_file.h"
 #include "files/chronology_section.h"
 #include "files/consum_cost_section.h"
+#include "files/currency_list.h"
 #include "files/defaults.h"
 #include "files/library.h"
 #include "model/schedule_rules.h"
@@ -667,6 +672,92 @@ TEST(Library, Resets) {
     for (int i = 0; i < 4; ++i) {
         EXPECT_EQ(st.UseLib[static_cast<std::size_t>(i)], 0);
         EXPECT_EQ(st.LibName[static_cast<std::size_t>(i)], "");
+    }
+}
+
+// Every writer's message of a write beyond the file-size limit OVIX runs
+// under ends with what to do about it, in the report's words: raise the
+// limit and write again. What stood under the names stays byte for byte,
+// with no temporary beside it. Each writer runs in a child process under a
+// limit of 16 bytes, which every file here passes.
+TEST(Library, EveryWriteBeyondTheFileSizeLimitSaysWhatToDo) {
+    test::TempDir dir;
+    auto m = sampleCase();
+    AppState st = stateIn(dir);
+    for (Facility f : {Facility::NPP, Facility::Z2IZ, Facility::H2T}) st.libName(f) = "A";
+    writeEntry(dir, Facility::NPP, "A");
+    const std::string casePath = dir.file("A.cas");
+    {
+        // Every file in place before the limit, so each write replaces one.
+        test::ScriptedPrompter p;
+        ASSERT_TRUE(WriteCaseFile(casePath, *m, p));
+        ASSERT_EQ(UpdateCostGenDatabase(*m, st, p, askWith(p)), LibraryWriteResult::Written);
+        ASSERT_EQ(UpdateTimeSchDatabase(*m, st, Facility::NPP, p, askWith(p), [] { return true; }),
+                  LibraryWriteResult::Written);
+        ASSERT_TRUE(WriteCurrencyList(dir.path(), {"USD", "EUR"}, {"1", "0.92"}));
+        ASSERT_TRUE(p.messages.empty()) << ::testing::PrintToString(p.texts());
+    }
+    const std::string beyond = " is larger than the file-size limit under which OVIX runs lets it write.\r"
+                               "Please raise that limit (or start OVIX where none is set) and ";
+    const auto lastSaid = [](const test::ScriptedPrompter& p) {
+        return p.messages.empty() ? std::string() : p.messages.back().text;
+    };
+    struct Writer {
+        const char* what;
+        int questions;  // the overwrite questions it asks, answered Yes
+        std::function<std::string(test::ScriptedPrompter&)> write;  // the last message, or the text shown
+        std::string ending;
+    };
+    const Writer writers[] = {
+        {"case store", 0, [&](test::ScriptedPrompter& p) { WriteCaseFile(casePath, *m, p); return lastSaid(p); },
+         "The case" + beyond + "store the case again."},
+        {"library section", 1,
+         [&](test::ScriptedPrompter& p) {
+             UpdateLibrarySection(*m, st, Facility::NPP, LibrarySection::OMCost, p, askWith(p));
+             return lastSaid(p);
+         },
+         "The file" + beyond + "update the library again."},
+        {"library entry", 7,
+         [&](test::ScriptedPrompter& p) {
+             UpdateDatabase(*m, st, Facility::NPP, p, askWith(p));
+             return lastSaid(p);
+         },
+         "The file" + beyond + "update the library again."},
+        {"general cost", 1,
+         [&](test::ScriptedPrompter& p) {
+             UpdateCostGenDatabase(*m, st, p, askWith(p));
+             return lastSaid(p);
+         },
+         "The file" + beyond + "update the library again."},
+        {"time schedule", 1,
+         [&](test::ScriptedPrompter& p) {
+             UpdateTimeSchDatabase(*m, st, Facility::NPP, p, askWith(p), [] { return true; });
+             return lastSaid(p);
+         },
+         "The file" + beyond + "update the library again."},
+        {"currency list", 0,
+         [&](test::ScriptedPrompter&) {
+             const CurrencyListWrite w = UpdateCurrencyList(dir.path(), {"USD", "EUR"}, {"1", "0.93"},
+                                                            [](const std::string&) { return false; });
+             return w.written ? std::string() : CurrencyListNotStoredText(w, dir.path());
+         },
+         "The currency list" + beyond + "update the currency list again."},
+    };
+    const auto before = snapshot(dir.path());
+    for (const Writer& w : writers) {
+        SCOPED_TRACE(w.what);
+        const test::ChildEnd end = test::inChild([&] {
+            test::limitFileSize(16);
+            test::ScriptedPrompter p;
+            for (int i = 0; i < w.questions; ++i) p.queueAnswer(MsgAnswer::Yes);
+            const std::string said = w.write(p);
+            if (said.size() >= w.ending.size() && said.compare(said.size() - w.ending.size(), w.ending.size(), w.ending) == 0)
+                return 0;
+            std::fprintf(stderr, "said: %s\n", said.c_str());
+            return 1;
+        });
+        EXPECT_TRUE(end.succeeded()) << end << " (1: the message does not end with what to do)";
+        EXPECT_EQ(snapshot(dir.path()), before);
     }
 }
 

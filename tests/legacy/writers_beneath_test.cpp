@@ -112,7 +112,8 @@ std::string libraryFileOutside(const std::string& file, const std::string& folde
 
 // A FIFO under the name is no earlier file: the message does not say one was kept.
 std::string notWritten(const std::string& path, const std::string& why) {
-    return "The file could not be written:\r" + path + "\r" + why + "\r\rNothing was written.";
+    return "The file could not be written:\r" + path + "\r" + why +
+           "\r\rNothing was written.\r\rPlease check the folder and the file name.";
 }
 
 // A library writer: refused as its file or as its entry lying outside, a
@@ -213,8 +214,10 @@ std::vector<Writer> writers(const std::string& rootForLines) {
              const std::string head = "The case could not be stored:\r" + root + "/CaseFile/x.cas\r\"x.cas\" ";
              // Only a link to a file says a file was kept: a dangling link or
              // a FIFO held none.
-             const std::string tail = plant == Plant::TargetLinkOut ? "\r\rAn earlier file of that name is unchanged."
-                                                                    : "\r\rNothing was written.";
+             const std::string tail = std::string(plant == Plant::TargetLinkOut
+                                                      ? "\r\rAn earlier file of that name is unchanged."
+                                                      : "\r\rNothing was written.") +
+                                      "\r\rPlease check the folder and the file name.";
              if (plant == Plant::LinkInside) return {"", true};
              if (plant == Plant::Fifo) return {head + "is not a regular file." + tail};
              return {head + "lies outside its folder " + root + "/CaseFile." + tail};
@@ -311,7 +314,7 @@ std::string notWritableMessage(const Writer& w, const std::string& root) {
                "\r\rAn earlier file of that name is unchanged.\r\rPlease check the folder and the file name.";
     if (what == "case file")
         return "The case could not be stored:\r" + root + "/" + w.target + "\r" + why +
-               "\r\rAn earlier file of that name is unchanged.";
+               "\r\rAn earlier file of that name is unchanged.\r\rPlease check the folder and the file name.";
     if (w.target.rfind("DataBase/", 0) == 0)
         return "The library file \"" + file + "\" cannot be written.\rIts permissions do not let this user change it.";
     return "The file could not be written:\r" + root + "/" + w.target + "\r" + why;

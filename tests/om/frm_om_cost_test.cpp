@@ -273,6 +273,54 @@ TEST_F(OMScreenTest, ATypedEnergyCostSurvivesAStoreAndAReopening) {
     }
 }
 
+// The energy-cost box shows its figure rounded ("1.23E+3"); a click opens
+// the editor on the figure as typed, not on the 8-byte widening of its
+// 4-byte field (1234.56, not 1234.56005859375), before and after a store;
+// a figure its field cannot hold as typed opens, once stored, on the
+// shortest text of the figure it holds. Enter with nothing typed, and a
+// store, leave the figure as it was: also the largest 4-byte figure, whose
+// shortest text reads as a decimal just beyond it.
+TEST_F(OMScreenTest, TheEnergyCostEditorOpensOnTheFigureTyped) {
+    struct Row {
+        const char* typed;
+        const char* stored;  // the shortest text of the 4-byte figure stored
+    };
+    const Row rows[] = {{"1234.56", "1234.56"}, {"0.1", "0.1"}, {"3.4028234E+38", "3.4028235E+38"}};
+    readSample();
+    for (const Row& r : rows) {
+        SCOPED_TRACE(r.typed);
+        open("mnuOMCH2GP");
+        auto* box = on<QCheckBox>("chkOMECost");
+        if (box->isChecked()) box->click();
+        CellEditor& editor = om()->cellEditor();
+        const auto clickBox = [&] {
+            QTest::mouseClick(on("TxtOMEcost"), Qt::LeftButton);
+            settle();
+            ASSERT_TRUE(editor.isOpen());
+        };
+        clickBox();
+        commit(r.typed);
+        clickBox();
+        EXPECT_EQ(editor.text().toStdString(), r.typed) << "before the store";
+        QTest::keyClick(editor.textBox(), Qt::Key_Escape);
+        press("CmdStore_OMCost");
+        const float held = model()[Facility::Z2IZ].om.OMEnergyCost;
+        EXPECT_EQ(held, static_cast<float>(std::stod(r.typed)));
+        const std::string filed = WriteCaseBytes(model());
+
+        clickBox();
+        EXPECT_EQ(editor.text().toStdString(), r.stored) << "after the store";
+        QTest::keyClick(editor.textBox(), Qt::Key_Return);
+        settle();
+        EXPECT_TRUE(prompter->messages.empty()) << ::testing::PrintToString(prompter->texts());
+        press("CmdStore_OMCost");
+        EXPECT_EQ(model()[Facility::Z2IZ].om.OMEnergyCost, held);
+        EXPECT_EQ(WriteCaseBytes(model()), filed);
+        menu("mnuMainPage");
+        prompter->clear();
+    }
+}
+
 // A facility given year by year keeps its energy switch, on or off, when
 // its screen is opened again and stored with nothing changed.
 TEST_F(OMScreenTest, AYearWiseStoreKeepsTheEnergySwitch) {

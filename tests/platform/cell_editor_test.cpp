@@ -216,6 +216,11 @@ TEST(CellEditorPlacement, TwipsPlacesAndButtonsBesideTheBox) {
     editor.open(frame, 600, 900, 1200, 300, "5", 0, EditorButtons::Left);
     EXPECT_EQ(editor.okButton()->pos(), QPoint(tw(600), tw(900 - 330)));
     EXPECT_EQ(editor.crossButton()->pos(), QPoint(tw(600 + 330), tw(900 - 330)));
+    // Too near the frame's top edge to stand above the box, they stand right
+    // of it, where the frame does not cut them off.
+    editor.open(frame, 600, 150, 1200, 300, "5", 0, EditorButtons::Above);
+    EXPECT_EQ(editor.okButton()->pos(), QPoint(tw(600 + 1200), tw(150)));
+    EXPECT_EQ(editor.crossButton()->pos(), QPoint(tw(600 + 1200 + 330), tw(150)));
 
     // An accept whose handler opens the editor elsewhere leaves it open there.
     auto* other = new QFrame(&screen);

@@ -1,4 +1,5 @@
 #include <filesystem>
+#include <limits>
 
 #include "files/case_file.h"
 #include "files/chronology_section.h"
@@ -270,6 +271,36 @@ TEST_F(CaseTest, StoreWithInvalidGridsSaysSoAndStillOffersTheDialog) {
     EXPECT_EQ(prompter->messages[0].icon, MsgIcon::Critical);
     EXPECT_EQ(prompter->dialogs.size(), 1u);
     EXPECT_FALSE(std::filesystem::exists(program.file("CaseFile")));
+}
+
+// A case holding a figure no file could give back is refused before the
+// save dialog, with or without valid grids (the case as last captured is
+// the case judged, as it is the case a store would write): nothing is asked
+// for and nothing written.
+TEST_F(CaseTest, ACaseNoFileCouldGiveBackIsRefusedBeforeItsFileIsAskedFor) {
+    openNewCase({1, 0, 0, 0});
+    auto* page = dynamic_cast<MainPageHooks*>(mdi()->currentScreen());
+    ASSERT_NE(page, nullptr);
+    for (bool valid : {true, false}) {
+        SCOPED_TRACE(valid ? "valid grids" : "invalid grids");
+        gridsValid = valid;
+        model().currency.ExchangeRate = 1;
+        model()[Facility::NPP].cap.CapCostBuiltIn = 0;
+        model()[Facility::NPP].cap.TotCapCost = std::numeric_limits<float>::max();
+        clearRecords();
+        EXPECT_FALSE(StoreCase(page, model(), state(), *prompter, program.path()));
+        const std::string cur = model().currency.SelectedCurrency;
+        std::vector<std::string> said;
+        if (!valid) said.push_back("Please check the data");
+        said.push_back("The case could not be stored.\r\rA money figure of the NPP capital cost, 3.4028235E+38 " + cur +
+                       ", is 3.4028234663852886E+38 US dollars at the exchange rate 1, which a data file writes to 15 "
+                       "significant digits as 3.40282346638529E+38, more than a data file holds (at most "
+                       "3.4028234663852886E+38 US dollars): the file could not be read back.\r\rPlease enter a "
+                       "smaller figure.\r\rNo file was asked for or written.");
+        EXPECT_EQ(prompter->texts(), said);
+        EXPECT_TRUE(prompter->dialogs.empty());
+        EXPECT_FALSE(std::filesystem::exists(program.file("CaseFile")));
+    }
 }
 
 TEST_F(CaseTest, FailedStoreIsReported) {

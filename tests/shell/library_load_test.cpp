@@ -752,7 +752,9 @@ TEST_F(LibraryLoadTest, AFailedUpdateSaysSoOnceAndItsEntryIsRefused) {
     ASSERT_EQ(prompter->messages.size(), 8u) << ::testing::PrintToString(prompter->texts());
     EXPECT_EQ(prompter->messages[7].text, "The library entry \"PWR1000\" (NPP) could not be written:\r" + folder +
                                               "/PWR1000_CCNPP.dbf\rFile too large\r\rNone of the entry's files was "
-                                              "changed.");
+                                              "changed.\r\rThe file is larger than the file-size limit under "
+                                              "which OVIX runs lets it write.\rPlease raise that limit (or start "
+                                              "OVIX where none is set) and update the library again.");
     std::size_t k = 0;
     for (const char* suffix : {"_TDNPP.dbf", "_CCNPP.dbf", "_FCFE.dbf", "_FCBE.dbf", "_CnCNPP.dbf", "_OMNPP.dbf",
                                "_DCNPP.dbf"})

@@ -1,7 +1,6 @@
 #include "calc/ui/pdf_report.h"
 
 #include <array>
-#include <cerrno>
 #include <stdexcept>
 #include <vector>
 
@@ -156,27 +155,14 @@ private:
     int chartNumber_ = 0;
 };
 
-// What the user can do about it: a report too large for the file-size
-// limit or the room left is no fault of the folder or the name.
-std::string adviceAfter(int error) {
-    switch (error) {
-        case EFBIG:
-            return "The report is larger than the file-size limit under which OVIX runs lets it write.\r"
-                   "Please raise that limit (or start OVIX where none is set) and write the report again.";
-        case ENOSPC:
-        case EDQUOT:
-            return "The disk has no room left for the report.\r"
-                   "Please make room on it, or choose a folder on another disk.";
-        default: return "Please check the folder and the file name.";
-    }
-}
-
-// With the layer's reason where it knows one, and what stands under the
-// name now: the layer puts a report in place whole or not at all.
+// With the layer's reason where it knows one, what stands under the name
+// now (the layer puts a report in place whole or not at all) and what to
+// do about the reason.
 void sayNotWritten(Prompter& prompter, const std::string& fileName, const PdfLayer& pdf) {
     const std::string why = pdf.lastFault();
     prompter.message("The report could not be written to\r" + fileName + "\r\r" + (why.empty() ? "" : why + "\r\r") +
-                         keptByAFailedWrite(fileName) + "\r\r" + adviceAfter(pdf.lastFaultError()),
+                         keptByAFailedWrite(fileName) + "\r\r" +
+                         adviceAfterFailedWrite(pdf.lastFaultError(), {"the report", "write the report again", true}),
                      MsgButtons::Ok, MsgIcon::Warning, "Warning message");
 }
 

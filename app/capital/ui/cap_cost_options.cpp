@@ -315,6 +315,8 @@ void FrmCapCost::setSpCapCost(double exact, const QString& shown) {
     spCapCostChanged();
 }
 
+void FrmCapCost::setSpCapCost(float figure, const QString& shown) { setSpCapCost(figureValue(figure), shown); }
+
 double FrmCapCost::spCapCostValue() const {
     // While a new figure is being typed the total follows what is typed so
     // far; the box's check on leaving says whether it is taken.

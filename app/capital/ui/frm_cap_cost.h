@@ -135,6 +135,10 @@ private:
     void setTotal(double total);
     void setTotal(float total);
     void setSpCapCost(double exact, const QString& shown);
+    // The case's 4-byte figure, the decimal it stands for behind the text
+    // (setBoxFigure), so the total worked out from it and the editor opened
+    // on it read as typed.
+    void setSpCapCost(float figure, const QString& shown);
     double spCapCostValue() const;
     float capacity() const;
     // Why a specific cost the entry rule takes is refused: the total it

@@ -603,7 +603,7 @@ void FrmFacilityLibrary::updateCurrencyDatabase() {
     for (int row = 0; row < lstCurExR_->count(); ++row) rates.push_back(lstCurExR_->item(row)->text().toStdString());
     // The error names the file wherever the file is at fault.
     const CurrencyListWrite w = UpdateCurrencyList(ctx_.programFolder, names, rates, askBeforeALoss(p));
-    if (!w.written && !w.declined) p.message("The currency list could not be written:\r" + w.error, MsgIcon::Critical);
+    if (!w.written && !w.declined) p.message(CurrencyListNotStoredText(w, ctx_.programFolder), MsgIcon::Critical);
     if (!w.kept.empty()) p.message(CurrencyListKeptText(w.kept), MsgIcon::Information, "Information message");
 }
 

@@ -208,7 +208,7 @@ void FrmOMCost::layOut() {
     connect(arrow, &QPushButton::clicked, this, [this] { ctx_.shell.showMainPage(); });
 
     editor_ = new CellEditor(this);
-    connect(editor_, &CellEditor::accepted, this, [this](const QString& text, bool) { editAccepted(text); });
+    connect(editor_, &CellEditor::accepted, this, [this](const QString& text, bool typed) { editAccepted(text, typed); });
 
     const ScreenScrollBars bars =
         makeScreenScrollBars(this, [this](bool horizontal, int v) { scrollFrames(horizontal, v); });
@@ -248,7 +248,7 @@ void FrmOMCost::FillOMCostForm() {
 }
 
 void FrmOMCost::showEnergyCost(float value) {
-    setBoxValue(txtOMEcost_, value, q(formatScientific(value, SciFormat::HashHash)));
+    setBoxFigure(txtOMEcost_, value, q(formatScientific(value, SciFormat::HashHash)));
 }
 
 std::string FrmOMCost::blockWhat() const {

@@ -142,7 +142,7 @@ private:
     void energyGridClicked(Facility f, bool costGrid, int row);
 
     // the shared editor
-    void editAccepted(const QString& text);
+    void editAccepted(const QString& text, bool typed);
     void scrollFrames(bool horizontal, int value);
     void showHelp();
 

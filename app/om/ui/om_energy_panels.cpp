@@ -269,7 +269,7 @@ void FrmOMCost::energyGridClicked(Facility f, bool costGrid, int row) {
 
 // ---- the shared editor ----
 
-void FrmOMCost::editAccepted(const QString& text) {
+void FrmOMCost::editAccepted(const QString& text, bool typed) {
     QWidget* frame = editor_->frame();
     const std::string t = text.toStdString();
     auto refuse = [this](const std::string& problem) {
@@ -298,9 +298,14 @@ void FrmOMCost::editAccepted(const QString& text) {
         fgOMSH_->setFocus();
         fgOMSH_->setCurrent(omshRow_, omshCol_);
     } else if (frame == frameOMECost_) {
-        const EntryCheck c = checkNumericEntry(t, EntryKind::NonNegative, kEnergyCostWhat);
-        if (!c.accepted()) return refuse(c.problem);
-        setBoxValue(txtOMEcost_, *c.value, QString::fromStdString(formatScientific(*c.value, SciFormat::ZeroZero)));
+        // Nothing typed: the box keeps its figure, whatever the editor's
+        // text of it reads back as (the largest 4-byte figure's shortest
+        // text reads as a decimal just beyond it).
+        if (typed) {
+            const EntryCheck c = checkNumericEntry(t, EntryKind::NonNegative, kEnergyCostWhat);
+            if (!c.accepted()) return refuse(c.problem);
+            setBoxValue(txtOMEcost_, *c.value, QString::fromStdString(formatScientific(*c.value, SciFormat::ZeroZero)));
+        }
     } else if (frame == frameBlockEstOU_) {
         if (!numeric("Share of the utility's capital cost")) return;
         fgOMOU_->setCellText(row, col, text);

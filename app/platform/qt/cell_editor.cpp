@@ -72,11 +72,17 @@ void CellEditor::open(QWidget* frame, int leftTw, int topTw, int widthTw, int he
         box_->setFont(f);
     }
     placeTw(box_, leftTw, topTw, widthTw, heightTw);
-    // Buttons that would stand past the frame's left edge go above the box.
+    // Buttons that would stand past the frame's left edge go above the box;
+    // past its top edge, where the frame would cut them, right of the box.
     if (buttons == EditorButtons::Left && leftTw < 2 * kButtonWidthTw) buttons = EditorButtons::Above;
-    const int okLeft = buttons == EditorButtons::Above ? leftTw : leftTw - 2 * kButtonWidthTw;
-    const int crossLeft = buttons == EditorButtons::Above ? leftTw + kButtonWidthTw : leftTw - kButtonWidthTw;
-    const int buttonTop = buttons == EditorButtons::Above ? topTw - kButtonHeightTw : topTw;
+    int okLeft = buttons == EditorButtons::Above ? leftTw : leftTw - 2 * kButtonWidthTw;
+    int crossLeft = buttons == EditorButtons::Above ? leftTw + kButtonWidthTw : leftTw - kButtonWidthTw;
+    int buttonTop = buttons == EditorButtons::Above ? topTw - kButtonHeightTw : topTw;
+    if (buttonTop < 0) {
+        okLeft = leftTw + widthTw;
+        crossLeft = okLeft + kButtonWidthTw;
+        buttonTop = topTw;
+    }
     ok_->move(tw(okLeft), tw(buttonTop));
     cross_->move(tw(crossLeft), tw(buttonTop));
 

@@ -23,6 +23,8 @@ class CellGrid;
 
 // Where the two buttons stand: above the text box's left end (check mark
 // first), or side by side just left of the box (check mark outermost).
+// Where the frame's top edge would cut them off above the box, they stand
+// just right of it (check mark first).
 enum class EditorButtons { Above, Left };
 
 // The controls' object names, as the screen calls them.

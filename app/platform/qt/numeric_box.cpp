@@ -39,6 +39,8 @@ void setBoxValue(QLineEdit* box, double exact, const QString& shown) {
     box->setProperty(kExactValue, exact);
 }
 
+void setBoxFigure(QLineEdit* box, float figure, const QString& shown) { setBoxValue(box, figureValue(figure), shown); }
+
 void setBoxPercent(QLineEdit* box, float fraction) {
     // Exact in 8 bytes, it divides back into the very fraction.
     setBoxValue(box, static_cast<double>(fraction) * 100.0, QString::fromStdString(percentText(fraction)));

@@ -25,6 +25,11 @@ class Prompter;
 
 // Fills the box from the case: `shown` on show, `exact` behind it.
 void setBoxValue(QLineEdit* box, double exact, const QString& shown);
+// A 4-byte figure: `shown` on show, the decimal it stands for behind it
+// (figureValue, as CellGrid::setCellFigure holds one), so that what is
+// worked out or opened from the box starts from 1234.56, not from the
+// 8-byte widening 1234.56005859375. It reads back into the very figure.
+void setBoxFigure(QLineEdit* box, float figure, const QString& shown);
 // A 4-byte fraction in per cent (percentText), the per cent of the very
 // fraction behind it.
 void setBoxPercent(QLineEdit* box, float fraction);
