@@ -55,8 +55,7 @@ protected:
     RunResults estimateNPP() {
         estimateOnMainPage();
         const std::vector<std::string> said = prompter->texts();
-        EXPECT_FALSE(said.empty());
-        if (!said.empty()) EXPECT_EQ(said.front(), "Nuclear Power Plant seamless completed");
+        EXPECT_EQ(said.empty() ? std::string() : said.front(), "Nuclear Power Plant seamless completed");
         prompter->clear();
         return model().results;
     }
