@@ -255,7 +255,7 @@ TEST_F(TechDetH2Test, StoreAndReopenShowTheSameAndLeavingAsksForEachChangedFacil
 // Pipeline without friction, so the inlet pressure is the delivery pressure:
 //   n x q x 4124 x 293 x 3.5 x ((P / 0.1 MPa)^(1/(3.5 n)) - 1) W: 10040.22 kWe
 //   (5 MPa, 2 stages), 9081.62 (3 stages), 3914.68 (0.5 MPa, 1 stage).
-// The reported case at 5.0000003 MPa: the H2S debt part 0.025914 a kg, read
+// The reported case at 5.0000003 MPa: the H2S debt cost 0.025914 a kg, read
 // back and now live alike (three stages live gave 0.025708).
 TEST_F(TechDetH2Test, APressureIsSizedAsItsFileCarriesItOnEveryRoad) {
     struct Row {
