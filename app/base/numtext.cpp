@@ -424,10 +424,10 @@ bool fitsADataFile(std::string_view text) {
     return true;
 }
 
-std::string listedText(const std::vector<std::string>& names) {
+std::string listedText(const std::vector<std::string>& names, const std::string& lastJoin) {
     std::string text;
     for (std::size_t i = 0; i < names.size(); ++i)
-        text += (i == 0 ? "" : i + 1 == names.size() ? " and " : ", ") + names[i];
+        text += (i == 0 ? "" : i + 1 == names.size() ? lastJoin : ", ") + names[i];
     return text;
 }
 

@@ -136,7 +136,8 @@ bool isLatin1(std::string_view utf8);
 // (the text is UTF-8).
 bool fitsADataFile(std::string_view utf8);
 
-// Names listed in a message: "A", "A and B", "A, B and C".
-std::string listedText(const std::vector<std::string>& names);
+// Names listed in a message: "A", "A and B", "A, B and C" (or with another
+// last join: "A, B or C").
+std::string listedText(const std::vector<std::string>& names, const std::string& lastJoin = " and ");
 
 }  // namespace ovix

@@ -106,14 +106,8 @@ std::string moneyBeyondFileText(const SectionWriter::MoneyBeyondFile& b, const s
     }
     text += ": the file could not be read back.\r\r";
     if (!b.workedOut) return text + "Please enter a smaller figure.";
-    const auto orList = [](const std::vector<std::string>& names) {
-        std::string t;
-        for (std::size_t i = 0; i < names.size(); ++i)
-            t += (i == 0 ? "" : i + 1 == names.size() ? " or " : ", ") + names[i];
-        return t;
-    };
-    text += "Please enter a smaller figure for " + orList(b.workedOut->from);
-    if (!b.workedOut->lowering.empty()) text += ", or a larger one for " + orList(b.workedOut->lowering);
+    text += "Please enter a smaller figure for " + listedText(b.workedOut->from, " or ");
+    if (!b.workedOut->lowering.empty()) text += ", or a larger one for " + listedText(b.workedOut->lowering, " or ");
     return text + ".";
 }
 
