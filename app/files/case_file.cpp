@@ -142,23 +142,37 @@ void SayCaseReadStopped(MessageSink& p, const std::string& section) {
 
 std::string WriteCaseBytes(const CaseModel& m) { return caseBytes(m); }
 
-std::optional<std::string> CaseNotStorableReason(const CaseModel& m) {
+namespace {
+
+// The case's text as written, with the reason no file could give it back.
+struct CaseText {
+    std::string bytes;
+    std::optional<std::string> notStorable;
+};
+
+CaseText caseText(const CaseModel& m) {
     std::string section;
     std::optional<SectionWriter::MoneyBeyondFile> beyond;
-    caseBytes(m, &section, &beyond);
-    if (!beyond) return std::nullopt;
-    return moneyBeyondFileText(*beyond, m.currency.SelectedCurrency, "the " + section);
+    CaseText t{caseBytes(m, &section, &beyond), std::nullopt};
+    if (beyond) t.notStorable = moneyBeyondFileText(*beyond, m.currency.SelectedCurrency, "the " + section);
+    return t;
 }
 
+}  // namespace
+
+std::optional<std::string> CaseNotStorableReason(const CaseModel& m) { return caseText(m).notStorable; }
+
 bool WriteCaseFile(const std::string& path, const CaseModel& m, MessageSink& p) {
+    const CaseText text = caseText(m);
     // A figure no reader could take back would stop every later read of the
     // file at its section: the case is not stored with it.
-    if (const auto why = CaseNotStorableReason(m)) {
-        p.message("The case could not be stored:\r" + path + "\r\r" + *why + "\r\r" + keptByAFailedWrite(path),
+    if (text.notStorable) {
+        p.message("The case could not be stored:\r" + path + "\r\r" + *text.notStorable + "\r\r" +
+                      keptByAFailedWrite(path),
                   MsgIcon::Warning, kWarningTitle);
         return false;
     }
-    const std::string bytes = caseBytes(m);
+    const std::string& bytes = text.bytes;
     // The file the dialog named, beneath the folder it was chosen in.
     const fs::Outcome o = fs::replaceBeneath(fs::placeOfPath(path), bytes);
     if (o.ok()) return true;
