@@ -5,6 +5,7 @@
 #include <array>
 #include <cstdint>
 #include <memory>
+#include <optional>
 #include <string>
 
 #include "model/facility.h"
@@ -13,6 +14,16 @@
 namespace ovix {
 
 struct CaseModel;
+
+// The process heat the user gave the hydrogen plant, while the case holds
+// the heat the energy balance reset it to and no Store has filed that
+// reset: an entry put back (a unit count, a factor, the location) gives the
+// heat given back. It stands only while the case still holds `held`; any
+// other heat put into the case (typed, read, loaded) is a heat given.
+struct PlantHeatGiven {
+    float given = 0;
+    float held = 0;
+};
 
 struct AppState {
     std::string programFolder;  // folder of the executable; data paths are relative to it
@@ -50,6 +61,9 @@ struct AppState {
     // The case's file text when it was last built, read or stored: entries
     // made since then make the case differ from it.
     std::string CaseAsWritten;
+    // The plant's heat as given while the case holds a reset of it that no
+    // Store has filed (nothing once it is filed, read or built anew).
+    std::optional<PlantHeatGiven> PlantHeatAsGiven;
     // The file the case was read from (nothing for a new case): storing a
     // case that holds sections never read over it asks first.
     fs::FileIdentity CaseReadFrom;

@@ -71,6 +71,7 @@ DetailFrame::DetailFrame(QWidget* screen, ShellNavigator& shell) : QObject(scree
 int DetailFrame::addGroup(FlagRef flag) {
     flags_.push_back(std::move(flag));
     changed_.push_back(false);
+    storedBeforeShown_.emplace_back();
     return static_cast<int>(flags_.size()) - 1;
 }
 
@@ -159,7 +160,25 @@ void DetailFrame::markChanged(int group) {
 }
 
 bool DetailFrame::changed(int group) const {
-    return group >= 0 && group < static_cast<int>(changed_.size()) && changed_[static_cast<std::size_t>(group)];
+    if (group < 0 || group >= static_cast<int>(changed_.size())) return false;
+    const auto g = static_cast<std::size_t>(group);
+    return changed_[g] || storedBeforeShown_[g].has_value();
+}
+
+void DetailFrame::markShownNotHeld(int group) {
+    if (group < 0 || group >= static_cast<int>(flags_.size())) return;
+    const auto g = static_cast<std::size_t>(group);
+    if (!storedBeforeShown_[g]) storedBeforeShown_[g] = flags_[g]();
+    flags_[g]() = false;
+}
+
+void DetailFrame::heldAsShown(int group) {
+    if (group < 0 || group >= static_cast<int>(flags_.size())) return;
+    const auto g = static_cast<std::size_t>(group);
+    if (!storedBeforeShown_[g]) return;
+    // Only given back, never taken: a store of the group itself has set it.
+    if (*storedBeforeShown_[g] && !changed_[g]) flags_[g]() = true;
+    storedBeforeShown_[g].reset();
 }
 
 bool DetailFrame::stored(int group) const {

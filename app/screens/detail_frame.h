@@ -13,6 +13,7 @@
 
 #include <functional>
 #include <initializer_list>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -55,7 +56,16 @@ public:
 
     // Clears the group's stored flag and notes it changed since loaded.
     void markChanged(int group = 0);
+    // Whether the user changed the group since loaded, or the screen shows
+    // a figure of it the case does not hold.
     bool changed(int group = 0) const;
+    // The screen itself, not the user, shows a figure of the group the case
+    // does not hold (a figure another entry worked out again): the group is
+    // not stored until a store takes it. Once the case holds the figure
+    // shown (heldAsShown), the group is stored again as it was before,
+    // unless the user changed it.
+    void markShownNotHeld(int group);
+    void heldAsShown(int group);
     bool stored(int group = 0) const;
 
     // The controls registered with capture(), with their groups; a control
@@ -98,6 +108,9 @@ private:
     ShellNavigator& shell_;
     std::vector<FlagRef> flags_;
     std::vector<bool> changed_;
+    // Per group, its stored flag before the screen showed a figure the case
+    // does not hold; nothing where it shows none.
+    std::vector<std::optional<bool>> storedBeforeShown_;
     bool leaving_ = false;
     std::vector<Captured> captured_;
     std::vector<std::string> hiddenEntries_;

@@ -8,6 +8,7 @@
 #include "model/section_marks.h"
 #include "platform/file_system.h"
 #include "platform/qt/save_dialog.h"
+#include "technical/heat_balance.h"
 
 namespace ovix {
 
@@ -139,7 +140,12 @@ bool StoreCase(MainPageHooks* page, CaseModel& m, AppState& st, Prompter& p, con
     return true;
 }
 
-void RememberCaseAsWritten(const CaseModel& m, AppState& st) { st.CaseAsWritten = WriteCaseBytes(m); }
+void RememberCaseAsWritten(const CaseModel& m, AppState& st) {
+    st.CaseAsWritten = WriteCaseBytes(m);
+    // The plant's heat the case holds is now in a file, or from one: the
+    // heat given from now on.
+    PlantHeatFiled(st);
+}
 
 bool CaseHasUnstoredEntries(const CaseModel& m, const AppState& st) { return WriteCaseBytes(m) != st.CaseAsWritten; }
 

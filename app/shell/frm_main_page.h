@@ -194,6 +194,9 @@ private:
     // After an entry that stands: a plant beside the NPP kept within the
     // heat the NPP gives for hydrogen.
     void heatBalanceAfterEntry(Facility f, int row);
+    // The plant's heat weighed again from the heat given, when its grid is
+    // shown.
+    void keepHeatBalance();
     void openDetailScreen(FacilityCode code, const DetailRoad& road);
 
     ScreenContext& ctx_;

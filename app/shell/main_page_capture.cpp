@@ -21,6 +21,7 @@
 #include "shell/main_page_grid.h"
 #include "shell/main_page_widgets.h"
 #include "shell/screen_switch.h"
+#include "technical/heat_balance.h"
 
 namespace ovix {
 
@@ -143,10 +144,17 @@ void FrmMainPage::editAccepted(const QString& text, bool typed) {
 }
 
 void FrmMainPage::heatBalanceAfterEntry(Facility f, int row) {
+    // The heat accepted in its cell is the heat given from now on.
+    if (gridPart(f).givesPlantHeat(row)) PlantHeatFiled(st_);
     // The page judges the balance as the technical details and the estimate
     // do, so a case it holds is one the estimate takes.
-    if (!gridPart(f).weighsInHeatBalance(row) || grid_[idx(Facility::Z2IZ)]->rows() <= 1) return;
-    gridPart(Facility::Z2IZ).keepHeatBalance();
+    if (!gridPart(f).weighsInHeatBalance(row)) return;
+    keepHeatBalance();
+}
+
+void FrmMainPage::keepHeatBalance() {
+    if (grid_[idx(Facility::Z2IZ)]->rows() <= 1) return;
+    gridPart(Facility::Z2IZ).keepHeatBalance(st_);
     followDerivedFigures();
 }
 

@@ -35,6 +35,7 @@ namespace ovix {
 
 class CellGrid;
 class Prompter;
+struct AppState;
 struct CaseModel;
 
 // What the page gives its grid parts: the case, the prompter, and the four
@@ -76,10 +77,12 @@ public:
     // Whether an entry of the row changes the heat the NPP gives for
     // hydrogen or the heat the plant beside it draws.
     virtual bool weighsInHeatBalance(int /*row*/) const { return false; }
-    // The generation plant's part: a plant beside the NPP that draws more
-    // heat than the NPP gives for hydrogen has its heat put back within the
-    // balance, with the technical details' warning, as they do.
-    virtual void keepHeatBalance() {}
+    // Whether the row holds the plant's heat itself, which an entry gives.
+    virtual bool givesPlantHeat(int /*row*/) const { return false; }
+    // The generation plant's part: the plant's heat worked out again from
+    // the heat given, as the technical details do (WeighPlantHeat), and
+    // shown.
+    virtual void keepHeatBalance(AppState& /*st*/) {}
     // An edit of the row: the stored flags of its sections are cleared.
     void markRowNotStored(int row);
     // An entry the user accepted in the row gives its sections (their "not

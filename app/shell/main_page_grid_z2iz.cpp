@@ -8,6 +8,7 @@
 
 #include "base/entry_rules.h"
 #include "capital/cash_flow.h"
+#include "model/app_state.h"
 #include "model/case_model.h"
 #include "model/warnings.h"
 #include "platform/prompter.h"
@@ -57,7 +58,8 @@ public:
     DetailRoad detailRoad(int row) override { return hydrogenDetailRoad(row, kCapCost, kCostRows); }
     std::vector<CaseSection> rowSections(int row) const override;
     bool weighsInHeatBalance(int row) const override { return row == kHeat || row == kUnits; }
-    void keepHeatBalance() override;
+    bool givesPlantHeat(int row) const override { return row == kHeat; }
+    void keepHeatBalance(AppState& st) override;
 
 private:
     Z2izGridWidgets w_;
@@ -173,16 +175,8 @@ void Z2izGridPart::showDerived() {
     showWorkedOutEnergyRow(kCostRows);
 }
 
-void Z2izGridPart::keepHeatBalance() {
-    if (!PlantDrawsOnNpp(m_)) return;
-    const EnergyBalance heat = HeatBalanceOfCase(m_);
-    if (heat.holds()) return;
-    WarnHeatReset(p_);
-    const std::optional<double> reset = BalancedDemandPerUnit(heat);
-    if (!reset || !fitsFourBytes(*reset)) return;
-    m_.techZ2IZ.ProcessHeat = static_cast<float>(*reset);
-    CalcEnergyDemandZ2IZ(m_);
-    showRounded2(grid(), kHeat, m_.techZ2IZ.ProcessHeat);
+void Z2izGridPart::keepHeatBalance(AppState& st) {
+    if (WeighPlantHeat(m_, st, p_)) showRounded2(grid(), kHeat, m_.techZ2IZ.ProcessHeat);
 }
 
 std::vector<CaseSection> Z2izGridPart::rowSections(int row) const {

@@ -29,6 +29,7 @@
 #include "shell/frm_main_page.h"
 #include "shell/main_page_grid.h"
 #include "shell/main_page_widgets.h"
+#include "technical/heat_balance.h"
 
 namespace ovix {
 
@@ -404,6 +405,10 @@ void FrmMainPage::libraryListClicked(Facility f, int row) {
     // What the other facilities work out from this one (the energy the NPP
     // covers) is shown as it follows.
     followDerivedFigures();
+    // A load is weighed like an entry: the plant's heat read is the heat
+    // given, and the page holds a case the estimate takes.
+    if (f == Facility::Z2IZ) PlantHeatFiled(st_);
+    if (f == Facility::NPP || f == Facility::Z2IZ) keepHeatBalance();
     st_.LibLoadedCase[idx(f)] = std::make_shared<const CaseModel>(m_);
 }
 
@@ -462,10 +467,7 @@ void FrmMainPage::z2izLocationClicked(int i) {
     if (chosen) m_.stored[Facility::Z2IZ].TechDet = false;
     // Next to the NPP the heat is free and its electricity is used first.
     followDerivedFigures();
-    if (chosen && grid_[idx(Facility::Z2IZ)]->rows() > 1) {
-        gridPart(Facility::Z2IZ).keepHeatBalance();
-        followDerivedFigures();
-    }
+    if (chosen) keepHeatBalance();
 }
 
 void FrmMainPage::storageMethodClicked(int i) {

@@ -54,27 +54,33 @@ EnergyBalanceWrites CheckEnergyBalance(const EnergyBalanceForm& f, MessageSink& 
             out.revenue = shownFloat(1, static_cast<float>(limit.value()));
     }
     // A plant away from the NPP takes none of its energy: its process heat is
-    // charged as energy it buys, and stays as typed, and its electricity
+    // charged as energy it buys, and stays as given, and its electricity
     // comes from elsewhere whatever the NPP makes.
-    if (!coLocated) return out;
+    const HeatWeighing h =
+        f.heat ? *f.heat : HeatWeighing{npp, plant, f.nppUnits != 0, f.z2iz.at(5), f.z2iz.value(5)};
+    if (f.z2iz.rows() > 5) out.z2iz = PlantHeatOnForm(h, Decimal::of(heatForH2), coLocated, p);
 
-    if (f.z2iz.rows() > 5) {
-        const EnergyBalance heat = BalanceOf(npp, Decimal::of(heatForH2), plant, figureAt(f.z2iz, 5));
-        if (!heat.holds()) {
-            WarnHeatReset(p);
-            // The heat is reset to one the balance takes, so the estimate
-            // takes what the screen put right.
-            if (const auto reset = BalancedDemandPerUnit(heat); reset && storableAsFloat(*reset))
-                out.z2iz = ShownValue{5, *reset, ordinaryText(*reset)};
-        }
-    }
-
-    if (!BalanceOf(npp, Decimal::of(maxElec), plant, processElec).holds())
+    // Both balances are left alike where the heat is not weighed (an NPP of
+    // no units, which the estimate refuses, says nothing of the grid).
+    if (coLocated && h.weighs && !BalanceOf(npp, Decimal::of(maxElec), plant, processElec).holds())
         p.message("Maximum electricity available from all units of NPP is less than\r"
                   "maximum electricity required by all units of hydrogen generation plant\r"
                   "It will be considered that balance electricity is obtained from commercial grid.",
                   MsgIcon::Information, "Information message");
     return out;
+}
+
+std::optional<ShownValue> PlantHeatOnForm(const HeatWeighing& h, const Decimal& heatForH2, bool coLocated,
+                                          MessageSink& p) {
+    const float given = static_cast<float>(h.given.value);
+    const PlantHeatWeighed w =
+        coLocated && h.weighs ? HeatTheBalanceTakes(h.npp, heatForH2, h.plant, given) : PlantHeatWeighed{given, false};
+    // A reset is announced when it is news; the heat given comes back
+    // without a word once the entry that lowered the balance is put right.
+    if (static_cast<float>(h.shown) == w.heat) return std::nullopt;
+    if (!w.reset) return ShownValue{5, h.given.value, h.given.text};
+    WarnHeatReset(p);
+    return ShownValue{5, w.heat, ordinaryText(w.heat)};
 }
 
 }  // namespace ovix

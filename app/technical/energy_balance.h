@@ -12,8 +12,21 @@
 
 #include "platform/message_sink.h"
 #include "technical/form_column.h"
+#include "technical/heat_balance.h"
 
 namespace ovix {
+
+// What the heat balance weighs on the screen: the running shares the Stores
+// keep (a cell a Store refuses counts as the figure held), whether the plant
+// draws on the NPP at all, the plant's heat as the user gave it and the heat
+// its column shows now. The heat for hydrogen is the split's.
+struct HeatWeighing {
+    RunningShare npp;
+    RunningShare plant;
+    bool weighs = false;
+    FormCell given;
+    double shown = 0;
+};
 
 struct EnergyBalanceForm {
     bool nppSelected = false;
@@ -24,14 +37,23 @@ struct EnergyBalanceForm {
     FormColumn z2iz;               // Z2IZ grid: rows 3..7
     std::optional<int> location;   // 0 co-located, 1 away; nothing when no button is selected
                                    // (no Z2IZ in the case)
+    // Without it, the heat balance weighs the grids' own figures, the heat
+    // given being the one the plant's column shows.
+    std::optional<HeatWeighing> heat;
 };
 
 struct EnergyBalanceWrites {
     std::vector<ShownValue> npp;        // rows 6, 3 and 2, in this order
     std::optional<ShownValue> revenue;  // row 1, when the electricity to grid is capped
-    std::optional<ShownValue> z2iz;     // row 5, when the process heat is reset
+    std::optional<ShownValue> z2iz;     // row 5, when the process heat is reset or given back
 };
 
 EnergyBalanceWrites CheckEnergyBalance(const EnergyBalanceForm& form, MessageSink& p);
+
+// The heat balance alone: the heat the plant's column shows for the heat
+// given, when it is not the heat shown now (a reset, warned of, or the heat
+// given back). `heatForH2` is the NPP's a unit, after the split.
+std::optional<ShownValue> PlantHeatOnForm(const HeatWeighing& h, const Decimal& heatForH2, bool coLocated,
+                                          MessageSink& p);
 
 }  // namespace ovix

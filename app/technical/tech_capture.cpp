@@ -133,11 +133,6 @@ void StoreTechDetFormZ2IZ(const Z2izForm& form, CaseModel& m, MessageSink& p) {
     StoreSection(m, Facility::Z2IZ, CaseSection::TechDet);
 }
 
-void StorePlantHeatZ2IZ(const FormColumn& grid, CaseModel& m, MessageSink& p) {
-    take(m.techZ2IZ.ProcessHeat, grid.at(5), 1, p, "\"maximum process thermal power required for H2 generation\"");
-    CalcEnergyDemandZ2IZ(m);
-}
-
 // ---- H2S ----
 
 void StoreStorageDetailsH2S(int method, bool inBuilt, const FormColumn& grid, CaseModel& m, MessageSink& p) {

@@ -50,10 +50,6 @@ void StoreTechDetailsZ2IZ(const Z2izForm& form, CaseModel& m, MessageSink& p);
 // The location goes to the Z2IZ and to the storage, which draws its energy
 // where the Z2IZ stands.
 void StoreTechDetFormZ2IZ(const Z2izForm& form, CaseModel& m, MessageSink& p);
-// The plant's process heat alone (row 5), with the energy it draws: the heat
-// the energy balance put back in the plant's column, taken by the store of
-// another column, since the plant's own may be shown for information only.
-void StorePlantHeatZ2IZ(const FormColumn& grid, CaseModel& m, MessageSink& p);
 
 // ---- H2S ----
 

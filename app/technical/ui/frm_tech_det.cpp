@@ -28,6 +28,7 @@
 #include "platform/twips.h"
 #include "screens/detail_frame.h"
 #include "screens/store_prompts.h"
+#include "technical/heat_balance.h"
 #include "technical/ui/tech_det_widgets.h"
 
 namespace ovix {
@@ -186,9 +187,7 @@ void FrmTechDetOVIX::storeFacility(Facility f) {
     // stored, the case holds it, or the estimate would refuse what the
     // screen showed put right (the NPP's column stored alone, with the
     // plant's shown for information).
-    if (plantHeatReset_ && f != Facility::Z2IZ && m_.selected(Facility::Z2IZ))
-        ovix::StorePlantHeatZ2IZ(columnOf(fgH2GDet_), m_, ctx_.prompter);
-    plantHeatReset_ = false;
+    if (m_.selected(Facility::Z2IZ) && fgH2GDet_->rows() > 5) filePlantHeat(f);
 }
 
 bool FrmTechDetOVIX::plantColumnOwn() const { return cur_ == FacilityCode::Z2IZ || cur_ == FacilityCode::H2S; }
@@ -211,6 +210,12 @@ void FrmTechDetOVIX::load() {
 }
 
 void FrmTechDetOVIX::FillTechDetForm() {
+    filling_ = true;
+    // The heat the user gave the plant, which every check weighs: the one a
+    // reset no Store filed replaced, if any.
+    const float given = PlantHeatGivenIn(m_, st_);
+    plantHeatGiven_ = FormCell{ordinaryText(given), given};
+    plantHeatTyped_ = false;
     if (m_.selected(Facility::NPP)) {
         const TechDetNPP& t = m_.techNPP;
         txtReactorType_->setText(QString::fromStdString(t.ReactorType));
@@ -246,6 +251,7 @@ void FrmTechDetOVIX::FillTechDetForm() {
     const bool nppUnitsMoved = m_.selected(Facility::NPP) && setUnitsText(txtNU_NPP_, keptUnitsNPP_, m_.techNPP.Units);
     const bool z2izUnitsMoved =
         m_.selected(Facility::Z2IZ) && setUnitsText(txtNU_Z2IZ_, keptUnitsZ2IZ_, m_.techZ2IZ.Units);
+    filling_ = false;
     // The balance is judged as the screen opens whatever the boxes held
     // before (one unit each leaves both boxes as they were), so a case the
     // estimate would refuse is put right here. An NPP of no units is left to
@@ -492,6 +498,12 @@ void FrmTechDetOVIX::editAccepted(const QString& text, bool typed) {
     } else if (g == fgTDRN_) {
         markChanged(Facility::NPP);
     } else if (g == fgH2GDet_) {
+        // The heat accepted is the heat given, which the balance weighs from
+        // now on; the Store takes it.
+        if (row == 5) {
+            plantHeatGiven_ = columnOf(g).at(5);
+            plantHeatTyped_ = true;
+        }
         // The factors weigh the plant's heat and electricity as its heat and
         // electricity per unit do.
         if (m_.selected(Facility::NPP) && row >= 3 && row <= 6) CheckEnergyBalanceOnForm();

@@ -28,6 +28,7 @@
 #include "base/entry_rules.h"
 #include "model/facility.h"
 #include "screens/child_screen.h"
+#include "technical/energy_balance.h"
 #include "technical/tech_capture.h"
 
 class QCheckBox;
@@ -159,6 +160,17 @@ private:
     // Whether the plant's column takes entries here (the plant's or the
     // storage's details), so its own Store takes what the balance put back.
     bool plantColumnOwn() const;
+    // The plant's heat alone weighed again, after the NPP's grid was
+    // filled again from the case.
+    void weighPlantHeatOnForm();
+    HeatWeighing heatWeighing() const;
+    // The group whose Store takes the heat the balance shows in the plant's
+    // column, marked while the case does not hold it.
+    Facility plantHeatGroup() const;
+    void notePlantHeatShown();
+    // A Store filed the plant's heat (its own, or the balance's after
+    // another column's Store).
+    void filePlantHeat(Facility stored);
 
     static std::optional<int> selectedOf(const std::vector<QRadioButton*>& options);
 
@@ -167,9 +179,13 @@ private:
     AppState& st_;
     FacilityCode cur_;
     bool closing_ = false;
-    // The energy balance put the plant's heat back since the plant was last
-    // stored here: the next store of any column takes it into the case.
-    bool plantHeatReset_ = false;
+    bool filling_ = false;  // while the screen fills itself from the case
+    // The plant's heat as the user gave it: the case's (before any reset no
+    // Store filed) or the one typed into the plant's column. The balance
+    // weighs it, never the reset it showed last, so an entry put back gives
+    // it back. `plantHeatTyped_` while the typed one is not stored.
+    FormCell plantHeatGiven_;
+    bool plantHeatTyped_ = false;
 
     // Top-level parts and their design places, for the scroll bars.
     QGroupBox* frameNPPDet_ = nullptr;

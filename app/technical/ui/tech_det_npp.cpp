@@ -196,6 +196,9 @@ void FrmTechDetOVIX::applicationClicked() {
     LayoutNPPRevenueGrid();
     LayoutNPPTechGrid();
     FillNPPTechGrid();
+    // The grid shows the case's figures again: an entry it no longer shows
+    // resets nothing, so the plant's column shows the heat they take.
+    weighPlantHeatOnForm();
 }
 
 void FrmTechDetOVIX::nppGridClicked(int row, int col) {

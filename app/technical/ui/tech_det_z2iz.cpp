@@ -2,6 +2,8 @@
 // of per-unit values), the capacity panel that lies hidden under it, and the
 // screen's energy balance between the NPP and the Z2IZ.
 
+#include <memory>
+
 #include <QGroupBox>
 #include <QLabel>
 #include <QLineEdit>
@@ -15,7 +17,9 @@
 #include "platform/qt/numeric_box.h"
 #include "platform/twips.h"
 #include "platform/prompter.h"
+#include "screens/detail_frame.h"
 #include "technical/energy_balance.h"
+#include "technical/heat_balance.h"
 #include "technical/h2_capacity.h"
 #include "technical/ui/frm_tech_det.h"
 #include "technical/ui/tech_det_widgets.h"
@@ -164,16 +168,70 @@ void FrmTechDetOVIX::CheckEnergyBalanceOnForm() {
     f.revenue = columnOf(fgTDRN_);
     f.z2iz = columnOf(fgH2GDet_);
     f.location = selectedOf(optZ2IZLoc_);
+    f.heat = heatWeighing();
     const EnergyBalanceWrites w = CheckEnergyBalance(f, ctx_.prompter);
     for (const ShownValue& v : w.npp) writeShown(fgTDNPP_, v);
     if (w.revenue) writeShown(fgTDRN_, *w.revenue);
-    if (w.z2iz) {
-        writeShown(fgH2GDet_, *w.z2iz);
-        plantHeatReset_ = true;
-        // The screen now holds a heat the case does not: leaving asks to
-        // store the column whose Store takes it.
-        markChanged(plantColumnOwn() ? Facility::Z2IZ : fromCode(cur_));
+    if (w.z2iz) writeShown(fgH2GDet_, *w.z2iz);
+    notePlantHeatShown();
+}
+
+void FrmTechDetOVIX::weighPlantHeatOnForm() {
+    if (filling_ || !m_.selected(Facility::NPP) || fgH2GDet_->rows() <= 5) return;
+    // The NPP's figures shown are the case's, weighed before: nothing here
+    // is news to say.
+    QuietSink quiet;
+    const Decimal heatForH2 = Decimal::held(fgTDNPP_->cellValue(6, kValueCol));
+    if (const auto v = PlantHeatOnForm(heatWeighing(), heatForH2, selectedOf(optZ2IZLoc_) == kCoLocated, quiet))
+        writeShown(fgH2GDet_, *v);
+    notePlantHeatShown();
+}
+
+HeatWeighing FrmTechDetOVIX::heatWeighing() const {
+    // The figures the Stores keep: a column that takes entries here as its
+    // Store would take it now, so a cell the Store refuses (emptied) counts
+    // as the figure held and an emptied units box as the one unit the Store
+    // gives it, and its data count as given; a column shown for information
+    // is the case's.
+    const auto kept = std::make_unique<CaseModel>(m_);
+    if (cur_ == FacilityCode::NPP) storeAsShown(Facility::NPP)(*kept);
+    if (plantColumnOwn()) storeAsShown(Facility::Z2IZ)(*kept);
+    HeatWeighing h;
+    h.npp = NppRunningShare(kept->techNPP);
+    h.plant = PlantRunningShare(kept->techZ2IZ);
+    h.weighs = PlantHeatWeighs(*kept);
+    h.given = plantHeatGiven_;
+    h.shown = fgH2GDet_->cellValue(5, kValueCol);
+    return h;
+}
+
+Facility FrmTechDetOVIX::plantHeatGroup() const { return plantColumnOwn() ? Facility::Z2IZ : fromCode(cur_); }
+
+void FrmTechDetOVIX::notePlantHeatShown() {
+    if (fgH2GDet_->rows() <= 5) return;
+    // While the column shows a heat the case does not hold, leaving asks to
+    // store the column whose Store takes it.
+    const int group = static_cast<int>(plantHeatGroup());
+    if (static_cast<float>(fgH2GDet_->cellValue(5, kValueCol)) != m_.techZ2IZ.ProcessHeat)
+        frame_->markShownNotHeld(group);
+    else
+        frame_->heldAsShown(group);
+}
+
+void FrmTechDetOVIX::filePlantHeat(Facility stored) {
+    // Another column's Store leaves the plant's heat where the balance of
+    // the figures now stored takes the heat the case was given: the reset
+    // the warning announced, or the heat given back. The plant's own Store
+    // took the heat its column shows.
+    if (stored != Facility::Z2IZ) {
+        QuietSink quiet;
+        WeighPlantHeat(m_, st_, quiet);
     }
+    PlantHeatFiled(st_);
+    if (stored == Facility::Z2IZ) plantHeatTyped_ = false;
+    if (!plantHeatTyped_)
+        plantHeatGiven_ = FormCell{ordinaryText(m_.techZ2IZ.ProcessHeat), m_.techZ2IZ.ProcessHeat};
+    notePlantHeatShown();
 }
 
 Z2izForm FrmTechDetOVIX::z2izForm() const {

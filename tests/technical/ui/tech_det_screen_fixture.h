@@ -1,0 +1,98 @@
+#pragma once
+// The technical-details screen's tests on the shell: the sample case written
+// with changes into the case folder, the screen reached by its roads, the
+// messages it says and the plant's cost an estimate gives.
+
+#include <algorithm>
+#include <functional>
+#include <memory>
+#include <sstream>
+#include <string>
+#include <vector>
+
+#include "base/numtext.h"
+#include "calc/cost_breakup.h"
+#include "calc/pie_legends.h"
+#include "common/scripted_prompter.h"
+#include "files/case_file.h"
+#include "tech_det_fixture.h"
+
+namespace ovix::test {
+
+constexpr const char* kNoteNPP =
+    "Technical details of nuclear power plant cannot be edited. These details are shown for information";
+constexpr const char* kNoteZ2IZ =
+    "Technical details of hydrogen generation plant cannot be edited. These details are shown for information";
+constexpr const char* kNoteH2T =
+    "Technical details of hydrogen transportation cannot be edited. These details are shown for information";
+constexpr const char* kHeatShort =
+    "Maximum thermal energy available from all units of NPP is less than\r"
+    "maximum thermal energy required by all units of hydrogen generation plant\r"
+    "Maximum thermal energy will be reset";
+constexpr const char* kElecShort =
+    "Maximum electricity available from all units of NPP is less than\r"
+    "maximum electricity required by all units of hydrogen generation plant\r"
+    "It will be considered that balance electricity is obtained from commercial grid.";
+
+inline std::string askText(const std::string& tag) {
+    return "Technical details for " + tag +
+           " are not stored\r\rIf you have changed any data then please store the data.\r\r"
+           "If you don't store data, it may result in an error\r\rDo you want to store the data?";
+}
+inline std::string noticeText(const std::string& tag) {
+    return "If you have changed any Technical details of " + tag + "\rit is essential to update and store\r"
+           "cost components of " + tag + " before clicking 'Execute'.";
+}
+
+class TechDetScreenTest : public TechDetTest {
+protected:
+    void TearDown() override {
+        // Nothing left to ask about when the test's program goes.
+        if (app)
+            for (Facility f : kAllFacilities) model().stored[f].TechDet = true;
+        TechDetTest::TearDown();
+    }
+    void allStored() {
+        for (Facility f : kAllFacilities) model().stored[f].TechDet = true;
+    }
+    // Opens the screen again through the menu, freshly filled from the model.
+    void reopen(const char* entry) {
+        allStored();
+        menu(entry);
+        ASSERT_NE(screen(), nullptr);
+    }
+    bool shown(const char* name) { return !on(QString::fromLatin1(name))->isHidden(); }
+    // The sample case, changed, written into the case folder under `name`.
+    void writeSampleAs(const std::string& name, const std::function<void(CaseModel&)>& change) {
+        ScriptedPrompter quiet;
+        auto m = std::make_unique<CaseModel>();
+        ASSERT_TRUE(ReadCaseFile(program.file("CaseFile/Sample_FourFacilities.cas"), *m, quiet).ok);
+        change(*m);
+        ASSERT_TRUE(WriteCaseFile(program.file("CaseFile/" + name), *m, quiet));
+    }
+    // Line `n` (from 1) of the case file the model would write now.
+    std::string caseLine(int n) {
+        std::istringstream in(WriteCaseBytes(model()));
+        std::string line;
+        for (int i = 0; i < n; ++i) std::getline(in, line);
+        return line;
+    }
+    // The last estimate's cost of the generation plant's hydrogen, USD a kg
+    // to 4 decimals: its O&M and its whole cost.
+    struct PlantCost {
+        std::string om, total;
+        bool operator==(const PlantCost&) const = default;
+    };
+    PlantCost plantCost() {
+        CostBreakupState s;
+        CalcH2CostBreakup(model(), s);
+        return {decimalsThroughText(valueOr0(model().results.H2CostZ2IZ.OM), 4),
+                decimalsThroughText(s.FacilityCost[static_cast<int>(toCode(Facility::Z2IZ))], 4)};
+    }
+    static bool contains(const std::vector<std::string>& texts, const std::string& text) {
+        return std::find(texts.begin(), texts.end(), text) != texts.end();
+    }
+    bool enabled(const char* name) { return on(QString::fromLatin1(name))->isEnabled(); }
+};
+
+}  // namespace ovix::test
