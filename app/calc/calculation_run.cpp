@@ -1,7 +1,9 @@
 #include "calc/calculation_run.h"
 
 #include <algorithm>
+#include <cerrno>
 #include <cmath>
+#include <cstring>
 #include <filesystem>
 #include <string>
 #include <system_error>
@@ -11,6 +13,7 @@
 #include "calc/run_trace.h"
 #include "calc/stored_checks.h"
 #include "decom/byproduct_credit.h"
+#include "files/data_file.h"
 #include "files/derived_figures.h"
 #include "files/library.h"
 #include "base/decimal_figures.h"
@@ -275,8 +278,10 @@ private:
     template <class Input>
     void trace(const Input& in) {
         std::string error;
-        if (WriteRunTrace(m_, in, state_.programFolder, error)) return;
-        notWritten_.push_back({"run trace", runTraceFileName(facilityOf(in)), state_.programFolder, error});
+        int errorNumber = 0;
+        if (WriteRunTrace(m_, in, state_.programFolder, error, &errorNumber)) return;
+        notWritten_.push_back(
+            {"run trace", runTraceFileName(facilityOf(in)), state_.programFolder, error, errorNumber});
     }
 
     // The engine writes its own trace, in the current folder (the program
@@ -286,7 +291,8 @@ private:
         if (fault.file.empty()) return;
         std::error_code ec;
         const std::string folder = std::filesystem::current_path(ec).string();
-        notWritten_.push_back({"engine trace", fault.file, ec ? state_.programFolder : folder, fault.why});
+        notWritten_.push_back(
+            {"engine trace", fault.file, ec ? state_.programFolder : folder, fault.why, errorOfReason(fault.why)});
     }
 
 public:
@@ -315,13 +321,28 @@ public:
             }
             text += "\rThe results do not depend on them.";
         }
-        p_.message(text, MsgIcon::Warning, "Warning message");
+        // What to do about the first reason the system gave: a full disk or
+        // the file-size limit fails them all.
+        int error = 0;
+        for (const NotWritten& t : notWritten_)
+            if (error == 0) error = t.error;
+        const std::string what = notWritten_.size() == 1 ? "the " + notWritten_.front().what : "a trace";
+        text += "\r\r" + adviceAfterFailedWrite(error, {what, "estimate again"});
+        p_.message(text, MsgIcon::Critical, "Warning message");
     }
 
 private:
     struct NotWritten {
         std::string what, file, folder, why;
+        int error = 0;  // errno, 0 where none is known
     };
+    // An engine library gives its trace's fault in the C library's words
+    // only: the reasons a user can act on are known by those words.
+    static int errorOfReason(const std::string& why) {
+        for (int e : {EFBIG, ENOSPC, EDQUOT})
+            if (why == std::strerror(e)) return e;
+        return 0;
+    }
     std::vector<NotWritten> notWritten_;
 
     CaseModel& m_;

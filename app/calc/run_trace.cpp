@@ -239,13 +239,15 @@ std::string RunTraceText(const CaseModel& m, const H2EngineInput& in) { return h
 
 // A trace is plain output, not the user's data: no sync.
 template <class Input>
-bool WriteRunTrace(const CaseModel& m, const Input& in, const std::string& programFolder, std::string& error) {
+bool WriteRunTrace(const CaseModel& m, const Input& in, const std::string& programFolder, std::string& error,
+                   int* errorNumber) {
     const fs::Outcome o =
         fs::writePlainBeneath({programFolder, "", runTraceFileName(facilityOf(in))}, RunTraceText(m, in));
     if (!o.ok()) error = o.why;
+    if (errorNumber) *errorNumber = o.ok() ? 0 : o.error;
     return o.ok();
 }
-template bool WriteRunTrace(const CaseModel&, const NppEngineInput&, const std::string&, std::string&);
-template bool WriteRunTrace(const CaseModel&, const H2EngineInput&, const std::string&, std::string&);
+template bool WriteRunTrace(const CaseModel&, const NppEngineInput&, const std::string&, std::string&, int*);
+template bool WriteRunTrace(const CaseModel&, const H2EngineInput&, const std::string&, std::string&, int*);
 
 }  // namespace ovix

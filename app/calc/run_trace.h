@@ -29,8 +29,10 @@ std::string RunTraceText(const CaseModel& m, const H2EngineInput& in);
 // so another name of the earlier file (a hard link) keeps its bytes. Nothing
 // but a regular file under the name is replaced, and no link leading out of
 // the program folder is followed. False with a reason in `error`, naming the
-// file, when it cannot be written.
+// file, when it cannot be written, and the system's reason (errno; 0 when it
+// gave none) in `errorNumber`.
 template <class Input>
-bool WriteRunTrace(const CaseModel& m, const Input& in, const std::string& programFolder, std::string& error);
+bool WriteRunTrace(const CaseModel& m, const Input& in, const std::string& programFolder, std::string& error,
+                   int* errorNumber = nullptr);
 
 }  // namespace ovix

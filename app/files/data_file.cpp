@@ -64,7 +64,7 @@ std::string adviceAfterFailedWrite(int error, const WrittenThing& thing) {
         case EFBIG: {
             std::string what = thing.what;
             if (!what.empty() && what[0] >= 'a' && what[0] <= 'z') what[0] = static_cast<char>(what[0] - 'a' + 'A');
-            return what + " is larger than the file-size limit under which OVIX runs lets it write.\r"
+            return what + " is too large: the file-size limit set for OVIX does not allow a file that large.\r"
                           "Please raise that limit (or start OVIX where none is set) and " + thing.again + ".";
         }
         case ENOSPC:

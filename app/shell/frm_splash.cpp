@@ -453,7 +453,7 @@ void FrmSplashOVIX::updateCurrencyDatabase() {
     const CurrencyListWrite w = UpdateCurrencyList(folder, names, rates, askBeforeALoss(p));
     if (w.declined) return;
     if (!w.written) {
-        p.message(CurrencyListNotStoredText(w, folder), MsgButtons::Ok, MsgIcon::Warning, "Warning message");
+        p.message(CurrencyListNotStoredText(w, folder), MsgButtons::Ok, MsgIcon::Critical, "Warning message");
         return;
     }
     if (!w.kept.empty()) showWrittenList(w.kept);

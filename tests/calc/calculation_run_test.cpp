@@ -415,8 +415,9 @@ TEST_F(RunFlow, AFailedTraceIsReportedAndTheRunGoesOn) {
                                       "The run trace \"out_Z2IZ.txt\": No such file or directory\r"
                                       "The run trace \"out_H2S.txt\": No such file or directory\r"
                                       "The run trace \"out_H2T.txt\": No such file or directory\r"
-                                      "\rThe results do not depend on them.");
-    EXPECT_EQ(p.messages[4].icon, MsgIcon::Warning);
+                                      "\rThe results do not depend on them.\r\r"
+                                      "Please check the folder and the file name.");
+    EXPECT_EQ(p.messages[4].icon, MsgIcon::Critical);
     EXPECT_EQ(p.messages[4].title, "Warning message");
 }
 
@@ -428,7 +429,8 @@ TEST_F(RunFlow, ASingleFailedTraceIsSaidAlone) {
     state.programFolder = noFolder;
     EXPECT_EQ(run(), RunOutcome::Completed);
     EXPECT_EQ(p.texts().back(),
-              "The run trace \"out_NPP.txt\" could not be written in\r" + noFolder + "\rNo such file or directory");
+              "The run trace \"out_NPP.txt\" could not be written in\r" + noFolder +
+                  "\rNo such file or directory\r\rPlease check the folder and the file name.");
 }
 
 TEST_F(RunFlow, ASecondRunWithFewerFacilitiesEmptiesTheDroppedParts) {

@@ -290,7 +290,7 @@ TEST(PdfReport, AFailureOnTheWaySaysSoAndDropsTheDocument) {
         ASSERT_EQ(prompter.messages.size(), 1u);
         EXPECT_EQ(prompter.messages[0].text, kNotWritten);
         EXPECT_EQ(prompter.messages[0].title, "Warning message");
-        EXPECT_EQ(prompter.messages[0].icon, MsgIcon::Warning);
+        EXPECT_EQ(prompter.messages[0].icon, MsgIcon::Critical);
     }
 }
 
@@ -388,7 +388,7 @@ TEST(PdfReport, AReportBeyondTheFileSizeLimitSaysWhatIsLeft) {
         EXPECT_EQ(prompter.messages[0].text,
                   "The report could not be written to\r" + file + "\r\rFile too large\r\r" +
                       (earlier ? "An earlier file of that name is unchanged." : "Nothing was written.") +
-                      "\r\rThe report is larger than the file-size limit under which OVIX runs lets it write.\r"
+                      "\r\rThe report is too large: the file-size limit set for OVIX does not allow a file that large.\r"
                       "Please raise that limit (or start OVIX where none is set) and write the report again.");
         std::vector<std::string> names;
         for (const auto& e : std::filesystem::directory_iterator(dir.path()))

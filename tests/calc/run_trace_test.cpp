@@ -252,7 +252,8 @@ TEST_F(RunTrace, PlantedLinksAndFifosNeitherLeadOutNorBlock) {
                                         line("out_NPP.txt", "lies outside its folder " + root + ".") +
                                         line("out_Z2IZ.txt", "lies outside its folder " + root + ".") +
                                         line("out_H2T.txt", "is not a regular file.") +
-                                        "\rThe results do not depend on them."}));
+                                        "\rThe results do not depend on them.\r\r"
+                                        "Please check the folder and the file name."}));
     EXPECT_EQ(test::snapshot(out), before);
     EXPECT_THAT(fileLines(folder.file("Keep/real.txt")), ::testing::Contains("***** H2S Data"));
 
@@ -302,7 +303,8 @@ TEST_F(RunTrace, ANameLinkedAndUnlinkedMeanwhileGetsNothingWrittenOutside) {
         const std::string name = runTraceFileName(f);
         SCOPED_TRACE(name);
         const std::string refused = "The run trace \"" + name + "\" could not be written in\r" + folder.path() +
-                                    "\r\"" + name + "\" appeared again while it was being written and was left as it is.";
+                                    "\r\"" + name + "\" appeared again while it was being written and was left as it is." +
+                                    "\r\rPlease check the folder and the file name.";
         long refusals = 0;
         const long runs = test::writeWhileALinkerRaces(victim, folder.file(name), 300ms, [&] {
             p.clear();
@@ -338,10 +340,11 @@ TEST_F(RunTrace, ANameReplantedMeanwhileIsRefusedInItsOwnWords) {
         SCOPED_TRACE(name);
         const std::string head = "The run trace \"" + name + "\" could not be written in\r" + folder.path() + "\r\"" +
                                  name + "\" ";
+        const std::string advice = "\r\rPlease check the folder and the file name.";
         const std::vector<std::string> worded = {
-            head + "lies outside its folder " + folder.path() + ".",
-            head + "is not a regular file.",
-            head + "appeared again while it was being written and was left as it is.",
+            head + "lies outside its folder " + folder.path() + "." + advice,
+            head + "is not a regular file." + advice,
+            head + "appeared again while it was being written and was left as it is." + advice,
         };
         const long runs = test::writeWhileAPlanterRaces(folder.path(), name, victim, "Keep/" + name, 300ms, [&] {
             p.clear();

@@ -818,7 +818,7 @@ TEST(CaseFile, AStoreBeyondTheFileSizeLimitFailsAndTheProgramLives) {
         if (WriteCaseFile(path, *m, p)) return 1;
         const std::string said = "The case could not be stored:\r" + path +
                                  "\rFile too large\r\rAn earlier file of that name is unchanged.\r\r"
-                                 "The case is larger than the file-size limit under which OVIX runs lets it write.\r"
+                                 "The case is too large: the file-size limit set for OVIX does not allow a file that large.\r"
                                  "Please raise that limit (or start OVIX where none is set) and store the case again.";
         if (p.messages.size() != 1 || p.messages[0].text != said) return 2;
         // The case is still there to be stored elsewhere.

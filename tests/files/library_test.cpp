@@ -697,7 +697,7 @@ TEST(Library, EveryWriteBeyondTheFileSizeLimitSaysWhatToDo) {
         ASSERT_TRUE(WriteCurrencyList(dir.path(), {"USD", "EUR"}, {"1", "0.92"}));
         ASSERT_TRUE(p.messages.empty()) << ::testing::PrintToString(p.texts());
     }
-    const std::string beyond = " is larger than the file-size limit under which OVIX runs lets it write.\r"
+    const std::string beyond = " is too large: the file-size limit set for OVIX does not allow a file that large.\r"
                                "Please raise that limit (or start OVIX where none is set) and ";
     const auto lastSaid = [](const test::ScriptedPrompter& p) {
         return p.messages.empty() ? std::string() : p.messages.back().text;

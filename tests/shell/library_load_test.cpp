@@ -752,8 +752,8 @@ TEST_F(LibraryLoadTest, AFailedUpdateSaysSoOnceAndItsEntryIsRefused) {
     ASSERT_EQ(prompter->messages.size(), 8u) << ::testing::PrintToString(prompter->texts());
     EXPECT_EQ(prompter->messages[7].text, "The library entry \"PWR1000\" (NPP) could not be written:\r" + folder +
                                               "/PWR1000_CCNPP.dbf\rFile too large\r\rNone of the entry's files was "
-                                              "changed.\r\rThe file is larger than the file-size limit under "
-                                              "which OVIX runs lets it write.\rPlease raise that limit (or start "
+                                              "changed.\r\rThe file is too large: the file-size limit set for OVIX "
+                                              "does not allow a file that large.\rPlease raise that limit (or start "
                                               "OVIX where none is set) and update the library again.");
     std::size_t k = 0;
     for (const char* suffix : {"_TDNPP.dbf", "_CCNPP.dbf", "_FCFE.dbf", "_FCBE.dbf", "_CnCNPP.dbf", "_OMNPP.dbf",
@@ -957,7 +957,9 @@ TEST_F(LibraryLoadTest, TracesNotWrittenAreSaidInOneMessage) {
         "The run trace \"out_Z2IZ.txt\": File too large\r"
         "The run trace \"out_H2S.txt\": File too large\r"
         "The run trace \"out_H2T.txt\": File too large\r"
-        "\rThe results do not depend on them.";
+        "\rThe results do not depend on them.\r\r"
+        "A trace is too large: the file-size limit set for OVIX does not allow a file that large.\r"
+        "Please raise that limit (or start OVIX where none is set) and estimate again.";
     EXPECT_EQ(said, (std::vector<std::string>{"Nuclear Power Plant seamless completed", "Z2IZ seamless completed",
                                               "H2S seamless completed", "H2T seamless completed", traces}));
     EXPECT_TRUE(resultsShown());

@@ -163,7 +163,7 @@ void sayNotWritten(Prompter& prompter, const std::string& fileName, const PdfLay
     prompter.message("The report could not be written to\r" + fileName + "\r\r" + (why.empty() ? "" : why + "\r\r") +
                          keptByAFailedWrite(fileName) + "\r\r" +
                          adviceAfterFailedWrite(pdf.lastFaultError(), {"the report", "write the report again", true}),
-                     MsgButtons::Ok, MsgIcon::Warning, "Warning message");
+                     MsgButtons::Ok, MsgIcon::Critical, "Warning message");
 }
 
 }  // namespace
