@@ -73,6 +73,19 @@ std::size_t scientificInto(char (&buf)[64], double x, int precision) {
     return n < 0 ? 0 : std::min(static_cast<std::size_t>(n), sizeof buf - 1);
 }
 
+// The digits of a scientific text before its exponent, without trailing
+// zeros. Gathered first and assigned once: appended one by one, GCC 12
+// takes the string's growth for an overlapping copy (-Wrestrict) once it
+// is inlined.
+void mantissaDigits(const char* from, const char* exponent, std::string& digits) {
+    char kept[64];
+    std::size_t n = 0;
+    for (const char* p = from; p < exponent && n < sizeof kept; ++p)
+        if (isDigit(*p)) kept[n++] = *p;
+    while (n > 1 && kept[n - 1] == '0') --n;
+    digits.assign(kept, n);
+}
+
 // Decimal digits and exponent of |x| rounded to `sig` significant digits:
 // x = 0.d1d2d3... * 10^(exp+1), digits without trailing zeros.
 void decimalDigits(double x, int sig, std::string& digits, int& exp10) {
@@ -80,10 +93,7 @@ void decimalDigits(double x, int sig, std::string& digits, int& exp10) {
     const std::size_t n = scientificInto(buf, std::fabs(x), sig - 1);
     const char* e = std::find(buf, buf + n, 'e');
     exp10 = e < buf + n ? std::atoi(e + 1) : 0;
-    digits.clear();
-    for (const char* p = buf; p < e; ++p)
-        if (isDigit(*p)) digits += *p;
-    while (digits.size() > 1 && digits.back() == '0') digits.pop_back();
+    mantissaDigits(buf, e, digits);
 }
 
 std::string expText(int e, int minDigits) {
@@ -268,17 +278,14 @@ void shortestDigits(Real x, std::string& digits, int& exp10) {
     char buf[64];
     const auto [end, ec] = std::to_chars(buf, buf + sizeof buf - 1, std::fabs(x), std::chars_format::scientific);
     if (ec != std::errc()) {
-        digits = "0";
+        digits.assign(1, '0');  // not from a literal, for the reason of mantissaDigits
         exp10 = 0;
         return;
     }
     *end = '\0';
     const char* e = std::find(static_cast<const char*>(buf), static_cast<const char*>(end), 'e');
     exp10 = e < end ? std::atoi(e + 1) : 0;
-    digits.clear();
-    for (const char* p = buf; p < e; ++p)
-        if (isDigit(*p)) digits += *p;
-    while (digits.size() > 1 && digits.back() == '0') digits.pop_back();
+    mantissaDigits(buf, e, digits);
 }
 
 // Those digits laid out plain, or in scientific form from 10^sciFrom.

@@ -25,15 +25,21 @@ public:
 
 protected:
     void showNotice(const std::string& title, const std::string& text, MsgIcon icon) override {
-        if (!notice) notice = DerivedFault{title, text, icon};
+        if (notice) return;
+        notice.emplace();
+        notice->title = title;
+        notice->text = text;
+        notice->icon = icon;
     }
 };
 
 DerivedFault tooLarge(Facility f, const std::string& what) {
-    return {"Invalid parameters entered",
-            "The " + what + " of " + std::string(tag(f)) +
-                " cannot be worked out:\ra value worked out from the values entered is too large.",
-            MsgIcon::Information};
+    DerivedFault d;
+    d.title = "Invalid parameters entered";
+    d.text = "The " + what + " of " + std::string(tag(f)) +
+             " cannot be worked out:\ra value worked out from the values entered is too large.";
+    d.icon = MsgIcon::Information;
+    return d;
 }
 
 // A routine's refusal, in its own words when it gave any.

@@ -710,7 +710,9 @@ TEST_F(LibraryLoadTest, ALoadTakesThePeriodThePageShows) {
         EXPECT_EQ(model().schedule.ConstPeriod, 3);
         const std::vector<std::string> said = estimate();
         EXPECT_FALSE(said.empty());
-        if (!said.empty()) EXPECT_EQ(said.front(), "Nuclear Power Plant seamless completed");
+        if (!said.empty()) {
+            EXPECT_EQ(said.front(), "Nuclear Power Plant seamless completed");
+        }
         const RunResults results = model().results;
         goBack();
         return results;

@@ -199,7 +199,9 @@ TEST_F(MainPageLayoutTest, TheResultsCanBeBroughtIntoTheWindowWithThePagesBars) 
             ASSERT_TRUE(part->isVisible()) << where << " " << name;
             const std::vector<std::string> at = positionsShowing(*mdi(), *page(), *part);
             EXPECT_FALSE(at.empty()) << where << ": " << name << " cannot be brought into the window";
-            if (!c.barsShown) EXPECT_EQ(at, std::vector<std::string>{"0,0"}) << where << " " << name;
+            if (!c.barsShown) {
+                EXPECT_EQ(at, std::vector<std::string>{"0,0"}) << where << " " << name;
+            }
         }
         // The pie sits inside the tabs, its legend beside it.
         EXPECT_TRUE(find<QTabWidget>("SSTResults")->isAncestorOf(find("PieChart"))) << where;

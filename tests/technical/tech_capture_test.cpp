@@ -256,7 +256,9 @@ TEST(EnergyBalance, AResetHeatIsOneTheBalanceTakes) {
         const EnergyBalance b = BalanceOf(c.npp, Decimal(c.heatForH2), c.plant, Decimal(1000.0));
         EXPECT_EQ(b.holds(), !c.reset.has_value());
         EXPECT_EQ(BalancedDemandPerUnit(b), c.reset);
-        if (c.reset) EXPECT_TRUE(BalanceOf(c.npp, Decimal(c.heatForH2), c.plant, Decimal(*c.reset)).holds());
+        if (c.reset) {
+            EXPECT_TRUE(BalanceOf(c.npp, Decimal(c.heatForH2), c.plant, Decimal(*c.reset)).holds());
+        }
     }
 }
 
