@@ -117,6 +117,8 @@ bool ReadChronologySection(SectionReader& in, CaseModel& m) {
         TimeSchedule derived = cw;
         derived.StartConstYr = in.int32();
         if (!DeriveEventYears(derived)) throw SectionReadError("event years out of range");
+        // The file keeps no sign of the every-year choice but its years.
+        derived.EveryYearChosen = HoldsEveryYear(derived);
         cw = derived;
         for (Facility f : kAllFacilities) CopyChronologyTo(m, f);
 

@@ -16,7 +16,8 @@ void WriteChronologySection(SectionWriter& out, const CaseModel& m);
 
 // Reads the case-wide schedule, copies periods, years and refurbishments into
 // the four facility schedules, applies the depreciation rule and sets
-// stored.Chronology. Periods that overrun the year tables (or a negative
+// stored.Chronology. The every-year choice is held exactly when the years
+// read are its years (HoldsEveryYear). Periods that overrun the year tables (or a negative
 // period) and a refurbishment count above 100 are read errors found before
 // the value is taken, so such a section leaves every schedule, the depreciation period
 // and the flag as they were. True when read completely.

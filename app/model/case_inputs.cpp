@@ -36,6 +36,9 @@ void KeepCaseInputs(CaseModel& m) {
     FacilityRecords& npp = m[Facility::NPP];
     npp.cap.CostPctByYearUtil[kElec] = ElectricityPercentsInUse(npp.cap, npp.ts.ConstPeriod);
 
+    // The every-year choice decides how later period changes move the
+    // years; the estimate takes the years.
+    m.schedule.EveryYearChosen = false;
     m.gen.BorrowRepayYrs = 0;
     m.techNPP.Applications[kHydrogenApplication] = 0;
 }

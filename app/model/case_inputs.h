@@ -17,8 +17,9 @@ namespace ovix {
 // own is estimated; the general one is the last a capital screen stored)
 // and the NPP's hydrogen application (ticked on every NPP, and not to be
 // unticked). The NPP's electricity share per construction year counts as
-// the estimate takes it. Every other field counts, so a field added to the case later
-// counts too unless it is cleared here.
+// the estimate takes it. The every-year refurbishment choice does not count:
+// the years it gave do. Every other field counts, so a field added to the
+// case later counts too unless it is cleared here.
 void KeepCaseInputs(CaseModel& m);
 
 // Whether the two cases hold the same inputs (as KeepCaseInputs keeps

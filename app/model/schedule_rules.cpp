@@ -190,10 +190,9 @@ std::optional<std::string> SetEveryYearRefurbishments(TimeSchedule& ts) {
     return std::nullopt;
 }
 
-std::optional<std::string> FollowEveryYearRefurbishments(const TimeSchedule& before, TimeSchedule& after) {
-    if (after.StartOpYr == before.StartOpYr && after.OperPeriod == before.OperPeriod) return std::nullopt;
-    if (!HoldsEveryYear(before) || ListedRefurbishments(after) != ListedRefurbishments(before)) return std::nullopt;
-    return SetEveryYearRefurbishments(after);
+std::optional<std::string> FollowEveryYearRefurbishments(TimeSchedule& ts) {
+    if (!ts.EveryYearChosen) return std::nullopt;
+    return SetEveryYearRefurbishments(ts);
 }
 
 std::optional<std::string> SetMainPagePeriods(TimeSchedule& ts, double c, double o) {
@@ -204,7 +203,7 @@ std::optional<std::string> SetMainPagePeriods(TimeSchedule& ts, double c, double
     if (!DeriveEventYears(next))
         return std::string("The years of the time schedule would lie beyond the calendar the case can hold.\r"
                            "The periods are kept.");
-    if (auto problem = FollowEveryYearRefurbishments(ts, next)) return *problem + "\rThe periods are kept.";
+    if (auto problem = FollowEveryYearRefurbishments(next)) return *problem + "\rThe periods are kept.";
     ts = next;
     return std::nullopt;
 }

@@ -48,26 +48,29 @@ std::optional<std::string> SchedulePeriodProblem(double constPeriod, double oper
 
 // ---- the every-year refurbishments ----
 //
-// "Refurbishment cost to be considered for every year" is no field
-// of the case: the case holds its years, one refurbishment in each year of
-// operation after the first (StartOpYr + 1 .. StartOpYr + OperPeriod - 1,
-// the last year of operation), OperPeriod - 1 of them. The choice is
-// recognised from those years alone.
+// "Refurbishment cost to be considered for every year" gives one
+// refurbishment in each year of operation after the first (StartOpYr + 1 ..
+// StartOpYr + OperPeriod - 1, the last year of operation), OperPeriod - 1 of
+// them. The choice is the user's (TimeSchedule::EveryYearChosen): made by
+// the box on the time schedule, recognised from those years when a case is
+// read or its schedule opened, and dropped when a store finds the box
+// clear. Only a choice held follows the periods.
 
 // True when `years` are the years "every year" stores for an operation of
 // `operPeriod` years starting in `startOpYr`: one in each year of operation
-// after the first, in order. A schedule opens on that choice only then;
-// other years, even as many, are kept as listed.
+// after the first, in order.
 bool ListsEveryYear(const std::vector<int>& years, std::int32_t startOpYr, std::int32_t operPeriod);
 
 // The refurbishment years a schedule lists: entries 1 to NRefurb (within
 // the table).
 std::vector<int> ListedRefurbishments(const TimeSchedule& ts);
 
-// True when the schedule's refurbishments are the every-year choice of its
+// True when the schedule's refurbishments are the every-year years of its
 // own operation: at least one, in each year of operation after the first.
-// An operation of a year has no such year, so no refurbishment there is no
-// choice to follow.
+// An operation of a year has no such year, so no refurbishment there says
+// nothing of a choice. This recognises the choice where the case gives no
+// other sign of it (a case read, the schedule opened); nothing else judges
+// a listing by it.
 bool HoldsEveryYear(const TimeSchedule& ts);
 
 // Gives the schedule the every-year refurbishments of its operation:
@@ -78,23 +81,19 @@ bool HoldsEveryYear(const TimeSchedule& ts);
 // the case can hold.
 std::optional<std::string> SetEveryYearRefurbishments(TimeSchedule& ts);
 
-// The every-year choice follows a change of the operation years: when the
-// refurbishments of `before` are its every-year years (HoldsEveryYear) and
-// `after` still lists those same years, but its operation starts in
-// another year or lasts another number of years (a construction or
-// operating period or a start year changed), `after` takes the every-year
-// years of its own operation, as the choice made again would give them.
-// Any other listing, and the years of an unchanged operation, stay as
-// they are. Refused as SetEveryYearRefurbishments refuses (`after`
-// unchanged). Every road that changes a period runs it: the main page's
-// periods (and with them a library load, which takes them), and the
-// time-schedule screen's store.
-std::optional<std::string> FollowEveryYearRefurbishments(const TimeSchedule& before, TimeSchedule& after);
+// The one rule of every road that gives a schedule new periods or a new
+// start (the main page's periods, and with them a library load, which
+// takes them; the time schedule's store): a schedule holding the every-year
+// choice takes the every-year years of its operation as it now stands;
+// any other listing stays as given, even one that happens to fit the new
+// operation. Refused as SetEveryYearRefurbishments refuses (`ts`
+// unchanged).
+std::optional<std::string> FollowEveryYearRefurbishments(TimeSchedule& ts);
 
 // The construction and operating periods given on the main page, whole
 // years, into the case-wide schedule with its event years; the every-year
-// refurbishments follow them (FollowEveryYearRefurbishments). Refused, the
-// schedule unchanged, with the reason returned: periods the year tables
+// choice, when held, follows them (FollowEveryYearRefurbishments). Refused,
+// the schedule unchanged, with the reason returned: periods the year tables
 // cannot hold beside the schedule's cooling and decommissioning periods,
 // or event years (or every-year refurbishments) beyond what the case can
 // hold.

@@ -29,6 +29,15 @@ struct TimeSchedule {
     std::int32_t RefurbPeriod = 0;
     std::int32_t NRefurb = 0;
 
+    // Case-wide schedule only: "Refurbishment cost to be considered for
+    // every year" is the user's choice, held while the case is worked on.
+    // No file has a field for it: a read recognises it from the years
+    // (HoldsEveryYear), the time schedule's store sets it from its box.
+    // While it is held the refurbishments are the every-year years of the
+    // operation and follow its periods; a listing the user gave stays as
+    // given through any period change, even one it happens to fit.
+    bool EveryYearChosen = false;
+
     bool operator==(const TimeSchedule&) const = default;
 };
 

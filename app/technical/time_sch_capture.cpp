@@ -66,9 +66,9 @@ std::string textAt(const std::vector<std::string>& texts, std::size_t i) {
 // What a capture does with the every-year refurbishments.
 enum class EveryYear {
     Ignored,  // the listing is read from the count and the year boxes, as typed
-    Chosen,   // the box is ticked: the every-year years of the operation read
-    Follows,  // the box is clear: the listing as typed, but listed years that
-              // are the every-year years `ts` held follow the operation read
+    Chosen,   // the box is ticked: the choice is made, and gives the every-year
+              // years of the operation read
+    Cleared,  // the box is clear: the listing as typed, and no choice held
 };
 
 // The part every capture shares: years, periods, then the refurbishments
@@ -94,12 +94,7 @@ bool readSchedule(const ScheduleTexts& t, std::size_t periods, EveryYear everyYe
     }
 
     if (everyYear == EveryYear::Chosen) {
-        // One refurbishment in each year of operation after the first, from
-        // the operating period and start of operation just read.
-        if (const auto problem = SetEveryYearRefurbishments(next)) {
-            r.refuse(*problem + "\r\rThe schedule is not stored.");
-            return false;
-        }
+        next.EveryYearChosen = true;
     } else {
         const std::int32_t n = r.read(t.count, kCountItem, EntryKind::WholeNonNegative);
         if (r.refused()) return false;
@@ -115,14 +110,16 @@ bool readSchedule(const ScheduleTexts& t, std::size_t periods, EveryYear everyYe
             next.RefurbYears[i] = r.read(textAt(t.refurbYears, static_cast<std::size_t>(i - 1)), kRefurbYearItem,
                                          EntryKind::Whole);
         if (r.refused()) return false;
-        // The every-year years held, listed as they were, are the choice
-        // that follows the operation, on this road as on the main
-        // page's.
-        if (everyYear == EveryYear::Follows)
-            if (const auto problem = FollowEveryYearRefurbishments(ts, next)) {
-                r.refuse(*problem + "\r\rThe schedule is not stored.");
-                return false;
-            }
+        // A listing stored with the box clear is the user's, whatever
+        // years it holds: no period change moves it.
+        if (everyYear == EveryYear::Cleared) next.EveryYearChosen = false;
+    }
+    // One refurbishment in each year of operation after the first, from the
+    // operating period and start of operation just read, while the choice
+    // is held: the main page's periods follow it by the same rule.
+    if (const auto problem = FollowEveryYearRefurbishments(next)) {
+        r.refuse(*problem + "\r\rThe schedule is not stored.");
+        return false;
     }
     ts = next;
     return true;
@@ -164,7 +161,7 @@ int MaxRefurbCount(std::int32_t operPeriodNPP) {
 // ---- capture ----
 
 bool StoreTimeSchFormNPP(const ScheduleTexts& t, CaseModel& m, MessageSink& p) {
-    if (!readSchedule(t, kPeriodItems.size(), t.everyYear ? EveryYear::Chosen : EveryYear::Follows, m.schedule, p))
+    if (!readSchedule(t, kPeriodItems.size(), t.everyYear ? EveryYear::Chosen : EveryYear::Cleared, m.schedule, p))
         return false;
     const TimeSchedule& cw = m.schedule;
     for (Facility f : kAllFacilities) {

@@ -49,9 +49,9 @@ int YearBoxTopTw(int i, int firstTopTw = kYearBoxTopTw);
 // The highest count "Increase by 1" may reach: the NPP's operating period
 // less one, and never beyond the refurbishment-year table.
 int MaxRefurbCount(std::int32_t operPeriodNPP);
-// Whether listed years are the every-year choice, and how that choice
-// follows the periods, is model/schedule_rules.h's (ListsEveryYear,
-// FollowEveryYearRefurbishments): one rule for every road.
+// How the every-year choice is recognised and follows the periods is
+// model/schedule_rules.h's (HoldsEveryYear, FollowEveryYearRefurbishments):
+// one rule for every road.
 
 // ---- capture ----
 
@@ -69,10 +69,10 @@ struct ScheduleTexts {
 // refurbishments (the listed ones, or with "every year" one in each year of
 // operation after the first) into the case-wide schedule and copies them
 // into the four facility schedules (the two back-end cooling periods into
-// the NPP's only), then marks the schedule stored. Listed years that are
-// the every-year years the case held, left as they were, follow the years
-// of operation read (FollowEveryYearRefurbishments), as the main page's
-// periods do. Empty texts are warned about in reading order and taken as
+// the NPP's only), then marks the schedule stored. The box's state is the
+// choice the case holds from then on (TimeSchedule::EveryYearChosen): ticked,
+// the years follow later period changes, as the main page's periods
+// follow them; clear, the years listed stay as typed. Empty texts are warned about in reading order and taken as
 // 0. Periods the year tables cannot hold, a refurbishment count outside
 // 0..100 or a value that does not fit a year are refused with a message:
 // nothing is stored then and false is returned.

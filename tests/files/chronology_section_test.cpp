@@ -226,6 +226,46 @@ TEST(ChronologySection, WriterNeverWritesMoreYearsThanTheTableHolds) {
     EXPECT_EQ(back->schedule.StartConstYr, 2020);
 }
 
+// The file has no field for the every-year choice: a case writes the same
+// bytes with it or without it, and a read holds it exactly when the years
+// read are every year of the operation read after the first (from 2025:
+// 2026..2064 for 40 years, 2026 alone for 2), whatever the model held
+// before. The facilities' schedules never hold it.
+TEST(ChronologySection, TheEveryYearChoiceIsReadFromItsYearsAlone) {
+    struct C {
+        int operating;
+        std::vector<int> years;
+        bool chosen;
+    };
+    std::vector<int> everyYear;
+    for (int y = 2026; y <= 2064; ++y) everyYear.push_back(y);
+    std::vector<int> aYearLate;
+    for (int y = 2027; y <= 2065; ++y) aYearLate.push_back(y);
+    const C cases[] = {
+        {40, everyYear, true}, {40, {2026}, false}, {2, {2026}, true},
+        {40, aYearLate, false}, {1, {}, false},     {40, {}, false},
+    };
+    for (const C& c : cases) {
+        SCOPED_TRACE(std::to_string(c.operating) + " years, " + std::to_string(c.years.size()) + " listed");
+        auto src = std::make_unique<CaseModel>();
+        setPeriods(src->schedule, 5, c.operating, 5, 10, 2020);
+        src->schedule.NRefurb = static_cast<std::int32_t>(c.years.size());
+        for (std::size_t i = 0; i < c.years.size(); ++i)
+            src->schedule.RefurbYears[static_cast<int>(i) + 1] = c.years[i];
+        const std::string bytes = chronologyBytes(*src);
+        src->schedule.EveryYearChosen = !src->schedule.EveryYearChosen;
+        EXPECT_EQ(chronologyBytes(*src), bytes);
+        for (bool heldBefore : {false, true}) {
+            auto m = std::make_unique<CaseModel>();
+            m->schedule.EveryYearChosen = heldBefore;
+            SectionReader r(bytes);
+            ASSERT_TRUE(ReadChronologySection(r, *m));
+            EXPECT_EQ(m->schedule.EveryYearChosen, c.chosen) << "held before: " << heldBefore;
+            for (Facility f : kAllFacilities) EXPECT_FALSE((*m)[f].ts.EveryYearChosen);
+        }
+    }
+}
+
 // The copy takes years and refurbishments, never the periods; only the NPP
 // takes the back-end cooling periods.
 TEST(CopyChronology, YearsAndRefurbishmentsOfOneFacility) {

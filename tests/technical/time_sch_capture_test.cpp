@@ -127,11 +127,14 @@ TEST(TimeSchCaptureTest, EveryYearGivesOneRefurbishmentInEachYearAfterTheFirst) 
     }
 }
 
-// The box cleared with the every-year years the case held left listed: a
-// start year moved to 2032 (operation 2037-2076) and an operating period of
-// 45 (2035-2079) move them, as the main page's periods do; years listed
-// anew stay as typed.
-TEST(TimeSchCaptureTest, ListedEveryYearYearsFollowTheOperationRead) {
+// The box is the choice the case holds from the store on. Ticked: the
+// every-year years of the operation read (a start year moved to 2032,
+// operation 2037-2076: 2038..2076; an operating period of 45, 2035-2079:
+// 2036..2079). Clear: the years listed as typed, even the every-year years
+// of the operation held before, and no choice held, so no later period
+// change moves them. The facilities' schedules take the years, never the
+// choice.
+TEST(TimeSchCaptureTest, TheBoxStoresTheChoiceAndAClearBoxTheYearsAsTyped) {
     auto everyYearTexts = [](int first, int count) {
         ScheduleTexts t = sampleTexts();
         t.count = std::to_string(count);
@@ -139,35 +142,43 @@ TEST(TimeSchCaptureTest, ListedEveryYearYearsFollowTheOperationRead) {
         for (int i = 0; i < count; ++i) t.refurbYears.push_back(std::to_string(first + i));
         return t;
     };
+    const std::array<std::string, 5> startIn2032{"2032", "2037", "2076", "2082", "2091"};
+    const std::array<std::string, 5> operation45{"2030", "2035", "2079", "2085", "2094"};
     struct C {
         std::array<std::string, 5> years;
         std::string operating;
-        int listedCount;  // the years listed: 2036 on
+        bool ticked;
+        int listedCount;   // the years listed: 2036 on
         int first, count;  // the years stored
     };
     const C cases[] = {
-        {{"2032", "2037", "2076", "2082", "2091"}, "40", 39, 2038, 39},
-        {{"2030", "2035", "2079", "2085", "2094"}, "45", 39, 2036, 44},
-        {{"2030", "2035", "2079", "2085", "2094"}, "45", 38, 2036, 38},
+        {startIn2032, "40", true, 39, 2038, 39}, {operation45, "45", true, 39, 2036, 44},
+        {startIn2032, "40", false, 39, 2036, 39}, {operation45, "45", false, 39, 2036, 39},
+        {operation45, "45", false, 38, 2036, 38},
     };
     for (const C& c : cases) {
-        SCOPED_TRACE(c.operating + " from " + c.years[0] + ", " + std::to_string(c.listedCount) + " listed");
+        SCOPED_TRACE(c.operating + " from " + c.years[0] + (c.ticked ? ", ticked" : ", clear") + ", " +
+                     std::to_string(c.listedCount) + " listed");
         auto m = std::make_unique<CaseModel>();
         ScriptedPrompter p;
         ScheduleTexts chosen = sampleTexts();
         chosen.everyYear = true;
         ASSERT_TRUE(StoreTimeSchFormNPP(chosen, *m, p));
+        ASSERT_TRUE(m->schedule.EveryYearChosen);
         ScheduleTexts t = everyYearTexts(2036, c.listedCount);
         t.years = c.years;
         t.periods[1] = c.operating;
+        t.everyYear = c.ticked;
         ASSERT_TRUE(StoreTimeSchFormNPP(t, *m, p));
         EXPECT_TRUE(p.messages.empty());
+        EXPECT_EQ(m->schedule.EveryYearChosen, c.ticked);
         for (const TimeSchedule* ts : {&m->schedule, &(*m)[Facility::NPP].ts, &(*m)[Facility::Z2IZ].ts,
                                        &(*m)[Facility::H2S].ts, &(*m)[Facility::H2T].ts}) {
             ASSERT_EQ(ts->NRefurb, c.count);
             EXPECT_EQ(ts->RefurbYears[1], c.first);
             EXPECT_EQ(ts->RefurbYears[c.count], c.first + c.count - 1);
         }
+        for (Facility f : kAllFacilities) EXPECT_FALSE((*m)[f].ts.EveryYearChosen);
     }
 }
 

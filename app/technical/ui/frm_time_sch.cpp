@@ -40,7 +40,6 @@ constexpr int kScrollBarBottomMargin = 540;
 // Event-year grid: row 2 holds the years, column 1 the start year.
 constexpr int kYearRow = 2;
 constexpr int kStartCol = 1;
-constexpr int kStartOpCol = 2;
 // Period grid: rows 1 to 7 of column 1.
 constexpr int kPeriodCol = 1;
 constexpr int kPeriodRows = 7;
@@ -97,13 +96,13 @@ FrmTimeSchOVIX::FrmTimeSchOVIX(ScreenContext& ctx) : ctx_(ctx), m_(ctx.model), s
     FillPeriodGrid();
     fgTS_->setCellText(kYearRow, kStartCol, ordinaryText(m_.schedule.StartConstYr));
     CalcEventYears();
-    const std::vector<int> years = ListedRefurbishments(m_.schedule);
-    // The every-year choice is recognised only in the years it would store
-    // from the start of operation shown, so a look and a store with nothing
-    // typed keep any other listing, even one as long, as it was.
-    const auto startOp = toInt32(leadingNumber(fgTS_->cellString(kYearRow, kStartOpCol)));
-    const bool everyYear = startOp && ListsEveryYear(years, *startOp, m_.schedule.OperPeriod);
-    frameTR_->fill(m_.schedule.NRefurb, years, everyYear);
+    // The box opens on the choice the case holds, or recognises it in the
+    // case's years (its own operation's every year); any other listing,
+    // even one as long, opens listed, so a look and a store with nothing
+    // typed keep it as it was.
+    TimeSchedule& cw = m_.schedule;
+    cw.EveryYearChosen = cw.EveryYearChosen || HoldsEveryYear(cw);
+    frameTR_->fill(cw.NRefurb, ListedRefurbishments(cw), cw.EveryYearChosen);
     PlaceEventMarks();
     optPlant_[0]->setChecked(true);
     selectNPPPanel();
@@ -395,10 +394,10 @@ bool FrmTimeSchOVIX::StoreTimeSchFormNPP() {
     // The readers leave the grids on the last cell they read.
     fgTS_->setCurrent(kYearRow, 5);
     fgTP_->setCurrent(kPeriodRows, kPeriodCol);
-    // Listed every-year years that followed the operation read are shown
-    // as the case now holds them, so the frame shows what was stored and a
-    // second store with nothing typed changes nothing.
-    if (stored && !t.everyYear) {
+    // The boxes show the years the case now holds: the every-year years of
+    // the operation read, under a ticked box, are the years its clearing
+    // shows, and a second store with nothing typed changes nothing.
+    if (stored) {
         const std::vector<int> held = ListedRefurbishments(m_.schedule);
         bool same = t.count == ordinaryText(m_.schedule.NRefurb);
         for (std::size_t i = 0; same && i < held.size(); ++i)

@@ -45,13 +45,14 @@ public:
     RefurbFrame(QWidget* parent, Setup setup, Prompter& prompter);
 
     // Fills the frame from a stored count and its years (loading), on the
-    // every-year choice when the caller recognised those years as it.
+    // every-year choice when the case holds it.
     void fill(int count, const std::vector<int>& years, bool everyYear);
 
     // Shows a count and its years in the count and year boxes (as many boxes
-    // as the count, member 0 kept), as a store left them in the case; the
-    // every-year choice stays as it is, and so do the boxes' visibility
-    // rules. Nothing is marked not stored.
+    // as the count, member 0 kept), as a store left them in the case, so
+    // clearing the every-year box later shows them; the choice stays as it
+    // is, and so do the boxes' visibility rules. Nothing is marked not
+    // stored.
     void showListing(int count, const std::vector<int>& years);
 
     // "Increase by 1", "Decrease by 1", and the every-year choice.
