@@ -57,11 +57,7 @@ EntryCheck checkNumericEntry(std::string_view text, EntryKind kind, const std::s
             return refused(named(what) + " must be at least 1.\r\rPlease enter a whole number of 1 or more.");
         return {0.0, {}};
     }
-    // Appended, not concatenated: GCC 12 takes the concatenation for an
-    // overlapping copy (-Wrestrict) once it is inlined.
-    std::string typed = "\"";
-    typed.append(text);
-    typed += '"';
+    const std::string typed = "\"" + std::string(text) + "\"";
     const auto v = isWholeTextNumber(text) ? checkedLeadingNumber(text) : std::nullopt;
     if (!v) {
         // A number too large even for 8 bytes is still a number to the user.

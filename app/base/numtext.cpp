@@ -74,9 +74,7 @@ std::size_t scientificInto(char (&buf)[64], double x, int precision) {
 }
 
 // The digits of a scientific text before its exponent, without trailing
-// zeros. Gathered first and assigned once: appended one by one, GCC 12
-// takes the string's growth for an overlapping copy (-Wrestrict) once it
-// is inlined.
+// zeros.
 void mantissaDigits(const char* from, const char* exponent, std::string& digits) {
     char kept[64];
     std::size_t n = 0;
@@ -278,7 +276,7 @@ void shortestDigits(Real x, std::string& digits, int& exp10) {
     char buf[64];
     const auto [end, ec] = std::to_chars(buf, buf + sizeof buf - 1, std::fabs(x), std::chars_format::scientific);
     if (ec != std::errc()) {
-        digits.assign(1, '0');  // not from a literal, for the reason of mantissaDigits
+        digits = "0";
         exp10 = 0;
         return;
     }
