@@ -3,12 +3,14 @@
 // pictures of it at the two screen sizes.
 
 #include <cstdlib>
+#include <limits>
 
 #include <QApplication>
 #include <QFontInfo>
 #include <QScrollBar>
 
 #include "cap_cost_fixture.h"
+#include "files/case_file.h"
 
 namespace ovix::test {
 namespace {
@@ -345,6 +347,30 @@ TEST_F(CapCostScreenTest, ATypedTotalLookedAtShowsTheFigureAsTyped) {
     EXPECT_EQ(text("TxtTCC"), "1234.56");
     press("CmdStore_CapCost");
     EXPECT_EQ(cap(Facility::NPP).TotCapCost, 1234.56f);
+}
+
+// A typed total whose shown text is not the figure held (the largest
+// 4-byte figure, 3.4028235E+38, shown "3.40E+38"; 12345678 shown
+// "1.23E+7"): the editor opened over it and Enter pressed with nothing
+// typed keeps the figure, the store says nothing and the case's text is
+// what it was, byte for byte.
+TEST_F(CapCostScreenTest, EnterWithNothingTypedKeepsATypedTotal) {
+    readSampleCase();
+    for (const float total : {std::numeric_limits<float>::max(), 12345678.0f}) {
+        SCOPED_TRACE(total);
+        openWithTypedTotal(Facility::NPP, total);
+        const std::string caseText = WriteCaseBytes(model());
+        QTest::mouseClick(get<QLineEdit>("TxtSpCapCost"), Qt::LeftButton);
+        auto* editor = get<QLineEdit>("TxtEditCost");
+        ASSERT_TRUE(editor->isVisible());
+        prompter->clear();
+        QTest::keyClick(editor, Qt::Key_Return);
+        settle();
+        press("CmdStore_CapCost");
+        EXPECT_TRUE(prompter->messages.empty()) << ::testing::PrintToString(prompter->texts());
+        EXPECT_EQ(cap(Facility::NPP).TotCapCost, total);
+        EXPECT_EQ(WriteCaseBytes(model()), caseText);
+    }
 }
 
 // A specific cost typed into its box is checked when the box is left: a

@@ -236,14 +236,15 @@ void FrmCapCost::editAccepted(const QString& text, bool typed) {
         FillCostUnitList();
         g->setCurrent(CCH2TParamRow, CCH2TParamCol);
     } else if (frame == frameOpt_ && !g) {
-        if (!typed) {
-            v = spCapCostValue();
-        } else if (!acceptNumber(text, EntryKind::NonNegative, lblSpCapCost_->text().toStdString(), v)) {
-            return;
+        // Nothing typed: the box and the total keep the figure they hold,
+        // whatever the editor's text of it reads back as (the largest 4-byte
+        // figure's shortest text reads as a decimal just beyond it).
+        if (typed) {
+            if (!acceptNumber(text, EntryKind::NonNegative, lblSpCapCost_->text().toStdString(), v)) return;
+            setSpCapCost(v, QString::fromStdString(formatScientific(v, SciFormat::HashHash)));
+            setTotal(v);
+            FillCostUnitList();
         }
-        setSpCapCost(v, QString::fromStdString(formatScientific(v, SciFormat::HashHash)));
-        setTotal(v);
-        FillCostUnitList();
     }
     markNotStored();
 }
