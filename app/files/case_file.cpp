@@ -2,11 +2,13 @@
 
 #include <array>
 #include <functional>
+#include <limits>
 #include <memory>
 #include <optional>
 #include <string>
 #include <vector>
 
+#include "base/numtext.h"
 #include "files/cap_cost_section.h"
 #include "files/chronology_section.h"
 #include "files/consum_cost_section.h"
@@ -150,11 +152,28 @@ struct CaseText {
     std::optional<std::string> notStorable;
 };
 
+// Why the case's text would not read back: read as "Read existing case"
+// reads it, with the currency in force, into a case of its own.
+std::optional<std::string> readBackFault(const CaseModel& m, const std::string& bytes) {
+    const auto back = std::make_unique<CaseModel>();
+    back->currency = m.currency;
+    QuietSink quiet;
+    const CaseFileReadResult r = ReadCaseBytes(bytes, *back, quiet);
+    if (r.ok) return std::nullopt;
+    const std::string figure =
+        r.failedFigure.empty() ? "a figure filed in them, or one worked out from them as they are read,"
+                               : r.failedFigure;
+    return "The " + r.failedSection + " would not read back from a case file: " + figure +
+           " would be more than a 4-byte field holds (at most " + roundTripText(std::numeric_limits<float>::max()) +
+           ").\r\rPlease enter a smaller figure.";
+}
+
 CaseText caseText(const CaseModel& m) {
     std::string section;
     std::optional<SectionWriter::MoneyBeyondFile> beyond;
     CaseText t{caseBytes(m, &section, &beyond), std::nullopt};
     if (beyond) t.notStorable = moneyBeyondFileText(*beyond, m.currency.SelectedCurrency, "the " + section);
+    else t.notStorable = readBackFault(m, t.bytes);
     return t;
 }
 
@@ -239,6 +258,9 @@ CaseFileReadResult ReadCaseBytes(std::string bytes, CaseModel& target, MessageSi
             continue;
         }
         stop = partAtFault(parts, i, in.takeBlame());
+        // The figure a reader names belongs to the part it was reading.
+        const std::string figure = in.takeFault();
+        if (stop == i) result.failedFigure = figure;
     }
     // What follows the last section belongs to no section: the last one read
     // may have taken the wrong lines (a line replaced by several words).

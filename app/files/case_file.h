@@ -17,6 +17,8 @@ struct CaseFileReadResult {
     bool usable = false;            // its facility flags and depreciation line were read:
                                     // the case can be worked on (when !ok, in part)
     std::string failedSection;      // name of the section that failed, when !ok
+    std::string failedFigure;       // the figure its reader names as stopping it, if any
+                                    // (SectionReader::nameFault)
 };
 
 // Reads the case at `path` into the model with the exchange rate in force.
@@ -42,8 +44,13 @@ bool WriteCaseFile(const std::string& path, const CaseModel& m, MessageSink& p);
 
 // Why no file could hold the case as it stands, whatever its name: a money
 // figure no reader could take back (moneyBeyondFileText, naming its
-// section). Nothing when the case can be stored. The store asks it before
-// it asks for a file name, and the write again before it writes.
+// section), or any other figure of the case's text that would stop its
+// read, as filed or as its reader works a figure out again from it (the
+// electricity rating from the thermal efficiency filed), naming the
+// section and, where its reader names it, the figure. The case's text is
+// read back to judge it, so no file is written that stops a read. Nothing
+// when the case can be stored. The store asks it before it asks for a file
+// name, and the write again before it writes.
 std::optional<std::string> CaseNotStorableReason(const CaseModel& m);
 
 // The two halves of the above without the file: the case's text as written,

@@ -201,8 +201,10 @@ float SectionReader::single() {
 
 float SectionReader::single(double& written) {
     const double v = numberField();
-    if (std::fabs(v) > static_cast<double>(std::numeric_limits<float>::max()))
+    if (std::fabs(v) > static_cast<double>(std::numeric_limits<float>::max())) {
+        nameFault("a figure filed in them");
         throw SectionReadError("number too large");
+    }
     written = v;
     return static_cast<float>(v);
 }
@@ -224,8 +226,10 @@ std::int16_t SectionReader::int16() {
 float SectionReader::money(double exchangeRate) {
     const float held = single();
     const double v = static_cast<double>(held) * exchangeRate;
-    if (!std::isfinite(v) || std::fabs(v) > static_cast<double>(std::numeric_limits<float>::max()))
+    if (!std::isfinite(v) || std::fabs(v) > static_cast<double>(std::numeric_limits<float>::max())) {
+        nameFault("a money figure filed in them, read back times the exchange rate,");
         throw SectionReadError("money value out of range");
+    }
     return static_cast<float>(v);
 }
 
