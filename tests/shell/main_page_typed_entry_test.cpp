@@ -44,6 +44,26 @@ TEST_F(MainPageTypedEntryTest, RefusedCellEntriesKeepTheModelAndTheCell) {
     EXPECT_EQ(model().techNPP.Units, 2);
 }
 
+// A rating whose efficiency no 4-byte field holds (3.4E+38 MWe over 0.5
+// MWth is 6.8E+38) is said and not taken: the file would give the rating
+// back from the efficiency held, so the rating held stays with it.
+TEST_F(MainPageTypedEntryTest, ARatingWhoseEfficiencyCannotBeHeldKeepsTheRatingHeld) {
+    newCase();
+    tick(Facility::NPP);
+    typeIntoCell(Facility::NPP, 1, "0.5");
+    typeIntoCell(Facility::NPP, 2, "0");
+    typeIntoCell(Facility::NPP, 3, "0.25");
+    ASSERT_EQ(model().techNPP.MaxElecGen, 0.25f);
+    const float efficiency = model().techNPP.ThermalEff;
+    prompter->clear();
+    typeIntoCell(Facility::NPP, 3, "3.4e38");
+    EXPECT_EQ(prompter->texts(), std::vector<std::string>{"Thermal efficiency cannot be derived from these ratings."
+                                                          "\r\rPlease check the thermal and electricity ratings."});
+    EXPECT_EQ(cell(Facility::NPP, 3), "0.25");
+    EXPECT_EQ(model().techNPP.MaxElecGen, 0.25f);
+    EXPECT_EQ(model().techNPP.ThermalEff, efficiency);
+}
+
 // The boxes: each refusal is said when the editing finishes (Enter) and the
 // box shows the kept value; a capture then keeps the case's value.
 TEST_F(MainPageTypedEntryTest, RefusedBoxEntriesKeepTheModelAndTheBox) {
