@@ -8,6 +8,7 @@
 #include <string>
 #include <vector>
 
+#include "base/entry_rules.h"
 #include "base/numtext.h"
 #include "files/cap_cost_section.h"
 #include "files/chronology_section.h"
@@ -180,6 +181,19 @@ CaseText caseText(const CaseModel& m) {
 }  // namespace
 
 std::optional<std::string> CaseNotStorableReason(const CaseModel& m) { return caseText(m).notStorable; }
+
+std::optional<std::string> EntryNotStorableText(const CaseModel& before, const CaseModel& after,
+                                                const std::string& entry) {
+    const auto filed = [](const CaseModel& m) {
+        const auto followed = std::make_unique<CaseModel>(m);
+        FollowDerivedFigures(*followed);
+        return CaseNotStorableReason(*followed);
+    };
+    const std::optional<std::string> why = filed(after);
+    if (!why || filed(before) == why) return std::nullopt;
+    const std::string named = entry.empty() ? "The figure entered" : "The figure entered for \"" + entry + "\"";
+    return withPreviousValueKept(named + " is not taken: no case file holding it could be read back.\r\r" + *why);
+}
 
 bool WriteCaseFile(const std::string& path, const CaseModel& m, MessageSink& p) {
     const CaseText text = caseText(m);

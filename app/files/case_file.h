@@ -53,6 +53,16 @@ bool WriteCaseFile(const std::string& path, const CaseModel& m, MessageSink& p);
 // name, and the write again before it writes.
 std::optional<std::string> CaseNotStorableReason(const CaseModel& m);
 
+// Why an entry is refused where it is typed: the case it leaves (`after`)
+// is one no file could hold (CaseNotStorableReason), and the case before it
+// could be stored, or could not for another reason (a case that could not
+// be stored before for the same reason is not the entry's fault: the store
+// says it). `entry` names what was typed as the screen labels it. Both
+// cases are judged with the figures worked out from them followed, as a
+// store would file them. The refusal's words end with kPreviousValueKept.
+std::optional<std::string> EntryNotStorableText(const CaseModel& before, const CaseModel& after,
+                                                const std::string& entry);
+
 // The two halves of the above without the file: the case's text as written,
 // and the reading of a case's text (the message on a failed section
 // included).

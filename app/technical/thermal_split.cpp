@@ -32,6 +32,11 @@ bool SplitReactorThermalPower(float ratedPower, float& heatForH2, float& elecRat
     return true;
 }
 
+void SplitQuietly(TechDetNPP& t) {
+    QuietSink quiet;
+    SplitReactorThermalPower(t.ThermalPower, t.HeatForH2, t.MaxElecGen, t.ThermalEff, quiet);
+}
+
 double ThermalEfficiencyOf(double heatLeft, float elecRating) { return figureValue(elecRating) / heatLeft; }
 
 std::string ThermalEfficiencyText(float ratedPower, float heatForH2, float elecRating, float efficiency) {

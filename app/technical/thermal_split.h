@@ -31,6 +31,12 @@ double ThermalEfficiencyOf(double heatLeft, float elecRating);
 // behind that text.
 std::string ThermalEfficiencyText(float ratedPower, float heatForH2, float elecRating, float efficiency);
 
+// The split above on the details held, saying nothing: the heat for
+// hydrogen, the rating and the efficiency as the technical details' balance
+// works them out from a column before it is stored, for an entry to be
+// judged on the case its store will hold.
+void SplitQuietly(TechDetNPP& t);
+
 // The NPP's figures as the main page's grid gives them, in the order it takes
 // them. First, with the thermal rating and heat for hydrogen taken: a heat
 // for hydrogen above the rating is said and reset to it (true then).
