@@ -87,6 +87,10 @@ public:
         std::optional<WorkedOut> workedOut;
     };
     const std::optional<MoneyBeyondFile>& moneyBeyondFile() const { return moneyBeyondFile_; }
+    // The same test of one money figure, without writing it: what the
+    // writer would record for `value` at `exchangeRate`, or nothing when a
+    // reader takes it back. The one rule of the store and of an entry.
+    static std::optional<MoneyBeyondFile> moneyBeyond(float value, double exchangeRate);
 
 private:
     void beginItem();

@@ -373,6 +373,33 @@ TEST_F(CapCostScreenTest, EnterWithNothingTypedKeepsATypedTotal) {
     }
 }
 
+// A total typed as the largest 4-byte figure, 3.4028234E+38, is held as
+// 3.4028235E+38 and filed at the rate of 1 in 15 digits as
+// 3.40282346638529E+38 US dollars, which reads as more than any 4-byte
+// field holds: it is refused where it is typed, with the rule it breaks,
+// and the total shown and stored stays the one held.
+TEST_F(CapCostScreenTest, ATypedTotalNoCaseFileGivesBackIsRefusedWhereItIsTyped) {
+    readSampleCase();
+    openWithTypedTotal(Facility::NPP, 4.5e9f);
+    ASSERT_EQ(model().exchangeRate(), 1.0);
+    const std::string cur = model().currency.SelectedCurrency;
+    const std::string shown = text("TxtTCC");
+    prompter->clear();
+    typeTotal(QStringLiteral("3.4028234e38"));
+    EXPECT_EQ(prompter->texts(),
+              std::vector<std::string>{"The figure entered for \"Capital cost of nuclear power plant\", "
+                                       "3.4028235E+38 " + cur + ", is 3.4028234663852886E+38 US dollars at the "
+                                       "exchange rate 1, which a data file writes to 15 significant digits as "
+                                       "3.40282346638529E+38, more than a data file holds (at most "
+                                       "3.4028234663852886E+38 US dollars): the file could not be read back.\r\r"
+                                       "Please enter a smaller figure.\r\rThe previous value is kept."});
+    ASSERT_FALSE(prompter->messages.empty());
+    EXPECT_EQ(prompter->messages[0].title, kEntryRefusedTitle);
+    EXPECT_EQ(text("TxtTCC"), shown);
+    press("CmdStore_CapCost");
+    EXPECT_EQ(cap(Facility::NPP).TotCapCost, 4.5e9f);
+}
+
 // A specific cost typed into its box is checked when the box is left: a
 // negative one is refused and the box shows the one it held.
 TEST_F(CapCostScreenTest, NegativeSpecificCostIsRefusedAndTheHeldOneShownAgain) {
