@@ -404,9 +404,15 @@ bool ReadCapCostSection(SectionReader& in, CaseModel& m, Facility f, MessageSink
         cap.IDCOption = 1;
         // A sum of heads or a utility's share no 4-byte real holds would
         // reach every later step as infinity.
-        if (!std::isfinite(cap.TotCapCost)) throw SectionReadError("capital cost too large");
+        if (!std::isfinite(cap.TotCapCost)) {
+            in.nameFault("the capital cost worked out from them");
+            throw SectionReadError("capital cost too large");
+        }
         for (Utility u : kAllUtilities)
-            if (!std::isfinite(cap.CapCostUtil[u])) throw SectionReadError("utility capital cost too large");
+            if (!std::isfinite(cap.CapCostUtil[u])) {
+                in.nameFault("a utility's share of the capital cost worked out from them");
+                throw SectionReadError("utility capital cost too large");
+            }
         m.stored[f].CapCost = true;
     });
 }

@@ -2,11 +2,14 @@
 
 #include <array>
 #include <functional>
+#include <limits>
 #include <memory>
 #include <optional>
 #include <string>
 #include <vector>
 
+#include "base/entry_rules.h"
+#include "base/numtext.h"
 #include "files/cap_cost_section.h"
 #include "files/chronology_section.h"
 #include "files/consum_cost_section.h"
@@ -150,17 +153,47 @@ struct CaseText {
     std::optional<std::string> notStorable;
 };
 
+// Why the case's text would not read back: read as "Read existing case"
+// reads it, with the currency in force, into a case of its own.
+std::optional<std::string> readBackFault(const CaseModel& m, const std::string& bytes) {
+    const auto back = std::make_unique<CaseModel>();
+    back->currency = m.currency;
+    QuietSink quiet;
+    const CaseFileReadResult r = ReadCaseBytes(bytes, *back, quiet);
+    if (r.ok) return std::nullopt;
+    const std::string figure =
+        r.failedFigure.empty() ? "a figure filed in them, or one worked out from them as they are read,"
+                               : r.failedFigure;
+    return "The " + r.failedSection + " would not read back from a case file: " + figure +
+           " would be more than a 4-byte field holds (at most " + roundTripText(std::numeric_limits<float>::max()) +
+           ").\r\rPlease enter a smaller figure.";
+}
+
 CaseText caseText(const CaseModel& m) {
     std::string section;
     std::optional<SectionWriter::MoneyBeyondFile> beyond;
     CaseText t{caseBytes(m, &section, &beyond), std::nullopt};
     if (beyond) t.notStorable = moneyBeyondFileText(*beyond, m.currency.SelectedCurrency, "the " + section);
+    else t.notStorable = readBackFault(m, t.bytes);
     return t;
 }
 
 }  // namespace
 
 std::optional<std::string> CaseNotStorableReason(const CaseModel& m) { return caseText(m).notStorable; }
+
+std::optional<std::string> EntryNotStorableText(const CaseModel& before, const CaseModel& after,
+                                                const std::string& entry) {
+    const auto filed = [](const CaseModel& m) {
+        const auto followed = std::make_unique<CaseModel>(m);
+        FollowDerivedFigures(*followed);
+        return CaseNotStorableReason(*followed);
+    };
+    const std::optional<std::string> why = filed(after);
+    if (!why || filed(before) == why) return std::nullopt;
+    const std::string named = entry.empty() ? "The figure entered" : "The figure entered for \"" + entry + "\"";
+    return withPreviousValueKept(named + " is not taken: no case file holding it could be read back.\r\r" + *why);
+}
 
 bool WriteCaseFile(const std::string& path, const CaseModel& m, MessageSink& p) {
     const CaseText text = caseText(m);
@@ -239,6 +272,9 @@ CaseFileReadResult ReadCaseBytes(std::string bytes, CaseModel& target, MessageSi
             continue;
         }
         stop = partAtFault(parts, i, in.takeBlame());
+        // The figure a reader names belongs to the part it was reading.
+        const std::string figure = in.takeFault();
+        if (stop == i) result.failedFigure = figure;
     }
     // What follows the last section belongs to no section: the last one read
     // may have taken the wrong lines (a line replaced by several words).

@@ -17,6 +17,8 @@ struct CaseFileReadResult {
     bool usable = false;            // its facility flags and depreciation line were read:
                                     // the case can be worked on (when !ok, in part)
     std::string failedSection;      // name of the section that failed, when !ok
+    std::string failedFigure;       // the figure its reader names as stopping it, if any
+                                    // (SectionReader::nameFault)
 };
 
 // Reads the case at `path` into the model with the exchange rate in force.
@@ -42,9 +44,24 @@ bool WriteCaseFile(const std::string& path, const CaseModel& m, MessageSink& p);
 
 // Why no file could hold the case as it stands, whatever its name: a money
 // figure no reader could take back (moneyBeyondFileText, naming its
-// section). Nothing when the case can be stored. The store asks it before
-// it asks for a file name, and the write again before it writes.
+// section), or any other figure of the case's text that would stop its
+// read, as filed or as its reader works a figure out again from it (the
+// electricity rating from the thermal efficiency filed), naming the
+// section and, where its reader names it, the figure. The case's text is
+// read back to judge it, so no file is written that stops a read. Nothing
+// when the case can be stored. The store asks it before it asks for a file
+// name, and the write again before it writes.
 std::optional<std::string> CaseNotStorableReason(const CaseModel& m);
+
+// Why an entry is refused where it is typed: the case it leaves (`after`)
+// is one no file could hold (CaseNotStorableReason), and the case before it
+// could be stored, or could not for another reason (a case that could not
+// be stored before for the same reason is not the entry's fault: the store
+// says it). `entry` names what was typed as the screen labels it. Both
+// cases are judged with the figures worked out from them followed, as a
+// store would file them. The refusal's words end with kPreviousValueKept.
+std::optional<std::string> EntryNotStorableText(const CaseModel& before, const CaseModel& after,
+                                                const std::string& entry);
 
 // The two halves of the above without the file: the case's text as written,
 // and the reading of a case's text (the message on a failed section

@@ -3,10 +3,12 @@
 #include <cerrno>
 #include <cmath>
 #include <limits>
+#include <vector>
 
 #include "base/entry_rules.h"
 #include "base/numtext.h"
 #include "files/section_text.h"
+#include "om/year_heads.h"
 #include "platform/file_system.h"
 
 namespace ovix {
@@ -75,13 +77,17 @@ std::string adviceAfterFailedWrite(int error, const WrittenThing& thing) {
     }
 }
 
-std::string moneyBeyondFileText(const SectionWriter::MoneyBeyondFile& b, const std::string& currency,
-                                const std::string& where) {
+namespace {
+
+// The refusal of a money figure named by `subject` ("A money figure of the
+// H2S capital cost").
+std::string moneyBeyondText(const SectionWriter::MoneyBeyondFile& b, const std::string& currency,
+                            const std::string& subject, const std::string& where) {
     constexpr double kLargest = std::numeric_limits<float>::max();
     // The largest 4-byte figure to its last digit: in 7 digits it would read
     // as less than a file holds, in 15 as more.
     const std::string largest = roundTripText(kLargest);
-    std::string text = "A money figure of " + where + ", " + figureText(b.value) + " " + currency + ",";
+    std::string text = subject + ", " + figureText(b.value) + " " + currency + ",";
     if (b.workedOut) {
         std::vector<std::string> from = b.workedOut->from;
         from.insert(from.end(), b.workedOut->lowering.begin(), b.workedOut->lowering.end());
@@ -109,6 +115,56 @@ std::string moneyBeyondFileText(const SectionWriter::MoneyBeyondFile& b, const s
     text += "Please enter a smaller figure for " + listedText(b.workedOut->from, " or ");
     if (!b.workedOut->lowering.empty()) text += ", or a larger one for " + listedText(b.workedOut->lowering, " or ");
     return text + ".";
+}
+
+}  // namespace
+
+std::string moneyBeyondFileText(const SectionWriter::MoneyBeyondFile& b, const std::string& currency,
+                                const std::string& where) {
+    return moneyBeyondText(b, currency, "A money figure of " + where, where);
+}
+
+namespace {
+
+std::optional<std::string> moneyNotStorable(double value, double rate, const std::string& currency,
+                                            const std::string& subject, const std::string& where) {
+    if (!std::isfinite(value)) return std::nullopt;
+    if (!fitsFourBytes(value))
+        return withPreviousValueKept(subject + ", " + significantText(value, 7) + " " + currency +
+                                     ", is more than a 4-byte field holds (at most " +
+                                     roundTripText(std::numeric_limits<float>::max()) + " " + currency +
+                                     "): the file could not be read back.\r\rPlease enter a smaller figure.");
+    const auto beyond = SectionWriter::moneyBeyond(static_cast<float>(value), rate);
+    if (!beyond) return std::nullopt;
+    return withPreviousValueKept(moneyBeyondText(*beyond, currency, subject, where));
+}
+
+}  // namespace
+
+std::optional<std::string> MoneyEntryNotStorable(double value, double rate, const std::string& currency,
+                                                 const std::string& entry) {
+    // A figure no 4-byte field holds is the entry rule's to refuse.
+    if (!fitsFourBytes(value)) return std::nullopt;
+    const std::string named = "\"" + entry + "\"";
+    return moneyNotStorable(value, rate, currency, "The figure entered for " + named, named);
+}
+
+std::optional<std::string> WorkedOutMoneyNotStorable(double value, double rate, const std::string& currency,
+                                                     const std::string& where) {
+    return moneyNotStorable(value, rate, currency, "A money figure of " + where, where);
+}
+
+std::optional<std::string> YearHeadCostNotStorable(TextGrid heads, int row, int col, double cost, double rate,
+                                                   const std::string& currency, const std::string& entry) {
+    if (auto refusal = MoneyEntryNotStorable(cost, rate, currency, entry)) return refusal;
+    if (!heads.hasCell(row, col)) return std::nullopt;
+    heads.set(row, col, significantText(cost, 17));
+    const std::vector<double> totals = headColumnTotals(heads);
+    if (col < 1 || col >= static_cast<int>(totals.size())) return std::nullopt;
+    // The total is not filed: the reader adds up the heads it reads.
+    const double total = totals[static_cast<std::size_t>(col)];
+    if (fitsFourBytes(total)) return std::nullopt;
+    return WorkedOutMoneyNotStorable(total, rate, currency, "the year's total of \"" + entry + "\"");
 }
 
 std::string dataBaseFolder(const std::string& programFolder) { return fs::join(programFolder, "DataBase"); }

@@ -3,8 +3,10 @@
 // the file system, optional files and the DataBase folder.
 
 #include <functional>
+#include <optional>
 #include <string>
 
+#include "base/text_grid.h"
 #include "files/section_text.h"
 
 namespace ovix {
@@ -67,6 +69,29 @@ std::string adviceAfterFailedWrite(int error, const WrittenThing& thing);
 // belongs to ("the H2S capital cost").
 std::string moneyBeyondFileText(const SectionWriter::MoneyBeyondFile& b, const std::string& currency,
                                 const std::string& where);
+
+// Why a money figure entered as `value` in `currency` is refused where it
+// is typed: at the exchange rate `rate` a file could not give it back
+// (SectionWriter::moneyBeyond), said as the store says it, naming the figure
+// as the screen labels it (`entry`) and ending with kPreviousValueKept.
+// Nothing when a file gives it back, or when no 4-byte field holds it (the
+// entry rule refuses that).
+std::optional<std::string> MoneyEntryNotStorable(double value, double rate, const std::string& currency,
+                                                 const std::string& entry);
+// The same of a money figure the screen works out from what was typed (a
+// total of heads, a cost built up from a specific cost), named by `where`
+// ("the NPP capital cost") as moneyBeyondFileText names it. One no 4-byte
+// field holds is refused too, as the file's reader would stop at it.
+std::optional<std::string> WorkedOutMoneyNotStorable(double value, double rate, const std::string& currency,
+                                                     const std::string& where);
+
+// Why a cost typed into cost column `col` of head row `row` of a year's
+// heads (`heads`, the grid's texts as they stand) is refused: the cost is
+// one no file gives back, or the year's total of its column with it is one
+// no 4-byte field holds, which the reader works out again from the heads
+// filed. `entry` names the column as the screen labels it.
+std::optional<std::string> YearHeadCostNotStorable(TextGrid heads, int row, int col, double cost, double rate,
+                                                   const std::string& currency, const std::string& entry);
 
 // Folder of the library, the currency list and the new-case defaults.
 std::string dataBaseFolder(const std::string& programFolder);

@@ -7,6 +7,7 @@
 #include "capital/cash_flow.h"
 #include "capital/equipment_cost.h"
 #include "decom/yearwise_decom.h"
+#include "files/case_file.h"
 #include "om/energy_cost.h"
 #include "om/yearwise_om.h"
 #include "technical/energy_demand.h"
@@ -277,10 +278,20 @@ EntryJudgement JudgeEntry(const std::optional<DerivedFault>& before, const std::
     return {false, after};
 }
 
-EntryJudgement JudgeEntryOf(const CaseModel& before, const CaseModel& after) {
-    const std::optional<DerivedFault> fault = DerivedFaultOf(after);
-    if (!fault) return {};
-    return JudgeEntry(DerivedFaultOf(before), fault);
+EntryJudgement JudgeEntryOf(const CaseModel& before, const CaseModel& after, const std::string& entry) {
+    EntryJudgement j;
+    if (const std::optional<DerivedFault> fault = DerivedFaultOf(after)) j = JudgeEntry(DerivedFaultOf(before), fault);
+    if (!j.stands) return j;
+    if (const auto refusal = EntryNotStorableText(before, after, entry)) return {false, NotStorableFault(*refusal)};
+    return j;
+}
+
+DerivedFault NotStorableFault(const std::string& text) {
+    DerivedFault fault;
+    fault.title = kEntryRefusedTitle;
+    fault.text = text;
+    fault.icon = MsgIcon::Warning;
+    return fault;
 }
 
 }  // namespace ovix

@@ -88,7 +88,14 @@ EntryJudgement JudgeEntry(const std::optional<DerivedFault>& before, const std::
 
 // The judgement of an entry from the case before it and the case it leaves
 // (a detail screen stores its column into a copy to judge an entry it holds
-// until it is stored); neither case is changed.
-EntryJudgement JudgeEntryOf(const CaseModel& before, const CaseModel& after);
+// until it is stored); neither case is changed. An entry that stands so is
+// then judged by what a case file would give back of the case it leaves
+// (EntryNotStorableText, `entry` naming what was typed): one no file could
+// hold is refused as a whole too, in the words of that refusal.
+EntryJudgement JudgeEntryOf(const CaseModel& before, const CaseModel& after, const std::string& entry = {});
+
+// The refusal of an entry whose case no file could hold, as JudgeEntryOf
+// says it.
+DerivedFault NotStorableFault(const std::string& text);
 
 }  // namespace ovix

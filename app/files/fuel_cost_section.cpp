@@ -23,9 +23,7 @@ constexpr int kLastMeasureSubHead = 4;
 // reads the same in every currency. The enrichment measures are the same in
 // every currency and are filed as held: through the money rule at a rate of
 // 1, so that a file written in dollars keeps the bytes it always had.
-double subHeadRate(int head, int sub, double rate) {
-    return head == kEnrichmentHead && sub >= 1 && sub <= kLastMeasureSubHead ? 1.0 : rate;
-}
+double subHeadRate(int head, int sub, double rate) { return FuelSubHeadIsMoney(head, sub) ? rate : 1.0; }
 
 // Tags stand in the file where the head names would be: "MH 2FT 1" for main
 // head 2 of type 1, "SH 3MH 2FT 1" for its sub head 3.
@@ -154,6 +152,10 @@ void deriveProcessFields(FuelCostFEData& fe, int i) {
 }
 
 }  // namespace
+
+bool FuelSubHeadIsMoney(int head, int sub) {
+    return !(head == kEnrichmentHead && sub >= 1 && sub <= kLastMeasureSubHead);
+}
 
 void SetDefaultFuelCostFE(CaseModel& m) {
     FuelCostFEData& fe = m.fuelFE;

@@ -14,6 +14,12 @@ void SetDefaultFuelCostFE(CaseModel& m);
 // Defaults: direct disposal with no charges.
 void SetDefaultFuelCostBE(CaseModel& m);
 
+// Whether sub head `sub` of process head `head` is money, filed in US
+// dollars: all but the enrichment head's measures (the feed, tail and
+// product assays and the separative work per kg), which are the same in
+// every currency.
+bool FuelSubHeadIsMoney(int head, int sub);
+
 void WriteFuelCostFESection(SectionWriter& out, const CaseModel& m);
 void WriteFuelCostBESection(SectionWriter& out, const CaseModel& m);
 

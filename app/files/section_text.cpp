@@ -80,23 +80,34 @@ void SectionWriter::integer(long long v) { number(ordinaryText(v)); }
 
 void SectionWriter::money(float value, double exchangeRate) { money(value, exchangeRate, WorkedOut{}); }
 
-void SectionWriter::money(float value, double exchangeRate, const WorkedOut& workedOut) {
-    // The rate is never 0 (it is refused where it is entered); a zero here
-    // would only come from a fault, and writing the value unconverted is
-    // better than writing a non-number.
-    const double rate = (exchangeRate > 0.0 && std::isfinite(exchangeRate)) ? exchangeRate : 1.0;
+namespace {
+// The rate is never 0 (it is refused where it is entered); a zero here
+// would only come from a fault, and writing the value unconverted is
+// better than writing a non-number.
+double usableRate(double exchangeRate) {
+    return (exchangeRate > 0.0 && std::isfinite(exchangeRate)) ? exchangeRate : 1.0;
+}
+}  // namespace
+
+std::optional<SectionWriter::MoneyBeyondFile> SectionWriter::moneyBeyond(float value, double exchangeRate) {
+    if (!std::isfinite(value)) return std::nullopt;
+    const double rate = usableRate(exchangeRate);
     const double filed = static_cast<double>(value) / rate;
     // Judged as the reader will take the text written: a 4-byte figure,
     // then times the rate into another.
-    if (!moneyBeyondFile_ && std::isfinite(value)) {
-        const std::string written = ordinaryText(filed);
-        const double asRead = leadingNumber(written);
-        if (!fitsFourBytes(asRead) || !fitsFourBytes(static_cast<double>(static_cast<float>(asRead)) * rate)) {
-            moneyBeyondFile_ = MoneyBeyondFile{value, filed, rate, written, asRead, std::nullopt};
-            if (!workedOut.what.empty()) moneyBeyondFile_->workedOut = workedOut;
-        }
+    const std::string written = ordinaryText(filed);
+    const double asRead = leadingNumber(written);
+    if (fitsFourBytes(asRead) && fitsFourBytes(static_cast<double>(static_cast<float>(asRead)) * rate))
+        return std::nullopt;
+    return MoneyBeyondFile{value, filed, rate, written, asRead, std::nullopt};
+}
+
+void SectionWriter::money(float value, double exchangeRate, const WorkedOut& workedOut) {
+    if (!moneyBeyondFile_) {
+        moneyBeyondFile_ = moneyBeyond(value, exchangeRate);
+        if (moneyBeyondFile_ && !workedOut.what.empty()) moneyBeyondFile_->workedOut = workedOut;
     }
-    real8(filed);
+    real8(static_cast<double>(value) / usableRate(exchangeRate));
 }
 
 void SectionWriter::variant(const Variant& v) {
@@ -201,8 +212,10 @@ float SectionReader::single() {
 
 float SectionReader::single(double& written) {
     const double v = numberField();
-    if (std::fabs(v) > static_cast<double>(std::numeric_limits<float>::max()))
+    if (std::fabs(v) > static_cast<double>(std::numeric_limits<float>::max())) {
+        nameFault("a figure filed in them");
         throw SectionReadError("number too large");
+    }
     written = v;
     return static_cast<float>(v);
 }
@@ -224,8 +237,10 @@ std::int16_t SectionReader::int16() {
 float SectionReader::money(double exchangeRate) {
     const float held = single();
     const double v = static_cast<double>(held) * exchangeRate;
-    if (!std::isfinite(v) || std::fabs(v) > static_cast<double>(std::numeric_limits<float>::max()))
+    if (!std::isfinite(v) || std::fabs(v) > static_cast<double>(std::numeric_limits<float>::max())) {
+        nameFault("a money figure filed in them, read back times the exchange rate,");
         throw SectionReadError("money value out of range");
+    }
     return static_cast<float>(v);
 }
 

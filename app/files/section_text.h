@@ -87,6 +87,10 @@ public:
         std::optional<WorkedOut> workedOut;
     };
     const std::optional<MoneyBeyondFile>& moneyBeyondFile() const { return moneyBeyondFile_; }
+    // The same test of one money figure, without writing it: what the
+    // writer would record for `value` at `exchangeRate`, or nothing when a
+    // reader takes it back. The one rule of the store and of an entry.
+    static std::optional<MoneyBeyondFile> moneyBeyond(float value, double exchangeRate);
 
 private:
     void beginItem();
@@ -135,6 +139,14 @@ public:
     // The section last named so, once; empty when none was.
     std::string takeBlame() { return std::exchange(blamed_, {}); }
 
+    // A reader that works a figure out as it reads (the electricity rating
+    // from the efficiency filed) names it here before its read error, so a
+    // case no file gives back can be refused naming the figure that would
+    // stop the read.
+    void nameFault(std::string figure) { fault_ = std::move(figure); }
+    // The figure last named so, once; empty when none was.
+    std::string takeFault() { return std::exchange(fault_, {}); }
+
 private:
     double numberField();
     std::string_view token() const;  // next number-shaped token, not consumed
@@ -149,6 +161,7 @@ private:
     std::size_t pos_ = 0;
     std::size_t dataFields_ = 0;
     std::string blamed_;
+    std::string fault_;
 };
 
 // Runs a section reader's body; a read error or an index beyond a table ends

@@ -153,9 +153,11 @@ void visitH2TValues(TechDetH2T& t, Visit&& visit) {
 }
 
 // A value derived from the section that no 4-byte real can hold makes the
-// section unreadable rather than storing a non-number.
-void requireDerived(bool ok) {
-    if (!ok) throw SectionReadError("derived value out of range");
+// section unreadable rather than storing a non-number; `figure` names it.
+void requireDerived(SectionReader& in, bool ok, const char* figure) {
+    if (ok) return;
+    in.nameFault(figure);
+    throw SectionReadError("derived value out of range");
 }
 
 }  // namespace
@@ -193,13 +195,15 @@ bool ReadTechDetSection(SectionReader& in, CaseModel& m, Facility f) {
             case Facility::NPP: {
                 TechDetNPP& t = m.techNPP;
                 const double efficiency = readNPP(in, t);
-                requireDerived(CalcMaxElecGenNPP(t, efficiency));
+                requireDerived(in, CalcMaxElecGenNPP(t, efficiency),
+                               "the electricity rating worked out again from the thermal efficiency filed");
                 break;
             }
             case Facility::Z2IZ:
                 readZ2IZ(in, m);
-                requireDerived(CalcAnnualProdZ2IZ(m.techZ2IZ));
-                requireDerived(CalcEnergyDemandZ2IZ(m));
+                requireDerived(in, CalcAnnualProdZ2IZ(m.techZ2IZ),
+                               "the annual hydrogen production worked out from them");
+                requireDerived(in, CalcEnergyDemandZ2IZ(m), "the energy the plant draws, worked out from them");
                 break;
             case Facility::H2S: {
                 TechDetH2S& t = m.techH2S;
@@ -210,8 +214,10 @@ bool ReadTechDetSection(SectionReader& in, CaseModel& m, Facility f) {
                 t.StorageMethod = method;
                 t.ParamOption = option;
                 visitH2SValues(t, [&](float& v) { v = in.single(); });
-                if (t.ParamOption == 0) requireDerived(CalcStorageParams(m, t.StorageMethod));
-                requireDerived(CalcEnergyDemandH2S(m));
+                if (t.ParamOption == 0)
+                    requireDerived(in, CalcStorageParams(m, t.StorageMethod),
+                                   "the storage sizing worked out from them");
+                requireDerived(in, CalcEnergyDemandH2S(m), "the energy the storage draws, worked out from them");
                 break;
             }
             case Facility::H2T: {
@@ -228,7 +234,7 @@ bool ReadTechDetSection(SectionReader& in, CaseModel& m, Facility f) {
                         v = option;
                     }
                 });
-                requireDerived(CalcEnergyDemandH2T(m));
+                requireDerived(in, CalcEnergyDemandH2T(m), "the energy the transport draws, worked out from them");
                 break;
             }
         }

@@ -48,7 +48,10 @@ void readYearHeads(SectionReader& in, const YearHeads& t, long long keep, double
                 const float cost = in.money(exchangeRate);
                 (*t.cost[c])(y, h) = cost;
                 auto sum = asFiniteFloat(static_cast<double>((*t.total[c])[y]) + cost);
-                if (!sum) throw SectionReadError("year total too large");
+                if (!sum) {
+                    in.nameFault("a year's total worked out from its heads");
+                    throw SectionReadError("year total too large");
+                }
                 (*t.total[c])[y] = *sum;
             }
         }

@@ -189,8 +189,9 @@ private:
     // the case, and the figures that follow them shown.
     void storePageAfterPeriods();
     // An accepted cell whose figures follow; false, with the case as it was
-    // before the entry, when one cannot be worked out (said to the user).
-    bool entryFollowedBy(const CaseModel& before);
+    // before the entry, when one cannot be worked out or no case file could
+    // give the case back (said to the user, naming the cell's `entry`).
+    bool entryFollowedBy(const CaseModel& before, const std::string& entry);
     // After an entry that stands: a plant beside the NPP kept within the
     // heat the NPP gives for hydrogen.
     void heatBalanceAfterEntry(Facility f, int row);

@@ -12,6 +12,7 @@
 #include "model/app_state.h"
 #include "model/case_model.h"
 #include "base/numtext.h"
+#include "files/case_file.h"
 #include "files/derived_figures.h"
 #include "platform/prompter.h"
 #include "platform/qt/cell_editor.h"
@@ -118,7 +119,7 @@ void FrmMainPage::editAccepted(const QString& text, bool typed) {
         gridPart(f).recomputeAfterEdit(row);
         // An entry whose knock-on figures cannot be worked out is refused as
         // a whole, like a figure its field cannot hold.
-        if (!entryFollowedBy(*before)) {
+        if (!entryFollowedBy(*before, g->cellString(row, 0))) {
             editor_->refuse();
             g->setCellValue(row, kValueCol, keptValue, keptText);
             g->setCurrent(row, kValueCol);
@@ -136,7 +137,7 @@ void FrmMainPage::editAccepted(const QString& text, bool typed) {
     StoreMainPageFacility(f);
     g->setCurrent(row, kValueCol);
     gridPart(f).recomputeAfterEdit(row);
-    if (!entryFollowedBy(*before)) {
+    if (!entryFollowedBy(*before, g->cellString(row, 0))) {
         editor_->refuse();
         return;
     }
@@ -158,13 +159,17 @@ void FrmMainPage::keepHeatBalance() {
     followDerivedFigures();
 }
 
-bool FrmMainPage::entryFollowedBy(const CaseModel& before) {
+bool FrmMainPage::entryFollowedBy(const CaseModel& before, const std::string& entry) {
     const std::optional<DerivedFault> fault = FollowDerivedFigures(m_);
-    if (!fault) {
+    EntryJudgement j = fault ? JudgeEntry(DerivedFaultOf(before), fault) : EntryJudgement{};
+    // A figure no case file could give back is refused where it is typed,
+    // not left for the store to refuse.
+    if (j.stands)
+        if (const auto refusal = EntryNotStorableText(before, m_, entry)) j = {false, NotStorableFault(*refusal)};
+    if (!fault && j.stands) {
         showDerivedFigures();
         return true;
     }
-    const EntryJudgement j = JudgeEntry(DerivedFaultOf(before), fault);
     if (!j.stands) m_ = before;
     showDerivedFigures();
     if (j.say) SayDerivedFault(ctx_.prompter, *j.say);

@@ -6,7 +6,7 @@
 
 namespace ovix {
 
-void SplitReactorThermalPower(float ratedPower, float& heatForH2, float& elecRating, float& efficiency,
+bool SplitReactorThermalPower(float ratedPower, float& heatForH2, float& elecRating, float& efficiency,
                               MessageSink& p) {
     if (heatForH2 > ratedPower) heatForH2 = ratedPower;
     if (ratedPower > heatForH2) {
@@ -18,10 +18,10 @@ void SplitReactorThermalPower(float ratedPower, float& heatForH2, float& elecRat
             p.message("Thermal efficiency cannot be derived from these ratings.\r\r"
                       "Please check the thermal and electricity ratings.",
                       MsgIcon::Information, "Invalid parameters");
-            return;
+            return false;
         }
         efficiency = static_cast<float>(kept);
-        return;
+        return true;
     }
     if (elecRating != 0)
         p.message("Thermal rating of plant is insufficient for electricity generation.\r\r"
@@ -29,6 +29,12 @@ void SplitReactorThermalPower(float ratedPower, float& heatForH2, float& elecRat
                   MsgIcon::Information);
     elecRating = 0;
     efficiency = 0;
+    return true;
+}
+
+void SplitQuietly(TechDetNPP& t) {
+    QuietSink quiet;
+    SplitReactorThermalPower(t.ThermalPower, t.HeatForH2, t.MaxElecGen, t.ThermalEff, quiet);
 }
 
 double ThermalEfficiencyOf(double heatLeft, float elecRating) { return figureValue(elecRating) / heatLeft; }
@@ -53,8 +59,7 @@ bool HoldHeatForH2ToRating(TechDetNPP& t, MessageSink& p) {
 
 bool SplitNppHeatForElectricity(CaseModel& m, float elecRating, MessageSink& p) {
     TechDetNPP& t = m.techNPP;
-    SplitReactorThermalPower(t.ThermalPower, t.HeatForH2, elecRating, t.ThermalEff, p);
-    t.MaxElecGen = elecRating;
+    if (SplitReactorThermalPower(t.ThermalPower, t.HeatForH2, elecRating, t.ThermalEff, p)) t.MaxElecGen = elecRating;
     // Without electricity the plant has no electricity infrastructure to pay for.
     if (t.MaxElecGen > 0) t.Applications[kElec] = 1;
     if (t.MaxElecGen != 0) return false;

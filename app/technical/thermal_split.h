@@ -14,8 +14,8 @@ namespace ovix {
 // the figures as typed (no upper limit); when none is left, the electricity
 // rating and the efficiency become 0, after a message when the rating was not
 // 0. An efficiency that would not fit a 4-byte real is refused with a message
-// and left as it was.
-void SplitReactorThermalPower(float ratedPower, float& heatForH2, float& elecRating, float& efficiency,
+// and left as it was; false then.
+bool SplitReactorThermalPower(float ratedPower, float& heatForH2, float& elecRating, float& efficiency,
                               MessageSink& p);
 
 // The efficiency of a rating over the heat left for it (MWth), from the
@@ -31,6 +31,12 @@ double ThermalEfficiencyOf(double heatLeft, float elecRating);
 // behind that text.
 std::string ThermalEfficiencyText(float ratedPower, float heatForH2, float elecRating, float efficiency);
 
+// The split above on the details held, saying nothing: the heat for
+// hydrogen, the rating and the efficiency as the technical details' balance
+// works them out from a column before it is stored, for an entry to be
+// judged on the case its store will hold.
+void SplitQuietly(TechDetNPP& t);
+
 // The NPP's figures as the main page's grid gives them, in the order it takes
 // them. First, with the thermal rating and heat for hydrogen taken: a heat
 // for hydrogen above the rating is said and reset to it (true then).
@@ -38,7 +44,9 @@ bool HoldHeatForH2ToRating(TechDetNPP& t, MessageSink& p);
 // Then, with the electricity rating given: the split above, the rating
 // stored, and the electricity application following it - ticked when
 // electricity is made; unticked when none is, the capital share of the
-// electricity infrastructure then dropped to 0 (true then).
+// electricity infrastructure then dropped to 0 (true then). A rating whose
+// efficiency the split refuses is not stored: the file gives the rating
+// back from the efficiency, which stays as it was.
 bool SplitNppHeatForElectricity(CaseModel& m, float elecRating, MessageSink& p);
 
 }  // namespace ovix

@@ -3,12 +3,14 @@
 // pictures of it at the two screen sizes.
 
 #include <cstdlib>
+#include <limits>
 
 #include <QApplication>
 #include <QFontInfo>
 #include <QScrollBar>
 
 #include "cap_cost_fixture.h"
+#include "files/case_file.h"
 
 namespace ovix::test {
 namespace {
@@ -345,6 +347,57 @@ TEST_F(CapCostScreenTest, ATypedTotalLookedAtShowsTheFigureAsTyped) {
     EXPECT_EQ(text("TxtTCC"), "1234.56");
     press("CmdStore_CapCost");
     EXPECT_EQ(cap(Facility::NPP).TotCapCost, 1234.56f);
+}
+
+// A typed total whose shown text is not the figure held (the largest
+// 4-byte figure, 3.4028235E+38, shown "3.40E+38"; 12345678 shown
+// "1.23E+7"): the editor opened over it and Enter pressed with nothing
+// typed keeps the figure, the store says nothing and the case's text is
+// what it was, byte for byte.
+TEST_F(CapCostScreenTest, EnterWithNothingTypedKeepsATypedTotal) {
+    readSampleCase();
+    for (const float total : {std::numeric_limits<float>::max(), 12345678.0f}) {
+        SCOPED_TRACE(total);
+        openWithTypedTotal(Facility::NPP, total);
+        const std::string caseText = WriteCaseBytes(model());
+        QTest::mouseClick(get<QLineEdit>("TxtSpCapCost"), Qt::LeftButton);
+        auto* editor = get<QLineEdit>("TxtEditCost");
+        ASSERT_TRUE(editor->isVisible());
+        prompter->clear();
+        QTest::keyClick(editor, Qt::Key_Return);
+        settle();
+        press("CmdStore_CapCost");
+        EXPECT_TRUE(prompter->messages.empty()) << ::testing::PrintToString(prompter->texts());
+        EXPECT_EQ(cap(Facility::NPP).TotCapCost, total);
+        EXPECT_EQ(WriteCaseBytes(model()), caseText);
+    }
+}
+
+// A total typed as the largest 4-byte figure, 3.4028234E+38, is held as
+// 3.4028235E+38 and filed at the rate of 1 in 15 digits as
+// 3.40282346638529E+38 US dollars, which reads as more than any 4-byte
+// field holds: it is refused where it is typed, with the rule it breaks,
+// and the total shown and stored stays the one held.
+TEST_F(CapCostScreenTest, ATypedTotalNoCaseFileGivesBackIsRefusedWhereItIsTyped) {
+    readSampleCase();
+    openWithTypedTotal(Facility::NPP, 4.5e9f);
+    ASSERT_EQ(model().exchangeRate(), 1.0);
+    const std::string cur = model().currency.SelectedCurrency;
+    const std::string shown = text("TxtTCC");
+    prompter->clear();
+    typeTotal(QStringLiteral("3.4028234e38"));
+    EXPECT_EQ(prompter->texts(),
+              std::vector<std::string>{"The figure entered for \"Capital cost of nuclear power plant\", "
+                                       "3.4028235E+38 " + cur + ", is 3.4028234663852886E+38 US dollars at the "
+                                       "exchange rate 1, which a data file writes to 15 significant digits as "
+                                       "3.40282346638529E+38, more than a data file holds (at most "
+                                       "3.4028234663852886E+38 US dollars): the file could not be read back.\r\r"
+                                       "Please enter a smaller figure.\r\rThe previous value is kept."});
+    ASSERT_FALSE(prompter->messages.empty());
+    EXPECT_EQ(prompter->messages[0].title, kEntryRefusedTitle);
+    EXPECT_EQ(text("TxtTCC"), shown);
+    press("CmdStore_CapCost");
+    EXPECT_EQ(cap(Facility::NPP).TotCapCost, 4.5e9f);
 }
 
 // A specific cost typed into its box is checked when the box is left: a

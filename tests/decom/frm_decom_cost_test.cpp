@@ -71,6 +71,21 @@ protected:
     }
     // Opens the heads of year `row` of the year-wise grid.
     void openYear(int row) { clickGrid("FGDecomYW", row, grid("FGDecomYW")->cols() - 1); }
+    // The sample's plant decommissioned year by year, its first year with
+    // the heads "Cut" and "Haul", shown on its screen.
+    DecomCostData& showTwoHeadsOfTheFirstYear() {
+        readSample();
+        DecomCostData& d = model()[Facility::Z2IZ].decom;
+        d.DecomOption = 1;
+        d.NDecomHeads[1] = 2;
+        d.DecomHeadDesc(1, 1) = "Cut";
+        d.DecomHeadDesc(1, 2) = "Haul";
+        menu("mnuDCH2GP");
+        press("cmdAnnualDecom");
+        openYear(1);
+        EXPECT_EQ(grid("FGDecomSH")->rows(), 3);
+        return d;
+    }
     bool& flag(Facility f) { return model().stored[f].DecomCost; }
 };
 
@@ -410,15 +425,7 @@ TEST_F(DecomScreenTest, NppDeleteKeepsUtilityColumnsWithTheirHeadsAndTheLastDele
 // 35802466, which a 4-byte total holds as 35802464). Deleting the first head
 // moves the second up with its very cost.
 TEST_F(DecomScreenTest, HeadCostsBeyondTheirSevenDigitTextsStayThroughAStoreWithNothingTypedAndADelete) {
-    readSample();
-    DecomCostData& d = model()[Facility::Z2IZ].decom;
-    d.DecomOption = 1;
-    d.NDecomHeads[1] = 2;
-    d.DecomHeadDesc(1, 1) = "Cut";
-    d.DecomHeadDesc(1, 2) = "Haul";
-    menu("mnuDCH2GP");
-    press("cmdAnnualDecom");
-    openYear(1);
+    DecomCostData& d = showTwoHeadsOfTheFirstYear();
     ASSERT_EQ(grid("FGDecomSH")->rows(), 3);
     clickGrid("FGDecomSH", 1, 1);
     typeIntoEditor("12345678");
@@ -455,6 +462,54 @@ TEST_F(DecomScreenTest, HeadCostsBeyondTheirSevenDigitTextsStayThroughAStoreWith
     EXPECT_EQ(d.DecomHeadCost(1, 1), 23456788.0f) << "the head moved up keeps its cost";
     EXPECT_EQ(d.DecomYearCost[1], 23456788.0f);
     EXPECT_TRUE(prompter->allAnswersUsed());
+}
+
+// A head cost no file gives back, or one that makes the year's total more
+// than a 4-byte field holds, is refused where it is typed, naming the
+// column; the cell keeps its figure and a store keeps the case's. At the
+// rate of 1 the largest 4-byte figure, 3.4028234E+38, is filed as
+// 3.40282346638529E+38 US dollars, which reads as more than a field holds;
+// 2E+38 beside a head of 2E+38 makes the year's total 4E+38, beyond the
+// largest 4-byte figure, 3.4028234663852886E+38, which the reader would
+// work out again from the heads filed.
+TEST_F(DecomScreenTest, AHeadCostNoFileGivesBackIsRefusedWhereItIsTyped) {
+    DecomCostData& d = showTwoHeadsOfTheFirstYear();
+    ASSERT_EQ(grid("FGDecomSH")->rows(), 3);
+    clickGrid("FGDecomSH", 1, 1);
+    typeIntoEditor("2e38");
+    clickGrid("FGDecomSH", 2, 1);
+    typeIntoEditor("5");
+    const std::string column = grid("FGDecomSH")->cellString(0, 1);
+    const std::string kept = grid("FGDecomSH")->cellString(2, 1);
+    const std::string cur = model().currency.SelectedCurrency;
+    const struct {
+        const char* typed;
+        std::string said;
+    } rows[] = {
+        {"3.4028234e38",
+         "The figure entered for \"" + column + "\", 3.4028235E+38 " + cur +
+             ", is 3.4028234663852886E+38 US dollars at the exchange rate 1, which a data file writes to 15 "
+             "significant digits as 3.40282346638529E+38, more than a data file holds (at most "
+             "3.4028234663852886E+38 US dollars): the file could not be read back.\r\rPlease enter a smaller "
+             "figure.\r\rThe previous value is kept."},
+        {"2e38", "A money figure of the year's total of \"" + column + "\", 4E+38 " + cur +
+                     ", is more than a 4-byte field holds (at most 3.4028234663852886E+38 " + cur +
+                     "): the file could not be read back.\r\rPlease enter a smaller figure.\r\rThe previous "
+                     "value is kept."},
+    };
+    for (const auto& r : rows) {
+        SCOPED_TRACE(r.typed);
+        prompter->clear();
+        clickGrid("FGDecomSH", 2, 1);
+        typeIntoEditor(QString::fromLatin1(r.typed));
+        EXPECT_EQ(prompter->texts(), std::vector<std::string>{r.said});
+        EXPECT_EQ(grid("FGDecomSH")->cellString(2, 1), kept);
+    }
+    prompter->clear();
+    press("CmdStore_DCCost");
+    EXPECT_TRUE(prompter->messages.empty()) << ::testing::PrintToString(prompter->texts());
+    EXPECT_EQ(d.DecomHeadCost(1, 1), 2e38f);
+    EXPECT_EQ(d.DecomHeadCost(1, 2), 5.0f);
 }
 
 TEST_F(DecomScreenTest, EnterOnAHeadCostOpensTheEditorWithTheFocusAndEnterAccepts) {

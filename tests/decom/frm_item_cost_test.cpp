@@ -182,12 +182,16 @@ TEST_F(ItemScreenTest, RefusedEntriesKeepTheCellAndTheFlag) {
     model()[Facility::NPP].consum.NConsum = 1;
     model()[Facility::NPP].consum.ConsumRate[1] = 4;
     menu("mnuConsumCNPP");
-    for (const char* bad : {"-3", "abc", "1,5", "1e39"}) {
+    // The last is the largest 4-byte figure, which at the rate of 1 is filed
+    // as 3.40282346638529E+38 US dollars, more than a 4-byte field holds.
+    for (const char* bad : {"-3", "abc", "1,5", "1e39", "3.4028234e38"}) {
         prompter->clear();
         typeItem(1, kItemRate, QString::fromLatin1(bad));
         ASSERT_EQ(prompter->messages.size(), 1u) << bad;
         EXPECT_EQ(fgct()->cellString(1, kItemRate), "4");
     }
+    const std::string named = "The figure entered for \"" + fgct()->cellString(0, kItemRate) + "\"";
+    EXPECT_EQ(prompter->messages[0].text.rfind(named, 0), 0u) << prompter->messages[0].text;
     prompter->clear();
     typeItem(1, kItemDesc, "Resin, mixed");
     ASSERT_EQ(prompter->messages.size(), 1u) << "a comma cannot go into a data file";

@@ -718,6 +718,53 @@ TEST(CaseFile, AMoneyFigureRefusedAtTheStoreSaysTheRuleItBreaks) {
     }
 }
 
+// The write judges every figure the file holds, not money alone, by
+// reading its text back: a case whose figures fit their fields but whose
+// reader would work a figure out again beyond any 4-byte field is refused,
+// naming the section and the figure, and the earlier file keeps its bytes.
+// Two sub heads of the plant's capital cost of 2E+38 each add up to a
+// capital cost of 4E+38; a decommissioning year whose two heads hold 2E+38
+// each adds up to 4E+38. Both are beyond the largest 4-byte figure,
+// 3.4028234663852886E+38. (Hand figures.)
+TEST(CaseFile, AFigureTheReaderWouldWorkOutBeyondAFieldIsRefusedAtTheStore) {
+    struct Row {
+        const char* what;
+        std::function<void(CaseModel&)> arrange;
+        std::string reason;
+    };
+    const Row rows[] = {
+        {"capital cost",
+         [](CaseModel& m) {
+             CapCostData& cap = m[Facility::Z2IZ].cap;
+             cap.SubHeadCost(1, 1) = cap.SubHeadCost(1, 2) = 2e38f;
+         },
+         "The Z2IZ capital cost would not read back from a case file: the capital cost worked out from them"},
+        {"year's total",
+         [](CaseModel& m) {
+             DecomCostData& d = m[Facility::NPP].decom;
+             d.NDecomHeads[1] = 2;
+             d.DecomHeadDesc(1, 2) = "Waste";
+             d.DecomHeadCost(1, 1) = d.DecomHeadCost(1, 2) = 2e38f;
+         },
+         "The NPP decommissioning cost would not read back from a case file: a year's total worked out from its "
+         "heads"},
+    };
+    for (const Row& r : rows) {
+        SCOPED_TRACE(r.what);
+        test::TempDir dir;
+        test::ScriptedPrompter p;
+        const std::string path = dir.file("big.cas");
+        auto m = caseOverAnEarlierOne(path, 1);
+        r.arrange(*m);
+        EXPECT_FALSE(WriteCaseFile(path, *m, p));
+        EXPECT_EQ(p.texts(), std::vector<std::string>{"The case could not be stored:\r" + path + "\r\r" + r.reason +
+                                                      " would be more than a 4-byte field holds (at most "
+                                                      "3.4028234663852886E+38).\r\rPlease enter a smaller figure."
+                                                      "\r\rAn earlier file of that name is unchanged."});
+        EXPECT_EQ(test::readBytes(path), "the earlier case");
+    }
+}
+
 // A built-in energy-use cost the file cannot hold is named as worked out,
 // with the figures it is worked out from, and the refusal asks for a
 // smaller one of those (or a larger one of those that lower it), not for a

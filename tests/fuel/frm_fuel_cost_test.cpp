@@ -360,6 +360,16 @@ TEST_F(FuelScreenTest, TheBackEndGridFollowsTheOptionAndAnyChangeOfItClearsTheFl
     EXPECT_TRUE(model().stored.FuelCostFE);
     edit("FGBEE", 3, 1, "-5");
     EXPECT_EQ(bee->cellString(3, 1), "650") << "a negative charge is refused";
+    // At the rate of 1 the largest 4-byte figure is filed as
+    // 3.40282346638529E+38 US dollars, which reads as more than a 4-byte
+    // field holds: refused where it is typed, naming the charge.
+    prompter->clear();
+    edit("FGBEE", 3, 1, "3.4028234e38");
+    EXPECT_EQ(bee->cellString(3, 1), "650") << "a charge no file gives back is refused";
+    ASSERT_EQ(prompter->messages.size(), 1u);
+    EXPECT_EQ(prompter->messages[0].text.rfind("The figure entered for \"Waste Disposal Charges\", 3.4028235E+38", 0),
+              0u)
+        << prompter->messages[0].text;
 }
 
 TEST_F(FuelScreenTest, ClosingAsksForEachUnstoredSideFrontEndFirst) {

@@ -279,16 +279,22 @@ TEST_F(OMScreenTest, ATypedEnergyCostSurvivesAStoreAndAReopening) {
 // a figure its field cannot hold as typed opens, once stored, on the
 // shortest text of the figure it holds. Enter with nothing typed, and a
 // store, leave the figure as it was: also the largest 4-byte figure, whose
-// shortest text reads as a decimal just beyond it.
+// shortest text reads as a decimal just beyond it. That figure is typed at
+// a rate of 3 to the dollar, where a file gives it back (filed as
+// 1.13427448879510E+38 US dollars, read back times 3 as the very figure);
+// at a rate of 1 it is filed as 3.40282346638529E+38, which reads as more
+// than a 4-byte field holds, and it is refused where it is typed.
 TEST_F(OMScreenTest, TheEnergyCostEditorOpensOnTheFigureTyped) {
     struct Row {
         const char* typed;
         const char* stored;  // the shortest text of the 4-byte figure stored
+        double rate;
     };
-    const Row rows[] = {{"1234.56", "1234.56"}, {"0.1", "0.1"}, {"3.4028234E+38", "3.4028235E+38"}};
+    const Row rows[] = {{"1234.56", "1234.56", 1}, {"0.1", "0.1", 1}, {"3.4028234E+38", "3.4028235E+38", 3}};
     readSample();
     for (const Row& r : rows) {
         SCOPED_TRACE(r.typed);
+        model().currency.ExchangeRate = r.rate;
         open("mnuOMCH2GP");
         auto* box = on<QCheckBox>("chkOMECost");
         if (box->isChecked()) box->click();
@@ -319,6 +325,28 @@ TEST_F(OMScreenTest, TheEnergyCostEditorOpensOnTheFigureTyped) {
         menu("mnuMainPage");
         prompter->clear();
     }
+
+    model().currency.ExchangeRate = 1;
+    open("mnuOMCH2GP");
+    if (auto* box = on<QCheckBox>("chkOMECost"); box->isChecked()) box->click();
+    const float held = model()[Facility::Z2IZ].om.OMEnergyCost;
+    const std::string shown = on<QLineEdit>("TxtOMEcost")->text().toStdString();
+    QTest::mouseClick(on("TxtOMEcost"), Qt::LeftButton);
+    settle();
+    ASSERT_TRUE(om()->cellEditor().isOpen());
+    prompter->clear();
+    commit(QStringLiteral("3.4028234E+38"));
+    const std::string cur = model().currency.SelectedCurrency;
+    EXPECT_EQ(prompter->texts(),
+              std::vector<std::string>{"The figure entered for \"Operating cost for energy consumption\", "
+                                       "3.4028235E+38 " + cur + ", is 3.4028234663852886E+38 US dollars at the "
+                                       "exchange rate 1, which a data file writes to 15 significant digits as "
+                                       "3.40282346638529E+38, more than a data file holds (at most "
+                                       "3.4028234663852886E+38 US dollars): the file could not be read back.\r\r"
+                                       "Please enter a smaller figure.\r\rThe previous value is kept."});
+    EXPECT_EQ(on<QLineEdit>("TxtOMEcost")->text().toStdString(), shown);
+    press("CmdStore_OMCost");
+    EXPECT_EQ(model()[Facility::Z2IZ].om.OMEnergyCost, held);
 }
 
 // A facility given year by year keeps its energy switch, on or off, when

@@ -1,5 +1,7 @@
 #include <filesystem>
+#include <functional>
 #include <limits>
+#include <memory>
 
 #include "files/case_file.h"
 #include "files/chronology_section.h"
@@ -276,30 +278,65 @@ TEST_F(CaseTest, StoreWithInvalidGridsSaysSoAndStillOffersTheDialog) {
 // A case holding a figure no file could give back is refused before the
 // save dialog, with or without valid grids (the case as last captured is
 // the case judged, as it is the case a store would write): nothing is asked
-// for and nothing written.
+// for and nothing written. A money figure is one: the largest 4-byte figure
+// as the NPP capital cost at a rate of 1. So is a figure no money figure is
+// at fault for: an NPP of 3000 MWth rated at the largest 4-byte figure,
+// whose efficiency, worked out from the decimal 3.4028235E+38 that figure
+// stands for, is 1.1342745E+35. The file holds that efficiency, and its
+// reader works the rating out again as 3000 x 1.1342745E+35 =
+// 3.4028235E+38, more than the largest 4-byte figure
+// (3.4028234663852886E+38): the read would stop at the NPP technical
+// details, which the refusal names with the figure.
 TEST_F(CaseTest, ACaseNoFileCouldGiveBackIsRefusedBeforeItsFileIsAskedFor) {
     openNewCase({1, 0, 0, 0});
     auto* page = dynamic_cast<MainPageHooks*>(mdi()->currentScreen());
     ASSERT_NE(page, nullptr);
-    for (bool valid : {true, false}) {
-        SCOPED_TRACE(valid ? "valid grids" : "invalid grids");
-        gridsValid = valid;
-        model().currency.ExchangeRate = 1;
-        model()[Facility::NPP].cap.CapCostBuiltIn = 0;
-        model()[Facility::NPP].cap.TotCapCost = std::numeric_limits<float>::max();
-        clearRecords();
-        EXPECT_FALSE(StoreCase(page, model(), state(), *prompter, program.path()));
-        const std::string cur = model().currency.SelectedCurrency;
-        std::vector<std::string> said;
-        if (!valid) said.push_back("Please check the data");
-        said.push_back("The case could not be stored.\r\rA money figure of the NPP capital cost, 3.4028235E+38 " + cur +
-                       ", is 3.4028234663852886E+38 US dollars at the exchange rate 1, which a data file writes to 15 "
-                       "significant digits as 3.40282346638529E+38, more than a data file holds (at most "
-                       "3.4028234663852886E+38 US dollars): the file could not be read back.\r\rPlease enter a "
-                       "smaller figure.\r\rNo file was asked for or written.");
-        EXPECT_EQ(prompter->texts(), said);
-        EXPECT_TRUE(prompter->dialogs.empty());
-        EXPECT_FALSE(std::filesystem::exists(program.file("CaseFile")));
+    const std::string cur = model().currency.SelectedCurrency;
+    const auto asOpened = std::make_unique<CaseModel>(model());
+    struct Row {
+        const char* what;
+        std::function<void(CaseModel&)> arrange;
+        std::string reason;
+    };
+    const Row rows[] = {
+        {"money",
+         [](CaseModel& m) {
+             m.currency.ExchangeRate = 1;
+             m[Facility::NPP].cap.CapCostBuiltIn = 0;
+             m[Facility::NPP].cap.TotCapCost = std::numeric_limits<float>::max();
+         },
+         "A money figure of the NPP capital cost, 3.4028235E+38 " + cur +
+             ", is 3.4028234663852886E+38 US dollars at the exchange rate 1, which a data file writes to 15 "
+             "significant digits as 3.40282346638529E+38, more than a data file holds (at most "
+             "3.4028234663852886E+38 US dollars): the file could not be read back."},
+        {"rating",
+         [](CaseModel& m) {
+             TechDetNPP& t = m.techNPP;
+             t.ThermalPower = 3000;
+             t.HeatForH2 = 0;
+             t.MaxElecGen = std::numeric_limits<float>::max();
+             t.ThermalEff = 1.1342745e35f;
+         },
+         "The NPP technical details would not read back from a case file: the electricity rating worked out again "
+         "from the thermal efficiency filed would be more than a 4-byte field holds (at most "
+         "3.4028234663852886E+38)."},
+    };
+    for (const Row& r : rows) {
+        for (bool valid : {true, false}) {
+            SCOPED_TRACE(std::string(r.what) + (valid ? ", valid grids" : ", invalid grids"));
+            gridsValid = valid;
+            model() = *asOpened;
+            r.arrange(model());
+            clearRecords();
+            EXPECT_FALSE(StoreCase(page, model(), state(), *prompter, program.path()));
+            std::vector<std::string> said;
+            if (!valid) said.push_back("Please check the data");
+            said.push_back("The case could not be stored.\r\r" + r.reason +
+                           "\r\rPlease enter a smaller figure.\r\rNo file was asked for or written.");
+            EXPECT_EQ(prompter->texts(), said);
+            EXPECT_TRUE(prompter->dialogs.empty());
+            EXPECT_FALSE(std::filesystem::exists(program.file("CaseFile")));
+        }
     }
 }
 

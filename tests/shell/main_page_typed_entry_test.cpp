@@ -3,7 +3,11 @@
 // value held. Also what the page's edits keep (a typed energy-use cost), an
 // estimate that is refused, and leaving the page with unstored entries.
 
+#include <filesystem>
+
 #include "calc/ui/results_frame.h"
+#include "common/temp_dir.h"
+#include "files/case_file.h"
 #include "main_page_fixture.h"
 
 namespace ovix::test {
@@ -42,6 +46,66 @@ TEST_F(MainPageTypedEntryTest, RefusedCellEntriesKeepTheModelAndTheCell) {
     }
     EXPECT_EQ(model().techNPP.ThermalPower, 3000);
     EXPECT_EQ(model().techNPP.Units, 2);
+}
+
+// The largest 4-byte figure as the NPP's electricity rating of the sample
+// (3000 MWth, none of it for hydrogen): held, a case file would hold the
+// thermal efficiency worked out from it, 3.4028234E+38 / 3000 =
+// 1.1342745E+35, from which its reader works the rating out again as
+// 3.4028235E+38, beyond any 4-byte field, and the read would stop at the
+// NPP technical details. It is refused where it is typed, naming the
+// rating; the case stays as it was, so "Update and store Case" over a case
+// file of the case leaves it byte for byte.
+TEST_F(MainPageTypedEntryTest, ARatingNoCaseFileGivesBackIsRefusedWhereItIsTyped) {
+    const std::string file = program.file("Mine.cas");
+    std::filesystem::copy_file(std::string(OVIX_SOURCE_DIR) + "/data/CaseFile/Sample_FourFacilities.cas", file);
+    prompter->queuePath(file);
+    click("cmdReadCase");
+    ASSERT_NE(page(), nullptr);
+    const auto store = [&] {
+        prompter->clear();
+        prompter->queuePath(file);
+        find<QPushButton>("CmdStoreCase")->click();
+        settle();
+    };
+    store();
+    const std::string stored = readBytes(file);
+    const std::string shown = cell(Facility::NPP, 3);
+    const std::string caseText = WriteCaseBytes(model());
+    prompter->clear();
+    typeIntoCell(Facility::NPP, 3, "3.4028234e38");
+    expectOneRefusal(*prompter, "rating");
+    EXPECT_EQ(prompter->messages[0].text,
+              "The figure entered for \"Electricity rating (MWe/unit)\" is not taken: no case file holding it "
+              "could be read back.\r\rThe NPP technical details would not read back from a case file: the "
+              "electricity rating worked out again from the thermal efficiency filed would be more than a 4-byte "
+              "field holds (at most 3.4028234663852886E+38).\r\rPlease enter a smaller figure.\r\rThe previous "
+              "value is kept.");
+    EXPECT_EQ(cell(Facility::NPP, 3), shown);
+    EXPECT_EQ(WriteCaseBytes(model()), caseText);
+    store();
+    EXPECT_TRUE(prompter->dialogs.size() == 1u) << ::testing::PrintToString(prompter->texts());
+    EXPECT_EQ(readBytes(file), stored);
+}
+
+// A rating whose efficiency no 4-byte field holds (3.4E+38 MWe over 0.5
+// MWth is 6.8E+38) is said and not taken: the file would give the rating
+// back from the efficiency held, so the rating held stays with it.
+TEST_F(MainPageTypedEntryTest, ARatingWhoseEfficiencyCannotBeHeldKeepsTheRatingHeld) {
+    newCase();
+    tick(Facility::NPP);
+    typeIntoCell(Facility::NPP, 1, "0.5");
+    typeIntoCell(Facility::NPP, 2, "0");
+    typeIntoCell(Facility::NPP, 3, "0.25");
+    ASSERT_EQ(model().techNPP.MaxElecGen, 0.25f);
+    const float efficiency = model().techNPP.ThermalEff;
+    prompter->clear();
+    typeIntoCell(Facility::NPP, 3, "3.4e38");
+    EXPECT_EQ(prompter->texts(), std::vector<std::string>{"Thermal efficiency cannot be derived from these ratings."
+                                                          "\r\rPlease check the thermal and electricity ratings."});
+    EXPECT_EQ(cell(Facility::NPP, 3), "0.25");
+    EXPECT_EQ(model().techNPP.MaxElecGen, 0.25f);
+    EXPECT_EQ(model().techNPP.ThermalEff, efficiency);
 }
 
 // The boxes: each refusal is said when the editing finishes (Enter) and the

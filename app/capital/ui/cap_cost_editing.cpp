@@ -12,6 +12,7 @@
 
 #include "base/numtext.h"
 #include "capital/equipment_cost.h"
+#include "files/data_file.h"
 #include "files/derived_figures.h"
 #include "capital/equipment_entry.h"
 #include "capital/ui/frm_cap_cost.h"
@@ -141,6 +142,13 @@ bool FrmCapCost::headSumsHold(int subRow, double cost) {
     for (int r = 1; r < fgCCMH_->rows(); ++r) total += r == CCMHRow ? major : fgCCMH_->cellValue(r, 1);
     auto problem = CapitalCostBeyondFourBytes(f_, major);
     if (!problem) problem = CapitalCostBeyondFourBytes(f_, total);
+    // The sub head and the total are filed as money: either one no file
+    // gives back is refused here, not left for the store.
+    const double rate = m_.exchangeRate();
+    const std::string& currency = m_.currency.SelectedCurrency;
+    if (!problem) problem = MoneyEntryNotStorable(cost, rate, currency, fgCCSH_->cellString(0, 1));
+    if (!problem)
+        problem = WorkedOutMoneyNotStorable(total, rate, currency, "the " + std::string(tag(f_)) + " capital cost");
     if (!problem) return true;
     editor_->refuse();
     ctx_.prompter.message(withPreviousValueKept(*problem), MsgButtons::Ok, MsgIcon::Warning, kEntryRefusedTitle);
@@ -236,14 +244,21 @@ void FrmCapCost::editAccepted(const QString& text, bool typed) {
         FillCostUnitList();
         g->setCurrent(CCH2TParamRow, CCH2TParamCol);
     } else if (frame == frameOpt_ && !g) {
-        if (!typed) {
-            v = spCapCostValue();
-        } else if (!acceptNumber(text, EntryKind::NonNegative, lblSpCapCost_->text().toStdString(), v)) {
-            return;
+        // Nothing typed: the box and the total keep the figure they hold,
+        // whatever the editor's text of it reads back as (the largest 4-byte
+        // figure's shortest text reads as a decimal just beyond it).
+        if (typed) {
+            const std::string what = lblSpCapCost_->text().toStdString();
+            if (!acceptNumber(text, EntryKind::NonNegative, what, v)) return;
+            if (const auto problem = MoneyEntryNotStorable(v, m_.exchangeRate(), m_.currency.SelectedCurrency, what)) {
+                editor_->refuse();
+                ctx_.prompter.message(*problem, MsgButtons::Ok, MsgIcon::Warning, kEntryRefusedTitle);
+                return;
+            }
+            setSpCapCost(v, QString::fromStdString(formatScientific(v, SciFormat::HashHash)));
+            setTotal(v);
+            FillCostUnitList();
         }
-        setSpCapCost(v, QString::fromStdString(formatScientific(v, SciFormat::HashHash)));
-        setTotal(v);
-        FillCostUnitList();
     }
     markNotStored();
 }

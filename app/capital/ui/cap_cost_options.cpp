@@ -16,6 +16,7 @@
 #include "capital/equipment_cost.h"
 #include "capital/ui/cap_cost_widgets.h"
 #include "capital/ui/frm_cap_cost.h"
+#include "files/data_file.h"
 #include "model/app_state.h"
 #include "model/case_model.h"
 #include "platform/prompter.h"
@@ -329,7 +330,11 @@ std::optional<std::string> FrmCapCost::specificCostRefusal(double specific) cons
     const bool npp = f_ == Facility::NPP;
     if (!chkCapCostCal_->isChecked() || !optCapCost_[0]->isChecked() || (!npp && f_ != Facility::Z2IZ))
         return std::nullopt;
-    return CapitalCostBeyondFourBytes(f_, BuiltUpCapitalCost(specific, capacity()));
+    const double total = BuiltUpCapitalCost(specific, capacity());
+    if (auto beyond = CapitalCostBeyondFourBytes(f_, total)) return beyond;
+    // The total is filed as money: one no file gives back is refused here.
+    return WorkedOutMoneyNotStorable(total, m_.exchangeRate(), m_.currency.SelectedCurrency,
+                                     "the " + std::string(tag(f_)) + " capital cost");
 }
 
 void FrmCapCost::spCapCostChanged() {

@@ -19,6 +19,7 @@
 #include "decom/ui/frm_decom_cost.h"
 #include "decom/ui/screen_controls.h"
 #include "decom/ui/yearwise_grids.h"
+#include "files/data_file.h"
 #include "model/app_state.h"
 #include "model/case_model.h"
 #include "om/year_heads.h"
@@ -240,23 +241,28 @@ void FrmDecomCost::markHeadForDeleting(int row) {
     cmdDelDecomHead_->show();
 }
 
-void FrmDecomCost::headCellAccepted(const QString& text) {
+void FrmDecomCost::headCellAccepted(const QString& text, bool typed) {
     if (editor_->grid() != fgDecomSH_) return;
     const int row = editor_->row();
     const int col = editor_->col();
-    const std::string typed = text.toStdString();
+    const std::string entered = text.toStdString();
+    auto refuse = [this](const std::string& problem) {
+        editor_->refuse();
+        ctx_.prompter.message(problem, MsgButtons::Ok, MsgIcon::Warning, kEntryRefusedTitle);
+    };
     if (col == 0) {
-        if (const auto problem = dataFileTextProblem(typed)) {
-            ctx_.prompter.message(*problem + "\r\rThe previous description is kept.", MsgButtons::Ok,
-                                  MsgIcon::Warning, kEntryRefusedTitle);
-            return;
-        }
+        if (const auto problem = dataFileTextProblem(entered))
+            return refuse(*problem + "\r\rThe previous description is kept.");
     } else {
-        const EntryCheck c = checkQuantityEntry(typed, fgDecomSH_->cellString(0, col));
-        if (!c.accepted()) {
-            ctx_.prompter.message(c.problem, MsgButtons::Ok, MsgIcon::Warning, kEntryRefusedTitle);
-            return;
-        }
+        const EntryCheck c = checkQuantityEntry(entered, fgDecomSH_->cellString(0, col));
+        if (!c.accepted()) return refuse(c.problem);
+        // A cost, or the year's total with it, that no file gives back is
+        // refused here, not left for the store.
+        if (typed)
+            if (const auto problem =
+                    YearHeadCostNotStorable(textsOf(fgDecomSH_), row, col, *c.value, m_.exchangeRate(),
+                                            m_.currency.SelectedCurrency, fgDecomSH_->cellString(0, col)))
+                return refuse(*problem);
     }
     fgDecomSH_->setCellText(row, col, text);
     SumDecomYearDetails();

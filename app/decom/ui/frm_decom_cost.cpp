@@ -354,9 +354,9 @@ void FrmDecomCost::utilGridClicked(int row, int col) {
 
 // ---- the cell editor ----
 
-void FrmDecomCost::editAccepted(const QString& text, bool) {
+void FrmDecomCost::editAccepted(const QString& text, bool typed) {
     if (editor_->frame() == frameDecomIYD_) {
-        headCellAccepted(text);
+        headCellAccepted(text, typed);
         return;
     }
     if (editor_->frame() != frameBlockEstOU_ || editor_->grid() != fgDCOU_) return;

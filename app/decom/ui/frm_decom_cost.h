@@ -98,7 +98,7 @@ private:
     void deleteHeadClicked();
     void copyClicked();
     void hideSubClicked();
-    void headCellAccepted(const QString& text);
+    void headCellAccepted(const QString& text, bool typed);
     void storeYearShown();
     void closeYearDetails();
     void markHeadForDeleting(int row);

@@ -4,6 +4,9 @@
 
 #include "decom/ui/frm_item_cost.h"
 
+#include <optional>
+#include <string>
+
 #include <QFont>
 #include <QFrame>
 #include <QGroupBox>
@@ -16,6 +19,7 @@
 #include "decom/entry_checks.h"
 #include "decom/item_capture.h"
 #include "decom/ui/screen_controls.h"
+#include "files/data_file.h"
 #include "files/library.h"
 #include "model/app_state.h"
 #include "model/case_model.h"
@@ -184,7 +188,7 @@ void FrmItemCost::layOut() {
 
     editor_ = new CellEditor(frame_);
     editor_->textBox()->setFont(plain);
-    connect(editor_, &CellEditor::accepted, this, [this](const QString& text, bool) { editAccepted(text); });
+    connect(editor_, &CellEditor::accepted, this, [this](const QString& text, bool typed) { editAccepted(text, typed); });
 }
 
 // ---- the grid ----
@@ -251,27 +255,34 @@ void FrmItemCost::gridClicked(int row, int col, bool byEnter) {
     if (byEnter) editor_->takeFocus();
 }
 
-void FrmItemCost::editAccepted(const QString& text) {
+void FrmItemCost::editAccepted(const QString& text, bool typed) {
     if (editor_->grid() != grid_) return;
     const int row = editor_->row();
     const int col = editor_->col();
-    const std::string typed = text.toStdString();
+    const std::string entered = text.toStdString();
     if (col == kItemDesc || col == kItemUnit) {
         // The screen has no heads: the comma is refused in words of its own.
         const char* comma = kind_ == Kind::Consumables
                                 ? "Do not use ',' in the description or unit of a consumable."
                                 : "Do not use ',' in the description or unit of a by-product.";
-        if (const auto problem = dataFileTextProblem(typed, comma)) {
+        if (const auto problem = dataFileTextProblem(entered, comma)) {
             editor_->refuse();
             ctx_.prompter.message(*problem + "\r\rThe previous text is kept.", MsgButtons::Ok, MsgIcon::Warning,
                                   kEntryRefusedTitle);
             return;
         }
     } else {
-        const EntryCheck c = checkQuantityEntry(typed, grid_->cellString(0, col));
-        if (!c.accepted()) {
+        const EntryCheck c = checkQuantityEntry(entered, grid_->cellString(0, col));
+        // The price is filed as money: one no file gives back is refused
+        // here, not left for the store.
+        std::optional<std::string> problem;
+        if (!c.accepted()) problem = c.problem;
+        else if (typed && col == kItemRate)
+            problem = MoneyEntryNotStorable(*c.value, m_.exchangeRate(), m_.currency.SelectedCurrency,
+                                            grid_->cellString(0, col));
+        if (problem) {
             editor_->refuse();
-            ctx_.prompter.message(c.problem, MsgButtons::Ok, MsgIcon::Warning, kEntryRefusedTitle);
+            ctx_.prompter.message(*problem, MsgButtons::Ok, MsgIcon::Warning, kEntryRefusedTitle);
             return;
         }
     }

@@ -54,7 +54,7 @@ public:
 private:
     void layOut();
     void gridClicked(int row, int col, bool byEnter);
-    void editAccepted(const QString& text);
+    void editAccepted(const QString& text, bool typed);
     void addRow();
     void removeRow();
     void updateDatabase();

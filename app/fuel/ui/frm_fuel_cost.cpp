@@ -90,7 +90,7 @@ void FrmFuelCost::layOut() {
     layOutButtons();
 
     editor_ = new CellEditor(this);
-    connect(editor_, &CellEditor::accepted, this, [this](const QString& text, bool) { editAccepted(text); });
+    connect(editor_, &CellEditor::accepted, this, [this](const QString& text, bool typed) { editAccepted(text, typed); });
 
     const ScreenScrollBars bars =
         makeScreenScrollBars(this, [this](bool horizontal, int v) { scrollFrames(horizontal, v); });

@@ -12,6 +12,7 @@
 // What turns cell texts into the model lives in fuel/fuel_capture.h.
 
 #include <array>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -123,11 +124,14 @@ private:
     void backEndClicked(CellGrid* grid, QGroupBox* frame, int row, int col);
 
     // the shared editor
-    void editAccepted(const QString& text);
+    void editAccepted(const QString& text, bool typed);
     bool refuse(const std::string& problem);
+    // Why a money figure typed as `text` is refused as one no file gives
+    // back (MoneyEntryNotStorable), `what` naming it.
+    std::optional<std::string> moneyNotStorable(const QString& text, const std::string& what) const;
     bool commitFuelType(const QString& text);
     bool commitHead(const QString& text);
-    bool commitSubHead(const QString& text);
+    bool commitSubHead(const QString& text, bool typed);
     void recomputeType();
 
     ScreenContext& ctx_;

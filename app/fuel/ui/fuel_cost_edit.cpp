@@ -9,6 +9,8 @@
 #include "base/entry_rules.h"
 #include "model/section_marks.h"
 #include "base/numtext.h"
+#include "files/data_file.h"
+#include "files/fuel_cost_section.h"
 #include "fuel/front_end_cost.h"
 #include "fuel/fuel_capture.h"
 #include "fuel/ui/frm_fuel_cost.h"
@@ -77,7 +79,11 @@ bool FrmFuelCost::refuse(const std::string& problem) {
     return false;
 }
 
-void FrmFuelCost::editAccepted(const QString& text) {
+std::optional<std::string> FrmFuelCost::moneyNotStorable(const QString& text, const std::string& what) const {
+    return MoneyEntryNotStorable(leadingNumber(s(text)), m_.exchangeRate(), m_.currency.SelectedCurrency, what);
+}
+
+void FrmFuelCost::editAccepted(const QString& text, bool typed) {
     QWidget* f = editor_->frame();
     bool written = false;
     if (f == frameFTDet_) {
@@ -85,10 +91,13 @@ void FrmFuelCost::editAccepted(const QString& text) {
     } else if (f == frameFMH_) {
         written = commitHead(text);
     } else if (f == frameFSH_) {
-        written = commitSubHead(text);
+        written = commitSubHead(text, typed);
     } else if (f == frameBEExpend_ || f == frameBERev_) {
         CellGrid* g = editor_->grid();
         if (auto problem = backEndValueRefusal(s(text))) return (void)refuse(*problem);
+        // Every charge and value of the back end is filed as money.
+        if (typed)
+            if (auto problem = moneyNotStorable(text, g->cellString(editor_->row(), 0))) return (void)refuse(*problem);
         g->setCellText(editor_->row(), editor_->col(), text);
         g->setFocus();
         written = true;
@@ -152,7 +161,7 @@ bool FrmFuelCost::commitHead(const QString& text) {
     return true;
 }
 
-bool FrmFuelCost::commitSubHead(const QString& text) {
+bool FrmFuelCost::commitSubHead(const QString& text, bool typed) {
     const int row = editor_->row(), col = editor_->col();
     const std::string t = s(text);
     if (col == 0) {
@@ -165,6 +174,8 @@ bool FrmFuelCost::commitSubHead(const QString& text) {
     if (auto problem = fuelSubHeadValueRefusal(m_, ftRow_ + 1, fmhRow_, row, t)) {
         return refuse(*problem);
     }
+    if (typed && FuelSubHeadIsMoney(fmhRow_, row))
+        if (auto problem = moneyNotStorable(text, "Cost")) return refuse(*problem);
     fgFSH_->setCellText(row, col, text);
     StoreFuelSubProcessRates(fmhRow_, ftRow_);
     recomputeType();

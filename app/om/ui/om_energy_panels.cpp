@@ -15,6 +15,7 @@
 #include "base/numtext.h"
 #include "model/app_state.h"
 #include "model/case_model.h"
+#include "files/data_file.h"
 #include "files/derived_figures.h"
 #include "om/energy_cost.h"
 #include "om/ui/frm_om_cost.h"
@@ -289,8 +290,15 @@ void FrmOMCost::editAccepted(const QString& text, bool typed) {
             if (!fitsADataFile(text))
                 return refuse("A head's description may not hold a comma, a double quote, a line break or a "
                               "character outside Latin-1.");
-        } else if (!numeric("Cost")) {
-            return;
+        } else {
+            const EntryCheck c = checkNumericEntry(t, EntryKind::NonNegative, "Cost");
+            if (!c.accepted()) return refuse(c.problem);
+            // A cost, or the year's total with it, that no file gives back
+            // is refused here, not left for the store.
+            if (typed)
+                if (auto problem = YearHeadCostNotStorable(headTexts(), row, col, *c.value, m_.exchangeRate(),
+                                                           m_.currency.SelectedCurrency, fgOMSH_->cellString(0, col)))
+                    return refuse(*problem);
         }
         fgOMSH_->setCellText(row, col, text);
         onlyEmptyRefurbRow_ = false;
@@ -304,6 +312,9 @@ void FrmOMCost::editAccepted(const QString& text, bool typed) {
         if (typed) {
             const EntryCheck c = checkNumericEntry(t, EntryKind::NonNegative, kEnergyCostWhat);
             if (!c.accepted()) return refuse(c.problem);
+            if (auto problem =
+                    MoneyEntryNotStorable(*c.value, m_.exchangeRate(), m_.currency.SelectedCurrency, kEnergyCostWhat))
+                return refuse(*problem);
             setBoxValue(txtOMEcost_, *c.value, QString::fromStdString(formatScientific(*c.value, SciFormat::ZeroZero)));
         }
     } else if (frame == frameBlockEstOU_) {
@@ -319,27 +330,26 @@ void FrmOMCost::editAccepted(const QString& text, bool typed) {
             const QString keptText = g->cellText(row, col);
             const double keptValue = g->cellValue(row, col);
             g->setCellText(row, col, text);
+            const auto kept = std::make_unique<CaseModel>(m_);
+            if (frame == e.paramFrame) storeRates(f);
+            else storeCharges(f);
+            // A rate whose figures cannot be worked out (a charge no field
+            // holds, or the year-wise O&M set out from it), or a rate or
+            // charge whose case no file gives back, is refused whole, in the
+            // words of the routine that refused it; vehicles without their
+            // values keep their charges, as the rate's entry says once.
+            const EntryJudgement j = JudgeEntryOf(*kept, m_, g->cellString(row, 0));
+            if (j.say) SayDerivedFault(ctx_.prompter, *j.say);
+            if (!j.stands) {
+                m_ = *kept;
+                g->setCellValue(row, col, keptValue, keptText);
+                editor_->refuse();
+                return;
+            }
             if (frame == e.paramFrame) {
-                const auto kept = std::make_unique<CaseModel>(m_);
-                storeRates(f);
-                // A rate whose figures cannot be worked out (a charge no
-                // field holds, or the year-wise O&M set out from it) is
-                // refused whole, in the words of the routine that refused
-                // it; vehicles without their values keep their charges, as
-                // the rate's entry says once.
-                const EntryJudgement j = JudgeEntryOf(*kept, m_);
-                if (j.say) SayDerivedFault(ctx_.prompter, *j.say);
-                if (!j.stands) {
-                    m_ = *kept;
-                    g->setCellValue(row, col, keptValue, keptText);
-                    editor_->refuse();
-                    return;
-                }
                 QuietSink quiet;
                 CalcEnergyCost(m_, f, quiet);
                 fillCostGrid(f);
-            } else {
-                storeCharges(f);
             }
             showEnergyCost(m_[f].om.OMEnergyCost);
             g->setFocus();

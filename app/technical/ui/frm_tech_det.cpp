@@ -29,6 +29,7 @@
 #include "screens/detail_frame.h"
 #include "screens/store_prompts.h"
 #include "technical/heat_balance.h"
+#include "technical/thermal_split.h"
 #include "technical/ui/tech_det_widgets.h"
 
 namespace ovix {
@@ -482,7 +483,7 @@ void FrmTechDetOVIX::editAccepted(const QString& text, bool typed) {
         const QString keptText = g->cellText(row, kValueCol);
         g->setCellText(row, kValueCol, text);
         // The pipeline grid's own calculation says a missing diameter itself.
-        if (!entryMayStand(f, before, g == fgPLDet_ && inBuiltPipeline())) {
+        if (!entryMayStand(f, before, g == fgPLDet_ && inBuiltPipeline(), g->cellString(row, 0))) {
             g->setCellValue(row, kValueCol, keptValue, keptText);
             g->setCurrent(row, kValueCol);
             editor_->refuse();
@@ -605,7 +606,7 @@ std::function<void(CaseModel&)> FrmTechDetOVIX::storeAsShown(Facility f) const {
 }
 
 bool FrmTechDetOVIX::entryMayStand(Facility f, const std::function<void(CaseModel&)>& before,
-                                   bool formSaysPipeline) {
+                                   bool formSaysPipeline, const std::string& entry) {
     // An entry reaches the case when the screen is stored; what it would do
     // to the figures worked out from it is judged on copies now, so an entry
     // whose figures cannot be worked out is refused where it is typed, as on
@@ -614,7 +615,10 @@ bool FrmTechDetOVIX::entryMayStand(Facility f, const std::function<void(CaseMode
     before(*was);
     const auto is = std::make_unique<CaseModel>(m_);
     storeAsShown(f)(*is);
-    const EntryJudgement j = JudgeEntryOf(*was, *is);
+    // The NPP's balance, which follows its entries, works the efficiency
+    // out from the rating: the entry is judged on the figures it stores.
+    if (f == Facility::NPP && m_.selected(Facility::NPP)) SplitQuietly(is->techNPP);
+    const EntryJudgement j = JudgeEntryOf(*was, *is, entry);
     if (j.say && !(j.say->awaitsValues && formSaysPipeline)) SayDerivedFault(ctx_.prompter, *j.say);
     return j.stands;
 }

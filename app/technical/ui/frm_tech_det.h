@@ -100,8 +100,10 @@ public:
     Facility facilityOfGrid(const CellGrid* g) const;
     // Whether the entry that turned the facility's column from what
     // `before` stores into what it shows now may stand; a refusal, or a
-    // figure the entry leaves awaiting values, is said here.
-    bool entryMayStand(Facility f, const std::function<void(CaseModel&)>& before, bool formSaysPipeline);
+    // figure the entry leaves awaiting values, is said here, naming the
+    // `entry` typed.
+    bool entryMayStand(Facility f, const std::function<void(CaseModel&)>& before, bool formSaysPipeline,
+                       const std::string& entry = {});
 
 protected:
     void resizeEvent(QResizeEvent* event) override;

@@ -943,6 +943,37 @@ TEST_F(TechDetScreenTest, ARatingWhoseCapitalCostNoFourByteFieldHoldsIsRefused) 
     EXPECT_EQ(model()[Facility::NPP].cap.TotCapCost, 4.5e9f);
 }
 
+// The largest 4-byte figure as the NPP's electricity rating, 3.4028234E+38
+// MWe over the sample's 3000 MWth: held, the case file would hold the
+// thermal efficiency worked out from it (1.1342745E+35), from which its
+// reader works the rating out again as 3000 x 1.1342745E+35 = 3.4028235E+38,
+// beyond any 4-byte field, so a file of the case would stop at the NPP
+// technical details. The rating is refused where it is typed, naming it;
+// the cell shows the rating held and a store keeps the case's figures.
+TEST_F(TechDetScreenTest, ARatingNoCaseFileGivesBackIsRefusedWhereItIsTyped) {
+    readCase("Sample_FourFacilities.cas");
+    menu("mnuTDNPP");
+    const std::string shown = tcell("FGTDNPP", 3);
+    const float rating = model().techNPP.MaxElecGen;
+    const float efficiency = model().techNPP.ThermalEff;
+    prompter->clear();
+    typeIntoT("FGTDNPP", 3, QStringLiteral("3.4028234e38"));
+    ASSERT_EQ(prompter->messages.size(), 1u) << ::testing::PrintToString(prompter->texts());
+    EXPECT_EQ(prompter->messages[0].title, kEntryRefusedTitle);
+    EXPECT_EQ(prompter->messages[0].text,
+              "The figure entered for \"Maximum Electricity generation (MWe/unit)\" is not taken: no case file "
+              "holding it could be read back.\r\rThe NPP technical details would not read back from a case file: "
+              "the electricity rating worked out again from the thermal efficiency filed would be more than a "
+              "4-byte field holds (at most 3.4028234663852886E+38).\r\rPlease enter a smaller figure.\r\rThe "
+              "previous value is kept.");
+    EXPECT_EQ(tcell("FGTDNPP", 3), shown);
+    prompter->clear();
+    press("CmdStore_TDNPP");
+    EXPECT_EQ(model().techNPP.MaxElecGen, rating);
+    EXPECT_EQ(model().techNPP.ThermalEff, efficiency);
+    EXPECT_FALSE(CaseNotStorableReason(model()).has_value());
+}
+
 // The efficiency shown is 2 decimals of the decimal quotient, half to even:
 // over 1000 MWth with no heat for hydrogen, 333.45 MWe is 33.345 %, shown
 // 33.34; 333.55 is 33.355 %, shown 33.36; 666.65 is 66.665 %, shown 66.66.
