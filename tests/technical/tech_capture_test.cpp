@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include "common/scripted_prompter.h"
+#include "energy_balance_messages.h"
 #include "technical/energy_balance.h"
 #include "technical/heat_balance.h"
 #include "technical/pipeline_form.h"
@@ -9,6 +10,9 @@
 
 namespace ovix {
 namespace {
+
+using test::kElecShort;
+using test::kHeatShort;
 
 // A value column as a grid holds it: typed texts, each worth its leading number.
 FormColumn column(std::initializer_list<const char*> rows) {
@@ -191,15 +195,6 @@ struct Balance {
         form.location = location;
     }
 };
-
-constexpr const char* kHeatShort =
-    "Maximum thermal energy available from all units of NPP is less than\r"
-    "maximum thermal energy required by all units of hydrogen generation plant\r"
-    "Maximum thermal energy will be reset";
-constexpr const char* kElecShort =
-    "Maximum electricity available from all units of NPP is less than\r"
-    "maximum electricity required by all units of hydrogen generation plant\r"
-    "It will be considered that balance electricity is obtained from commercial grid.";
 
 TEST(EnergyBalance, HeatShortfallResetsTheProcessHeat) {
     // 1 x 100 % x 90 % x 100 MWth = 90 offered; 2 x 100 % x 90 % x 60 = 108 needed:

@@ -14,6 +14,7 @@
 #include "calc/cost_breakup.h"
 #include "calc/pie_legends.h"
 #include "common/scripted_prompter.h"
+#include "../energy_balance_messages.h"
 #include "files/case_file.h"
 #include "tech_det_fixture.h"
 
@@ -25,15 +26,6 @@ constexpr const char* kNoteZ2IZ =
     "Technical details of hydrogen generation plant cannot be edited. These details are shown for information";
 constexpr const char* kNoteH2T =
     "Technical details of hydrogen transportation cannot be edited. These details are shown for information";
-constexpr const char* kHeatShort =
-    "Maximum thermal energy available from all units of NPP is less than\r"
-    "maximum thermal energy required by all units of hydrogen generation plant\r"
-    "Maximum thermal energy will be reset";
-constexpr const char* kElecShort =
-    "Maximum electricity available from all units of NPP is less than\r"
-    "maximum electricity required by all units of hydrogen generation plant\r"
-    "It will be considered that balance electricity is obtained from commercial grid.";
-
 inline std::string askText(const std::string& tag) {
     return "Technical details for " + tag +
            " are not stored\r\rIf you have changed any data then please store the data.\r\r"
