@@ -90,19 +90,17 @@ float PlantHeatGivenIn(const CaseModel& m, const AppState& st) {
 bool WeighPlantHeat(CaseModel& m, AppState& st, MessageSink& p) {
     const float given = PlantHeatGivenIn(m, st);
     const PlantHeatWeighed w = PlantHeatTheBalanceTakes(m, given);
-    const bool moves = w.heat != m.techZ2IZ.ProcessHeat;
-    // Only a reset to a figure the case did not hold is news: an entry that
-    // leaves the same reset in place says nothing again.
-    if (moves && w.reset) WarnHeatReset(p);
-    if (moves) {
-        m.techZ2IZ.ProcessHeat = w.heat;
-        CalcEnergyDemandZ2IZ(m);
-    }
     if (w.reset)
         st.PlantHeatAsGiven = PlantHeatGiven{given, w.heat};
     else
         st.PlantHeatAsGiven.reset();
-    return moves;
+    if (w.heat == m.techZ2IZ.ProcessHeat) return false;
+    // Only a reset to a figure the case did not hold is news: an entry that
+    // leaves the same reset in place says nothing again.
+    if (w.reset) WarnHeatReset(p);
+    m.techZ2IZ.ProcessHeat = w.heat;
+    CalcEnergyDemandZ2IZ(m);
+    return true;
 }
 
 void PlantHeatFiled(AppState& st) { st.PlantHeatAsGiven.reset(); }
