@@ -99,6 +99,30 @@ TEST_F(CapCostGridTest, TypedSharesThatAddUpToHundredAreKeptOthersSpreadEvenly) 
     EXPECT_EQ(ConstructionFractionsInUse(k, 3).whole[3], static_cast<float>(static_cast<double>(33.34f) / 100));
 }
 
+// A click on a share and a key replace it, as on every grid: 33, then 50,
+// is 50 (not 3350). Esc keeps the share.
+TEST_F(CapCostGridTest, TheFirstKeyAfterAClickReplacesTheShare) {
+    readSampleCase();
+    openWith(Facility::Z2IZ, [&] {
+        threeConstructionYears();
+        for (int i = 1; i <= 3; ++i) cap(Facility::Z2IZ).CostPctByYear[i] = (i < 3 ? 40.0f : 0.0f);
+    });
+    press("cmdBCCF");
+    CellGrid* g = grid("FGBCCF");
+    ASSERT_EQ(cell("FGBCCF", 1, 1), "33");
+    clickAt(g, 1, 1);
+    ASSERT_TRUE(screen()->cellEditor().isOpen());
+    QTest::keyClicks(screen()->cellEditor().textBox(), "50");
+    QTest::keyClick(screen()->cellEditor().textBox(), Qt::Key_Return);
+    settle();
+    EXPECT_EQ(cell("FGBCCF", 1, 1), "50");
+    clickAt(g, 1, 1);
+    QTest::keyClicks(screen()->cellEditor().textBox(), "7");
+    QTest::keyClick(screen()->cellEditor().textBox(), Qt::Key_Escape);
+    settle();
+    EXPECT_EQ(cell("FGBCCF", 1, 1), "50");
+}
+
 // A share typed with a third decimal: the last year completes the hundred
 // (100 - 33.333 - 33 = 33.667, the total 100), and the estimate, with its
 // run trace, takes the per cents the grid showed, not the even spread

@@ -180,7 +180,46 @@ TEST_F(CellEditorTest, EnterOnTheGridOpensTheEditorWithTheFocus) {
     EXPECT_TRUE(box->hasFocus());
     QTest::keyClicks(QApplication::focusWidget(), "7");
     QTest::keyClick(QApplication::focusWidget(), Qt::Key_Enter, Qt::KeypadModifier);
-    EXPECT_EQ(screen.grid->cellText(3, 1), "307");
+    EXPECT_EQ(screen.grid->cellText(3, 1), "7") << "the first key replaces the figure";
+}
+
+// The editor opens as an item view's does: its text selected, so the first
+// key replaces the figure; a click in the box or an arrow key edits it.
+TEST_F(CellEditorTest, TheFirstKeyReplacesTheFigureAClickOrAnArrowKeyEditsIt) {
+    screen.activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(&screen));
+    clickCell(screen.grid, 2, 1);
+    EXPECT_EQ(box->selectedText(), "20");
+    QTest::keyClicks(box, "3");
+    QTest::keyClick(box, Qt::Key_Return);
+    EXPECT_EQ(screen.grid->cellText(2, 1), "3");
+
+    clickCell(screen.grid, 2, 1);
+    QTest::keyClick(box, Qt::Key_End);
+    QTest::keyClicks(box, "5");
+    QTest::keyClick(box, Qt::Key_Return);
+    EXPECT_EQ(screen.grid->cellText(2, 1), "35");
+
+    clickCell(screen.grid, 2, 1);
+    QTest::keyClick(box, Qt::Key_Left);
+    QTest::keyClicks(box, "0");
+    QTest::keyClick(box, Qt::Key_Return);
+    EXPECT_EQ(screen.grid->cellText(2, 1), "305") << "Left puts the cursor before the last digit";
+
+    // A click in the box puts the cursor where it was clicked: at the end,
+    // right of the text.
+    clickCell(screen.grid, 4, 1);
+    QTest::mouseClick(box, Qt::LeftButton, Qt::NoModifier, QPoint(box->width() - 3, box->height() / 2));
+    EXPECT_FALSE(box->hasSelectedText());
+    QTest::keyClicks(box, "1");
+    QTest::keyClick(box, Qt::Key_Return);
+    EXPECT_EQ(screen.grid->cellText(4, 1), "401");
+
+    // Esc after a key keeps the figure.
+    clickCell(screen.grid, 4, 1);
+    QTest::keyClicks(box, "9");
+    QTest::keyClick(box, Qt::Key_Escape);
+    EXPECT_EQ(screen.grid->cellText(4, 1), "401");
 }
 
 // An exact value behind a rounded text survives opening and accepting the

@@ -44,21 +44,33 @@ TEST_F(MainPageEditingTest, TheEditorOpensOverTheClickedValueCellWithItsButtonsA
     }
 }
 
-// One click on a value cell, then keys: they land in the editor.
-TEST_F(MainPageEditingTest, TheFirstKeyAfterOneClickLandsInTheEditor) {
+// One click on a value cell, then keys: they land in the editor and the
+// first one replaces the figure (2 units, then 3, is 3 units, not 23).
+TEST_F(MainPageEditingTest, TheFirstKeyAfterOneClickReplacesTheFigure) {
     newCase();
     tick(Facility::NPP);
+    tick(Facility::Z2IZ);
     page()->window()->activateWindow();
     ASSERT_TRUE(QTest::qWaitForWindowActive(page()->window()));
-    clickCell(Facility::NPP, 4, 1);
+    typeIntoCell(Facility::Z2IZ, 4, "2");
+    ASSERT_EQ(model().techZ2IZ.Units, 2);
+    clickCell(Facility::Z2IZ, 4, 1);
     QLineEdit* box = page()->cellEditor().textBox();
     ASSERT_TRUE(page()->cellEditor().isOpen());
     EXPECT_EQ(QApplication::focusWidget(), box);
-    box->selectAll();
     QTest::keyClicks(QApplication::focusWidget(), "3");
     QTest::keyClick(QApplication::focusWidget(), Qt::Key_Return);
     settle();
-    EXPECT_EQ(model().techNPP.Units, 3);
+    EXPECT_EQ(model().techZ2IZ.Units, 3);
+    EXPECT_EQ(cell(Facility::Z2IZ, 4), "3");
+
+    // Esc after a key keeps the figure.
+    clickCell(Facility::Z2IZ, 4, 1);
+    QTest::keyClicks(QApplication::focusWidget(), "5");
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_Escape);
+    settle();
+    EXPECT_EQ(model().techZ2IZ.Units, 3);
+    EXPECT_EQ(cell(Facility::Z2IZ, 4), "3");
 }
 
 TEST_F(MainPageEditingTest, EnterTakesWhatWasTypedWhenItIsANumberAsAWhole) {

@@ -94,6 +94,9 @@ void CellEditor::open(QWidget* frame, int leftTw, int topTw, int widthTw, int he
         w->raise();
     }
     takeFocus();
+    // As in an item view's editor, the first key typed replaces the figure;
+    // a click in the box or an arrow key puts the cursor in it to edit.
+    box_->selectAll();
 }
 
 void CellEditor::openOverCell(QWidget* frame, CellGrid* grid, int row, int col, EditorButtons buttons,

@@ -47,8 +47,8 @@ public:
 
     // Opens the editor inside `frame` at a place given in twips relative to
     // the frame, showing `text`; a font size of 0 keeps the box's font. The
-    // box takes the keyboard focus, so the first key typed after the click
-    // that opened it lands in it.
+    // box takes the keyboard focus with its text selected, so the first key
+    // typed after the click that opened it replaces the text.
     void open(QWidget* frame, int leftTw, int topTw, int widthTw, int heightTw, const QString& text,
               double fontPoints = 0, EditorButtons buttons = EditorButtons::Above);
     // Opens it over a cell of `grid`, inside `frame`: the cell's place, size
