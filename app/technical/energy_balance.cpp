@@ -25,21 +25,28 @@ Decimal z2izFraction(const FormColumn& c, int row) { return figureAt(c, row) * D
 
 EnergyBalanceWrites CheckEnergyBalance(const EnergyBalanceForm& f, MessageSink& p) {
     EnergyBalanceWrites out;
-    const float rated = static_cast<float>(f.npp.value(1));
-    float heatForH2 = static_cast<float>(f.npp.value(6));
+    // The split works on the figures the Store keeps: an emptied thermal
+    // rating or heat for hydrogen, which it refuses, is the one held.
+    const float rated = f.heat ? f.heat->nppRated : static_cast<float>(f.npp.value(1));
+    const float heatGiven = f.heat ? f.heat->nppHeatForH2 : static_cast<float>(f.npp.value(6));
+    float heatForH2 = heatGiven;
     float maxElec = static_cast<float>(f.npp.value(3));
     // The efficiency shown stays unless the split derives it.
     float efficiency = static_cast<float>(f.npp.value(2) / 100);
     if (f.nppSelected) SplitReactorThermalPower(rated, heatForH2, maxElec, efficiency, p);
-    out.npp.push_back(shownFloat(6, heatForH2));
+    // An emptied heat for hydrogen stays empty for its Store to refuse,
+    // unless the split holds it to a rating below it.
+    if (!f.npp.empty(6) || heatForH2 != heatGiven) out.npp.push_back(shownFloat(6, heatForH2));
     out.npp.push_back(shownFloat(3, maxElec));
     // Shown in per cent at 2 decimals; the exact value behind it divides back
     // into the very same fraction.
     out.npp.push_back(ShownValue{2, static_cast<double>(efficiency) * 100,
                                  ThermalEfficiencyText(rated, heatForH2, maxElec, efficiency)});
 
-    const RunningShare npp{Decimal(f.nppUnits), nppFraction(f.npp, 5), nppFraction(f.npp, 4)};
-    const RunningShare plant{Decimal(f.z2izUnits), z2izFraction(f.z2iz, 4), z2izFraction(f.z2iz, 3)};
+    const RunningShare npp =
+        f.heat ? f.heat->npp : RunningShare{Decimal(f.nppUnits), nppFraction(f.npp, 5), nppFraction(f.npp, 4)};
+    const RunningShare plant =
+        f.heat ? f.heat->plant : RunningShare{Decimal(f.z2izUnits), z2izFraction(f.z2iz, 4), z2izFraction(f.z2iz, 3)};
     const Decimal processElec = figureAt(f.z2iz, 6);
     // Only a plant beside the NPP draws on it: one away from it buys its
     // energy elsewhere, and without a plant in the case (no location
@@ -57,11 +64,12 @@ EnergyBalanceWrites CheckEnergyBalance(const EnergyBalanceForm& f, MessageSink& 
     // charged as energy it buys, and stays as given, and its electricity
     // comes from elsewhere whatever the NPP makes.
     const HeatWeighing h =
-        f.heat ? *f.heat : HeatWeighing{npp, plant, f.nppUnits != 0, f.z2iz.at(5), f.z2iz.value(5)};
+        f.heat ? *f.heat : HeatWeighing{npp, plant, rated, heatGiven, f.nppUnits != 0, f.z2iz.at(5), f.z2iz.value(5)};
     if (f.z2iz.rows() > 5) out.z2iz = PlantHeatOnForm(h, Decimal::of(heatForH2), coLocated, p);
 
     // Both balances are left alike where the heat is not weighed (an NPP of
-    // no units, which the estimate refuses, says nothing of the grid).
+    // no units, which the estimate refuses, says nothing of the grid), and
+    // both weigh the running shares the Stores keep.
     if (coLocated && h.weighs && !BalanceOf(npp, Decimal::of(maxElec), plant, processElec).holds())
         p.message("Maximum electricity available from all units of NPP is less than\r"
                   "maximum electricity required by all units of hydrogen generation plant\r"

@@ -16,13 +16,17 @@
 
 namespace ovix {
 
-// What the heat balance weighs on the screen: the running shares the Stores
-// keep (a cell a Store refuses counts as the figure held), whether the plant
-// draws on the NPP at all, the plant's heat as the user gave it and the heat
-// its column shows now. The heat for hydrogen is the split's.
+// What the balances weigh on the screen: the figures the Stores keep (a
+// cell a Store refuses counts as the figure held), whether the plant draws
+// on the NPP at all, the plant's heat as the user gave it and the heat its
+// column shows now. The NPP's split works on the thermal rating and heat
+// for hydrogen its Store keeps, so an emptied one resets nothing; the heat
+// for hydrogen weighed is the split's.
 struct HeatWeighing {
     RunningShare npp;
     RunningShare plant;
+    float nppRated = 0;
+    float nppHeatForH2 = 0;
     bool weighs = false;
     FormCell given;
     double shown = 0;
@@ -43,7 +47,7 @@ struct EnergyBalanceForm {
 };
 
 struct EnergyBalanceWrites {
-    std::vector<ShownValue> npp;        // rows 6, 3 and 2, in this order
+    std::vector<ShownValue> npp;        // rows 6 (unless left empty), 3 and 2, in this order
     std::optional<ShownValue> revenue;  // row 1, when the electricity to grid is capped
     std::optional<ShownValue> z2iz;     // row 5, when the process heat is reset or given back
 };

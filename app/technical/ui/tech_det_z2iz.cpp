@@ -2,6 +2,7 @@
 // of per-unit values), the capacity panel that lies hidden under it, and the
 // screen's energy balance between the NPP and the Z2IZ.
 
+#include <algorithm>
 #include <memory>
 
 #include <QGroupBox>
@@ -181,8 +182,9 @@ void FrmTechDetOVIX::weighPlantHeatOnForm() {
     // The NPP's figures shown are the case's, weighed before: nothing here
     // is news to say.
     QuietSink quiet;
-    const Decimal heatForH2 = Decimal::held(fgTDNPP_->cellValue(6, kValueCol));
-    if (const auto v = PlantHeatOnForm(heatWeighing(), heatForH2, selectedOf(optZ2IZLoc_) == kCoLocated, quiet))
+    const HeatWeighing h = heatWeighing();
+    const Decimal heatForH2 = Decimal::of(std::min(h.nppHeatForH2, h.nppRated));
+    if (const auto v = PlantHeatOnForm(h, heatForH2, selectedOf(optZ2IZLoc_) == kCoLocated, quiet))
         writeShown(fgH2GDet_, *v);
     notePlantHeatShown();
 }
@@ -192,13 +194,15 @@ HeatWeighing FrmTechDetOVIX::heatWeighing() const {
     // Store would take it now, so a cell the Store refuses (emptied) counts
     // as the figure held and an emptied units box as the one unit the Store
     // gives it, and its data count as given; a column shown for information
-    // is the case's.
+    // is the case's. The NPP's split and both balances work on them.
     const auto kept = std::make_unique<CaseModel>(m_);
     if (cur_ == FacilityCode::NPP) storeAsShown(Facility::NPP)(*kept);
     if (plantColumnOwn()) storeAsShown(Facility::Z2IZ)(*kept);
     HeatWeighing h;
     h.npp = NppRunningShare(kept->techNPP);
     h.plant = PlantRunningShare(kept->techZ2IZ);
+    h.nppRated = kept->techNPP.ThermalPower;
+    h.nppHeatForH2 = kept->techNPP.HeatForH2;
     h.weighs = PlantHeatWeighs(*kept);
     h.given = plantHeatGiven_;
     h.shown = fgH2GDet_->cellValue(5, kValueCol);

@@ -58,8 +58,10 @@ protected:
 
 // An NPP cell or box emptied on the NPP's details, which its Store refuses
 // (the cells) or fills with the one unit an empty box stands for: nothing
-// is reset, the Store keeps the NPP's figures and the plant's 50 MWth, and
-// the estimate is the sample's own, 3.497744 USD/kg.
+// is reset, the NPP's split included, and no notice of electricity from the
+// grid is given (940.5 x 0.9 = 846 MWe covers the plant's 2 x 0.95 x 0.9 x
+// 250 = 427.5); the Store keeps the NPP's 3000 / 150 / 940.5 and the
+// plant's 50 MWth, and the estimate is the sample's own, 3.497744 USD/kg.
 TEST_F(HeatGivenTest, AnEntryTheStoreRefusesResetsNothing) {
     struct C {
         const char* what;
@@ -72,6 +74,10 @@ TEST_F(HeatGivenTest, AnEntryTheStoreRefusesResetsNothing) {
          "You have to enter following data:\r\rPlease enter \"availability factor of NPP\"."},
         {"units", "TxtNU_NPP", 0,
          "You have to enter following data:\r\rPlease enter \"number of nuclear power generating units\"."},
+        {"thermal rating", "FGTDNPP", 1,
+         "You have to enter following data:\r\rPlease enter \"installed power of NPP\"."},
+        {"heat for H2", "FGTDNPP", 6,
+         "You have to enter following data:\r\rPlease enter \"thermal power for H2 generation\"."},
     };
     start(ShellSetup{});
     readCase("Sample_FourFacilities.cas");
@@ -89,18 +95,57 @@ TEST_F(HeatGivenTest, AnEntryTheStoreRefusesResetsNothing) {
         else
             typeIntoT(c.grid, c.row, QString());
         EXPECT_FALSE(contains(prompter->texts(), kHeatShort)) << ::testing::PrintToString(prompter->texts());
+        EXPECT_FALSE(contains(prompter->texts(), kElecShort)) << ::testing::PrintToString(prompter->texts());
         EXPECT_EQ(tcell("FGH2GDet", 5), "50");
+        EXPECT_EQ(tcell("FGTDNPP", 3), "940.5");
+        // A later entry, the cell still empty, says nothing either.
+        prompter->clear();
+        typeIntoT("FGTDNPP", 3, QStringLiteral("940.5"));
+        EXPECT_TRUE(prompter->messages.empty()) << ::testing::PrintToString(prompter->texts());
         prompter->clear();
         press("CmdStore_TDNPP");
         EXPECT_TRUE(contains(prompter->texts(), c.refusal)) << ::testing::PrintToString(prompter->texts());
         EXPECT_FLOAT_EQ(model().techNPP.CapacityFactor, 0.9f);
         EXPECT_FLOAT_EQ(model().techNPP.AvailFactor, 1.0f);
         EXPECT_EQ(model().techNPP.Units, 1);
+        EXPECT_EQ(model().techNPP.ThermalPower, 3000.0f);
+        EXPECT_EQ(model().techNPP.HeatForH2, 150.0f);
+        EXPECT_EQ(model().techNPP.MaxElecGen, 940.5f);
+        EXPECT_EQ(model().techZ2IZ.ProcessHeat, 50.0f);
         press("CmdGoNext");
         ASSERT_NE(page(), nullptr);
         EXPECT_EQ(cell(Facility::Z2IZ, 2), "50");
         EXPECT_EQ(estimated(), sample);
     }
+
+    // The rating emptied, then typed again before the Store: the case back
+    // as it was.
+    start(ShellSetup{});
+    readCase("Sample_FourFacilities.cas");
+    const std::string bytes = WriteCaseBytes(model());
+    clickCell(Facility::NPP, 1, 2);
+    ASSERT_NE(screen(), nullptr);
+    typeIntoT("FGTDNPP", 1, QString());
+    typeIntoT("FGTDNPP", 1, QStringLiteral("3000"));
+    prompter->clear();
+    press("CmdStore_TDNPP");
+    EXPECT_TRUE(prompter->messages.empty()) << ::testing::PrintToString(prompter->texts());
+    press("CmdGoNext");
+    ASSERT_NE(page(), nullptr);
+    EXPECT_EQ(WriteCaseBytes(model()), bytes);
+    EXPECT_EQ(estimated(), sample);
+}
+
+// The electricity notice still judges the figures kept: at a capacity
+// factor of 40 % the NPP gives 940.5 x 0.4 = 376.2 MWe, short of the
+// plant's 427.5.
+TEST_F(HeatGivenTest, ACapacityFactorThatLeavesThePlantShortOfElectricityIsSaid) {
+    readCase("Sample_FourFacilities.cas");
+    clickCell(Facility::NPP, 1, 2);
+    ASSERT_NE(screen(), nullptr);
+    prompter->clear();
+    typeIntoT("FGTDNPP", 4, QStringLiteral("40"));
+    EXPECT_TRUE(contains(prompter->texts(), kElecShort)) << ::testing::PrintToString(prompter->texts());
 }
 
 // On the main page an NPP of 2 units giving 75 MWth each for hydrogen
