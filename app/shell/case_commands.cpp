@@ -9,6 +9,7 @@
 #include "platform/file_system.h"
 #include "platform/qt/save_dialog.h"
 #include "technical/heat_balance.h"
+#include "technical/thermal_split.h"
 
 namespace ovix {
 
@@ -117,8 +118,12 @@ bool StoreCase(MainPageHooks* page, CaseModel& m, AppState& st, Prompter& p, con
             p.message("Please check the data", MsgButtons::Ok, MsgIcon::Critical);
     }
     // The case as captured is the case written, whatever file is chosen: one
-    // no file could give back is refused before a name is asked for.
-    if (const auto why = CaseNotStorableReason(m)) {
+    // no file could give back, or one whose NPP would make more electricity
+    // than its heat allows (an efficiency the estimate refuses), is refused
+    // before a name is asked for.
+    std::optional<std::string> why = CaseNotStorableReason(m);
+    if (!why && m.selected(Facility::NPP)) why = ElectricityBeyondHeatLeft(m.techNPP);
+    if (why) {
         p.message("The case could not be stored.\r\r" + *why + "\r\rNo file was asked for or written.", MsgButtons::Ok,
                   MsgIcon::Warning, "Warning message");
         return false;

@@ -98,6 +98,11 @@ void FrmMainPage::editAccepted(const QString& text, bool typed) {
             return;
         }
         const double v = *check.value;
+        if (const auto refusal = gridPart(f).entryRefusal(row, v)) {
+            editor_->refuse();
+            ctx_.prompter.message(*refusal, MsgButtons::Ok, MsgIcon::Warning, kEntryRefusedTitle);
+            return;
+        }
         const double keptValue = g->cellValue(row, kValueCol);
         const std::string keptText = g->cellString(row, kValueCol);
         const auto before = std::make_unique<CaseModel>(m_);
@@ -125,6 +130,8 @@ void FrmMainPage::editAccepted(const QString& text, bool typed) {
             g->setCurrent(row, kValueCol);
             return;
         }
+        if (const auto notice = gridPart(f).entryNotice(row))
+            ctx_.prompter.message(*notice, MsgButtons::Ok, MsgIcon::Warning, "Warning message");
         heatBalanceAfterEntry(f, row);
         return;
     }

@@ -17,6 +17,7 @@
 #include <array>
 #include <functional>
 #include <memory>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -83,6 +84,12 @@ public:
     // the heat given, as the technical details do (WeighPlantHeat), and
     // shown.
     virtual void keepHeatBalance(AppState& /*st*/) {}
+    // Why an entry of the row is impossible with the case's other figures,
+    // when it is: refused where it is typed, the figure before it kept.
+    virtual std::optional<std::string> entryRefusal(int /*row*/, double /*value*/) const { return std::nullopt; }
+    // What an entry of the row that stands leaves no store or estimate
+    // takes, said where it is typed.
+    virtual std::optional<std::string> entryNotice(int /*row*/) const { return std::nullopt; }
     // An edit of the row: the stored flags of its sections are cleared.
     void markRowNotStored(int row);
     // An entry the user accepted in the row gives its sections (their "not

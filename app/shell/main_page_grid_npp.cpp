@@ -4,6 +4,7 @@
 
 #include <QWidget>
 
+#include "base/decimal_figures.h"
 #include "base/entry_rules.h"
 #include "capital/cash_flow.h"
 #include "decom/yearwise_decom.h"
@@ -66,6 +67,10 @@ public:
     void showDerived() override;
     DetailRoad detailRoad(int row) override;
     std::vector<CaseSection> rowSections(int row) const override;
+    // An electricity rating above the heat left is refused; a thermal
+    // rating or heat for hydrogen that leaves the rating above it is said.
+    std::optional<std::string> entryRefusal(int row, double value) const override;
+    std::optional<std::string> entryNotice(int row) const override;
     // The rating holds the heat for hydrogen, the electricity rating splits it.
     bool weighsInHeatBalance(int row) const override {
         return row == kThermal || row == kHeatForH2 || row == kElecRating || row == kUnits;
@@ -141,6 +146,16 @@ void NppGridPart::fill() {
         showPercent2(g, kDecom, r.decom.DecomSpCost);
         paintWhite(g, kDecom);
     }
+}
+
+std::optional<std::string> NppGridPart::entryRefusal(int row, double value) const {
+    if (row != kElecRating) return std::nullopt;
+    return ElectricityRatingRefusal(m_.techNPP.ThermalPower, m_.techNPP.HeatForH2, Decimal(value));
+}
+
+std::optional<std::string> NppGridPart::entryNotice(int row) const {
+    if (row != kThermal && row != kHeatForH2) return std::nullopt;
+    return ElectricityBeyondHeatLeftNotice(m_.techNPP);
 }
 
 bool NppGridPart::rowLocked(int row) const {

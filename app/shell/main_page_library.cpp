@@ -30,6 +30,7 @@
 #include "shell/main_page_grid.h"
 #include "shell/main_page_widgets.h"
 #include "technical/heat_balance.h"
+#include "technical/thermal_split.h"
 
 namespace ovix {
 
@@ -453,6 +454,14 @@ void FrmMainPage::updateDatabaseClicked(Facility f) {
     // those taken.
     if (!TakeChronologicalDetails()) return;
     storePageAfterPeriods();
+    // An NPP that would make more electricity than its heat allows is no
+    // entry a case could be estimated from.
+    if (f == Facility::NPP)
+        if (const auto why = ElectricityBeyondHeatLeft(m_.techNPP)) {
+            ctx_.prompter.message("The NPP database is not updated.\r\r" + *why, MsgButtons::Ok, MsgIcon::Warning,
+                                  "Warning message");
+            return;
+        }
     UpdateDatabase(m_, st_, f, ctx_.prompter, askWith(ctx_.prompter));
 }
 

@@ -1,6 +1,9 @@
 #include "technical/thermal_split.h"
 
+#include <algorithm>
+
 #include "base/decimal_figures.h"
+#include "base/entry_rules.h"
 #include "base/numtext.h"
 #include "technical/storable.h"
 
@@ -46,6 +49,49 @@ std::string ThermalEfficiencyText(float ratedPower, float heatForH2, float elecR
         return ordinaryText(roundHalfEven((Decimal(100) * Decimal::of(elecRating) / left).value(), 2));
     }
     return ordinaryText(roundPercent(efficiency, 2));
+}
+
+Decimal HeatLeftForElectricity(float ratedPower, float heatForH2) {
+    return Decimal::of(ratedPower) - Decimal::of(std::min(heatForH2, ratedPower));
+}
+
+namespace {
+
+// Why: the rating, the heat left and what it is left of.
+std::optional<std::string> beyondHeatLeft(float ratedPower, float heatForH2, const Decimal& elecRating) {
+    const Decimal left = HeatLeftForElectricity(ratedPower, heatForH2);
+    if (!(left.value() > 0) || !exceeds(elecRating, left)) return std::nullopt;
+    return "An electricity rating of " + ordinaryText(elecRating.value()) + " MWe/unit is more than the " +
+           ordinaryText(left.value()) + " MWth/unit a unit leaves for electricity (its thermal rating of " +
+           ordinaryText(ratedPower) + " MWth/unit less " + ordinaryText(std::min(heatForH2, ratedPower)) +
+           " MWth/unit of heat for the H2 plant): it would take a thermal efficiency above 100 %.";
+}
+
+std::string atMostText(float ratedPower, float heatForH2) {
+    return ordinaryText(HeatLeftForElectricity(ratedPower, heatForH2).value()) + " MWe/unit";
+}
+
+}  // namespace
+
+std::optional<std::string> ElectricityRatingRefusal(float ratedPower, float heatForH2, const Decimal& elecRating) {
+    const auto why = beyondHeatLeft(ratedPower, heatForH2, elecRating);
+    if (!why) return std::nullopt;
+    return withPreviousValueKept(*why + "\r\rPlease enter an electricity rating of at most " +
+                                 atMostText(ratedPower, heatForH2) +
+                                 ", or first raise the thermal rating or lower the heat for the H2 plant.");
+}
+
+std::optional<std::string> ElectricityBeyondHeatLeft(const TechDetNPP& t) {
+    const auto why = beyondHeatLeft(t.ThermalPower, t.HeatForH2, Decimal::of(t.MaxElecGen));
+    if (!why) return std::nullopt;
+    return *why + "\r\rPlease lower the electricity rating to at most " + atMostText(t.ThermalPower, t.HeatForH2) +
+           ", or raise the thermal rating or lower the heat for the H2 plant.";
+}
+
+std::optional<std::string> ElectricityBeyondHeatLeftNotice(const TechDetNPP& t) {
+    const auto why = ElectricityBeyondHeatLeft(t);
+    if (!why) return std::nullopt;
+    return *why + "\rUntil then the case can be neither stored nor estimated.";
 }
 
 bool HoldHeatForH2ToRating(TechDetNPP& t, MessageSink& p) {

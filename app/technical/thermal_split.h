@@ -2,8 +2,10 @@
 // How one NPP unit's rated thermal power is shared between the heat for
 // hydrogen and the heat that makes electricity.
 
+#include <optional>
 #include <string>
 
+#include "base/decimal_figures.h"
 #include "model/case_model.h"
 #include "platform/message_sink.h"
 
@@ -36,6 +38,24 @@ std::string ThermalEfficiencyText(float ratedPower, float heatForH2, float elecR
 // works them out from a column before it is stored, for an entry to be
 // judged on the case its store will hold.
 void SplitQuietly(TechDetNPP& t);
+
+// The heat a unit leaves for electricity: its thermal rating less the heat
+// for hydrogen (no more than the rating), as the decimals they stand for.
+Decimal HeatLeftForElectricity(float ratedPower, float heatForH2);
+
+// An electricity rating typed, judged against the heat a unit leaves for
+// electricity: a rating above it would take a thermal efficiency above
+// 100 %, which the estimate refuses, so it is refused where it is typed,
+// the figure before it kept. Nothing where the rating fits, and nothing
+// where no heat is left, whose rating the split resets to 0 itself.
+std::optional<std::string> ElectricityRatingRefusal(float ratedPower, float heatForH2, const Decimal& elecRating);
+
+// The same of the figures the NPP holds, where a thermal rating or heat for
+// hydrogen leaves the rating above the heat left: why, and which figure to
+// change. No store writes such a case, and the estimate refuses it.
+std::optional<std::string> ElectricityBeyondHeatLeft(const TechDetNPP& t);
+// As said where the thermal rating or heat for hydrogen is typed.
+std::optional<std::string> ElectricityBeyondHeatLeftNotice(const TechDetNPP& t);
 
 // The NPP's figures as the main page's grid gives them, in the order it takes
 // them. First, with the thermal rating and heat for hydrogen taken: a heat

@@ -48,14 +48,12 @@ TEST_F(MainPageTypedEntryTest, RefusedCellEntriesKeepTheModelAndTheCell) {
     EXPECT_EQ(model().techNPP.Units, 2);
 }
 
-// The largest 4-byte figure as the NPP's electricity rating of the sample
-// (3000 MWth, none of it for hydrogen): held, a case file would hold the
-// thermal efficiency worked out from it, 3.4028234E+38 / 3000 =
-// 1.1342745E+35, from which its reader works the rating out again as
-// 3.4028235E+38, beyond any 4-byte field, and the read would stop at the
-// NPP technical details. It is refused where it is typed, naming the
-// rating; the case stays as it was, so "Update and store Case" over a case
-// file of the case leaves it byte for byte.
+// The largest 4-byte figure as the NPP's electricity rating of the sample:
+// held, its efficiency over the 2850 MWth a unit leaves for electricity
+// would be far above 100 %, and a case file would give back from that
+// efficiency a rating beyond any 4-byte field. It is refused where it is
+// typed, naming the heat left; the case stays as it was, so "Update and
+// store Case" over a case file of the case leaves it byte for byte.
 TEST_F(MainPageTypedEntryTest, ARatingNoCaseFileGivesBackIsRefusedWhereItIsTyped) {
     const std::string file = program.file("Mine.cas");
     std::filesystem::copy_file(std::string(OVIX_SOURCE_DIR) + "/data/CaseFile/Sample_FourFacilities.cas", file);
@@ -76,10 +74,10 @@ TEST_F(MainPageTypedEntryTest, ARatingNoCaseFileGivesBackIsRefusedWhereItIsTyped
     typeIntoCell(Facility::NPP, 3, "3.4028234e38");
     expectOneRefusal(*prompter, "rating");
     EXPECT_EQ(prompter->messages[0].text,
-              "The figure entered for \"Electricity rating (MWe/unit)\" is not taken: no case file holding it "
-              "could be read back.\r\rThe NPP technical details would not read back from a case file: the "
-              "electricity rating worked out again from the thermal efficiency filed would be more than a 4-byte "
-              "field holds (at most 3.4028234663852886E+38).\r\rPlease enter a smaller figure.\r\rThe previous "
+              "An electricity rating of 3.4028234E+38 MWe/unit is more than the 2850 MWth/unit a unit leaves for "
+              "electricity (its thermal rating of 3000 MWth/unit less 150 MWth/unit of heat for the H2 plant): it "
+              "would take a thermal efficiency above 100 %.\r\rPlease enter an electricity rating of at most 2850 "
+              "MWe/unit, or first raise the thermal rating or lower the heat for the H2 plant.\r\rThe previous "
               "value is kept.");
     EXPECT_EQ(cell(Facility::NPP, 3), shown);
     EXPECT_EQ(WriteCaseBytes(model()), caseText);
@@ -89,8 +87,8 @@ TEST_F(MainPageTypedEntryTest, ARatingNoCaseFileGivesBackIsRefusedWhereItIsTyped
 }
 
 // A rating whose efficiency no 4-byte field holds (3.4E+38 MWe over 0.5
-// MWth is 6.8E+38) is said and not taken: the file would give the rating
-// back from the efficiency held, so the rating held stays with it.
+// MWth is 6.8E+38) is more than the heat left: refused, and the rating held
+// stays with the efficiency held.
 TEST_F(MainPageTypedEntryTest, ARatingWhoseEfficiencyCannotBeHeldKeepsTheRatingHeld) {
     newCase();
     tick(Facility::NPP);
@@ -101,8 +99,13 @@ TEST_F(MainPageTypedEntryTest, ARatingWhoseEfficiencyCannotBeHeldKeepsTheRatingH
     const float efficiency = model().techNPP.ThermalEff;
     prompter->clear();
     typeIntoCell(Facility::NPP, 3, "3.4e38");
-    EXPECT_EQ(prompter->texts(), std::vector<std::string>{"Thermal efficiency cannot be derived from these ratings."
-                                                          "\r\rPlease check the thermal and electricity ratings."});
+    EXPECT_EQ(prompter->texts(),
+              std::vector<std::string>{
+                  "An electricity rating of 3.4E+38 MWe/unit is more than the 0.5 MWth/unit a unit leaves for "
+                  "electricity (its thermal rating of 0.5 MWth/unit less 0 MWth/unit of heat for the H2 plant): it "
+                  "would take a thermal efficiency above 100 %.\r\rPlease enter an electricity rating of at most 0.5 "
+                  "MWe/unit, or first raise the thermal rating or lower the heat for the H2 plant.\r\rThe previous "
+                  "value is kept."});
     EXPECT_EQ(cell(Facility::NPP, 3), "0.25");
     EXPECT_EQ(model().techNPP.MaxElecGen, 0.25f);
     EXPECT_EQ(model().techNPP.ThermalEff, efficiency);

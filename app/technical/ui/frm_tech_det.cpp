@@ -12,6 +12,7 @@
 #include <QResizeEvent>
 #include <QScrollBar>
 
+#include "base/decimal_figures.h"
 #include "base/entry_rules.h"
 #include "base/numtext.h"
 #include "files/derived_figures.h"
@@ -171,15 +172,16 @@ void FrmTechDetOVIX::makeStoreButtons(QWidget* parent, Facility f, int storeLeft
                            updateLeftTw, topTw, 2535, 495);
     connect(cmdStore_[i], &QPushButton::clicked, this, [this, f] { if (commitOpenEdit()) storeFacility(f); });
     connect(cmdUpdate_[i], &QPushButton::clicked, this, [this, f] {
-        if (!commitOpenEdit()) return;
-        storeFacility(f);
+        if (!commitOpenEdit() || !storeFacility(f)) return;
         UpdateTechDetDatabase(m_, st_, f, ctx_.prompter, askWith(ctx_.prompter));
     });
 }
 
-void FrmTechDetOVIX::storeFacility(Facility f) {
+bool FrmTechDetOVIX::storeFacility(Facility f) {
     switch (f) {
-        case Facility::NPP: StoreTechDetFormNPP(); break;
+        case Facility::NPP:
+            if (!StoreTechDetFormNPP()) return false;
+            break;
         case Facility::Z2IZ: StoreTechDetFormZ2IZ(); break;
         case Facility::H2S: StoreTechDetFormH2S(); break;
         case Facility::H2T: StoreTechDetFormH2T(); break;
@@ -189,6 +191,7 @@ void FrmTechDetOVIX::storeFacility(Facility f) {
     // screen showed put right (the NPP's column stored alone, with the
     // plant's shown for information).
     if (m_.selected(Facility::Z2IZ) && fgH2GDet_->rows() > 5) filePlantHeat(f);
+    return true;
 }
 
 bool FrmTechDetOVIX::plantColumnOwn() const { return cur_ == FacilityCode::Z2IZ || cur_ == FacilityCode::H2S; }
@@ -477,6 +480,16 @@ void FrmTechDetOVIX::editAccepted(const QString& text, bool typed) {
             ctx_.prompter.message(check.problem, MsgButtons::Ok, MsgIcon::Warning, kEntryRefusedTitle);
             return;
         }
+        // An electricity rating above the heat the unit's figures leave for
+        // it, as the Store keeps them, would take an efficiency above 100 %.
+        if (g == fgTDNPP_ && row == 3) {
+            const TechDetNPP t = nppAsStored();
+            if (const auto refusal = ElectricityRatingRefusal(t.ThermalPower, t.HeatForH2, Decimal(*check.value))) {
+                editor_->refuse();
+                ctx_.prompter.message(*refusal, MsgButtons::Ok, MsgIcon::Warning, kEntryRefusedTitle);
+                return;
+            }
+        }
         const Facility f = facilityOfGrid(g);
         const auto before = storeAsShown(f);
         const double keptValue = g->cellValue(row, kValueCol);
@@ -494,6 +507,12 @@ void FrmTechDetOVIX::editAccepted(const QString& text, bool typed) {
     // no longer stored.
     if (g == fgTDNPP_) {
         CheckEnergyBalanceOnForm();
+        // A thermal rating or heat for hydrogen that leaves the electricity
+        // rating above the heat left is said: the Stores and the estimate
+        // refuse such figures until one of them is changed.
+        if (typed && (row == 1 || row == 6))
+            if (const auto notice = ElectricityBeyondHeatLeftNotice(nppAsStored()))
+                ctx_.prompter.message(*notice, MsgButtons::Ok, MsgIcon::Warning, "Warning message");
         g->setCurrent(row, kValueCol);
         markChanged(Facility::NPP);
     } else if (g == fgTDRN_) {
@@ -623,7 +642,24 @@ bool FrmTechDetOVIX::entryMayStand(Facility f, const std::function<void(CaseMode
     return j.stands;
 }
 
-void FrmTechDetOVIX::StoreTechDetFormNPP() { ovix::StoreTechDetFormNPP(nppForm(), m_, ctx_.prompter); }
+TechDetNPP FrmTechDetOVIX::nppAsStored() const {
+    const auto kept = std::make_unique<CaseModel>(m_);
+    storeAsShown(Facility::NPP)(*kept);
+    return kept->techNPP;
+}
+
+bool FrmTechDetOVIX::StoreTechDetFormNPP() {
+    // No case the estimate refuses for an efficiency above 100 % is stored:
+    // the Store says which figure to change and keeps the case as it was.
+    if (m_.selected(Facility::NPP))
+        if (const auto why = ElectricityBeyondHeatLeft(nppAsStored())) {
+            ctx_.prompter.message("The technical details of NPP are not stored.\r\r" + *why, MsgButtons::Ok,
+                                  MsgIcon::Warning, "Warning message");
+            return false;
+        }
+    ovix::StoreTechDetFormNPP(nppForm(), m_, ctx_.prompter);
+    return true;
+}
 void FrmTechDetOVIX::StoreTechDetFormZ2IZ() { ovix::StoreTechDetFormZ2IZ(z2izForm(), m_, ctx_.prompter); }
 void FrmTechDetOVIX::StoreTechDetFormH2S() { ovix::StoreTechDetFormH2S(h2sForm(), m_, ctx_.prompter); }
 void FrmTechDetOVIX::StoreTechDetFormH2T() { ovix::StoreTechDetFormH2T(h2tForm(), m_, ctx_.prompter); }

@@ -67,7 +67,8 @@ public:
     void CalcPipelineParamsOnForm();
     void CalcH2GenCapacityOnForm();
 
-    void StoreTechDetFormNPP();
+    // False when the NPP's figures are refused and nothing is stored.
+    bool StoreTechDetFormNPP();
     void StoreTechDetFormZ2IZ();
     void StoreTechDetFormH2S();
     void StoreTechDetFormH2T();
@@ -97,6 +98,8 @@ public:
     // The facility's column stored as it stands now, quietly, into a case:
     // how an entry is judged before the screen is stored.
     std::function<void(CaseModel&)> storeAsShown(Facility f) const;
+    // The NPP's details as its Store would keep them now.
+    TechDetNPP nppAsStored() const;
     Facility facilityOfGrid(const CellGrid* g) const;
     // Whether the entry that turned the facility's column from what
     // `before` stores into what it shows now may stand; a refusal, or a
@@ -120,7 +123,8 @@ private:
     QPushButton* helpButton(QWidget* parent, int index, int leftTw);
     // The Store and Update buttons of a facility, side by side.
     void makeStoreButtons(QWidget* parent, Facility f, int storeLeftTw, int updateLeftTw, int topTw);
-    void storeFacility(Facility f);
+    // False when the facility's Store refused its figures.
+    bool storeFacility(Facility f);
 
     // ---- load, activation, closing (frm_tech_det.cpp) ----
     void load();

@@ -944,12 +944,11 @@ TEST_F(TechDetScreenTest, ARatingWhoseCapitalCostNoFourByteFieldHoldsIsRefused) 
 }
 
 // The largest 4-byte figure as the NPP's electricity rating, 3.4028234E+38
-// MWe over the sample's 3000 MWth: held, the case file would hold the
-// thermal efficiency worked out from it (1.1342745E+35), from which its
-// reader works the rating out again as 3000 x 1.1342745E+35 = 3.4028235E+38,
-// beyond any 4-byte field, so a file of the case would stop at the NPP
-// technical details. The rating is refused where it is typed, naming it;
-// the cell shows the rating held and a store keeps the case's figures.
+// MWe over the 2850 MWth the sample's unit leaves for electricity: held,
+// its efficiency would be far above 100 %, and a case file would give back
+// from it a rating beyond any 4-byte field. The rating is refused where it
+// is typed, naming the heat left; the cell shows the rating held and a
+// store keeps the case's figures.
 TEST_F(TechDetScreenTest, ARatingNoCaseFileGivesBackIsRefusedWhereItIsTyped) {
     readCase("Sample_FourFacilities.cas");
     menu("mnuTDNPP");
@@ -961,11 +960,11 @@ TEST_F(TechDetScreenTest, ARatingNoCaseFileGivesBackIsRefusedWhereItIsTyped) {
     ASSERT_EQ(prompter->messages.size(), 1u) << ::testing::PrintToString(prompter->texts());
     EXPECT_EQ(prompter->messages[0].title, kEntryRefusedTitle);
     EXPECT_EQ(prompter->messages[0].text,
-              "The figure entered for \"Maximum Electricity generation (MWe/unit)\" is not taken: no case file "
-              "holding it could be read back.\r\rThe NPP technical details would not read back from a case file: "
-              "the electricity rating worked out again from the thermal efficiency filed would be more than a "
-              "4-byte field holds (at most 3.4028234663852886E+38).\r\rPlease enter a smaller figure.\r\rThe "
-              "previous value is kept.");
+              "An electricity rating of 3.4028234E+38 MWe/unit is more than the 2850 MWth/unit a unit leaves for "
+              "electricity (its thermal rating of 3000 MWth/unit less 150 MWth/unit of heat for the H2 plant): it "
+              "would take a thermal efficiency above 100 %.\r\rPlease enter an electricity rating of at most 2850 "
+              "MWe/unit, or first raise the thermal rating or lower the heat for the H2 plant.\r\rThe previous "
+              "value is kept.");
     EXPECT_EQ(tcell("FGTDNPP", 3), shown);
     prompter->clear();
     press("CmdStore_TDNPP");
@@ -1194,6 +1193,149 @@ TEST_F(TechDetScreenTest, ChangedThermalPowerMovesBothLevelisedCosts) {
     EXPECT_NEAR(r.ElecCost.Total, elecNew, elecNew * 1e-4);
     EXPECT_NE(r.ThermCost.Total, heatOld);
     EXPECT_NE(r.ElecCost.Total, elecOld);
+}
+
+// A click on a figure and a key replace it, as in an item view: the
+// capacity factor 90, then 80, is 80 (not 9080). Esc keeps the figure.
+TEST_F(TechDetScreenTest, TheFirstKeyAfterAClickReplacesTheFigure) {
+    readCase("Sample_FourFacilities.cas");
+    clickCell(Facility::NPP, 1, 2);
+    ASSERT_NE(screen(), nullptr);
+    screen()->window()->activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(screen()->window()));
+    CellGrid* g = tgrid("FGTDNPP");
+    clickTCell(g, 4);
+    ASSERT_TRUE(screen()->cellEditor().isOpen());
+    EXPECT_EQ(tcell("FGTDNPP", 4), "90");
+    QTest::keyClicks(QApplication::focusWidget(), "80");
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_Return);
+    settle();
+    EXPECT_EQ(tcell("FGTDNPP", 4), "80");
+    clickTCell(g, 4);
+    QTest::keyClicks(QApplication::focusWidget(), "5");
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_Escape);
+    settle();
+    EXPECT_EQ(tcell("FGTDNPP", 4), "80");
+    press("CmdStore_TDNPP");
+    EXPECT_FLOAT_EQ(model().techNPP.CapacityFactor, 0.8f);
+}
+
+// The sample's NPP unit of 3000 MWth gives 150 MWth for hydrogen and leaves
+// 2850 MWth for electricity: a rating above it would take an efficiency
+// above 100 %, which the estimate refuses. Typed on the page or on the
+// NPP's details, such a rating is refused and 940.5 kept; 1000 (35.09 % of
+// 2850) is taken, and the estimate takes what is stored.
+TEST_F(TechDetScreenTest, AnElectricityRatingAboveTheHeatLeftIsRefusedWhereItIsTyped) {
+    readCase("Sample_FourFacilities.cas");
+    const float efficiency = model().techNPP.ThermalEff;
+    const auto refusal = [](const char* rating) {
+        return std::string("An electricity rating of ") + rating +
+               " MWe/unit is more than the 2850 MWth/unit a unit leaves for electricity (its thermal rating of "
+               "3000 MWth/unit less 150 MWth/unit of heat for the H2 plant): it would take a thermal efficiency "
+               "above 100 %.\r\rPlease enter an electricity rating of at most 2850 MWe/unit, or first raise the "
+               "thermal rating or lower the heat for the H2 plant.\r\rThe previous value is kept.";
+    };
+    for (const char* typed : {"3000", "9405", "2850.01"}) {
+        SCOPED_TRACE(typed);
+        prompter->clear();
+        typeIntoCell(Facility::NPP, 3, QString::fromLatin1(typed));
+        ASSERT_EQ(prompter->messages.size(), 1u) << ::testing::PrintToString(prompter->texts());
+        EXPECT_EQ(prompter->messages[0].text, refusal(typed));
+        EXPECT_EQ(prompter->messages[0].title, kEntryRefusedTitle);
+        EXPECT_EQ(cell(Facility::NPP, 3), "940.5");
+        EXPECT_EQ(model().techNPP.MaxElecGen, 940.5f);
+        EXPECT_EQ(model().techNPP.ThermalEff, efficiency);
+    }
+
+    clickCell(Facility::NPP, 3, 2);
+    ASSERT_NE(screen(), nullptr);
+    prompter->clear();
+    typeIntoT("FGTDNPP", 3, QStringLiteral("3000"));
+    EXPECT_EQ(prompter->texts(), std::vector<std::string>{refusal("3000")});
+    EXPECT_EQ(tcell("FGTDNPP", 3), "940.5");
+    EXPECT_EQ(tcell("FGTDNPP", 2), "33");
+    press("CmdStore_TDNPP");
+    EXPECT_EQ(model().techNPP.MaxElecGen, 940.5f);
+    EXPECT_EQ(model().techNPP.ThermalEff, efficiency);
+
+    // All the heat left is taken: an efficiency of 100 %.
+    prompter->clear();
+    typeIntoT("FGTDNPP", 3, QStringLiteral("2850"));
+    EXPECT_TRUE(prompter->messages.empty()) << ::testing::PrintToString(prompter->texts());
+    EXPECT_EQ(tcell("FGTDNPP", 2), "100");
+    typeIntoT("FGTDNPP", 3, QStringLiteral("1000"));
+    EXPECT_TRUE(prompter->messages.empty()) << ::testing::PrintToString(prompter->texts());
+    EXPECT_EQ(tcell("FGTDNPP", 2), "35.09");
+    press("CmdStore_TDNPP");
+    EXPECT_EQ(model().techNPP.MaxElecGen, 1000.0f);
+    EXPECT_EQ(model().techNPP.ThermalEff, static_cast<float>(1000.0 / 2850.0));
+    press("CmdGoNext");
+    ASSERT_NE(page(), nullptr);
+    EXPECT_EQ(cell(Facility::NPP, 3), "1000");
+    const std::vector<std::string> said = estimate();
+    EXPECT_TRUE(contains(said, "Nuclear Power Plant seamless completed")) << ::testing::PrintToString(said);
+    EXPECT_TRUE(contains(said, "Z2IZ seamless completed")) << ::testing::PrintToString(said);
+}
+
+// A thermal rating or heat for hydrogen that leaves the electricity rating
+// above the heat left is taken where typed (the user may go on to lower the
+// rating) and said; no Store writes such a case, and the estimate refuses
+// it, until one of the figures is changed. 1000 - 150 leaves 850 MWth for
+// the sample's 940.5 MWe; 1000 - 200 leaves 800.
+TEST_F(TechDetScreenTest, ARatingLeftAboveTheHeatLeftIsSaidAndNotStored) {
+    readCase("Sample_FourFacilities.cas");
+    const auto beyond = [](const char* left, const char* heat) {
+        return std::string("An electricity rating of 940.5 MWe/unit is more than the ") + left +
+               " MWth/unit a unit leaves for electricity (its thermal rating of 1000 MWth/unit less " + heat +
+               " MWth/unit of heat for the H2 plant): it would take a thermal efficiency above 100 %.\r\rPlease "
+               "lower the electricity rating to at most " + left +
+               " MWe/unit, or raise the thermal rating or lower the heat for the H2 plant.";
+    };
+    const std::string untilThen = "\rUntil then the case can be neither stored nor estimated.";
+    prompter->clear();
+    typeIntoCell(Facility::NPP, 1, QStringLiteral("1000"));
+    EXPECT_TRUE(contains(prompter->texts(), beyond("850", "150") + untilThen))
+        << ::testing::PrintToString(prompter->texts());
+    EXPECT_EQ(model().techNPP.ThermalPower, 1000.0f);
+
+    prompter->clear();
+    const std::string path = program.file("CaseFile/Beyond.cas");
+    prompter->queuePath(path);
+    find<QPushButton>(QStringLiteral("CmdStoreCase"))->click();
+    settle();
+    EXPECT_EQ(prompter->texts(), std::vector<std::string>{"The case could not be stored.\r\r" +
+                                                          beyond("850", "150") +
+                                                          "\r\rNo file was asked for or written."});
+    EXPECT_TRUE(prompter->dialogs.empty());
+    EXPECT_FALSE(std::filesystem::exists(path));
+    const std::vector<std::string> refused = estimate();
+    EXPECT_FALSE(contains(refused, "Nuclear Power Plant seamless completed")) << ::testing::PrintToString(refused);
+
+    clickCell(Facility::NPP, 1, 2);
+    ASSERT_NE(screen(), nullptr);
+    prompter->clear();
+    typeIntoT("FGTDNPP", 6, QStringLiteral("200"));
+    EXPECT_EQ(prompter->texts(), std::vector<std::string>{beyond("800", "200") + untilThen});
+    prompter->clear();
+    press("CmdStore_TDNPP");
+    EXPECT_EQ(prompter->texts(),
+              std::vector<std::string>{"The technical details of NPP are not stored.\r\r" + beyond("800", "200")});
+    EXPECT_EQ(model().techNPP.HeatForH2, 150.0f);
+    EXPECT_FALSE(model().stored[Facility::NPP].TechDet);
+
+    // The rating lowered within the heat left: stored, and the case too.
+    prompter->clear();
+    typeIntoT("FGTDNPP", 3, QStringLiteral("800"));
+    press("CmdStore_TDNPP");
+    EXPECT_TRUE(prompter->messages.empty()) << ::testing::PrintToString(prompter->texts());
+    EXPECT_EQ(model().techNPP.HeatForH2, 200.0f);
+    EXPECT_EQ(model().techNPP.MaxElecGen, 800.0f);
+    press("CmdGoNext");
+    ASSERT_NE(page(), nullptr);
+    prompter->queuePath(path);
+    find<QPushButton>(QStringLiteral("CmdStoreCase"))->click();
+    settle();
+    EXPECT_TRUE(std::filesystem::exists(path));
 }
 
 }  // namespace
