@@ -228,6 +228,7 @@ TEST_F(CaseTest, AStoreSaysWhatTheCaseFileCannotKeep) {
     openNewCase({1, 1, 0, 0});
     auto* page = dynamic_cast<MainPageHooks*>(mdi()->currentScreen());
     model().schedule.OperPeriod = 40;
+    model().gen.DepPeriod = 20;
     for (Facility f : kAllFacilities) model()[f].fin.BorrowRepayYrs = 40;
     model()[Facility::NPP].fin.BorrowRepayYrs = 25;
     model()[Facility::H2S].fin.BorrowRepayYrs = 30;  // not in the case: not filed, not named
@@ -258,6 +259,35 @@ TEST_F(CaseTest, AStoreSaysWhatTheCaseFileCannotKeep) {
                                               "read, its rates are taken as nominal rates.");
     ASSERT_TRUE(ReadCaseFile(path, *back, p).ok);
     EXPECT_EQ(back->gen.UseRealRates, 0);
+
+    // A depreciation period of 0, or one longer than the operating period,
+    // is read back as the one the operating period gives: 20 years for 40
+    // (21 to 40 years of operation give 20). One within it says nothing.
+    model().gen.UseRealRates = 0;
+    const std::pair<std::int32_t, const char*> periods[] = {
+        {41, "A depreciation period of 41 years, longer than the operating period (40 years), is not read back "
+             "as stored."},
+        {500, "A depreciation period of 500 years, longer than the operating period (40 years), is not read "
+              "back as stored."},
+        {0, "A depreciation period of 0 years is not read back as stored."},
+        {40, nullptr},
+        {1, nullptr}};
+    for (const auto& [period, said] : periods) {
+        SCOPED_TRACE(period);
+        clearRecords();
+        model().gen.DepPeriod = period;
+        prompter->queuePath(path);
+        ASSERT_TRUE(StoreCase(page, model(), state(), *prompter, program.path()));
+        ASSERT_EQ(prompter->messages.size(), said ? 1u : 0u) << ::testing::PrintToString(prompter->texts());
+        if (said) {
+            EXPECT_EQ(prompter->messages[0].text,
+                      "The case is stored in\r" + path + "\r\r" + said +
+                          "\rWhen the case is read, the depreciation period is 20 years, the period an operating "
+                          "period of 40 years gives.");
+        }
+        ASSERT_TRUE(ReadCaseFile(path, *back, p).ok);
+        EXPECT_EQ(back->gen.DepPeriod, said ? 20 : period) << "what the notice says a read gives";
+    }
 }
 
 TEST_F(CaseTest, StoreWithInvalidGridsSaysSoAndStillOffersTheDialog) {
