@@ -25,6 +25,10 @@ void writeYearHeads(SectionWriter& out, const ConstYearHeads& t, double exchange
     }
 }
 
+std::optional<float> totalWithHeadAsRead(float total, float head) {
+    return asFiniteFloat(static_cast<double>(total) + head);
+}
+
 void readYearHeads(SectionReader& in, const YearHeads& t, long long keep, double exchangeRate) {
     const std::int32_t filed = in.int32();
     // The writer files at most the table's years, each with at most the
@@ -47,7 +51,7 @@ void readYearHeads(SectionReader& in, const YearHeads& t, long long keep, double
             for (std::size_t c = 0; c < t.columns; ++c) {
                 const float cost = in.money(exchangeRate);
                 (*t.cost[c])(y, h) = cost;
-                auto sum = asFiniteFloat(static_cast<double>((*t.total[c])[y]) + cost);
+                const std::optional<float> sum = totalWithHeadAsRead((*t.total[c])[y], cost);
                 if (!sum) {
                     in.nameFault("a year's total worked out from its heads");
                     throw SectionReadError("year total too large");

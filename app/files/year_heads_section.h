@@ -8,6 +8,7 @@
 #include <array>
 #include <cstddef>
 #include <cstdint>
+#include <optional>
 #include <type_traits>
 
 #include "model/decom_cost.h"
@@ -61,6 +62,11 @@ auto decomYearHeads(Decom& d, Facility f) {
 // that follow always match the counts written (the screens and readers keep
 // them within the tables).
 void writeYearHeads(SectionWriter& out, const ConstYearHeads& t, double exchangeRate);
+
+// A year's total as the reader works it out: the total so far and the next
+// head read, each a 4-byte figure, added and held in the total's 4-byte
+// field; nothing when that field cannot hold the sum.
+std::optional<float> totalWithHeadAsRead(float total, float head);
 
 // Keeps at most `keep` years (0 when negative) and reads past the rest. A
 // year count outside 0..100 or a head count outside 0..10 (of a year read
