@@ -7,7 +7,9 @@
 
 #include "base/entry_rules.h"
 #include "base/numtext.h"
+#include "base/year_span.h"
 #include "files/section_text.h"
+#include "files/year_heads_section.h"
 #include "om/year_heads.h"
 #include "platform/file_system.h"
 
@@ -154,6 +156,28 @@ std::optional<std::string> WorkedOutMoneyNotStorable(double value, double rate, 
     return moneyNotStorable(value, rate, currency, "A money figure of " + where, where);
 }
 
+namespace {
+
+// Why the reader could not add up a year's heads that each read back: in
+// the figures it reads back and the sum that leaves the field, which the
+// decimals typed need not show (two heads whose decimals fit may read back
+// as 4-byte figures whose sum does not).
+std::string yearTotalNotReadText(const YearTotalAsRead& back, double rate, const std::string& currency,
+                                 const std::string& entry) {
+    std::string sum;
+    for (float h : back.heads)
+        if (h != 0.0f) sum += (sum.empty() ? "" : " + ") + figureText(h);
+    if (sum.empty()) sum = "0";
+    return withPreviousValueKept(
+        "The year's total of \"" + entry + "\" would not read back from a file. Its reader adds up the heads as "
+        "the 4-byte figures it reads back at the exchange rate " + ordinaryText(rate) + ": " + sum + " " +
+        currency + " make " + roundTripText(back.reached) + " " + currency +
+        ", more than a 4-byte field holds (at most " + roundTripText(std::numeric_limits<float>::max()) + " " +
+        currency + ").\r\rPlease enter a smaller figure.");
+}
+
+}  // namespace
+
 std::optional<std::string> YearHeadCostNotStorable(TextGrid heads, int row, int col, double cost, double rate,
                                                    const std::string& currency, const std::string& entry) {
     if (auto refusal = MoneyEntryNotStorable(cost, rate, currency, entry)) return refusal;
@@ -161,10 +185,22 @@ std::optional<std::string> YearHeadCostNotStorable(TextGrid heads, int row, int 
     heads.set(row, col, significantText(cost, 17));
     const std::vector<double> totals = headColumnTotals(heads);
     if (col < 1 || col >= static_cast<int>(totals.size())) return std::nullopt;
-    // The total is not filed: the reader adds up the heads it reads.
+    // The total is not filed: the reader adds up the heads it reads. The
+    // year's total the case holds is the decimals' sum held once.
     const double total = totals[static_cast<std::size_t>(col)];
-    if (fitsFourBytes(total)) return std::nullopt;
-    return WorkedOutMoneyNotStorable(total, rate, currency, "the year's total of \"" + entry + "\"");
+    if (!fitsFourBytes(total))
+        return WorkedOutMoneyNotStorable(total, rate, currency, "the year's total of \"" + entry + "\"");
+    // The reader adds the 4-byte figures it reads back, each held as the
+    // capture holds the cell (a figure no field holds is the entry rule's,
+    // and counts nothing here as in the year's total).
+    std::vector<float> figures;
+    for (int r = 1; r < heads.rows(); ++r)
+        figures.push_back(asFiniteFloat(leadingNumber(heads.at(r, col))).value_or(0.0f));
+    const YearTotalAsRead back = yearTotalAsRead(figures, rate);
+    // A head that does not read back is not this entry's (the entry rule
+    // judged the one typed): the store says it.
+    if (back.total || back.unreadable != 0) return std::nullopt;
+    return yearTotalNotReadText(back, rate, currency, entry);
 }
 
 std::string dataBaseFolder(const std::string& programFolder) { return fs::join(programFolder, "DataBase"); }

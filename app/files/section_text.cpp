@@ -87,19 +87,46 @@ namespace {
 double usableRate(double exchangeRate) {
     return (exchangeRate > 0.0 && std::isfinite(exchangeRate)) ? exchangeRate : 1.0;
 }
-}  // namespace
 
-std::optional<SectionWriter::MoneyBeyondFile> SectionWriter::moneyBeyond(float value, double exchangeRate) {
-    if (!std::isfinite(value)) return std::nullopt;
+// A money figure as a reader takes it from its 4-byte field: times the rate
+// into the 4-byte field the case holds it in, or nothing when that field
+// cannot hold it.
+std::optional<float> heldTimesRate(float held, double exchangeRate) {
+    const double v = static_cast<double>(held) * exchangeRate;
+    if (!fitsFourBytes(v)) return std::nullopt;
+    return static_cast<float>(v);
+}
+
+// A money figure as the writer files it: its US-dollar value, the text
+// written for that, and that text read back.
+struct FiledMoney {
+    double rate;
+    double filed;
+    std::string written;
+    double asRead;
+};
+FiledMoney filedMoney(float value, double exchangeRate) {
     const double rate = usableRate(exchangeRate);
     const double filed = static_cast<double>(value) / rate;
+    std::string written = ordinaryText(filed);
+    const double asRead = leadingNumber(written);
+    return {rate, filed, std::move(written), asRead};
+}
+}  // namespace
+
+std::optional<float> SectionWriter::moneyAsRead(float value, double exchangeRate) {
+    if (!std::isfinite(value)) return std::nullopt;
+    const FiledMoney m = filedMoney(value, exchangeRate);
+    if (!fitsFourBytes(m.asRead)) return std::nullopt;
+    return heldTimesRate(static_cast<float>(m.asRead), m.rate);
+}
+
+std::optional<SectionWriter::MoneyBeyondFile> SectionWriter::moneyBeyond(float value, double exchangeRate) {
     // Judged as the reader will take the text written: a 4-byte figure,
     // then times the rate into another.
-    const std::string written = ordinaryText(filed);
-    const double asRead = leadingNumber(written);
-    if (fitsFourBytes(asRead) && fitsFourBytes(static_cast<double>(static_cast<float>(asRead)) * rate))
-        return std::nullopt;
-    return MoneyBeyondFile{value, filed, rate, written, asRead, std::nullopt};
+    if (!std::isfinite(value) || moneyAsRead(value, exchangeRate)) return std::nullopt;
+    FiledMoney m = filedMoney(value, exchangeRate);
+    return MoneyBeyondFile{value, m.filed, m.rate, std::move(m.written), m.asRead, std::nullopt};
 }
 
 void SectionWriter::money(float value, double exchangeRate, const WorkedOut& workedOut) {
@@ -235,13 +262,12 @@ std::int16_t SectionReader::int16() {
 }
 
 float SectionReader::money(double exchangeRate) {
-    const float held = single();
-    const double v = static_cast<double>(held) * exchangeRate;
-    if (!std::isfinite(v) || std::fabs(v) > static_cast<double>(std::numeric_limits<float>::max())) {
+    const std::optional<float> v = heldTimesRate(single(), exchangeRate);
+    if (!v) {
         nameFault("a money figure filed in them, read back times the exchange rate,");
         throw SectionReadError("money value out of range");
     }
-    return static_cast<float>(v);
+    return *v;
 }
 
 std::string SectionReader::text() {

@@ -91,6 +91,11 @@ public:
     // writer would record for `value` at `exchangeRate`, or nothing when a
     // reader takes it back. The one rule of the store and of an entry.
     static std::optional<MoneyBeyondFile> moneyBeyond(float value, double exchangeRate);
+    // The 4-byte figure a reader takes back (SectionReader::money) of the
+    // money figure `value` written at `exchangeRate`, which two roundings
+    // may have moved from `value`; nothing when no reader takes it back
+    // (moneyBeyond says why).
+    static std::optional<float> moneyAsRead(float value, double exchangeRate);
 
 private:
     void beginItem();

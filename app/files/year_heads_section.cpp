@@ -25,6 +25,31 @@ void writeYearHeads(SectionWriter& out, const ConstYearHeads& t, double exchange
     }
 }
 
+std::optional<float> totalWithHeadAsRead(float total, float head) {
+    return asFiniteFloat(static_cast<double>(total) + head);
+}
+
+YearTotalAsRead yearTotalAsRead(const std::vector<float>& heads, double exchangeRate) {
+    YearTotalAsRead back;
+    float total = 0.0f;
+    for (std::size_t h = 0; h < heads.size(); ++h) {
+        const std::optional<float> head = SectionWriter::moneyAsRead(heads[h], exchangeRate);
+        if (!head) {
+            back.unreadable = static_cast<int>(h) + 1;
+            return back;
+        }
+        back.heads.push_back(*head);
+        const std::optional<float> sum = totalWithHeadAsRead(total, *head);
+        if (!sum) {
+            back.reached = static_cast<double>(total) + *head;
+            return back;
+        }
+        total = *sum;
+    }
+    back.total = total;
+    return back;
+}
+
 void readYearHeads(SectionReader& in, const YearHeads& t, long long keep, double exchangeRate) {
     const std::int32_t filed = in.int32();
     // The writer files at most the table's years, each with at most the
@@ -47,7 +72,7 @@ void readYearHeads(SectionReader& in, const YearHeads& t, long long keep, double
             for (std::size_t c = 0; c < t.columns; ++c) {
                 const float cost = in.money(exchangeRate);
                 (*t.cost[c])(y, h) = cost;
-                auto sum = asFiniteFloat(static_cast<double>((*t.total[c])[y]) + cost);
+                const std::optional<float> sum = totalWithHeadAsRead((*t.total[c])[y], cost);
                 if (!sum) {
                     in.nameFault("a year's total worked out from its heads");
                     throw SectionReadError("year total too large");

@@ -8,7 +8,9 @@
 #include <array>
 #include <cstddef>
 #include <cstdint>
+#include <optional>
 #include <type_traits>
+#include <vector>
 
 #include "model/decom_cost.h"
 #include "model/facility.h"
@@ -61,6 +63,25 @@ auto decomYearHeads(Decom& d, Facility f) {
 // that follow always match the counts written (the screens and readers keep
 // them within the tables).
 void writeYearHeads(SectionWriter& out, const ConstYearHeads& t, double exchangeRate);
+
+// A year's total as the reader works it out: the total so far and the next
+// head read, each a 4-byte figure, added and held in the total's 4-byte
+// field; nothing when that field cannot hold the sum.
+std::optional<float> totalWithHeadAsRead(float total, float head);
+
+// What a file gives back of one money column of a year's heads, the case's
+// 4-byte figures `heads` filed at `exchangeRate`: each head as the reader
+// takes it back (SectionWriter::moneyAsRead), added up as the reader adds
+// them. The reader stops where it cannot go on: at a head it cannot take
+// back (`unreadable` its number, from 1), or where the total leaves its
+// field (`total` empty, `reached` the sum that left it).
+struct YearTotalAsRead {
+    std::vector<float> heads;  // as read back, up to where the reader stopped
+    std::optional<float> total;
+    double reached = 0;
+    int unreadable = 0;
+};
+YearTotalAsRead yearTotalAsRead(const std::vector<float>& heads, double exchangeRate);
 
 // Keeps at most `keep` years (0 when negative) and reads past the rest. A
 // year count outside 0..100 or a head count outside 0..10 (of a year read

@@ -17,6 +17,7 @@
 #include "engines/in_temp_folder.h"
 #include "files/case_file.h"
 #include "model/finance_capture.h"
+#include "platform/message_sink.h"
 #include "platform/twips.h"
 #include "shell/main_page_fixture.h"
 
@@ -510,6 +511,87 @@ TEST_F(DecomScreenTest, AHeadCostNoFileGivesBackIsRefusedWhereItIsTyped) {
     EXPECT_TRUE(prompter->messages.empty()) << ::testing::PrintToString(prompter->texts());
     EXPECT_EQ(d.DecomHeadCost(1, 1), 2e38f);
     EXPECT_EQ(d.DecomHeadCost(1, 2), 5.0f);
+}
+
+// A year's heads are judged where they are typed as a file's reader adds
+// them: the 4-byte figures it reads back at the case's rate, summed in a
+// 4-byte field. At the rate of 1, 1.7014115E+38 and 1.70141194E+38 are held
+// and read back as 2^127 - 3 x 2^103 and 2^127 + 2^104, whose sum
+// 2^128 - 2^103 = 3.4028235677973366E+38 is beyond the largest 4-byte
+// figure (2^128 - 2^104), though the decimals typed add up to
+// 3.40282344E+38 within it; at 2.5 the first reads back a step lower and
+// the sum is the largest figure. 1.7014112E+38 and 1.7014122E+38 add up to
+// the largest figure at the rate of 1; at 75 the first reads back a step
+// higher (1.7014113E+38). A refused head keeps the figure before it on show,
+// a store keeps the case's, and either way the case is stored and a file
+// gives it back.
+TEST_F(DecomScreenTest, YearHeadsAreJudgedAsTheFilesReaderAddsThemAtTheCasesRate) {
+    const std::string sum = "3.4028235677973366E+38";
+    const struct {
+        double rate;
+        const char* first;
+        const char* second;
+        const char* readBack;  // the heads as the reader takes them back, where refused
+    } rows[] = {{1, "1.7014115e38", "1.70141194e38", "1.7014115E+38 + 1.701412E+38"},
+                {2.5, "1.7014115e38", "1.70141194e38", nullptr},
+                {1, "1.7014112e38", "1.7014122e38", nullptr},
+                {75, "1.7014112e38", "1.7014122e38", "1.7014113E+38 + 1.7014122E+38"}};
+    DecomCostData& d = showTwoHeadsOfTheFirstYear();
+    menu("mnuMainPage");
+    int stores = 0;
+    for (const auto& r : rows) {
+        SCOPED_TRACE(std::string(r.first) + " and " + r.second + " at the rate " + ordinaryText(r.rate));
+        model().currency.ExchangeRate = r.rate;
+        d.DecomHeadCost(1, 1) = 0;
+        d.DecomHeadCost(1, 2) = 0;
+        menu("mnuDCH2GP");
+        press("cmdAnnualDecom");
+        openYear(1);
+        CellGrid* sh = grid("FGDecomSH");
+        ASSERT_EQ(sh->rows(), 3);
+        clickGrid("FGDecomSH", 1, 1);
+        typeIntoEditor(QString::fromLatin1(r.first));
+        clickGrid("FGDecomSH", 2, 1);
+        typeIntoEditor("5");
+        const std::string column = sh->cellString(0, 1);
+        const std::string cur = model().currency.SelectedCurrency;
+        prompter->clear();
+        clickGrid("FGDecomSH", 2, 1);
+        typeIntoEditor(QString::fromLatin1(r.second));
+        if (r.readBack) {
+            EXPECT_EQ(prompter->texts(),
+                      std::vector<std::string>{
+                          "The year's total of \"" + column + "\" would not read back from a file. Its reader adds "
+                          "up the heads as the 4-byte figures it reads back at the exchange rate " +
+                          ordinaryText(r.rate) + ": " + r.readBack + " " + cur + " make " + sum + " " + cur +
+                          ", more than a 4-byte field holds (at most 3.4028234663852886E+38 " + cur +
+                          ").\r\rPlease enter a smaller figure.\r\rThe previous value is kept."});
+            ASSERT_FALSE(prompter->messages.empty());
+            EXPECT_EQ(prompter->messages[0].title, kEntryRefusedTitle);
+            EXPECT_EQ(sh->cellString(2, 1), "5");
+        } else {
+            EXPECT_TRUE(prompter->messages.empty()) << ::testing::PrintToString(prompter->texts());
+        }
+        prompter->clear();
+        press("CmdStore_DCCost");
+        EXPECT_TRUE(prompter->messages.empty()) << ::testing::PrintToString(prompter->texts());
+        EXPECT_EQ(d.DecomHeadCost(1, 1), std::stof(r.first));
+        EXPECT_EQ(d.DecomHeadCost(1, 2), r.readBack ? 5.0f : std::stof(r.second));
+
+        // "Update and store Case" takes the case, and a file gives it back.
+        press("CmdGoNext");
+        ASSERT_NE(page(), nullptr);
+        const std::string file = program.file("Heads" + std::to_string(++stores) + ".cas");
+        prompter->queuePath(file);
+        find<QPushButton>("CmdStoreCase")->click();
+        settle();
+        EXPECT_TRUE(prompter->messages.empty()) << ::testing::PrintToString(prompter->texts());
+        auto back = std::make_unique<CaseModel>();
+        back->currency = model().currency;
+        QuietSink quiet;
+        EXPECT_TRUE(ReadCaseBytes(readBytes(file), *back, quiet).ok);
+        EXPECT_EQ((*back)[Facility::Z2IZ].decom.NDecomHeads[1], 2);
+    }
 }
 
 TEST_F(DecomScreenTest, EnterOnAHeadCostOpensTheEditorWithTheFocusAndEnterAccepts) {

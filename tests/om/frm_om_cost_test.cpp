@@ -6,6 +6,7 @@
 
 #include <cmath>
 
+#include "base/entry_rules.h"
 #include "base/numtext.h"
 #include "base/year_span.h"
 #include "engines/in_temp_folder.h"
@@ -485,6 +486,70 @@ TEST_F(OMScreenTest, ACopiedEightDigitYearTotalIsStoredAsCopied) {
     press("CmdStore_OMCost");
     const OMCostData& om = model()[Facility::H2S].om;
     for (int y = 1; y <= n; ++y) EXPECT_EQ(om.OMYearCost[y], 12345678.0f) << y;
+}
+
+// The heads of a year are judged where they are typed as a file's reader
+// adds them up: the 4-byte figures it reads back at the case's rate, in a
+// 4-byte field. 1.7014115E+38 and 1.70141194E+38, whose decimals add up to
+// 3.40282344E+38 within the largest 4-byte figure, are held and read back
+// at the rate of 1 as 2^127 - 3 x 2^103 and 2^127 + 2^104, which add up to
+// 2^128 - 2^103 = 3.4028235677973366E+38, beyond the largest figure
+// (2^128 - 2^104): the second is refused, the figure before it kept on
+// show, and a store and "Update and store Case" keep the case's. At the
+// rate of 2.5 the first reads back a step lower, the sum is the largest
+// figure, and the pair is taken and stored with the case.
+TEST_F(OMScreenTest, YearHeadsAreJudgedAsTheFilesReaderAddsThemAtTheCasesRate) {
+    const struct {
+        double rate;
+        bool taken;
+    } rows[] = {{1, false}, {2.5, true}};
+    readSample();
+    OMCostData& om = model()[Facility::H2S].om;
+    int stores = 0;
+    for (const auto& r : rows) {
+        SCOPED_TRACE("at the rate " + ordinaryText(r.rate));
+        model().currency.ExchangeRate = r.rate;
+        om.OMOption = 1;
+        om.NOMHeads[1] = 2;
+        om.OMHeadDesc(1, 1) = "Refurbishment";
+        om.OMHeadDesc(1, 2) = "Staff";
+        om.OMHeadCost(1, 1) = 0;
+        om.OMHeadCost(1, 2) = 0;
+        open("mnuOMCH2S");
+        press("cmdAnnualOM");
+        CellGrid* years = grid("FGOMYW");
+        clickGrid("FGOMYW", 1, years->cols() - 1);
+        CellGrid* heads = grid("FGOMSH");
+        ASSERT_EQ(heads->rows(), 3);
+        edit("FGOMSH", 1, 1, "1.7014115e38");
+        edit("FGOMSH", 2, 1, "5");
+        const std::string column = heads->cellString(0, 1);
+        const std::string cur = model().currency.SelectedCurrency;
+        prompter->clear();
+        edit("FGOMSH", 2, 1, "1.70141194e38");
+        if (r.taken) {
+            EXPECT_TRUE(prompter->messages.empty()) << ::testing::PrintToString(prompter->texts());
+        } else {
+            EXPECT_EQ(prompter->texts(),
+                      std::vector<std::string>{
+                          "The year's total of \"" + column + "\" would not read back from a file. Its reader adds "
+                          "up the heads as the 4-byte figures it reads back at the exchange rate 1: 1.7014115E+38 + "
+                          "1.701412E+38 " + cur + " make 3.4028235677973366E+38 " + cur + ", more than a 4-byte "
+                          "field holds (at most 3.4028234663852886E+38 " + cur + ").\r\rPlease enter a smaller "
+                          "figure.\r\rThe previous value is kept."});
+            ASSERT_FALSE(prompter->messages.empty());
+            EXPECT_EQ(prompter->messages[0].title, kEntryRefusedTitle);
+            EXPECT_EQ(heads->cellString(2, 1), "5");
+        }
+        prompter->clear();
+        press("CmdStore_OMCost");
+        EXPECT_TRUE(prompter->messages.empty()) << ::testing::PrintToString(prompter->texts());
+        EXPECT_EQ(om.OMHeadCost(1, 1), 1.7014115e38f);
+        EXPECT_EQ(om.OMHeadCost(1, 2), r.taken ? 1.70141194e38f : 5.0f);
+        menu("mnuMainPage");
+        storeCase("Heads" + std::to_string(++stores) + ".cas");
+        EXPECT_TRUE(prompter->messages.empty()) << ::testing::PrintToString(prompter->texts());
+    }
 }
 
 // Money in the year-wise and heads grids is shown to 2 decimals of the

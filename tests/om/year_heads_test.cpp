@@ -1,12 +1,17 @@
 // The year-wise heads routines the O&M and the decommissioning screens share:
 // the captures of a year's heads, the copy to every year, deleting a head,
-// the column totals and the ten-head limit.
+// the column totals, the ten-head limit, and a typed head judged as a file's
+// reader adds the year's heads up.
 
 #include <memory>
+#include <string>
+#include <utility>
 
 #include <gtest/gtest.h>
 
 #include "common/scripted_prompter.h"
+#include "files/data_file.h"
+#include "files/year_heads_section.h"
 #include "model/case_model.h"
 #include "om/year_heads.h"
 
@@ -153,6 +158,89 @@ TEST_F(YearHeadsTest, ACostTooLargeForItsFieldKeepsThePreviousValue) {
     EXPECT_EQ(om.OMHeadCost(1, 1), 7.0f);
     ASSERT_EQ(p.messages.size(), 1u);
     EXPECT_NE(p.texts()[0].find("too large"), std::string::npos);
+}
+
+// A head typed into a year is judged by the total a file's reader works out
+// again from the year's heads: the 4-byte figures it reads back at the
+// case's rate (each filed in US dollars to 15 digits, read into a 4-byte
+// field, times the rate into another), added up in a 4-byte field. The
+// verdicts are worked out by hand from those roundings:
+// - 1.7014115E+38 and 1.70141194E+38 are held as 2^127 - 3 x 2^103 and
+//   2^127 + 2^104; at the rate of 1 they read back as held and add up to
+//   2^128 - 2^103 = 3.4028235677973366E+38, beyond the largest 4-byte figure
+//   (2^128 - 2^104), though their decimals add up to 3.40282344E+38 within
+//   it. At 2.5 the first reads back a step lower and the sum is the largest
+//   figure: a file gives the pair back.
+// - 1.7014112E+38 and 1.7014122E+38 add up to the largest figure at the rate
+//   of 1; at 75 the first is filed as 2.26854830150987E+36 US dollars and
+//   reads back a step higher, and the sum is beyond it.
+// The judgement agrees with the reader itself: the heads written and read
+// at the rate stop the read exactly where they are refused. In the NPP's
+// utility columns each column is its own total.
+TEST(YearHeads, AHeadIsJudgedAsTheReaderAddsTheYearsHeadsAtTheRate) {
+    const struct {
+        const char* first;
+        const char* second;
+        double rate;
+        int col;
+        bool taken;
+    } rows[] = {
+        {"1.7014115e38", "1.70141194e38", 1, kCostCol, false},
+        {"1.7014115e38", "1.70141194e38", 2.5, kCostCol, true},
+        {"1.7014112e38", "1.7014122e38", 1, kCostCol, true},
+        {"1.7014112e38", "1.7014122e38", 75, kCostCol, false},
+        {"1.7014115e38", "1.70141194e38", 1, utilCol(kElec), false},
+        {"1.7014112e38", "1.7014122e38", 1, utilCol(kIndHeat), true},
+    };
+    for (const auto& r : rows) {
+        SCOPED_TRACE(std::string(r.first) + " + " + r.second + " at " + std::to_string(r.rate) + ", column " +
+                     std::to_string(r.col));
+        // The NPP's heads: the pair in the column typed into, small figures
+        // in the others.
+        TextGrid heads = grid({{"", "", "", "", "", ""},
+                               {"Cut", "100", "10", "1", "0", "0"},
+                               {"Haul", "300", "30", "3", "0", "0"}});
+        heads.set(1, r.col, r.first);
+        const double second = std::stod(r.second);
+        const auto refusal = YearHeadCostNotStorable(heads, 2, r.col, second, r.rate, "USD", "Cost (USD)");
+        EXPECT_EQ(!refusal.has_value(), r.taken) << refusal.value_or("");
+        if (refusal) {
+            EXPECT_TRUE(refusal->starts_with("The year's total of \"Cost (USD)\" would not read back"));
+        }
+
+        // The same heads filed and read back at the rate.
+        auto m = std::make_unique<CaseModel>();
+        DecomCostData& d = (*m)[Facility::NPP].decom;
+        d.NDecomYears = 1;
+        SetYearHeadCount(decomHeadTables(d, true), 1, 2);
+        heads.set(2, r.col, r.second);
+        for (int h = 1; h <= 2; ++h) {
+            d.DecomHeadCost(1, h) = std::stof(heads.at(h, kCostCol));
+            for (int u = 1; u <= 4; ++u) d.DecomHeadCostUtil[u](1, h) = std::stof(heads.at(h, utilCol(u)));
+        }
+        SectionWriter out;
+        writeYearHeads(out, decomYearHeads(std::as_const(d), Facility::NPP), r.rate);
+        SectionReader in(out.bytes());
+        auto back = std::make_unique<CaseModel>();
+        bool read = true;
+        try {
+            readYearHeads(in, decomYearHeads((*back)[Facility::NPP].decom, Facility::NPP), 1, r.rate);
+        } catch (const SectionReadError&) {
+            read = false;
+        }
+        EXPECT_EQ(read, r.taken);
+    }
+}
+
+// The message names the figures the reader adds and the sum it cannot hold,
+// which the decimals typed do not show.
+TEST(YearHeads, ARefusedHeadSaysTheFiguresTheReaderAdds) {
+    TextGrid heads = grid({{"", ""}, {"Cut", "1.7014115e38"}, {"Haul", "5"}});
+    EXPECT_EQ(YearHeadCostNotStorable(heads, 2, kCostCol, 1.70141194e38, 1, "USD", "Cost (USD)"),
+              "The year's total of \"Cost (USD)\" would not read back from a file. Its reader adds up the heads as "
+              "the 4-byte figures it reads back at the exchange rate 1: 1.7014115E+38 + 1.701412E+38 USD make "
+              "3.4028235677973366E+38 USD, more than a 4-byte field holds (at most 3.4028234663852886E+38 USD)."
+              "\r\rPlease enter a smaller figure.\r\rThe previous value is kept.");
 }
 
 TEST(YearHeads, DefaultHeadTextHasTwoBlanksBeforeTheHeadNumber) {
