@@ -5,6 +5,8 @@
 // engine takes.
 
 #include <optional>
+#include <string>
+#include <vector>
 
 #include "model/case_model.h"
 #include "platform/message_sink.h"
@@ -30,6 +32,33 @@ bool CalcSWUFuelType(CaseModel& m, int type, MessageSink& p);
 // as those decimals, copied into the cost column of its four process heads. A process loss of 100 % or more is refused with a
 // message and nothing is stored. True when the costs were stored.
 bool CalcFrontEndCostPerKg(CaseModel& m, int type, MessageSink& p);
+
+// A cost per kg of a fuel type that no 4-byte field holds, as its rates,
+// fractions, losses and feed factor give it: which cost ("purchase",
+// "conversion", "enrichment") and the decimal it comes to.
+struct CostBeyondHolding {
+    std::string cost;
+    double value = 0;
+};
+
+// The costs per kg of fuel type `type` that CalcFrontEndCostPerKg cannot
+// store, in the order it works them out. None where every cost holds, and
+// none where a loss of 100 % or more leaves the costs without a value (that
+// routine says so).
+std::vector<CostBeyondHolding> FrontEndCostsBeyondHolding(const FuelCostFEData& fe, int type);
+
+// Why an entry of the fuel front end (a rate, an assay, separative work, a
+// loss) is refused where it is typed: with the figures it leaves (`after`,
+// its feed factor worked out again where the assays allow) a cost per kg
+// of fuel type `type` that the figures before it (`before`) gave would be
+// beyond what its field holds, so the cost kept would be one worked out
+// from other rates than the case holds. The refusal names the entry as the
+// screen labels it, each such cost with the figure it would come to and the
+// cost kept, in `currency`, and ends with kPreviousValueKept. Nothing when
+// the entry may stand, also where its costs could not be worked out before
+// it either (CalcFrontEndCostPerKg says that one).
+std::optional<std::string> FuelCostEntryRefusal(const FuelCostFEData& before, const FuelCostFEData& after, int type,
+                                                const std::string& entry, const std::string& currency);
 
 // After the fuel front end of a case or library entry has been read: each
 // type's per-kg costs are taken from the cost column of its process heads,

@@ -2,6 +2,8 @@
 // the detail screen behind each, and their capture with the checks and the
 // knock-on calculations that go with it.
 
+#include <memory>
+
 #include <QWidget>
 
 #include "base/decimal_figures.h"
@@ -198,8 +200,19 @@ void NppGridPart::capture() {
         if (!usesProcessing(fe, false)) {
             float rate = fe.FuelSHValue[1](1, 1);
             if (takeFloat(g, kFuelCost, rate, p)) {
-                fe.FuelSHValue[1](1, 1) = rate;
-                fe.PurchRate[1][kNatOrLEU] = rate;
+                // A rate whose purchase cost no field holds would leave the
+                // cost of the rate before it: refused as the fuel screen
+                // refuses it, rate and cost kept.
+                const auto after = std::make_unique<FuelCostFEData>(fe);
+                after->FuelSHValue[1](1, 1) = rate;
+                after->PurchRate[1][kNatOrLEU] = rate;
+                if (auto problem = FuelCostEntryRefusal(fe, *after, 1, g->cellString(kFuelCost, 0),
+                                                        m_.currency.SelectedCurrency)) {
+                    refuseValue(*problem, p);
+                } else {
+                    fe.FuelSHValue[1](1, 1) = rate;
+                    fe.PurchRate[1][kNatOrLEU] = rate;
+                }
             }
             CalcFrontEndCostPerKg(m_, 1, p);
         }

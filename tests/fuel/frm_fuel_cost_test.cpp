@@ -686,3 +686,141 @@ TEST_F(FuelScreenTest, ACaseReadAndStoredOnTheFuelScreenWithNothingTypedKeepsThe
 
 }  // namespace
 }  // namespace ovix::test
+
+namespace ovix::test {
+namespace {
+
+// The sample's first type: its purchase rate of 200 costs 200 x 9.219088
+// (the feed factor of 4.5 %, 0.711 % and 0.25 %) / 0.99 / 0.995 = 1871.80
+// a kg. A rate of 1e38 would cost 9.36E+38 a kg, more than a 4-byte field
+// holds: typed on the purchase sub heads it is refused there, and the
+// cell, the case and the estimate stay as they were. A rate of 50 costs
+// 467.95, exactly a quarter of 1871.8, and the fuel part is linear in that
+// cost, so the fuel parts fall by three quarters of what the purchase adds
+// to them (the fall to a rate of 0).
+TEST_F(FuelScreenTest, APurchaseRateWhoseCostNoFieldHoldsIsRefusedWhereTypedAndTheEstimateStays) {
+    InTempFolder traces;
+    readSample();
+    ASSERT_EQ(estimate(), kAllFourCompleted);
+    const RunResults atSample = model().results;
+    const std::string bytes = WriteCaseBytes(model());
+    openFrontEnd();
+    openSubHeads(0, 1);
+    ASSERT_EQ(grid("FGFSH")->cellString(1, 0), "Rate of NatOrLEU Purchase (USD/kg)");
+    prompter->clear();
+    edit("FGFSH", 1, 1, "1e38");
+    EXPECT_EQ(prompter->texts(),
+              std::vector<std::string>{
+                  "The figure entered for \"Rate of NatOrLEU Purchase (USD/kg)\" is not taken: with it the purchase "
+                  "cost of fuel type 1 would be 9.36E+38 USD per kg, more than a cost can hold (3.40E+38 USD).\r\r"
+                  "The purchase cost stays 1871.8 USD per kg.\r\rThe previous value is kept."});
+    ASSERT_EQ(prompter->messages.size(), 1u);
+    EXPECT_EQ(prompter->messages[0].title, "Invalid entry");
+    EXPECT_EQ(prompter->messages[0].icon, MsgIcon::Warning);
+    EXPECT_EQ(grid("FGFSH")->cellString(1, 1), "200");
+    EXPECT_EQ(grid("FGFMH")->cellString(1, 1), "1871.8");
+    const FuelCostFEData& fe = model().fuelFE;
+    EXPECT_EQ(fe.PurchRate[1][kNatOrLEU], 200.0f);
+    EXPECT_EQ(fe.FuelSHValue[1](1, 1), 200.0f);
+    EXPECT_EQ(fe.CostPurchKg[1], 1871.8f);
+    EXPECT_EQ(WriteCaseBytes(model()), bytes);
+    EXPECT_TRUE(model().stored.FuelCostFE) << "a refused entry changes nothing";
+
+    // The store and the estimate take the case as it was.
+    prompter->clear();
+    press("CmdStore_FuelCost_FE");
+    EXPECT_TRUE(prompter->messages.empty()) << ::testing::PrintToString(prompter->texts());
+    press("CmdGoNext_0");
+    ASSERT_NE(page(), nullptr);
+    EXPECT_EQ(estimate(), kAllFourCompleted);
+    EXPECT_EQ(model().results, atSample);
+
+    auto estimateWithRate = [&](const char* rate) {
+        prompter->clear();
+        openFrontEnd();
+        openSubHeads(0, 1);
+        edit("FGFSH", 1, 1, rate);
+        press("CmdStore_FuelCost_FE");
+        EXPECT_TRUE(prompter->messages.empty()) << ::testing::PrintToString(prompter->texts());
+        press("CmdGoNext_0");
+        EXPECT_EQ(estimate(), kAllFourCompleted) << rate;
+        return model().results;
+    };
+    const RunResults at50 = estimateWithRate("50");
+    EXPECT_EQ(fe.CostPurchKg[1], 467.95f);
+    const RunResults at0 = estimateWithRate("0");
+    const FuelFigures s = fuelFigures(atSample), f50 = fuelFigures(at50), f0 = fuelFigures(at0);
+    const std::array<std::array<float, 3>, 3> parts{{{s.elec, f50.elec, f0.elec},
+                                                      {s.heat, f50.heat, f0.heat},
+                                                      {s.z2iz, f50.z2iz, f0.z2iz}}};
+    for (std::size_t i = 0; i < parts.size(); ++i) {
+        const auto& p = parts[i];
+        const double purchaseShare = p[0] - p[2];
+        EXPECT_GT(purchaseShare, 0.0) << "part " << i;
+        EXPECT_NEAR(p[0] - p[1], 0.75 * purchaseShare, 2e-5 * std::fabs(p[0])) << "part " << i;
+    }
+    const OtherFigures o = otherFigures(atSample), o50 = otherFigures(at50);
+    EXPECT_EQ(o.elec, o50.elec);
+    EXPECT_EQ(o.heat, o50.heat);
+}
+
+// The other figures of the front end that a cost per kg is worked out from,
+// on the grids where they are typed: a conversion loss of 99.99 % under a
+// purchase rate of 1e34 (1e34 x 9.219088 / 0.99 / 0.0001 = 9.31E+38 a kg),
+// a feed assay of 0.26 % under a rate of 1e37 (the feed factor becomes
+// (4.5 - 0.25) / (0.26 - 0.25) = 425, so 1e37 x 425 / 0.99 / 0.995 =
+// 4.31E+39), and a rate of 1e38 a SWU (6.87 x 1e38 / 0.99 = 6.94E+38). Each
+// is refused where typed, the cell showing what it held and nothing of the
+// case changed, the costs shown included.
+TEST_F(FuelScreenTest, FiguresThatLeaveACostNoFieldHoldsAreRefusedOnTheHeadAndSubHeadGrids) {
+    struct Case {
+        const char* purchaseRate;  // typed first, and taken
+        int head;                  // whose sub heads are open; 0: the head grid is typed into
+        int row, col;
+        const char* typed;
+        const char* costComesTo;
+    };
+    const Case cases[] = {
+        {"1e34", 0, 2, 3, "99.99", "the purchase cost of fuel type 1 would be 9.31E+38 USD per kg"},
+        {"1e37", 3, 1, 1, "0.26", "the purchase cost of fuel type 1 would be 4.31E+39 USD per kg"},
+        {"200", 3, 5, 1, "1e38", "the enrichment cost of fuel type 1 would be 6.94E+38 USD per kg"},
+    };
+    readSample();
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.typed);
+        openFrontEnd();
+        openSubHeads(0, 1);
+        edit("FGFSH", 1, 1, c.purchaseRate);
+        if (c.head != 0) clickGrid("FGFMH", c.head, 4);
+        ASSERT_TRUE(prompter->messages.empty()) << ::testing::PrintToString(prompter->texts());
+        CellGrid* g = grid(c.head == 0 ? "FGFMH" : "FGFSH");
+        const std::string kept = g->cellString(c.row, c.col);
+        std::vector<std::string> costs;
+        for (int h = 1; h <= 4; ++h) costs.push_back(grid("FGFMH")->cellString(h, 1));
+        const std::string swu = c.head == 3 ? grid("FGFSH")->cellString(4, 1) : "";
+        const std::string bytes = WriteCaseBytes(model());
+        const float feedFactor = model().fuelFE.FeedFactor[1];
+        const float purchKg = model().fuelFE.CostPurchKg[1], enrKg = model().fuelFE.CostEnrKg[1];
+
+        edit(c.head == 0 ? "FGFMH" : "FGFSH", c.row, c.col, c.typed);
+        ASSERT_EQ(prompter->messages.size(), 1u) << ::testing::PrintToString(prompter->texts());
+        EXPECT_EQ(prompter->messages[0].title, "Invalid entry");
+        EXPECT_NE(prompter->messages[0].text.find(c.costComesTo), std::string::npos) << prompter->messages[0].text;
+        EXPECT_EQ(g->cellString(c.row, c.col), kept);
+        for (int h = 1; h <= 4; ++h) EXPECT_EQ(grid("FGFMH")->cellString(h, 1), costs[static_cast<std::size_t>(h - 1)]);
+        if (c.head == 3) {
+            EXPECT_EQ(grid("FGFSH")->cellString(4, 1), swu);
+        }
+        EXPECT_EQ(WriteCaseBytes(model()), bytes);
+        EXPECT_EQ(model().fuelFE.FeedFactor[1], feedFactor);
+        EXPECT_EQ(model().fuelFE.CostPurchKg[1], purchKg);
+        EXPECT_EQ(model().fuelFE.CostEnrKg[1], enrKg);
+        prompter->clear();
+        prompter->queueAnswer(MsgAnswer::No);
+        menu("mnuMainPage");
+        prompter->clear();
+    }
+}
+
+}  // namespace
+}  // namespace ovix::test

@@ -1,4 +1,6 @@
 #include <memory>
+#include <optional>
+#include <string>
 
 #include <gtest/gtest.h>
 
@@ -173,6 +175,89 @@ TEST(CalcFrontEndCostPerKg, LossOfAHundredPerCentIsRefused) {
         EXPECT_EQ(fe.CostFabKg[1], 9.0f);
         for (int j = 1; j <= 4; ++j) EXPECT_EQ(fe.FuelMHCost(1, j), 9.0f);
     }
+}
+
+// A rate whose cost per kg no 4-byte field holds is refused where typed, so
+// no cost worked out from the rates before it stays beside it. Hand
+// figures: with F = 8.1344902 and losses of 1 % and 0.5 %, a purchase rate
+// of 1e38 gives 1e38 x 8.1344902 / 0.99 / 0.995 = 8.26E+38 a kg, beyond
+// the 3.40E+38 a 4-byte field holds; 50 gives 412.90. A loss of 99.99 %
+// raises both purchase and conversion by 10,000: rates of 1e35 and 4e34
+// with F = 1 come to 1e35 x 1e4 / 0.99 / 0.995 = 1.02E+39 and 4.06E+38.
+// 5.83 SWU at 1e38 a SWU over 0.99 is 5.89E+38.
+TEST(FuelCostEntryRefusal, ACostNoFieldHoldsRefusesTheRateAndNamesWhatIsKept) {
+    struct Case {
+        const char* what;
+        void (*enter)(FuelCostFEData&);
+        const char* refusal;  // nothing when the entry stands
+    };
+    const Case cases[] = {
+        {"a purchase rate of 1e38", [](FuelCostFEData& fe) { fe.PurchRate[1][kNatOrLEU] = 1e38f; },
+         "The figure entered for \"Rate\" is not taken: with it the purchase cost of fuel type 1 would be "
+         "8.26E+38 USD per kg, more than a cost can hold (3.40E+38 USD).\r\r"
+         "The purchase cost stays 825.79 USD per kg.\r\rThe previous value is kept."},
+        {"a purchase rate of 50", [](FuelCostFEData& fe) { fe.PurchRate[1][kNatOrLEU] = 50; }, nullptr},
+        {"a loss of 99.99 % under two large rates",
+         [](FuelCostFEData& fe) {
+             fe.FeedFactor[1] = 1;
+             fe.PurchRate[1][kNatOrLEU] = 1e35f;
+             fe.ConvRate[1][kNatOrLEU] = 4e34f;
+             fe.LossEnr[1] = 0.9999f;
+         },
+         "The figure entered for \"Rate\" is not taken: with it the purchase and conversion costs of fuel type 1 "
+         "would be 1.02E+39 and 4.06E+38 USD per kg, more than a cost can hold (3.40E+38 USD).\r\r"
+         "The purchase and conversion costs stay 825.79 and 15 USD per kg.\r\rThe previous value is kept."},
+        {"a rate of 1e38 a SWU",
+         [](FuelCostFEData& fe) {
+             fe.SWUperKg[1] = 5.83f;
+             fe.SWURate[1] = 1e38f;
+         },
+         "The figure entered for \"Rate\" is not taken: with it the enrichment cost of fuel type 1 would be "
+         "5.89E+38 USD per kg, more than a cost can hold (3.40E+38 USD).\r\r"
+         "The enrichment cost stays 700 USD per kg.\r\rThe previous value is kept."},
+        // Without a feed factor and losses the cost is the rate itself.
+        {"the largest rate at no loss",
+         [](FuelCostFEData& fe) {
+             fe.FeedFactor[1] = 0;
+             fe.LossFab[1] = fe.LossConv[1] = 0;
+             fe.PurchRate[1][kNatOrLEU] = 3.4e38f;
+         },
+         nullptr},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        auto m = purchaseCase(8.1344902f);
+        FuelCostFEData& before = m->fuelFE;
+        before.FuelMHCost(1, 1) = 825.79f;
+        before.FuelMHCost(1, 2) = 15;
+        before.FuelMHCost(1, 3) = 700;
+        auto after = std::make_unique<FuelCostFEData>(before);
+        c.enter(*after);
+        const std::optional<std::string> refusal = FuelCostEntryRefusal(before, *after, 1, "Rate", "USD");
+        if (c.refusal) {
+            EXPECT_EQ(refusal, std::optional<std::string>(c.refusal));
+        } else {
+            EXPECT_EQ(refusal, std::nullopt);
+        }
+    }
+}
+
+// A cost the rates before the entry could not give either is not the
+// entry's doing: an entry that leaves it so stands (CalcFrontEndCostPerKg
+// says it), while one that adds another such cost is refused for that one.
+TEST(FuelCostEntryRefusal, ACostBeyondHoldingBeforeTheEntryIsNotTheEntrys) {
+    auto m = purchaseCase(8.1344902f);
+    FuelCostFEData& before = m->fuelFE;
+    before.PurchRate[1][kNatOrLEU] = 1e38f;
+    ASSERT_EQ(FrontEndCostsBeyondHolding(before, 1).size(), 1u);
+    auto after = std::make_unique<FuelCostFEData>(before);
+    after->FabRate[1] = 12;
+    EXPECT_EQ(FuelCostEntryRefusal(before, *after, 1, "Rate", "USD"), std::nullopt);
+
+    after->ConvRate[1][kNatOrLEU] = 1e38f;
+    const auto refusal = FuelCostEntryRefusal(before, *after, 1, "Rate", "USD");
+    ASSERT_TRUE(refusal);
+    EXPECT_NE(refusal->find("the conversion cost of fuel type 1"), std::string::npos) << *refusal;
 }
 
 // After a read the per-kg costs are those of the process heads, and the feed

@@ -16,6 +16,7 @@
 #include <QListWidget>
 
 #include "engines/in_temp_folder.h"
+#include "files/case_file.h"
 #include "fuel_screen_fixture.h"
 #include "shell/case_commands.h"
 
@@ -252,6 +253,36 @@ TEST_F(FuelCurrencyTest, TheSamplesStoredInDollarsAreTheShippedFiles) {
         EXPECT_EQ(bytesOf(storeCase(std::string("Stored_") + sample)), shipped);
         backToStart();
     }
+}
+
+// In pounds (0.8 to the dollar) a purchase rate of 3e37 is 3.75e37 dollars,
+// which a file holds, but its cost of 3e37 x 9.219088 / 0.99 / 0.995 =
+// 2.81E+38 pounds a kg is filed as 3.51E+38 dollars, which no reader can
+// take back: refused where typed, as a rate no file holds is, with the
+// rate and the cost kept in the cell and in the case.
+TEST_F(FuelCurrencyTest, ARateWhoseCostNoFileGivesBackIsRefusedWhereTyped) {
+    choose("GBP", 0.8);
+    readSample();
+    openFrontEnd();
+    openSubHeads(0, 1);
+    const std::string rate = grid("FGFSH")->cellString(1, 1), cost = grid("FGFMH")->cellString(1, 1);
+    const std::string bytes = WriteCaseBytes(model());
+    const float costPerKg = model().fuelFE.CostPurchKg[1];
+    prompter->clear();
+    edit("FGFSH", 1, 1, "3e37");
+    ASSERT_EQ(prompter->messages.size(), 1u) << ::testing::PrintToString(prompter->texts());
+    const std::string& said = prompter->messages[0].text;
+    EXPECT_EQ(said.rfind("The figure entered for \"Rate of NatOrLEU Purchase (GBP/kg)\" is not taken: "
+                         "no case file holding it could be read back.",
+                         0),
+              0u)
+        << said;
+    EXPECT_TRUE(said.ends_with("The previous value is kept.")) << said;
+    EXPECT_EQ(prompter->messages[0].title, "Invalid entry");
+    EXPECT_EQ(grid("FGFSH")->cellString(1, 1), rate);
+    EXPECT_EQ(grid("FGFMH")->cellString(1, 1), cost);
+    EXPECT_EQ(model().fuelFE.CostPurchKg[1], costPerKg);
+    EXPECT_EQ(WriteCaseBytes(model()), bytes);
 }
 
 }  // namespace

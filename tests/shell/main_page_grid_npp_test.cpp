@@ -1,8 +1,12 @@
 // The main page's NPP grid: locks by the fuel and cost options, the checks
 // and defaults of its capture, and the knock-on calculations.
 
+#include <cmath>
 #include <tuple>
 
+#include "detail_screen_fixture.h"
+#include "engines/in_temp_folder.h"
+#include "files/case_file.h"
 #include "main_page_fixture.h"
 #include "model/schedule_rules.h"
 
@@ -233,6 +237,64 @@ TEST_F(MainPageNppTest, ANewThermalRatingRebuildsACapitalCostFromItsSpecificCost
     typeIntoCell(Facility::NPP, 1, "128.1");
     EXPECT_EQ(model()[Facility::NPP].cap.TotCapCost, 192150000.0f);
     EXPECT_NE(static_cast<float>(static_cast<double>(128.1f) * 1.5e6), 192150000.0f);
+}
+
+// The fuel cost cell of the sample's first type, bought only (its
+// conversion, enrichment and fabrication unticked, so the cell takes the
+// purchase rate): a rate of 200 costs 200 x 9.219088 (the feed factor of
+// its assays) / 0.99 / 0.995 = 1871.80 a kg. A rate of 1e38 would cost
+// 9.36E+38 a kg, more than a 4-byte field holds: refused where typed, as
+// the fuel screen refuses it, with the rate, the cost and the estimate as
+// they were. A rate of 50 costs 467.95, a quarter of 1871.8: the fuel
+// parts, linear in that cost, fall by three quarters of what the purchase
+// adds to them (the fall to a rate of 0).
+using NppFuelCellTest = DetailScreenTest;
+
+TEST_F(NppFuelCellTest, ARateWhoseCostNoFieldHoldsIsRefusedWhereTypedAndTheEstimateStays) {
+    InTempFolder engineTraces;
+    readSample();
+    FuelCostFEData& fe = model().fuelFE;
+    for (int process = 1; process <= 3; ++process) fe.FuelProcessSelected(1, process) = 0;
+    page()->FillGridValues(Facility::NPP);
+    ASSERT_EQ(cell(Facility::NPP, 9), "200");
+    ASSERT_EQ(estimate(), kAllFourCompleted);
+    const RunResults atSample = model().results;
+    ASSERT_EQ(fe.CostPurchKg[1], 1871.8f);
+    const std::string bytes = WriteCaseBytes(model());
+
+    prompter->clear();
+    typeIntoCell(Facility::NPP, 9, "1e38");
+    EXPECT_EQ(prompter->texts(),
+              std::vector<std::string>{
+                  "The figure entered for \"Fuel cost (USD/kg)\" is not taken: with it the purchase cost of fuel "
+                  "type 1 would be 9.36E+38 USD per kg, more than a cost can hold (3.40E+38 USD).\r\r"
+                  "The purchase cost stays 1871.8 USD per kg.\r\rThe previous value is kept."});
+    ASSERT_EQ(prompter->messages.size(), 1u);
+    EXPECT_EQ(prompter->messages[0].title, "Invalid entry");
+    EXPECT_EQ(cell(Facility::NPP, 9), "200");
+    EXPECT_EQ(fe.PurchRate[1][kNatOrLEU], 200.0f);
+    EXPECT_EQ(fe.FuelSHValue[1](1, 1), 200.0f);
+    EXPECT_EQ(fe.CostPurchKg[1], 1871.8f);
+    EXPECT_EQ(WriteCaseBytes(model()), bytes);
+    EXPECT_EQ(estimate(), kAllFourCompleted);
+    EXPECT_EQ(model().results, atSample);
+
+    auto estimateWithRate = [&](const char* rate) {
+        prompter->clear();
+        typeIntoCell(Facility::NPP, 9, rate);
+        EXPECT_TRUE(prompter->messages.empty()) << ::testing::PrintToString(prompter->texts());
+        EXPECT_EQ(estimate(), kAllFourCompleted) << rate;
+        return model().results;
+    };
+    const RunResults at50 = estimateWithRate("50");
+    EXPECT_EQ(fe.CostPurchKg[1], 467.95f);
+    EXPECT_EQ(fe.FuelMHCost(1, 1), 467.95f);
+    const RunResults at0 = estimateWithRate("0");
+    for (auto part : {&RunResults::ElecCost, &RunResults::ThermCost, &RunResults::NPPShareZ2IZ}) {
+        const double sample = (atSample.*part).Fuel, fifty = (at50.*part).Fuel, zero = (at0.*part).Fuel;
+        EXPECT_GT(sample - zero, 0.0);
+        EXPECT_NEAR(sample - fifty, 0.75 * (sample - zero), 2e-5 * std::fabs(sample));
+    }
 }
 
 }  // namespace

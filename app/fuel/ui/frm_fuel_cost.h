@@ -133,6 +133,13 @@ private:
     bool commitHead(const QString& text);
     bool commitSubHead(const QString& text, bool typed);
     void recomputeType();
+    // After an entry of the head or sub-head grid `g` was taken into the
+    // case: works the selected type's costs per kg out again, or refuses
+    // the entry whole (the case put back to `before`, the cell showing its
+    // kept figure) when a cost would be one no field or case file holds.
+    // `entry` names the figure as the screen labels it.
+    bool costsFollowEntry(const CaseModel& before, CellGrid* g, int row, int col, double keptValue,
+                          const QString& keptText, const std::string& entry);
 
     ScreenContext& ctx_;
     CaseModel& m_;

@@ -2,6 +2,8 @@
 // of the screen shares, with its commit: the checks an entry passes, where
 // it goes and what is worked out again.
 
+#include <memory>
+
 #include <QGroupBox>
 #include <QLineEdit>
 #include <QRadioButton>
@@ -10,6 +12,7 @@
 #include "model/section_marks.h"
 #include "base/numtext.h"
 #include "files/data_file.h"
+#include "files/derived_figures.h"
 #include "files/fuel_cost_section.h"
 #include "fuel/front_end_cost.h"
 #include "fuel/fuel_capture.h"
@@ -143,16 +146,44 @@ void FrmFuelCost::recomputeType() {
     if (validAssays(fe.EnrichAssay[t], fe.FeedAssay[t], fe.TailAssay[t])) CalcSWUFuelType(m_, t, ctx_.prompter);
 }
 
+bool FrmFuelCost::costsFollowEntry(const CaseModel& before, CellGrid* g, int row, int col, double keptValue,
+                                   const QString& keptText, const std::string& entry) {
+    const int t = ftRow_ + 1;
+    // A cost the entry's figures cannot give would leave the one worked out
+    // from the figures before it, which the estimate would then take for
+    // the case's: the entry is refused whole, rate and cost kept.
+    std::optional<std::string> problem =
+        FuelCostEntryRefusal(before.fuelFE, m_.fuelFE, t, entry, m_.currency.SelectedCurrency);
+    std::optional<DerivedFault> say;
+    if (!problem) {
+        CalcFrontEndCostPerKg(m_, t, ctx_.prompter);
+        // The costs are filed as money: one no case file gives back is
+        // refused here, not left for the store.
+        const EntryJudgement j = JudgeEntryOf(before, m_, entry);
+        if (j.stands) return true;
+        say = j.say;
+    }
+    m_ = before;
+    g->setCellValue(row, col, keptValue, keptText);
+    if (problem) return refuse(*problem);
+    editor_->refuse();
+    if (say) SayDerivedFault(ctx_.prompter, *say);
+    return false;
+}
+
 bool FrmFuelCost::commitHead(const QString& text) {
     const int row = editor_->row(), col = editor_->col();
     if (auto problem = fuelHeadValueRefusal(col, s(text))) {
         return refuse(*problem);
     }
+    const auto before = std::make_unique<CaseModel>(m_);
+    const double keptValue = fgFMH_->cellValue(row, col);
+    const QString keptText = fgFMH_->cellText(row, col);
     fgFMH_->setCellText(row, col, text);
     StoreFuelProcessCosts(ftRow_);
     if (frameFSH_->isVisible()) StoreFuelSubProcessRates(fmhRow_, ftRow_);
     recomputeType();
-    CalcFrontEndCostPerKg(m_, ftRow_ + 1, ctx_.prompter);
+    if (!costsFollowEntry(*before, fgFMH_, row, col, keptValue, keptText, fgFMH_->cellString(0, col))) return false;
     const int rows = fgFMH_->rows();
     FillFuelMainHeadGrid(ftRow_);
     if (fgFMH_->rows() != rows) SetupFuelMainHeadGrid(ftRow_);
@@ -176,11 +207,16 @@ bool FrmFuelCost::commitSubHead(const QString& text, bool typed) {
     }
     if (typed && FuelSubHeadIsMoney(fmhRow_, row))
         if (auto problem = moneyNotStorable(text, "Cost")) return refuse(*problem);
+    const auto before = std::make_unique<CaseModel>(m_);
+    const double keptValue = fgFSH_->cellValue(row, col);
+    const QString keptText = fgFSH_->cellText(row, col);
     fgFSH_->setCellText(row, col, text);
     StoreFuelSubProcessRates(fmhRow_, ftRow_);
     recomputeType();
+    // The label as one line: separative work's breaks in two on the grid.
+    const std::string entry = s(fgFSH_->cellText(row, 0).replace(QLatin1Char('\n'), QLatin1Char(' ')));
+    if (!costsFollowEntry(*before, fgFSH_, row, col, keptValue, keptText, entry)) return false;
     if (fmhRow_ == 3) fgFSH_->setCellFigure(4, 1, m_.fuelFE.SWUperKg[ftRow_ + 1]);
-    CalcFrontEndCostPerKg(m_, ftRow_ + 1, ctx_.prompter);
     const int rows = fgFMH_->rows();
     FillFuelMainHeadGrid(ftRow_);
     if (fgFMH_->rows() != rows) SetupFuelMainHeadGrid(ftRow_);
