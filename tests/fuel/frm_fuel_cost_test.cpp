@@ -428,13 +428,7 @@ TEST_F(FuelScreenTest, DoublingTheUraniumPriceRaisesTheFuelPartsByThePurchaseSha
     InTempFolder traces;
     readSample();
     auto runWithRate = [&](const char* rate) {
-        openFrontEnd();
-        openSubHeads(0, 1);
-        edit("FGFSH", 1, 1, rate);
-        press("CmdStore_FuelCost_FE");
-        EXPECT_TRUE(prompter->messages.empty()) << ::testing::PrintToString(prompter->texts());
-        press("CmdGoNext_0");
-        EXPECT_NE(page(), nullptr);
+        storePurchaseRate(rate);
         prompter->clear();
         find<QPushButton>("CmdQuickEst")->click();
         settle();
@@ -737,12 +731,7 @@ TEST_F(FuelScreenTest, APurchaseRateWhoseCostNoFieldHoldsIsRefusedWhereTypedAndT
 
     auto estimateWithRate = [&](const char* rate) {
         prompter->clear();
-        openFrontEnd();
-        openSubHeads(0, 1);
-        edit("FGFSH", 1, 1, rate);
-        press("CmdStore_FuelCost_FE");
-        EXPECT_TRUE(prompter->messages.empty()) << ::testing::PrintToString(prompter->texts());
-        press("CmdGoNext_0");
+        storePurchaseRate(rate);
         EXPECT_EQ(estimate(), kAllFourCompleted) << rate;
         return model().results;
     };

@@ -38,6 +38,17 @@ protected:
         clickGrid("FGFT", typeRow, 17);
         clickGrid("FGFMH", head, 4);
     }
+    // The purchase rate of fuel type 1 typed on the front end's sub heads,
+    // stored without a word, and back to the main page.
+    void storePurchaseRate(const char* rate) {
+        openFrontEnd();
+        openSubHeads(0, 1);
+        edit("FGFSH", 1, 1, rate);
+        press("CmdStore_FuelCost_FE");
+        EXPECT_TRUE(prompter->messages.empty()) << ::testing::PrintToString(prompter->texts());
+        press("CmdGoNext_0");
+        EXPECT_NE(page(), nullptr);
+    }
 };
 
 }  // namespace ovix::test
