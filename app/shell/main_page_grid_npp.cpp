@@ -69,8 +69,9 @@ public:
     void showDerived() override;
     DetailRoad detailRoad(int row) override;
     std::vector<CaseSection> rowSections(int row) const override;
-    // An electricity rating above the heat left is refused; a thermal
-    // rating or heat for hydrogen that leaves the rating above it is said.
+    // An electricity rating above the heat left, or a fuel cost whose cost
+    // per kg no field holds, is refused; a thermal rating or heat for
+    // hydrogen that leaves the rating above the heat left is said.
     std::optional<std::string> entryRefusal(int row, double value) const override;
     std::optional<std::string> entryNotice(int row) const override;
     // The rating holds the heat for hydrogen, the electricity rating splits it.
@@ -151,8 +152,18 @@ void NppGridPart::fill() {
 }
 
 std::optional<std::string> NppGridPart::entryRefusal(int row, double value) const {
-    if (row != kElecRating) return std::nullopt;
-    return ElectricityRatingRefusal(m_.techNPP.ThermalPower, m_.techNPP.HeatForH2, Decimal(value));
+    if (row == kElecRating)
+        return ElectricityRatingRefusal(m_.techNPP.ThermalPower, m_.techNPP.HeatForH2, Decimal(value));
+    // A purchase rate whose cost per kg no field holds would leave the cost
+    // of the rate before it: refused as the fuel screen refuses it. A rate
+    // its field cannot hold is the capture's to refuse.
+    const FuelCostFEData& fe = m_.fuelFE;
+    if (row != kFuelCost || fe.NFuelTypes != 1 || usesProcessing(fe, false) || !fitsFourBytes(value))
+        return std::nullopt;
+    const auto after = std::make_unique<FuelCostFEData>(fe);
+    after->FuelSHValue[1](1, 1) = static_cast<float>(value);
+    after->PurchRate[1][kNatOrLEU] = static_cast<float>(value);
+    return FuelCostEntryRefusal(fe, *after, 1, grid()->cellString(kFuelCost, 0), m_.currency.SelectedCurrency);
 }
 
 std::optional<std::string> NppGridPart::entryNotice(int row) const {
@@ -200,19 +211,8 @@ void NppGridPart::capture() {
         if (!usesProcessing(fe, false)) {
             float rate = fe.FuelSHValue[1](1, 1);
             if (takeFloat(g, kFuelCost, rate, p)) {
-                // A rate whose purchase cost no field holds would leave the
-                // cost of the rate before it: refused as the fuel screen
-                // refuses it, rate and cost kept.
-                const auto after = std::make_unique<FuelCostFEData>(fe);
-                after->FuelSHValue[1](1, 1) = rate;
-                after->PurchRate[1][kNatOrLEU] = rate;
-                if (auto problem = FuelCostEntryRefusal(fe, *after, 1, g->cellString(kFuelCost, 0),
-                                                        m_.currency.SelectedCurrency)) {
-                    refuseValue(*problem, p);
-                } else {
-                    fe.FuelSHValue[1](1, 1) = rate;
-                    fe.PurchRate[1][kNatOrLEU] = rate;
-                }
+                fe.FuelSHValue[1](1, 1) = rate;
+                fe.PurchRate[1][kNatOrLEU] = rate;
             }
             CalcFrontEndCostPerKg(m_, 1, p);
         }

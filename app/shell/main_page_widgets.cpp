@@ -107,11 +107,6 @@ void paintLocked(CellGrid* g, int row, bool locked) { locked ? paintFace(g, row)
 
 int valuesRefused() { return refusals; }
 
-void refuseValue(const std::string& problem, Prompter& p) {
-    ++refusals;
-    p.message(withPreviousValueKept(problem), MsgButtons::Ok, MsgIcon::Warning, kEntryRefusedTitle);
-}
-
 bool takeFloat(const CellGrid* g, int row, float& field, Prompter& p, double scale) {
     const double v = g->cellValue(row, kValueCol) * scale;
     if (!fitsFourBytes(v)) {

@@ -60,14 +60,10 @@ void paintLocked(CellGrid* g, int row, bool locked);        // button face or wh
 // The value of a row's value cell, taken into a 4-byte real (times
 // `scale`), or a whole number (half to even). A value a 4-byte field cannot
 // hold is refused with a message naming the row, and the field is kept.
-// How many grid values the routines below have refused (as too large for
-// their fields, or for what they would give): a caller compares the counts
-// before and after a capture to see whether it refused one.
+// How many grid values the two routines below have refused as too large
+// for their fields: a caller compares the counts before and after a capture
+// to see whether it refused one.
 int valuesRefused();
-// A value that fits its field refused for what it would give (a fuel rate
-// whose cost per kg no field holds), in the words of `problem`: said and
-// counted as one too large is, the field left as it was.
-void refuseValue(const std::string& problem, Prompter& p);
 bool takeFloat(const CellGrid* g, int row, float& field, Prompter& p, double scale = 1);
 bool takeWhole(const CellGrid* g, int row, std::int32_t& field, Prompter& p);
 
