@@ -6,6 +6,7 @@
 #include <QTest>
 #include <gtest/gtest.h>
 
+#include "common/gestures.h"
 #include "common/qt_print.h"
 #include "common/scripted_prompter.h"
 #include "base/numtext.h"
@@ -220,6 +221,42 @@ TEST_F(CellEditorTest, TheFirstKeyReplacesTheFigureAClickOrAnArrowKeyEditsIt) {
     QTest::keyClicks(box, "9");
     QTest::keyClick(box, Qt::Key_Escape);
     EXPECT_EQ(screen.grid->cellText(4, 1), "401");
+}
+
+// A double-click on a cell is one gesture: its second click lands in the
+// editor the first click laid over the cell, and leaves the whole figure
+// selected wherever the pointer is, so the figure typed replaces it (the
+// second click once selected one word: 940.5 and 1000 gave 1000.5 or
+// 940.1000). In an editor already open a double-click selects the word
+// under the pointer, to edit the figure in place.
+TEST_F(CellEditorTest, ADoubleClickOpensTheEditorWithTheWholeFigureSelected) {
+    screen.activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(&screen));
+    screen.grid->setCellText(3, 1, "940.5");
+    clickCell(screen.grid, 3, 1);
+    ASSERT_TRUE(screen.editor->isOpen());
+    const QPoint onWhole = test::characterPoint(box, 1);
+    const QPoint onFraction = test::characterPoint(box, 4);
+    QTest::keyClick(box, Qt::Key_Escape);
+
+    for (const QPoint at : {onWhole, onFraction}) {
+        screen.grid->setCellText(3, 1, "940.5");
+        test::doubleClickThroughWindow(box, at);
+        ASSERT_TRUE(screen.editor->isOpen());
+        EXPECT_EQ(QApplication::focusWidget(), box);
+        EXPECT_EQ(box->selectedText(), "940.5");
+        QTest::keyClicks(box, "1000");
+        QTest::keyClick(box, Qt::Key_Return);
+        EXPECT_EQ(screen.grid->cellText(3, 1), "1000");
+    }
+
+    screen.grid->setCellText(3, 1, "940.5");
+    clickCell(screen.grid, 3, 1);
+    test::doubleClickThroughWindow(box, onFraction);
+    EXPECT_EQ(box->selectedText(), "5");
+    QTest::keyClicks(box, "7");
+    QTest::keyClick(box, Qt::Key_Return);
+    EXPECT_EQ(screen.grid->cellText(3, 1), "940.7");
 }
 
 // An exact value behind a rounded text survives opening and accepting the

@@ -1,8 +1,11 @@
 #include "platform/qt/cell_editor.h"
 
+#include <QGuiApplication>
 #include <QKeyEvent>
 #include <QLineEdit>
+#include <QMouseEvent>
 #include <QPushButton>
+#include <QStyleHints>
 
 #include "platform/qt/cell_grid.h"
 #include "platform/qt/controls.h"
@@ -88,6 +91,9 @@ void CellEditor::open(QWidget* frame, int leftTw, int topTw, int widthTw, int he
 
     box_->setText(text);  // also clears the "typed" mark
     ++openings_;
+    openingClick_.reset();
+    inOpeningGesture_ = false;
+    if (const auto click = CellGrid::clickBeingReported()) openingClick_ = OpeningClick{click->timestamp, click->globalPos};
     for (QWidget* w : {static_cast<QWidget*>(box_.data()), static_cast<QWidget*>(ok_.data()),
                        static_cast<QWidget*>(cross_.data())}) {
         w->show();
@@ -152,7 +158,50 @@ void CellEditor::close() {
     if (cross_) cross_->hide();
 }
 
+bool CellEditor::endsOpeningGesture(const QEvent* event) const {
+    if (!openingClick_) return false;
+    const auto* mouse = static_cast<const QMouseEvent*>(event);
+    if (mouse->button() != Qt::LeftButton) return false;
+    const QStyleHints* hints = QGuiApplication::styleHints();
+    const quint64 interval = static_cast<quint64>(hints->mouseDoubleClickInterval());
+    if (mouse->timestamp() < openingClick_->timestamp || mouse->timestamp() - openingClick_->timestamp > interval)
+        return false;
+    const QPointF moved = mouse->globalPosition() - openingClick_->globalPos;
+    return moved.manhattanLength() <= hints->mouseDoubleClickDistance();
+}
+
+bool CellEditor::filterBoxMouse(QEvent* event) {
+    switch (event->type()) {
+        case QEvent::MouseButtonPress:
+        case QEvent::MouseButtonDblClick:
+            // The second click of the double-click that opened the editor:
+            // the whole figure stays selected for the typing that follows.
+            if (inOpeningGesture_ || endsOpeningGesture(event)) {
+                inOpeningGesture_ = true;
+                openingClick_.reset();
+                box_->selectAll();
+                return true;
+            }
+            openingClick_.reset();
+            return false;
+        case QEvent::MouseMove: return inOpeningGesture_;
+        case QEvent::MouseButtonRelease:
+            if (!inOpeningGesture_) return false;
+            inOpeningGesture_ = false;
+            return true;
+        default: return false;
+    }
+}
+
 bool CellEditor::eventFilter(QObject* watched, QEvent* event) {
+    switch (event->type()) {
+        case QEvent::MouseButtonPress:
+        case QEvent::MouseButtonDblClick:
+        case QEvent::MouseMove:
+        case QEvent::MouseButtonRelease:
+            return watched == box_.data() && isOpen() && filterBoxMouse(event);
+        default: break;
+    }
     if (event->type() != QEvent::KeyPress || !isOpen() || (watched != box_ && watched != ok_)) return false;
     const int key = static_cast<QKeyEvent*>(event)->key();
     if (key == Qt::Key_Return || key == Qt::Key_Enter) {

@@ -10,9 +10,18 @@
 // which decides what accepting does; afterwards the editor empties its text
 // and hides, unless the screen opened it again meanwhile. Cancelling empties
 // and hides it and changes nothing else. While hidden it takes no keys.
+//
+// Opened by a click on a grid cell, it is laid over that cell, so the second
+// click of a double-click lands in it: that click belongs to the gesture
+// that opened it and leaves the whole text selected, as an item view's
+// editor opens on a double-click. A click in the box after the gesture puts
+// the cursor in to edit.
+
+#include <optional>
 
 #include <QLineEdit>
 #include <QObject>
+#include <QPointF>
 #include <QPointer>
 #include <QPushButton>
 #include <QString>
@@ -95,6 +104,10 @@ protected:
 private:
     void ensureControls();
     void close();
+    // Whether a mouse event in the box is the second click of the
+    // double-click whose first click opened the editor.
+    bool endsOpeningGesture(const QEvent* event) const;
+    bool filterBoxMouse(QEvent* event);
 
     QPointer<QWidget> home_;
     CellEditorNames names_;
@@ -106,6 +119,15 @@ private:
     int col_ = -1;
     unsigned openings_ = 0;
     bool refused_ = false;
+    // The grid click that opened the editor, while its double-click may
+    // still come; and whether the box is taking that double-click's second
+    // click (its press, moves and release).
+    struct OpeningClick {
+        quint64 timestamp = 0;
+        QPointF globalPos;
+    };
+    std::optional<OpeningClick> openingClick_;
+    bool inOpeningGesture_ = false;
 };
 
 }  // namespace ovix

@@ -23,6 +23,9 @@ constexpr int kShownRole = Qt::UserRole + 2;  // the text that value was shown a
 constexpr int kFixedRole = Qt::UserRole + 3;  // styled as a fixed cell
 constexpr Qt::Alignment kDefaultAlignment = Qt::AlignLeft | Qt::AlignVCenter;
 
+// Set only while a grid reports a click (the screens run on one thread).
+std::optional<CellGrid::Click> reportedClick;
+
 // Where a row or column starts in the viewport; a hidden one starts where the
 // shown one before it ends.
 int viewportPos(const QHeaderView* h, int index) {
@@ -439,8 +442,14 @@ void CellGrid::mouseReleaseEvent(QMouseEvent* event) {
     }
     QTableWidget::mouseReleaseEvent(event);
     // Last: the screen's handler may close the screen that holds this grid.
-    if (onPressed) emit gridClicked(row(), col());
+    if (!onPressed) return;
+    const std::optional<Click> outer = reportedClick;
+    reportedClick = Click{event->timestamp(), event->globalPosition()};
+    emit gridClicked(row(), col());
+    reportedClick = outer;
 }
+
+std::optional<CellGrid::Click> CellGrid::clickBeingReported() { return reportedClick; }
 
 void CellGrid::mouseDoubleClickEvent(QMouseEvent* event) {
     // The first click of the pair has been reported; the second is not a

@@ -21,10 +21,12 @@
 // Reads outside the grid give an empty text (or 0) and writes outside it do
 // nothing, so no screen can reach past a grid's cells.
 
+#include <optional>
 #include <string>
 #include <vector>
 
 #include <QColor>
+#include <QPointF>
 #include <QTableWidget>
 
 namespace ovix {
@@ -129,6 +131,17 @@ public:
     void setRow(int row);
     void setCol(int col);
     void setCurrent(int row, int col);
+
+    // The click a grid is reporting with gridClicked, while the screen
+    // handles it: when and where (on the screen) the button went up. An
+    // editor opened by that click takes the second click of a double-click,
+    // which lands in the editor just laid over the cell, as part of the same
+    // gesture.
+    struct Click {
+        quint64 timestamp = 0;
+        QPointF globalPos;
+    };
+    static std::optional<Click> clickBeingReported();
 
 signals:
     // A left click on a cell that is not fixed, reported with the current
