@@ -24,7 +24,9 @@
 #include <array>
 #include <functional>
 #include <memory>
+#include <optional>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include <QString>
@@ -178,6 +180,10 @@ private:
     // ---- editing, capture and validation (main_page_capture.cpp) ----
     void gridClicked(Facility f, int row, int col);
     void gridEnter(Facility f, int row, int col);
+    // A key typed on a grid cell that opened no editor.
+    void gridKeyTyped(Facility f, int row, int col);
+    // Says where the figure of a value cell that takes no typing is set.
+    void sayWorkedOutElsewhere(Facility f, int row);
     void openEditor(Facility f, int row);
     void editAccepted(const QString& text, bool typed);
     // After an entry, a read or a new option: the figures worked out from
@@ -249,6 +255,9 @@ private:
     CellEditor* editor_ = nullptr;
     Facility editFacility_ = Facility::NPP;
     int editRow_ = -1;
+    // The cell worked out elsewhere whose typing was last said: the keys
+    // after the first say nothing more until it is clicked again.
+    std::optional<std::pair<Facility, int>> typedOnLocked_;
 
     ResultsFrame* frameResults_ = nullptr;
     // The inputs of the case as the last completed estimate left it (the

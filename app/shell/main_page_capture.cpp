@@ -47,6 +47,7 @@ void FrmMainPage::StoreMainPageFacility(Facility f) { gridPart(f).capture(); }
 // ---- clicks, Enter and the editor ----
 
 void FrmMainPage::gridClicked(Facility f, int row, int col) {
+    typedOnLocked_.reset();
     if (row < 1 || row >= grid_[idx(f)]->rows()) return;
     if (col == kValueCol && !gridPart(f).rowLocked(row)) {
         openEditor(f, row);
@@ -57,8 +58,38 @@ void FrmMainPage::gridClicked(Facility f, int row, int col) {
 }
 
 void FrmMainPage::gridEnter(Facility f, int row, int col) {
+    if (col == kValueCol && row >= 1 && row < grid_[idx(f)]->rows() && gridPart(f).rowLocked(row)) {
+        sayWorkedOutElsewhere(f, row);
+        return;
+    }
     gridClicked(f, row, col);
     if (editor_->isOpen()) editor_->takeFocus();
+}
+
+void FrmMainPage::gridKeyTyped(Facility f, int row, int col) {
+    // Only a figure worked out elsewhere keeps the typing from an editor; a
+    // key on any other cell does nothing, as on every grid.
+    if (col != kValueCol || row < 1 || row >= grid_[idx(f)]->rows() || !gridPart(f).rowLocked(row)) return;
+    if (typedOnLocked_ == std::pair{f, row}) return;
+    typedOnLocked_ = std::pair{f, row};
+    sayWorkedOutElsewhere(f, row);
+}
+
+void FrmMainPage::sayWorkedOutElsewhere(Facility f, int row) {
+    // A figure typed there would otherwise go without a word: the grey cell
+    // alone says that it takes none.
+    const char* where = "its detail screen";
+    switch (gridPart(f).detailRoad(row).form) {
+        case ScreenName::CapCost: where = "the capital cost screen"; break;
+        case ScreenName::FuelCost: where = "the fuel cost screen"; break;
+        case ScreenName::OMCost: where = "the O&M cost screen"; break;
+        case ScreenName::DecomCost: where = "the decommissioning cost screen"; break;
+        default: break;
+    }
+    ctx_.prompter.message("\"" + grid_[idx(f)]->cellString(row, 0) + "\" of " + std::string(tag(f)) + " is worked out on " +
+                              where + ", so it takes no typing here.\r\r"
+                              "Click \"Edit\" in its row (column \"Add. data\") to change it there.",
+                          MsgButtons::Ok, MsgIcon::Information, "Worked out on a detail screen");
 }
 
 void FrmMainPage::openEditor(Facility f, int row) {

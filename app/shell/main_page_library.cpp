@@ -121,6 +121,7 @@ void FrmMainPage::layOutFacilityFrame(Facility f) {
     grid_[idx(f)] = grid;
     connect(grid, &CellGrid::gridClicked, this, [this, f](int r, int c) { gridClicked(f, r, c); });
     connect(grid, &CellGrid::enterPressed, this, [this, f](int r, int c) { gridEnter(f, r, c); });
+    connect(grid, &CellGrid::keyTyped, this, [this, f](int r, int c) { gridKeyTyped(f, r, c); });
     if (f == Facility::Z2IZ) {
         lblNote_ = label(fr, QStringLiteral("LblNote"),
                          QStringLiteral("#: Cost to be entered, if energy is drawn from grid @ market rate"), 120,

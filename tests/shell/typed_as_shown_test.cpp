@@ -51,8 +51,10 @@ protected:
     }
 
     // A locked cell clicked, then "3", Enter, "9", Enter: nothing changes,
-    // the clicked cell stays current and no editor opens anywhere.
-    void expectKeysChangeNothing(CellGrid* g, int row, int col, CellEditor& editor) {
+    // the clicked cell stays current and no editor opens anywhere; what is
+    // said is `said`.
+    void expectKeysChangeNothing(CellGrid* g, int row, int col, CellEditor& editor,
+                                 const std::vector<std::string>& said = {}) {
         g->window()->activateWindow();
         ASSERT_TRUE(QTest::qWaitForWindowActive(g->window()));
         g->scrollToItem(g->item(row, col));
@@ -72,7 +74,7 @@ protected:
         EXPECT_EQ(g->col(), col);
         EXPECT_EQ(gridTexts(), texts);
         EXPECT_EQ(caseBytes(), bytes);
-        EXPECT_TRUE(prompter->messages.empty()) << ::testing::PrintToString(prompter->texts());
+        EXPECT_EQ(prompter->texts(), said);
     }
 
     // Types into a box as the user does, Enter last.
@@ -115,11 +117,15 @@ constexpr const char* kAtLeastOne = "must be at least 1";
 
 // The walk: on the sample the NPP's overnight capital cost is built
 // in, its cell locked; "3" would have searched the column for the thermal
-// rating "3000" and the next Enter opened the editor there.
+// rating "3000" and the next Enter opened the editor there. The page says
+// where the figure is set: at the first key typed, and at each Enter.
 TEST_F(TypedAsShownTest, AKeyTypedOnALockedMainPageCellChangesNothing) {
     readSample();
     ASSERT_EQ(model()[Facility::NPP].cap.CapCostBuiltIn, 1);
-    expectKeysChangeNothing(page()->facilityGrid(Facility::NPP), 7, 1, page()->cellEditor());
+    const std::string where =
+        "\"Overnight Capital cost(USD/unit)\" of NPP is worked out on the capital cost screen, so it takes no "
+        "typing here.\r\rClick \"Edit\" in its row (column \"Add. data\") to change it there.";
+    expectKeysChangeNothing(page()->facilityGrid(Facility::NPP), 7, 1, page()->cellEditor(), {where, where, where});
 }
 
 // The time schedule's derived event years take no editor.

@@ -464,6 +464,12 @@ void CellGrid::keyPressEvent(QKeyEvent* event) {
         emit enterPressed(row(), col());
         return;
     }
+    const QString text = event->text();
+    if (!text.isEmpty() && text.at(0).isPrint() && !(event->modifiers() & (Qt::ControlModifier | Qt::AltModifier))) {
+        event->accept();
+        emit keyTyped(row(), col());
+        return;
+    }
     QTableWidget::keyPressEvent(event);
 }
 

@@ -9,7 +9,8 @@
 // cell does not move the current cell and is reported apart, with the cell
 // clicked, for what a screen does on such a click; Enter reports the current
 // cell. A typed key does nothing on the grid (no search for a row starting
-// with it): typing goes into the editor the screen opens.
+// with it; it is reported, for a screen to say why the cell takes no
+// typing): typing goes into the editor the screen opens.
 //
 // A value shown rounded keeps its exact value behind the text: setCellValue
 // stores both, and cellValue returns the exact value for as long as the cell
@@ -149,6 +150,10 @@ signals:
     void gridClicked(int row, int col);
     // Enter or Return while the grid has the focus, with the current cell.
     void enterPressed(int row, int col);
+    // A key that types a character while the grid has the focus (no editor
+    // open), with the current cell: a screen may say why the cell takes no
+    // typing. The key does nothing else.
+    void keyTyped(int row, int col);
     // A left click on a fixed cell (a header or a row label), with that
     // cell; the current cell stays where it was.
     void fixedCellClicked(int row, int col);

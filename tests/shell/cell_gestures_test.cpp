@@ -1,0 +1,115 @@
+// What a click, a double-click and a key do to a figure on the main page and
+// the detail screens: a double-click opens the editor with the whole figure
+// selected, so the figure typed replaces it; a cell worked out on a detail
+// screen takes no typing and says where the figure is set.
+
+#include "common/gestures.h"
+#include "shell/detail_screen_fixture.h"
+
+namespace ovix::test {
+namespace {
+
+class CellGesturesTest : public DetailScreenTest {
+protected:
+    CellEditor* openEditor() const { return screen() ? screen()->findChild<CellEditor*>() : nullptr; }
+
+    // The figure of a cell double-clicked with the pointer on its first
+    // character and on its last, then `typed` and Enter: the figure typed
+    // replaces the whole figure each time (the cell is put back between).
+    void expectDoubleClickReplaces(CellGrid* g, int row, const QString& typed) {
+        const QString figure = g->cellText(row, 1);
+        QTest::mouseClick(g->viewport(), Qt::LeftButton, {}, g->visualItemRect(g->item(row, 1)).center());
+        settle();
+        CellEditor* e = openEditor();
+        ASSERT_TRUE(e && e->isOpen());
+        QLineEdit* box = e->textBox();
+        ASSERT_EQ(box->text(), figure);
+        const QPoint points[] = {characterPoint(box, 0), characterPoint(box, static_cast<int>(figure.size()) - 1)};
+        QTest::keyClick(box, Qt::Key_Escape);
+        settle();
+        for (const QPoint at : points) {
+            doubleClickThroughWindow(box, at);
+            settle();
+            ASSERT_TRUE(e->isOpen());
+            EXPECT_EQ(box->selectedText(), figure);
+            QTest::keyClicks(box, typed);
+            QTest::keyClick(box, Qt::Key_Return);
+            settle();
+            EXPECT_EQ(g->cellText(row, 1), typed);
+            // The figure put back for the next double-click.
+            QTest::mouseClick(g->viewport(), Qt::LeftButton, {}, g->visualItemRect(g->item(row, 1)).center());
+            settle();
+            QTest::keyClicks(box, figure);
+            QTest::keyClick(box, Qt::Key_Return);
+            settle();
+            ASSERT_EQ(g->cellText(row, 1), figure);
+        }
+    }
+};
+
+// The sample's electricity rating of 940.5 MWe double-clicked on "9" and on
+// "5", then 1000: 1000 on the page and on the NPP's technical details, not
+// 1000.5 or 940.1000; a fuel rate of 200.5 on the fuel screen's sub-head
+// grid the same.
+TEST_F(CellGesturesTest, ADoubleClickReplacesTheWholeFigureOnEveryGrid) {
+    readSample();
+    page()->window()->activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(page()->window()));
+    expectDoubleClickReplaces(page()->facilityGrid(Facility::NPP), 3, QStringLiteral("1000"));
+    EXPECT_EQ(model().techNPP.MaxElecGen, 940.5f);
+
+    clickCell(Facility::NPP, 3, 2);  // "Edit" of the rating
+    ASSERT_EQ(currentForm(), "frmTechDetOVIX");
+    expectDoubleClickReplaces(grid("FGTDNPP"), 3, QStringLiteral("1000"));
+    press("CmdStore_TDNPP");
+    EXPECT_EQ(model().techNPP.MaxElecGen, 940.5f);
+    press("CmdGoNext");
+    ASSERT_NE(page(), nullptr);
+
+    clickCell(Facility::NPP, 9, 2);  // "Edit" of the fuel cost
+    ASSERT_EQ(currentForm(), "frmFuelCost");
+    CellGrid* rates = grid("FGFSH");
+    clickGrid("FGFSH", 1, 1);
+    commitIn(*openEditor(), QStringLiteral("200.5"));
+    ASSERT_EQ(rates->cellText(1, 1), "200.5");
+    expectDoubleClickReplaces(rates, 1, QStringLiteral("1000"));
+}
+
+// The sample's NPP capital cost is worked out from its specific cost on the
+// capital cost screen: its grey cell opens no editor, and a figure typed
+// after a click on it is said once, naming where the figure is set; the
+// case, the cell and every box of the page stay as they were.
+TEST_F(CellGesturesTest, ACellWorkedOutElsewhereSaysWhereItsFigureIsSet) {
+    readSample();
+    page()->window()->activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(page()->window()));
+    const std::string inflation = find<QLineEdit>("TxtInflR")->text().toStdString();
+    clickCell(Facility::NPP, 7, 1);
+    EXPECT_FALSE(page()->cellEditor().isOpen());
+    EXPECT_EQ(QApplication::focusWidget(), page()->facilityGrid(Facility::NPP));
+    const std::string said =
+        "\"Overnight Capital cost(USD/unit)\" of NPP is worked out on the capital cost screen, so it takes no "
+        "typing here.\r\rClick \"Edit\" in its row (column \"Add. data\") to change it there.";
+    QTest::keyClicks(QApplication::focusWidget(), "5000000000");
+    settle();
+    EXPECT_EQ(prompter->texts(), std::vector<std::string>{said});
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_Return);
+    settle();
+    EXPECT_EQ(prompter->texts(), (std::vector<std::string>{said, said}));
+    EXPECT_FALSE(page()->cellEditor().isOpen());
+    EXPECT_EQ(model()[Facility::NPP].cap.TotCapCost, 4.5e9f);
+    EXPECT_EQ(cell(Facility::NPP, 7), "4.50E+9");
+    EXPECT_EQ(find<QLineEdit>("TxtInflR")->text().toStdString(), inflation);
+
+    // A key on a cell that takes typing through its editor, with none open,
+    // says nothing.
+    prompter->clear();
+    page()->facilityGrid(Facility::NPP)->setCurrent(3, 1);
+    QTest::keyClicks(page()->facilityGrid(Facility::NPP), "7");
+    settle();
+    EXPECT_TRUE(prompter->messages.empty());
+    EXPECT_EQ(cell(Facility::NPP, 3), "940.5");
+}
+
+}  // namespace
+}  // namespace ovix::test
