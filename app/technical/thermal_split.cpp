@@ -16,7 +16,7 @@ bool SplitReactorThermalPower(float ratedPower, float& heatForH2, float& elecRat
         // The exact quotient of the figures as typed is held: a rating
         // divided back out of a rounded efficiency would not be the rating
         // typed (500 MWe of 2850 MWth at 17.54 % is 499.89).
-        const double kept = ThermalEfficiencyOf(figureValue(ratedPower) - figureValue(heatForH2), elecRating);
+        const double kept = HeldThermalEfficiency(ratedPower, heatForH2, elecRating);
         if (!storableAsFloat(kept)) {
             p.message("Thermal efficiency cannot be derived from these ratings.\r\r"
                       "Please check the thermal and electricity ratings.",
@@ -42,6 +42,17 @@ void SplitQuietly(TechDetNPP& t) {
 
 double ThermalEfficiencyOf(double heatLeft, float elecRating) { return figureValue(elecRating) / heatLeft; }
 
+double HeldThermalEfficiency(float ratedPower, float heatForH2, float elecRating) {
+    const Decimal left = HeatLeftForElectricity(ratedPower, heatForH2);
+    const double quotient = ThermalEfficiencyOf(left.value(), elecRating);
+    // The heat left typed as the rating is held in the same 4-byte figure as
+    // the heat left itself, whose decimal may lie a little above it: that
+    // rating takes all the heat left, not a hair more.
+    const auto leftHeld = left.heldFigure();
+    if (static_cast<float>(quotient) > 1.0f && leftHeld && *leftHeld == elecRating) return 1.0;
+    return quotient;
+}
+
 std::string ThermalEfficiencyText(float ratedPower, float heatForH2, float elecRating, float efficiency) {
     const Decimal left = Decimal::of(ratedPower) - Decimal::of(heatForH2);
     if (left.value() > 0 && static_cast<float>(ThermalEfficiencyOf(left.value(), elecRating)) == efficiency) {
@@ -57,10 +68,16 @@ Decimal HeatLeftForElectricity(float ratedPower, float heatForH2) {
 
 namespace {
 
-// Why: the rating, the heat left and what it is left of.
+// Why: the rating, the heat left and what it is left of. The rating is
+// judged as the split holds it, by the efficiency the estimate is given (at
+// most 100 %); a rating that is refused is held above the heat left, so it
+// is typed above it too.
 std::optional<std::string> beyondHeatLeft(float ratedPower, float heatForH2, const Decimal& elecRating) {
     const Decimal left = HeatLeftForElectricity(ratedPower, heatForH2);
-    if (!(left.value() > 0) || !exceeds(elecRating, left)) return std::nullopt;
+    // A rating no 4-byte field holds is the field's to refuse.
+    const std::optional<float> held = elecRating.heldFigure();
+    if (!(left.value() > 0) || !held) return std::nullopt;
+    if (!(static_cast<float>(HeldThermalEfficiency(ratedPower, heatForH2, *held)) > 1.0f)) return std::nullopt;
     return "An electricity rating of " + ordinaryText(elecRating.value()) + " MWe/unit is more than the " +
            ordinaryText(left.value()) + " MWth/unit a unit leaves for electricity (its thermal rating of " +
            ordinaryText(ratedPower) + " MWth/unit less " + ordinaryText(std::min(heatForH2, ratedPower)) +

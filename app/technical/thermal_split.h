@@ -24,6 +24,12 @@ bool SplitReactorThermalPower(float ratedPower, float& heatForH2, float& elecRat
 // decimal the rating stands for: 333.45 over 1000 is 0.33345.
 double ThermalEfficiencyOf(double heatLeft, float elecRating);
 
+// The efficiency the split holds for a rating, with heat left: the quotient
+// above of the heat left by the ratings held, but 100 % for a rating held in
+// the very 4-byte figure of the heat left (typed as the heat left), which
+// the quotient of the decimals could put a hair above it.
+double HeldThermalEfficiency(float ratedPower, float heatForH2, float elecRating);
+
 // The efficiency as it is shown, in per cent: the exact quotient of the
 // decimals of the electricity rating and of the heat left for it, at 2
 // decimals, half to even (584.7 MWe of 1723 MWth shows "33.93", 333.45 of
@@ -44,10 +50,11 @@ void SplitQuietly(TechDetNPP& t);
 Decimal HeatLeftForElectricity(float ratedPower, float heatForH2);
 
 // An electricity rating typed, judged against the heat a unit leaves for
-// electricity: a rating above it would take a thermal efficiency above
-// 100 %, which the estimate refuses, so it is refused where it is typed,
-// the figure before it kept. Nothing where the rating fits, and nothing
-// where no heat is left, whose rating the split resets to 0 itself.
+// electricity as both are held in their 4-byte fields: a rating whose held
+// efficiency is above 100 %, which the estimate refuses, is refused where
+// it is typed, the figure before it kept; the heat left typed as the rating
+// is taken. Nothing where the rating fits, and nothing where no heat is
+// left, whose rating the split resets to 0 itself.
 std::optional<std::string> ElectricityRatingRefusal(float ratedPower, float heatForH2, const Decimal& elecRating);
 
 // The same of the figures the NPP holds, where a thermal rating or heat for

@@ -1338,5 +1338,85 @@ TEST_F(TechDetScreenTest, ARatingLeftAboveTheHeatLeftIsSaidAndNotStored) {
     EXPECT_TRUE(std::filesystem::exists(path));
 }
 
+// The ratings are judged as they are held in their 4-byte fields, as the
+// estimate takes them: a rating whose held efficiency is at most 100 % is
+// taken where typed, every Store writes it and the estimate runs on it.
+// 999.999999 MWe is held as 1000, the 4-byte figure of the heat left
+// 1000 - 0.000001 itself: all the heat left, 100 %. 2849.876544 is the heat
+// 3000 - 150.123456 left, held as 2849.8765 against the held heat's
+// 2849.87654: under 100 %. 1000.5 is more than the heat left as held, and
+// refused; the "at most" figure its message names is taken when typed.
+TEST_F(TechDetScreenTest, RatingsAreJudgedAsTheyAreHeld) {
+    struct Case {
+        const char *thermal, *heat, *rating;
+        float efficiency;
+    };
+    const Case cases[] = {{"1000", "0.000001", "999.999999", 1.0f},
+                          {"3000", "150.123456", "2849.876544",
+                           static_cast<float>(static_cast<double>(2849.876544f) / (3000 - 150.12346))}};
+    const auto goBackDropping = [this] {
+        prompter->queueAnswer(MsgAnswer::No);
+        find<QPushButton>(QStringLiteral("CmdGoPrevious"))->click();
+        settle();
+        prompter->clear();
+    };
+    for (const bool onThePage : {true, false}) {
+        for (const Case& c : cases) {
+            SCOPED_TRACE(std::string(onThePage ? "page " : "details ") + c.rating);
+            readCase("Sample_FourFacilities.cas");
+            typeIntoCell(Facility::NPP, 1, QString::fromLatin1(c.thermal));
+            typeIntoCell(Facility::NPP, 2, QString::fromLatin1(c.heat));
+            prompter->clear();
+            if (onThePage) {
+                typeIntoCell(Facility::NPP, 3, QString::fromLatin1(c.rating));
+                clickCell(Facility::NPP, 1, 2);
+            } else {
+                clickCell(Facility::NPP, 1, 2);
+                prompter->clear();
+                typeIntoT("FGTDNPP", 3, QString::fromLatin1(c.rating));
+                EXPECT_EQ(tcell("FGTDNPP", 2), "100");
+            }
+            ASSERT_NE(screen(), nullptr);
+            press("CmdStore_TDNPP");
+            EXPECT_TRUE(prompter->messages.empty()) << ::testing::PrintToString(prompter->texts());
+            EXPECT_TRUE(model().stored[Facility::NPP].TechDet);
+            EXPECT_EQ(model().techNPP.MaxElecGen, static_cast<float>(std::stod(c.rating)));
+            EXPECT_EQ(model().techNPP.ThermalEff, c.efficiency);
+            press("CmdGoNext");
+            ASSERT_NE(page(), nullptr);
+            const std::string path = program.file("CaseFile/Held.cas");
+            prompter->queuePath(path);
+            find<QPushButton>(QStringLiteral("CmdStoreCase"))->click();
+            settle();
+            EXPECT_TRUE(std::filesystem::exists(path)) << ::testing::PrintToString(prompter->texts());
+            const std::vector<std::string> said = estimate();
+            EXPECT_TRUE(contains(said, "Nuclear Power Plant seamless completed")) << ::testing::PrintToString(said);
+            goBackDropping();
+            readCase("Held.cas");
+            EXPECT_EQ(model().techNPP.MaxElecGen, static_cast<float>(std::stod(c.rating)));
+            EXPECT_EQ(model().techNPP.ThermalEff, c.efficiency);
+            std::filesystem::remove(path);
+            goBackDropping();
+        }
+    }
+
+    readCase("Sample_FourFacilities.cas");
+    typeIntoCell(Facility::NPP, 1, QStringLiteral("1000"));
+    typeIntoCell(Facility::NPP, 2, QStringLiteral("0.000001"));
+    prompter->clear();
+    typeIntoCell(Facility::NPP, 3, QStringLiteral("1000.5"));
+    EXPECT_EQ(prompter->texts(),
+              std::vector<std::string>{
+                  "An electricity rating of 1000.5 MWe/unit is more than the 999.999999 MWth/unit a unit leaves for "
+                  "electricity (its thermal rating of 1000 MWth/unit less 1E-06 MWth/unit of heat for the H2 plant): "
+                  "it would take a thermal efficiency above 100 %.\r\rPlease enter an electricity rating of at most "
+                  "999.999999 MWe/unit, or first raise the thermal rating or lower the heat for the H2 plant.\r\r"
+                  "The previous value is kept."});
+    prompter->clear();
+    typeIntoCell(Facility::NPP, 3, QStringLiteral("999.999999"));
+    EXPECT_TRUE(prompter->messages.empty()) << ::testing::PrintToString(prompter->texts());
+    EXPECT_EQ(model().techNPP.MaxElecGen, 1000.0f);
+}
+
 }  // namespace
 }  // namespace ovix::test
