@@ -148,13 +148,16 @@ LibraryWriteResult writeAsking(const fs::Place& file, const SectionWriter& out, 
     return WriteDataFile(file, out.bytes(), p) ? LibraryWriteResult::Written : LibraryWriteResult::Failed;
 }
 
+// A place refused before anything is written: the message says so, as a
+// write that fails on its way says what it left.
 std::string fileProblemText(const std::string& fileName, const std::string& folder, const fs::Outcome& o) {
     const std::string first = "The library file \"" + fileName + "\" cannot be written.\r";
+    const std::string nothing = "\r\rNothing was written.";
     if (o.fault == fs::Fault::TooLong)
         return first + "Its name is too long: a file name may have at most " + std::to_string(o.nameLimit) +
-               " bytes.";
-    if (o.fault == fs::Fault::NotWritable) return first + "Its permissions do not let this user change it.";
-    return first + "It lies outside the program's folder " + folder + ".";
+               " bytes." + nothing;
+    if (o.fault == fs::Fault::NotWritable) return first + "Its permissions do not let this user change it." + nothing;
+    return first + "It lies outside the program's folder " + folder + "." + nothing;
 }
 
 // What a load says of a capital-cost file of another number of construction

@@ -636,7 +636,7 @@ TEST(Library, NamesTooLongForTheFileSystemAreRefusedAsSuch) {
     ASSERT_EQ(p.messages.size(), 1u);
     EXPECT_EQ(p.messages[0].text, "The library file \"" + e + "-" + e + "-" + e +
                                       "_GCNPP.dbf\" cannot be written.\rIts name is too long: a file name may have "
-                                      "at most 255 bytes.");
+                                      "at most 255 bytes.\r\rNothing was written.");
     for (const auto& entry : stdfs::directory_iterator(dir.path() + "/DataBase"))
         EXPECT_TRUE(entry.is_directory()) << entry.path();
 }

@@ -30,7 +30,7 @@ std::string entryOutside(Facility kind) {
 
 std::string fileOutside(const std::string& file, const std::string& folder) {
     return "The library file \"" + file + "\" cannot be written.\rIt lies outside the program's folder " + folder +
-           ".";
+           ".\r\rNothing was written.";
 }
 
 TEST(LibraryWriters, NoneWritesThroughALinkLeadingOut) {

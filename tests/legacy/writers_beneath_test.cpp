@@ -107,7 +107,8 @@ struct Writer {
 bool yes(const std::string&) { return true; }
 
 std::string libraryFileOutside(const std::string& file, const std::string& folder) {
-    return "The library file \"" + file + "\" cannot be written.\rIt lies outside the program's folder " + folder + ".";
+    return "The library file \"" + file + "\" cannot be written.\rIt lies outside the program's folder " + folder +
+           ".\r\rNothing was written.";
 }
 
 // A FIFO under the name is no earlier file: the message does not say one was kept.
@@ -316,7 +317,8 @@ std::string notWritableMessage(const Writer& w, const std::string& root) {
         return "The case could not be stored:\r" + root + "/" + w.target + "\r" + why +
                "\r\rAn earlier file of that name is unchanged.\r\rPlease check the folder and the file name.";
     if (w.target.rfind("DataBase/", 0) == 0)
-        return "The library file \"" + file + "\" cannot be written.\rIts permissions do not let this user change it.";
+        return "The library file \"" + file +
+               "\" cannot be written.\rIts permissions do not let this user change it.\r\rNothing was written.";
     return "The file could not be written:\r" + root + "/" + w.target + "\r" + why;
 }
 
