@@ -265,7 +265,7 @@ const std::array<FinanceBox, kFinanceBoxes> kFinance{{
     {"return on equity", EntryKind::RatePercent, &FinanceData::ReturnOnEquity, nullptr},
     {"interest on borrowings", EntryKind::RatePercent, &FinanceData::BorrowInt, nullptr},
     {"borrowings repayment years", EntryKind::WholeNonNegative, nullptr, &FinanceData::BorrowRepayYrs},
-    {"tax rate", EntryKind::SharePercent, &FinanceData::TaxRate, nullptr},
+    {"tax rate", EntryKind::TaxPercent, &FinanceData::TaxRate, nullptr},
     {"depreciation period", EntryKind::WholeNonNegative, nullptr, &FinanceData::DepPeriod},
 }};
 

@@ -1,7 +1,8 @@
 // The capital-cost store on the real screen: the built-in formulas of
 // storage and transport chosen and stored without opening their grids, and
-// the case estimated, written, read back and estimated again; and the unit
-// list that stays while its drop-down is open.
+// the case estimated, written, read back and estimated again; the tax rate
+// a case is stored with is one the estimate takes; and the unit list that
+// stays while its drop-down is open.
 
 #include <algorithm>
 #include <filesystem>
@@ -48,6 +49,23 @@ protected:
             }
         }
         return model().techH2T.TransportType == kPipeline ? t.CompressorCost + t.PipelineCost : t.VehiclesCost;
+    }
+    // "Update and store Case" into `name`, then "Go Back" and the file read
+    // as the user reads a case.
+    void storeAndReadBack(const std::string& name) {
+        const std::string file = program.file("CaseFile/" + name);
+        prompter->clear();
+        prompter->queuePath(file);
+        page()->findChild<QPushButton*>(QStringLiteral("CmdStoreCase"))->click();
+        settle();
+        ASSERT_TRUE(std::filesystem::exists(file));
+        page()->findChild<QPushButton*>(QStringLiteral("CmdGoPrevious"))->click();
+        settle();
+        prompter->clear();
+        prompter->queuePath(file);
+        click("cmdReadCase");
+        ASSERT_NE(page(), nullptr);
+        clearRecords();
     }
     InTempFolder engineTraces;
 };
@@ -238,6 +256,69 @@ TEST_F(CapCostStoreTest, ASpecificCostAndItsTotalAreOneFigureOnEveryRoad) {
     }
     EXPECT_EQ(estimate(), completed);
     EXPECT_EQ(storeCase(), written);
+}
+
+// A tax rate the estimate refuses, 100 % or a figure its 4-byte fraction
+// holds as 100 % (99.999999 / 100 is held as 1.0), is refused where it is
+// typed, on the main page's finance box and on the capital-cost screen's
+// own, the rate before (the sample's 25 %) kept and shown; 99.99 is taken
+// (held as 0.9999). The case "Update and store Case" then writes is one the
+// estimate takes, read back.
+TEST_F(CapCostStoreTest, ATaxRateOfAHundredPerCentIsRefusedWhereTypedOnBothBoxes) {
+    auto refusal = [](const char* typed, const char* held) {
+        return std::string("\"Tax Rate (%)\" must be 0 % or more and less than 100 % (\"") + typed + "\"" + held +
+               ").\r\rThe previous value is kept.";
+    };
+    struct C {
+        const char* typed;
+        std::string said;  // nothing for a rate taken
+        const char* shown;
+    };
+    const C cases[] = {
+        {"100", refusal("100", ""), "25"},
+        {"99.999999", refusal("99.999999", " is held as 100 %"), "25"},
+        {"99.99", "", "99.99"},
+    };
+    const std::vector<std::string> completed{"Nuclear Power Plant seamless completed", "Z2IZ seamless completed",
+                                             "H2S seamless completed", "H2T seamless completed"};
+    for (const bool onCapitalScreen : {false, true}) {
+        SCOPED_TRACE(onCapitalScreen ? "the capital-cost screen" : "the main page");
+        if (page()) page()->findChild<QPushButton*>(QStringLiteral("CmdGoPrevious"))->click();
+        settle();
+        readSampleCase();
+        if (onCapitalScreen) {
+            ASSERT_NE(open(Facility::NPP), nullptr);
+        }
+        QWidget* on = onCapitalScreen ? static_cast<QWidget*>(screen()) : static_cast<QWidget*>(page());
+        auto* box = on->findChild<QLineEdit*>(QStringLiteral("TxtTaxRate"));
+        ASSERT_NE(box, nullptr);
+        ASSERT_EQ(box->text(), "25");
+        for (const C& c : cases) {
+            SCOPED_TRACE(c.typed);
+            prompter->clear();
+            QTest::mouseClick(box, Qt::LeftButton);
+            box->selectAll();
+            QTest::keyClicks(box, QString::fromLatin1(c.typed));
+            QTest::keyClick(box, Qt::Key_Return);
+            settle();
+            EXPECT_EQ(prompter->texts(), c.said.empty() ? std::vector<std::string>{}
+                                                        : std::vector<std::string>{c.said});
+            EXPECT_EQ(box->text(), c.shown);
+        }
+        if (onCapitalScreen) {
+            prompter->clear();
+            press("CmdStore_CapCost");
+            EXPECT_TRUE(prompter->messages.empty()) << ::testing::PrintToString(prompter->texts());
+            EXPECT_EQ(model()[Facility::NPP].fin.TaxRate, 0.9999f);
+            leaveToMainPage();
+        }
+        ASSERT_EQ(estimate(), completed);
+        EXPECT_EQ(model()[Facility::NPP].fin.TaxRate, 0.9999f) << "the rate estimated";
+        storeAndReadBack(onCapitalScreen ? "TaxOnCapital.cas" : "TaxOnPage.cas");
+        EXPECT_EQ(model().gen.TaxRate, 0.9999f);
+        EXPECT_EQ(estimate(), completed);
+        EXPECT_EQ(model()[Facility::NPP].fin.TaxRate, 0.9999f) << "the rate estimated, read back";
+    }
 }
 
 // "Select unit" shows the unit list. Opened with the mouse, its drop-down

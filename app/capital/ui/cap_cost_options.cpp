@@ -180,7 +180,7 @@ void FrmCapCost::layOutFinance(QGroupBox* capCost) {
     financeBoxes_ = {txtEqt_, txtDbt_, txtROE_, txtBorrowInt_, txtBorrowretYrs_, txtTaxRate_, txtDepPeriod_};
     static constexpr std::array<EntryKind, kFinanceBoxes> kKinds{
         EntryKind::SharePercent, EntryKind::SharePercent, EntryKind::RatePercent, EntryKind::RatePercent,
-        EntryKind::WholeNonNegative, EntryKind::RatePercent, EntryKind::WholeNonNegative};
+        EntryKind::WholeNonNegative, EntryKind::TaxPercent, EntryKind::WholeNonNegative};
     static constexpr std::array<const char*, kFinanceBoxes> kWhat{
         "Equity share (%)", "Debt share (%)", "Return on equity (%)", "Interest rate of market borrowings (%)",
         "Return period of market borrowings (yrs)", "Tax Rate (%)", "Depreciation period (yrs)"};
