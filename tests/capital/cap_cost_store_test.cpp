@@ -1,8 +1,8 @@
 // The capital-cost store on the real screen: the built-in formulas of
-// storage and transport chosen and stored without opening their grids, and
-// the case estimated, written, read back and estimated again; the tax rate
-// a case is stored with is one the estimate takes; and the unit list that
-// stays while its drop-down is open.
+// storage and transport chosen and stored without opening their grids, a
+// capital given at component level, and the case estimated, written, read
+// back and estimated again; the tax rate a case stored with is one the
+// estimate takes; and the unit list that stays while its drop-down is open.
 
 #include <algorithm>
 #include <filesystem>
@@ -69,6 +69,25 @@ protected:
     }
     InTempFolder engineTraces;
 };
+
+// The main page's row of each facility's capital cost.
+int capitalRow(Facility f) {
+    switch (f) {
+        case Facility::NPP: return 7;
+        case Facility::Z2IZ: return 5;
+        case Facility::H2S: return 4;
+        case Facility::H2T: return 2;
+    }
+    return 0;
+}
+
+// What the store says of a major head without sub heads: the total that
+// follows from its counting 0.
+std::string withoutSubHeads(Facility f, const std::string& head, const std::string& total) {
+    return "You have to enter following data:\r\rPlease enter \"minor heads for major head " + head +
+           "\".\r\rWithout minor heads the major head \"" + head + "\" costs 0, and the capital cost of " +
+           std::string(tag(f)) + " is " + total + " USD.";
+}
 
 // A typed total of 375,000,000, then "Use built-in features" ticked and the
 // store pressed with the equipment grids never opened: the case holds the
@@ -256,6 +275,81 @@ TEST_F(CapCostStoreTest, ASpecificCostAndItsTotalAreOneFigureOnEveryRoad) {
     }
     EXPECT_EQ(estimate(), completed);
     EXPECT_EQ(storeCase(), written);
+}
+
+// A capital given at component level is the sum of its heads on every
+// road. On each facility of the sample (which holds no heads), "Use
+// component level details", then a major head "Pipeline" inserted without
+// sub heads: the head and the capital cost 0 on the screen at once, the
+// store says so, and the case holds 0, which the estimate refuses before
+// the case is stored and after it is read back alike. Then a major head
+// "Civil" of two sub heads, 150,000,000 and 50,000,000: the capital is
+// 150,000,000 + 50,000,000 = 200,000,000 on the screen, on the main page,
+// in the case and read back, and the estimate before the store of the case
+// is the estimate after it is read back.
+TEST_F(CapCostStoreTest, AComponentLevelCapitalIsTheSumOfItsHeadsOnEveryRoad) {
+    readSampleCase();
+    for (Facility f : kAllFacilities) {
+        SCOPED_TRACE(tag(f));
+        ASSERT_NE(open(f), nullptr);
+        ASSERT_EQ(cap(f).NMainHeads, 0);
+        if (!get<QCheckBox>("chkCapCostCal")->isChecked()) get<QCheckBox>("chkCapCostCal")->click();
+        get<QRadioButton>("OptCapCost_1")->click();
+        EXPECT_EQ(text("TxtTotalCC"), "0") << "no heads: a capital of 0";
+        press("cmdBCComp");
+        insertHeadNamed("CmdAddMainHead", "Pipeline");
+        EXPECT_EQ(get<CellGrid>("FGCCMH")->cellString(1, 1), "0");
+        EXPECT_EQ(text("TxtTotalCC"), "0");
+        prompter->clear();
+        press("CmdStore_CapCost");
+        EXPECT_EQ(prompter->texts(), std::vector<std::string>{withoutSubHeads(f, "Pipeline", "0")});
+        EXPECT_EQ(cap(f).CapCostOption, 1);
+        EXPECT_EQ(cap(f).TotCapCost, 0.0f);
+        EXPECT_EQ(text("TxtTotalCC"), "0");
+        leaveToMainPage();
+    }
+    const std::vector<std::string> refused{"Please check data entered in the tables"};
+    EXPECT_EQ(estimate(), refused);
+    storeAndReadBack("EmptyHead.cas");
+    for (Facility f : kAllFacilities) {
+        EXPECT_EQ(cap(f).NMainHeads, 1) << tag(f);
+        EXPECT_EQ(cap(f).MainHeadDesc[1], "Pipeline") << tag(f);
+        EXPECT_EQ(cap(f).TotCapCost, 0.0f) << tag(f);
+    }
+    EXPECT_EQ(estimate(), refused);
+
+    for (Facility f : kAllFacilities) {
+        SCOPED_TRACE(tag(f));
+        ASSERT_NE(open(f), nullptr);
+        press("cmdBCComp");
+        insertHeadNamed("CmdAddMainHead", "Civil");
+        clickAt(get<CellGrid>("FGCCMH"), 2, 2);
+        ASSERT_TRUE(shown("FrameCCSH"));
+        insertHeadNamed("CmdAddSubHead", "Site");
+        insertHeadNamed("CmdAddSubHead", "Works");
+        typeIntoCell(get<CellGrid>("FGCCSH"), 1, 1, QStringLiteral("150000000"));
+        typeIntoCell(get<CellGrid>("FGCCSH"), 2, 1, QStringLiteral("50000000"));
+        EXPECT_EQ(text("TxtTotalCC"), "200000000");
+        prompter->clear();
+        press("CmdStore_CapCost");
+        EXPECT_EQ(prompter->texts(), std::vector<std::string>{withoutSubHeads(f, "Pipeline", "200000000")});
+        EXPECT_EQ(cap(f).TotCapCost, 2e8f);
+        EXPECT_EQ(cap(f).MainHeadCost[2], 2e8f);
+        EXPECT_EQ(text("TxtTotalCC"), "200000000");
+        leaveToMainPage();
+        EXPECT_EQ(cell(f, capitalRow(f)), "2.00E+8");
+    }
+    const std::vector<std::string> completed{"Nuclear Power Plant seamless completed", "Z2IZ seamless completed",
+                                             "H2S seamless completed", "H2T seamless completed"};
+    ASSERT_EQ(estimate(), completed);
+    const std::vector<std::string> before = resultsGrid();
+    storeAndReadBack("TwoHeads.cas");
+    for (Facility f : kAllFacilities) {
+        EXPECT_EQ(cap(f).TotCapCost, 2e8f) << tag(f);
+        EXPECT_EQ(cell(f, capitalRow(f)), "2.00E+8") << tag(f);
+    }
+    ASSERT_EQ(estimate(), completed);
+    EXPECT_EQ(resultsGrid(), before);
 }
 
 // A tax rate the estimate refuses, 100 % or a figure its 4-byte fraction

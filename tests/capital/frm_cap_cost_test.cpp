@@ -11,6 +11,7 @@
 
 #include "cap_cost_fixture.h"
 #include "files/case_file.h"
+#include "files/library.h"
 
 namespace ovix::test {
 namespace {
@@ -312,6 +313,48 @@ TEST_F(CapCostScreenTest, UpdateDatabaseStoresThenWritesTheLibraryFileAfterAskin
     press("CmdUpDB_CapCost");
     EXPECT_EQ(prompter->messages.size(), 1u);
     EXPECT_TRUE(prompter->allAnswersUsed());
+}
+
+// The library file holds the heads and no total, as the case file does: an
+// entry written from a capital given at component level loads as the sum of
+// its heads. The shipped NPP entry given a major head "Civil" of one sub
+// head of 300,000,000 and a major head "Pipeline" of none: 300,000,000 on
+// the screen, in the case, and loaded again from the library.
+TEST_F(CapCostScreenTest, ALibraryEntryGivenAtComponentLevelLoadsAsTheSumOfItsHeads) {
+    newCase();
+    tick(Facility::NPP);
+    loadShippedEntry(Facility::NPP);
+    clearRecords();
+    ASSERT_NE(open(Facility::NPP), nullptr);
+    if (!get<QCheckBox>("chkCapCostCal")->isChecked()) get<QCheckBox>("chkCapCostCal")->click();
+    get<QRadioButton>("OptCapCost_1")->click();
+    press("cmdBCComp");
+    insertHeadNamed("CmdAddMainHead", "Civil");
+    insertHeadNamed("CmdAddMainHead", "Pipeline");
+    clickAt(get<CellGrid>("FGCCMH"), 1, 2);
+    insertHeadNamed("CmdAddSubHead", "Site");
+    typeIntoCell(get<CellGrid>("FGCCSH"), 1, 1, QStringLiteral("300000000"));
+    EXPECT_EQ(text("TxtTotalCC"), "300000000");
+    prompter->clear();
+    prompter->queueAnswer(MsgAnswer::Yes);
+    press("CmdUpDB_CapCost");
+    EXPECT_TRUE(prompter->allAnswersUsed());
+    EXPECT_EQ(cap(Facility::NPP).TotCapCost, 3e8f);
+    leaveToMainPage();
+    EXPECT_EQ(cell(Facility::NPP, 7), "3.00E+8");
+
+    // The entry read again, as a load reads it, into a copy of the case
+    // given another capital.
+    cap(Facility::NPP).CapCostOption = 0;
+    cap(Facility::NPP).NMainHeads = 0;
+    cap(Facility::NPP).TotCapCost = 1;
+    const std::unique_ptr<CaseModel> loaded = TrialLoadLibrary(model(), state(), Facility::NPP, "PWR1000");
+    const CapCostData& k = (*loaded)[Facility::NPP].cap;
+    EXPECT_EQ(k.CapCostOption, 1);
+    ASSERT_EQ(k.NMainHeads, 2);
+    EXPECT_EQ(k.MainHeadDesc[2], "Pipeline");
+    EXPECT_EQ(k.NSubHeads[2], 0);
+    EXPECT_EQ(k.TotCapCost, 3e8f);
 }
 
 }  // namespace

@@ -304,7 +304,16 @@ void FrmCapCost::optionClicked(int index) {
     frameCCMH_->hide();
     frameCCSH_->hide();
     cap.CapCostOption = index;
+    // At component level the capital is the sum of the heads the case holds
+    // (the frames just closed took nothing into it), as the store, the
+    // estimate and the file take it.
+    if (index == 1) {
+        setTotal(CapitalCostOfHeads(cap));
+        FillCostUnitList();
+    }
 }
+
+bool FrmCapCost::componentLevel() const { return chkCapCostCal_->isChecked() && optCapCost_[1]->isChecked(); }
 
 void FrmCapCost::setSpCapCost(double exact, const QString& shown) {
     // The box shows its text before it holds the value behind it: the total
@@ -483,7 +492,7 @@ void FrmCapCost::FillCapCostForm() {
                 break;
         }
     } else {
-        setTotal(cap.TotCapCost);
+        setTotal(CapitalCostOfHeads(cap));
     }
     FillCostUnitList();
 }
