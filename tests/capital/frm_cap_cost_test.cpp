@@ -513,3 +513,42 @@ TEST_F(CapCostScreenTest, ASpecificCostWhoseCapitalCostNoFourByteFieldHoldsIsRef
 
 }  // namespace
 }  // namespace ovix::test
+
+namespace ovix::test {
+namespace {
+
+// The total and the NPP's share of it for electricity are worked out, never
+// typed: each looks read-only and takes the focus when clicked, so keys
+// typed after the click change no box, not the equity box typed in before.
+TEST_F(CapCostScreenTest, TheWorkedOutBoxesTakeTheFocusAndTheTypingChangesNoBox) {
+    readSampleCase();
+    ASSERT_NE(open(Facility::NPP), nullptr);
+    screen()->window()->activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(screen()->window()));
+    QLineEdit* equity = get<QLineEdit>("TxtEqt");
+    QTest::mouseClick(equity, Qt::LeftButton);
+    ASSERT_EQ(QApplication::focusWidget(), equity);
+    auto boxTexts = [this] {
+        std::vector<std::pair<std::string, std::string>> texts;
+        for (const QLineEdit* b : screen()->findChildren<QLineEdit*>())
+            texts.emplace_back(b->objectName().toStdString(), b->text().toStdString());
+        return texts;
+    };
+    const auto before = boxTexts();
+    const bool stored = model().stored[Facility::NPP].CapCost;
+    for (const char* name : {"TxtTotalCC", "TxtCCFractionEle"}) {
+        SCOPED_TRACE(name);
+        QLineEdit* box = get<QLineEdit>(name);
+        ASSERT_TRUE(shown(name));
+        EXPECT_TRUE(box->isReadOnly());
+        QTest::mouseClick(box, Qt::LeftButton);
+        EXPECT_EQ(QApplication::focusWidget(), box) << "the click takes the focus";
+        QTest::keyClicks(QApplication::focusWidget(), QStringLiteral("5"));
+        settle();
+        EXPECT_EQ(boxTexts(), before);
+    }
+    EXPECT_EQ(model().stored[Facility::NPP].CapCost, stored);
+}
+
+}  // namespace
+}  // namespace ovix::test

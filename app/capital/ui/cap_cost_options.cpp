@@ -81,7 +81,7 @@ void FrmCapCost::layOutOptions(QGroupBox* capCost) {
     cmdBCComp_ = button(frameOpt_, "cmdBCComp", kViewComponents, 5760, 900, 2955, 540);
     lblCCFractionEle_ = label(frameOpt_, "lblCCFractionEle", "Label1", 4560, 1200, 975, 375);
     txtCCFractionEle_ = textBox(frameOpt_, "TxtCCFractionEle", 5640, 1200, 615, 375);
-    txtCCFractionEle_->setReadOnly(true);  // shown only: the cash flow gives the share
+    showForReference(txtCCFractionEle_);  // the cash flow gives the share
     for (QWidget* w : std::initializer_list<QWidget*>{lblSpCapCost_, txtSpCapCost_, lblSpCapCostCur_, cmdParam_,
                                                       cmdBCComp_})
         w->hide();
@@ -93,14 +93,18 @@ void FrmCapCost::layOutOptions(QGroupBox* capCost) {
     txtTCC_ = textBox(frameOpt_, "TxtTCC", 5640, 1560, 1815, 285);
     txtTCC_->hide();  // the total in money, held as text; TxtTotalCC shows it
     txtTotalCC_ = textBox(frameOpt_, "TxtTotalCC", 5640, 1560, 1815, 375);
-    txtTotalCC_->setEnabled(false);
+    // The total is worked out, never typed: a click on it takes the focus
+    // from the box typed in before, and keys typed then change nothing.
+    showForReference(txtTotalCC_);
     QFont big = txtTotalCC_->font();
     big.setBold(true);
     big.setPointSizeF(10);
     txtTotalCC_->setFont(big);
     QPalette tp = txtTotalCC_->palette();
-    tp.setColor(QPalette::Disabled, QPalette::Base, QColor(192, 192, 255));
-    tp.setColor(QPalette::Disabled, QPalette::Text, QColor(0, 0, 128));
+    for (QPalette::ColorGroup group : {QPalette::Active, QPalette::Inactive, QPalette::Disabled}) {
+        tp.setColor(group, QPalette::Base, QColor(192, 192, 255));
+        tp.setColor(group, QPalette::Text, QColor(0, 0, 128));
+    }
     txtTotalCC_->setPalette(tp);
     txtTotalCC_->setFrame(false);
     lblNote_ = label(frameOpt_, "lblNote", QString(), 7560, 1560, 1170, 300);
