@@ -124,18 +124,7 @@ TEST_F(CapCostStoreTest, BuiltInEquipmentStoredUnopenedHoldsTheEquipmentSumThrou
     ASSERT_EQ(estimate(), completed);
     const std::vector<std::string> before = resultsGrid();
 
-    const std::string file = program.file("CaseFile/BuiltIn.cas");
-    prompter->clear();
-    prompter->queuePath(file);
-    page()->findChild<QPushButton*>(QStringLiteral("CmdStoreCase"))->click();
-    settle();
-    ASSERT_TRUE(std::filesystem::exists(file));
-    page()->findChild<QPushButton*>(QStringLiteral("CmdGoPrevious"))->click();
-    settle();
-    prompter->clear();
-    prompter->queuePath(file);
-    click("cmdReadCase");
-    ASSERT_NE(page(), nullptr);
+    storeAndReadBack("BuiltIn.cas");
     ASSERT_EQ(estimate(), completed);
     EXPECT_EQ(resultsGrid(), before);
 }
