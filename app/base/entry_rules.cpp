@@ -30,6 +30,8 @@ bool fitsFourBytes(double v) {
     return std::isfinite(v) && std::fabs(v) <= static_cast<double>(std::numeric_limits<float>::max());
 }
 
+float heldTaxFraction(double percent) { return static_cast<float>(percent / 100.0); }
+
 std::string withPreviousValueKept(const std::string& problem) {
     if (problem.find(kPreviousValueKept) != std::string::npos) return problem;
     if (problem.empty()) return kPreviousValueKept;
@@ -41,6 +43,7 @@ EntryValueFault entryValueFault(double v, EntryKind kind) {
     if (kind == EntryKind::NonNegative && v < 0) return EntryValueFault::Negative;
     if (kind == EntryKind::SharePercent && (v < 0 || v > 100)) return EntryValueFault::OutsideShare;
     if (kind == EntryKind::RatePercent && (v < -100 || v > 100)) return EntryValueFault::OutsideRate;
+    if (kind == EntryKind::TaxPercent && (v < 0 || !(heldTaxFraction(v) < 1.0f))) return EntryValueFault::OutsideTax;
     if (isWholeKind(kind)) {
         if (v != std::floor(v)) return EntryValueFault::NotWhole;
         if (v < std::numeric_limits<std::int32_t>::min() || v > std::numeric_limits<std::int32_t>::max())
@@ -74,6 +77,11 @@ EntryCheck checkNumericEntry(std::string_view text, EntryKind kind, const std::s
             return refused(named(what) + " must lie between 0 % and 100 % (" + typed + ").");
         case EntryValueFault::OutsideRate:
             return refused(named(what) + " must lie between -100 % and 100 % (" + typed + ").");
+        case EntryValueFault::OutsideTax:
+            // A figure below 100 that its field holds as 100 % says so, or
+            // the refusal would read as a contradiction.
+            return refused(named(what) + " must be 0 % or more and less than 100 % (" + typed +
+                           (*v >= 0 && *v < 100 ? " is held as 100 %" : "") + ").");
         case EntryValueFault::NotWhole:
             return refused(named(what) + " takes whole numbers only (" + typed + ").\r\rPlease enter a whole number.");
         case EntryValueFault::NegativeWhole:

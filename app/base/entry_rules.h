@@ -22,8 +22,11 @@ enum class EntryKind {
                   // counts
     SharePercent, // a share of a whole typed in per cent (capacity and
                   // availability factors, equity and debt shares, fractions
-                  // of a cost, weight fractions), and the tax rate, which no
-                  // estimate takes below 0: 0 .. 100
+                  // of a cost, weight fractions): 0 .. 100
+    TaxPercent,   // a tax rate typed in per cent: 0 up to, not including,
+                  // 100, judged as its 4-byte fraction holds it (99.999999
+                  // is held as 100 %): no estimate takes a tax of 100 % or
+                  // more, nor one below 0
     RatePercent,  // a rate typed in per cent (discount, inflation,
                   // interest): -100 .. 100
     // Whole-number fields: a fraction is refused, and so is a number beyond
@@ -52,12 +55,26 @@ EntryCheck checkNumericEntry(std::string_view text, EntryKind kind, const std::s
 // What the entry rule refuses in a number a text gave: the one set of
 // limits checkNumericEntry applies once the text is read as `v`, for
 // figures judged without a text (the estimate's check of a case's values).
-enum class EntryValueFault { None, TooLarge, Negative, OutsideShare, OutsideRate, NotWhole, NegativeWhole, BelowOne };
+enum class EntryValueFault {
+    None,
+    TooLarge,
+    Negative,
+    OutsideShare,
+    OutsideRate,
+    OutsideTax,
+    NotWhole,
+    NegativeWhole,
+    BelowOne
+};
 EntryValueFault entryValueFault(double v, EntryKind kind);
 
 // True when `v` is a finite number a 4-byte field can hold: the one test of
 // every figure typed or computed for such a field.
 bool fitsFourBytes(double v);
+
+// The fraction a tax rate typed in per cent is held as: `percent` / 100 in
+// its 4-byte field.
+float heldTaxFraction(double percent);
 
 // A refused figure as a refusal quotes it: its usual text, or, where that
 // text reads as a figure that would pass (100 for 100.000012 %), all nine

@@ -1,6 +1,7 @@
 #include "capital/cap_cost_capture.h"
 
 #include <algorithm>
+#include <memory>
 
 #include "model/section_marks.h"
 #include "base/numtext.h"
@@ -50,17 +51,46 @@ void storeEquipment(CaseModel& m, Facility f, const CapCostForm& form, MessageSi
     }
 }
 
-void storeHeads(CapCostData& cap, const CapCostForm& form, MessageSink& p) {
-    // The heads the case holds are weighed before the open head frames are
-    // stored into it.
-    if (cap.NMainHeads == 0) {
-        WarnMissingData(p, "major and minor heads of capital cost");
+// A capital cost as the screen shows it: in the largest unit it is given in.
+std::string totalAsShown(double total, const std::string& currency) {
+    static const char* const kUnits[] = {"", "Million ", "Billion "};
+    const int position = CostUnitCount(total) - 1;
+    return ordinaryText(TotalInUnit(total, position)) + " " + kUnits[position] + currency;
+}
+
+// The heads the store leaves: the open head frames stored into them, and
+// each major head the sum of its sub heads, the total theirs. A major head
+// without sub heads is said, with the total that follows from its counting
+// 0, before the frames' own notices; it is weighed as the store leaves it,
+// so one whose sub heads are typed into the open frame is not said. Heads
+// whose sum no 4-byte field holds (refused where they are typed) are not
+// taken: false, said, and the case keeps what it held.
+bool storeHeads(CaseModel& m, Facility f, const CapCostForm& form, MessageSink& p) {
+    CapCostData& cap = m[f].cap;
+    const auto stored = std::make_unique<CapCostData>(cap);
+    QuietSink quiet;
+    if (form.subHeads) StoreCapitalCostSubHeads(*stored, form.subHeads->first, form.subHeads->second, quiet);
+    if (form.mainHeads) StoreCapitalCostMainHeads(*stored, *form.mainHeads, quiet);
+    const float sum = CapitalCostOfHeads(*stored);
+    if (const auto beyond = CapitalCostBeyondFourBytes(f, sum)) {
+        p.message(withPreviousValueKept(*beyond), MsgIcon::Warning, kEntryRefusedTitle);
+        return false;
+    }
+    const std::string total =
+        "the capital cost of " + std::string(tag(f)) + " is " + totalAsShown(sum, m.currency.SelectedCurrency) + ".";
+    if (stored->NMainHeads == 0) {
+        WarnMissingData(p, "major and minor heads of capital cost", "Without major heads " + total);
     } else {
-        for (int k = 1; k <= std::min(cap.NMainHeads, kMaxCapHeads); ++k)
-            if (cap.NSubHeads[k] == 0) WarnMissingData(p, "minor heads for major head " + cap.MainHeadDesc[k]);
+        for (int k = 1; k <= std::min(stored->NMainHeads, kMaxCapHeads); ++k)
+            if (stored->NSubHeads[k] == 0)
+                WarnMissingData(p, "minor heads for major head " + stored->MainHeadDesc[k],
+                                "Without minor heads the major head \"" + stored->MainHeadDesc[k] +
+                                    "\" costs 0, and " + total);
     }
     if (form.subHeads) StoreCapitalCostSubHeads(cap, form.subHeads->first, form.subHeads->second, p);
     if (form.mainHeads) StoreCapitalCostMainHeads(cap, *form.mainHeads, p);
+    SumCapitalCostHeads(cap);
+    return true;
 }
 
 // The cash flow and the interest option. A hidden grid stands for the
@@ -146,19 +176,24 @@ CapCostStoreResult StoreCapitalCost(CaseModel& m, Facility f, const CapCostForm&
         cap.CapCostOption = 0;
     }
 
-    // The equipment's sum is worked out below. A specific cost's total is
-    // the cost times the rating it is specific to, as the main page, the
-    // estimate and the case reader work it out, so all of them take the one
-    // total. Any other total is the screen's. One no 4-byte field holds is
-    // refused where it is entered; one that got this far leaves the costs
-    // held, the capital cost not stored.
+    // The equipment's sum is worked out below, and so is the heads' sum: a
+    // capital given at component level is the sum of its heads, which is
+    // all the case file keeps of it. A specific cost's total is the cost
+    // times the rating it is specific to, as the main page, the estimate and
+    // the case reader work it out, so all of them take the one total. Any
+    // other total is the screen's. One no 4-byte field holds is refused
+    // where it is entered; one that got this far leaves the costs held, the
+    // capital cost not stored.
     const bool equipmentTotal = v == 1 && form.option == 0 && f != Facility::NPP && f != Facility::Z2IZ;
+    const bool headsTotal = v == 1 && form.option == 1;
     const bool specificTotal = v == 1 && form.option == 0 && !equipmentTotal;
     const double total =
         specificTotal ? BuiltUpCapitalCost(form.entered.value,
                                            f == Facility::NPP ? m.techNPP.ThermalPower : m.techZ2IZ.RatedAnnualProd)
                       : form.total;
-    const std::optional<std::string> beyond = equipmentTotal ? std::nullopt : CapitalCostBeyondFourBytes(f, total);
+    const std::optional<std::string> beyond =
+        equipmentTotal || headsTotal ? std::nullopt : CapitalCostBeyondFourBytes(f, total);
+    bool headsRefused = false;
     if (beyond) {
         p.message(withPreviousValueKept(*beyond), MsgIcon::Warning, kEntryRefusedTitle);
     } else if (v == 0) {
@@ -174,12 +209,12 @@ CapCostStoreResult StoreCapitalCost(CaseModel& m, Facility f, const CapCostForm&
             storeEquipment(m, f, form, p);
         }
     } else if (form.option == 1) {
-        storeHeads(cap, form, p);
+        headsRefused = !storeHeads(m, f, form, p);
     }
     // The total shown in its unit stands for the exact total behind it; the
-    // built-in equipment's total is their sum, which the case file's reader
-    // computes again.
-    if (!equipmentTotal && !beyond) cap.TotCapCost = static_cast<float>(total);
+    // built-in equipment's and the heads' totals are their sums, which the
+    // case file's reader computes again.
+    if (!equipmentTotal && !headsTotal && !beyond) cap.TotCapCost = static_cast<float>(total);
 
     storeCashFlow(m, f, form, p);
 
@@ -195,7 +230,7 @@ CapCostStoreResult StoreCapitalCost(CaseModel& m, Facility f, const CapCostForm&
     } else {
         result.stored = true;
     }
-    if (beyond) result.stored = false;
+    if (beyond || headsRefused) result.stored = false;
     // The screen sets the flag from the result; a store that succeeded gives
     // the section.
     if (result.stored) SectionGiven(m, f, CaseSection::CapCost);

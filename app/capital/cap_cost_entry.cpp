@@ -230,14 +230,33 @@ bool DeleteMajorHead(CapCostData& cap, int r) {
         cap.SubHeadCost.row(i) = cap.SubHeadCost.row(i + 1);
     }
     SetMajorHeadCount(cap, n - 1);
+    SumCapitalCostHeads(cap);
+    return true;
+}
+
+namespace {
+
+// The cost of major head `i`: its sub heads added up in 4 bytes.
+float majorHeadSum(const CapCostData& cap, int i) {
+    float sum = 0;
+    for (int j = 1; j <= std::clamp<int>(cap.NSubHeads[i], 0, kMaxCapHeads); ++j) sum += cap.SubHeadCost(i, j);
+    return sum;
+}
+
+}  // namespace
+
+float CapitalCostOfHeads(const CapCostData& cap) {
+    float total = 0;
+    for (int i = 1; i <= std::clamp<int>(cap.NMainHeads, 0, kMaxCapHeads); ++i) total += majorHeadSum(cap, i);
+    return total;
+}
+
+void SumCapitalCostHeads(CapCostData& cap) {
     cap.TotCapCost = 0;
-    for (int i = 1; i <= cap.NMainHeads; ++i) {
-        cap.MainHeadCost[i] = 0;
-        for (int j = 1; j <= std::min<int>(cap.NSubHeads[i], kMaxCapHeads); ++j)
-            cap.MainHeadCost[i] += cap.SubHeadCost(i, j);
+    for (int i = 1; i <= std::clamp<int>(cap.NMainHeads, 0, kMaxCapHeads); ++i) {
+        cap.MainHeadCost[i] = majorHeadSum(cap, i);
         cap.TotCapCost += cap.MainHeadCost[i];
     }
-    return true;
 }
 
 // ---- finance options ----
@@ -265,7 +284,7 @@ const std::array<FinanceBox, kFinanceBoxes> kFinance{{
     {"return on equity", EntryKind::RatePercent, &FinanceData::ReturnOnEquity, nullptr},
     {"interest on borrowings", EntryKind::RatePercent, &FinanceData::BorrowInt, nullptr},
     {"borrowings repayment years", EntryKind::WholeNonNegative, nullptr, &FinanceData::BorrowRepayYrs},
-    {"tax rate", EntryKind::SharePercent, &FinanceData::TaxRate, nullptr},
+    {"tax rate", EntryKind::TaxPercent, &FinanceData::TaxRate, nullptr},
     {"depreciation period", EntryKind::WholeNonNegative, nullptr, &FinanceData::DepPeriod},
 }};
 

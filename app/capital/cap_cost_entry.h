@@ -96,6 +96,17 @@ void StoreCapitalCostSubHeads(CapCostData& cap, int major, const std::vector<Hea
 // nothing changed, when `r` names no head.
 bool DeleteMajorHead(CapCostData& cap, int r);
 
+// A capital given at component level is the sum of its heads wherever it is
+// used (the screen, the estimate, the case and library files, which hold
+// the heads and no total): each major head costs the sum of its sub heads,
+// 0 without any, and the total is the sum of the major heads, each a 4-byte
+// real added up in 4-byte arithmetic in the order the heads stand, as the
+// case file's reader adds them up. CapitalCostOfHeads gives that total
+// (infinite where the sums pass what 4 bytes hold); SumCapitalCostHeads
+// sets the major heads' costs and the total to those sums.
+float CapitalCostOfHeads(const CapCostData& cap);
+void SumCapitalCostHeads(CapCostData& cap);
+
 // ---- finance options ----
 
 // The facility's finance boxes in capture order: equity, debt, return on

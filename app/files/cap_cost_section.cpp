@@ -5,6 +5,7 @@
 #include <span>
 #include <string>
 
+#include "capital/cap_cost_entry.h"
 #include "capital/cash_flow.h"
 #include "capital/equipment_cost.h"
 #include "base/numtext.h"
@@ -196,20 +197,19 @@ void readHeads(SectionReader& in, CapCostData& cap, double rate) {
     // The heads read and nothing the model held before (a library entry read
     // into a case).
     SetMajorHeadCount(cap, heads);
-    cap.TotCapCost = 0;
     for (int i = 1; i <= heads; ++i) {
         cap.MainHeadDesc[i] = in.text();
         const std::int32_t subs = in.int32();
         requireCount(subs, kMaxCapHeads, "count of sub heads");
         SetSubHeadCount(cap, i, subs);
-        cap.MainHeadCost[i] = 0;
         for (int j = 1; j <= subs; ++j) {
             cap.SubHeadDesc(i, j) = in.text();
             cap.SubHeadCost(i, j) = in.money(rate);
-            cap.MainHeadCost[i] += cap.SubHeadCost(i, j);
         }
-        cap.TotCapCost += cap.MainHeadCost[i];
     }
+    // The file holds the heads and no total: the capital is their sum, as
+    // every other road takes it.
+    SumCapitalCostHeads(cap);
 }
 
 void readSpecificOrEquipment(SectionReader& in, CaseModel& m, Facility f, MessageSink& p) {

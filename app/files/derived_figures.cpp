@@ -4,6 +4,7 @@
 #include <memory>
 
 #include "base/entry_rules.h"
+#include "capital/cap_cost_entry.h"
 #include "capital/cash_flow.h"
 #include "capital/equipment_cost.h"
 #include "decom/yearwise_decom.h"
@@ -185,13 +186,19 @@ std::optional<DerivedFault> yearwise(CaseModel& m, Facility f) {
 }
 
 // A capital cost built up from a specific cost follows the rating it is
-// specific to (the NPP's thermal power, the plant's annual production), and
-// the NPP's utilities their shares of it, as the case reader works them out:
-// a rating stored on the technical details is then estimated as the case
-// read back is.
+// specific to (the NPP's thermal power, the plant's annual production), one
+// given at component level is the sum of its heads, and the NPP's utilities
+// follow with their shares of it, as the case reader works them out: a
+// rating stored on the technical details, or heads stored on the capital
+// screen, are then estimated as the case read back is.
 std::optional<DerivedFault> builtUpCapital(CaseModel& m, Facility f) {
     CapCostData& cap = m[f].cap;
-    if (cap.CapCostBuiltIn == 1 && cap.CapCostOption == 0) {
+    if (cap.CapCostBuiltIn == 1 && cap.CapCostOption == 1) {
+        SumCapitalCostHeads(cap);
+        if (!std::isfinite(cap.TotCapCost)) return tooLarge(f, "capital cost");
+    }
+    const bool perUnit = f == Facility::NPP || f == Facility::Z2IZ;
+    if (perUnit && cap.CapCostBuiltIn == 1 && cap.CapCostOption == 0) {
         const float rating = f == Facility::NPP ? m.techNPP.ThermalPower : m.techZ2IZ.RatedAnnualProd;
         const double total = BuiltUpCapitalCost(cap.SpCapCost, rating);
         if (!fitsFourBytes(total)) return tooLarge(f, "capital cost");
@@ -213,7 +220,7 @@ std::optional<DerivedFault> followOn(CaseModel& work) {
     LeftAsTheyWere left;
     // The capital totals come first: the year-wise O&M of a block estimate
     // is a share of them.
-    for (Facility f : {Facility::NPP, Facility::Z2IZ})
+    for (Facility f : kAllFacilities)
         if (work.takesPart(f))
             if (auto fault = builtUpCapital(work, f)) return fault;
     // The annual production is the plant's own figures' alone: it follows

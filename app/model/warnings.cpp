@@ -8,9 +8,12 @@ namespace {
 constexpr const char* kWarningTitle = "Warning message";
 }
 
-void WarnMissingData(MessageSink& p, const std::string& item) {
-    p.message("You have to enter following data:\r\rPlease enter \"" + item + "\".", MsgIcon::Information,
-              kWarningTitle);
+void WarnMissingData(MessageSink& p, const std::string& item) { WarnMissingData(p, item, {}); }
+
+void WarnMissingData(MessageSink& p, const std::string& item, const std::string& consequence) {
+    p.message("You have to enter following data:\r\rPlease enter \"" + item + "\"." +
+                  (consequence.empty() ? std::string() : "\r\r" + consequence),
+              MsgIcon::Information, kWarningTitle);
 }
 
 void WarnMissingOption(MessageSink& p, const std::string& item) {

@@ -11,6 +11,8 @@ namespace ovix {
 // "You have to enter following data:" / "" / Please enter "<item>".
 // Informs only: the caller goes on, as a rule taking the value as 0.
 void WarnMissingData(MessageSink& p, const std::string& item);
+// The same, with what follows from taking the entry as missing said after it.
+void WarnMissingData(MessageSink& p, const std::string& item, const std::string& consequence);
 
 // You have to selecte option for "<item>". / "" / "Please select your option."
 void WarnMissingOption(MessageSink& p, const std::string& item);

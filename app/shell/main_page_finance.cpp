@@ -142,7 +142,7 @@ std::array<MainPageFinance::RateBox, 7> MainPageFinance::rateBoxes() const {
              {txtEqt_, &GeneralFinance::EquityShare, EntryKind::SharePercent, "Equity %"},
              {txtDbt_, &GeneralFinance::DebtShare, EntryKind::SharePercent, "Debt %"},
              {txtROE_, &GeneralFinance::ReturnOnEquity, EntryKind::RatePercent, "Return on Equity (%)"},
-             {txtTaxRate_, &GeneralFinance::TaxRate, EntryKind::SharePercent, "Tax Rate (%)"},
+             {txtTaxRate_, &GeneralFinance::TaxRate, EntryKind::TaxPercent, "Tax Rate (%)"},
              {txtBorrowInt_, &GeneralFinance::BorrowInt, EntryKind::RatePercent, "Borrowing interest (%)"}}};
 }
 

@@ -183,30 +183,44 @@ TEST(StoreCapitalCost, HiddenStorageGridsOfferTheBuiltInParametersWhenTheCaseHas
     }
 }
 
-// The heads the case holds are weighed before the open head frames are
-// stored into it: a head whose sub heads are typed into the open frame but
-// not yet stored is still said to have none, and the frames are stored after
-// the warnings.
-TEST(StoreCapitalCost, MissingHeadsAreSaidFromTheCaseBeforeTheOpenFramesAreStored) {
+// A capital given at component level is the sum of its heads, whatever
+// total the screen held (here 990,000,000): the store takes the open head
+// frames, makes each major head the sum of its sub heads and the total the
+// sum of the major heads. A major head without sub heads is said, weighed
+// as the store leaves the heads (so not one whose sub heads are typed into
+// the open frame), before the frames' own notices, with the total that
+// follows from its counting 0. Heads: "Civil", with "Site" 100,000,000 and
+// "Building" 50,000,000 typed into its open frame (150,000,000), or held
+// with one sub head of 2,000,000; "Plant" without sub heads.
+TEST(StoreCapitalCost, AComponentLevelCapitalIsTheSumOfItsHeadsAndAHeadWithoutSubHeadsIsSaid) {
     struct C {
         const char* name;
         bool subFrameOpen;
         bool mainFrameOpen;
         int heldMajorHeads;
         int heldSubHeadsOfHead1;
+        float total;
         std::vector<std::string> messages;
     };
+    auto without = [](const std::string& head, const char* total) {
+        return missing("minor heads for major head " + head) + "\r\rWithout minor heads the major head \"" + head +
+               "\" costs 0, and the capital cost of NPP is " + total + ".";
+    };
+    const std::string noHeads =
+        missing("major and minor heads of capital cost") + "\r\rWithout major heads the capital cost of NPP is 0 USD.";
     const C cases[] = {
-        {"sub heads typed into the open frame of head 1", true, false, 2, 0,
-         {missing("minor heads for major head Civil"), missing("minor heads for major head Plant")}},
-        {"sub heads typed, the major heads' frame open too", true, true, 2, 0,
-         {missing("minor heads for major head Civil"), missing("minor heads for major head Plant")}},
-        {"head 1 holds sub heads in the case", true, false, 2, 1, {missing("minor heads for major head Plant")}},
-        {"the frame closed, head 1 without sub heads", false, false, 2, 0,
-         {missing("minor heads for major head Civil"), missing("minor heads for major head Plant")}},
-        {"no heads at all", false, false, 0, 0, {missing("major and minor heads of capital cost")}},
-        {"no heads in the case, heads typed into the open frame", false, true, 0, 0,
-         {missing("major and minor heads of capital cost")}},
+        {"sub heads typed into the open frame of head 1", true, false, 2, 0, 1.5e8f,
+         {without("Plant", "150000000 USD")}},
+        {"sub heads typed, the major heads' frame open too", true, true, 2, 0, 1.5e8f,
+         {without("Plant", "150000000 USD")}},
+        {"head 1 holds a sub head in the case", false, false, 2, 1, 2e6f, {without("Plant", "2000000 USD")}},
+        {"the frames closed, head 1 without sub heads", false, false, 2, 0, 0,
+         {without("Civil", "0 USD"), without("Plant", "0 USD")}},
+        {"no heads at all", false, false, 0, 0, 0, {noHeads}},
+        // The major heads' cost cells are sums shown, not costs: without
+        // sub heads behind them the heads cost 0.
+        {"no heads in the case, heads typed into the open frame", false, true, 0, 0, 0,
+         {without("Civil", "0 USD"), without("Plant", "0 USD")}},
     };
     for (const C& c : cases) {
         SCOPED_TRACE(c.name);
@@ -216,11 +230,12 @@ TEST(StoreCapitalCost, MissingHeadsAreSaidFromTheCaseBeforeTheOpenFramesAreStore
         cap.MainHeadDesc[1] = "Civil";
         cap.MainHeadDesc[2] = "Plant";
         cap.NSubHeads[1] = c.heldSubHeadsOfHead1;
+        cap.SubHeadCost(1, 1) = 2e6f;
         cap.NSubHeads[2] = 0;
         CapCostForm form = formOf(*m, Facility::NPP);
         form.builtIn = true;
         form.option = 1;
-        form.total = 1.5e8;
+        form.total = 9.9e8;
         if (c.subFrameOpen) form.subHeads = std::pair{1, std::vector<HeadRow>{{"Site", {false, 1e8}}, {"Building", {false, 5e7}}}};
         if (c.mainFrameOpen) form.mainHeads = std::vector<HeadRow>{{"Civil", {false, 1.5e8}}, {"Plant", {false, 0}}};
         ScriptedPrompter p;
@@ -229,7 +244,11 @@ TEST(StoreCapitalCost, MissingHeadsAreSaidFromTheCaseBeforeTheOpenFramesAreStore
         // The open frames are stored all the same.
         EXPECT_EQ(cap.NSubHeads[1], c.subFrameOpen ? 2 : c.heldSubHeadsOfHead1);
         EXPECT_EQ(cap.NMainHeads, c.mainFrameOpen ? 2 : c.heldMajorHeads);
-        EXPECT_EQ(cap.TotCapCost, 1.5e8f);
+        EXPECT_EQ(cap.TotCapCost, c.total);
+        if (cap.NMainHeads == 2) {
+            EXPECT_EQ(cap.MainHeadCost[1], c.total);
+            EXPECT_EQ(cap.MainHeadCost[2], 0.0f);
+        }
     }
 }
 

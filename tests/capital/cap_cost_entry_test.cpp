@@ -325,7 +325,8 @@ TEST(FinanceOptions, BoxesIntoTheFacilityAndTheCase) {
     EXPECT_EQ(m->gen.UseRealRates, 0);
     ASSERT_EQ(p.messages.size(), 4u);
     EXPECT_NE(p.messages[1].text.find("\"borrowings repayment years\" takes whole numbers only"), std::string::npos);
-    EXPECT_NE(p.messages[2].text.find("\"tax rate\" must lie between 0 % and 100 % (\"-1\")"), std::string::npos)
+    EXPECT_NE(p.messages[2].text.find("\"tax rate\" must be 0 % or more and less than 100 % (\"-1\")"),
+              std::string::npos)
         << p.messages[2].text;
     EXPECT_NE(p.messages[3].text.find("\"depreciation period\" takes whole numbers only"), std::string::npos);
 }

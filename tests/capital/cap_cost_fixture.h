@@ -136,6 +136,18 @@ protected:
         QTest::mouseClick(get<QLineEdit>("TxtSpCapCost"), Qt::LeftButton);
         typeIntoEditor(t);
     }
+    // A major head ("CmdAddMainHead") or sub head ("CmdAddSubHead") inserted
+    // through the entry box, as the user does: the name typed, then Enter.
+    void insertHeadNamed(const char* button, const char* name) {
+        press(button);
+        auto* box = get<QLineEdit>("TxtAddMainHead");
+        ASSERT_TRUE(box->isVisibleTo(screen()));
+        QTest::mouseClick(box, Qt::LeftButton);
+        box->selectAll();
+        QTest::keyClicks(box, QString::fromLatin1(name));
+        QTest::keyClick(box, Qt::Key_Return);
+        settle();
+    }
     // Chooses a unit as the user does: "Select unit", then the list's entry.
     void chooseUnit(int position) {
         press("CmdEditMultiplier");

@@ -1,7 +1,8 @@
 // The capital-cost store on the real screen: the built-in formulas of
-// storage and transport chosen and stored without opening their grids, and
-// the case estimated, written, read back and estimated again; and the unit
-// list that stays while its drop-down is open.
+// storage and transport chosen and stored without opening their grids, a
+// capital given at component level, and the case estimated, written, read
+// back and estimated again; the tax rate a case stored with is one the
+// estimate takes; and the unit list that stays while its drop-down is open.
 
 #include <algorithm>
 #include <filesystem>
@@ -49,8 +50,44 @@ protected:
         }
         return model().techH2T.TransportType == kPipeline ? t.CompressorCost + t.PipelineCost : t.VehiclesCost;
     }
+    // "Update and store Case" into `name`, then "Go Back" and the file read
+    // as the user reads a case.
+    void storeAndReadBack(const std::string& name) {
+        const std::string file = program.file("CaseFile/" + name);
+        prompter->clear();
+        prompter->queuePath(file);
+        page()->findChild<QPushButton*>(QStringLiteral("CmdStoreCase"))->click();
+        settle();
+        ASSERT_TRUE(std::filesystem::exists(file));
+        page()->findChild<QPushButton*>(QStringLiteral("CmdGoPrevious"))->click();
+        settle();
+        prompter->clear();
+        prompter->queuePath(file);
+        click("cmdReadCase");
+        ASSERT_NE(page(), nullptr);
+        clearRecords();
+    }
     InTempFolder engineTraces;
 };
+
+// The main page's row of each facility's capital cost.
+int capitalRow(Facility f) {
+    switch (f) {
+        case Facility::NPP: return 7;
+        case Facility::Z2IZ: return 5;
+        case Facility::H2S: return 4;
+        case Facility::H2T: return 2;
+    }
+    return 0;
+}
+
+// What the store says of a major head without sub heads: the total that
+// follows from its counting 0.
+std::string withoutSubHeads(Facility f, const std::string& head, const std::string& total) {
+    return "You have to enter following data:\r\rPlease enter \"minor heads for major head " + head +
+           "\".\r\rWithout minor heads the major head \"" + head + "\" costs 0, and the capital cost of " +
+           std::string(tag(f)) + " is " + total + " USD.";
+}
 
 // A typed total of 375,000,000, then "Use built-in features" ticked and the
 // store pressed with the equipment grids never opened: the case holds the
@@ -87,18 +124,7 @@ TEST_F(CapCostStoreTest, BuiltInEquipmentStoredUnopenedHoldsTheEquipmentSumThrou
     ASSERT_EQ(estimate(), completed);
     const std::vector<std::string> before = resultsGrid();
 
-    const std::string file = program.file("CaseFile/BuiltIn.cas");
-    prompter->clear();
-    prompter->queuePath(file);
-    page()->findChild<QPushButton*>(QStringLiteral("CmdStoreCase"))->click();
-    settle();
-    ASSERT_TRUE(std::filesystem::exists(file));
-    page()->findChild<QPushButton*>(QStringLiteral("CmdGoPrevious"))->click();
-    settle();
-    prompter->clear();
-    prompter->queuePath(file);
-    click("cmdReadCase");
-    ASSERT_NE(page(), nullptr);
+    storeAndReadBack("BuiltIn.cas");
     ASSERT_EQ(estimate(), completed);
     EXPECT_EQ(resultsGrid(), before);
 }
@@ -238,6 +264,144 @@ TEST_F(CapCostStoreTest, ASpecificCostAndItsTotalAreOneFigureOnEveryRoad) {
     }
     EXPECT_EQ(estimate(), completed);
     EXPECT_EQ(storeCase(), written);
+}
+
+// A capital given at component level is the sum of its heads on every
+// road. On each facility of the sample (which holds no heads), "Use
+// component level details", then a major head "Pipeline" inserted without
+// sub heads: the head and the capital cost 0 on the screen at once, the
+// store says so, and the case holds 0, which the estimate refuses before
+// the case is stored and after it is read back alike. Then a major head
+// "Civil" of two sub heads, 150,000,000 and 50,000,000: the capital is
+// 150,000,000 + 50,000,000 = 200,000,000 on the screen, on the main page,
+// in the case and read back, and the estimate before the store of the case
+// is the estimate after it is read back.
+TEST_F(CapCostStoreTest, AComponentLevelCapitalIsTheSumOfItsHeadsOnEveryRoad) {
+    readSampleCase();
+    for (Facility f : kAllFacilities) {
+        SCOPED_TRACE(tag(f));
+        ASSERT_NE(open(f), nullptr);
+        ASSERT_EQ(cap(f).NMainHeads, 0);
+        if (!get<QCheckBox>("chkCapCostCal")->isChecked()) get<QCheckBox>("chkCapCostCal")->click();
+        get<QRadioButton>("OptCapCost_1")->click();
+        EXPECT_EQ(text("TxtTotalCC"), "0") << "no heads: a capital of 0";
+        press("cmdBCComp");
+        insertHeadNamed("CmdAddMainHead", "Pipeline");
+        EXPECT_EQ(get<CellGrid>("FGCCMH")->cellString(1, 1), "0");
+        EXPECT_EQ(text("TxtTotalCC"), "0");
+        prompter->clear();
+        press("CmdStore_CapCost");
+        EXPECT_EQ(prompter->texts(), std::vector<std::string>{withoutSubHeads(f, "Pipeline", "0")});
+        EXPECT_EQ(cap(f).CapCostOption, 1);
+        EXPECT_EQ(cap(f).TotCapCost, 0.0f);
+        EXPECT_EQ(text("TxtTotalCC"), "0");
+        leaveToMainPage();
+    }
+    const std::vector<std::string> refused{"Please check data entered in the tables"};
+    EXPECT_EQ(estimate(), refused);
+    storeAndReadBack("EmptyHead.cas");
+    for (Facility f : kAllFacilities) {
+        EXPECT_EQ(cap(f).NMainHeads, 1) << tag(f);
+        EXPECT_EQ(cap(f).MainHeadDesc[1], "Pipeline") << tag(f);
+        EXPECT_EQ(cap(f).TotCapCost, 0.0f) << tag(f);
+    }
+    EXPECT_EQ(estimate(), refused);
+
+    for (Facility f : kAllFacilities) {
+        SCOPED_TRACE(tag(f));
+        ASSERT_NE(open(f), nullptr);
+        press("cmdBCComp");
+        insertHeadNamed("CmdAddMainHead", "Civil");
+        clickAt(get<CellGrid>("FGCCMH"), 2, 2);
+        ASSERT_TRUE(shown("FrameCCSH"));
+        insertHeadNamed("CmdAddSubHead", "Site");
+        insertHeadNamed("CmdAddSubHead", "Works");
+        typeIntoCell(get<CellGrid>("FGCCSH"), 1, 1, QStringLiteral("150000000"));
+        typeIntoCell(get<CellGrid>("FGCCSH"), 2, 1, QStringLiteral("50000000"));
+        EXPECT_EQ(text("TxtTotalCC"), "200000000");
+        prompter->clear();
+        press("CmdStore_CapCost");
+        EXPECT_EQ(prompter->texts(), std::vector<std::string>{withoutSubHeads(f, "Pipeline", "200000000")});
+        EXPECT_EQ(cap(f).TotCapCost, 2e8f);
+        EXPECT_EQ(cap(f).MainHeadCost[2], 2e8f);
+        EXPECT_EQ(text("TxtTotalCC"), "200000000");
+        leaveToMainPage();
+        EXPECT_EQ(cell(f, capitalRow(f)), "2.00E+8");
+    }
+    const std::vector<std::string> completed{"Nuclear Power Plant seamless completed", "Z2IZ seamless completed",
+                                             "H2S seamless completed", "H2T seamless completed"};
+    ASSERT_EQ(estimate(), completed);
+    const std::vector<std::string> before = resultsGrid();
+    storeAndReadBack("TwoHeads.cas");
+    for (Facility f : kAllFacilities) {
+        EXPECT_EQ(cap(f).TotCapCost, 2e8f) << tag(f);
+        EXPECT_EQ(cell(f, capitalRow(f)), "2.00E+8") << tag(f);
+    }
+    ASSERT_EQ(estimate(), completed);
+    EXPECT_EQ(resultsGrid(), before);
+}
+
+// A tax rate the estimate refuses, 100 % or a figure its 4-byte fraction
+// holds as 100 % (99.999999 / 100 is held as 1.0), is refused where it is
+// typed, on the main page's finance box and on the capital-cost screen's
+// own, the rate before (the sample's 25 %) kept and shown; 99.99 is taken
+// (held as 0.9999). The case "Update and store Case" then writes is one the
+// estimate takes, read back.
+TEST_F(CapCostStoreTest, ATaxRateOfAHundredPerCentIsRefusedWhereTypedOnBothBoxes) {
+    auto refusal = [](const char* typed, const char* held) {
+        return std::string("\"Tax Rate (%)\" must be 0 % or more and less than 100 % (\"") + typed + "\"" + held +
+               ").\r\rThe previous value is kept.";
+    };
+    struct C {
+        const char* typed;
+        std::string said;  // nothing for a rate taken
+        const char* shown;
+    };
+    const C cases[] = {
+        {"100", refusal("100", ""), "25"},
+        {"99.999999", refusal("99.999999", " is held as 100 %"), "25"},
+        {"99.99", "", "99.99"},
+    };
+    const std::vector<std::string> completed{"Nuclear Power Plant seamless completed", "Z2IZ seamless completed",
+                                             "H2S seamless completed", "H2T seamless completed"};
+    for (const bool onCapitalScreen : {false, true}) {
+        SCOPED_TRACE(onCapitalScreen ? "the capital-cost screen" : "the main page");
+        if (page()) page()->findChild<QPushButton*>(QStringLiteral("CmdGoPrevious"))->click();
+        settle();
+        readSampleCase();
+        if (onCapitalScreen) {
+            ASSERT_NE(open(Facility::NPP), nullptr);
+        }
+        QWidget* on = onCapitalScreen ? static_cast<QWidget*>(screen()) : static_cast<QWidget*>(page());
+        auto* box = on->findChild<QLineEdit*>(QStringLiteral("TxtTaxRate"));
+        ASSERT_NE(box, nullptr);
+        ASSERT_EQ(box->text(), "25");
+        for (const C& c : cases) {
+            SCOPED_TRACE(c.typed);
+            prompter->clear();
+            QTest::mouseClick(box, Qt::LeftButton);
+            box->selectAll();
+            QTest::keyClicks(box, QString::fromLatin1(c.typed));
+            QTest::keyClick(box, Qt::Key_Return);
+            settle();
+            EXPECT_EQ(prompter->texts(), c.said.empty() ? std::vector<std::string>{}
+                                                        : std::vector<std::string>{c.said});
+            EXPECT_EQ(box->text(), c.shown);
+        }
+        if (onCapitalScreen) {
+            prompter->clear();
+            press("CmdStore_CapCost");
+            EXPECT_TRUE(prompter->messages.empty()) << ::testing::PrintToString(prompter->texts());
+            EXPECT_EQ(model()[Facility::NPP].fin.TaxRate, 0.9999f);
+            leaveToMainPage();
+        }
+        ASSERT_EQ(estimate(), completed);
+        EXPECT_EQ(model()[Facility::NPP].fin.TaxRate, 0.9999f) << "the rate estimated";
+        storeAndReadBack(onCapitalScreen ? "TaxOnCapital.cas" : "TaxOnPage.cas");
+        EXPECT_EQ(model().gen.TaxRate, 0.9999f);
+        EXPECT_EQ(estimate(), completed);
+        EXPECT_EQ(model()[Facility::NPP].fin.TaxRate, 0.9999f) << "the rate estimated, read back";
+    }
 }
 
 // "Select unit" shows the unit list. Opened with the mouse, its drop-down

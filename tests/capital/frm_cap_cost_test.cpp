@@ -11,6 +11,7 @@
 
 #include "cap_cost_fixture.h"
 #include "files/case_file.h"
+#include "files/library.h"
 
 namespace ovix::test {
 namespace {
@@ -314,6 +315,48 @@ TEST_F(CapCostScreenTest, UpdateDatabaseStoresThenWritesTheLibraryFileAfterAskin
     EXPECT_TRUE(prompter->allAnswersUsed());
 }
 
+// The library file holds the heads and no total, as the case file does: an
+// entry written from a capital given at component level loads as the sum of
+// its heads. The shipped NPP entry given a major head "Civil" of one sub
+// head of 300,000,000 and a major head "Pipeline" of none: 300,000,000 on
+// the screen, in the case, and loaded again from the library.
+TEST_F(CapCostScreenTest, ALibraryEntryGivenAtComponentLevelLoadsAsTheSumOfItsHeads) {
+    newCase();
+    tick(Facility::NPP);
+    loadShippedEntry(Facility::NPP);
+    clearRecords();
+    ASSERT_NE(open(Facility::NPP), nullptr);
+    if (!get<QCheckBox>("chkCapCostCal")->isChecked()) get<QCheckBox>("chkCapCostCal")->click();
+    get<QRadioButton>("OptCapCost_1")->click();
+    press("cmdBCComp");
+    insertHeadNamed("CmdAddMainHead", "Civil");
+    insertHeadNamed("CmdAddMainHead", "Pipeline");
+    clickAt(get<CellGrid>("FGCCMH"), 1, 2);
+    insertHeadNamed("CmdAddSubHead", "Site");
+    typeIntoCell(get<CellGrid>("FGCCSH"), 1, 1, QStringLiteral("300000000"));
+    EXPECT_EQ(text("TxtTotalCC"), "300000000");
+    prompter->clear();
+    prompter->queueAnswer(MsgAnswer::Yes);
+    press("CmdUpDB_CapCost");
+    EXPECT_TRUE(prompter->allAnswersUsed());
+    EXPECT_EQ(cap(Facility::NPP).TotCapCost, 3e8f);
+    leaveToMainPage();
+    EXPECT_EQ(cell(Facility::NPP, 7), "3.00E+8");
+
+    // The entry read again, as a load reads it, into a copy of the case
+    // given another capital.
+    cap(Facility::NPP).CapCostOption = 0;
+    cap(Facility::NPP).NMainHeads = 0;
+    cap(Facility::NPP).TotCapCost = 1;
+    const std::unique_ptr<CaseModel> loaded = TrialLoadLibrary(model(), state(), Facility::NPP, "PWR1000");
+    const CapCostData& k = (*loaded)[Facility::NPP].cap;
+    EXPECT_EQ(k.CapCostOption, 1);
+    ASSERT_EQ(k.NMainHeads, 2);
+    EXPECT_EQ(k.MainHeadDesc[2], "Pipeline");
+    EXPECT_EQ(k.NSubHeads[2], 0);
+    EXPECT_EQ(k.TotCapCost, 3e8f);
+}
+
 }  // namespace
 }  // namespace ovix::test
 
@@ -466,6 +509,45 @@ TEST_F(CapCostScreenTest, ASpecificCostWhoseCapitalCostNoFourByteFieldHoldsIsRef
     press("CmdStore_CapCost");
     EXPECT_TRUE(prompter->messages.empty()) << ::testing::PrintToString(prompter->texts());
     EXPECT_FLOAT_EQ(cap(Facility::NPP).TotCapCost, 3.376989e38f);
+}
+
+}  // namespace
+}  // namespace ovix::test
+
+namespace ovix::test {
+namespace {
+
+// The total and the NPP's share of it for electricity are worked out, never
+// typed: each looks read-only and takes the focus when clicked, so keys
+// typed after the click change no box, not the equity box typed in before.
+TEST_F(CapCostScreenTest, TheWorkedOutBoxesTakeTheFocusAndTheTypingChangesNoBox) {
+    readSampleCase();
+    ASSERT_NE(open(Facility::NPP), nullptr);
+    screen()->window()->activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(screen()->window()));
+    QLineEdit* equity = get<QLineEdit>("TxtEqt");
+    QTest::mouseClick(equity, Qt::LeftButton);
+    ASSERT_EQ(QApplication::focusWidget(), equity);
+    auto boxTexts = [this] {
+        std::vector<std::pair<std::string, std::string>> texts;
+        for (const QLineEdit* b : screen()->findChildren<QLineEdit*>())
+            texts.emplace_back(b->objectName().toStdString(), b->text().toStdString());
+        return texts;
+    };
+    const auto before = boxTexts();
+    const bool stored = model().stored[Facility::NPP].CapCost;
+    for (const char* name : {"TxtTotalCC", "TxtCCFractionEle"}) {
+        SCOPED_TRACE(name);
+        QLineEdit* box = get<QLineEdit>(name);
+        ASSERT_TRUE(shown(name));
+        EXPECT_TRUE(box->isReadOnly());
+        QTest::mouseClick(box, Qt::LeftButton);
+        EXPECT_EQ(QApplication::focusWidget(), box) << "the click takes the focus";
+        QTest::keyClicks(QApplication::focusWidget(), QStringLiteral("5"));
+        settle();
+        EXPECT_EQ(boxTexts(), before);
+    }
+    EXPECT_EQ(model().stored[Facility::NPP].CapCost, stored);
 }
 
 }  // namespace

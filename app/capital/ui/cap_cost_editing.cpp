@@ -3,6 +3,7 @@
 // grid it serves. A typed number is checked before it goes into a cell; a
 // refused one is said and the cell keeps what it held.
 
+#include <cmath>
 #include <memory>
 
 #include <QGroupBox>
@@ -135,11 +136,25 @@ bool FrmCapCost::equipmentEntryStands(const CaseModel& before, CellGrid* g, int 
 }
 
 bool FrmCapCost::headSumsHold(int subRow, double cost) {
-    // The sums as SumSubHeadsIntoMajorHead will form them with the cost.
+    // The sums as SumSubHeadsIntoMajorHead will form them with the cost, and
+    // as the store and the case file's reader add them up from the 4-byte
+    // costs (SumCapitalCostHeads): either passing what 4 bytes hold is
+    // refused.
+    auto held = [](double v) { return fitsFourBytes(v) ? static_cast<float>(v) : HUGE_VALF; };
     double major = 0;
-    for (int r = 1; r < fgCCSH_->rows(); ++r) major += r == subRow ? cost : fgCCSH_->cellValue(r, 1);
+    float heldMajor = 0;
+    for (int r = 1; r < fgCCSH_->rows(); ++r) {
+        const double v = r == subRow ? cost : fgCCSH_->cellValue(r, 1);
+        major += v;
+        heldMajor += held(v);
+    }
     double total = 0;
-    for (int r = 1; r < fgCCMH_->rows(); ++r) total += r == CCMHRow ? major : fgCCMH_->cellValue(r, 1);
+    float heldTotal = 0;
+    for (int r = 1; r < fgCCMH_->rows(); ++r) {
+        total += r == CCMHRow ? major : fgCCMH_->cellValue(r, 1);
+        heldTotal += r == CCMHRow ? heldMajor : held(fgCCMH_->cellValue(r, 1));
+    }
+    if (!std::isfinite(heldTotal)) total = heldTotal;
     auto problem = CapitalCostBeyondFourBytes(f_, major);
     if (!problem) problem = CapitalCostBeyondFourBytes(f_, total);
     // The sub head and the total are filed as money: either one no file

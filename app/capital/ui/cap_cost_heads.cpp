@@ -235,6 +235,10 @@ void FrmCapCost::SumSubHeadsIntoMajorHead() {
     double s = 0;
     for (int r = 1; r < fgCCSH_->rows(); ++r) s += fgCCSH_->cellValue(r, 1);
     if (fgCCMH_->hasCell(CCMHRow, 1) && CCMHRow >= 1) fgCCMH_->setCellValue(CCMHRow, 1, s, ordinaryText(s));
+    sumMajorHeadsIntoTotal();
+}
+
+void FrmCapCost::sumMajorHeadsIntoTotal() {
     double t = 0;
     for (int r = 1; r < fgCCMH_->rows(); ++r) t += fgCCMH_->cellValue(r, 1);
     setTotal(t);
@@ -313,6 +317,10 @@ void FrmCapCost::entryAccepted() {
         fgCCMH_->show();
         entryCancelled();
         StoreCapitalCostMainHeads();
+        // The capital given at component level is the sum of its heads, the
+        // new one costing 0 until it has sub heads: the total shown is the
+        // one the store takes.
+        if (componentLevel()) sumMajorHeadsIntoTotal();
     } else if (txtAddMainHead_->parentWidget() == frameCCSH_) {
         if (fgCCSH_->rows() - 1 >= kMaxCapHeads) {
             entryCancelled();

@@ -81,7 +81,7 @@ void FrmCapCost::layOutOptions(QGroupBox* capCost) {
     cmdBCComp_ = button(frameOpt_, "cmdBCComp", kViewComponents, 5760, 900, 2955, 540);
     lblCCFractionEle_ = label(frameOpt_, "lblCCFractionEle", "Label1", 4560, 1200, 975, 375);
     txtCCFractionEle_ = textBox(frameOpt_, "TxtCCFractionEle", 5640, 1200, 615, 375);
-    txtCCFractionEle_->setReadOnly(true);  // shown only: the cash flow gives the share
+    showForReference(txtCCFractionEle_);  // the cash flow gives the share
     for (QWidget* w : std::initializer_list<QWidget*>{lblSpCapCost_, txtSpCapCost_, lblSpCapCostCur_, cmdParam_,
                                                       cmdBCComp_})
         w->hide();
@@ -93,14 +93,18 @@ void FrmCapCost::layOutOptions(QGroupBox* capCost) {
     txtTCC_ = textBox(frameOpt_, "TxtTCC", 5640, 1560, 1815, 285);
     txtTCC_->hide();  // the total in money, held as text; TxtTotalCC shows it
     txtTotalCC_ = textBox(frameOpt_, "TxtTotalCC", 5640, 1560, 1815, 375);
-    txtTotalCC_->setEnabled(false);
+    // The total is worked out, never typed: a click on it takes the focus
+    // from the box typed in before, and keys typed then change nothing.
+    showForReference(txtTotalCC_);
     QFont big = txtTotalCC_->font();
     big.setBold(true);
     big.setPointSizeF(10);
     txtTotalCC_->setFont(big);
     QPalette tp = txtTotalCC_->palette();
-    tp.setColor(QPalette::Disabled, QPalette::Base, QColor(192, 192, 255));
-    tp.setColor(QPalette::Disabled, QPalette::Text, QColor(0, 0, 128));
+    for (QPalette::ColorGroup group : {QPalette::Active, QPalette::Inactive, QPalette::Disabled}) {
+        tp.setColor(group, QPalette::Base, QColor(192, 192, 255));
+        tp.setColor(group, QPalette::Text, QColor(0, 0, 128));
+    }
     txtTotalCC_->setPalette(tp);
     txtTotalCC_->setFrame(false);
     lblNote_ = label(frameOpt_, "lblNote", QString(), 7560, 1560, 1170, 300);
@@ -180,7 +184,7 @@ void FrmCapCost::layOutFinance(QGroupBox* capCost) {
     financeBoxes_ = {txtEqt_, txtDbt_, txtROE_, txtBorrowInt_, txtBorrowretYrs_, txtTaxRate_, txtDepPeriod_};
     static constexpr std::array<EntryKind, kFinanceBoxes> kKinds{
         EntryKind::SharePercent, EntryKind::SharePercent, EntryKind::RatePercent, EntryKind::RatePercent,
-        EntryKind::WholeNonNegative, EntryKind::RatePercent, EntryKind::WholeNonNegative};
+        EntryKind::WholeNonNegative, EntryKind::TaxPercent, EntryKind::WholeNonNegative};
     static constexpr std::array<const char*, kFinanceBoxes> kWhat{
         "Equity share (%)", "Debt share (%)", "Return on equity (%)", "Interest rate of market borrowings (%)",
         "Return period of market borrowings (yrs)", "Tax Rate (%)", "Depreciation period (yrs)"};
@@ -304,7 +308,16 @@ void FrmCapCost::optionClicked(int index) {
     frameCCMH_->hide();
     frameCCSH_->hide();
     cap.CapCostOption = index;
+    // At component level the capital is the sum of the heads the case holds
+    // (the frames just closed took nothing into it), as the store, the
+    // estimate and the file take it.
+    if (index == 1) {
+        setTotal(CapitalCostOfHeads(cap));
+        FillCostUnitList();
+    }
 }
+
+bool FrmCapCost::componentLevel() const { return chkCapCostCal_->isChecked() && optCapCost_[1]->isChecked(); }
 
 void FrmCapCost::setSpCapCost(double exact, const QString& shown) {
     // The box shows its text before it holds the value behind it: the total
@@ -483,7 +496,7 @@ void FrmCapCost::FillCapCostForm() {
                 break;
         }
     } else {
-        setTotal(cap.TotCapCost);
+        setTotal(CapitalCostOfHeads(cap));
     }
     FillCostUnitList();
 }

@@ -152,6 +152,12 @@ private:
     // ---- grids (cap_cost_*.cpp) ----
     void cashFlowClicked();
     void componentsClicked();
+    // Whether the capital is given at component level (the built-in box
+    // ticked, "Use component level details" chosen): its total is then the
+    // sum of the heads.
+    bool componentLevel() const;
+    // The major heads' costs as the grid shows them, summed into the total.
+    void sumMajorHeadsIntoTotal();
     void openEntryBox(bool major);
     void entryAccepted();
     void entryCancelled();

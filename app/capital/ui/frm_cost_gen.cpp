@@ -155,11 +155,9 @@ void FrmCostGen::layOutFinance() {
     QLineEdit* repay = box(borrow, "TxtBorrowretYrs", 1320, 660, 855, 375);
     // These show the case's finance for reference; they are entered on the
     // main page and the capital-cost screen, and nothing here reads them
-    // back, so nothing may be typed into them.
-    for (QLineEdit* b : {eqt, dbt, txtRoe, interest, repay}) {
-        b->setReadOnly(true);
-        b->setFocusPolicy(Qt::NoFocus);
-    }
+    // back, so nothing may be typed into them, nor into the rate box that
+    // had the focus before one of them was clicked.
+    for (QLineEdit* b : {eqt, dbt, txtRoe, interest, repay}) showForReference(b);
 
     auto* tip = label(this, "lblTip", QStringLiteral("Enter general cost details for one unit"), 9360, 120, 4335, 375);
     tip->setAlignment(Qt::AlignCenter);

@@ -144,7 +144,7 @@ void FrmItemCost::layOut() {
           285)
         ->setFont(plain);
     txtNCT_ = textBox(frame_, QStringLiteral("TxtNCT"), 3000, 360, 615, 285);
-    txtNCT_->setEnabled(false);
+    showForReference(txtNCT_);
     txtNCT_->setFont(plain);
     cmdAdd_ = button(frame_, QStringLiteral("cmdAdd"), QStringLiteral("Add 1"), 3720, 360, 855, 315);
     cmdRemove_ = button(frame_, QStringLiteral("cmdRemove"), QStringLiteral("Remove 1"), 4680, 360, 855, 315);

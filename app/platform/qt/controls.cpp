@@ -2,6 +2,8 @@
 
 #include <QAbstractButton>
 #include <QEvent>
+#include <QLineEdit>
+#include <QPalette>
 #include <QRadioButton>
 #include <QWidget>
 
@@ -61,6 +63,15 @@ private:
 
 void onMouseDown(QWidget* widget, std::function<void()> handler) {
     widget->installEventFilter(new MouseDownFilter(widget, std::move(handler)));
+}
+
+void showForReference(QLineEdit* box) {
+    box->setReadOnly(true);
+    box->setFocusPolicy(Qt::ClickFocus);
+    QPalette pal = box->palette();
+    for (QPalette::ColorGroup group : {QPalette::Active, QPalette::Inactive})
+        pal.setColor(group, QPalette::Base, pal.color(group, QPalette::Window));
+    box->setPalette(pal);
 }
 
 bool fitsADataFile(const QString& text) { return fitsADataFile(text.toStdString()); }

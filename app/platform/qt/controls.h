@@ -10,6 +10,7 @@
 #include <QString>
 
 class QAbstractButton;
+class QLineEdit;
 class QWidget;
 
 namespace ovix {
@@ -39,5 +40,13 @@ void onClick(QAbstractButton* button, std::function<void()> handler);
 // clicks included), before the press is handled, so before any Click it
 // leads to, and also when the selection does not change.
 void onMouseDown(QWidget* widget, std::function<void()> handler);
+
+// Makes a box that shows a figure for reference, and takes no typing, look
+// and act so: read-only, with the face of the window behind it where a box
+// that takes typing is white, and taking the focus when clicked, so keys
+// typed after the click land in it and change nothing, not in the box that
+// had the focus before. Tab passes it by. Its text can still be selected
+// and copied.
+void showForReference(QLineEdit* box);
 
 }  // namespace ovix

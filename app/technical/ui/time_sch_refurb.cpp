@@ -55,10 +55,8 @@ RefurbFrame::RefurbFrame(QWidget* parent, Setup setup, Prompter& prompter)
     txtCount_ = new QLineEdit(this);
     txtCount_->setObjectName(QStringLiteral("TxtNRef") + setup_.suffix);
     txtCount_->setAlignment(Qt::AlignCenter);
-    // Shows the count, which only the buttons change; read-only rather than
-    // disabled, so the figure stays readable.
-    txtCount_->setReadOnly(true);
-    txtCount_->setFocusPolicy(Qt::NoFocus);
+    // Shows the count, which only the buttons change.
+    showForReference(txtCount_);
     placeTw(txtCount_, setup_.countBoxLeftTw, setup_.countBoxTopTw, 495, 375);
     add_ = new WrapButton(QStringLiteral("Increase by 1"), this);
     add_->setObjectName(QStringLiteral("cmdAdd") + setup_.buttonSuffix);

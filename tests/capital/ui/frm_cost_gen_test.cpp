@@ -3,6 +3,7 @@
 // a cost screen with the schedule confirmation, leaving with and without a
 // store, and one estimate end to end.
 
+#include <QApplication>
 #include <QLabel>
 #include <QPointer>
 #include <QRadioButton>
@@ -176,6 +177,47 @@ TEST_F(CostGenTest, ClosingAfterAClickInARateBoxAsksAndYesStoresBothRates) {
     EXPECT_FLOAT_EQ(model().gen.InflRate, 0.025f);
     EXPECT_TRUE(model().stored.CostGen);
     EXPECT_TRUE(mdi()->menuEntry("mnuCostComp")->isVisible());
+}
+
+// The finance boxes show the case's finance for reference and take no
+// typing: they look read-only (not the white of the rate boxes beside
+// them), and a click on one takes the focus from the rate box typed in
+// before, so 12 typed after a click on "Return on Equity" (10) changes no
+// box; a store after it leaves the case as it was.
+TEST_F(CostGenTest, ABoxShownForReferenceTakesTheFocusAndTheTypingChangesNoBox) {
+    readCase();
+    openFor(FacilityCode::NPP);
+    cg()->window()->activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(cg()->window()));
+    QLineEdit* inflation = at<QLineEdit>("TxtInflR");
+    QTest::mouseClick(inflation, Qt::LeftButton);
+    ASSERT_EQ(QApplication::focusWidget(), inflation);
+    auto boxTexts = [this] {
+        std::vector<std::pair<std::string, std::string>> texts;
+        for (const QLineEdit* b : cg()->findChildren<QLineEdit*>())
+            texts.emplace_back(b->objectName().toStdString(), b->text().toStdString());
+        return texts;
+    };
+    const auto shownBefore = boxTexts();
+    const GeneralFinance financeBefore = model().gen;
+    const FinanceData nppBefore = model()[Facility::NPP].fin;
+    EXPECT_EQ(at<QLineEdit>("TxtROE")->text(), "10");
+    for (const char* name : {"TxtROE", "TxtEqt", "TxtDbt", "TxtBorrowInt", "TxtBorrowretYrs"}) {
+        SCOPED_TRACE(name);
+        QLineEdit* box = at<QLineEdit>(QLatin1String(name));
+        EXPECT_TRUE(box->isReadOnly());
+        EXPECT_NE(box->palette().color(QPalette::Base), inflation->palette().color(QPalette::Base))
+            << "the look of a box that takes no typing";
+        QTest::mouseClick(box, Qt::LeftButton);
+        EXPECT_EQ(QApplication::focusWidget(), box) << "the click takes the focus";
+        QTest::keyClicks(QApplication::focusWidget(), QStringLiteral("12"));
+        settle();
+        EXPECT_EQ(boxTexts(), shownBefore);
+    }
+    clickOn("CmdStore_CostGen");
+    EXPECT_TRUE(prompter->messages.empty()) << ::testing::PrintToString(prompter->texts());
+    EXPECT_EQ(model().gen, financeBefore);
+    EXPECT_EQ(model()[Facility::NPP].fin, nppBefore);
 }
 
 // ---- the library file ----
