@@ -285,5 +285,59 @@ TEST_F(FuelCurrencyTest, ARateWhoseCostNoFileGivesBackIsRefusedWhereTyped) {
     EXPECT_EQ(WriteCaseBytes(model()), bytes);
 }
 
+
+// Enter with nothing typed on a fuel figure takes the figure held: nothing
+// is worked out again. The sample's purchase costs 1871.8 dollars a kg and
+// its conversion 140.39, so 280770 and 21058.5 yen at 150, 1684.62 and
+// 126.351 euros at 0.9; worked out again from the rates in the currency
+// they would round to other figures (280770.2 and 21057.76 yen). The case
+// stored after each such Enter and the front end's store is the case
+// stored on reading, byte for byte.
+TEST_F(FuelCurrencyTest, EnterWithNothingTypedOnAFuelFigureMovesNoStoredByte) {
+    struct Cell {
+        const char* what;
+        int head;  // whose sub heads are shown
+        const char* grid;
+        int row, col;
+    } cells[] = {
+        {"NatOrLEU purchase rate", 1, "FGFSH", 1, 1},
+        {"NatOrLEU conversion rate", 2, "FGFSH", 1, 1},
+        {"conversion loss", 2, "FGFMH", 2, 3},
+        {"feed assay", kEnrichmentHead, "FGFSH", 1, 1},
+        {"rate of SWUs", kEnrichmentHead, "FGFSH", kSWURateRow, 1},
+        {"fabrication rate", 4, "FGFSH", 1, 1},
+    };
+    struct Currency {
+        const char* name;
+        double rate;
+        const char* purchase;
+        const char* conversion;
+    } currencies[] = {{"JPY", 150, "280770", "21058.5"}, {"EUR", 0.9, "1684.62", "126.351"}};
+    for (const Currency& c : currencies) {
+        SCOPED_TRACE(c.name);
+        choose(c.name, c.rate);
+        readSample();
+        const std::string read = bytesOf(storeCase(std::string("Read_") + c.name + ".cas"));
+        int stored = 0;
+        for (const Cell& cell : cells) {
+            SCOPED_TRACE(cell.what);
+            openFrontEnd();
+            openSubHeads(0, cell.head);
+            clickGrid(cell.grid, cell.row, cell.col);
+            CellEditor& e = fuel()->cellEditor();
+            ASSERT_TRUE(e.isOpen());
+            QTest::keyClick(e.textBox(), Qt::Key_Return);
+            settle();
+            EXPECT_FALSE(e.isOpen());
+            EXPECT_TRUE(prompter->messages.empty()) << ::testing::PrintToString(prompter->texts());
+            EXPECT_EQ(grid("FGFMH")->cellString(1, 1), c.purchase);
+            EXPECT_EQ(grid("FGFMH")->cellString(2, 1), c.conversion);
+            storeAndProceed();
+            EXPECT_EQ(bytesOf(storeCase(c.name + std::to_string(++stored) + ".cas")), read);
+        }
+        backToStart();
+    }
+}
+
 }  // namespace
 }  // namespace ovix::test
