@@ -30,6 +30,8 @@ const std::vector<std::string> kRunCompleted{"Nuclear Power Plant seamless compl
 // tails 0.25 %, product 4.5 %, 6.87 SWU per kg.
 const std::vector<std::string> kEnrichmentShown{"0.711", "0.25", "4.5", "6.87"};
 constexpr int kEnrichmentHead = 3, kSWURateRow = 5;
+// The main page's NPP row of the fuel cost.
+constexpr int kFuelCostRow = 9;
 
 std::string bytesOf(const std::string& path) {
     std::ifstream in(path, std::ios::binary);
@@ -285,7 +287,6 @@ TEST_F(FuelCurrencyTest, ARateWhoseCostNoFileGivesBackIsRefusedWhereTyped) {
     EXPECT_EQ(WriteCaseBytes(model()), bytes);
 }
 
-
 // Enter with nothing typed on a fuel figure takes the figure held: nothing
 // is worked out again. The sample's purchase costs 1871.8 dollars a kg and
 // its conversion 140.39, so 280770 and 21058.5 yen at 150, 1684.62 and
@@ -335,6 +336,50 @@ TEST_F(FuelCurrencyTest, EnterWithNothingTypedOnAFuelFigureMovesNoStoredByte) {
             storeAndProceed();
             EXPECT_EQ(bytesOf(storeCase(c.name + std::to_string(++stored) + ".cas")), read);
         }
+        backToStart();
+    }
+}
+
+// A type bought ready-made (conversion, enrichment and fabrication
+// unticked) has its fuel cost on the main page. Read in yen or in euros, the
+// page's store, after an Enter with nothing typed on any NPP cell and on
+// the case's store, takes the rate shown and works out no cost again: the
+// purchase stays the 1871.8 dollars a kg read (280770 yen; worked out again
+// from 30000 yen it would round to 280770.2), and the case stored is the case
+// read, byte for byte.
+TEST_F(FuelCurrencyTest, APurchaseOnlyFuelCostOnThePageIsNotWorkedOutAgain) {
+    choose("USD", 1);
+    readSample();
+    openFrontEnd();
+    clickGrid("FGFT", 0, 17);
+    for (const char* process : {"ChkFCProcess_1", "ChkFCProcess_2", "ChkFCProcess_3"}) {
+        on<QCheckBox>(process)->click();
+        settle();
+    }
+    storeAndProceed();
+    ASSERT_TRUE(prompter->messages.empty()) << ::testing::PrintToString(prompter->texts());
+    const std::string file = storeCase("PurchaseOnly.cas");
+    backToStart();
+
+    struct Currency {
+        const char* name;
+        double rate;
+        const char* fuelCost;  // 200 dollars a kg at the rate
+    } currencies[] = {{"JPY", 150, "30000"}, {"EUR", 0.9, "180"}};
+    for (const Currency& c : currencies) {
+        SCOPED_TRACE(c.name);
+        choose(c.name, c.rate);
+        readCase(file);
+        const std::string read = WriteCaseBytes(model());
+        EXPECT_EQ(cell(Facility::NPP, kFuelCostRow), c.fuelCost);
+        for (int row : {1, kFuelCostRow}) {
+            clickCell(Facility::NPP, row, 1);
+            ASSERT_TRUE(page()->cellEditor().isOpen()) << row;
+            QTest::keyClick(page()->cellEditor().textBox(), Qt::Key_Return);
+            settle();
+        }
+        EXPECT_TRUE(prompter->messages.empty()) << ::testing::PrintToString(prompter->texts());
+        EXPECT_EQ(bytesOf(storeCase(std::string("Stored_") + c.name + ".cas")), read);
         backToStart();
     }
 }
