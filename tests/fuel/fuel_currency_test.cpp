@@ -7,10 +7,13 @@
 // currency list, the main page, the fuel screen, the shipped samples and
 // library, and the real engine libraries.
 
+#include <algorithm>
 #include <filesystem>
 #include <fstream>
+#include <set>
 #include <sstream>
 #include <string>
+#include <tuple>
 #include <vector>
 
 #include <QListWidget>
@@ -381,6 +384,114 @@ TEST_F(FuelCurrencyTest, APurchaseOnlyFuelCostOnThePageIsNotWorkedOutAgain) {
         EXPECT_TRUE(prompter->messages.empty()) << ::testing::PrintToString(prompter->texts());
         EXPECT_EQ(bytesOf(storeCase(std::string("Stored_") + c.name + ".cas")), read);
         backToStart();
+    }
+}
+
+// Every screen of the sample that holds money, in yen and in euros: each
+// cell that opens the editor accepted with nothing typed, each box entered
+// and left with nothing typed, the screen stored and the case stored. The
+// case stored is the case stored before, byte for byte. The year-wise O&M
+// and decommissioning heads are reached by choosing the year-wise option
+// and storing that first.
+TEST_F(FuelCurrencyTest, EnterWithNothingTypedOnEveryScreenMovesNoStoredByte) {
+    struct Road {
+        StoreRoad road;
+        const char* yearwise;  // the option chosen and stored first, if any
+        const char* view;      // the button that shows the year-wise heads
+    };
+    std::vector<Road> roads;
+    for (const StoreRoad& r : kStoreRoads) roads.push_back({r, nullptr, nullptr});
+    for (const char* menuName : {"mnuOMCNPP", "mnuOMCH2GP", "mnuOMCH2S", "mnuOMCH2T"})
+        roads.push_back({{menuName, "CmdStore_OMCost", Facility::NPP, CaseSection::OMCost}, "OptOMC_1", "cmdAnnualOM"});
+    for (const char* menuName : {"mnuDCNPP", "mnuDCH2S"})
+        roads.push_back(
+            {{menuName, "CmdStore_DCCost", Facility::NPP, CaseSection::DecomCost}, "OptDecomC_1", "cmdAnnualDecom"});
+    // The buttons that show a screen's other grids.
+    const char* const views[] = {"cmdParam", "cmdBCCF", "cmdAnnualOM", "cmdAnnualDecom", "cmdOMH2SParam"};
+    struct Currency {
+        const char* name;
+        double rate;
+    } currencies[] = {{"JPY", 150}, {"EUR", 0.9}};
+    int stored = 0;
+    auto storeCaseNow = [&] { return bytesOf(storeCase("Case" + std::to_string(++stored) + ".cas")); };
+    for (const Currency& c : currencies) {
+        for (const Road& road : roads) {
+            // The technical details, the time schedule and the rates hold
+            // no money: one currency other than the dollar tries them.
+            const CaseSection section = road.road.section;
+            const bool money = section != CaseSection::TechDet && section != CaseSection::Chronology &&
+                               section != CaseSection::CostGen;
+            if (!money && c.rate != 150) continue;
+            SCOPED_TRACE(std::string(c.name) + " " + road.road.open + (road.yearwise ? " year-wise" : ""));
+            choose(c.name, c.rate);
+            readSample();
+            if (road.yearwise) {
+                openRoad(road.road);
+                auto* option = on<QRadioButton>(road.yearwise);
+                QTest::mouseClick(option, Qt::LeftButton, {}, QPoint(8, option->height() / 2));
+                press(road.view);
+                press(road.road.store);
+                menu("mnuMainPage");
+                ASSERT_TRUE(prompter->messages.empty()) << ::testing::PrintToString(prompter->texts());
+            }
+            const std::string before = storeCaseNow();
+            openRoad(road.road);
+            QWidget* s = screen();
+            auto openEditor = [s]() -> QLineEdit* {
+                for (QLineEdit* e : s->findChildren<QLineEdit*>())
+                    if (e->isVisible() && e->objectName().startsWith(QStringLiteral("TxtEdit"))) return e;
+                return nullptr;
+            };
+            for (const char* view : views) {
+                auto* b = s->findChild<QPushButton*>(QString::fromLatin1(view));
+                if (b && b->isVisible() && b->isEnabled()) press(view);
+            }
+            // A grid shown by a click on another (a type's heads, a year's
+            // heads) is reached on a later pass. Descriptions (column 0)
+            // take no figure.
+            std::set<std::tuple<CellGrid*, int, int>> done;
+            for (int pass = 0; pass < 3; ++pass)
+                for (CellGrid* g : s->findChildren<CellGrid*>())
+                    for (int row = g->fixedRows(); row < g->rows(); ++row)
+                        for (int col = std::max(1, g->fixedCols()); col < g->cols(); ++col) {
+                            if (!g->isVisible() || g->rowHeightTw(row) == 0 || g->colWidthTw(col) == 0) continue;
+                            if (!done.insert({g, row, col}).second) continue;
+                            QTest::mouseClick(g->viewport(), Qt::LeftButton, {},
+                                              g->visualItemRect(g->item(row, col)).center());
+                            settle();
+                            if (QLineEdit* e = openEditor()) {
+                                QTest::keyClick(e, Qt::Key_Return);
+                                settle();
+                            }
+                        }
+            for (QLineEdit* box : s->findChildren<QLineEdit*>()) {
+                if (!box->isVisible() || !box->isEnabled() || box->objectName().startsWith(QStringLiteral("TxtEdit")))
+                    continue;
+                // A box whose figure is typed in the editor a click opens.
+                QTest::mouseClick(box, Qt::LeftButton);
+                settle();
+                if (QLineEdit* e = openEditor()) {
+                    QTest::keyClick(e, Qt::Key_Return);
+                } else {
+                    QFocusEvent in(QEvent::FocusIn, Qt::MouseFocusReason);
+                    QCoreApplication::sendEvent(box, &in);
+                    QTest::keyClick(box, Qt::Key_Return);
+                    QFocusEvent out(QEvent::FocusOut, Qt::MouseFocusReason);
+                    QCoreApplication::sendEvent(box, &out);
+                }
+                settle();
+            }
+            ASSERT_EQ(screen(), s);
+            // A screen that serves several facilities is stored for each.
+            for (QPushButton* store : s->findChildren<QPushButton*>())
+                if (store->isVisible() && store->objectName().startsWith(QStringLiteral("CmdStore_"))) {
+                    store->click();
+                    settle();
+                }
+            menu("mnuMainPage");
+            EXPECT_EQ(storeCaseNow(), before);
+            backToStart();
+        }
     }
 }
 
