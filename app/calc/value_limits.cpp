@@ -74,7 +74,11 @@ public:
         const FuelYears used = FuelYearsWithinOperation(start, end, operPeriod);
         if (used.end >= 1 && used.end >= used.start) return;
         problem_ = "The years of fuel type " + type + " (" + ordinaryText(start) + " to " + ordinaryText(end) +
-                   ") hold no year of operation: the end year must be 1 or more and not before the start year.";
+                   ") hold no year of operation: the end year must be 1 or more and not before the start year.\r"
+                   "They are set on the screen \"Fuel cost for Nuclear Power Plant\" (the \"Edit\" cell of "
+                   "\"Initial fuel load (kg/unit)\" on the main page, or the menu \"Additional inputs\", \"Cost "
+                   "Components\", \"Operating Cost\", \"Nuclear Power Plant\", \"Fuel Cycle Cost\", \"Front End\"), "
+                   "in the columns \"From Year\" and \"To Year\" of \"Details of Nuclear Power Plant Fuel\".";
     }
 
     // The utilities' parts of one of the NPP's costs of a year, together,

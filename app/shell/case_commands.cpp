@@ -87,6 +87,11 @@ void StartNewCase(CaseModel& m, AppState& st, Prompter& p, const std::string& pr
     reportDamagedDefaults(p, costGen, "GC_Default.dbf", standing);
     const FileReadResult chronology = ReadChronologyDefaultFile(m, programFolder, &standing);
     reportDamagedDefaults(p, chronology, "TS_Default.dbf", standing);
+    // The facilities' defaults follow the case's rates and periods (the
+    // default fuel type is used over the whole operating period, the
+    // capital spread over the construction years): laid again now that the
+    // default files gave them, whether or not the main page lays them too.
+    for (Facility f : kAllFacilities) SetDefaults(m, f);
     RememberCaseAsWritten(m, st);
 }
 

@@ -209,12 +209,16 @@ void NppGridPart::capture() {
         takeFloat(g, kInitialLoad, fe.FuelInitialLoad[1], p);
         takeFloat(g, kAnnualFeed, fe.FuelAnnualFeed[1], p);
         if (!usesProcessing(fe, false)) {
-            float rate = fe.FuelSHValue[1](1, 1);
+            const float held = fe.FuelSHValue[1](1, 1);
+            float rate = held;
             if (takeFloat(g, kFuelCost, rate, p)) {
                 fe.FuelSHValue[1](1, 1) = rate;
                 fe.PurchRate[1][kNatOrLEU] = rate;
             }
-            CalcFrontEndCostPerKg(m_, 1, p);
+            // Only a new rate changes the costs per kg: worked out again from
+            // the rate held, they would be rounded to the cent of the chosen
+            // currency, not of the dollar the case was filed in.
+            if (rate != held) CalcFrontEndCostPerKg(m_, 1, p);
         }
     }
     m_.stored.FuelCostFE = true;

@@ -811,5 +811,47 @@ TEST_F(FuelScreenTest, FiguresThatLeaveACostNoFieldHoldsAreRefusedOnTheHeadAndSu
     }
 }
 
+
+// A new case's default fuel type is used over the whole operating period of
+// the default schedule (40 years), whichever road led to the new case: the
+// first of the run, or one built after a case was read and left with "Go
+// Back". Every later new case starts as the first did, and an NPP typed
+// into its grid on the page estimates.
+TEST_F(FuelScreenTest, ANewCaseAfterAReadUsesItsFuelTypeOverTheOperatingPeriodAndEstimates) {
+    InTempFolder traces;
+    // The case a new case starts as, with every facility written.
+    auto newCaseBytes = [&] {
+        auto all = std::make_unique<CaseModel>(model());
+        for (Facility f : kAllFacilities) all->FacilitySelected[selectionIndex(f)] = 1;
+        return WriteCaseBytes(*all);
+    };
+    newCase();
+    ASSERT_NE(page(), nullptr);
+    const std::string first = newCaseBytes();
+    EXPECT_EQ(model().fuelFE.FuelStartYr[1], 1);
+    EXPECT_EQ(model().fuelFE.FuelEndYr[1], 40);
+    goBack();
+    readSample();
+    goBack();
+    newCase();
+    ASSERT_NE(page(), nullptr);
+    EXPECT_EQ(newCaseBytes(), first) << "a later new case starts as the first";
+
+    tick(Facility::NPP);
+    const char* const typed[] = {"3000", "150", "940.5", "1", "80000", "20000", "4.5e9", "25", "1500", "2", "1.5"};
+    prompter->queueAnswer(MsgAnswer::Ok);  // the electricity utility's O&M of 0 becomes the 2 % typed
+    for (int row = 1; row <= 11; ++row) typeIntoCell(Facility::NPP, row, typed[row - 1]);
+    EXPECT_TRUE(prompter->allAnswersUsed()) << ::testing::PrintToString(prompter->texts());
+    prompter->clear();
+    const std::vector<std::string> said = estimate();
+    ASSERT_FALSE(said.empty());
+    EXPECT_EQ(said[0], "Nuclear Power Plant seamless completed");
+
+    openFrontEnd();
+    EXPECT_EQ(grid("FGFT")->cellString(0, 1), "Fuel-1");
+    EXPECT_EQ(grid("FGFT")->cellString(0, 2), "1");
+    EXPECT_EQ(grid("FGFT")->cellString(0, 3), "40");
+}
+
 }  // namespace
 }  // namespace ovix::test

@@ -7,10 +7,13 @@
 // currency list, the main page, the fuel screen, the shipped samples and
 // library, and the real engine libraries.
 
+#include <algorithm>
 #include <filesystem>
 #include <fstream>
+#include <set>
 #include <sstream>
 #include <string>
+#include <tuple>
 #include <vector>
 
 #include <QListWidget>
@@ -30,6 +33,8 @@ const std::vector<std::string> kRunCompleted{"Nuclear Power Plant seamless compl
 // tails 0.25 %, product 4.5 %, 6.87 SWU per kg.
 const std::vector<std::string> kEnrichmentShown{"0.711", "0.25", "4.5", "6.87"};
 constexpr int kEnrichmentHead = 3, kSWURateRow = 5;
+// The main page's NPP row of the fuel cost.
+constexpr int kFuelCostRow = 9;
 
 std::string bytesOf(const std::string& path) {
     std::ifstream in(path, std::ios::binary);
@@ -283,6 +288,211 @@ TEST_F(FuelCurrencyTest, ARateWhoseCostNoFileGivesBackIsRefusedWhereTyped) {
     EXPECT_EQ(grid("FGFMH")->cellString(1, 1), cost);
     EXPECT_EQ(model().fuelFE.CostPurchKg[1], costPerKg);
     EXPECT_EQ(WriteCaseBytes(model()), bytes);
+}
+
+// Enter with nothing typed on a fuel figure takes the figure held: nothing
+// is worked out again. The sample's purchase costs 1871.8 dollars a kg and
+// its conversion 140.39, so 280770 and 21058.5 yen at 150, 1684.62 and
+// 126.351 euros at 0.9; worked out again from the rates in the currency
+// they would round to other figures (280770.2 and 21057.76 yen). The case
+// stored after each such Enter and the front end's store is the case
+// stored on reading, byte for byte.
+TEST_F(FuelCurrencyTest, EnterWithNothingTypedOnAFuelFigureMovesNoStoredByte) {
+    struct Cell {
+        const char* what;
+        int head;  // whose sub heads are shown
+        const char* grid;
+        int row, col;
+    } cells[] = {
+        {"NatOrLEU purchase rate", 1, "FGFSH", 1, 1},
+        {"NatOrLEU conversion rate", 2, "FGFSH", 1, 1},
+        {"conversion loss", 2, "FGFMH", 2, 3},
+        {"feed assay", kEnrichmentHead, "FGFSH", 1, 1},
+        {"rate of SWUs", kEnrichmentHead, "FGFSH", kSWURateRow, 1},
+        {"fabrication rate", 4, "FGFSH", 1, 1},
+    };
+    struct Currency {
+        const char* name;
+        double rate;
+        const char* purchase;
+        const char* conversion;
+    } currencies[] = {{"JPY", 150, "280770", "21058.5"}, {"EUR", 0.9, "1684.62", "126.351"}};
+    for (const Currency& c : currencies) {
+        SCOPED_TRACE(c.name);
+        choose(c.name, c.rate);
+        readSample();
+        const std::string read = bytesOf(storeCase(std::string("Read_") + c.name + ".cas"));
+        int stored = 0;
+        for (const Cell& cell : cells) {
+            SCOPED_TRACE(cell.what);
+            openFrontEnd();
+            openSubHeads(0, cell.head);
+            clickGrid(cell.grid, cell.row, cell.col);
+            CellEditor& e = fuel()->cellEditor();
+            ASSERT_TRUE(e.isOpen());
+            QTest::keyClick(e.textBox(), Qt::Key_Return);
+            settle();
+            EXPECT_FALSE(e.isOpen());
+            EXPECT_TRUE(prompter->messages.empty()) << ::testing::PrintToString(prompter->texts());
+            EXPECT_EQ(grid("FGFMH")->cellString(1, 1), c.purchase);
+            EXPECT_EQ(grid("FGFMH")->cellString(2, 1), c.conversion);
+            storeAndProceed();
+            EXPECT_EQ(bytesOf(storeCase(c.name + std::to_string(++stored) + ".cas")), read);
+        }
+        backToStart();
+    }
+}
+
+// A type bought ready-made (conversion, enrichment and fabrication
+// unticked) has its fuel cost on the main page. Read in yen or in euros, the
+// page's store, after an Enter with nothing typed on any NPP cell and on
+// the case's store, takes the rate shown and works out no cost again: the
+// purchase stays the 1871.8 dollars a kg read (280770 yen; worked out again
+// from 30000 yen it would round to 280770.2), and the case stored is the case
+// read, byte for byte.
+TEST_F(FuelCurrencyTest, APurchaseOnlyFuelCostOnThePageIsNotWorkedOutAgain) {
+    choose("USD", 1);
+    readSample();
+    openFrontEnd();
+    clickGrid("FGFT", 0, 17);
+    for (const char* process : {"ChkFCProcess_1", "ChkFCProcess_2", "ChkFCProcess_3"}) {
+        on<QCheckBox>(process)->click();
+        settle();
+    }
+    storeAndProceed();
+    ASSERT_TRUE(prompter->messages.empty()) << ::testing::PrintToString(prompter->texts());
+    const std::string file = storeCase("PurchaseOnly.cas");
+    backToStart();
+
+    struct Currency {
+        const char* name;
+        double rate;
+        const char* fuelCost;  // 200 dollars a kg at the rate
+    } currencies[] = {{"JPY", 150, "30000"}, {"EUR", 0.9, "180"}};
+    for (const Currency& c : currencies) {
+        SCOPED_TRACE(c.name);
+        choose(c.name, c.rate);
+        readCase(file);
+        const std::string read = WriteCaseBytes(model());
+        EXPECT_EQ(cell(Facility::NPP, kFuelCostRow), c.fuelCost);
+        for (int row : {1, kFuelCostRow}) {
+            clickCell(Facility::NPP, row, 1);
+            ASSERT_TRUE(page()->cellEditor().isOpen()) << row;
+            QTest::keyClick(page()->cellEditor().textBox(), Qt::Key_Return);
+            settle();
+        }
+        EXPECT_TRUE(prompter->messages.empty()) << ::testing::PrintToString(prompter->texts());
+        EXPECT_EQ(bytesOf(storeCase(std::string("Stored_") + c.name + ".cas")), read);
+        backToStart();
+    }
+}
+
+// Every screen of the sample that holds money, in yen and in euros: each
+// cell that opens the editor accepted with nothing typed, each box entered
+// and left with nothing typed, the screen stored and the case stored. The
+// case stored is the case stored before, byte for byte. The year-wise O&M
+// and decommissioning heads are reached by choosing the year-wise option
+// and storing that first.
+TEST_F(FuelCurrencyTest, EnterWithNothingTypedOnEveryScreenMovesNoStoredByte) {
+    struct Road {
+        StoreRoad road;
+        const char* yearwise;  // the option chosen and stored first, if any
+        const char* view;      // the button that shows the year-wise heads
+    };
+    std::vector<Road> roads;
+    for (const StoreRoad& r : kStoreRoads) roads.push_back({r, nullptr, nullptr});
+    for (const char* menuName : {"mnuOMCNPP", "mnuOMCH2GP", "mnuOMCH2S", "mnuOMCH2T"})
+        roads.push_back({{menuName, "CmdStore_OMCost", Facility::NPP, CaseSection::OMCost}, "OptOMC_1", "cmdAnnualOM"});
+    for (const char* menuName : {"mnuDCNPP", "mnuDCH2S"})
+        roads.push_back(
+            {{menuName, "CmdStore_DCCost", Facility::NPP, CaseSection::DecomCost}, "OptDecomC_1", "cmdAnnualDecom"});
+    // The buttons that show a screen's other grids.
+    const char* const views[] = {"cmdParam", "cmdBCCF", "cmdAnnualOM", "cmdAnnualDecom", "cmdOMH2SParam"};
+    struct Currency {
+        const char* name;
+        double rate;
+    } currencies[] = {{"JPY", 150}, {"EUR", 0.9}};
+    int stored = 0;
+    auto storeCaseNow = [&] { return bytesOf(storeCase("Case" + std::to_string(++stored) + ".cas")); };
+    for (const Currency& c : currencies) {
+        for (const Road& road : roads) {
+            // The technical details, the time schedule and the rates hold
+            // no money: one currency other than the dollar tries them.
+            const CaseSection section = road.road.section;
+            const bool money = section != CaseSection::TechDet && section != CaseSection::Chronology &&
+                               section != CaseSection::CostGen;
+            if (!money && c.rate != 150) continue;
+            SCOPED_TRACE(std::string(c.name) + " " + road.road.open + (road.yearwise ? " year-wise" : ""));
+            choose(c.name, c.rate);
+            readSample();
+            if (road.yearwise) {
+                openRoad(road.road);
+                auto* option = on<QRadioButton>(road.yearwise);
+                QTest::mouseClick(option, Qt::LeftButton, {}, QPoint(8, option->height() / 2));
+                press(road.view);
+                press(road.road.store);
+                menu("mnuMainPage");
+                ASSERT_TRUE(prompter->messages.empty()) << ::testing::PrintToString(prompter->texts());
+            }
+            const std::string before = storeCaseNow();
+            openRoad(road.road);
+            QWidget* s = screen();
+            auto openEditor = [s]() -> QLineEdit* {
+                for (QLineEdit* e : s->findChildren<QLineEdit*>())
+                    if (e->isVisible() && e->objectName().startsWith(QStringLiteral("TxtEdit"))) return e;
+                return nullptr;
+            };
+            for (const char* view : views) {
+                auto* b = s->findChild<QPushButton*>(QString::fromLatin1(view));
+                if (b && b->isVisible() && b->isEnabled()) press(view);
+            }
+            // A grid shown by a click on another (a type's heads, a year's
+            // heads) is reached on a later pass. Descriptions (column 0)
+            // take no figure.
+            std::set<std::tuple<CellGrid*, int, int>> done;
+            for (int pass = 0; pass < 3; ++pass)
+                for (CellGrid* g : s->findChildren<CellGrid*>())
+                    for (int row = g->fixedRows(); row < g->rows(); ++row)
+                        for (int col = std::max(1, g->fixedCols()); col < g->cols(); ++col) {
+                            if (!g->isVisible() || g->rowHeightTw(row) == 0 || g->colWidthTw(col) == 0) continue;
+                            if (!done.insert({g, row, col}).second) continue;
+                            QTest::mouseClick(g->viewport(), Qt::LeftButton, {},
+                                              g->visualItemRect(g->item(row, col)).center());
+                            settle();
+                            if (QLineEdit* e = openEditor()) {
+                                QTest::keyClick(e, Qt::Key_Return);
+                                settle();
+                            }
+                        }
+            for (QLineEdit* box : s->findChildren<QLineEdit*>()) {
+                if (!box->isVisible() || !box->isEnabled() || box->objectName().startsWith(QStringLiteral("TxtEdit")))
+                    continue;
+                // A box whose figure is typed in the editor a click opens.
+                QTest::mouseClick(box, Qt::LeftButton);
+                settle();
+                if (QLineEdit* e = openEditor()) {
+                    QTest::keyClick(e, Qt::Key_Return);
+                } else {
+                    QFocusEvent in(QEvent::FocusIn, Qt::MouseFocusReason);
+                    QCoreApplication::sendEvent(box, &in);
+                    QTest::keyClick(box, Qt::Key_Return);
+                    QFocusEvent out(QEvent::FocusOut, Qt::MouseFocusReason);
+                    QCoreApplication::sendEvent(box, &out);
+                }
+                settle();
+            }
+            ASSERT_EQ(screen(), s);
+            // A screen that serves several facilities is stored for each.
+            for (QPushButton* store : s->findChildren<QPushButton*>())
+                if (store->isVisible() && store->objectName().startsWith(QStringLiteral("CmdStore_"))) {
+                    store->click();
+                    settle();
+                }
+            menu("mnuMainPage");
+            EXPECT_EQ(storeCaseNow(), before);
+            backToStart();
+        }
+    }
 }
 
 }  // namespace

@@ -229,7 +229,12 @@ TEST_F(RefusedRunTest, AFinanceRateOfACaseFileOutOfItsRangeIsRefusedBeforeAnyEng
 // pressure in Pa, 19 the NPP's thermal rating, efficiency, capacity and
 // availability factors and heat for hydrogen.
 TEST_F(RefusedRunTest, AFigureOfACaseFileIsJudgedAsATypedOneIs) {
-    const std::string noYear = "the end year must be 1 or more and not before the start year.";
+    const std::string noYear =
+        "the end year must be 1 or more and not before the start year.\r"
+        "They are set on the screen \"Fuel cost for Nuclear Power Plant\" (the \"Edit\" cell of \"Initial fuel "
+        "load (kg/unit)\" on the main page, or the menu \"Additional inputs\", \"Cost Components\", \"Operating "
+        "Cost\", \"Nuclear Power Plant\", \"Fuel Cycle Cost\", \"Front End\"), in the columns \"From Year\" and "
+        "\"To Year\" of \"Details of Nuclear Power Plant Fuel\".";
     const std::string nppSaid = "\r\rNo cost of NPP can be calculated with it.\rPlease correct the entry and run again.";
     struct C {
         const char* what;

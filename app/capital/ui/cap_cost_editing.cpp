@@ -198,14 +198,17 @@ void FrmCapCost::editAccepted(const QString& text, bool typed) {
         const int rows = g->rows();
         // Each year's part of the base cost (and of a utility's) is a share.
         if (col == 1 && row < rows - 2) {
-            if (!numberOk(EntryKind::SharePercent, g->cellString(0, col))) return;
-            // Enter on the share as shown spreads the figure behind it.
-            if (!typed) v = g->cellValue(row, col);
-            if (!SpreadBCCashFlow(v)) {
-                editor_->refuse();
-                return;
+            // Enter with nothing typed keeps the share and the later years'
+            // shares as they stand: spread again, they would become an even
+            // spread of the rest that no one typed.
+            if (typed) {
+                if (!numberOk(EntryKind::SharePercent, g->cellString(0, col))) return;
+                if (!SpreadBCCashFlow(v)) {
+                    editor_->refuse();
+                    return;
+                }
+                g->setCellText(row, col, text);
             }
-            if (typed) g->setCellText(row, col, text);
         } else if (col > 1 && row < rows - 1) {
             const double old = g->cellValue(row, col);
             if (!numberOk(EntryKind::SharePercent, g->cellString(0, col))) return;

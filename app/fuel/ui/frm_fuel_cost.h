@@ -130,8 +130,9 @@ private:
     // back (MoneyEntryNotStorable), `what` naming it.
     std::optional<std::string> moneyNotStorable(const QString& text, const std::string& what) const;
     bool commitFuelType(const QString& text);
-    bool commitHead(const QString& text);
+    bool commitHead(const QString& text, bool typed);
     bool commitSubHead(const QString& text, bool typed);
+    bool keepHeldFigure(CellGrid* g, int row, int col);
     void recomputeType();
     // After an entry of the head or sub-head grid `g` was taken into the
     // case: works the selected type's costs per kg out again, or refuses

@@ -92,7 +92,7 @@ void FrmFuelCost::editAccepted(const QString& text, bool typed) {
     if (f == frameFTDet_) {
         written = commitFuelType(text);
     } else if (f == frameFMH_) {
-        written = commitHead(text);
+        written = commitHead(text, typed);
     } else if (f == frameFSH_) {
         written = commitSubHead(text, typed);
     } else if (f == frameBEExpend_ || f == frameBERev_) {
@@ -139,6 +139,16 @@ bool FrmFuelCost::commitFuelType(const QString& text) {
     return true;
 }
 
+bool FrmFuelCost::keepHeldFigure(CellGrid* g, int row, int col) {
+    // Enter with nothing typed takes the figure held: nothing is written
+    // and nothing worked out again. The costs per kg worked out anew would
+    // be rounded to the cent of the chosen currency, not of the dollar the
+    // case was filed in, and so move the case at any rate but 1.
+    g->setFocus();
+    g->setCurrent(row, col);
+    return true;
+}
+
 void FrmFuelCost::recomputeType() {
     const int t = ftRow_ + 1;
     if (t < 1 || t > kMaxFuelTypes) return;
@@ -171,8 +181,9 @@ bool FrmFuelCost::costsFollowEntry(const CaseModel& before, CellGrid* g, int row
     return false;
 }
 
-bool FrmFuelCost::commitHead(const QString& text) {
+bool FrmFuelCost::commitHead(const QString& text, bool typed) {
     const int row = editor_->row(), col = editor_->col();
+    if (!typed) return keepHeldFigure(fgFMH_, fmhRow_, fmhCol_);
     if (auto problem = fuelHeadValueRefusal(col, s(text))) {
         return refuse(*problem);
     }
@@ -202,6 +213,7 @@ bool FrmFuelCost::commitSubHead(const QString& text, bool typed) {
         fgFSH_->setCellText(row, col, text);
         return true;
     }
+    if (!typed) return keepHeldFigure(fgFSH_, fshRow_, fshCol_);
     if (auto problem = fuelSubHeadValueRefusal(m_, ftRow_ + 1, fmhRow_, row, t)) {
         return refuse(*problem);
     }
