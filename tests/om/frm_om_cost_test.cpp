@@ -5,6 +5,7 @@
 // estimate that moves with heads added on the screen.
 
 #include <cmath>
+#include <limits>
 
 #include "base/entry_rules.h"
 #include "base/numtext.h"
@@ -12,6 +13,7 @@
 #include "engines/in_temp_folder.h"
 #include "files/case_file.h"
 #include "om_screen_fixture.h"
+#include "platform/message_sink.h"
 #include "platform/qt/controls.h"
 
 namespace ovix::test {
@@ -549,6 +551,67 @@ TEST_F(OMScreenTest, YearHeadsAreJudgedAsTheFilesReaderAddsThemAtTheCasesRate) {
         menu("mnuMainPage");
         storeCase("Heads" + std::to_string(++stores) + ".cas");
         EXPECT_TRUE(prompter->messages.empty()) << ::testing::PrintToString(prompter->texts());
+    }
+}
+
+// One 4-byte figure gets one verdict, whatever text of it is typed: the
+// heads 1.70141E+38 and 1.7014135E+38 (or 1.70141346E+38, the same 4-byte
+// figure) are held as figures that add up to the largest 4-byte figure,
+// 3.4028234663852886E+38, which a file gives back at the rate of 1; their
+// decimals add up to 3.4028235E+38 (the largest figure's own shortest text)
+// or 3.40282346E+38, both held as that figure. Taken either way, stored
+// with the case and read back whole. 1.70142E+38 beside 1.70141E+38 adds
+// up beyond any 4-byte figure: refused, the message saying so.
+TEST_F(OMScreenTest, OneFourByteHeadGetsOneVerdictHoweverItIsSpelt) {
+    const struct {
+        const char* second;
+        bool taken;
+    } rows[] = {{"1.7014135e38", true}, {"1.70141346e38", true}, {"1.70142e38", false}};
+    readSample();
+    OMCostData& om = model()[Facility::H2S].om;
+    int stores = 0;
+    for (const auto& r : rows) {
+        SCOPED_TRACE(std::string("1.70141e38 and ") + r.second);
+        om.OMOption = 1;
+        om.NOMHeads[1] = 2;
+        om.OMHeadCost(1, 1) = 0;
+        om.OMHeadCost(1, 2) = 0;
+        open("mnuOMCH2S");
+        press("cmdAnnualOM");
+        clickGrid("FGOMYW", 1, grid("FGOMYW")->cols() - 1);
+        CellGrid* heads = grid("FGOMSH");
+        ASSERT_EQ(heads->rows(), 3);
+        edit("FGOMSH", 1, 1, "1.70141e38");
+        edit("FGOMSH", 2, 1, "5");
+        prompter->clear();
+        edit("FGOMSH", 2, 1, QString::fromLatin1(r.second));
+        if (r.taken) {
+            EXPECT_TRUE(prompter->messages.empty()) << ::testing::PrintToString(prompter->texts());
+        } else {
+            EXPECT_EQ(prompter->texts(),
+                      std::vector<std::string>{
+                          "A money figure of the year's total of \"Cost (USD)\", 3.40283E+38 USD, is more than a "
+                          "4-byte field holds (at most 3.4028234663852886E+38 USD): the file could not be read "
+                          "back.\r\rPlease enter a smaller figure.\r\rThe previous value is kept."});
+            EXPECT_EQ(heads->cellString(2, 1), "5");
+        }
+        prompter->clear();
+        press("CmdStore_OMCost");
+        EXPECT_TRUE(prompter->messages.empty()) << ::testing::PrintToString(prompter->texts());
+        const float second = r.taken ? 1.7014135e38f : 5.0f;
+        EXPECT_EQ(om.OMHeadCost(1, 2), second);
+        EXPECT_EQ(om.OMYearCost[1], r.taken ? std::numeric_limits<float>::max() : 1.70141e38f + 5.0f);
+
+        menu("mnuMainPage");
+        const std::string file = storeCase("Spelt" + std::to_string(++stores) + ".cas");
+        EXPECT_TRUE(prompter->messages.empty()) << ::testing::PrintToString(prompter->texts());
+        auto back = std::make_unique<CaseModel>();
+        QuietSink quiet;
+        ASSERT_TRUE(ReadCaseBytes(readBytes(file), *back, quiet).ok);
+        const OMCostData& read = (*back)[Facility::H2S].om;
+        EXPECT_EQ(read.OMHeadCost(1, 1), 1.70141e38f);
+        EXPECT_EQ(read.OMHeadCost(1, 2), second);
+        EXPECT_EQ(read.OMYearCost[1], om.OMYearCost[1]);
     }
 }
 
