@@ -258,9 +258,10 @@ TEST_F(RefusedRunTest, AFigureOfACaseFileIsJudgedAsATypedOneIs) {
 
 // No part is larger than its whole: the NPP's utilities' O&M, refurbishment
 // or decommissioning cost of a year, together, above the NPP's own would be
-// estimated as a negative cost of its heat. Whether the figure came from a
-// file or was typed on the page, the estimate refuses, naming the NPP, the
-// figure, the year and both costs. The sample's NPP costs 1.5E+06 x 3000
+// estimated as a negative cost of its heat. A case read from a file that
+// holds one is refused by the estimate, naming the NPP, the figure, the year
+// and both costs (typed, such a figure is refused where it is typed). The
+// sample's NPP costs 1.5E+06 x 3000
 // MWth = 4.5E+09, 25 % of it (1.125E+09) its electricity infrastructure; it
 // is built from 2030 over 5 years, runs at a capacity factor of 0.9 from
 // 2035 for 40 years and is decommissioned after 5 years of cooling, from 2080.
@@ -280,17 +281,13 @@ TEST_F(RefusedRunTest, ANppPartLargerThanItsWholeIsRefused) {
          "NPP: \"Routine O&M (% of total capital cost)\" of its utilities together is larger than the NPP's own "
          "in the O&M cost of year 2035 (5.0625E+08 USD against 8.1E+07 USD)" + tail},
         // The electricity utility's 2 % of 1.125E+09 x 0.9 against nothing.
-        {"an O&M of 0 % typed", [&] {
-             readSample();
-             typeIntoCell(Facility::NPP, 10, "0");
-         },
+        // Typed, such a figure is refused where it is typed.
+        {"an O&M of 0 % from a file", [&] { readCase(sampleWith("NPP O&M cost", 2, 0, "0")); },
          "NPP: \"Routine O&M (% of total capital cost)\" of its utilities together is larger than the NPP's own "
          "in the O&M cost of year 2035 (2.025E+07 USD against 0 USD)" + tail},
         // The electricity utility's 1.5 % of 1.125E+09 against nothing.
-        {"a decommissioning cost of 0 % typed", [&] {
-             readSample();
-             typeIntoCell(Facility::NPP, 11, "0");
-         },
+        {"a decommissioning cost of 0 % from a file",
+         [&] { readCase(sampleWith("NPP decommissioning cost", 2, 0, "0")); },
          "NPP: \"Routine Decommissioning (% of capital cost)\" of its utilities together is larger than the NPP's "
          "own in the decommissioning cost of year 2080 (1.6875E+07 USD against 0 USD)" + tail},
     };
