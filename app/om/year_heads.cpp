@@ -174,6 +174,22 @@ bool StoreYearTotals(YearHeadTables t, int startYr, const TextGrid& years, const
     return true;
 }
 
+void HoldYearAsShown(YearHeadTables t, int year, int startYr, TextGrid heads, const std::array<bool, 4>& served,
+                     const YearHeadItems& items) {
+    QuietSink quiet;
+    if (!StoreHeadsForYear(t, year, startYr, heads, served, items, quiet)) return;
+    // The year grid shows each sum in its ordinary text, which its capture
+    // reads back.
+    const std::vector<double> sums = headColumnTotals(heads);
+    for (int c = kCostCol; c < static_cast<int>(sums.size()); ++c) {
+        float* total = c == kCostCol ? &(*t.yearCost)[year]
+                       : t.hasUtilities() && c <= utilCol(4) ? &(*t.utilYearCost)[c - 1][year]
+                                                               : nullptr;
+        const std::optional<float> held = heldTotal(leadingNumber(ordinaryText(sums[static_cast<std::size_t>(c)])));
+        if (total && held) *total = *held;
+    }
+}
+
 bool CopyHeadsToAllYears(YearHeadTables t, int sourceYear, int years, const TextGrid& heads, MessageSink& p) {
     const int k = headCount(heads);
     const bool util = t.hasUtilities();

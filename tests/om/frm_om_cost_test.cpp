@@ -615,6 +615,144 @@ TEST_F(OMScreenTest, OneFourByteHeadGetsOneVerdictHoweverItIsSpelt) {
     }
 }
 
+// The sample NPP's routine O&M: 2 % of its capital of 4.5E+09 a unit, its
+// electricity utility 2 % of its 25 % share, 0.5 % of the NPP's capital.
+// The NPP's per cent below 0.5 (0, an emptied box, 0.4) is refused where it
+// is typed, the figure before shown again; so is a utility's per cent that
+// would take the parts above the NPP's own (9 % of 25 % is 2.25 %); a store
+// keeps what was taken, 0.5 % and 2 % of 25 % (parts equal to their whole),
+// and the estimate takes it.
+TEST_F(OMScreenTest, TheNppsPerCentBelowItsUtilitiesPartsIsRefusedWhereTyped) {
+    InTempFolder engineTraces;
+    readSample();
+    open("mnuOMCNPP");
+    ASSERT_TRUE(on<QRadioButton>("OptOMC_0")->isChecked());
+    auto* box = on<QLineEdit>("TxtOMBlockEst");
+    ASSERT_EQ(box->text().toStdString(), "2");
+    ASSERT_EQ(grid("FGOMOU")->cellString(kElec, 1), "2");
+    auto typeInBox = [&](const char* typed) {
+        prompter->clear();
+        enterIntoBox(box, QString::fromLatin1(typed));
+    };
+    auto said = [](const char* elec, const char* together, const char* least) {
+        return "The NPP's routine O&M cost cannot be smaller than the parts its utilities bear: electricity "
+               "generation " + std::string(elec) + " % of its capital cost (25 % of the NPP's) makes " + together +
+               " % of the NPP's capital cost.\r\r\"Routine O&M (% of total capital cost)\" must be at least " +
+               least + ", or the utilities' parts smaller.\r\rThe previous value is kept.";
+    };
+    for (const char* typed : {"0", "", "0.4"}) {
+        SCOPED_TRACE(std::string("typed \"") + typed + "\"");
+        typeInBox(typed);
+        EXPECT_EQ(prompter->texts(), std::vector<std::string>{said("2", "0.5", "0.5")});
+        ASSERT_EQ(prompter->messages.size(), 1u);
+        EXPECT_EQ(prompter->messages[0].title, kEntryRefusedTitle);
+        EXPECT_EQ(box->text().toStdString(), "2");
+    }
+    prompter->clear();
+    edit("FGOMOU", kElec, 1, "9");
+    EXPECT_EQ(prompter->texts(), std::vector<std::string>{said("9", "2.25", "2.25")});
+    EXPECT_EQ(grid("FGOMOU")->cellString(kElec, 1), "2");
+
+    typeInBox("0.5");
+    EXPECT_TRUE(prompter->messages.empty()) << ::testing::PrintToString(prompter->texts());
+    prompter->clear();
+    edit("FGOMOU", kElec, 1, "2.1");
+    EXPECT_EQ(prompter->texts(), std::vector<std::string>{said("2.1", "0.525", "0.525")});
+    prompter->clear();
+    press("CmdStore_OMCost");
+    EXPECT_TRUE(prompter->messages.empty()) << ::testing::PrintToString(prompter->texts());
+    const OMCostData& om = model()[Facility::NPP].om;
+    EXPECT_EQ(om.OMSpCost, 0.005f);
+    EXPECT_EQ(om.OMSpCostUtil[kElec], 0.02f);
+    press("CmdGoNext");
+    ASSERT_NE(page(), nullptr);
+    EXPECT_EQ(estimate(), kAllFourCompleted);
+}
+
+// The NPP given its O&M year by year: the sample's block estimate gives
+// each year a routine head of 2 % x 4.5E+09 x 0.9 = 81,000,000, of which
+// the electricity utility bears 2 % x 1.125E+09 x 0.9 = 20,250,000. A part
+// typed above the year's own (90,000,000), or the NPP's head typed below
+// its utilities' part (10,000,000), is refused where it is typed; so is the
+// deletion of the head that leaves an inserted head's part of 50,000,000
+// above a cost of 0, and the copy to every year of a year whose part (200)
+// is above its own (100), which only a file could give. What is taken is
+// stored and estimated.
+TEST_F(OMScreenTest, AnNppYearsUtilityPartAboveItsOwnIsRefusedTypedDeletedOrCopied) {
+    InTempFolder engineTraces;
+    readSample();
+    OMCostData& om = model()[Facility::NPP].om;
+    open("mnuOMCNPP");
+    choose("OptOMC_1");
+    press("cmdAnnualOM");
+    CellGrid* years = grid("FGOMYW");
+    const int last = years->cols() - 1;
+    clickGrid("FGOMYW", 1, last);
+    CellGrid* heads = grid("FGOMSH");
+    ASSERT_EQ(heads->rows(), 3);
+    ASSERT_EQ(heads->cellString(2, 1), "81000000");
+    ASSERT_EQ(heads->cellString(2, 2), "20250000");
+    const std::string year = std::to_string(model()[Facility::NPP].ts.StartOpYr);
+    auto said = [&](const char* part, const char* whole) {
+        return "The NPP's routine O&M cost (its O&M besides the refurbishment) of " + year +
+               " cannot be smaller than the parts its utilities bear: electricity generation " + part + " USD makes " +
+               part + " USD, more than the NPP's own " + whole + " USD.\r\rThe NPP's routine O&M cost of the year "
+               "must be at least " + std::string(part) + " USD, or the utilities' parts smaller.";
+    };
+    prompter->clear();
+    edit("FGOMSH", 2, 2, "90000000");
+    EXPECT_EQ(prompter->texts(), std::vector<std::string>{said("90000000", "81000000") +
+                                                           "\r\rThe previous value is kept."});
+    EXPECT_EQ(heads->cellString(2, 2), "20250000");
+    prompter->clear();
+    edit("FGOMSH", 2, 1, "10000000");
+    EXPECT_EQ(prompter->texts(), std::vector<std::string>{said("20250000", "10000000") +
+                                                           "\r\rThe previous value is kept."});
+    EXPECT_EQ(heads->cellString(2, 1), "81000000");
+
+    press("CmdAddOMHead");
+    on<QLineEdit>("TxtAddOMHead")->setText("Insurance");
+    press("CmdOKMain");
+    ASSERT_EQ(heads->rows(), 4);
+    prompter->clear();
+    edit("FGOMSH", 3, 1, "0");
+    edit("FGOMSH", 3, 2, "50000000");
+    EXPECT_TRUE(prompter->messages.empty()) << ::testing::PrintToString(prompter->texts());
+    prompter->queueAnswer(MsgAnswer::No);
+    clickGrid("FGOMSH", 2, 0);
+    prompter->clear();
+    press("CmdDelOMHead");
+    EXPECT_EQ(prompter->texts(), std::vector<std::string>{said("50000000", "0") + "\r\rThe head is not deleted."});
+    EXPECT_EQ(heads->rows(), 4);
+    press("CmdCopyDetails");
+    prompter->clear();
+    press("CmdStore_OMCost");
+    EXPECT_TRUE(prompter->messages.empty()) << ::testing::PrintToString(prompter->texts());
+    EXPECT_EQ(om.OMYearCostUtil[kElec][2], 70250000.0f);
+    press("CmdGoNext");
+    ASSERT_NE(page(), nullptr);
+    EXPECT_EQ(estimate(), kAllFourCompleted);
+
+    // A year whose part is above its own, as a file could hold it, is not
+    // copied to every year.
+    om.NOMHeads[2] = 2;
+    om.OMHeadCost(2, 1) = 0;
+    om.OMHeadCostUtil[kElec](2, 1) = 0;
+    om.OMHeadCost(2, 2) = 100;
+    om.OMHeadCostUtil[kElec](2, 2) = 200;
+    om.OMYearCost[2] = 100;
+    om.OMYearCostUtil[kElec][2] = 200;
+    open("mnuOMCNPP");
+    press("cmdAnnualOM");
+    clickGrid("FGOMYW", 2, last);
+    prompter->clear();
+    press("CmdCopyDetails");
+    EXPECT_EQ(prompter->texts(), std::vector<std::string>{"The heads cannot be copied to all years:\r" +
+                                                           said("200", "100") + "\r\rNothing is copied."});
+    EXPECT_EQ(om.OMYearCostUtil[kElec][1], 70250000.0f);
+    EXPECT_EQ(om.NOMHeads[1], 3);
+}
+
 // Money in the year-wise and heads grids is shown to 2 decimals of the
 // figure held: a year of 182053.75 reads 182053.75 (a 7-digit text would
 // show 182053.8), a head of 182052.75 opens its editor on that text, and a

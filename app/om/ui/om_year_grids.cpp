@@ -2,6 +2,8 @@
 // year, inserting, deleting and pricing its heads, copying them to every
 // year, and their captures.
 
+#include <memory>
+
 #include <QGroupBox>
 #include <QLineEdit>
 #include <QPushButton>
@@ -307,6 +309,20 @@ void FrmOMCost::deleteHead() {
     // Only the head highlighted for deletion, and only after a Yes.
     const int h = selectedHead_;
     if (h < 1 || h >= fgOMSH_->rows()) return;
+    // A head whose going leaves the NPP's utilities bearing more of the
+    // year's cost than the NPP's own stays.
+    if (f_ == Facility::NPP) {
+        const TextGrid before = headTexts();
+        TextGrid after = before;
+        after.removeRow(h);
+        for (NppCostPart part : {NppCostPart::RoutineOM, NppCostPart::Refurbishment})
+            if (!headsRefusal(before, part))
+                if (const auto problem = headsRefusal(after, part)) {
+                    ctx_.prompter.message(*problem + "\r\rThe head is not deleted.", MsgButtons::Ok, MsgIcon::Warning,
+                                          kEntryRefusedTitle);
+                    return;
+                }
+    }
     const MsgAnswer a = ctx_.prompter.message("Do you want to delete the head \"" + fgOMSH_->cellString(h, 0) + "\"?",
                                               MsgButtons::YesNo, MsgIcon::Question);
     if (a != MsgAnswer::Yes) return;
@@ -365,7 +381,27 @@ void FrmOMCost::SumOMYearDetails() {
         fgOMYW_->setCellText(omywRow_, c, ordinaryText(sums[static_cast<std::size_t>(c)]));
 }
 
+std::optional<std::string> FrmOMCost::headsRefusal(const TextGrid& heads, NppCostPart part) const {
+    const auto after = std::make_unique<CaseModel>(m_);
+    HoldYearAsShown(omHeadTables((*after)[Facility::NPP].om, true), omywRow_, m_[Facility::NPP].ts.StartOpYr, heads,
+                    servedUtilities(), omHeadItems());
+    return NppHeadsEntryRefusal(*after, part, omywRow_);
+}
+
 void FrmOMCost::copyDetails() {
+    // Every year given heads whose utilities' parts the NPP's own cost holds.
+    if (f_ == Facility::NPP) {
+        const auto after = std::make_unique<CaseModel>(m_);
+        QuietSink quiet;
+        if (CopyHeadsToAllYears(omHeadTables((*after)[Facility::NPP].om, true), omywRow_, fgOMYW_->rows() - 1,
+                                heldHeads(), quiet))
+            if (const auto problem = NppHeadsCopyRefusal(*after, false)) {
+                ctx_.prompter.message("The heads cannot be copied to all years:\r" + *problem +
+                                          "\r\rNothing is copied.",
+                                      MsgButtons::Ok, MsgIcon::Warning, "Invalid parameters");
+                return;
+            }
+    }
     YearHeadTables t = omHeadTables(m_[f_].om, f_ == Facility::NPP);
     if (!CopyHeadsToAllYears(t, omywRow_, fgOMYW_->rows() - 1, heldHeads(), ctx_.prompter)) return;
     const OMCostData& om = m_[f_].om;
