@@ -7,6 +7,8 @@
 #include <cmath>
 #include <limits>
 
+#include <QLabel>
+
 #include "base/entry_rules.h"
 #include "base/numtext.h"
 #include "base/year_span.h"
@@ -920,6 +922,74 @@ TEST_F(OMScreenTest, AMillionMoreOnAYearsHeadRaisesTheZ2IZsOMPartByItsShare) {
     EXPECT_NEAR(rise, expected, 1e-3 * expected);
     EXPECT_EQ(valueOr0(after.H2CostZ2IZ.Debt), valueOr0(before.H2CostZ2IZ.Debt));
     EXPECT_EQ(valueOr0(after.H2CostH2S.OM), valueOr0(before.H2CostH2S.OM));
+}
+
+// A head inserted after the second on the hydrogen generation plant is
+// charged as energy use: times the plant's capacity and availability
+// factors, not times its units. The sample's plant, 2 units of 5E+07 kg a
+// year at 90 % and 95 %, makes 0.9 x 5E+07 x 0.95 x 2 = 8.55E+07 kg a year;
+// "Insurance" of 1,000,000 inserted in every year is charged 1,000,000 x
+// 0.9 x 0.95 = 855,000 a year (not the 2,000,000 of 2 units), 0.01 a kg.
+// The screen says so beside the name box where the head is inserted; the
+// NPP's screen, whose heads are all per unit, says nothing there.
+TEST_F(OMScreenTest, AHydrogenPlantsHeadAfterTheSecondIsChargedAsEnergyUseAndSaidWhereInserted) {
+    InTempFolder traces;
+    readSample();
+    const TechDetZ2IZ& t = model().techZ2IZ;
+    ASSERT_EQ(t.CapacityFactor, 90.0f);
+    ASSERT_EQ(t.AvailFactor, 95.0f);
+    ASSERT_EQ(t.Units, 2);
+    ASSERT_EQ(t.RatedAnnualProd, 5e7f);
+    auto estimate = [&] {
+        prompter->clear();
+        find<QPushButton>("CmdQuickEst")->click();
+        settle();
+        EXPECT_EQ(prompter->texts(), kAllFourCompleted);
+        return model().results;
+    };
+    const RunResults before = estimate();
+
+    open("mnuOMCNPP");
+    choose("OptOMC_1");
+    press("cmdAnnualOM");
+    clickGrid("FGOMYW", 1, grid("FGOMYW")->cols() - 1);
+    press("CmdAddOMHead");
+    EXPECT_FALSE(shown("lblHeadNote"));
+    press("cmdCrossMain");
+    prompter->queueAnswer(MsgAnswer::No);
+    menu("mnuMainPage");
+
+    open("mnuOMCH2GP");
+    choose("OptOMC_1");
+    press("cmdAnnualOM");
+    clickGrid("FGOMYW", 1, grid("FGOMYW")->cols() - 1);
+    CellGrid* heads = grid("FGOMSH");
+    const int rows = heads->rows();
+    ASSERT_GE(rows, 3);
+    press("CmdAddOMHead");
+    ASSERT_TRUE(shown("lblHeadNote"));
+    EXPECT_EQ(on<QLabel>("lblHeadNote")->text().toStdString(),
+              "A head after the second is charged as energy use: the cost typed times the capacity and availability "
+              "factors of the hydrogen generation plant, not times the units. A cost of each unit belongs in head 2.");
+    on<QLineEdit>("TxtAddOMHead")->setText("Insurance");
+    press("CmdOKMain");
+    EXPECT_FALSE(shown("lblHeadNote"));
+    ASSERT_EQ(heads->rows(), rows + 1);
+    edit("FGOMSH", rows, 1, "1000000");
+    press("CmdCopyDetails");
+    prompter->clear();
+    press("CmdStore_OMCost");
+    EXPECT_TRUE(prompter->messages.empty()) << ::testing::PrintToString(prompter->texts());
+    press("CmdGoNext");
+    ASSERT_NE(page(), nullptr);
+    const RunResults after = estimate();
+
+    const double charged = 1000000.0 * 0.90 * 0.95;  // 855,000 a year
+    const double perKg = charged / (0.90 * 5e7 * 0.95 * 2);
+    const double rise = static_cast<double>(valueOr0(after.H2CostZ2IZ.OM)) - valueOr0(before.H2CostZ2IZ.OM);
+    EXPECT_DOUBLE_EQ(charged, 855000.0);
+    EXPECT_NEAR(perKg, 0.01, 1e-12);
+    EXPECT_NEAR(rise, perKg, 1e-3 * perKg);
 }
 
 }  // namespace

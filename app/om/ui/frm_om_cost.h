@@ -219,6 +219,9 @@ private:
     QPushButton* cmdCopyDetails_ = nullptr;
     QPushButton* cmdHideSub_ = nullptr;
     QLineEdit* txtAddOMHead_ = nullptr;
+    // Shown with the name box on a hydrogen facility's screen: how the
+    // estimate charges a head inserted there.
+    QLabel* lblHeadNote_ = nullptr;
     QPushButton* cmdOKMain_ = nullptr;
     QPushButton* cmdCrossMain_ = nullptr;
 
