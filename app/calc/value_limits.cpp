@@ -8,6 +8,7 @@
 #include "base/entry_rules.h"
 #include "base/numtext.h"
 #include "base/year_span.h"
+#include "calc/cost_parts.h"
 #include "capital/equipment_entry.h"
 #include "fuel/fuel_capture.h"
 #include "model/counted_lists.h"
@@ -82,20 +83,18 @@ public:
     }
 
     // The utilities' parts of one of the NPP's costs of a year, together,
-    // within the NPP's own: the engine takes the whole less its electricity
-    // part as the heat's, and a part above its whole would be estimated as
-    // a negative cost. Parts that equal their whole in the figures given
-    // differ from it by the rounding of the 4-byte figures they are worked
-    // from (`rounding`), which is no part above its whole.
+    // within the NPP's own (NppPartsAboveWhole): the engine takes the whole
+    // less its electricity part as the heat's, and a part above its whole
+    // would be estimated as a negative cost.
     template <class What>
-    void partsWithinWhole(const What& what, const std::string& year, double parts, double whole, double rounding,
+    void partsWithinWhole(const What& what, const std::string& year, const std::optional<PartsAboveWhole>& above,
                           const std::string& currency) {
-        if (problem_ || !(parts - whole > rounding)) return;
-        std::string partsText = shownText(parts), wholeText = shownText(whole);
+        if (problem_ || !above) return;
+        std::string partsText = shownText(above->parts), wholeText = shownText(above->whole);
         if (partsText == wholeText) {
             constexpr int kFourByteDigits = 9;
-            partsText = significantText(parts, kFourByteDigits);
-            wholeText = significantText(whole, kFourByteDigits);
+            partsText = significantText(above->parts, kFourByteDigits);
+            wholeText = significantText(above->whole, kFourByteDigits);
         }
         problem_ = labelText(what) + " of its utilities together is larger than the NPP's own" + year + " (" +
                    partsText + " " + currency + " against " + wholeText + " " + currency +
@@ -121,32 +120,7 @@ private:
     std::optional<std::string> problem_;
 };
 
-// A utility's costs are a part of the NPP's when the NPP serves it; the
-// electricity part is always taken by the engine.
-bool utilityCounts(const CaseModel& m, Utility u) { return u == kElec || m.techNPP.Applications[u] == 1; }
-
 double percentOf(float fraction) { return static_cast<double>(fraction) * 100.0; }
-
-// How far the sum of a year's cost figures can stray by their rounding: a
-// unit in the last place of each, which bounds the rounding of the 4-byte
-// figure itself and of the per cent it was worked from, and, where the
-// figures are heads a block estimate rounds to 2 decimals (the
-// decommissioning's), half a cent of the case's currency for each. At a
-// small exchange rate those cents outweigh the 4-byte rounding. Heads typed
-// or worked out unrounded take no cent, so a part a shown cent above its
-// whole is refused at every rate.
-class FigureRounding {
-public:
-    explicit FigureRounding(bool roundedToCents) : halfCent_(roundedToCents ? 0.005 : 0.0) {}
-    void add(float figure) {
-        bound_ += std::fabs(static_cast<double>(figure)) * std::numeric_limits<float>::epsilon() + halfCent_;
-    }
-    double bound() const { return bound_; }
-
-private:
-    double halfCent_;
-    double bound_ = 0;
-};
 
 // The counts of a table as far as the table holds them; the run's own check
 // refuses a count beyond it.
@@ -357,32 +331,16 @@ void operation(const CaseModel& m, Facility f, Limits& l) {
     const bool block = om.OMOption == 0;
     const std::string& currency = m.currency.SelectedCurrency;
     for (int y = 1; y <= years; ++y) {
-        double routine = 0, refurb = 0;
-        // The NPP's O&M heads are worked out unrounded, or typed.
-        FigureRounding routineRounding(false), refurbRounding(false);
-        for (Utility u : kAllUtilities) {
-            if (!utilityCounts(m, u)) continue;
-            const float utilRefurb = RefurbishmentCost(om, u, y);
-            routine += static_cast<double>(om.OMYearCostUtil[u][y]) - utilRefurb;
-            refurb += utilRefurb;
-            routineRounding.add(om.OMYearCostUtil[u][y]);
-            routineRounding.add(utilRefurb);
-            refurbRounding.add(utilRefurb);
-        }
-        const float plantRefurb = RefurbishmentCost(om, y);
-        routineRounding.add(om.OMYearCost[y]);
-        routineRounding.add(plantRefurb);
-        refurbRounding.add(plantRefurb);
         const std::string year = " in the O&M cost of year " + ordinaryText(static_cast<long long>(ts.StartOpYr) + y - 1);
         l.partsWithinWhole(
             [&] {
                 return block ? quoted("Routine O&M (% of total capital cost)")
                              : "The O&M cost besides " + quoted(om.OMHeadDesc(y, 1));
             },
-            year, routine, static_cast<double>(om.OMYearCost[y]) - plantRefurb, routineRounding.bound(), currency);
+            year, NppPartsAboveWhole(m, NppCostPart::RoutineOM, y), currency);
         l.partsWithinWhole(
             [&] { return quoted(block ? std::string("Refurbishment (% of total capital cost)") : om.OMHeadDesc(y, 1)); },
-            year, refurb, plantRefurb, refurbRounding.bound(), currency);
+            year, NppPartsAboveWhole(m, NppCostPart::Refurbishment, y), currency);
     }
 }
 
@@ -410,24 +368,14 @@ void decommissioning(const CaseModel& m, Facility f, Limits& l) {
                           d.DecomYearCostUtil[kElec][y]);
     }
     if (f != Facility::NPP) return;
-    for (int y = 1; y <= years; ++y) {
-        double parts = 0;
-        // A block estimate rounds each head to cents; typed heads stand as typed.
-        FigureRounding rounding(d.DecomOption == 0);
-        rounding.add(d.DecomYearCost[y]);
-        for (Utility u : kAllUtilities) {
-            if (!utilityCounts(m, u)) continue;
-            parts += d.DecomYearCostUtil[u][y];
-            rounding.add(d.DecomYearCostUtil[u][y]);
-        }
+    for (int y = 1; y <= years; ++y)
         l.partsWithinWhole(
             [&] {
                 return d.DecomOption == 0 ? quoted("Routine Decommissioning (% of capital cost)")
                                           : std::string("The decommissioning cost");
             },
             " in the decommissioning cost of year " + ordinaryText(static_cast<long long>(ts.StartDecomYr) + y - 1),
-            parts, d.DecomYearCost[y], rounding.bound(), m.currency.SelectedCurrency);
-    }
+            NppPartsAboveWhole(m, NppCostPart::Decommissioning, y), m.currency.SelectedCurrency);
 }
 
 // The by-products give the credit the run takes from the generation plant's cost.

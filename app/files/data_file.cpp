@@ -182,20 +182,22 @@ std::optional<std::string> YearHeadCostNotStorable(TextGrid heads, int row, int 
                                                    const std::string& currency, const std::string& entry) {
     if (auto refusal = MoneyEntryNotStorable(cost, rate, currency, entry)) return refusal;
     if (!heads.hasCell(row, col)) return std::nullopt;
+    if (col < 1 || col >= heads.cols()) return std::nullopt;
     heads.set(row, col, significantText(cost, 17));
-    const std::vector<double> totals = headColumnTotals(heads);
-    if (col < 1 || col >= static_cast<int>(totals.size())) return std::nullopt;
-    // The total is not filed: the reader adds up the heads it reads. The
-    // year's total the case holds is the decimals' sum held once.
-    const double total = totals[static_cast<std::size_t>(col)];
-    if (!fitsFourBytes(total))
-        return WorkedOutMoneyNotStorable(total, rate, currency, "the year's total of \"" + entry + "\"");
-    // The reader adds the 4-byte figures it reads back, each held as the
-    // capture holds the cell (a figure no field holds is the entry rule's,
-    // and counts nothing here as in the year's total).
+    // Each head as the 4-byte figure the capture holds of its cell (a figure
+    // no field holds is the entry rule's, and counts nothing here as in the
+    // year's total).
     std::vector<float> figures;
     for (int r = 1; r < heads.rows(); ++r)
         figures.push_back(asFiniteFloat(leadingNumber(heads.at(r, col))).value_or(0.0f));
+    // The total is not filed: the reader adds up the heads it reads. The
+    // year's total the case holds is the decimals' sum held at the nearest
+    // figure, judged on the decimals the heads' figures stand for, so that
+    // every text of one figure gets one verdict.
+    double total = 0;
+    for (float f : figures) total += figureValue(f);
+    if (!heldTotal(total))
+        return WorkedOutMoneyNotStorable(total, rate, currency, "the year's total of \"" + entry + "\"");
     const YearTotalAsRead back = yearTotalAsRead(figures, rate);
     // A head that does not read back is not this entry's (the entry rule
     // judged the one typed): the store says it.

@@ -88,9 +88,11 @@ std::optional<std::string> WorkedOutMoneyNotStorable(double value, double rate, 
 // Why a cost typed into cost column `col` of head row `row` of a year's
 // heads (`heads`, the grid's texts as they stand) is refused: the cost is
 // one no file gives back, or the year's total of its column with it is one
-// no 4-byte field holds, either as the decimals of the heads add up or as
-// the reader works it out again from the heads filed at the rate: the sum
-// of the 4-byte figures it reads back (yearTotalAsRead). The O&M and the
+// no 4-byte field holds, either as the decimals of the heads' 4-byte
+// figures add up (held at the nearest figure, heldTotal) or as the reader
+// works it out again from the heads filed at the rate: the sum of the
+// 4-byte figures it reads back (yearTotalAsRead). The verdict follows the
+// figures held, whatever text of a figure was typed. The O&M and the
 // decommissioning year-wise screens judge their heads by it. `entry` names
 // the column as the screen labels it.
 std::optional<std::string> YearHeadCostNotStorable(TextGrid heads, int row, int col, double cost, double rate,

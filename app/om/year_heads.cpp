@@ -18,6 +18,15 @@ void storeFloat(float& field, const std::string& text, MessageSink& p, const std
     StoreFloatOrWarn(field, leadingNumber(text), p, what);
 }
 
+// A year's total into its 4-byte field at the nearest figure (heldTotal).
+void storeTotal(float& field, const std::string& text, MessageSink& p, const std::string& what) {
+    const double v = leadingNumber(text);
+    if (const std::optional<float> held = heldTotal(v))
+        field = *held;
+    else
+        StoreFloatOrWarn(field, v, p, what);
+}
+
 bool refuseYears(MessageSink& p, int years) {
     p.message("The year-wise table holds at most " + std::to_string(kMaxOMYears) + " years; " +
                   std::to_string(years) + " are listed.\rNothing is stored.",
@@ -151,7 +160,7 @@ bool StoreYearTotals(YearHeadTables t, int startYr, const TextGrid& years, const
     if (n > kMaxOMYears) return refuseYears(p, n);
     for (int y = 1; y <= n; ++y) {
         if (years.at(y, kCostCol).empty()) WarnMissingData(p, items.yearTotal + signedText(calendarYear(startYr, y)));
-        storeFloat((*t.yearCost)[y], years.at(y, kCostCol), p, items.yearTotal);
+        storeTotal((*t.yearCost)[y], years.at(y, kCostCol), p, items.yearTotal);
     }
     if (!t.hasUtilities()) return true;
     for (int u = 1; u <= 4; ++u) {
@@ -159,10 +168,26 @@ bool StoreYearTotals(YearHeadTables t, int startYr, const TextGrid& years, const
         for (int y = 1; y <= n; ++y) {
             if (served[static_cast<std::size_t>(u - 1)] && years.at(y, utilCol(u)).empty())
                 WarnMissingData(p, item + signedText(calendarYear(startYr, y)));
-            storeFloat((*t.utilYearCost)[u][y], years.at(y, utilCol(u)), p, item);
+            storeTotal((*t.utilYearCost)[u][y], years.at(y, utilCol(u)), p, item);
         }
     }
     return true;
+}
+
+void HoldYearAsShown(YearHeadTables t, int year, int startYr, TextGrid heads, const std::array<bool, 4>& served,
+                     const YearHeadItems& items) {
+    QuietSink quiet;
+    if (!StoreHeadsForYear(t, year, startYr, heads, served, items, quiet)) return;
+    // The year grid shows each sum in its ordinary text, which its capture
+    // reads back.
+    const std::vector<double> sums = headColumnTotals(heads);
+    for (int c = kCostCol; c < static_cast<int>(sums.size()); ++c) {
+        float* total = c == kCostCol ? &(*t.yearCost)[year]
+                       : t.hasUtilities() && c <= utilCol(4) ? &(*t.utilYearCost)[c - 1][year]
+                                                               : nullptr;
+        const std::optional<float> held = heldTotal(leadingNumber(ordinaryText(sums[static_cast<std::size_t>(c)])));
+        if (total && held) *total = *held;
+    }
 }
 
 bool CopyHeadsToAllYears(YearHeadTables t, int sourceYear, int years, const TextGrid& heads, MessageSink& p) {
@@ -197,11 +222,11 @@ bool CopyHeadsToAllYears(YearHeadTables t, int sourceYear, int years, const Text
             utilTotal[static_cast<std::size_t>(u)] += Decimal::of(*v);
         }
     }
-    const std::optional<float> yearTotal = total.heldFigure();
+    const std::optional<float> yearTotal = heldTotal(total.value());
     std::array<float, 5> utilYearTotal{};
     bool finite = yearTotal.has_value();
     for (std::size_t u = 0; u < utilTotal.size(); ++u) {
-        const std::optional<float> held = utilTotal[u].heldFigure();
+        const std::optional<float> held = heldTotal(utilTotal[u].value());
         finite = finite && held.has_value();
         utilYearTotal[u] = held.value_or(0.0f);
     }

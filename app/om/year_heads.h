@@ -80,6 +80,14 @@ bool StoreHeadsForYear(YearHeadTables t, int year, int startYr, TextGrid& heads,
 bool StoreYearTotals(YearHeadTables t, int startYr, const TextGrid& years, const std::array<bool, 4>& served,
                      const YearHeadItems& items, MessageSink& p);
 
+// Year `year` of the tables as the two captures hold it once its heads
+// grid `heads` stands as shown: its heads as StoreHeadsForYear takes them,
+// and its totals as the year grid shows the sums of them
+// (headColumnTotals). For working out on a copy of the case what an entry
+// would leave; it says nothing.
+void HoldYearAsShown(YearHeadTables t, int year, int startYr, TextGrid heads, const std::array<bool, 4>& served,
+                     const YearHeadItems& items);
+
 // Copies the heads shown for `sourceYear` to every year 1 .. years: the source
 // year is taken from the grid (descriptions as they stand, costs as their
 // leading numbers), each year gets its heads and a head count equal to the

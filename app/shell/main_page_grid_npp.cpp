@@ -8,6 +8,8 @@
 
 #include "base/decimal_figures.h"
 #include "base/entry_rules.h"
+#include "base/year_span.h"
+#include "calc/cost_parts.h"
 #include "capital/cash_flow.h"
 #include "decom/yearwise_decom.h"
 #include "fuel/front_end_cost.h"
@@ -74,6 +76,9 @@ public:
     // hydrogen that leaves the rating above the heat left is said.
     std::optional<std::string> entryRefusal(int row, double value) const override;
     std::optional<std::string> entryNotice(int row) const override;
+    // An O&M or decommissioning per cent below the parts its utilities bear
+    // (0 and an emptied cell included), which the estimate refuses.
+    std::optional<std::string> costShareRefusal(int row, double value) const;
     // The rating holds the heat for hydrogen, the electricity rating splits it.
     bool weighsInHeatBalance(int row) const override {
         return row == kThermal || row == kHeatForH2 || row == kElecRating || row == kUnits;
@@ -152,6 +157,7 @@ void NppGridPart::fill() {
 }
 
 std::optional<std::string> NppGridPart::entryRefusal(int row, double value) const {
+    if (row == kOM || row == kDecom) return costShareRefusal(row, value);
     if (row == kElecRating)
         return ElectricityRatingRefusal(m_.techNPP.ThermalPower, m_.techNPP.HeatForH2, Decimal(value));
     // A purchase rate whose cost per kg no field holds would leave the cost
@@ -164,6 +170,25 @@ std::optional<std::string> NppGridPart::entryRefusal(int row, double value) cons
     after->FuelSHValue[1](1, 1) = static_cast<float>(value);
     after->PurchRate[1][kNatOrLEU] = static_cast<float>(value);
     return FuelCostEntryRefusal(fe, *after, 1, grid()->cellString(kFuelCost, 0), m_.currency.SelectedCurrency);
+}
+
+std::optional<std::string> NppGridPart::costShareRefusal(int row, double value) const {
+    const FacilityRecords& r = m_[Facility::NPP];
+    const bool om = row == kOM;
+    if ((om ? r.om.OMOption : r.decom.DecomOption) != 0) return std::nullopt;
+    // Judged as the capture holds it; a per cent its field cannot hold is
+    // the capture's to refuse.
+    const std::optional<float> fraction = asFiniteFloat(value * 0.01);
+    if (!fraction) return std::nullopt;
+    const auto after = std::make_unique<CaseModel>(m_);
+    FacilityRecords& a = (*after)[Facility::NPP];
+    (om ? a.om.OMSpCost : a.decom.DecomSpCost) = *fraction;
+    std::string label = grid()->cellString(row, 0);
+    if (!label.empty() && label.back() == '*') label.pop_back();
+    const auto refusal =
+        NppShareEntryRefusal(*after, om ? NppCostPart::RoutineOM : NppCostPart::Decommissioning, label);
+    if (!refusal) return std::nullopt;
+    return withPreviousValueKept(*refusal);
 }
 
 std::optional<std::string> NppGridPart::entryNotice(int row) const {

@@ -318,9 +318,11 @@ TEST_F(DecomScreenTest, EditsClearTheFlagAndClosingAsksForEachFacility) {
         openYear(1);
         ASSERT_TRUE(shown("FrameDecomIYD"));
         ASSERT_GE(grid("FGDecomSH")->rows(), 2);
+        // Above the NPP's electricity part of 16,875,000, which the NPP's
+        // own may not go below.
         clickGrid("FGDecomSH", 1, 1);
-        typeIntoEditor("123");
-        EXPECT_EQ(grid("FGDecomSH")->cellString(1, 1), "123");
+        typeIntoEditor("17000000");
+        EXPECT_EQ(grid("FGDecomSH")->cellString(1, 1), "17000000");
         EXPECT_FALSE(flag(c.f));
         flag(c.f) = true;
         prompter->queueAnswer(MsgAnswer::No);  // not to edit the description: mark it for deleting
@@ -682,6 +684,118 @@ protected:
     }
     InTempFolder engineTraces;
 };
+
+// The sample NPP decommissions 1.5 % of its capital of 4.5E+09 a unit, its
+// electricity utility 1.5 % of its 25 % share: 0.375 % of the NPP's
+// capital. The NPP's per cent below it (0, an emptied box, 0.3) is refused
+// where it is typed and the figure before shown again; so is a utility's per
+// cent that takes the parts above the NPP's own (7 % of 25 % is 1.75 %).
+// 0.375 % is taken, stored and estimated.
+TEST_F(DecomEndToEndTest, TheNppsPerCentBelowItsUtilitiesPartsIsRefusedWhereTyped) {
+    readSample();
+    menu("mnuDCNPP");
+    auto* box = child<QLineEdit>("TxtDecomBlockEst");
+    ASSERT_EQ(box->text().toStdString(), "1.5");
+    auto typeInBox = [&](const char* typed) {
+        prompter->clear();
+        enterIntoBox(box, QString::fromLatin1(typed));
+    };
+    auto said = [](const char* elec, const char* together) {
+        return "The NPP's decommissioning cost cannot be smaller than the parts its utilities bear: electricity "
+               "generation " + std::string(elec) + " % of its capital cost (25 % of the NPP's) makes " + together +
+               " % of the NPP's capital cost.\r\r\"Routine Decommissioning (% of capital cost)\" must be at least " +
+               together + ", or the utilities' parts smaller.\r\rThe previous value is kept.";
+    };
+    for (const char* typed : {"0", "", "0.3"}) {
+        SCOPED_TRACE(std::string("typed \"") + typed + "\"");
+        typeInBox(typed);
+        EXPECT_EQ(prompter->texts(), std::vector<std::string>{said("1.5", "0.375")});
+        ASSERT_EQ(prompter->messages.size(), 1u);
+        EXPECT_EQ(prompter->messages[0].title, kEntryRefusedTitle);
+        EXPECT_EQ(box->text().toStdString(), "1.5");
+    }
+    prompter->clear();
+    clickGrid("FGDCOU", kElec, 1);
+    typeIntoEditor("7");
+    EXPECT_EQ(prompter->texts(), std::vector<std::string>{said("7", "1.75")});
+    EXPECT_EQ(grid("FGDCOU")->cellString(kElec, 1), "1.5");
+
+    typeInBox("0.375");
+    EXPECT_TRUE(prompter->messages.empty()) << ::testing::PrintToString(prompter->texts());
+    press("CmdStore_DCCost");
+    EXPECT_TRUE(prompter->messages.empty()) << ::testing::PrintToString(prompter->texts());
+    const DecomCostData& d = model()[Facility::NPP].decom;
+    EXPECT_EQ(d.DecomSpCost, 0.00375f);
+    EXPECT_EQ(d.DecomSpCostUtil[kElec], 0.015f);
+    EXPECT_EQ(d.DecomYearCost[1], 16875000.0f);
+    EXPECT_EQ(d.DecomYearCostUtil[kElec][1], 16875000.0f);
+    press("CmdGoNext");
+    ASSERT_NE(page(), nullptr);
+    EXPECT_EQ(estimate(), (std::vector<std::string>{"Nuclear Power Plant seamless completed", "Z2IZ seamless completed",
+                                                    "H2S seamless completed", "H2T seamless completed"}));
+}
+
+// The NPP decommissioned year by year, its first year with the heads "Cut"
+// (10, of which the electricity utility bears 90) and "Haul" (250, none):
+// 260 against parts of 90. "Haul" typed as 50 (60 against 90), or the
+// utility's part of "Cut" as 300 (300 against 260), is refused where it is
+// typed, the figure before kept; "Haul" deleted (10 against 90) stays; the
+// second year, holding "Cut" alone as a file could, is not copied to every
+// year.
+TEST_F(DecomEndToEndTest, AnNppYearsUtilityPartAboveItsOwnIsRefusedTypedDeletedOrCopied) {
+    readSample();
+    DecomCostData& d = model()[Facility::NPP].decom;
+    d.DecomOption = 1;
+    for (int y = 1; y <= 2; ++y) {
+        d.NDecomHeads[y] = y == 1 ? 2 : 1;
+        d.DecomHeadDesc(y, 1) = "Cut";
+        d.DecomHeadDesc(y, 2) = "Haul";
+        d.DecomHeadCost(y, 1) = 10;
+        d.DecomHeadCost(y, 2) = 250;
+        d.DecomHeadCostUtil[kElec](y, 1) = 90;
+        d.DecomHeadCostUtil[kElec](y, 2) = 0;
+        d.DecomYearCost[y] = y == 1 ? 260 : 10;
+        d.DecomYearCostUtil[kElec][y] = 90;
+    }
+    menu("mnuDCNPP");
+    press("cmdAnnualDecom");
+    openYear(1);
+    CellGrid* sh = grid("FGDecomSH");
+    ASSERT_EQ(sh->rows(), 3);
+    const std::string year = std::to_string(model()[Facility::NPP].ts.StartDecomYr);
+    auto said = [&](const char* part, const char* whole) {
+        return "The NPP's decommissioning cost of " + year + " cannot be smaller than the parts its utilities bear: "
+               "electricity generation " + part + " USD makes " + part + " USD, more than the NPP's own " + whole +
+               " USD.\r\rThe NPP's decommissioning cost of the year must be at least " + std::string(part) +
+               " USD, or the utilities' parts smaller.";
+    };
+    prompter->clear();
+    clickGrid("FGDecomSH", 2, 1);
+    typeIntoEditor("50");
+    EXPECT_EQ(prompter->texts(), std::vector<std::string>{said("90", "60") + "\r\rThe previous value is kept."});
+    EXPECT_EQ(sh->cellString(2, 1), "250");
+    prompter->clear();
+    clickGrid("FGDecomSH", 1, 1 + kElec);
+    typeIntoEditor("300");
+    EXPECT_EQ(prompter->texts(), std::vector<std::string>{said("300", "260") + "\r\rThe previous value is kept."});
+    EXPECT_EQ(sh->cellString(1, 1 + kElec), "90");
+
+    prompter->queueAnswer(MsgAnswer::No);
+    clickGrid("FGDecomSH", 2, 0);
+    prompter->clear();
+    press("CmdDelDecomHead");
+    EXPECT_EQ(prompter->texts(), std::vector<std::string>{said("90", "10") + "\r\rThe head is not deleted."});
+    EXPECT_EQ(sh->rows(), 3);
+
+    openYear(2);
+    ASSERT_EQ(grid("FGDecomSH")->rows(), 2);
+    prompter->clear();
+    press("CmdCopyDetails");
+    EXPECT_EQ(prompter->texts(), std::vector<std::string>{"The heads cannot be copied to all years:\r" +
+                                                           said("90", "10") + "\r\rNothing is copied."});
+    EXPECT_EQ(d.NDecomHeads[1], 2);
+    EXPECT_EQ(d.DecomYearCost[1], 260.0f);
+}
 
 // The sample NPP spreads 1.5 % of its capital of 4.5e9 a unit, about
 // 67,500,000 a year, and 1.5 % of its electricity utility's 1.125e9,

@@ -5,6 +5,9 @@
 // estimate that moves with heads added on the screen.
 
 #include <cmath>
+#include <limits>
+
+#include <QLabel>
 
 #include "base/entry_rules.h"
 #include "base/numtext.h"
@@ -12,6 +15,7 @@
 #include "engines/in_temp_folder.h"
 #include "files/case_file.h"
 #include "om_screen_fixture.h"
+#include "platform/message_sink.h"
 #include "platform/qt/controls.h"
 
 namespace ovix::test {
@@ -552,6 +556,205 @@ TEST_F(OMScreenTest, YearHeadsAreJudgedAsTheFilesReaderAddsThemAtTheCasesRate) {
     }
 }
 
+// One 4-byte figure gets one verdict, whatever text of it is typed: the
+// heads 1.70141E+38 and 1.7014135E+38 (or 1.70141346E+38, the same 4-byte
+// figure) are held as figures that add up to the largest 4-byte figure,
+// 3.4028234663852886E+38, which a file gives back at the rate of 1; their
+// decimals add up to 3.4028235E+38 (the largest figure's own shortest text)
+// or 3.40282346E+38, both held as that figure. Taken either way, stored
+// with the case and read back whole. 1.70142E+38 beside 1.70141E+38 adds
+// up beyond any 4-byte figure: refused, the message saying so.
+TEST_F(OMScreenTest, OneFourByteHeadGetsOneVerdictHoweverItIsSpelt) {
+    const struct {
+        const char* second;
+        bool taken;
+    } rows[] = {{"1.7014135e38", true}, {"1.70141346e38", true}, {"1.70142e38", false}};
+    readSample();
+    OMCostData& om = model()[Facility::H2S].om;
+    int stores = 0;
+    for (const auto& r : rows) {
+        SCOPED_TRACE(std::string("1.70141e38 and ") + r.second);
+        om.OMOption = 1;
+        om.NOMHeads[1] = 2;
+        om.OMHeadCost(1, 1) = 0;
+        om.OMHeadCost(1, 2) = 0;
+        open("mnuOMCH2S");
+        press("cmdAnnualOM");
+        clickGrid("FGOMYW", 1, grid("FGOMYW")->cols() - 1);
+        CellGrid* heads = grid("FGOMSH");
+        ASSERT_EQ(heads->rows(), 3);
+        edit("FGOMSH", 1, 1, "1.70141e38");
+        edit("FGOMSH", 2, 1, "5");
+        prompter->clear();
+        edit("FGOMSH", 2, 1, QString::fromLatin1(r.second));
+        if (r.taken) {
+            EXPECT_TRUE(prompter->messages.empty()) << ::testing::PrintToString(prompter->texts());
+        } else {
+            EXPECT_EQ(prompter->texts(),
+                      std::vector<std::string>{
+                          "A money figure of the year's total of \"Cost (USD)\", 3.40283E+38 USD, is more than a "
+                          "4-byte field holds (at most 3.4028234663852886E+38 USD): the file could not be read "
+                          "back.\r\rPlease enter a smaller figure.\r\rThe previous value is kept."});
+            EXPECT_EQ(heads->cellString(2, 1), "5");
+        }
+        prompter->clear();
+        press("CmdStore_OMCost");
+        EXPECT_TRUE(prompter->messages.empty()) << ::testing::PrintToString(prompter->texts());
+        const float second = r.taken ? 1.7014135e38f : 5.0f;
+        EXPECT_EQ(om.OMHeadCost(1, 2), second);
+        EXPECT_EQ(om.OMYearCost[1], r.taken ? std::numeric_limits<float>::max() : 1.70141e38f + 5.0f);
+
+        menu("mnuMainPage");
+        const std::string file = storeCase("Spelt" + std::to_string(++stores) + ".cas");
+        EXPECT_TRUE(prompter->messages.empty()) << ::testing::PrintToString(prompter->texts());
+        auto back = std::make_unique<CaseModel>();
+        QuietSink quiet;
+        ASSERT_TRUE(ReadCaseBytes(readBytes(file), *back, quiet).ok);
+        const OMCostData& read = (*back)[Facility::H2S].om;
+        EXPECT_EQ(read.OMHeadCost(1, 1), 1.70141e38f);
+        EXPECT_EQ(read.OMHeadCost(1, 2), second);
+        EXPECT_EQ(read.OMYearCost[1], om.OMYearCost[1]);
+    }
+}
+
+// The sample NPP's routine O&M: 2 % of its capital of 4.5E+09 a unit, its
+// electricity utility 2 % of its 25 % share, 0.5 % of the NPP's capital.
+// The NPP's per cent below 0.5 (0, an emptied box, 0.4) is refused where it
+// is typed, the figure before shown again; so is a utility's per cent that
+// would take the parts above the NPP's own (9 % of 25 % is 2.25 %); a store
+// keeps what was taken, 0.5 % and 2 % of 25 % (parts equal to their whole),
+// and the estimate takes it.
+TEST_F(OMScreenTest, TheNppsPerCentBelowItsUtilitiesPartsIsRefusedWhereTyped) {
+    InTempFolder engineTraces;
+    readSample();
+    open("mnuOMCNPP");
+    ASSERT_TRUE(on<QRadioButton>("OptOMC_0")->isChecked());
+    auto* box = on<QLineEdit>("TxtOMBlockEst");
+    ASSERT_EQ(box->text().toStdString(), "2");
+    ASSERT_EQ(grid("FGOMOU")->cellString(kElec, 1), "2");
+    auto typeInBox = [&](const char* typed) {
+        prompter->clear();
+        enterIntoBox(box, QString::fromLatin1(typed));
+    };
+    auto said = [](const char* elec, const char* together, const char* least) {
+        return "The NPP's routine O&M cost cannot be smaller than the parts its utilities bear: electricity "
+               "generation " + std::string(elec) + " % of its capital cost (25 % of the NPP's) makes " + together +
+               " % of the NPP's capital cost.\r\r\"Routine O&M (% of total capital cost)\" must be at least " +
+               least + ", or the utilities' parts smaller.\r\rThe previous value is kept.";
+    };
+    for (const char* typed : {"0", "", "0.4"}) {
+        SCOPED_TRACE(std::string("typed \"") + typed + "\"");
+        typeInBox(typed);
+        EXPECT_EQ(prompter->texts(), std::vector<std::string>{said("2", "0.5", "0.5")});
+        ASSERT_EQ(prompter->messages.size(), 1u);
+        EXPECT_EQ(prompter->messages[0].title, kEntryRefusedTitle);
+        EXPECT_EQ(box->text().toStdString(), "2");
+    }
+    prompter->clear();
+    edit("FGOMOU", kElec, 1, "9");
+    EXPECT_EQ(prompter->texts(), std::vector<std::string>{said("9", "2.25", "2.25")});
+    EXPECT_EQ(grid("FGOMOU")->cellString(kElec, 1), "2");
+
+    typeInBox("0.5");
+    EXPECT_TRUE(prompter->messages.empty()) << ::testing::PrintToString(prompter->texts());
+    prompter->clear();
+    edit("FGOMOU", kElec, 1, "2.1");
+    EXPECT_EQ(prompter->texts(), std::vector<std::string>{said("2.1", "0.525", "0.525")});
+    prompter->clear();
+    press("CmdStore_OMCost");
+    EXPECT_TRUE(prompter->messages.empty()) << ::testing::PrintToString(prompter->texts());
+    const OMCostData& om = model()[Facility::NPP].om;
+    EXPECT_EQ(om.OMSpCost, 0.005f);
+    EXPECT_EQ(om.OMSpCostUtil[kElec], 0.02f);
+    press("CmdGoNext");
+    ASSERT_NE(page(), nullptr);
+    EXPECT_EQ(estimate(), kAllFourCompleted);
+}
+
+// The NPP given its O&M year by year: the sample's block estimate gives
+// each year a routine head of 2 % x 4.5E+09 x 0.9 = 81,000,000, of which
+// the electricity utility bears 2 % x 1.125E+09 x 0.9 = 20,250,000. A part
+// typed above the year's own (90,000,000), or the NPP's head typed below
+// its utilities' part (10,000,000), is refused where it is typed; so is the
+// deletion of the head that leaves an inserted head's part of 50,000,000
+// above a cost of 0, and the copy to every year of a year whose part (200)
+// is above its own (100), which only a file could give. What is taken is
+// stored and estimated.
+TEST_F(OMScreenTest, AnNppYearsUtilityPartAboveItsOwnIsRefusedTypedDeletedOrCopied) {
+    InTempFolder engineTraces;
+    readSample();
+    OMCostData& om = model()[Facility::NPP].om;
+    open("mnuOMCNPP");
+    choose("OptOMC_1");
+    press("cmdAnnualOM");
+    CellGrid* years = grid("FGOMYW");
+    const int last = years->cols() - 1;
+    clickGrid("FGOMYW", 1, last);
+    CellGrid* heads = grid("FGOMSH");
+    ASSERT_EQ(heads->rows(), 3);
+    ASSERT_EQ(heads->cellString(2, 1), "81000000");
+    ASSERT_EQ(heads->cellString(2, 2), "20250000");
+    const std::string year = std::to_string(model()[Facility::NPP].ts.StartOpYr);
+    auto said = [&](const char* part, const char* whole) {
+        return "The NPP's routine O&M cost (its O&M besides the refurbishment) of " + year +
+               " cannot be smaller than the parts its utilities bear: electricity generation " + part + " USD makes " +
+               part + " USD, more than the NPP's own " + whole + " USD.\r\rThe NPP's routine O&M cost of the year "
+               "must be at least " + std::string(part) + " USD, or the utilities' parts smaller.";
+    };
+    prompter->clear();
+    edit("FGOMSH", 2, 2, "90000000");
+    EXPECT_EQ(prompter->texts(), std::vector<std::string>{said("90000000", "81000000") +
+                                                           "\r\rThe previous value is kept."});
+    EXPECT_EQ(heads->cellString(2, 2), "20250000");
+    prompter->clear();
+    edit("FGOMSH", 2, 1, "10000000");
+    EXPECT_EQ(prompter->texts(), std::vector<std::string>{said("20250000", "10000000") +
+                                                           "\r\rThe previous value is kept."});
+    EXPECT_EQ(heads->cellString(2, 1), "81000000");
+
+    press("CmdAddOMHead");
+    on<QLineEdit>("TxtAddOMHead")->setText("Insurance");
+    press("CmdOKMain");
+    ASSERT_EQ(heads->rows(), 4);
+    prompter->clear();
+    edit("FGOMSH", 3, 1, "0");
+    edit("FGOMSH", 3, 2, "50000000");
+    EXPECT_TRUE(prompter->messages.empty()) << ::testing::PrintToString(prompter->texts());
+    prompter->queueAnswer(MsgAnswer::No);
+    clickGrid("FGOMSH", 2, 0);
+    prompter->clear();
+    press("CmdDelOMHead");
+    EXPECT_EQ(prompter->texts(), std::vector<std::string>{said("50000000", "0") + "\r\rThe head is not deleted."});
+    EXPECT_EQ(heads->rows(), 4);
+    press("CmdCopyDetails");
+    prompter->clear();
+    press("CmdStore_OMCost");
+    EXPECT_TRUE(prompter->messages.empty()) << ::testing::PrintToString(prompter->texts());
+    EXPECT_EQ(om.OMYearCostUtil[kElec][2], 70250000.0f);
+    press("CmdGoNext");
+    ASSERT_NE(page(), nullptr);
+    EXPECT_EQ(estimate(), kAllFourCompleted);
+
+    // A year whose part is above its own, as a file could hold it, is not
+    // copied to every year.
+    om.NOMHeads[2] = 2;
+    om.OMHeadCost(2, 1) = 0;
+    om.OMHeadCostUtil[kElec](2, 1) = 0;
+    om.OMHeadCost(2, 2) = 100;
+    om.OMHeadCostUtil[kElec](2, 2) = 200;
+    om.OMYearCost[2] = 100;
+    om.OMYearCostUtil[kElec][2] = 200;
+    open("mnuOMCNPP");
+    press("cmdAnnualOM");
+    clickGrid("FGOMYW", 2, last);
+    prompter->clear();
+    press("CmdCopyDetails");
+    EXPECT_EQ(prompter->texts(), std::vector<std::string>{"The heads cannot be copied to all years:\r" +
+                                                           said("200", "100") + "\r\rNothing is copied."});
+    EXPECT_EQ(om.OMYearCostUtil[kElec][1], 70250000.0f);
+    EXPECT_EQ(om.NOMHeads[1], 3);
+}
+
 // Money in the year-wise and heads grids is shown to 2 decimals of the
 // figure held: a year of 182053.75 reads 182053.75 (a 7-digit text would
 // show 182053.8), a head of 182052.75 opens its editor on that text, and a
@@ -719,6 +922,74 @@ TEST_F(OMScreenTest, AMillionMoreOnAYearsHeadRaisesTheZ2IZsOMPartByItsShare) {
     EXPECT_NEAR(rise, expected, 1e-3 * expected);
     EXPECT_EQ(valueOr0(after.H2CostZ2IZ.Debt), valueOr0(before.H2CostZ2IZ.Debt));
     EXPECT_EQ(valueOr0(after.H2CostH2S.OM), valueOr0(before.H2CostH2S.OM));
+}
+
+// A head inserted after the second on the hydrogen generation plant is
+// charged as energy use: times the plant's capacity and availability
+// factors, not times its units. The sample's plant, 2 units of 5E+07 kg a
+// year at 90 % and 95 %, makes 0.9 x 5E+07 x 0.95 x 2 = 8.55E+07 kg a year;
+// "Insurance" of 1,000,000 inserted in every year is charged 1,000,000 x
+// 0.9 x 0.95 = 855,000 a year (not the 2,000,000 of 2 units), 0.01 a kg.
+// The screen says so beside the name box where the head is inserted; the
+// NPP's screen, whose heads are all per unit, says nothing there.
+TEST_F(OMScreenTest, AHydrogenPlantsHeadAfterTheSecondIsChargedAsEnergyUseAndSaidWhereInserted) {
+    InTempFolder traces;
+    readSample();
+    const TechDetZ2IZ& t = model().techZ2IZ;
+    ASSERT_EQ(t.CapacityFactor, 90.0f);
+    ASSERT_EQ(t.AvailFactor, 95.0f);
+    ASSERT_EQ(t.Units, 2);
+    ASSERT_EQ(t.RatedAnnualProd, 5e7f);
+    auto estimate = [&] {
+        prompter->clear();
+        find<QPushButton>("CmdQuickEst")->click();
+        settle();
+        EXPECT_EQ(prompter->texts(), kAllFourCompleted);
+        return model().results;
+    };
+    const RunResults before = estimate();
+
+    open("mnuOMCNPP");
+    choose("OptOMC_1");
+    press("cmdAnnualOM");
+    clickGrid("FGOMYW", 1, grid("FGOMYW")->cols() - 1);
+    press("CmdAddOMHead");
+    EXPECT_FALSE(shown("lblHeadNote"));
+    press("cmdCrossMain");
+    prompter->queueAnswer(MsgAnswer::No);
+    menu("mnuMainPage");
+
+    open("mnuOMCH2GP");
+    choose("OptOMC_1");
+    press("cmdAnnualOM");
+    clickGrid("FGOMYW", 1, grid("FGOMYW")->cols() - 1);
+    CellGrid* heads = grid("FGOMSH");
+    const int rows = heads->rows();
+    ASSERT_GE(rows, 3);
+    press("CmdAddOMHead");
+    ASSERT_TRUE(shown("lblHeadNote"));
+    EXPECT_EQ(on<QLabel>("lblHeadNote")->text().toStdString(),
+              "A head after the second is charged as energy use: the cost typed times the capacity and availability "
+              "factors of the hydrogen generation plant, not times the units. A cost of each unit belongs in head 2.");
+    on<QLineEdit>("TxtAddOMHead")->setText("Insurance");
+    press("CmdOKMain");
+    EXPECT_FALSE(shown("lblHeadNote"));
+    ASSERT_EQ(heads->rows(), rows + 1);
+    edit("FGOMSH", rows, 1, "1000000");
+    press("CmdCopyDetails");
+    prompter->clear();
+    press("CmdStore_OMCost");
+    EXPECT_TRUE(prompter->messages.empty()) << ::testing::PrintToString(prompter->texts());
+    press("CmdGoNext");
+    ASSERT_NE(page(), nullptr);
+    const RunResults after = estimate();
+
+    const double charged = 1000000.0 * 0.90 * 0.95;  // 855,000 a year
+    const double perKg = charged / (0.90 * 5e7 * 0.95 * 2);
+    const double rise = static_cast<double>(valueOr0(after.H2CostZ2IZ.OM)) - valueOr0(before.H2CostZ2IZ.OM);
+    EXPECT_DOUBLE_EQ(charged, 855000.0);
+    EXPECT_NEAR(perKg, 0.01, 1e-12);
+    EXPECT_NEAR(rise, perKg, 1e-3 * perKg);
 }
 
 }  // namespace

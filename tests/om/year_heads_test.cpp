@@ -174,6 +174,11 @@ TEST_F(YearHeadsTest, ACostTooLargeForItsFieldKeepsThePreviousValue) {
 // - 1.7014112E+38 and 1.7014122E+38 add up to the largest figure at the rate
 //   of 1; at 75 the first is filed as 2.26854830150987E+36 US dollars and
 //   reads back a step higher, and the sum is beyond it.
+// - 1.70141E+38 and 1.7014135E+38 (or 1.70141346E+38, the same 4-byte
+//   figure) are held as figures that add up to the largest figure: taken
+//   however the second is spelt, though the decimals of one spelling add up
+//   to 3.4028235E+38 (the largest figure's own shortest text), of the other
+//   to 3.40282346E+38.
 // The judgement agrees with the reader itself: the heads written and read
 // at the rate stop the read exactly where they are refused. In the NPP's
 // utility columns each column is its own total.
@@ -191,6 +196,9 @@ TEST(YearHeads, AHeadIsJudgedAsTheReaderAddsTheYearsHeadsAtTheRate) {
         {"1.7014112e38", "1.7014122e38", 75, kCostCol, false},
         {"1.7014115e38", "1.70141194e38", 1, utilCol(kElec), false},
         {"1.7014112e38", "1.7014122e38", 1, utilCol(kIndHeat), true},
+        {"1.70141e38", "1.7014135e38", 1, kCostCol, true},
+        {"1.70141e38", "1.70141346e38", 1, kCostCol, true},
+        {"1.70141e38", "1.70141346e38", 1, utilCol(kDesal), true},
     };
     for (const auto& r : rows) {
         SCOPED_TRACE(std::string(r.first) + " + " + r.second + " at " + std::to_string(r.rate) + ", column " +

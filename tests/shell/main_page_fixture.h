@@ -132,6 +132,14 @@ protected:
         QTest::keyClick(find<QLineEdit>(boxName), Qt::Key_Return);
         settle();
     }
+    // A click into a box of any screen, its text typed over, Enter.
+    void enterIntoBox(QLineEdit* box, const QString& text) {
+        QTest::mouseClick(box, Qt::LeftButton);
+        box->selectAll();
+        typeText(box, text);
+        QTest::keyClick(box, Qt::Key_Return);
+        settle();
+    }
     // Replaces the selection with the text as typing does (keys beyond ASCII
     // are put in as a paste would).
     static void typeText(QLineEdit* box, const QString& text) {

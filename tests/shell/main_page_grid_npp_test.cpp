@@ -297,5 +297,86 @@ TEST_F(NppFuelCellTest, ARateWhoseCostNoFieldHoldsIsRefusedWhereTypedAndTheEstim
     }
 }
 
+// The sample NPP's capital is 1.5E+06 x 3000 MWth = 4.5E+09 a unit, 25 % of
+// it (1.125E+09) its electricity infrastructure, whose utility bears 2 % of
+// that as routine O&M and 1.5 % as decommissioning: 0.5 % and 0.375 % of the
+// NPP's capital, the least the NPP's own 2 % and 1.5 % may be. 0, 0.1 or an
+// emptied cell is refused where it is typed, naming the utility's part and
+// the least per cent, and the figure before is kept on show and in the case:
+// what "Update and store Case" then writes, the estimate takes, before and
+// after the case is read back. The least per cents named are taken when
+// typed, and estimated so too.
+using NppCostShareCellTest = DetailScreenTest;
+
+TEST_F(NppCostShareCellTest, APerCentBelowItsUtilitiesPartsIsRefusedWhereTypedAndTheStoredCaseEstimates) {
+    InTempFolder engineTraces;
+    constexpr int kOMRow = 10, kDecomRow = 11;
+    readSample();
+    const FacilityRecords& npp = model()[Facility::NPP];
+    ASSERT_EQ(cell(Facility::NPP, kOMRow), "2");
+    ASSERT_EQ(cell(Facility::NPP, kDecomRow), "1.5");
+    ASSERT_EQ(npp.om.OMSpCostUtil[kElec], 0.02f);
+    ASSERT_EQ(npp.decom.DecomSpCostUtil[kElec], 0.015f);
+    ASSERT_EQ(npp.cap.CapCostPctUtil[kElec], 25.0f);
+    const std::string bytes = WriteCaseBytes(model());
+
+    const std::string om =
+        "The NPP's routine O&M cost cannot be smaller than the parts its utilities bear: electricity generation "
+        "2 % of its capital cost (25 % of the NPP's) makes 0.5 % of the NPP's capital cost.\r\r"
+        "\"O&M cost (% of capital cost)\" must be at least 0.5, or the utilities' parts smaller.\r\r"
+        "The previous value is kept.";
+    const std::string decom =
+        "The NPP's decommissioning cost cannot be smaller than the parts its utilities bear: electricity "
+        "generation 1.5 % of its capital cost (25 % of the NPP's) makes 0.375 % of the NPP's capital cost.\r\r"
+        "\"Decommissioning cost (% of capital cost)\" must be at least 0.375, or the utilities' parts smaller."
+        "\r\rThe previous value is kept.";
+    const struct {
+        int row;
+        const char* typed;
+        const std::string& said;
+    } refused[] = {{kDecomRow, "0", decom}, {kDecomRow, "", decom}, {kDecomRow, "0.1", decom},
+                   {kOMRow, "0", om},       {kOMRow, "", om}};
+    for (const auto& r : refused) {
+        SCOPED_TRACE(std::string("row ") + std::to_string(r.row) + " typed \"" + r.typed + "\"");
+        prompter->clear();
+        typeIntoCell(Facility::NPP, r.row, QString::fromLatin1(r.typed));
+        EXPECT_EQ(prompter->texts(), std::vector<std::string>{r.said});
+        ASSERT_EQ(prompter->messages.size(), 1u);
+        EXPECT_EQ(prompter->messages[0].title, kEntryRefusedTitle);
+        EXPECT_EQ(cell(Facility::NPP, kOMRow), "2");
+        EXPECT_EQ(cell(Facility::NPP, kDecomRow), "1.5");
+        EXPECT_EQ(npp.om.OMSpCost, 0.02f);
+        EXPECT_EQ(npp.decom.DecomSpCost, 0.015f);
+        EXPECT_EQ(WriteCaseBytes(model()), bytes);
+    }
+    EXPECT_EQ(estimate(), kAllFourCompleted);
+
+    // What the page stores, the estimate takes once read back.
+    auto storedThenReadBack = [&](const std::string& name) {
+        const std::string file = storeCase(name);
+        goBack();
+        prompter->queuePath(file);
+        click("cmdReadCase");
+        ASSERT_NE(page(), nullptr);
+        EXPECT_TRUE(prompter->messages.empty()) << ::testing::PrintToString(prompter->texts());
+        EXPECT_EQ(estimate(), kAllFourCompleted);
+    };
+    storedThenReadBack("Kept.cas");
+    EXPECT_EQ(model()[Facility::NPP].om.OMSpCost, 0.02f);
+    EXPECT_EQ(model()[Facility::NPP].decom.DecomSpCost, 0.015f);
+
+    for (const auto& [row, least] : {std::pair{kDecomRow, "0.375"}, std::pair{kOMRow, "0.5"}}) {
+        prompter->clear();
+        typeIntoCell(Facility::NPP, row, QString::fromLatin1(least));
+        EXPECT_TRUE(prompter->messages.empty()) << least << ::testing::PrintToString(prompter->texts());
+    }
+    EXPECT_EQ(model()[Facility::NPP].decom.DecomSpCost, 0.00375f);
+    EXPECT_EQ(model()[Facility::NPP].om.OMSpCost, 0.005f);
+    EXPECT_EQ(estimate(), kAllFourCompleted);
+    storedThenReadBack("Least.cas");
+    EXPECT_EQ(model()[Facility::NPP].decom.DecomSpCost, 0.00375f);
+    EXPECT_EQ(model()[Facility::NPP].om.OMSpCost, 0.005f);
+}
+
 }  // namespace
 }  // namespace ovix::test

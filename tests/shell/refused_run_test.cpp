@@ -263,9 +263,10 @@ TEST_F(RefusedRunTest, AFigureOfACaseFileIsJudgedAsATypedOneIs) {
 
 // No part is larger than its whole: the NPP's utilities' O&M, refurbishment
 // or decommissioning cost of a year, together, above the NPP's own would be
-// estimated as a negative cost of its heat. Whether the figure came from a
-// file or was typed on the page, the estimate refuses, naming the NPP, the
-// figure, the year and both costs. The sample's NPP costs 1.5E+06 x 3000
+// estimated as a negative cost of its heat. A case read from a file that
+// holds one is refused by the estimate, naming the NPP, the figure, the year
+// and both costs (typed, such a figure is refused where it is typed). The
+// sample's NPP costs 1.5E+06 x 3000
 // MWth = 4.5E+09, 25 % of it (1.125E+09) its electricity infrastructure; it
 // is built from 2030 over 5 years, runs at a capacity factor of 0.9 from
 // 2035 for 40 years and is decommissioned after 5 years of cooling, from 2080.
@@ -285,17 +286,13 @@ TEST_F(RefusedRunTest, ANppPartLargerThanItsWholeIsRefused) {
          "NPP: \"Routine O&M (% of total capital cost)\" of its utilities together is larger than the NPP's own "
          "in the O&M cost of year 2035 (5.0625E+08 USD against 8.1E+07 USD)" + tail},
         // The electricity utility's 2 % of 1.125E+09 x 0.9 against nothing.
-        {"an O&M of 0 % typed", [&] {
-             readSample();
-             typeIntoCell(Facility::NPP, 10, "0");
-         },
+        // Typed, such a figure is refused where it is typed.
+        {"an O&M of 0 % from a file", [&] { readCase(sampleWith("NPP O&M cost", 2, 0, "0")); },
          "NPP: \"Routine O&M (% of total capital cost)\" of its utilities together is larger than the NPP's own "
          "in the O&M cost of year 2035 (2.025E+07 USD against 0 USD)" + tail},
         // The electricity utility's 1.5 % of 1.125E+09 against nothing.
-        {"a decommissioning cost of 0 % typed", [&] {
-             readSample();
-             typeIntoCell(Facility::NPP, 11, "0");
-         },
+        {"a decommissioning cost of 0 % from a file",
+         [&] { readCase(sampleWith("NPP decommissioning cost", 2, 0, "0")); },
          "NPP: \"Routine Decommissioning (% of capital cost)\" of its utilities together is larger than the NPP's "
          "own in the decommissioning cost of year 2080 (1.6875E+07 USD against 0 USD)" + tail},
     };
@@ -353,11 +350,13 @@ TEST_F(RefusedRunTest, APartEqualToItsWholeIsEstimated) {
 // 0.001, 0.3341563786 at 1e-6, where the whole and its part are both 6.01),
 // 30 % of it the electricity infrastructure, decommissioning 0.6 %
 // of the capital: the electricity's 2 % of its 30 % is 0.6 % as well,
-// estimated at every rate; its 2.1 % (0.63 %) is above the whole and
-// refused at every rate.
+// taken and estimated at every rate; its 2.1 % (0.63 %) is above the whole
+// and refused where it is typed at every rate, the estimate then taking the
+// 2 % kept.
 TEST_F(RefusedRunTest, DecommissioningPartsEqualToTheirWholeAreEstimatedAtEveryRate) {
-    const std::string above = "NPP: \"Routine Decommissioning (% of capital cost)\" of its utilities together is "
-                              "larger than the NPP's own in the decommissioning cost of year";
+    const std::string refusedWhereTyped =
+        "The NPP's decommissioning cost cannot be smaller than the parts its utilities bear: electricity generation "
+        "2.1 % of its capital cost (30 % of the NPP's) makes 0.63 % of the NPP's capital cost.";
     struct C {
         const char* rate;
         const char* specific;  // 334156.3786 x rate
@@ -398,24 +397,27 @@ TEST_F(RefusedRunTest, DecommissioningPartsEqualToTheirWholeAreEstimatedAtEveryR
             auto* decom = dynamic_cast<FrmDecomCost*>(screen());
             ASSERT_NE(decom, nullptr);
             clickGrid("FGDCOU", kElec, 1);
+            prompter->clear();
             commitIn(decom->cellEditor(), QString::fromLatin1(elec));
+            if (std::string(elec) == "2") {
+                EXPECT_TRUE(prompter->messages.empty()) << ::testing::PrintToString(prompter->texts());
+            } else {
+                ASSERT_EQ(prompter->messages.size(), 1u) << ::testing::PrintToString(prompter->texts());
+                EXPECT_EQ(prompter->messages[0].text.substr(0, refusedWhereTyped.size()), refusedWhereTyped);
+                EXPECT_EQ(on<CellGrid>("FGDCOU")->cellString(kElec, 1), "2");
+            }
             press("CmdStore_DCCost");
             press("CmdGoNext");
             ASSERT_NE(page(), nullptr);
-            const std::vector<std::string> said = estimate();
-            if (std::string(elec) == "2") {
-                EXPECT_EQ(said, kNppOnlyCompleted);
-            } else {
-                ASSERT_EQ(said.size(), 1u) << ::testing::PrintToString(said);
-                EXPECT_EQ(said[0].substr(0, above.size()), above);
-            }
+            EXPECT_EQ(estimate(), kNppOnlyCompleted);
         }
     }
 }
 
 // Decommissioning typed year by year is rounded by no one: parts equal to
-// their whole are estimated at every rate, and a part one cent above its
-// whole, a cent the screen shows, is refused at every rate. The NPP-only
+// their whole are taken and estimated at every rate, and a part one cent
+// above its whole, a cent the screen shows, is refused where it is typed at
+// every rate, by the estimate's own check. The NPP-only
 // sample with the year-wise option, every year's head typed as the whole
 // and the electricity part beside it, copied to every year.
 TEST_F(RefusedRunTest, TypedDecommissioningACentAboveItsWholeIsRefusedAtEveryRate) {
@@ -451,10 +453,26 @@ TEST_F(RefusedRunTest, TypedDecommissioningACentAboveItsWholeIsRefusedAtEveryRat
             clickGrid("FGDecomYW", 1, years->cols() - 1);
             CellGrid* heads = on<CellGrid>("FGDecomSH");
             ASSERT_EQ(heads->rows(), 2) << "one head";
+            // The part first: the whole may not go below the part it holds.
+            clickGrid("FGDecomSH", 1, 1 + kElec);
+            prompter->clear();
+            commitIn(decom->cellEditor(), QString::fromLatin1(part));
+            if (part == c.whole) {
+                EXPECT_TRUE(prompter->messages.empty()) << ::testing::PrintToString(prompter->texts());
+            } else {
+                ASSERT_EQ(prompter->messages.size(), 1u) << ::testing::PrintToString(prompter->texts());
+                EXPECT_EQ(prompter->messages[0].text,
+                          "The NPP's decommissioning cost of 2080 cannot be smaller than the parts its utilities "
+                          "bear: electricity generation " + std::string(c.over) + " MIL makes " + c.over +
+                              " MIL, more than the NPP's own " + c.whole + " MIL.\r\rThe NPP's decommissioning "
+                              "cost of the year must be at least " + c.over + " MIL, or the utilities' parts "
+                              "smaller.\r\rThe previous value is kept.");
+                EXPECT_EQ(heads->cellString(1, 1 + kElec), c.whole);
+            }
+            prompter->clear();
             clickGrid("FGDecomSH", 1, 1);
             commitIn(decom->cellEditor(), QString::fromLatin1(c.whole));
-            clickGrid("FGDecomSH", 1, 1 + kElec);
-            commitIn(decom->cellEditor(), QString::fromLatin1(part));
+            EXPECT_TRUE(prompter->messages.empty()) << ::testing::PrintToString(prompter->texts());
             press("CmdCopyDetails");
             press("CmdStore_DCCost");
             press("CmdGoNext");
@@ -462,20 +480,8 @@ TEST_F(RefusedRunTest, TypedDecommissioningACentAboveItsWholeIsRefusedAtEveryRat
             const DecomCostData& d = model()[Facility::NPP].decom;
             ASSERT_EQ(d.DecomOption, 1);
             ASSERT_EQ(d.DecomYearCost[2], std::stof(c.whole));
-            ASSERT_EQ(d.DecomYearCostUtil[kElec][2], std::stof(part));
-            const std::vector<std::string> said = estimate();
-            if (part == c.whole) {
-                EXPECT_EQ(said, kNppOnlyCompleted);
-            } else {
-                const std::string above =
-                    "NPP: The decommissioning cost of its utilities together is larger than the NPP's own in the "
-                    "decommissioning cost of year ";
-                ASSERT_EQ(said.size(), 1u) << ::testing::PrintToString(said);
-                EXPECT_EQ(said[0].substr(0, above.size()), above);
-                EXPECT_NE(said[0].find(std::string("(") + c.over + " MIL against " + c.whole + " MIL)"),
-                          std::string::npos)
-                    << said[0];
-            }
+            ASSERT_EQ(d.DecomYearCostUtil[kElec][2], std::stof(c.whole));
+            EXPECT_EQ(estimate(), kNppOnlyCompleted);
         }
     }
 }

@@ -3,6 +3,7 @@
 
 #include <algorithm>
 #include <array>
+#include <memory>
 #include <tuple>
 #include <type_traits>
 
@@ -15,6 +16,7 @@
 
 #include "base/numtext.h"
 #include "base/year_span.h"
+#include "calc/cost_parts.h"
 #include "decom/entry_checks.h"
 #include "decom/ui/frm_decom_cost.h"
 #include "decom/ui/screen_controls.h"
@@ -43,6 +45,12 @@ UtilShown utilitiesShown(const CaseModel& m, Facility f) {
     if (f != Facility::NPP) return std::nullopt;
     std::array<bool, 5> s{};
     for (int u = 1; u <= 4; ++u) s[static_cast<std::size_t>(u)] = m.techNPP.Applications[u] == 1;
+    return s;
+}
+
+std::array<bool, 4> servedUtilities(const CaseModel& m) {
+    std::array<bool, 4> s{};
+    for (int u = 1; u <= 4; ++u) s[static_cast<std::size_t>(u - 1)] = m.techNPP.Applications[u] == 1;
     return s;
 }
 
@@ -263,6 +271,13 @@ void FrmDecomCost::headCellAccepted(const QString& text, bool typed) {
                     YearHeadCostNotStorable(textsOf(fgDecomSH_), row, col, *c.value, m_.exchangeRate(),
                                             m_.currency.SelectedCurrency, fgDecomSH_->cellString(0, col)))
                 return refuse(*problem);
+        // Nor may the NPP's utilities bear more of a year's cost than the
+        // NPP's own.
+        if (typed && f_ == Facility::NPP) {
+            TextGrid heads = textsOf(fgDecomSH_);
+            heads.set(row, col, entered);
+            if (const auto problem = headsRefusal(heads)) return refuse(withPreviousValueKept(*problem));
+        }
     }
     fgDecomSH_->setCellText(row, col, text);
     SumDecomYearDetails();
@@ -323,6 +338,19 @@ void FrmDecomCost::deleteHeadClicked() {
         headToDelete_ = 0;
         return;
     }
+    // A head whose going leaves the NPP's utilities bearing more of the
+    // year's cost than the NPP's own stays.
+    if (f_ == Facility::NPP) {
+        const TextGrid before = textsOf(fgDecomSH_);
+        TextGrid after = before;
+        after.removeRow(row);
+        if (!headsRefusal(before))
+            if (const auto problem = headsRefusal(after)) {
+                ctx_.prompter.message(*problem + "\r\rThe head is not deleted.", MsgButtons::Ok, MsgIcon::Warning,
+                                      kEntryRefusedTitle);
+                return;
+            }
+    }
     const MsgAnswer a =
         ctx_.prompter.message("Do you want to delete the decommissioning head \"" + fgDecomSH_->cellString(row, 0) +
                                   "\"?",
@@ -339,8 +367,28 @@ void FrmDecomCost::deleteHeadClicked() {
     clearStored();
 }
 
+std::optional<std::string> FrmDecomCost::headsRefusal(const TextGrid& heads) const {
+    const auto after = std::make_unique<CaseModel>(m_);
+    HoldYearAsShown(decomHeadTables((*after)[Facility::NPP].decom, true), DecomYWRow,
+                    m_[Facility::NPP].ts.StartDecomYr, heads, servedUtilities(m_), decomHeadItems());
+    return NppHeadsEntryRefusal(*after, NppCostPart::Decommissioning, DecomYWRow);
+}
+
 void FrmDecomCost::copyClicked() {
     if (editor_->frame() == frameDecomIYD_) editor_->cancel();
+    // Every year given heads whose utilities' parts the NPP's own cost holds.
+    if (f_ == Facility::NPP) {
+        const auto after = std::make_unique<CaseModel>(m_);
+        QuietSink quiet;
+        if (CopyHeadsToAllYears(decomHeadTables((*after)[Facility::NPP].decom, true), DecomYWRow,
+                                fgDecomYW_->rows() - 1, textsOf(fgDecomSH_), quiet))
+            if (const auto problem = NppHeadsCopyRefusal(*after, true)) {
+                ctx_.prompter.message("The heads cannot be copied to all years:\r" + *problem +
+                                          "\r\rNothing is copied.",
+                                      MsgButtons::Ok, MsgIcon::Warning, "Invalid parameters");
+                return;
+            }
+    }
     if (!CopyHeadsToAllYears(decomHeadTables(m_[f_].decom, f_ == Facility::NPP), DecomYWRow, fgDecomYW_->rows() - 1,
                              textsOf(fgDecomSH_), ctx_.prompter))
         return;

@@ -13,6 +13,8 @@
 #include <QScrollBar>
 
 #include "base/numtext.h"
+#include "base/year_span.h"
+#include "calc/cost_parts.h"
 #include "decom/entry_checks.h"
 #include "decom/ui/screen_controls.h"
 #include "decom/ui/yearwise_grids.h"
@@ -154,7 +156,12 @@ void FrmDecomCost::layOut() {
     txtDecomBlockEst_ = textBox(frameBlockEst_, QStringLiteral("TxtDecomBlockEst"), 5280, 480, 735, 420);
     onMouseDown(txtDecomBlockEst_, [this] { clearStored(); });
     connect(txtDecomBlockEst_, &QLineEdit::textEdited, this, [this] { clearStored(); });
-    checkWhenEdited(txtDecomBlockEst_, EntryKind::NonNegative, kBlockWhat, ctx_.prompter);
+    // The NPP's per cent is held within its utilities' parts as it is typed.
+    NumberJudge judge;
+    if (f_ == Facility::NPP)
+        judge = [this](double percent) { return shareRefusal(percent, utilPercents()); };
+    checkWhenEdited(txtDecomBlockEst_, EntryKind::NonNegative, [] { return std::string(kBlockWhat); }, ctx_.prompter,
+                    judge);
     frameBlockEstOU_ = frame(frameBlockEst_, QStringLiteral("FrameBlockEst_OU"),
                              QStringLiteral("Block estimate for utilities Decommissioning "), 0, 1080, 5175, 3015);
     fgDCOU_ = new CellGrid(QStringLiteral("FGDCOU"), frameBlockEstOU_);
@@ -293,7 +300,10 @@ void FrmDecomCost::clearStored() { frame_->markChanged(); }
 // ---- the block estimate ----
 
 bool FrmDecomCost::checkBlockBox() {
-    if (takeNumericBox(txtDecomBlockEst_, EntryKind::NonNegative, kBlockWhat, ctx_.prompter)) return true;
+    NumberJudge judge;
+    if (f_ == Facility::NPP)
+        judge = [this](double percent) { return shareRefusal(percent, utilPercents()); };
+    if (takeNumericBox(txtDecomBlockEst_, EntryKind::NonNegative, kBlockWhat, ctx_.prompter, judge)) return true;
     editor_->refuse();
     return false;
 }
@@ -310,6 +320,35 @@ std::array<std::string, 5> FrmDecomCost::utilPercents() const {
     // figure, so the stored fraction does not move.
     for (int u = 1; u <= 4; ++u) p[static_cast<std::size_t>(u)] = fgDCOU_->cellNumberString(u, 1);
     return p;
+}
+
+std::unique_ptr<CaseModel> FrmDecomCost::blockAsStored(std::optional<double> block,
+                                                       const std::array<std::string, 5>& utilities) const {
+    auto after = std::make_unique<CaseModel>(m_);
+    DecomCostData& d = (*after)[Facility::NPP].decom;
+    d.DecomOption = 0;
+    // The per cent held in its 4-byte field as the store holds it.
+    if (!block) block = peekNumericBox(txtDecomBlockEst_, EntryKind::NonNegative);
+    if (block)
+        if (const std::optional<float> fraction = asFiniteFloat(*block / 100)) d.DecomSpCost = *fraction;
+    // The store reads the utilities' grid where it shows them, and otherwise
+    // takes the case's shares of the utilities the plant serves.
+    QuietSink quiet;
+    if (!frameBlockEstOU_->isHidden() && fgDCOU_->rows() == 5) {
+        StoreDecomUtilityCostNPP(*after, utilities, quiet);
+    } else {
+        for (int u = 1; u <= 4; ++u)
+            if (after->techNPP.Applications[u] != 1) d.DecomSpCostUtil[u] = 0;
+    }
+    return after;
+}
+
+std::optional<std::string> FrmDecomCost::shareRefusal(std::optional<double> block,
+                                                      const std::array<std::string, 5>& utilities) const {
+    // The box counts only for a block estimate; year-wise it may be empty
+    // and is not stored.
+    if (!optDecomC_[0]->isChecked()) return std::nullopt;
+    return NppShareEntryRefusal(*blockAsStored(block, utilities), NppCostPart::Decommissioning, kBlockWhat);
 }
 
 void FrmDecomCost::FormatDecomUtilityGrid() {
@@ -367,6 +406,17 @@ void FrmDecomCost::editAccepted(const QString& text, bool typed) {
         editor_->refuse();
         ctx_.prompter.message(c.problem, MsgButtons::Ok, MsgIcon::Warning, kEntryRefusedTitle);
         return;
+    }
+    // A utility's part above the NPP's own is refused where it is typed.
+    if (typed && f_ == Facility::NPP && u >= 1 && u <= 4) {
+        std::array<std::string, 5> cells = utilPercents();
+        cells[static_cast<std::size_t>(u)] = text.toStdString();
+        if (const auto problem = shareRefusal(std::nullopt, cells)) {
+            editor_->refuse();
+            ctx_.prompter.message(withPreviousValueKept(*problem), MsgButtons::Ok, MsgIcon::Warning,
+                                  kEntryRefusedTitle);
+            return;
+        }
     }
     fgDCOU_->setCellText(u, 1, text);
     clearStored();

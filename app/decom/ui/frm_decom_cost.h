@@ -16,7 +16,9 @@
 // The captures are decom/decom_capture.h; the grids' shapes decom/ui/yearwise_grids.h.
 
 #include <array>
+#include <memory>
 #include <optional>
+#include <string>
 #include <vector>
 
 #include <QSize>
@@ -80,6 +82,15 @@ private:
     bool checkBlockBox();
     NumberEntry blockEntry() const;
     std::array<std::string, 5> utilPercents() const;
+    // The NPP's parts within its whole: the case as a store of the block
+    // estimate would leave it, with `block` (per cent) or the utilities'
+    // cells in place of what the screen shows, and why it is refused.
+    std::unique_ptr<CaseModel> blockAsStored(std::optional<double> block,
+                                             const std::array<std::string, 5>& utilities) const;
+    std::optional<std::string> shareRefusal(std::optional<double> block,
+                                            const std::array<std::string, 5>& utilities) const;
+    // Why the NPP's year shown, with its heads as `heads`, is refused.
+    std::optional<std::string> headsRefusal(const TextGrid& heads) const;
     void utilGridClicked(int row, int col);
     void editAccepted(const QString& text, bool typed);
     void updateDatabase();

@@ -13,6 +13,7 @@
 
 #include "model/section_marks.h"
 #include "base/numtext.h"
+#include "base/year_span.h"
 #include "files/library.h"
 #include "model/app_state.h"
 #include "model/case_model.h"
@@ -151,8 +152,15 @@ void FrmOMCost::layOut() {
         onMouseDown(box, [this] { markUnstored(); });
         connect(box, &QLineEdit::textEdited, this, [this] { markUnstored(); });
     }
-    checkWhenEdited(txtOMBlockEst_, EntryKind::NonNegative, [this] { return blockWhat(); }, ctx_.prompter);
-    checkWhenEdited(txtRefBlockEst_, EntryKind::NonNegative, kRefurbWhat, ctx_.prompter);
+    // The NPP's per cents are held within their utilities' parts as they
+    // are typed.
+    for (const auto& [box, part] : {std::pair{txtOMBlockEst_, NppCostPart::RoutineOM},
+                                    std::pair{txtRefBlockEst_, NppCostPart::Refurbishment}}) {
+        NumberJudge judge;
+        if (f_ == Facility::NPP)
+            judge = [this, part](double percent) { return shareRefusal(part, std::optional<double>(percent)); };
+        checkWhenEdited(box, EntryKind::NonNegative, [this, part] { return shareWhat(part); }, ctx_.prompter, judge);
+    }
     frameBlockEstOU_ = frame(frameBlockEst_, QStringLiteral("FrameBlockEst_OU"),
                              QStringLiteral("Block estimate for O&&M of other utilities of NPP "), 120, 1080, 5280, 2000);
     fgOMOU_ = new CellGrid(QStringLiteral("FGOMOU"), frameBlockEstOU_);
@@ -255,11 +263,56 @@ std::string FrmOMCost::blockWhat() const {
     return labelCaption(QString::fromLatin1(textsOf(f_).blockFirstLine)).toStdString() + " (% of total capital cost)";
 }
 
-std::string FrmOMCost::blockText(QLineEdit* box, const std::string& what) {
+std::string FrmOMCost::blockText(QLineEdit* box, const std::string& what, NppCostPart part) {
     // A refused entry is said and the kept value goes on; a figure shown
     // rounded goes on at the exact value behind it.
-    const std::optional<double> v = keptNumericBox(box, EntryKind::NonNegative, what, ctx_.prompter);
+    NumberJudge judge;
+    if (f_ == Facility::NPP)
+        judge = [this, part](double percent) { return shareRefusal(part, std::optional<double>(percent)); };
+    const std::optional<double> v = keptNumericBox(box, EntryKind::NonNegative, what, ctx_.prompter, judge);
     return v ? exactNumberText(*v) : std::string();
+}
+
+std::string FrmOMCost::shareWhat(NppCostPart part) const {
+    return part == NppCostPart::RoutineOM ? blockWhat() : std::string(kRefurbWhat);
+}
+
+std::unique_ptr<CaseModel> FrmOMCost::blockAsStored(std::optional<double> routine, std::optional<double> refurb,
+                                                    const UtilityTexts& utilities) const {
+    auto after = std::make_unique<CaseModel>(m_);
+    OMCostData& om = (*after)[Facility::NPP].om;
+    om.OMOption = 0;
+    // Each per cent held in its 4-byte field as the store holds it.
+    const auto hold = [](float& field, std::optional<double> percent) {
+        if (!percent) return;
+        if (const std::optional<float> fraction = asFiniteFloat(*percent / 100.0)) field = *fraction;
+    };
+    hold(om.OMSpCost, routine ? routine : peekNumericBox(txtOMBlockEst_, EntryKind::NonNegative));
+    hold(om.RefurbSpCost, refurb ? refurb : peekNumericBox(txtRefBlockEst_, EntryKind::NonNegative));
+    // The store reads the utilities' grid where it shows them, and otherwise
+    // takes the case's shares of the utilities the plant serves.
+    QuietSink quiet;
+    if (!frameBlockEstOU_->isHidden() && fgOMOU_->rows() == 5) {
+        StoreOMUtilityCostNPP(*after, utilities, quiet);
+    } else {
+        for (int u = 1; u <= 4; ++u)
+            if (after->techNPP.Applications[u] != 1) om.OMSpCostUtil[u] = om.RefurbSpCostUtil[u] = 0;
+    }
+    return after;
+}
+
+std::optional<std::string> FrmOMCost::shareRefusal(NppCostPart part, std::optional<double> percent) const {
+    // The boxes count only for a block estimate; year-wise they may be
+    // empty and are not stored.
+    if (!optOMC_[0]->isChecked()) return std::nullopt;
+    const bool routine = part == NppCostPart::RoutineOM;
+    const auto after = blockAsStored(routine ? percent : std::nullopt, routine ? std::nullopt : percent, utilityTexts());
+    return NppShareEntryRefusal(*after, part, shareWhat(part));
+}
+
+std::optional<std::string> FrmOMCost::shareRefusal(NppCostPart part, const UtilityTexts& utilities) const {
+    const auto after = blockAsStored(std::nullopt, std::nullopt, utilities);
+    return NppShareEntryRefusal(*after, part, shareWhat(part));
 }
 
 ShownNumber FrmOMCost::energyBox() const {
@@ -379,8 +432,9 @@ void FrmOMCost::annualClicked() {
                 fillCostGrid(f_);
                 storeCharges(f_);
             }
-            CalcOMBlockEstimate(m_, f_, blockText(txtOMBlockEst_, blockWhat()), blockText(txtRefBlockEst_, kRefurbWhat),
-                                utilityTexts(), energyBox(), ctx_.prompter);
+            CalcOMBlockEstimate(m_, f_, blockText(txtOMBlockEst_, blockWhat(), NppCostPart::RoutineOM),
+                                blockText(txtRefBlockEst_, kRefurbWhat, NppCostPart::Refurbishment), utilityTexts(),
+                                energyBox(), ctx_.prompter);
         }
         SetupYearwiseOMGrid();
         FillYearwiseOMGrid();
@@ -490,8 +544,8 @@ void FrmOMCost::StoreOMForm() {
         if (e.opt[0]->isChecked()) x.energyMode = 0;
         else if (e.opt[1]->isChecked()) x.energyMode = 1;
     }
-    x.blockEst = blockText(txtOMBlockEst_, blockWhat());
-    x.refurb = blockText(txtRefBlockEst_, kRefurbWhat);
+    x.blockEst = blockText(txtOMBlockEst_, blockWhat(), NppCostPart::RoutineOM);
+    x.refurb = blockText(txtRefBlockEst_, kRefurbWhat, NppCostPart::Refurbishment);
     x.energyCost = energyBox();
     bool stored = true;
     const int option = StoreOMSettings(m_, f_, x, ctx_.prompter);

@@ -13,6 +13,7 @@
 // What turns texts into the model lives in om/om_capture.h and om/year_heads.h.
 
 #include <array>
+#include <memory>
 #include <optional>
 #include <string>
 #include <vector>
@@ -20,6 +21,7 @@
 #include <QSize>
 #include <QWidget>
 
+#include "calc/cost_parts.h"
 #include "model/facility.h"
 #include "om/om_capture.h"
 #include "screens/child_screen.h"
@@ -96,7 +98,16 @@ private:
     UtilityTexts utilityTexts() const;
     ShownNumber energyBox() const;
     // A block-estimate box's figure as the capture reads it.
-    std::string blockText(QLineEdit* box, const std::string& what);
+    std::string blockText(QLineEdit* box, const std::string& what, NppCostPart part);
+    // The NPP's parts within its whole: the case as a store of the block
+    // estimate would leave it, with `routine` or `refurb` (per cent) or the
+    // utilities' cells in place of what the screen shows, and why a per
+    // cent of it is refused.
+    std::unique_ptr<CaseModel> blockAsStored(std::optional<double> routine, std::optional<double> refurb,
+                                             const UtilityTexts& utilities) const;
+    std::optional<std::string> shareRefusal(NppCostPart part, std::optional<double> percent) const;
+    std::optional<std::string> shareRefusal(NppCostPart part, const UtilityTexts& utilities) const;
+    std::string shareWhat(NppCostPart part) const;
     // The block box by its own caption: "Routine O&M" on the NPP's screen,
     // "Other operation & maintainance" on the hydrogen facilities'.
     std::string blockWhat() const;
@@ -121,6 +132,9 @@ private:
     TextGrid headTexts() const;
     TextGrid heldHeads() const;
     TextGrid yearTexts() const;
+    // Why the NPP's year shown, with its heads as `heads`, is refused: its
+    // utilities' parts of `part` above the NPP's own.
+    std::optional<std::string> headsRefusal(const TextGrid& heads, NppCostPart part) const;
     std::array<bool, 4> servedUtilities() const;
     int yearColumns() const;
 
@@ -205,6 +219,9 @@ private:
     QPushButton* cmdCopyDetails_ = nullptr;
     QPushButton* cmdHideSub_ = nullptr;
     QLineEdit* txtAddOMHead_ = nullptr;
+    // Shown with the name box on a hydrogen facility's screen: how the
+    // estimate charges a head inserted there.
+    QLabel* lblHeadNote_ = nullptr;
     QPushButton* cmdOKMain_ = nullptr;
     QPushButton* cmdCrossMain_ = nullptr;
 

@@ -299,6 +299,16 @@ void FrmOMCost::editAccepted(const QString& text, bool typed) {
                 if (auto problem = YearHeadCostNotStorable(headTexts(), row, col, *c.value, m_.exchangeRate(),
                                                            m_.currency.SelectedCurrency, fgOMSH_->cellString(0, col)))
                     return refuse(*problem);
+            // Nor may the NPP's utilities bear more of a year's cost than
+            // the NPP's own: head 1 is the refurbishment, the others the
+            // routine O&M.
+            if (typed && f_ == Facility::NPP) {
+                TextGrid heads = headTexts();
+                heads.set(row, col, t);
+                if (auto problem =
+                        headsRefusal(heads, row == 1 ? NppCostPart::Refurbishment : NppCostPart::RoutineOM))
+                    return refuse(*problem);
+            }
         }
         fgOMSH_->setCellText(row, col, text);
         onlyEmptyRefurbRow_ = false;
@@ -319,6 +329,15 @@ void FrmOMCost::editAccepted(const QString& text, bool typed) {
         }
     } else if (frame == frameBlockEstOU_) {
         if (!numeric("Share of the utility's capital cost")) return;
+        // A utility's part above the NPP's own is refused where it is typed.
+        if (typed && f_ == Facility::NPP) {
+            UtilityTexts cells = utilityTexts();
+            if (row >= 1 && row <= 4 && col >= 1 && col <= 2)
+                cells[static_cast<std::size_t>(row - 1)][static_cast<std::size_t>(col - 1)] = t;
+            if (auto problem =
+                    shareRefusal(col == 1 ? NppCostPart::RoutineOM : NppCostPart::Refurbishment, cells))
+                return refuse(*problem);
+        }
         fgOMOU_->setCellText(row, col, text);
     } else {
         bool found = false;

@@ -2,7 +2,10 @@
 // year, inserting, deleting and pricing its heads, copying them to every
 // year, and their captures.
 
+#include <memory>
+
 #include <QGroupBox>
+#include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
 #include <QRadioButton>
@@ -29,6 +32,18 @@ using namespace controls;
 namespace {
 
 std::string money(const std::string& caption, const std::string& cur) { return caption + "\n(" + cur + ")"; }
+
+// How the estimate charges a hydrogen facility's heads: head 1 (the
+// refurbishment) and head 2 are costs of one unit, times the facility's
+// units; every head after them is energy use, times the generation
+// plant's capacity and availability factors.
+constexpr const char* kHydrogenHeadNote =
+    "A head after the second is charged as energy use: the cost typed times the capacity and availability "
+    "factors of the hydrogen generation plant, not times the units. A cost of each unit belongs in head 2.";
+// The heads frame of a hydrogen facility is wide enough for that note
+// beside the buttons.
+constexpr int kHeadFrameLeastTw = 6000, kHydrogenHeadFrameLeastTw = 9000;
+constexpr int kHeadNoteLeftTw = 3480, kHeadNoteTopTw = 780, kHeadNoteHeightTw = 570;
 
 // A figure shown to 2 decimals of the decimal it stands for: money of six
 // whole digits keeps its cents (182053.75, not the 182053.8 of a 7-digit
@@ -69,6 +84,12 @@ void FrmOMCost::layOutYearGrids() {
     txtAddOMHead_ = textBox(frameOMIYD_, QStringLiteral("TxtAddOMHead"), 0, 0, 1500, 330);
     cmdOKMain_ = button(frameOMIYD_, QStringLiteral("CmdOKMain"), QString(QChar(0x2714)), 0, 0, 330, 330);
     cmdCrossMain_ = button(frameOMIYD_, QStringLiteral("cmdCrossMain"), QStringLiteral("X"), 0, 0, 330, 330);
+    lblHeadNote_ = label(frameOMIYD_, QStringLiteral("lblHeadNote"), QString::fromLatin1(kHydrogenHeadNote),
+                         kHeadNoteLeftTw, kHeadNoteTopTw, kHydrogenHeadFrameLeastTw - kHeadNoteLeftTw - 120,
+                         kHeadNoteHeightTw);
+    lblHeadNote_->setWordWrap(true);
+    lblHeadNote_->setAlignment(Qt::AlignLeft | Qt::AlignTop);
+    if (f_ != Facility::NPP) txtAddOMHead_->setToolTip(QString::fromLatin1(kHydrogenHeadNote));
     closeHeadNameBox();
     fgOMSH_ = new CellGrid(QStringLiteral("FGOMSH"), frameOMIYD_);
     fgOMSH_->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
@@ -214,8 +235,9 @@ void FrmOMCost::SetupOMYearDetailGrid(int year) {
     } else {
         heightTw += g->sumRowHeightsTw();
     }
-    headFrameLaid_ = {QSize(tw(std::max(widthTw + 240, 6000)), tw(1380 + heightTw + 180)), QSize(tw(widthTw), tw(heightTw)),
-                      g->rows() > 10};
+    const int leastTw = f_ == Facility::NPP ? kHeadFrameLeastTw : kHydrogenHeadFrameLeastTw;
+    headFrameLaid_ = {QSize(tw(std::max(widthTw + 240, leastTw)), tw(1380 + heightTw + 180)),
+                      QSize(tw(widthTw), tw(heightTw)), g->rows() > 10};
     placeTw(g, 120, 1380, widthTw, heightTw);
     frameOMIYD_->resize(headFrameLaid_.frame);
     arrangeFrames();
@@ -274,6 +296,13 @@ void FrmOMCost::insertHead() {
         w->show();
         w->raise();
     }
+    // A hydrogen facility's head after the second is not charged as its
+    // first two are: said where it is inserted.
+    if (f_ != Facility::NPP) {
+        lblHeadNote_->resize(frameOMIYD_->width() - tw(kHeadNoteLeftTw + 120), lblHeadNote_->height());
+        lblHeadNote_->show();
+        lblHeadNote_->raise();
+    }
 }
 
 void FrmOMCost::insertHeadAccepted() {
@@ -301,12 +330,27 @@ void FrmOMCost::closeHeadNameBox() {
     txtAddOMHead_->hide();
     cmdOKMain_->hide();
     cmdCrossMain_->hide();
+    lblHeadNote_->hide();
 }
 
 void FrmOMCost::deleteHead() {
     // Only the head highlighted for deletion, and only after a Yes.
     const int h = selectedHead_;
     if (h < 1 || h >= fgOMSH_->rows()) return;
+    // A head whose going leaves the NPP's utilities bearing more of the
+    // year's cost than the NPP's own stays.
+    if (f_ == Facility::NPP) {
+        const TextGrid before = headTexts();
+        TextGrid after = before;
+        after.removeRow(h);
+        for (NppCostPart part : {NppCostPart::RoutineOM, NppCostPart::Refurbishment})
+            if (!headsRefusal(before, part))
+                if (const auto problem = headsRefusal(after, part)) {
+                    ctx_.prompter.message(*problem + "\r\rThe head is not deleted.", MsgButtons::Ok, MsgIcon::Warning,
+                                          kEntryRefusedTitle);
+                    return;
+                }
+    }
     const MsgAnswer a = ctx_.prompter.message("Do you want to delete the head \"" + fgOMSH_->cellString(h, 0) + "\"?",
                                               MsgButtons::YesNo, MsgIcon::Question);
     if (a != MsgAnswer::Yes) return;
@@ -365,7 +409,27 @@ void FrmOMCost::SumOMYearDetails() {
         fgOMYW_->setCellText(omywRow_, c, ordinaryText(sums[static_cast<std::size_t>(c)]));
 }
 
+std::optional<std::string> FrmOMCost::headsRefusal(const TextGrid& heads, NppCostPart part) const {
+    const auto after = std::make_unique<CaseModel>(m_);
+    HoldYearAsShown(omHeadTables((*after)[Facility::NPP].om, true), omywRow_, m_[Facility::NPP].ts.StartOpYr, heads,
+                    servedUtilities(), omHeadItems());
+    return NppHeadsEntryRefusal(*after, part, omywRow_);
+}
+
 void FrmOMCost::copyDetails() {
+    // Every year given heads whose utilities' parts the NPP's own cost holds.
+    if (f_ == Facility::NPP) {
+        const auto after = std::make_unique<CaseModel>(m_);
+        QuietSink quiet;
+        if (CopyHeadsToAllYears(omHeadTables((*after)[Facility::NPP].om, true), omywRow_, fgOMYW_->rows() - 1,
+                                heldHeads(), quiet))
+            if (const auto problem = NppHeadsCopyRefusal(*after, false)) {
+                ctx_.prompter.message("The heads cannot be copied to all years:\r" + *problem +
+                                          "\r\rNothing is copied.",
+                                      MsgButtons::Ok, MsgIcon::Warning, "Invalid parameters");
+                return;
+            }
+    }
     YearHeadTables t = omHeadTables(m_[f_].om, f_ == Facility::NPP);
     if (!CopyHeadsToAllYears(t, omywRow_, fgOMYW_->rows() - 1, heldHeads(), ctx_.prompter)) return;
     const OMCostData& om = m_[f_].om;

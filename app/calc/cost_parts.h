@@ -1,0 +1,68 @@
+#pragma once
+// The NPP's O&M and decommissioning costs and the parts of them its
+// utilities bear. The engine takes the NPP's cost less its electricity part
+// as the heat's, so the utilities' parts of a year together may not exceed
+// the NPP's own: a part above its whole would be estimated as a negative
+// cost. One check judges a year, for the estimate and for every entry that
+// moves a part or a whole (a per cent of a block estimate on the main page
+// or the detail screens, a utility's per cent, a year's heads, a copy of a
+// year's heads), so what an entry takes the estimate takes.
+
+#include <optional>
+#include <string>
+
+#include "model/case_model.h"
+
+namespace ovix {
+
+// The NPP's costs whose utilities' parts are held within the NPP's own: the
+// routine O&M (a year's O&M besides its first head, the refurbishment), the
+// refurbishment (that first head) and the decommissioning.
+enum class NppCostPart { RoutineOM, Refurbishment, Decommissioning };
+
+// A year in which the parts of the utilities the NPP serves (electricity
+// always) together exceed the NPP's own cost by more than the rounding of
+// the figures they are worked from. Parts equal to their whole in the
+// figures given are within it.
+struct PartsAboveWhole {
+    NppCostPart part;
+    int year = 0;                // of the cost's year table, from 1
+    long long calendarYear = 0;
+    double parts = 0;            // in the case's currency
+    double whole = 0;
+};
+
+// The years of the cost's table as the NPP's schedule gives them (its
+// operating years for the O&M, its decommissioning years), as many as the
+// table holds.
+int NppCostYears(const CaseModel& m, NppCostPart part);
+
+// Year `year` (1 .. NppCostYears) of the cost, as the case holds it.
+std::optional<PartsAboveWhole> NppPartsAboveWhole(const CaseModel& m, NppCostPart part, int year);
+
+// The first year of the cost whose utilities' parts exceed it.
+std::optional<PartsAboveWhole> FirstNppPartsAboveWhole(const CaseModel& m, NppCostPart part);
+
+// ---- entries ----
+
+// Why an entry of a block estimate's per cent is refused: `after` is the
+// case as the entry leaves it, the NPP's per cents held in their 4-byte
+// fields as the store holds them (its year-wise costs are set out here from
+// them, as the estimate sets them out). The refusal names the utilities'
+// parts, their per cents together as a share of the NPP's capital cost, and
+// the least per cent of `wholeLabel` (the NPP's own, as its screen labels
+// it) that is taken with them. Nothing when the parts are within the whole.
+std::optional<std::string> NppShareEntryRefusal(const CaseModel& after, NppCostPart part,
+                                                const std::string& wholeLabel);
+
+// Why an entry of a year's heads (a head's cost or a utility's part, a
+// head deleted) is refused: `after` holds year `year` of the cost as the
+// entry leaves its heads and totals. The refusal names the utilities' parts
+// in money and the least the NPP's cost of the year must be.
+std::optional<std::string> NppHeadsEntryRefusal(const CaseModel& after, NppCostPart part, int year);
+
+// Why heads copied to every year are refused: `after` holds them copied to
+// the O&M's years, or to the decommissioning's.
+std::optional<std::string> NppHeadsCopyRefusal(const CaseModel& after, bool decommissioning);
+
+}  // namespace ovix
