@@ -37,7 +37,8 @@ struct DecomEntries {
     // district heating, industrial heating) as the utility grid holds them.
     std::array<std::string, 5> utilPercent;
     // The year-wise grid (row 0 the header, row y decommissioning year y) and
-    // the heads grid of year `yearShown`, with whether their frames are shown.
+    // the heads grid of year `yearShown`, with whether their frames are shown
+    // (the years also when laid out from the case to be stored).
     TextGrid* years = nullptr;
     bool yearsShown = false;
     TextGrid* heads = nullptr;

@@ -78,6 +78,12 @@ YearHeadTables decomHeadTables(DecomCostData& d, bool npp) {
     return t;
 }
 
+bool HoldsYearHeads(const Table<std::int32_t, kMaxOMYears>& heads, long long years) {
+    for (long long y = 1; y <= std::min<long long>(years, kMaxOMYears); ++y)
+        if (heads[static_cast<int>(y)] > 0) return true;
+    return false;
+}
+
 void SetYearHeadCount(YearHeadTables t, int year, int count) {
     (*t.heads)[year] = count;
     EmptySlotsAbove(t.desc->row(year), count);

@@ -38,6 +38,11 @@ struct YearHeadTables {
 YearHeadTables omHeadTables(OMCostData& om, bool npp);
 YearHeadTables decomHeadTables(DecomCostData& d, bool npp);
 
+// Whether any of years 1..`years` (as many as the table holds) has heads:
+// a year-wise table the case holds (a block estimate set out year by year),
+// whose years the estimate takes whether or not they were ever shown.
+bool HoldsYearHeads(const Table<std::int32_t, kMaxOMYears>& heads, long long years);
+
 // Gives year `year` (1..kMaxOMYears) `count` heads (0..kMaxYearHeads) and
 // empties the slots above them, so a head the year no longer holds is gone.
 void SetYearHeadCount(YearHeadTables t, int year, int count);

@@ -875,5 +875,36 @@ TEST_F(OneResultTest, AnEntryOnTheTechnicalDetailsWhoseChargesCannotBeWorkedOutI
     estimated();
 }
 
+// The O&M or decommissioning switched to year by year and stored without
+// its years ever shown: the years are those the block estimate set out,
+// which the estimate takes, and the store files them, so the case read back
+// gives the same result (it gave an O&M or decommissioning part of 0).
+TEST_F(OneResultTest, AYearWiseOptionStoredUnseenFilesTheYearsTheEstimateTakes) {
+    struct Road {
+        const char *screen, *option, *store;
+    };
+    const Road roads[] = {{"mnuOMCNPP", "OptOMC_1", "CmdStore_OMCost"},
+                          {"mnuDCNPP", "OptDecomC_1", "CmdStore_DCCost"},
+                          {"mnuOMCH2GP", "OptOMC_1", "CmdStore_OMCost"}};
+    for (const Road& r : roads) {
+        SCOPED_TRACE(r.screen);
+        readSample();
+        const Estimate block = estimated();
+        menu(r.screen);
+        auto* option = on<QRadioButton>(r.option);
+        QTest::mouseClick(option, Qt::LeftButton, {}, QPoint(8, option->height() / 2));
+        settle();
+        prompter->clear();
+        press(r.store);
+        EXPECT_TRUE(prompter->messages.empty()) << ::testing::PrintToString(prompter->texts());
+        menu("mnuMainPage");
+        ASSERT_NE(page(), nullptr);
+        const Estimate live = estimated();
+        EXPECT_EQ(live, block);
+        expectOneResult(live);
+        goBack();
+    }
+}
+
 }  // namespace
 }  // namespace ovix::test

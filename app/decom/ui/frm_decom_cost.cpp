@@ -17,6 +17,7 @@
 #include "calc/cost_parts.h"
 #include "decom/entry_checks.h"
 #include "decom/ui/screen_controls.h"
+#include "om/year_heads.h"
 #include "decom/ui/yearwise_grids.h"
 #include "files/library.h"
 #include "model/app_state.h"
@@ -440,10 +441,20 @@ void FrmDecomCost::StoreDecomCost() {
         FillDecomUtilityGrid();
     }
     e.utilPercent = utilPercents();
+    // Years not on show are those the case holds (a block estimate set out
+    // year by year, never shown), which the estimate takes: laid out from
+    // the case, as a look at them does, they are the years the store files.
+    const TimeSchedule& ts = m_[f_].ts;
+    const bool laidFromCase = option == 1 && frameDecomYW_->isHidden() &&
+                              HoldsYearHeads(m_[f_].decom.NDecomHeads, yearSpan(ts.StartDecomYr, ts.SiteClosureYr));
+    if (laidFromCase) {
+        SetupYearwiseDecomGrid();
+        FillYearwiseDecomGrid();
+    }
     TextGrid years = textsOf(fgDecomYW_);
     TextGrid heads = textsOf(fgDecomSH_);
     e.years = &years;
-    e.yearsShown = !frameDecomYW_->isHidden();
+    e.yearsShown = laidFromCase || !frameDecomYW_->isHidden();
     e.heads = &heads;
     e.headsShown = !frameDecomIYD_->isHidden();
     e.yearShown = DecomYWRow;

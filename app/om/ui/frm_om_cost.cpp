@@ -19,6 +19,7 @@
 #include "model/case_model.h"
 #include "model/warnings.h"
 #include "om/energy_cost.h"
+#include "om/year_heads.h"
 #include "om/yearwise_om.h"
 #include "platform/help.h"
 #include "platform/prompter.h"
@@ -578,6 +579,16 @@ void FrmOMCost::StoreOMForm() {
         CalcYearwiseOMFromModel(m_, f_, ctx_.prompter);
         if (f_ != Facility::NPP) showEnergyCost(m_[f_].om.OMEnergyCost);
     } else if (option == 1) {
+        // Years not on show are those the case holds (a block estimate set
+        // out year by year, never shown), which the estimate takes: laid out
+        // from the case, as a look at them does, they are the years the
+        // store files.
+        const TimeSchedule& ts = m_[f_].ts;
+        if (frameOMYW_->isHidden() && HoldsYearHeads(m_[f_].om.NOMHeads, yearSpan(ts.StartOpYr, ts.EndOpYr))) {
+            SetupYearwiseOMGrid();
+            FillYearwiseOMGrid();
+            StoreOMMinorHeadsForYear();
+        }
         if (fgOMYW_->rows() <= 1) WarnMissingData(ctx_.prompter, "annual O&M cost");
         if (frameOMIYD_->isVisible()) StoreOMSubHeadsForYear();
         if (frameOMYW_->isVisible()) StoreOMMinorHeadsForYear();
