@@ -86,10 +86,10 @@ void FrmMainPage::sayWorkedOutElsewhere(Facility f, int row) {
         case ScreenName::DecomCost: where = "the decommissioning cost screen"; break;
         default: break;
     }
-    ctx_.prompter.message("\"" + grid_[idx(f)]->cellString(row, 0) + "\" of " + std::string(tag(f)) + " is worked out on " +
+    ctx_.prompter.message("\"" + grid_[idx(f)]->cellString(row, 0) + "\" of " + std::string(tag(f)) + " is set on " +
                               where + ", so it takes no typing here.\r\r"
                               "Click \"Edit\" in its row (column \"Add. data\") to change it there.",
-                          MsgButtons::Ok, MsgIcon::Information, "Worked out on a detail screen");
+                          MsgButtons::Ok, MsgIcon::Information, "Set on a detail screen");
 }
 
 void FrmMainPage::openEditor(Facility f, int row) {

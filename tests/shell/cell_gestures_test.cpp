@@ -88,7 +88,7 @@ TEST_F(CellGesturesTest, ACellWorkedOutElsewhereSaysWhereItsFigureIsSet) {
     EXPECT_FALSE(page()->cellEditor().isOpen());
     EXPECT_EQ(QApplication::focusWidget(), page()->facilityGrid(Facility::NPP));
     const std::string said =
-        "\"Overnight Capital cost(USD/unit)\" of NPP is worked out on the capital cost screen, so it takes no "
+        "\"Overnight Capital cost(USD/unit)\" of NPP is set on the capital cost screen, so it takes no "
         "typing here.\r\rClick \"Edit\" in its row (column \"Add. data\") to change it there.";
     QTest::keyClicks(QApplication::focusWidget(), "5000000000");
     settle();

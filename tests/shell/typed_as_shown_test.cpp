@@ -123,7 +123,7 @@ TEST_F(TypedAsShownTest, AKeyTypedOnALockedMainPageCellChangesNothing) {
     readSample();
     ASSERT_EQ(model()[Facility::NPP].cap.CapCostBuiltIn, 1);
     const std::string where =
-        "\"Overnight Capital cost(USD/unit)\" of NPP is worked out on the capital cost screen, so it takes no "
+        "\"Overnight Capital cost(USD/unit)\" of NPP is set on the capital cost screen, so it takes no "
         "typing here.\r\rClick \"Edit\" in its row (column \"Add. data\") to change it there.";
     expectKeysChangeNothing(page()->facilityGrid(Facility::NPP), 7, 1, page()->cellEditor(), {where, where, where});
 }
