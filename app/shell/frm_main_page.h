@@ -180,6 +180,8 @@ private:
     // ---- editing, capture and validation (main_page_capture.cpp) ----
     void gridClicked(Facility f, int row, int col);
     void gridEnter(Facility f, int row, int col);
+    // Whether a cell is a value worked out elsewhere, which opens no editor.
+    bool takesNoTyping(Facility f, int row, int col);
     // A key typed on a grid cell that opened no editor.
     void gridKeyTyped(Facility f, int row, int col);
     // Says where the figure of a value cell that takes no typing is set.

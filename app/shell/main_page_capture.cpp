@@ -57,8 +57,12 @@ void FrmMainPage::gridClicked(Facility f, int row, int col) {
     openDetailScreen(toCode(f), gridPart(f).detailRoad(row));
 }
 
+bool FrmMainPage::takesNoTyping(Facility f, int row, int col) {
+    return col == kValueCol && row >= 1 && row < grid_[idx(f)]->rows() && gridPart(f).rowLocked(row);
+}
+
 void FrmMainPage::gridEnter(Facility f, int row, int col) {
-    if (col == kValueCol && row >= 1 && row < grid_[idx(f)]->rows() && gridPart(f).rowLocked(row)) {
+    if (takesNoTyping(f, row, col)) {
         sayWorkedOutElsewhere(f, row);
         return;
     }
@@ -69,7 +73,7 @@ void FrmMainPage::gridEnter(Facility f, int row, int col) {
 void FrmMainPage::gridKeyTyped(Facility f, int row, int col) {
     // Only a figure worked out elsewhere keeps the typing from an editor; a
     // key on any other cell does nothing, as on every grid.
-    if (col != kValueCol || row < 1 || row >= grid_[idx(f)]->rows() || !gridPart(f).rowLocked(row)) return;
+    if (!takesNoTyping(f, row, col)) return;
     if (typedOnLocked_ == std::pair{f, row}) return;
     typedOnLocked_ = std::pair{f, row};
     sayWorkedOutElsewhere(f, row);

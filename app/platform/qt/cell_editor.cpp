@@ -91,9 +91,8 @@ void CellEditor::open(QWidget* frame, int leftTw, int topTw, int widthTw, int he
 
     box_->setText(text);  // also clears the "typed" mark
     ++openings_;
-    openingClick_.reset();
     inOpeningGesture_ = false;
-    if (const auto click = CellGrid::clickBeingReported()) openingClick_ = OpeningClick{click->timestamp, click->globalPos};
+    openingClick_ = CellGrid::clickBeingReported();
     for (QWidget* w : {static_cast<QWidget*>(box_.data()), static_cast<QWidget*>(ok_.data()),
                        static_cast<QWidget*>(cross_.data())}) {
         w->show();

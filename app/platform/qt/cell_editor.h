@@ -21,14 +21,14 @@
 
 #include <QLineEdit>
 #include <QObject>
-#include <QPointF>
 #include <QPointer>
 #include <QPushButton>
 #include <QString>
 
+#include "platform/qt/cell_grid.h"
+
 namespace ovix {
 
-class CellGrid;
 
 // Where the two buttons stand: above the text box's left end (check mark
 // first), or side by side just left of the box (check mark outermost).
@@ -122,11 +122,7 @@ private:
     // The grid click that opened the editor, while its double-click may
     // still come; and whether the box is taking that double-click's second
     // click (its press, moves and release).
-    struct OpeningClick {
-        quint64 timestamp = 0;
-        QPointF globalPos;
-    };
-    std::optional<OpeningClick> openingClick_;
+    std::optional<CellGrid::Click> openingClick_;
     bool inOpeningGesture_ = false;
 };
 
