@@ -11,6 +11,7 @@
 #include "base/year_span.h"
 #include "decom/yearwise_decom.h"
 #include "model/counted_lists.h"
+#include "om/year_heads.h"
 #include "om/yearwise_om.h"
 
 namespace ovix {
@@ -134,14 +135,19 @@ void asFiled(CaseModel& m, NppCostPart part) {
 // The first year whose parts exceed the whole once the block estimate is set
 // out from the fractions `m` holds, or from them as a case file gives them
 // back: a case taken is taken stored and read back alike. Nothing when the
-// estimate cannot be set out (its own refusal says why); `setOutCase` is the
-// case the year was found in.
+// estimate cannot be set out (its own refusal says why), and then
+// `heldRefused`, where the fractions as held are the ones it refuses;
+// `setOutCase` is the case the year was found in.
 std::optional<PartsAboveWhole> blockPartsAboveWhole(const CaseModel& m, NppCostPart part,
-                                                    std::unique_ptr<CaseModel>* setOutCase = nullptr) {
+                                                    std::unique_ptr<CaseModel>* setOutCase = nullptr,
+                                                    bool* heldRefused = nullptr) {
     for (const bool filed : {false, true}) {
         auto work = std::make_unique<CaseModel>(m);
         if (filed) asFiled(*work, part);
-        if (!setOut(*work, part)) return std::nullopt;
+        if (!setOut(*work, part)) {
+            if (heldRefused) *heldRefused = !filed;
+            return std::nullopt;
+        }
         if (auto p = FirstNppPartsAboveWhole(*work, part)) {
             if (setOutCase) *setOutCase = std::move(work);
             return p;
@@ -159,8 +165,8 @@ bool wholeTakesParts(const CaseModel& m, NppCostPart part, double percent) {
         if (!held) return false;
         auto trial = std::make_unique<CaseModel>(m);
         wholeFraction(*trial, part) = *held;
-        auto spread = std::make_unique<CaseModel>(*trial);
-        if (!setOut(*spread, part) || blockPartsAboveWhole(*trial, part)) return false;
+        bool refused = false;
+        if (blockPartsAboveWhole(*trial, part, nullptr, &refused) || refused) return false;
     }
     return true;
 }
@@ -299,18 +305,35 @@ std::optional<std::string> NppShareEntryRefusal(const CaseModel& after, NppCostP
            wholeLabel + "\" must be at least " + significantText(*least, 7) + ", or the utilities' parts smaller.";
 }
 
-std::optional<std::string> NppHeadsEntryRefusal(const CaseModel& after, NppCostPart part, int year) {
-    const std::optional<PartsAboveWhole> p = NppPartsAboveWhole(after, part, year);
+std::optional<std::string> NppYearHeadsRefusal(const CaseModel& m, NppCostPart part, int year,
+                                               const TextGrid& heads) {
+    const auto after = std::make_unique<CaseModel>(m);
+    FacilityRecords& r = (*after)[Facility::NPP];
+    const bool om = isOM(part);
+    HoldYearAsShown(om ? omHeadTables(r.om, true) : decomHeadTables(r.decom, true), year,
+                    om ? r.ts.StartOpYr : r.ts.StartDecomYr, heads, ServedUtilities(m),
+                    om ? omHeadItems() : decomHeadItems());
+    const std::optional<PartsAboveWhole> p = NppPartsAboveWhole(*after, part, year);
     if (!p) return std::nullopt;
-    return moneyRefusal(after, *p, yearWords(*p));
+    return moneyRefusal(*after, *p, yearWords(*p));
 }
 
-std::optional<std::string> NppHeadsCopyRefusal(const CaseModel& after, bool decommissioning) {
+std::optional<std::string> NppHeadsCopyRefusal(const CaseModel& m, bool decommissioning, int sourceYear, int years,
+                                               const TextGrid& heads) {
+    const auto after = std::make_unique<CaseModel>(m);
+    FacilityRecords& r = (*after)[Facility::NPP];
+    // A copy refused for its own reasons says so when it is made.
+    QuietSink quiet;
+    if (!CopyHeadsToAllYears(decommissioning ? decomHeadTables(r.decom, true) : omHeadTables(r.om, true), sourceYear,
+                             years, heads, quiet))
+        return std::nullopt;
     const std::vector<NppCostPart> parts =
         decommissioning ? std::vector{NppCostPart::Decommissioning}
                         : std::vector{NppCostPart::RoutineOM, NppCostPart::Refurbishment};
     for (NppCostPart part : parts)
-        if (const auto p = FirstNppPartsAboveWhole(after, part)) return moneyRefusal(after, *p, yearWords(*p));
+        if (const auto p = FirstNppPartsAboveWhole(*after, part))
+            return "The heads cannot be copied to all years:\r" + moneyRefusal(*after, *p, yearWords(*p)) +
+                   "\r\rNothing is copied.";
     return std::nullopt;
 }
 

@@ -11,6 +11,7 @@
 #include <optional>
 #include <string>
 
+#include "base/text_grid.h"
 #include "model/case_model.h"
 
 namespace ovix {
@@ -56,13 +57,18 @@ std::optional<std::string> NppShareEntryRefusal(const CaseModel& after, NppCostP
                                                 const std::string& wholeLabel);
 
 // Why an entry of a year's heads (a head's cost or a utility's part, a
-// head deleted) is refused: `after` holds year `year` of the cost as the
-// entry leaves its heads and totals. The refusal names the utilities' parts
-// in money and the least the NPP's cost of the year must be.
-std::optional<std::string> NppHeadsEntryRefusal(const CaseModel& after, NppCostPart part, int year);
+// head deleted) is refused: `heads` is the heads grid of year `year` of the
+// cost as the entry leaves it, judged in the case `m` as the two captures
+// of the O&M or the decommissioning screen would hold it. The refusal names
+// the utilities' parts in money and the least the NPP's cost of the year
+// must be.
+std::optional<std::string> NppYearHeadsRefusal(const CaseModel& m, NppCostPart part, int year,
+                                               const TextGrid& heads);
 
-// Why heads copied to every year are refused: `after` holds them copied to
-// the O&M's years, or to the decommissioning's.
-std::optional<std::string> NppHeadsCopyRefusal(const CaseModel& after, bool decommissioning);
+// Why the heads `heads` of year `sourceYear`, copied to every year 1 ..
+// `years` of the O&M or of the decommissioning, are refused: the whole
+// message, which says nothing is copied.
+std::optional<std::string> NppHeadsCopyRefusal(const CaseModel& m, bool decommissioning, int sourceYear, int years,
+                                               const TextGrid& heads);
 
 }  // namespace ovix

@@ -23,12 +23,6 @@ int calendarYear(const CaseModel& m, Facility f, int year) {
     return static_cast<int>(static_cast<long long>(m[f].ts.StartDecomYr) + year - 1);
 }
 
-std::array<bool, 4> servedUtilities(const CaseModel& m) {
-    std::array<bool, 4> s{};
-    for (int u = 1; u <= 4; ++u) s[static_cast<std::size_t>(u - 1)] = served(m, u);
-    return s;
-}
-
 }  // namespace
 
 double NumberEntry::value() const { return exact ? *exact : leadingNumber(text); }
@@ -58,12 +52,12 @@ bool BuildDecomBlockEstimate(CaseModel& m, Facility f, const NumberEntry& block,
 
 void StoreDecomHeadsForYear(CaseModel& m, Facility f, int year, TextGrid& heads, MessageSink& p) {
     StoreHeadsForYear(decomHeadTables(m[f].decom, f == Facility::NPP), year, m[f].ts.StartDecomYr, heads,
-                      servedUtilities(m), decomHeadItems(), p);
+                      ServedUtilities(m), decomHeadItems(), p);
 }
 
 void StoreDecomYearwiseCost(CaseModel& m, Facility f, const TextGrid& years, MessageSink& p) {
     if (StoreYearTotals(decomHeadTables(m[f].decom, f == Facility::NPP), m[f].ts.StartDecomYr, years,
-                        servedUtilities(m), decomHeadItems(), p))
+                        ServedUtilities(m), decomHeadItems(), p))
         m[f].decom.NDecomYears = std::max(years.rows() - 1, 0);
 }
 

@@ -6,6 +6,7 @@
 #include "base/decimal_figures.h"
 #include "base/numtext.h"
 #include "base/year_span.h"
+#include "model/case_model.h"
 #include "model/counted_lists.h"
 #include "model/warnings.h"
 
@@ -76,6 +77,12 @@ YearHeadTables decomHeadTables(DecomCostData& d, bool npp) {
         t.utilYearCost = &d.DecomYearCostUtil;
     }
     return t;
+}
+
+std::array<bool, 4> ServedUtilities(const CaseModel& m) {
+    std::array<bool, 4> served{};
+    for (int u = 1; u <= 4; ++u) served[static_cast<std::size_t>(u - 1)] = m.techNPP.Applications[u] == 1;
+    return served;
 }
 
 bool HoldsYearHeads(const Table<std::int32_t, kMaxOMYears>& heads, long long years) {

@@ -23,6 +23,8 @@
 
 namespace ovix {
 
+struct CaseModel;
+
 // The year tables of one facility's heads, with the NPP's four utility
 // parts when it has them.
 struct YearHeadTables {
@@ -37,6 +39,11 @@ struct YearHeadTables {
 
 YearHeadTables omHeadTables(OMCostData& om, bool npp);
 YearHeadTables decomHeadTables(DecomCostData& d, bool npp);
+
+// Which of the NPP's four utilities (electricity, desalination, district
+// heating, industrial heating) the case's plant serves: the utility columns
+// the captures take.
+std::array<bool, 4> ServedUtilities(const CaseModel& m);
 
 // Whether any of years 1..`years` (as many as the table holds) has heads:
 // a year-wise table the case holds (a block estimate set out year by year),

@@ -3,7 +3,6 @@
 
 #include <algorithm>
 #include <array>
-#include <memory>
 #include <tuple>
 #include <type_traits>
 
@@ -45,12 +44,6 @@ UtilShown utilitiesShown(const CaseModel& m, Facility f) {
     if (f != Facility::NPP) return std::nullopt;
     std::array<bool, 5> s{};
     for (int u = 1; u <= 4; ++u) s[static_cast<std::size_t>(u)] = m.techNPP.Applications[u] == 1;
-    return s;
-}
-
-std::array<bool, 4> servedUtilities(const CaseModel& m) {
-    std::array<bool, 4> s{};
-    for (int u = 1; u <= 4; ++u) s[static_cast<std::size_t>(u - 1)] = m.techNPP.Applications[u] == 1;
     return s;
 }
 
@@ -368,27 +361,18 @@ void FrmDecomCost::deleteHeadClicked() {
 }
 
 std::optional<std::string> FrmDecomCost::headsRefusal(const TextGrid& heads) const {
-    const auto after = std::make_unique<CaseModel>(m_);
-    HoldYearAsShown(decomHeadTables((*after)[Facility::NPP].decom, true), DecomYWRow,
-                    m_[Facility::NPP].ts.StartDecomYr, heads, servedUtilities(m_), decomHeadItems());
-    return NppHeadsEntryRefusal(*after, NppCostPart::Decommissioning, DecomYWRow);
+    return NppYearHeadsRefusal(m_, NppCostPart::Decommissioning, DecomYWRow, heads);
 }
 
 void FrmDecomCost::copyClicked() {
     if (editor_->frame() == frameDecomIYD_) editor_->cancel();
     // Every year given heads whose utilities' parts the NPP's own cost holds.
-    if (f_ == Facility::NPP) {
-        const auto after = std::make_unique<CaseModel>(m_);
-        QuietSink quiet;
-        if (CopyHeadsToAllYears(decomHeadTables((*after)[Facility::NPP].decom, true), DecomYWRow,
-                                fgDecomYW_->rows() - 1, textsOf(fgDecomSH_), quiet))
-            if (const auto problem = NppHeadsCopyRefusal(*after, true)) {
-                ctx_.prompter.message("The heads cannot be copied to all years:\r" + *problem +
-                                          "\r\rNothing is copied.",
-                                      MsgButtons::Ok, MsgIcon::Warning, "Invalid parameters");
-                return;
-            }
-    }
+    if (f_ == Facility::NPP)
+        if (const auto problem =
+                NppHeadsCopyRefusal(m_, true, DecomYWRow, fgDecomYW_->rows() - 1, textsOf(fgDecomSH_))) {
+            ctx_.prompter.message(*problem, MsgButtons::Ok, MsgIcon::Warning, "Invalid parameters");
+            return;
+        }
     if (!CopyHeadsToAllYears(decomHeadTables(m_[f_].decom, f_ == Facility::NPP), DecomYWRow, fgDecomYW_->rows() - 1,
                              textsOf(fgDecomSH_), ctx_.prompter))
         return;

@@ -158,11 +158,8 @@ void FrmDecomCost::layOut() {
     onMouseDown(txtDecomBlockEst_, [this] { clearStored(); });
     connect(txtDecomBlockEst_, &QLineEdit::textEdited, this, [this] { clearStored(); });
     // The NPP's per cent is held within its utilities' parts as it is typed.
-    NumberJudge judge;
-    if (f_ == Facility::NPP)
-        judge = [this](double percent) { return shareRefusal(percent, utilPercents()); };
     checkWhenEdited(txtDecomBlockEst_, EntryKind::NonNegative, [] { return std::string(kBlockWhat); }, ctx_.prompter,
-                    judge);
+                    shareJudge());
     frameBlockEstOU_ = frame(frameBlockEst_, QStringLiteral("FrameBlockEst_OU"),
                              QStringLiteral("Block estimate for utilities Decommissioning "), 0, 1080, 5175, 3015);
     fgDCOU_ = new CellGrid(QStringLiteral("FGDCOU"), frameBlockEstOU_);
@@ -300,11 +297,13 @@ void FrmDecomCost::clearStored() { frame_->markChanged(); }
 
 // ---- the block estimate ----
 
+NumberJudge FrmDecomCost::shareJudge() const {
+    if (f_ != Facility::NPP) return {};
+    return [this](double percent) { return shareRefusal(percent, utilPercents()); };
+}
+
 bool FrmDecomCost::checkBlockBox() {
-    NumberJudge judge;
-    if (f_ == Facility::NPP)
-        judge = [this](double percent) { return shareRefusal(percent, utilPercents()); };
-    if (takeNumericBox(txtDecomBlockEst_, EntryKind::NonNegative, kBlockWhat, ctx_.prompter, judge)) return true;
+    if (takeNumericBox(txtDecomBlockEst_, EntryKind::NonNegative, kBlockWhat, ctx_.prompter, shareJudge())) return true;
     editor_->refuse();
     return false;
 }

@@ -26,6 +26,7 @@
 
 #include "decom/decom_capture.h"
 #include "model/facility.h"
+#include "platform/qt/numeric_box.h"
 #include "screens/child_screen.h"
 #include "screens/detail_request.h"
 
@@ -89,6 +90,9 @@ private:
                                              const std::array<std::string, 5>& utilities) const;
     std::optional<std::string> shareRefusal(std::optional<double> block,
                                             const std::array<std::string, 5>& utilities) const;
+    // The judge of the block box's per cent: the NPP's, none for another
+    // facility.
+    NumberJudge shareJudge() const;
     // Why the NPP's year shown, with its heads as `heads`, is refused.
     std::optional<std::string> headsRefusal(const TextGrid& heads) const;
     void utilGridClicked(int row, int col);

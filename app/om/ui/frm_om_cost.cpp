@@ -155,13 +155,9 @@ void FrmOMCost::layOut() {
     }
     // The NPP's per cents are held within their utilities' parts as they
     // are typed.
-    for (const auto& [box, part] : {std::pair{txtOMBlockEst_, NppCostPart::RoutineOM},
-                                    std::pair{txtRefBlockEst_, NppCostPart::Refurbishment}}) {
-        NumberJudge judge;
-        if (f_ == Facility::NPP)
-            judge = [this, part](double percent) { return shareRefusal(part, std::optional<double>(percent)); };
-        checkWhenEdited(box, EntryKind::NonNegative, [this, part] { return shareWhat(part); }, ctx_.prompter, judge);
-    }
+    for (NppCostPart part : {NppCostPart::RoutineOM, NppCostPart::Refurbishment})
+        checkWhenEdited(blockBox(part), EntryKind::NonNegative, [this, part] { return shareWhat(part); },
+                        ctx_.prompter, shareJudge(part));
     frameBlockEstOU_ = frame(frameBlockEst_, QStringLiteral("FrameBlockEst_OU"),
                              QStringLiteral("Block estimate for O&&M of other utilities of NPP "), 120, 1080, 5280, 2000);
     fgOMOU_ = new CellGrid(QStringLiteral("FGOMOU"), frameBlockEstOU_);
@@ -264,13 +260,20 @@ std::string FrmOMCost::blockWhat() const {
     return labelCaption(QString::fromLatin1(textsOf(f_).blockFirstLine)).toStdString() + " (% of total capital cost)";
 }
 
-std::string FrmOMCost::blockText(QLineEdit* box, const std::string& what, NppCostPart part) {
+QLineEdit* FrmOMCost::blockBox(NppCostPart part) const {
+    return part == NppCostPart::RoutineOM ? txtOMBlockEst_ : txtRefBlockEst_;
+}
+
+NumberJudge FrmOMCost::shareJudge(NppCostPart part) const {
+    if (f_ != Facility::NPP) return {};
+    return [this, part](double percent) { return shareRefusal(part, std::optional<double>(percent)); };
+}
+
+std::string FrmOMCost::blockText(NppCostPart part) {
     // A refused entry is said and the kept value goes on; a figure shown
     // rounded goes on at the exact value behind it.
-    NumberJudge judge;
-    if (f_ == Facility::NPP)
-        judge = [this, part](double percent) { return shareRefusal(part, std::optional<double>(percent)); };
-    const std::optional<double> v = keptNumericBox(box, EntryKind::NonNegative, what, ctx_.prompter, judge);
+    const std::optional<double> v =
+        keptNumericBox(blockBox(part), EntryKind::NonNegative, shareWhat(part), ctx_.prompter, shareJudge(part));
     return v ? exactNumberText(*v) : std::string();
 }
 
@@ -433,9 +436,8 @@ void FrmOMCost::annualClicked() {
                 fillCostGrid(f_);
                 storeCharges(f_);
             }
-            CalcOMBlockEstimate(m_, f_, blockText(txtOMBlockEst_, blockWhat(), NppCostPart::RoutineOM),
-                                blockText(txtRefBlockEst_, kRefurbWhat, NppCostPart::Refurbishment), utilityTexts(),
-                                energyBox(), ctx_.prompter);
+            CalcOMBlockEstimate(m_, f_, blockText(NppCostPart::RoutineOM), blockText(NppCostPart::Refurbishment),
+                                utilityTexts(), energyBox(), ctx_.prompter);
         }
         SetupYearwiseOMGrid();
         FillYearwiseOMGrid();
@@ -545,8 +547,8 @@ void FrmOMCost::StoreOMForm() {
         if (e.opt[0]->isChecked()) x.energyMode = 0;
         else if (e.opt[1]->isChecked()) x.energyMode = 1;
     }
-    x.blockEst = blockText(txtOMBlockEst_, blockWhat(), NppCostPart::RoutineOM);
-    x.refurb = blockText(txtRefBlockEst_, kRefurbWhat, NppCostPart::Refurbishment);
+    x.blockEst = blockText(NppCostPart::RoutineOM);
+    x.refurb = blockText(NppCostPart::Refurbishment);
     x.energyCost = energyBox();
     bool stored = true;
     const int option = StoreOMSettings(m_, f_, x, ctx_.prompter);

@@ -24,6 +24,7 @@
 #include "calc/cost_parts.h"
 #include "model/facility.h"
 #include "om/om_capture.h"
+#include "platform/qt/numeric_box.h"
 #include "screens/child_screen.h"
 #include "screens/detail_request.h"
 
@@ -97,8 +98,12 @@ private:
     void markUnstored();
     UtilityTexts utilityTexts() const;
     ShownNumber energyBox() const;
-    // A block-estimate box's figure as the capture reads it.
-    std::string blockText(QLineEdit* box, const std::string& what, NppCostPart part);
+    // The block-estimate box of the routine O&M or the refurbishment, its
+    // figure as the capture reads it, and the NPP's judge of a per cent
+    // typed there (none for a hydrogen facility).
+    QLineEdit* blockBox(NppCostPart part) const;
+    std::string blockText(NppCostPart part);
+    NumberJudge shareJudge(NppCostPart part) const;
     // The NPP's parts within its whole: the case as a store of the block
     // estimate would leave it, with `routine` or `refurb` (per cent) or the
     // utilities' cells in place of what the screen shows, and why a per
@@ -132,10 +137,6 @@ private:
     TextGrid headTexts() const;
     TextGrid heldHeads() const;
     TextGrid yearTexts() const;
-    // Why the NPP's year shown, with its heads as `heads`, is refused: its
-    // utilities' parts of `part` above the NPP's own.
-    std::optional<std::string> headsRefusal(const TextGrid& heads, NppCostPart part) const;
-    std::array<bool, 4> servedUtilities() const;
     int yearColumns() const;
 
     // energy

@@ -305,8 +305,8 @@ void FrmOMCost::editAccepted(const QString& text, bool typed) {
             if (typed && f_ == Facility::NPP) {
                 TextGrid heads = headTexts();
                 heads.set(row, col, t);
-                if (auto problem =
-                        headsRefusal(heads, row == 1 ? NppCostPart::Refurbishment : NppCostPart::RoutineOM))
+                if (auto problem = NppYearHeadsRefusal(
+                        m_, row == 1 ? NppCostPart::Refurbishment : NppCostPart::RoutineOM, omywRow_, heads))
                     return refuse(*problem);
             }
         }

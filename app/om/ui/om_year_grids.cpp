@@ -2,7 +2,6 @@
 // year, inserting, deleting and pricing its heads, copying them to every
 // year, and their captures.
 
-#include <memory>
 
 #include <QGroupBox>
 #include <QLabel>
@@ -107,12 +106,6 @@ void FrmOMCost::layOutYearGrids() {
     connect(cmdCopyDetails_, &QPushButton::clicked, this, [this] { copyDetails(); });
     onMouseDown(frameOMIYD_, [this] { yearFramePressed(); });
     frameOMIYD_->hide();
-}
-
-std::array<bool, 4> FrmOMCost::servedUtilities() const {
-    std::array<bool, 4> served{};
-    for (int u = 1; u <= 4; ++u) served[static_cast<std::size_t>(u - 1)] = m_.techNPP.Applications[u] == 1;
-    return served;
 }
 
 int FrmOMCost::yearColumns() const { return f_ == Facility::NPP ? 7 : 3; }
@@ -344,8 +337,8 @@ void FrmOMCost::deleteHead() {
         TextGrid after = before;
         after.removeRow(h);
         for (NppCostPart part : {NppCostPart::RoutineOM, NppCostPart::Refurbishment})
-            if (!headsRefusal(before, part))
-                if (const auto problem = headsRefusal(after, part)) {
+            if (!NppYearHeadsRefusal(m_, part, omywRow_, before))
+                if (const auto problem = NppYearHeadsRefusal(m_, part, omywRow_, after)) {
                     ctx_.prompter.message(*problem + "\r\rThe head is not deleted.", MsgButtons::Ok, MsgIcon::Warning,
                                           kEntryRefusedTitle);
                     return;
@@ -409,27 +402,13 @@ void FrmOMCost::SumOMYearDetails() {
         fgOMYW_->setCellText(omywRow_, c, ordinaryText(sums[static_cast<std::size_t>(c)]));
 }
 
-std::optional<std::string> FrmOMCost::headsRefusal(const TextGrid& heads, NppCostPart part) const {
-    const auto after = std::make_unique<CaseModel>(m_);
-    HoldYearAsShown(omHeadTables((*after)[Facility::NPP].om, true), omywRow_, m_[Facility::NPP].ts.StartOpYr, heads,
-                    servedUtilities(), omHeadItems());
-    return NppHeadsEntryRefusal(*after, part, omywRow_);
-}
-
 void FrmOMCost::copyDetails() {
     // Every year given heads whose utilities' parts the NPP's own cost holds.
-    if (f_ == Facility::NPP) {
-        const auto after = std::make_unique<CaseModel>(m_);
-        QuietSink quiet;
-        if (CopyHeadsToAllYears(omHeadTables((*after)[Facility::NPP].om, true), omywRow_, fgOMYW_->rows() - 1,
-                                heldHeads(), quiet))
-            if (const auto problem = NppHeadsCopyRefusal(*after, false)) {
-                ctx_.prompter.message("The heads cannot be copied to all years:\r" + *problem +
-                                          "\r\rNothing is copied.",
-                                      MsgButtons::Ok, MsgIcon::Warning, "Invalid parameters");
-                return;
-            }
-    }
+    if (f_ == Facility::NPP)
+        if (const auto problem = NppHeadsCopyRefusal(m_, false, omywRow_, fgOMYW_->rows() - 1, heldHeads())) {
+            ctx_.prompter.message(*problem, MsgButtons::Ok, MsgIcon::Warning, "Invalid parameters");
+            return;
+        }
     YearHeadTables t = omHeadTables(m_[f_].om, f_ == Facility::NPP);
     if (!CopyHeadsToAllYears(t, omywRow_, fgOMYW_->rows() - 1, heldHeads(), ctx_.prompter)) return;
     const OMCostData& om = m_[f_].om;
@@ -455,14 +434,14 @@ void FrmOMCost::StoreOMSubHeadsForYear() {
         if (year <= kMaxOMYears) SetYearHeadCount(t, year, 0);
         return;
     }
-    if (!StoreHeadsForYear(t, year, start, heads, servedUtilities(), omHeadItems(), ctx_.prompter)) return;
+    if (!StoreHeadsForYear(t, year, start, heads, ServedUtilities(m_), omHeadItems(), ctx_.prompter)) return;
     for (int h = 1; h < fgOMSH_->rows(); ++h) fgOMSH_->setCellText(h, 0, heads.at(h, 0));
 }
 
 void FrmOMCost::StoreOMMinorHeadsForYear() {
     const TextGrid years = yearTexts();
     YearHeadTables t = omHeadTables(m_[f_].om, f_ == Facility::NPP);
-    if (StoreYearTotals(t, m_[f_].ts.StartOpYr, years, servedUtilities(), omHeadItems(), ctx_.prompter))
+    if (StoreYearTotals(t, m_[f_].ts.StartOpYr, years, ServedUtilities(m_), omHeadItems(), ctx_.prompter))
         m_[f_].om.NOMYears = std::max(years.rows() - 1, 0);
 }
 
