@@ -26,11 +26,9 @@ TEST_P(OMScreenLook, EachFacility) {
     press("cmdAnnualOM");
     clickGrid("FGOMYW", 2, grid("FGOMYW")->cols() - 1);
     mdi()->grab().save(QString::fromStdString(stem + "_npp_years.png"));
-    prompter->queueAnswer(MsgAnswer::No);
     open("mnuOMCH2GP");
     press("cmdOMH2SParam");
     mdi()->grab().save(QString::fromStdString(stem + "_z2iz_energy.png"));
-    prompter->queueAnswer(MsgAnswer::No);
     open("mnuOMCH2S");
     choose("OptOMC_1");
     press("cmdAnnualOM");
