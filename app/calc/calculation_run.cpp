@@ -327,8 +327,16 @@ public:
         for (const NotWritten& t : notWritten_)
             if (error == 0) error = t.error;
         const std::string what = notWritten_.size() == 1 ? "the " + notWritten_.front().what : "a trace";
-        text += "\r\r" + adviceAfterFailedWrite(error, {what, "estimate again"});
-        p_.message(text, MsgIcon::Critical, "Warning message");
+        // A folder this user may not write in (a program folder set up by
+        // root) fails every trace of every estimate: the remedy is a
+        // program folder of one's own, not another look at the file name.
+        if (error == EACCES || error == EPERM || error == EROFS)
+            text += "\r\rOVIX may not write in its program folder. To have the traces, start OVIX from a copy "
+                    "of the program folder that you own.";
+        else
+            text += "\r\r" + adviceAfterFailedWrite(error, {what, "estimate again"});
+        // The estimate itself went through: a warning, not a failure.
+        p_.message(text, MsgIcon::Warning, "Warning message");
     }
 
 private:
@@ -339,7 +347,7 @@ private:
     // An engine library gives its trace's fault in the C library's words
     // only: the reasons a user can act on are known by those words.
     static int errorOfReason(const std::string& why) {
-        for (int e : {EFBIG, ENOSPC, EDQUOT})
+        for (int e : {EFBIG, ENOSPC, EDQUOT, EACCES, EPERM, EROFS})
             if (why == std::strerror(e)) return e;
         return 0;
     }

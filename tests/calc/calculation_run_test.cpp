@@ -4,7 +4,10 @@
 // case is the small four-facility case of run_cases.cpp.
 
 #include <algorithm>
+#include <cerrno>
 #include <cmath>
+#include <cstring>
+#include <filesystem>
 #include <string>
 #include <vector>
 
@@ -417,8 +420,24 @@ TEST_F(RunFlow, AFailedTraceIsReportedAndTheRunGoesOn) {
                                       "The run trace \"out_H2T.txt\": No such file or directory\r"
                                       "\rThe results do not depend on them.\r\r"
                                       "Please check the folder and the file name.");
-    EXPECT_EQ(p.messages[4].icon, MsgIcon::Critical);
+    // The estimate went through: a warning, not a failure.
+    EXPECT_EQ(p.messages[4].icon, MsgIcon::Warning);
     EXPECT_EQ(p.messages[4].title, "Warning message");
+}
+
+// A program folder this user may not write in (one root set up) fails the
+// traces of every estimate: the message says the remedy, a program folder
+// of one's own, rather than sending the user to the file name.
+TEST_F(RunFlow, TracesAFolderRefusesSayTheRemedy) {
+    select(true, false, false, false);
+    engines.traceFaults[EngineKind::Levnuc] = {"FromKalkyon_withTax.txt", std::strerror(EACCES)};
+    EXPECT_EQ(run(), RunOutcome::Completed);
+    ASSERT_FALSE(p.messages.empty());
+    EXPECT_EQ(p.messages.back().text, "The engine trace \"FromKalkyon_withTax.txt\" could not be written in\r" +
+                                      std::filesystem::current_path().string() + "\rPermission denied\r\r"
+                                      "OVIX may not write in its program folder. To have the traces, start OVIX "
+                                      "from a copy of the program folder that you own.");
+    EXPECT_EQ(p.messages.back().icon, MsgIcon::Warning);
 }
 
 // One trace that cannot be written is said as it stands: the file, its

@@ -87,7 +87,7 @@ TEST(EndToEnd, AnEngineTraceThatCannotBeWrittenIsSaidAsARunTraceIs) {
                                 notAFile("engine trace", "FromKalkyonZ2IZ.txt") +
                                 notAFile("run trace", "out_H2S.txt") +
                                 "\rThe results do not depend on them.\r\rPlease check the folder and the file name."));
-    EXPECT_EQ(p.messages[4].icon, MsgIcon::Critical);
+    EXPECT_EQ(p.messages[4].icon, MsgIcon::Warning);
     EXPECT_EQ(p.messages[4].title, "Warning message");
     EXPECT_EQ(results.EngResultsNPP, untouched.engine.EngResultsNPP);
     EXPECT_EQ(results.EngResultsZ2IZ, untouched.engine.EngResultsZ2IZ);

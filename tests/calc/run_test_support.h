@@ -83,6 +83,12 @@ public:
     // Engines that refuse every call with the reason given: all results 0.
     std::map<EngineKind, std::string> refusals;
     std::string lastRefusal(EngineKind e) const override;
+    // Engines whose own trace could not be written, with the file and why.
+    std::map<EngineKind, EngineTraceFault> traceFaults;
+    EngineTraceFault lastTraceFault(EngineKind e) const override {
+        const auto it = traceFaults.find(e);
+        return it == traceFaults.end() ? EngineTraceFault{} : it->second;
+    }
 
     std::vector<NppCall> nppCalls;
     std::vector<H2Call> h2Calls;
