@@ -15,7 +15,7 @@
 
 #include "base/numtext.h"
 #include "base/year_span.h"
-#include "calc/cost_parts.h"
+#include "om/npp_cost_parts.h"
 #include "decom/entry_checks.h"
 #include "decom/ui/frm_decom_cost.h"
 #include "decom/ui/screen_controls.h"

@@ -14,7 +14,7 @@
 
 #include "base/numtext.h"
 #include "base/year_span.h"
-#include "calc/cost_parts.h"
+#include "decom/npp_decom_parts.h"
 #include "decom/entry_checks.h"
 #include "decom/ui/screen_controls.h"
 #include "om/year_heads.h"
@@ -348,7 +348,7 @@ std::optional<std::string> FrmDecomCost::shareRefusal(std::optional<double> bloc
     // The box counts only for a block estimate; year-wise it may be empty
     // and is not stored.
     if (!optDecomC_[0]->isChecked()) return std::nullopt;
-    return NppShareEntryRefusal(*blockAsStored(block, utilities), NppCostPart::Decommissioning, kBlockWhat);
+    return NppDecomShareEntryRefusal(*blockAsStored(block, utilities), kBlockWhat);
 }
 
 void FrmDecomCost::FormatDecomUtilityGrid() {

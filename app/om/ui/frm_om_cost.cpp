@@ -311,12 +311,12 @@ std::optional<std::string> FrmOMCost::shareRefusal(NppCostPart part, std::option
     if (!optOMC_[0]->isChecked()) return std::nullopt;
     const bool routine = part == NppCostPart::RoutineOM;
     const auto after = blockAsStored(routine ? percent : std::nullopt, routine ? std::nullopt : percent, utilityTexts());
-    return NppShareEntryRefusal(*after, part, shareWhat(part));
+    return NppOMShareEntryRefusal(*after, part, shareWhat(part));
 }
 
 std::optional<std::string> FrmOMCost::shareRefusal(NppCostPart part, const UtilityTexts& utilities) const {
     const auto after = blockAsStored(std::nullopt, std::nullopt, utilities);
-    return NppShareEntryRefusal(*after, part, shareWhat(part));
+    return NppOMShareEntryRefusal(*after, part, shareWhat(part));
 }
 
 ShownNumber FrmOMCost::energyBox() const {

@@ -21,7 +21,7 @@
 #include <QSize>
 #include <QWidget>
 
-#include "calc/cost_parts.h"
+#include "om/npp_cost_parts.h"
 #include "model/facility.h"
 #include "om/om_capture.h"
 #include "platform/qt/numeric_box.h"
