@@ -64,13 +64,12 @@ double sumOfCellTexts(const std::vector<std::string>& texts);
 
 // ---- checks of an edit before it is accepted ----
 
-// The refusal text of a start year (column 2) below 1 or an end year
-// (column 3) beyond the operating period; and, since a type used in no
-// year of operation would be estimated without fuel, of an end year below
-// 1 or before the start year, and of a start year after the end year.
-// `otherYear` is the text of the type's other year cell. A start year
-// beyond the period passes: the capture says so and keeps the year held.
-// Nothing when the year may stand.
+// The refusal text of a start year (column 2) below 1 or beyond the
+// operating period, or an end year (column 3) beyond it; and, since a type
+// used in no year of operation would be estimated without fuel, of an end
+// year below 1 or before the start year, and of a start year after the end
+// year. `otherYear` is the text of the type's other year cell. Nothing when
+// the year may stand.
 std::optional<std::string> fuelYearRefusal(int col, const std::string& text, int operPeriod,
                                            const std::string& otherYear = {});
 

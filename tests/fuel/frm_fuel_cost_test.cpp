@@ -23,6 +23,8 @@ const char* const kStartRefused = "Start time of using fuel type is before\rstar
                                   "The start time should be '1' or more;\rbut less than operating period.";
 const char* const kEndRefused = "End time of using fuel type is after\rend of reactor operation.\r\r"
                                 "The end time should be less than\ror equal to operating period.";
+const char* const kStartAfterPeriod = "Start time of using fuel type is after\rend of reactor operation.\r\r"
+                                      "\"From Year\" should not be more than\rthe operating period (40 years).";
 
 // The grid's height in twips as laid out (115 for the borders and the rows'
 // heights), and the pixels it takes.
@@ -70,10 +72,17 @@ TEST_F(FuelScreenTest, TheMenuOpensTheFrontEndOfTheSampleNPP) {
     EXPECT_TRUE(mdi()->menuEntry("mnuFEFC")->isVisible());
 }
 
+// From Year 50 and To Year 41 at the sample's operating period of 40 are
+// refused where they are typed, with real keys in the fuel-type grid: the
+// editor stays open with the text typed, the cell and the case keep the
+// figures before, and the message names the column and the period. The
+// last year of operation stands in either.
 TEST_F(FuelScreenTest, YearsOutsideTheOperatingPeriodAreRefusedAtTheCommit) {
     readSample();
     openFrontEnd();
+    ASSERT_EQ(model().schedule.OperPeriod, 40);
     ASSERT_TRUE(model().stored.FuelCostFE);
+    const std::string before = WriteCaseBytes(model());
     CellEditor& e = fuel()->cellEditor();
 
     edit("FGFT", 0, 2, "0");
@@ -85,26 +94,62 @@ TEST_F(FuelScreenTest, YearsOutsideTheOperatingPeriodAreRefusedAtTheCommit) {
     EXPECT_TRUE(model().stored.FuelCostFE);
 
     prompter->clear();
-    commit("41");  // a start year beyond the period passes the commit
-    EXPECT_TRUE(prompter->messages.empty());
-    EXPECT_FALSE(model().stored.FuelCostFE);
+    commit("50");
+    EXPECT_EQ(prompter->texts(), std::vector<std::string>{kStartAfterPeriod});
+    EXPECT_EQ(prompter->messages[0].title, "OVIX");
+    EXPECT_TRUE(e.isOpen());
+    EXPECT_EQ(e.text(), "50");
+    EXPECT_EQ(grid("FGFT")->cellString(0, 2), "1");
+    EXPECT_TRUE(model().stored.FuelCostFE);
+    EXPECT_EQ(WriteCaseBytes(model()), before);
+    e.cancel();
 
-    model().stored.FuelCostFE = true;
+    prompter->clear();
     edit("FGFT", 0, 3, "41");
     EXPECT_EQ(prompter->texts(), std::vector<std::string>{kEndRefused});
     EXPECT_EQ(grid("FGFT")->cellString(0, 3), "40");
     EXPECT_TRUE(model().stored.FuelCostFE);
+    EXPECT_EQ(WriteCaseBytes(model()), before);
     prompter->clear();
     commit("40");
     EXPECT_TRUE(prompter->messages.empty());
     EXPECT_FALSE(e.isOpen());
-
-    // The capture catches the start year beyond the period and keeps year 1.
+    edit("FGFT", 0, 2, "40");
+    EXPECT_TRUE(prompter->messages.empty()) << ::testing::PrintToString(prompter->texts());
+    EXPECT_EQ(grid("FGFT")->cellString(0, 2), "40");
     press("CmdStore_FuelCost_FE");
-    EXPECT_EQ(prompter->texts(), std::vector<std::string>{
-                                     "Start time of using fuel type is grater than\roperating period of the reactor."
-                                     "\r\rPlease change the start period."});
-    EXPECT_EQ(model().fuelFE.FuelStartYr[1], 1);
+    EXPECT_TRUE(prompter->messages.empty()) << ::testing::PrintToString(prompter->texts());
+    EXPECT_EQ(model().fuelFE.FuelStartYr[1], 40);
+    EXPECT_EQ(model().fuelFE.FuelEndYr[1], 40);
+}
+
+// The operating period shortened on the main page below the years a fuel
+// type holds: the fuel screen's Store names the column, the type and both
+// figures, and keeps the years the type holds (the estimate takes them
+// within the period, as a case read back would).
+TEST_F(FuelScreenTest, TheStoreNamesTheYearsBeyondAShortenedPeriod) {
+    readSample();
+    openFrontEnd();
+    edit("FGFT", 0, 2, "35");
+    press("CmdStore_FuelCost_FE");
+    ASSERT_TRUE(prompter->messages.empty()) << ::testing::PrintToString(prompter->texts());
+    press("CmdGoNext_0");
+    ASSERT_NE(page(), nullptr);
+    enterInto(QStringLiteral("TxtTPOp"), QStringLiteral("30"));
+    openFrontEnd();
+    ASSERT_EQ(model().schedule.OperPeriod, 30);
+    prompter->clear();
+    press("CmdStore_FuelCost_FE");
+    EXPECT_EQ(prompter->texts(),
+              (std::vector<std::string>{
+                  "Start time of using fuel type is grater than\roperating period of the reactor.\r\r"
+                  "\"From Year\" of fuel type 1 (35) is after the operating period of 30 years.\r"
+                  "Please change the start period.",
+                  "End time of using fuel type is greater than\roperating period of the reactor.\r\r"
+                  "\"To Year\" of fuel type 1 (40) is after the operating period of 30 years.\r"
+                  "Please change the end period."}));
+    EXPECT_EQ(model().fuelFE.FuelStartYr[1], 35);
+    EXPECT_EQ(model().fuelFE.FuelEndYr[1], 40);
     EXPECT_TRUE(model().stored.FuelCostFE);
 }
 
