@@ -311,7 +311,7 @@ std::optional<std::string> fuelSubHeadValueRefusal(const CaseModel& m, int type,
     // Until all three are given nothing can be judged.
     if (feed == 0.0f || tail == 0.0f || product == 0.0f) return std::nullopt;
     if (validAssays(product, feed, tail)) return std::nullopt;
-    return std::string("Assays should be 0 < tail assay < feed assay < enrichment < 100 %.\r"
+    return std::string("Assays should be 0 < tail assay < feed assay <= enrichment < 100 %.\r"
                        "The assay is not taken.");
 }
 

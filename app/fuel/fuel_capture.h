@@ -82,7 +82,8 @@ std::optional<std::string> fuelHeadValueRefusal(int col, const std::string& text
 
 // Why a sub-head value of head `head`, row `row` is refused. For the three
 // assays the other two are taken from the model: once all three are given
-// they must satisfy 0 < tail < feed < product < 100 %.
+// they must satisfy 0 < tail < feed <= product < 100 % (a product equal
+// to its feed is natural uranium).
 std::optional<std::string> fuelSubHeadValueRefusal(const CaseModel& m, int type, int head, int row,
                                                    const std::string& text);
 

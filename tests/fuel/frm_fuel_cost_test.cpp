@@ -268,6 +268,79 @@ TEST_F(FuelScreenTest, AValidFeedAssayShowsTheNewSeparativeWorkAndEnrichmentCost
     EXPECT_FLOAT_EQ(model().fuelFE.SWUperKg[1], 6.8f);
 }
 
+// Natural uranium on the NPP sample: "Enrichment- mass fraction (%)" 0.711
+// at its feed assay of 0.711 and tails of 0.25 is taken. A product equal to
+// its feed is not enriched: the feed factor is (0.00711 - 0.0025) /
+// (0.00711 - 0.0025) = 1 and there is no separative work. At the sample's
+// rates (purchase 200 and conversion 15 a kg of natural uranium, fabrication
+// loss 1 %, conversion loss 0.5 %, no enrichment loss, 120 a SWU), by hand:
+// purchase 200 / (0.99 x 0.995) = 200 / 0.98505 = 203.0354, 203.04;
+// conversion 15 / 0.98505 = 15.2277, 15.23; enrichment 0 x 120 / 0.99 = 0.
+// A product of 0.70, below the feed, is still refused. Stored, estimated,
+// written to a case file and read back, the estimate is the same.
+TEST_F(FuelScreenTest, NaturalUraniumIsTakenAndEstimatedLiveAndReadBackAlike) {
+    InTempFolder traces;
+    const std::vector<std::string> completed{
+        "Nuclear Power Plant seamless completed",
+        "Details of Hydrogen generation plant are not provided.\r\rOnly energy Cost fom Nuclear power plant will be "
+        "calculated.\r\rTo calculate cost of hydrogen generation,Please enter at least Hydrogen generation plant "
+        "details."};
+    readSample("Sample_NPPOnly.cas");
+    openFrontEnd();
+    openSubHeads(0, 3);
+    ASSERT_EQ(grid("FGFSH")->cellString(1, 1), "0.711");
+    ASSERT_EQ(grid("FGFSH")->cellString(2, 1), "0.25");
+    ASSERT_EQ(grid("FGFSH")->cellString(3, 0), "Enrichment- mass fraction (%)");
+    ASSERT_EQ(grid("FGFSH")->cellString(3, 1), "4.5");
+    const auto held = std::make_unique<FuelCostFEData>(model().fuelFE);
+
+    edit("FGFSH", 3, 1, "0.70");
+    EXPECT_EQ(prompter->texts(),
+              std::vector<std::string>{"Assays should be 0 < tail assay < feed assay <= enrichment < 100 %.\r"
+                                       "The assay is not taken.\r\rThe previous value is kept."});
+    EXPECT_EQ(grid("FGFSH")->cellString(3, 1), "4.5");
+    EXPECT_TRUE(model().fuelFE == *held);
+
+    prompter->clear();
+    edit("FGFSH", 3, 1, "0.711");
+    EXPECT_TRUE(prompter->messages.empty()) << ::testing::PrintToString(prompter->texts());
+    const FuelCostFEData& fe = model().fuelFE;
+    EXPECT_EQ(fe.EnrichAssay[1], fe.FeedAssay[1]);
+    EXPECT_EQ(fe.FeedFactor[1], 1.0f);
+    EXPECT_EQ(fe.SWUperKg[1], 0.0f);
+    EXPECT_EQ(grid("FGFSH")->cellString(4, 1), "0");
+    EXPECT_EQ(grid("FGFMH")->cellString(1, 1), "203.04");
+    EXPECT_EQ(grid("FGFMH")->cellString(2, 1), "15.23");
+    EXPECT_EQ(grid("FGFMH")->cellString(3, 1), "0");
+    EXPECT_EQ(fe.CostPurchKg[1], 203.04f);
+    EXPECT_EQ(fe.CostConvKg[1], 15.23f);
+    EXPECT_EQ(fe.CostEnrKg[1], 0.0f);
+
+    press("CmdStore_FuelCost_FE");
+    EXPECT_TRUE(prompter->messages.empty()) << ::testing::PrintToString(prompter->texts());
+    EXPECT_EQ(fe.FuelSHValue[1](3, 3), fe.FuelSHValue[1](3, 1));
+    EXPECT_EQ(fe.FuelSHValue[1](3, 4), 0.0f);
+    press("CmdGoNext_0");
+    ASSERT_NE(page(), nullptr);
+    EXPECT_EQ(estimate(), completed);
+    const RunResults live = model().results;
+    EXPECT_GT(live.ElecCost.Fuel, 0.0f);
+
+    const std::string file = storeCase("Natural.cas");
+    goBack();
+    prompter->queuePath(file);
+    click("cmdReadCase");
+    ASSERT_NE(page(), nullptr);
+    EXPECT_TRUE(prompter->messages.empty()) << ::testing::PrintToString(prompter->texts());
+    EXPECT_EQ(model().fuelFE.FeedFactor[1], 1.0f);
+    EXPECT_EQ(model().fuelFE.SWUperKg[1], 0.0f);
+    EXPECT_EQ(model().fuelFE.CostPurchKg[1], 203.04f);
+    EXPECT_EQ(model().fuelFE.CostConvKg[1], 15.23f);
+    EXPECT_EQ(model().fuelFE.CostEnrKg[1], 0.0f);
+    EXPECT_EQ(estimate(), completed);
+    EXPECT_TRUE(model().results == live) << "stored and read back";
+}
+
 // The store captures every type's heads again, so the per-kg costs the run
 // takes are the head costs the grid shows, for each type.
 TEST_F(FuelScreenTest, AFrontEndStoreOverTwoTypesLeavesThePerKgCostsEqualToTheHeadCosts) {

@@ -211,6 +211,11 @@ TEST_F(FuelCaptureTest, AssaysOutOfOrderAreRefusedAtTheEdit) {
     EXPECT_EQ(fuelSubHeadValueRefusal(*m, 1, 3, 1, "0.72"), std::nullopt);
     EXPECT_NE(fuelSubHeadValueRefusal(*m, 1, 3, 1, "0.2"), std::nullopt);   // feed below tails
     EXPECT_NE(fuelSubHeadValueRefusal(*m, 1, 3, 3, "0.5"), std::nullopt);   // product below feed
+    EXPECT_NE(fuelSubHeadValueRefusal(*m, 1, 3, 3, "0.70"), std::nullopt);  // just below feed
+    EXPECT_EQ(fuelSubHeadValueRefusal(*m, 1, 3, 3, "0.711"), std::nullopt);  // natural uranium
+    EXPECT_EQ(fuelSubHeadValueRefusal(*m, 1, 3, 3, "0.7111"), std::nullopt);
+    EXPECT_EQ(fuelSubHeadValueRefusal(*m, 1, 3, 3, "0.70"),
+              "Assays should be 0 < tail assay < feed assay <= enrichment < 100 %.\rThe assay is not taken.");
     EXPECT_NE(fuelSubHeadValueRefusal(*m, 1, 3, 3, "100"), std::nullopt);   // not below 100 %
     EXPECT_NE(fuelSubHeadValueRefusal(*m, 1, 3, 2, "-1"), std::nullopt);
     EXPECT_NE(fuelSubHeadValueRefusal(*m, 1, 1, 1, "abc"), std::nullopt);   // no number
