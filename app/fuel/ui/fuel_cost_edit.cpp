@@ -71,6 +71,7 @@ void FrmFuelCost::StoreFuelFrontEndCost() {
         StoreFuelProcessCosts(t - 1);
     }
     StoreSection(m_, Facility::NPP, CaseSection::FuelCostFE);
+    keepFrontEndAsStored();
 }
 
 // ---- the shared editor ----
