@@ -8,7 +8,7 @@
 #include "base/entry_rules.h"
 #include "base/numtext.h"
 #include "base/year_span.h"
-#include "calc/cost_parts.h"
+#include "om/npp_cost_parts.h"
 #include "capital/equipment_entry.h"
 #include "fuel/fuel_capture.h"
 #include "model/counted_lists.h"

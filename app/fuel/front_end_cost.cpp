@@ -25,11 +25,12 @@ double separationPotential(double x) { return (1.0 - 2.0 * x) * std::log((1.0 - 
 }  // namespace
 
 bool validAssays(float product, float feed, float tail) {
-    return tail > 0.0f && tail < feed && feed < product && product < 1.0f;
+    return tail > 0.0f && tail < feed && feed <= product && product < 1.0f;
 }
 
 std::optional<float> feedFactorOf(float product, float feed, float tail) {
     if (!validAssays(product, feed, tail)) return std::nullopt;
+    if (product == feed) return 1.0f;
     const Decimal t = Decimal::of(tail);
     return ((Decimal::of(product) - t) / (Decimal::of(feed) - t)).heldFigure();
 }
@@ -41,14 +42,17 @@ bool CalcSWUFuelType(CaseModel& m, int type, MessageSink& p) {
     const std::optional<float> factor = feedFactorOf(xp, xf, xt);
     if (!factor) {
         p.message("The assays of fuel type " + std::to_string(type) + " give no feed factor.\r" +
-                      "Assays should be 0 < tail assay < feed assay < product assay < 100 %.\r"
+                      "Assays should be 0 < tail assay < feed assay <= product assay < 100 %.\r"
                       "Enter valid assays",
                   MsgIcon::Information, kInvalidTitle);
         return false;
     }
     const float f = *factor;
     const float fMinusOne = f - 1.0f;
-    const double swu = separationPotential(xp) + fMinusOne * separationPotential(xt) - f * separationPotential(xf);
+    // A product that is its own feed is not enriched: no separative work.
+    const double swu = xp == xf ? 0.0
+                                : separationPotential(xp) + fMinusOne * separationPotential(xt) -
+                                      f * separationPotential(xf);
     fe.FeedFactor[type] = f;
     fe.SWUperKg[type] = static_cast<float>(roundHalfEven(swu, 2));
     return true;

@@ -13,18 +13,22 @@
 
 namespace ovix {
 
-// True when 0 < tail < feed < product < 1, the only assays for which the
-// feed factor and the separative work are real numbers.
+// True when 0 < tail < feed <= product < 1, the only assays for which the
+// feed factor and the separative work are real numbers. A product equal to
+// its feed is natural uranium, bought as it is: a feed factor of 1 and no
+// separative work.
 bool validAssays(float product, float feed, float tail);
 
 // Kilograms of feed per kilogram of enriched product, (product - tail) /
-// (feed - tail) of the decimals the assays stand for, as a 4-byte real;
-// nothing when the assays are not valid or the factor is too large to hold.
+// (feed - tail) of the decimals the assays stand for, as a 4-byte real
+// (exactly 1 for a product equal to its feed); nothing when the assays are
+// not valid or the factor is too large to hold.
 std::optional<float> feedFactorOf(float product, float feed, float tail);
 
 // Feed factor and separative work per kg (2 decimals) of fuel type `type`
-// from its assays. Assays that are not valid are refused with a message and
-// nothing is stored. True when both were stored.
+// from its assays; none (0) for a product equal to its feed. Assays that
+// are not valid are refused with a message and nothing is stored. True
+// when both were stored.
 bool CalcSWUFuelType(CaseModel& m, int type, MessageSink& p);
 
 // The four per-kg costs of fuel type `type`, worked out from the decimals

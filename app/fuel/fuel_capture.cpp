@@ -130,10 +130,16 @@ void StoreFuelTypeRows(CaseModel& m, const std::string& rateText, const std::str
             } else if (c == 2 || c == 3) {
                 const double v = leadingNumber(text);
                 if (v > operPeriod) {
-                    p.message(c == 2 ? "Start time of using fuel type is grater than\roperating period of the reactor.\r\r"
-                                       "Please change the start period."
-                                     : "End time of using fuel type is greater than\roperating period of the reactor.\r\r"
-                                       "Please change the end period.");
+                    // The column and the figures are named: the grid shows
+                    // several types and two years a type.
+                    const std::string named = "\"" + std::string(c == 2 ? "From Year" : "To Year") +
+                                              "\" of fuel type " + std::to_string(t) + " (" + ordinaryText(v) +
+                                              ") is after the operating period of " + ordinaryText(operPeriod) +
+                                              " years.\r";
+                    p.message(c == 2 ? "Start time of using fuel type is grater than\roperating period of the reactor.\r\r" +
+                                           named + "Please change the start period."
+                                     : "End time of using fuel type is greater than\roperating period of the reactor.\r\r" +
+                                           named + "Please change the end period.");
                     continue;
                 }
                 // A year no whole number can hold keeps the previous one.
@@ -250,6 +256,10 @@ std::optional<std::string> fuelYearRefusal(int col, const std::string& text, int
     if (col == 2 && !(v >= 1))
         return std::string("Start time of using fuel type is before\rstart of reactor operation.\r\r"
                            "The start time should be '1' or more;\rbut less than operating period.");
+    if (col == 2 && v > operPeriod)
+        return "Start time of using fuel type is after\rend of reactor operation.\r\r\"From Year\" should not be more "
+               "than\rthe operating period (" +
+               ordinaryText(operPeriod) + " years).";
     if (col == 3 && v > operPeriod)
         return std::string("End time of using fuel type is after\rend of reactor operation.\r\r"
                            "The end time should be less than\ror equal to operating period.");
@@ -263,7 +273,7 @@ std::optional<std::string> fuelYearRefusal(int col, const std::string& text, int
     if (col == 3 && otherIsAYear && v < other)
         return std::string("End time of using fuel type is before\rits start time.\r\r"
                            "The end time should not be before the start time.");
-    if (col == 2 && v <= operPeriod && otherIsAYear && v > other)
+    if (col == 2 && otherIsAYear && v > other)
         return std::string("Start time of using fuel type is after\rits end time.\r\r"
                            "The start time should not be after the end time.");
     return std::nullopt;
@@ -301,7 +311,7 @@ std::optional<std::string> fuelSubHeadValueRefusal(const CaseModel& m, int type,
     // Until all three are given nothing can be judged.
     if (feed == 0.0f || tail == 0.0f || product == 0.0f) return std::nullopt;
     if (validAssays(product, feed, tail)) return std::nullopt;
-    return std::string("Assays should be 0 < tail assay < feed assay < enrichment < 100 %.\r"
+    return std::string("Assays should be 0 < tail assay < feed assay <= enrichment < 100 %.\r"
                        "The assay is not taken.");
 }
 

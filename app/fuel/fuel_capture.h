@@ -64,13 +64,12 @@ double sumOfCellTexts(const std::vector<std::string>& texts);
 
 // ---- checks of an edit before it is accepted ----
 
-// The refusal text of a start year (column 2) below 1 or an end year
-// (column 3) beyond the operating period; and, since a type used in no
-// year of operation would be estimated without fuel, of an end year below
-// 1 or before the start year, and of a start year after the end year.
-// `otherYear` is the text of the type's other year cell. A start year
-// beyond the period passes: the capture says so and keeps the year held.
-// Nothing when the year may stand.
+// The refusal text of a start year (column 2) below 1 or beyond the
+// operating period, or an end year (column 3) beyond it; and, since a type
+// used in no year of operation would be estimated without fuel, of an end
+// year below 1 or before the start year, and of a start year after the end
+// year. `otherYear` is the text of the type's other year cell. Nothing when
+// the year may stand.
 std::optional<std::string> fuelYearRefusal(int col, const std::string& text, int operPeriod,
                                            const std::string& otherYear = {});
 
@@ -83,7 +82,8 @@ std::optional<std::string> fuelHeadValueRefusal(int col, const std::string& text
 
 // Why a sub-head value of head `head`, row `row` is refused. For the three
 // assays the other two are taken from the model: once all three are given
-// they must satisfy 0 < tail < feed < product < 100 %.
+// they must satisfy 0 < tail < feed <= product < 100 % (a product equal
+// to its feed is natural uranium).
 std::optional<std::string> fuelSubHeadValueRefusal(const CaseModel& m, int type, int head, int row,
                                                    const std::string& text);
 

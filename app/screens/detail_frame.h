@@ -89,7 +89,14 @@ public:
     // question about the case cancelled) makes the next one ask again, as
     // long as a flag is not stored.
     bool beginLeave();
-    void leaveGivenUp() { leaving_ = false; }
+    void leaveGivenUp() {
+        leaving_ = false;
+        if (givenUp_) givenUp_();
+    }
+    // Runs when a leave is given up and the screen stays: a screen that put
+    // the case back as it was on a No to its question takes back what it
+    // held.
+    void whenLeaveGivenUp(std::function<void()> f) { givenUp_ = std::move(f); }
     // Gives back the hidden menu entries.
     void leave();
 
@@ -112,6 +119,7 @@ private:
     // does not hold; nothing where it shows none.
     std::vector<std::optional<bool>> storedBeforeShown_;
     bool leaving_ = false;
+    std::function<void()> givenUp_;
     std::vector<Captured> captured_;
     std::vector<std::string> hiddenEntries_;
 };

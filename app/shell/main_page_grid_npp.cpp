@@ -9,7 +9,7 @@
 #include "base/decimal_figures.h"
 #include "base/entry_rules.h"
 #include "base/year_span.h"
-#include "calc/cost_parts.h"
+#include "decom/npp_decom_parts.h"
 #include "capital/cash_flow.h"
 #include "decom/yearwise_decom.h"
 #include "fuel/front_end_cost.h"
@@ -185,8 +185,8 @@ std::optional<std::string> NppGridPart::costShareRefusal(int row, double value) 
     (om ? a.om.OMSpCost : a.decom.DecomSpCost) = *fraction;
     std::string label = grid()->cellString(row, 0);
     if (!label.empty() && label.back() == '*') label.pop_back();
-    const auto refusal =
-        NppShareEntryRefusal(*after, om ? NppCostPart::RoutineOM : NppCostPart::Decommissioning, label);
+    const auto refusal = om ? NppOMShareEntryRefusal(*after, NppCostPart::RoutineOM, label)
+                            : NppDecomShareEntryRefusal(*after, label);
     if (!refusal) return std::nullopt;
     return withPreviousValueKept(*refusal);
 }

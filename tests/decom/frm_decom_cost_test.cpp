@@ -4,6 +4,7 @@
 #include <cmath>
 #include <filesystem>
 #include <fstream>
+#include <memory>
 
 #include <QLabel>
 #include <QLineEdit>
@@ -88,6 +89,12 @@ protected:
         return d;
     }
     bool& flag(Facility f) { return model().stored[f].DecomCost; }
+    // An option chosen with the mouse.
+    void choose(const char* optionName) {
+        auto* o = child<QRadioButton>(optionName);
+        QTest::mouseClick(o, Qt::LeftButton, {}, QPoint(8, o->height() / 2));
+        settle();
+    }
 };
 
 TEST_F(DecomScreenTest, MenuOpensTheScreenOfEachFacilityFilledFromTheCase) {
@@ -222,8 +229,11 @@ TEST_F(DecomScreenTest, UnderTheBlockEstimateTheHeadsAreShownNotEdited) {
     menu("mnuDCNPP");
     model()[Facility::NPP].decom.NDecomHeads[1] = 3;  // heads of an earlier year-wise entry
     press("cmdAnnualDecom");
-    EXPECT_EQ(model()[Facility::NPP].decom.NDecomHeads[1], 1) << "rebuilt from the block estimate";
+    // The block estimate's spread is shown; the case's heads stay until the
+    // Store takes the block estimate.
+    EXPECT_EQ(model()[Facility::NPP].decom.NDecomHeads[1], 3);
     openYear(1);
+    EXPECT_EQ(grid("FGDecomSH")->rows(), 2) << "one head, the spread's";
     EXPECT_FALSE(shown("CmdAddDecomHead"));
     EXPECT_FALSE(shown("CmdCopyDetails"));
     EXPECT_EQ(grid("FGDecomSH")->cellString(1, 0), "Routine Decommissioning");
@@ -231,6 +241,110 @@ TEST_F(DecomScreenTest, UnderTheBlockEstimateTheHeadsAreShownNotEdited) {
     clickGrid("FGDecomSH", 1, 1);
     EXPECT_FALSE(screen()->cellEditor().isOpen());
     EXPECT_TRUE(prompter->messages.empty());
+}
+
+// Year-wise heads typed, then a look at the block estimate's years (the
+// option chosen, its years shown and hidden) and the year-wise option chosen
+// back: the Store keeps the heads typed. The block estimate's years are
+// shown, not written over the year-wise heads.
+TEST_F(DecomScreenTest, YearWiseHeadsSurviveALookAtTheBlockEstimatesYears) {
+    showTwoHeadsOfTheFirstYear();
+    clickGrid("FGDecomSH", 1, 1);
+    typeIntoEditor("5000");
+    press("CmdHideSub");
+    press("cmdAnnualDecom");
+    const auto typed = std::make_unique<DecomCostData>(model()[Facility::Z2IZ].decom);
+    ASSERT_EQ(typed->DecomHeadCost(1, 1), 5000.0f);
+    choose("OptDecomC_0");
+    press("cmdAnnualDecom");
+    openYear(1);
+    EXPECT_EQ(grid("FGDecomSH")->cellString(1, 0), "Routine Decommissioning");
+    press("cmdAnnualDecom");
+    EXPECT_TRUE(model()[Facility::Z2IZ].decom == *typed) << "a look at the block estimate writes nothing";
+    choose("OptDecomC_1");
+    press("cmdAnnualDecom");
+    openYear(1);
+    EXPECT_EQ(grid("FGDecomSH")->cellString(1, 0), "Cut");
+    EXPECT_EQ(grid("FGDecomSH")->cellString(1, 1), "5000");
+    press("CmdStore_DCCost");
+    const DecomCostData& d = model()[Facility::Z2IZ].decom;
+    EXPECT_EQ(d.DecomOption, 1);
+    EXPECT_EQ(d.NDecomHeads[1], 2);
+    EXPECT_EQ(d.DecomHeadDesc(1, 2), "Haul");
+    EXPECT_EQ(d.DecomHeadCost(1, 1), 5000.0f);
+    EXPECT_TRUE(flag(Facility::Z2IZ));
+}
+
+// The option chosen while the years are on show: the years follow the
+// option chosen, the year-wise heads back again when it is chosen back.
+TEST_F(DecomScreenTest, TheYearsOnShowFollowTheOptionChosenAndBack) {
+    showTwoHeadsOfTheFirstYear();
+    clickGrid("FGDecomSH", 1, 1);
+    typeIntoEditor("5000");
+    const auto held = std::make_unique<DecomCostData>(model()[Facility::Z2IZ].decom);
+    choose("OptDecomC_0");
+    EXPECT_FALSE(shown("FrameDecomIYD"));
+    openYear(1);
+    EXPECT_EQ(grid("FGDecomSH")->cellString(1, 0), "Routine Decommissioning");
+    choose("OptDecomC_1");
+    openYear(1);
+    EXPECT_EQ(grid("FGDecomSH")->cellString(1, 1), "5000");
+    press("CmdStore_DCCost");
+    EXPECT_EQ(model()[Facility::Z2IZ].decom.DecomHeadCost(1, 1), 5000.0f);
+    EXPECT_EQ(model()[Facility::Z2IZ].decom.DecomHeadCost(1, 2), held->DecomHeadCost(1, 2));
+}
+
+// A head's cost typed and not yet entered is taken when the year is closed,
+// as Store and Proceed take an open entry.
+TEST_F(DecomScreenTest, ACostTypedWithoutEnterIsTakenWhenTheYearIsClosed) {
+    showTwoHeadsOfTheFirstYear();
+    clickGrid("FGDecomSH", 1, 1);
+    QLineEdit* box = screen()->cellEditor().textBox();
+    box->selectAll();
+    typeText(box, QStringLiteral("5000"));
+    press("CmdHideSub");
+    EXPECT_FALSE(screen()->cellEditor().isOpen());
+    EXPECT_EQ(model()[Facility::Z2IZ].decom.DecomHeadCost(1, 1), 5000.0f);
+}
+
+// A year's heads typed and the year closed (the case's year-wise table then
+// holds them), the screen left without storing: No puts the case back as it
+// was, the stored flag down as the Part says.
+TEST_F(DecomScreenTest, NoOnLeavingPutsTheCaseBackAsItWas) {
+    readSample();
+    const auto held = std::make_unique<DecomCostData>(model()[Facility::H2S].decom);
+    menu("mnuDCH2S");
+    choose("OptDecomC_1");
+    press("cmdAnnualDecom");
+    openYear(1);
+    clickGrid("FGDecomSH", 1, 1);
+    typeIntoEditor("5000");
+    press("CmdHideSub");
+    ASSERT_EQ(model()[Facility::H2S].decom.DecomHeadCost(1, 1), 5000.0f);
+    press("cmdAnnualDecom");
+    clearRecords();
+    prompter->queueAnswer(MsgAnswer::No);
+    menu("mnuMainPage");
+    EXPECT_TRUE(prompter->allAnswersUsed()) << ::testing::PrintToString(prompter->texts());
+    EXPECT_TRUE(model()[Facility::H2S].decom == *held);
+    EXPECT_FALSE(flag(Facility::H2S));
+}
+
+// The NPP's utility per cent typed, the year-wise option chosen and the
+// block estimate chosen back: the per cent typed stays and is stored.
+TEST_F(DecomScreenTest, AUtilityPerCentTypedSurvivesTheOptionChosenAndBack) {
+    readSample();
+    menu("mnuDCNPP");
+    ASSERT_TRUE(shown("FrameBlockEst_OU"));
+    ASSERT_EQ(grid("FGDCOU")->cellString(1, 1), "1.5");
+    clickGrid("FGDCOU", 1, 1);
+    typeIntoEditor("1");
+    ASSERT_TRUE(prompter->messages.empty()) << ::testing::PrintToString(prompter->texts());
+    choose("OptDecomC_1");
+    choose("OptDecomC_0");
+    EXPECT_EQ(grid("FGDCOU")->cellString(1, 1), "1");
+    press("CmdStore_DCCost");
+    EXPECT_FLOAT_EQ(model()[Facility::NPP].decom.DecomSpCostUtil[1], 0.01f);
 }
 
 TEST_F(DecomScreenTest, UpdateDatabaseStoresThenAsksBeforeReplacingTheLibraryFile) {

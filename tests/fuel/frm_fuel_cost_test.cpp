@@ -23,6 +23,8 @@ const char* const kStartRefused = "Start time of using fuel type is before\rstar
                                   "The start time should be '1' or more;\rbut less than operating period.";
 const char* const kEndRefused = "End time of using fuel type is after\rend of reactor operation.\r\r"
                                 "The end time should be less than\ror equal to operating period.";
+const char* const kStartAfterPeriod = "Start time of using fuel type is after\rend of reactor operation.\r\r"
+                                      "\"From Year\" should not be more than\rthe operating period (40 years).";
 
 // The grid's height in twips as laid out (115 for the borders and the rows'
 // heights), and the pixels it takes.
@@ -70,10 +72,17 @@ TEST_F(FuelScreenTest, TheMenuOpensTheFrontEndOfTheSampleNPP) {
     EXPECT_TRUE(mdi()->menuEntry("mnuFEFC")->isVisible());
 }
 
+// From Year 50 and To Year 41 at the sample's operating period of 40 are
+// refused where they are typed, with real keys in the fuel-type grid: the
+// editor stays open with the text typed, the cell and the case keep the
+// figures before, and the message names the column and the period. The
+// last year of operation stands in either.
 TEST_F(FuelScreenTest, YearsOutsideTheOperatingPeriodAreRefusedAtTheCommit) {
     readSample();
     openFrontEnd();
+    ASSERT_EQ(model().schedule.OperPeriod, 40);
     ASSERT_TRUE(model().stored.FuelCostFE);
+    const std::string before = WriteCaseBytes(model());
     CellEditor& e = fuel()->cellEditor();
 
     edit("FGFT", 0, 2, "0");
@@ -85,26 +94,62 @@ TEST_F(FuelScreenTest, YearsOutsideTheOperatingPeriodAreRefusedAtTheCommit) {
     EXPECT_TRUE(model().stored.FuelCostFE);
 
     prompter->clear();
-    commit("41");  // a start year beyond the period passes the commit
-    EXPECT_TRUE(prompter->messages.empty());
-    EXPECT_FALSE(model().stored.FuelCostFE);
+    commit("50");
+    EXPECT_EQ(prompter->texts(), std::vector<std::string>{kStartAfterPeriod});
+    EXPECT_EQ(prompter->messages[0].title, "OVIX");
+    EXPECT_TRUE(e.isOpen());
+    EXPECT_EQ(e.text(), "50");
+    EXPECT_EQ(grid("FGFT")->cellString(0, 2), "1");
+    EXPECT_TRUE(model().stored.FuelCostFE);
+    EXPECT_EQ(WriteCaseBytes(model()), before);
+    e.cancel();
 
-    model().stored.FuelCostFE = true;
+    prompter->clear();
     edit("FGFT", 0, 3, "41");
     EXPECT_EQ(prompter->texts(), std::vector<std::string>{kEndRefused});
     EXPECT_EQ(grid("FGFT")->cellString(0, 3), "40");
     EXPECT_TRUE(model().stored.FuelCostFE);
+    EXPECT_EQ(WriteCaseBytes(model()), before);
     prompter->clear();
     commit("40");
     EXPECT_TRUE(prompter->messages.empty());
     EXPECT_FALSE(e.isOpen());
-
-    // The capture catches the start year beyond the period and keeps year 1.
+    edit("FGFT", 0, 2, "40");
+    EXPECT_TRUE(prompter->messages.empty()) << ::testing::PrintToString(prompter->texts());
+    EXPECT_EQ(grid("FGFT")->cellString(0, 2), "40");
     press("CmdStore_FuelCost_FE");
-    EXPECT_EQ(prompter->texts(), std::vector<std::string>{
-                                     "Start time of using fuel type is grater than\roperating period of the reactor."
-                                     "\r\rPlease change the start period."});
-    EXPECT_EQ(model().fuelFE.FuelStartYr[1], 1);
+    EXPECT_TRUE(prompter->messages.empty()) << ::testing::PrintToString(prompter->texts());
+    EXPECT_EQ(model().fuelFE.FuelStartYr[1], 40);
+    EXPECT_EQ(model().fuelFE.FuelEndYr[1], 40);
+}
+
+// The operating period shortened on the main page below the years a fuel
+// type holds: the fuel screen's Store names the column, the type and both
+// figures, and keeps the years the type holds (the estimate takes them
+// within the period, as a case read back would).
+TEST_F(FuelScreenTest, TheStoreNamesTheYearsBeyondAShortenedPeriod) {
+    readSample();
+    openFrontEnd();
+    edit("FGFT", 0, 2, "35");
+    press("CmdStore_FuelCost_FE");
+    ASSERT_TRUE(prompter->messages.empty()) << ::testing::PrintToString(prompter->texts());
+    press("CmdGoNext_0");
+    ASSERT_NE(page(), nullptr);
+    enterInto(QStringLiteral("TxtTPOp"), QStringLiteral("30"));
+    openFrontEnd();
+    ASSERT_EQ(model().schedule.OperPeriod, 30);
+    prompter->clear();
+    press("CmdStore_FuelCost_FE");
+    EXPECT_EQ(prompter->texts(),
+              (std::vector<std::string>{
+                  "Start time of using fuel type is grater than\roperating period of the reactor.\r\r"
+                  "\"From Year\" of fuel type 1 (35) is after the operating period of 30 years.\r"
+                  "Please change the start period.",
+                  "End time of using fuel type is greater than\roperating period of the reactor.\r\r"
+                  "\"To Year\" of fuel type 1 (40) is after the operating period of 30 years.\r"
+                  "Please change the end period."}));
+    EXPECT_EQ(model().fuelFE.FuelStartYr[1], 35);
+    EXPECT_EQ(model().fuelFE.FuelEndYr[1], 40);
     EXPECT_TRUE(model().stored.FuelCostFE);
 }
 
@@ -221,6 +266,79 @@ TEST_F(FuelScreenTest, AValidFeedAssayShowsTheNewSeparativeWorkAndEnrichmentCost
     EXPECT_EQ(grid("FGFSH")->cellString(1, 1), "0.72");
     EXPECT_FLOAT_EQ(model().fuelFE.FeedAssay[1], 0.0072f);
     EXPECT_FLOAT_EQ(model().fuelFE.SWUperKg[1], 6.8f);
+}
+
+// Natural uranium on the NPP sample: "Enrichment- mass fraction (%)" 0.711
+// at its feed assay of 0.711 and tails of 0.25 is taken. A product equal to
+// its feed is not enriched: the feed factor is (0.00711 - 0.0025) /
+// (0.00711 - 0.0025) = 1 and there is no separative work. At the sample's
+// rates (purchase 200 and conversion 15 a kg of natural uranium, fabrication
+// loss 1 %, conversion loss 0.5 %, no enrichment loss, 120 a SWU), by hand:
+// purchase 200 / (0.99 x 0.995) = 200 / 0.98505 = 203.0354, 203.04;
+// conversion 15 / 0.98505 = 15.2277, 15.23; enrichment 0 x 120 / 0.99 = 0.
+// A product of 0.70, below the feed, is still refused. Stored, estimated,
+// written to a case file and read back, the estimate is the same.
+TEST_F(FuelScreenTest, NaturalUraniumIsTakenAndEstimatedLiveAndReadBackAlike) {
+    InTempFolder traces;
+    const std::vector<std::string> completed{
+        "Nuclear Power Plant seamless completed",
+        "Details of Hydrogen generation plant are not provided.\r\rOnly energy Cost fom Nuclear power plant will be "
+        "calculated.\r\rTo calculate cost of hydrogen generation,Please enter at least Hydrogen generation plant "
+        "details."};
+    readSample("Sample_NPPOnly.cas");
+    openFrontEnd();
+    openSubHeads(0, 3);
+    ASSERT_EQ(grid("FGFSH")->cellString(1, 1), "0.711");
+    ASSERT_EQ(grid("FGFSH")->cellString(2, 1), "0.25");
+    ASSERT_EQ(grid("FGFSH")->cellString(3, 0), "Enrichment- mass fraction (%)");
+    ASSERT_EQ(grid("FGFSH")->cellString(3, 1), "4.5");
+    const auto held = std::make_unique<FuelCostFEData>(model().fuelFE);
+
+    edit("FGFSH", 3, 1, "0.70");
+    EXPECT_EQ(prompter->texts(),
+              std::vector<std::string>{"Assays should be 0 < tail assay < feed assay <= enrichment < 100 %.\r"
+                                       "The assay is not taken.\r\rThe previous value is kept."});
+    EXPECT_EQ(grid("FGFSH")->cellString(3, 1), "4.5");
+    EXPECT_TRUE(model().fuelFE == *held);
+
+    prompter->clear();
+    edit("FGFSH", 3, 1, "0.711");
+    EXPECT_TRUE(prompter->messages.empty()) << ::testing::PrintToString(prompter->texts());
+    const FuelCostFEData& fe = model().fuelFE;
+    EXPECT_EQ(fe.EnrichAssay[1], fe.FeedAssay[1]);
+    EXPECT_EQ(fe.FeedFactor[1], 1.0f);
+    EXPECT_EQ(fe.SWUperKg[1], 0.0f);
+    EXPECT_EQ(grid("FGFSH")->cellString(4, 1), "0");
+    EXPECT_EQ(grid("FGFMH")->cellString(1, 1), "203.04");
+    EXPECT_EQ(grid("FGFMH")->cellString(2, 1), "15.23");
+    EXPECT_EQ(grid("FGFMH")->cellString(3, 1), "0");
+    EXPECT_EQ(fe.CostPurchKg[1], 203.04f);
+    EXPECT_EQ(fe.CostConvKg[1], 15.23f);
+    EXPECT_EQ(fe.CostEnrKg[1], 0.0f);
+
+    press("CmdStore_FuelCost_FE");
+    EXPECT_TRUE(prompter->messages.empty()) << ::testing::PrintToString(prompter->texts());
+    EXPECT_EQ(fe.FuelSHValue[1](3, 3), fe.FuelSHValue[1](3, 1));
+    EXPECT_EQ(fe.FuelSHValue[1](3, 4), 0.0f);
+    press("CmdGoNext_0");
+    ASSERT_NE(page(), nullptr);
+    EXPECT_EQ(estimate(), completed);
+    const RunResults live = model().results;
+    EXPECT_GT(live.ElecCost.Fuel, 0.0f);
+
+    const std::string file = storeCase("Natural.cas");
+    goBack();
+    prompter->queuePath(file);
+    click("cmdReadCase");
+    ASSERT_NE(page(), nullptr);
+    EXPECT_TRUE(prompter->messages.empty()) << ::testing::PrintToString(prompter->texts());
+    EXPECT_EQ(model().fuelFE.FeedFactor[1], 1.0f);
+    EXPECT_EQ(model().fuelFE.SWUperKg[1], 0.0f);
+    EXPECT_EQ(model().fuelFE.CostPurchKg[1], 203.04f);
+    EXPECT_EQ(model().fuelFE.CostConvKg[1], 15.23f);
+    EXPECT_EQ(model().fuelFE.CostEnrKg[1], 0.0f);
+    EXPECT_EQ(estimate(), completed);
+    EXPECT_TRUE(model().results == live) << "stored and read back";
 }
 
 // The store captures every type's heads again, so the per-kg costs the run

@@ -1,3 +1,4 @@
+#include <cmath>
 #include <memory>
 #include <optional>
 #include <string>
@@ -34,13 +35,42 @@ TEST(CalcSWUFuelType, FeedFactorAndSeparativeWork) {
     EXPECT_TRUE(p.messages.empty());
 }
 
-// Assays outside 0 < tail < feed < product < 1 have no feed factor: refused
-// with a message, and the type keeps the figures it had.
+// Natural uranium: a product equal to its feed is bought as it is, a feed
+// factor of (0.00711 - 0.0025) / (0.00711 - 0.0025) = 1 and no separative
+// work, V(xp) - V(xf) = 0. Also at 4-byte figures with no exact decimal
+// (0.711 % as the screen holds it) and at a tails assay close to the feed.
+TEST(CalcSWUFuelType, AProductEqualToItsFeedIsNaturalUranium) {
+    struct C { float assay, tail; } cases[] = {
+        {0.00711f, 0.0025f},
+        {fractionOfPercent(0.711f), fractionOfPercent(0.25f)},
+        {0.00711f, 0.0071f},
+        {0.2f, 0.001f},
+    };
+    for (const auto& c : cases) {
+        auto m = std::make_unique<CaseModel>();
+        setAssays(m->fuelFE, 1, c.assay, c.assay, c.tail);
+        m->fuelFE.FeedFactor[1] = 3;
+        m->fuelFE.SWUperKg[1] = 4;
+        ScriptedPrompter p;
+        EXPECT_TRUE(validAssays(c.assay, c.assay, c.tail));
+        EXPECT_EQ(feedFactorOf(c.assay, c.assay, c.tail), 1.0f);
+        ASSERT_TRUE(CalcSWUFuelType(*m, 1, p));
+        EXPECT_EQ(m->fuelFE.FeedFactor[1], 1.0f);
+        EXPECT_EQ(m->fuelFE.SWUperKg[1], 0.0f);
+        EXPECT_FALSE(std::signbit(m->fuelFE.SWUperKg[1]));
+        EXPECT_TRUE(p.messages.empty()) << ::testing::PrintToString(p.texts());
+    }
+}
+
+// Assays outside 0 < tail < feed <= product < 1 have no feed factor: refused
+// with a message, and the type keeps the figures it had. A product below
+// its feed is refused as before.
 TEST(CalcSWUFuelType, AssaysOutsideTheirOrderAreRefused) {
     struct C { float product, feed, tail; } cases[] = {
         {0.04f, 0.0025f, 0.00711f},  // tails above feed
         {0.04f, 0.00711f, 0.00711f}, // feed equal to tails
-        {0.04f, 0.04f, 0.0025f},     // feed equal to product
+        {0.0070f, 0.00711f, 0.0025f},  // product below feed
+        {0.00711f, 0.00711f, 0.00711f},  // all three equal
         {0.04f, 0.00711f, 0.0f},     // no tails assay
         {0.04f, 0.00711f, -0.001f},
         {1.0f, 0.00711f, 0.0025f},   // product of 100 %
@@ -58,7 +88,7 @@ TEST(CalcSWUFuelType, AssaysOutsideTheirOrderAreRefused) {
         EXPECT_EQ(p.messages[0].icon, MsgIcon::Information);
         EXPECT_EQ(p.messages[0].text,
                   "The assays of fuel type 1 give no feed factor.\r"
-                  "Assays should be 0 < tail assay < feed assay < product assay < 100 %.\r"
+                  "Assays should be 0 < tail assay < feed assay <= product assay < 100 %.\r"
                   "Enter valid assays");
         EXPECT_EQ(m->fuelFE.FeedFactor[1], 3.0f);
         EXPECT_EQ(m->fuelFE.SWUperKg[1], 4.0f);
@@ -95,6 +125,35 @@ TEST(CalcFrontEndCostPerKg, PurchaseWithAndWithoutFeedFactor) {
     ASSERT_TRUE(CalcFrontEndCostPerKg(*m0, 1, p));
     EXPECT_FLOAT_EQ(m0->fuelFE.CostPurchKg[1], 101.52f);
     EXPECT_TRUE(p.messages.empty());
+}
+
+// Natural uranium at the sample's rates: purchase 200 and conversion 15
+// per kg of NatOrLEU, fabrication loss 1 %, conversion loss 0.5 %, no
+// enrichment loss, 120 per SWU, assays 0.711 / 0.711 / 0.25 %. By hand:
+// F = 1, so purchase 200 / 0.99 / 0.995 = 200 / 0.98505 = 203.0354 ->
+// 203.04; conversion 15 / 0.98505 = 15.2277 -> 15.23; enrichment
+// 0 SWU x 120 / 0.99 = 0.00.
+TEST(CalcFrontEndCostPerKg, NaturalUraniumAtTheSamplesRates) {
+    auto m = std::make_unique<CaseModel>();
+    FuelCostFEData& fe = m->fuelFE;
+    fe.FreshComp[1][kNatOrLEU] = 1;
+    fe.PurchRate[1][kNatOrLEU] = 200;
+    fe.ConvRate[1][kNatOrLEU] = 15;
+    fe.LossFab[1] = fractionOfPercent(1);
+    fe.LossConv[1] = fractionOfPercent(0.5f);
+    fe.LossEnr[1] = 0;
+    fe.SWURate[1] = 120;
+    fe.SWUperKg[1] = 6.87f;  // the enriched fuel's, before the assays changed
+    setAssays(fe, 1, fractionOfPercent(0.711f), fractionOfPercent(0.711f), fractionOfPercent(0.25f));
+    ScriptedPrompter p;
+    ASSERT_TRUE(CalcSWUFuelType(*m, 1, p));
+    ASSERT_TRUE(CalcFrontEndCostPerKg(*m, 1, p));
+    EXPECT_EQ(fe.FeedFactor[1], 1.0f);
+    EXPECT_EQ(fe.SWUperKg[1], 0.0f);
+    EXPECT_EQ(fe.CostPurchKg[1], 203.04f);
+    EXPECT_EQ(fe.CostConvKg[1], 15.23f);
+    EXPECT_EQ(fe.CostEnrKg[1], 0.0f);
+    EXPECT_TRUE(p.messages.empty()) << ::testing::PrintToString(p.texts());
 }
 
 // Enrichment: 5.83 SWU per kg at 120 per SWU with 2 % fabrication loss is
@@ -261,13 +320,15 @@ TEST(FuelCostEntryRefusal, ACostBeyondHoldingBeforeTheEntryIsNotTheEntrys) {
 }
 
 // After a read the per-kg costs are those of the process heads, and the feed
-// factor follows the assays read: 8.134490 for valid ones, 0 otherwise,
-// whatever an earlier case left. The separative work stays as read.
+// factor follows the assays read: 8.134490 for enriched fuel, 1 for natural
+// uranium (a product equal to its feed, as the defaults' assays are), 0 for
+// assays out of order, whatever an earlier case left. The separative work
+// stays as read.
 TEST(RefreshFuelCostsAfterRead, TakesHeadCostsAndRecomputesFeedFactor) {
     auto m = std::make_unique<CaseModel>();
     FuelCostFEData& fe = m->fuelFE;
-    fe.NFuelTypes = 2;
-    for (int t = 1; t <= 2; ++t) {
+    fe.NFuelTypes = 3;
+    for (int t = 1; t <= 3; ++t) {
         fe.FuelNMainHeads[t] = 4;
         for (int j = 1; j <= 4; ++j) fe.FuelMHCost(t, j) = static_cast<float>(10 * t + j);
         fe.FeedFactor[t] = 99;
@@ -275,9 +336,10 @@ TEST(RefreshFuelCostsAfterRead, TakesHeadCostsAndRecomputesFeedFactor) {
     }
     setAssays(fe, 1, 0.04f, 0.00711f, 0.0025f);
     setAssays(fe, 2, 0.7f, 0.7f, 0.2f);  // the defaults' assays: feed equals product
-    fe.CostPurchKg[3] = 55;             // beyond the types read
+    setAssays(fe, 3, 0.006f, 0.00711f, 0.0025f);  // product below feed
+    fe.CostPurchKg[4] = 55;             // beyond the types read
     RefreshFuelCostsAfterRead(*m);
-    for (int t = 1; t <= 2; ++t) {
+    for (int t = 1; t <= 3; ++t) {
         EXPECT_EQ(fe.CostPurchKg[t], 10.0f * t + 1);
         EXPECT_EQ(fe.CostConvKg[t], 10.0f * t + 2);
         EXPECT_EQ(fe.CostEnrKg[t], 10.0f * t + 3);
@@ -285,8 +347,9 @@ TEST(RefreshFuelCostsAfterRead, TakesHeadCostsAndRecomputesFeedFactor) {
         EXPECT_EQ(fe.SWUperKg[t], 7.5f);
     }
     EXPECT_NEAR(fe.FeedFactor[1], 8.134490, 5e-6);
-    EXPECT_EQ(fe.FeedFactor[2], 0.0f);
-    EXPECT_EQ(fe.CostPurchKg[3], 55.0f);
+    EXPECT_EQ(fe.FeedFactor[2], 1.0f);
+    EXPECT_EQ(fe.FeedFactor[3], 0.0f);
+    EXPECT_EQ(fe.CostPurchKg[4], 55.0f);
 }
 
 // A type with the purchase head alone costs nothing for conversion,

@@ -84,8 +84,10 @@ TEST_F(FuelCaptureTest, TheDefaultNameOfTheFirstTypeIsFuelType1) {
     EXPECT_EQ(m->fuelFE.FuelTypeName[1], "Fuel Type_ 1");
 }
 
-// A year beyond the operating period passes the edit but not the capture:
-// the type keeps its earlier year and the store goes on.
+// A year beyond the operating period (one the grid held before the period
+// was shortened) is not taken by the capture: the message names the column,
+// the type and both figures, the type keeps its earlier year and the store
+// goes on.
 TEST_F(FuelCaptureTest, YearsBeyondTheOperatingPeriodKeepThePreviousYears) {
     m->fuelFE.FuelStartYr[1] = 3;
     m->fuelFE.FuelEndYr[1] = 30;
@@ -95,8 +97,10 @@ TEST_F(FuelCaptureTest, YearsBeyondTheOperatingPeriodKeepThePreviousYears) {
     StoreFuelTypeRows(*m, "0", "0", rows, p);
     EXPECT_EQ(p.texts(), (std::vector<std::string>{
                              "Start time of using fuel type is grater than\roperating period of the reactor.\r\r"
+                             "\"From Year\" of fuel type 1 (41) is after the operating period of 40 years.\r"
                              "Please change the start period.",
                              "End time of using fuel type is greater than\roperating period of the reactor.\r\r"
+                             "\"To Year\" of fuel type 1 (40.5) is after the operating period of 40 years.\r"
                              "Please change the end period."}));
     EXPECT_EQ(m->fuelFE.FuelStartYr[1], 3);
     EXPECT_EQ(m->fuelFE.FuelEndYr[1], 30);
@@ -124,13 +128,20 @@ TEST(FuelYearRefusal, TheTextsOfTheRefusedStartAndEndYears) {
     EXPECT_EQ(fuelYearRefusal(2, "", 40), start);
     EXPECT_EQ(fuelYearRefusal(2, "abc", 40), start);
     EXPECT_EQ(fuelYearRefusal(2, "1", 40), std::nullopt);
-    EXPECT_EQ(fuelYearRefusal(2, "41", 40), std::nullopt);  // caught by the capture
+    EXPECT_EQ(fuelYearRefusal(2, "40", 40), std::nullopt);
+    // A start year after the last operating year is refused as the end
+    // year is, naming the column and the period.
+    const std::string startAfterPeriod = "Start time of using fuel type is after\rend of reactor operation.\r\r"
+                                         "\"From Year\" should not be more than\rthe operating period (40 years).";
+    EXPECT_EQ(fuelYearRefusal(2, "41", 40), startAfterPeriod);
+    EXPECT_EQ(fuelYearRefusal(2, "50", 40, "40"), startAfterPeriod);
+    EXPECT_EQ(fuelYearRefusal(2, "40.5", 40), startAfterPeriod);
     EXPECT_EQ(fuelYearRefusal(3, "40", 40), std::nullopt);
     EXPECT_EQ(fuelYearRefusal(3, "41", 40), end);
 
     // Years that leave the type no year of operation. The other year counts
     // only where it is taken as it stands: a start year beyond the period
-    // counts as 1 (the capture says so).
+    // (a case read, a period shortened since) counts as 1.
     const std::string endBelowOne = "End time of using fuel type is before\rstart of reactor operation.\r\r"
                                     "The end time should be '1' or more\rand not before the start time.";
     const std::string endBeforeStart = "End time of using fuel type is before\rits start time.\r\r"
@@ -145,7 +156,6 @@ TEST(FuelYearRefusal, TheTextsOfTheRefusedStartAndEndYears) {
     EXPECT_EQ(fuelYearRefusal(3, "10", 40, "41"), std::nullopt);
     EXPECT_EQ(fuelYearRefusal(2, "30", 40, "10"), startAfterEnd);
     EXPECT_EQ(fuelYearRefusal(2, "10", 40, "10"), std::nullopt);
-    EXPECT_EQ(fuelYearRefusal(2, "41", 40, "10"), std::nullopt);  // caught by the capture
 }
 
 // The head frame: missing entries of ticked processes only, losses taken as
@@ -201,6 +211,11 @@ TEST_F(FuelCaptureTest, AssaysOutOfOrderAreRefusedAtTheEdit) {
     EXPECT_EQ(fuelSubHeadValueRefusal(*m, 1, 3, 1, "0.72"), std::nullopt);
     EXPECT_NE(fuelSubHeadValueRefusal(*m, 1, 3, 1, "0.2"), std::nullopt);   // feed below tails
     EXPECT_NE(fuelSubHeadValueRefusal(*m, 1, 3, 3, "0.5"), std::nullopt);   // product below feed
+    EXPECT_NE(fuelSubHeadValueRefusal(*m, 1, 3, 3, "0.70"), std::nullopt);  // just below feed
+    EXPECT_EQ(fuelSubHeadValueRefusal(*m, 1, 3, 3, "0.711"), std::nullopt);  // natural uranium
+    EXPECT_EQ(fuelSubHeadValueRefusal(*m, 1, 3, 3, "0.7111"), std::nullopt);
+    EXPECT_EQ(fuelSubHeadValueRefusal(*m, 1, 3, 3, "0.70"),
+              "Assays should be 0 < tail assay < feed assay <= enrichment < 100 %.\rThe assay is not taken.");
     EXPECT_NE(fuelSubHeadValueRefusal(*m, 1, 3, 3, "100"), std::nullopt);   // not below 100 %
     EXPECT_NE(fuelSubHeadValueRefusal(*m, 1, 3, 2, "-1"), std::nullopt);
     EXPECT_NE(fuelSubHeadValueRefusal(*m, 1, 1, 1, "abc"), std::nullopt);   // no number

@@ -96,6 +96,7 @@ protected:
         int n = 0;
         for (const RecordedMessage& m : prompter->messages)
             n += m.title == kEntryRefusedTitle || m.text.rfind("Start time of using fuel type is before", 0) == 0 ||
+                 m.text.rfind("Start time of using fuel type is after", 0) == 0 ||
                  m.text.rfind("End time of using fuel type is after", 0) == 0 ||
                  m.text.rfind("End time of using fuel type is before", 0) == 0;
         return n;

@@ -15,7 +15,7 @@
 
 #include "base/numtext.h"
 #include "base/year_span.h"
-#include "calc/cost_parts.h"
+#include "om/npp_cost_parts.h"
 #include "decom/entry_checks.h"
 #include "decom/ui/frm_decom_cost.h"
 #include "decom/ui/screen_controls.h"
@@ -86,8 +86,10 @@ void FrmDecomCost::SetupYearwiseDecomGrid() {
     arrangeFrames();
 }
 
+const DecomCostData& FrmDecomCost::yearsShown() const { return blockYears_ ? *blockYears_ : m_[f_].decom; }
+
 void FrmDecomCost::FillYearwiseDecomGrid() {
-    const DecomCostData& d = m_[f_].decom;
+    const DecomCostData& d = yearsShown();
     fillYearGrid(fgDecomYW_, m_[f_].ts.StartDecomYr, d.DecomYearCost,
                  f_ == Facility::NPP ? &d.DecomYearCostUtil : nullptr);
 }
@@ -102,7 +104,7 @@ void FrmDecomCost::SetupDecomYearDetailGrid(int year) {
 }
 
 void FrmDecomCost::FillDecomYearDetailGrid(int year) {
-    const DecomCostData& d = m_[f_].decom;
+    const DecomCostData& d = yearsShown();
     fillHeadGrid(fgDecomSH_, year, d.DecomHeadDesc, d.DecomHeadCost,
                  f_ == Facility::NPP ? &d.DecomHeadCostUtil : nullptr);
 }
@@ -116,9 +118,17 @@ void FrmDecomCost::SumDecomYearDetails() {
 void FrmDecomCost::annualClicked() {
     const QString caption = cmdAnnualDecom_->text();
     if (caption == QLatin1String(kViewCaption)) {
+        blockYears_.reset();
         if (optDecomC_[0]->isChecked()) {
             checkBlockBox();
+            // Shown, not stored: the spread is worked out and kept to be
+            // shown, and the case's decommissioning put back as it stood, so
+            // the year-wise heads the case holds stay until the Store takes
+            // the option, and choosing back shows them again.
+            const auto held = std::make_unique<DecomCostData>(m_[f_].decom);
             BuildDecomBlockEstimate(m_, f_, blockEntry(), utilPercents(), ctx_.prompter);
+            blockYears_ = std::make_unique<DecomCostData>(m_[f_].decom);
+            m_[f_].decom = *held;
         }
         SetupYearwiseDecomGrid();
         FillYearwiseDecomGrid();
@@ -131,11 +141,18 @@ void FrmDecomCost::annualClicked() {
             closeYearDetails();
         }
         if (!frameDecomYW_->isHidden()) {
-            StoreDecomYearwiseCost(m_, f_, textsOf(fgDecomYW_), ctx_.prompter);
+            if (!blockYears_) StoreDecomYearwiseCost(m_, f_, textsOf(fgDecomYW_), ctx_.prompter);
             frameDecomYW_->hide();
         }
+        blockYears_.reset();
         cmdAnnualDecom_->setText(QLatin1String(kViewCaption));
     }
+}
+
+void FrmDecomCost::showYearsOfTheOptionChosen() {
+    if (!commitOpenEdit()) return;
+    annualClicked();  // hides them, taking the case's heads shown
+    annualClicked();  // shows them for the option chosen
 }
 
 void FrmDecomCost::arrangeFrames() {
@@ -179,6 +196,8 @@ bool FrmDecomCost::eventFilter(QObject* watched, QEvent* event) {
 }
 
 void FrmDecomCost::storeYearShown() {
+    // The block estimate's years are shown, not the case's: nothing to take.
+    if (blockYears_) return;
     TextGrid heads = textsOf(fgDecomSH_);
     StoreDecomHeadsForYear(m_, f_, DecomYWRow, heads, ctx_.prompter);
     writeTexts(fgDecomSH_, heads);
@@ -193,6 +212,8 @@ void FrmDecomCost::closeYearDetails() {
 }
 
 void FrmDecomCost::yearGridClicked(int row, int col) {
+    // A cost typed in the year shown and not yet accepted goes with it.
+    if (editor_->isOpen() && editor_->frame() == frameDecomIYD_ && !commitOpenEdit()) return;
     if (!frameDecomIYD_->isHidden()) {
         storeYearShown();
         closeYearDetails();
@@ -200,7 +221,7 @@ void FrmDecomCost::yearGridClicked(int row, int col) {
     DecomYWRow = row;
     DecomYWCol = col;
     if (row < 1 || col != fgDecomYW_->cols() - 1) return;
-    const int count = m_[f_].decom.NDecomHeads[row];
+    const int count = yearsShown().NDecomHeads[row];
     fgDecomSH_->setRows((count < 0 ? 0 : count > kMaxYearHeads ? kMaxYearHeads : count) + 1);
     SetupDecomYearDetailGrid(row);
     FillDecomYearDetailGrid(row);
@@ -381,6 +402,7 @@ void FrmDecomCost::copyClicked() {
 }
 
 void FrmDecomCost::hideSubClicked() {
+    if (!commitOpenEdit()) return;
     storeYearShown();
     closeYearDetails();
 }

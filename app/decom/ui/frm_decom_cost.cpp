@@ -14,7 +14,7 @@
 
 #include "base/numtext.h"
 #include "base/year_span.h"
-#include "calc/cost_parts.h"
+#include "decom/npp_decom_parts.h"
 #include "decom/entry_checks.h"
 #include "decom/ui/screen_controls.h"
 #include "om/year_heads.h"
@@ -93,6 +93,11 @@ FrmDecomCost::FrmDecomCost(ScreenContext& ctx)
     // would say that a case holding them has none.
     SetupYearwiseDecomGrid();
     FillYearwiseDecomGrid();
+    keepAsStored();
+    frame_->whenLeaveGivenUp([this] {
+        if (leftUnstored_) m_[f_].decom = *leftUnstored_;
+        leftUnstored_.reset();
+    });
     frameOthBlockEst_->hide();
     cmdUpDB_->setVisible(st_.NewCaseMode);
     if (st_.ReadCaseMode == -1) cmdUpDB_->hide();
@@ -147,7 +152,9 @@ void FrmDecomCost::layOut() {
     }
     cmdAnnualDecom_ = button(frameOpt_, QStringLiteral("cmdAnnualDecom"),
                              QStringLiteral("View/Edit yearwise Decommissioning Cost"), 8760, 240, 5235, 420);
-    connect(cmdAnnualDecom_, &QPushButton::clicked, this, [this] { annualClicked(); });
+    connect(cmdAnnualDecom_, &QPushButton::clicked, this, [this] {
+        if (commitOpenEdit()) annualClicked();
+    });
 
     frameBlockEst_ = frame(frameOpt_, QStringLiteral("FrameBlockEst"),
                            QStringLiteral("Relevant Details for Block Estimate"), 120, 840, 6375, 2655);
@@ -283,7 +290,10 @@ void FrmDecomCost::optionChosen(int index) {
         setHeightTw(frameBlockEst_, 1095);
         if (f_ == Facility::NPP) {
             FormatDecomUtilityGrid();
-            FillDecomUtilityGrid();
+            if (!utilitiesFilled_) {
+                FillDecomUtilityGrid();
+                utilitiesFilled_ = true;
+            }
         }
     } else {
         frameBlockEst_->hide();
@@ -291,6 +301,7 @@ void FrmDecomCost::optionChosen(int index) {
         setHeightTw(frameOpt_, 2055);
         setHeightTw(frameBlockEst_, 1095);
     }
+    if (!filling_ && !frameDecomYW_->isHidden()) showYearsOfTheOptionChosen();
 }
 
 void FrmDecomCost::clearStored() { frame_->markChanged(); }
@@ -348,7 +359,7 @@ std::optional<std::string> FrmDecomCost::shareRefusal(std::optional<double> bloc
     // The box counts only for a block estimate; year-wise it may be empty
     // and is not stored.
     if (!optDecomC_[0]->isChecked()) return std::nullopt;
-    return NppShareEntryRefusal(*blockAsStored(block, utilities), NppCostPart::Decommissioning, kBlockWhat);
+    return NppDecomShareEntryRefusal(*blockAsStored(block, utilities), kBlockWhat);
 }
 
 void FrmDecomCost::FormatDecomUtilityGrid() {
@@ -459,7 +470,10 @@ void FrmDecomCost::StoreDecomCost() {
     e.yearShown = DecomYWRow;
     ovix::StoreDecomCost(m_, f_, e, ctx_.prompter);
     writeTexts(fgDecomSH_, heads);
+    keepAsStored();
 }
+
+void FrmDecomCost::keepAsStored() { asStored_ = std::make_unique<DecomCostData>(m_[f_].decom); }
 
 void FrmDecomCost::updateDatabase() {
     StoreDecomCost();
@@ -516,6 +530,13 @@ void FrmDecomCost::askToStore() {
     // keeps its own spelling.
     const char* category = f_ == Facility::H2T ? "Decomissioning cost" : "Decommissioning cost";
     frame_->askToStore(0, ctx_.prompter, st_, st_.CurFacilityTag, category, [this] { StoreDecomCost(); });
+    // Not stored when left: the case is put back as the screen found it (or
+    // last stored it); a year's heads closed or copied went into it before
+    // the Store.
+    if (!frame_->stored(0) && asStored_) {
+        leftUnstored_ = std::make_unique<DecomCostData>(m_[f_].decom);
+        m_[f_].decom = *asStored_;
+    }
 }
 
 void FrmDecomCost::unload() {

@@ -119,12 +119,34 @@ private:
     void markHeadForDeleting(int row);
     bool yearwiseOption() const;
     int yearCount() const;
+    // The year-wise table the year frames show: the block estimate's years
+    // as its entries give them while the block estimate is looked at, else
+    // the case's own.
+    const DecomCostData& yearsShown() const;
+    // Shows the years again for the option chosen while they are on show:
+    // the case's year-wise heads are taken first, as Hide takes them.
+    void showYearsOfTheOptionChosen();
 
     ScreenContext& ctx_;
     CaseModel& m_;
     AppState& st_;
     Facility f_;
     bool filling_ = false;
+
+    // The block estimate's years on show, spread from the entries as they
+    // stand: a look at them leaves the case's year-wise heads as they are
+    // until the Store takes the option. None while the year frames show the
+    // case's own years.
+    std::unique_ptr<DecomCostData> blockYears_;
+    // The utilities' grid is filled from the case once; an option chosen and
+    // chosen back leaves the per cents it shows.
+    bool utilitiesFilled_ = false;
+    // The facility's decommissioning as last stored (or as found): a year's
+    // heads closed or copied go into the case before the Store, so a leave
+    // without storing puts it back; what the screen held then is given back
+    // when that leave is given up.
+    std::unique_ptr<DecomCostData> asStored_, leftUnstored_;
+    void keepAsStored();
     // The year-wise frames stand below the options frame (tall with the
     // NPP's utilities grid), as high as the room left allows, their grids
     // then scrolling; run whenever one of them or the options frame is

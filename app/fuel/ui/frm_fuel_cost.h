@@ -12,6 +12,7 @@
 // What turns cell texts into the model lives in fuel/fuel_capture.h.
 
 #include <array>
+#include <memory>
 #include <optional>
 #include <string>
 #include <vector>
@@ -40,6 +41,8 @@ class DetailFrame;
 class CellGrid;
 struct AppState;
 struct CaseModel;
+struct FuelCostBEData;
+struct FuelCostFEData;
 
 class FrmFuelCost : public QWidget, public ScreenLifecycle, public PreparedScreen {
     Q_OBJECT
@@ -101,6 +104,9 @@ private:
     void fuelTypeClicked(int row, int col);
     // Takes the sub heads and heads shown into the case and closes them.
     void closeTypeDetails();
+    // Takes an entry open in `frame` before the frame is hidden; false when
+    // it is refused (said).
+    bool takeOpenEntryIn(const QWidget* frame);
     void writeTypeRow(int row, int type);
 
     // heads and sub heads
@@ -145,6 +151,17 @@ private:
     ScreenContext& ctx_;
     CaseModel& m_;
     AppState& st_;
+
+    // The front and the back end as last stored (or as found): the heads and
+    // sub heads go into the case as they are entered, so a leave without
+    // storing puts them back; what the screen held then is given back when
+    // that leave is given up.
+    void keepFrontEndAsStored();
+    void keepBackEndAsStored();
+    void putBackUnstored();
+    void takeBackUnstored();
+    std::unique_ptr<FuelCostFEData> feAsStored_, feLeft_;
+    std::unique_ptr<FuelCostBEData> beAsStored_, beLeft_;
 
     int ftRow_ = 0, ftCol_ = 0;
     // The fewest type rows the grid has shown since the model's types were

@@ -71,6 +71,7 @@ void FrmFuelCost::StoreFuelFrontEndCost() {
         StoreFuelProcessCosts(t - 1);
     }
     StoreSection(m_, Facility::NPP, CaseSection::FuelCostFE);
+    keepFrontEndAsStored();
 }
 
 // ---- the shared editor ----
@@ -115,10 +116,10 @@ bool FrmFuelCost::commitFuelType(const QString& text) {
     const int row = editor_->row(), col = editor_->col();
     const std::string t = s(text);
     // A start year before the first operating year (nothing, 0, a negative
-    // year or no number at all), an end year after the last, and years that
-    // leave the type no year of operation are said in the fuel screen's own
-    // words, and the editor stays open with the refused text for the user
-    // to correct; nothing is stored.
+    // year or no number at all), a start or end year after the last, and
+    // years that leave the type no year of operation are said in the fuel
+    // screen's own words, and the editor stays open with the refused text
+    // for the user to correct; nothing is stored.
     const std::string otherYear = col == 2 || col == 3 ? s(fgFT_->cellText(row, col == 2 ? 3 : 2)) : std::string();
     std::optional<std::string> yearProblem = fuelYearRefusal(col, t, m_.schedule.OperPeriod, otherYear);
     if (yearProblem) {

@@ -153,7 +153,9 @@ void FrmFuelCost::layOutHeadFrames() {
         headClicked(r, c);
         editor_->takeFocus();
     });
-    connect(cmdHideMain_, &QPushButton::clicked, this, [this] { hideMainHeads(); });
+    connect(cmdHideMain_, &QPushButton::clicked, this, [this] {
+        if (takeOpenEntryIn(frameFSH_) && takeOpenEntryIn(frameFMH_)) hideMainHeads();
+    });
     connect(cmdAddMainHead_, &QPushButton::clicked, this, [this] { insertMajorHead(); });
     connect(cmdDelMainHead_, &QPushButton::clicked, this, [this] { deleteMajorHead(); });
     onMouseDown(frameFMH_, [this] { frameFMHPressed(); });
@@ -174,7 +176,9 @@ void FrmFuelCost::layOutHeadFrames() {
         subHeadClicked(r, c);
         editor_->takeFocus();
     });
-    connect(cmdHideSub_, &QPushButton::clicked, this, [this] { hideSubHeads(); });
+    connect(cmdHideSub_, &QPushButton::clicked, this, [this] {
+        if (takeOpenEntryIn(frameFSH_)) hideSubHeads();
+    });
     connect(cmdAddSubHead_, &QPushButton::clicked, this, [this] { insertSubHead(); });
     connect(cmdDelSubHead_, &QPushButton::clicked, this, [this] { deleteSubHead(); });
     onMouseDown(frameFSH_, [this] { frameFSHPressed(); });
@@ -325,7 +329,15 @@ void FrmFuelCost::removeFuelType() {
     frame_->markChanged(0);
 }
 
+bool FrmFuelCost::takeOpenEntryIn(const QWidget* frame) {
+    if (!editor_->isOpen() || editor_->frame() != frame) return true;
+    return editor_->commit();
+}
+
 void FrmFuelCost::closeTypeDetails() {
+    // An entry typed and not yet accepted is taken with its frame.
+    takeOpenEntryIn(frameFSH_);
+    takeOpenEntryIn(frameFMH_);
     if (frameFSH_->isVisible()) {
         StoreFuelSubProcessRates(fmhRow_, ftRow_);
         frameFSH_->hide();
@@ -423,6 +435,7 @@ void FrmFuelCost::processClicked(int) {
 
 void FrmFuelCost::headClicked(int row, int col) {
     if (frameFSH_->isVisible()) {
+        takeOpenEntryIn(frameFSH_);
         StoreFuelSubProcessRates(fmhRow_, ftRow_);
         frameFSH_->hide();
     }

@@ -93,6 +93,11 @@ FrmOMCost::FrmOMCost(ScreenContext& ctx)
     lbOMBlockEst_->setText(labelCaption(QString::fromLatin1(t.blockFirstLine)) +
                            QStringLiteral("\n(% of total capital cost)"));
     FillOMCostForm();
+    keepAsStored();
+    frame_->whenLeaveGivenUp([this] {
+        if (leftUnstored_) m_[f_].om = *leftUnstored_;
+        leftUnstored_.reset();
+    });
     frameOthBlockEst_->hide();
     // The year-wise frames and an energy panel make room for each other
     // whenever one of them, or a frame above them, changes.
@@ -183,7 +188,9 @@ void FrmOMCost::layOut() {
 
     cmdAnnualOM_ = button(frameOMCost_, QStringLiteral("cmdAnnualOM"), QStringLiteral("View/Edit yearwise O&&M Cost"),
                           7920, 120, 3240, 420);
-    connect(cmdAnnualOM_, &QPushButton::clicked, this, [this] { annualClicked(); });
+    connect(cmdAnnualOM_, &QPushButton::clicked, this, [this] {
+        if (commitOpenEdit()) annualClicked();
+    });
 
     layOutEnergy();
     layOutYearGrids();
@@ -311,12 +318,12 @@ std::optional<std::string> FrmOMCost::shareRefusal(NppCostPart part, std::option
     if (!optOMC_[0]->isChecked()) return std::nullopt;
     const bool routine = part == NppCostPart::RoutineOM;
     const auto after = blockAsStored(routine ? percent : std::nullopt, routine ? std::nullopt : percent, utilityTexts());
-    return NppShareEntryRefusal(*after, part, shareWhat(part));
+    return NppOMShareEntryRefusal(*after, part, shareWhat(part));
 }
 
 std::optional<std::string> FrmOMCost::shareRefusal(NppCostPart part, const UtilityTexts& utilities) const {
     const auto after = blockAsStored(std::nullopt, std::nullopt, utilities);
-    return NppShareEntryRefusal(*after, part, shareWhat(part));
+    return NppOMShareEntryRefusal(*after, part, shareWhat(part));
 }
 
 ShownNumber FrmOMCost::energyBox() const {
@@ -346,7 +353,10 @@ void FrmOMCost::optionClicked(int index) {
         } else {
             cmdOMH2SParam_->hide();
             SetupOtherUtilitiesOMGrid();
-            FillOtherUtilitiesOMGrid();
+            if (!utilitiesFilled_) {
+                FillOtherUtilitiesOMGrid();
+                utilitiesFilled_ = true;
+            }
         }
     } else {
         frameBlockEst_->hide();
@@ -358,7 +368,16 @@ void FrmOMCost::optionClicked(int index) {
         frameOptforOMCDet_->resize(frameOptforOMCDet_->width(), tw(2280));
         frameBlockEst_->resize(frameBlockEst_->width(), tw(1095));
     }
+    if (!filling_ && !frameOMYW_->isHidden()) showYearsOfTheOptionChosen();
 }
+
+void FrmOMCost::showYearsOfTheOptionChosen() {
+    if (!commitOpenEdit()) return;
+    annualClicked();  // hides them, taking the case's heads shown
+    annualClicked();  // shows them for the option chosen
+}
+
+const OMCostData& FrmOMCost::yearsShown() const { return blockYears_ ? *blockYears_ : m_[f_].om; }
 
 void FrmOMCost::SetupOtherUtilitiesOMGrid() {
     CellGrid* g = fgOMOU_;
@@ -423,7 +442,14 @@ UtilityTexts FrmOMCost::utilityTexts() const {
 
 void FrmOMCost::annualClicked() {
     if (cmdAnnualOM_->text() == QStringLiteral("View/Edit yearwise O&&M Cost")) {
+        blockYears_.reset();
         if (optOMC_[0]->isChecked()) {
+            // Shown, not stored: the block estimate's years, with the
+            // energy-use charges they take, are worked out and kept to be
+            // shown, and the case's O&M is put back as it stood. So the
+            // year-wise heads the case holds stay until the Store takes the
+            // option, and choosing back shows them again.
+            const auto held = std::make_unique<OMCostData>(m_[f_].om);
             const OMCostData& om = m_[f_].om;
             if (f_ != Facility::NPP && om.OMEnergyCalc == 1) {
                 if (om.OMEnergyInputMode == 0) {
@@ -438,6 +464,8 @@ void FrmOMCost::annualClicked() {
             }
             CalcOMBlockEstimate(m_, f_, blockText(NppCostPart::RoutineOM), blockText(NppCostPart::Refurbishment),
                                 utilityTexts(), energyBox(), ctx_.prompter);
+            blockYears_ = std::make_unique<OMCostData>(m_[f_].om);
+            m_[f_].om = *held;
         }
         SetupYearwiseOMGrid();
         FillYearwiseOMGrid();
@@ -453,6 +481,7 @@ void FrmOMCost::annualClicked() {
             StoreOMMinorHeadsForYear();
             frameOMYW_->hide();
         }
+        blockYears_.reset();
         cmdAnnualOM_->setText(QStringLiteral("View/Edit yearwise O&&M Cost"));
     }
 }
@@ -597,7 +626,10 @@ void FrmOMCost::StoreOMForm() {
     }
     // A vehicle fleet that cannot be worked out leaves the data not stored.
     StoreSection(m_, f_, CaseSection::OMCost, f_ == Facility::H2T ? stored : true);
+    keepAsStored();
 }
+
+void FrmOMCost::keepAsStored() { asStored_ = std::make_unique<OMCostData>(m_[f_].om); }
 
 // ---- activation, scrolling, help, closing ----
 
@@ -647,6 +679,13 @@ void FrmOMCost::showHelp() { DetailFrame::showHelp(ctx_.help, st_, true); }
 void FrmOMCost::askToStore() {
     if (!frame_->beginLeave()) return;
     frame_->askToStore(0, ctx_.prompter, st_, st_.CurFacilityTag, "O&M cost", [this] { StoreOMForm(); });
+    // Not stored when left: the case is put back as the screen found it (or
+    // last stored it); a year's heads closed, copied or set out, and the
+    // energy use entered, went into it before the Store.
+    if (!frame_->stored(0) && asStored_) {
+        leftUnstored_ = std::make_unique<OMCostData>(m_[f_].om);
+        m_[f_].om = *asStored_;
+    }
 }
 
 bool FrmOMCost::commitOpenEdit() { return editor_->commit(); }

@@ -21,7 +21,7 @@
 #include <QSize>
 #include <QWidget>
 
-#include "calc/cost_parts.h"
+#include "om/npp_cost_parts.h"
 #include "model/facility.h"
 #include "om/om_capture.h"
 #include "platform/qt/numeric_box.h"
@@ -138,6 +138,13 @@ private:
     TextGrid heldHeads() const;
     TextGrid yearTexts() const;
     int yearColumns() const;
+    // The year-wise table the year frames show: the block estimate's years
+    // as its boxes give them while the block estimate is looked at, else
+    // the case's own.
+    const OMCostData& yearsShown() const;
+    // Shows the years again for the option chosen while they are on show:
+    // the case's year-wise heads are taken first, as Hide takes them.
+    void showYearsOfTheOptionChosen();
 
     // energy
     EnergyPanel& panel(Facility f);
@@ -166,6 +173,21 @@ private:
     AppState& st_;
     Facility f_;
     bool filling_ = false;
+
+    // The block estimate's years on show, worked out from the boxes as they
+    // stand: a look at them leaves the case's year-wise heads as they are
+    // until the Store takes the option. None while the year frames show the
+    // case's own years.
+    std::unique_ptr<OMCostData> blockYears_;
+    // The utilities' grid is filled from the case once; an option chosen and
+    // chosen back leaves the shares it shows.
+    bool utilitiesFilled_ = false;
+    // The facility's O&M as last stored (or as found): what the screen puts
+    // into the case before its Store (a year's heads, the energy use) is put
+    // back when it is left without storing, and given back to the screen
+    // when that leave is given up.
+    std::unique_ptr<OMCostData> asStored_, leftUnstored_;
+    void keepAsStored();
     // Where the year-wise frames and an energy panel stand, clear of each
     // other and of the frames above them; run whenever one of them is shown,
     // hidden or resized.

@@ -162,7 +162,7 @@ void FrmOMCost::SetupYearwiseOMGrid() {
 }
 
 void FrmOMCost::FillYearwiseOMGrid() {
-    const OMCostData& om = m_[f_].om;
+    const OMCostData& om = yearsShown();
     const int start = m_[f_].ts.StartOpYr;
     for (int r = 1; r < fgOMYW_->rows(); ++r) {
         fgOMYW_->setCellText(r, 0, std::to_string(start + r - 1));
@@ -174,6 +174,8 @@ void FrmOMCost::FillYearwiseOMGrid() {
 }
 
 void FrmOMCost::yearClicked(int row, int col) {
+    // A cost typed in the year shown and not yet accepted goes with it.
+    if (editor_->isOpen() && editor_->frame() == frameOMIYD_ && !commitOpenEdit()) return;
     if (frameOMIYD_->isVisible()) {
         StoreOMSubHeadsForYear();
         frameOMIYD_->hide();
@@ -181,7 +183,7 @@ void FrmOMCost::yearClicked(int row, int col) {
     omywRow_ = row;
     omywCol_ = col;
     if (!(omywRow_ > 0 && omywCol_ == fgOMYW_->cols() - 1)) return;
-    const int heads = std::clamp(m_[f_].om.NOMHeads[omywRow_], 0, kMaxYearHeads);
+    const int heads = std::clamp(yearsShown().NOMHeads[omywRow_], 0, kMaxYearHeads);
     // A year without heads opens on its refurbishment row alone, at 0.
     fgOMSH_->setRows(heads > 0 ? heads + 1 : 2);
     onlyEmptyRefurbRow_ = heads == 0;
@@ -241,7 +243,7 @@ void FrmOMCost::SetupOMYearDetailGrid(int year) {
 
 void FrmOMCost::FillOMYearDetailGrid(int year) {
     if (year < 1 || year > kMaxOMYears) return;
-    const OMCostData& om = m_[f_].om;
+    const OMCostData& om = yearsShown();
     // A row above the year's heads (the refurbishment row of a year without
     // any) shows 0, never the figure of a head deleted.
     for (int h = 1; h < fgOMSH_->rows() && h <= kMaxYearHeads; ++h) {
@@ -366,6 +368,7 @@ void FrmOMCost::yearFramePressed() {
 }
 
 void FrmOMCost::hideYear() {
+    if (!commitOpenEdit()) return;
     StoreOMSubHeadsForYear();
     frameOMIYD_->hide();
 }
@@ -421,6 +424,8 @@ void FrmOMCost::copyDetails() {
 }
 
 void FrmOMCost::StoreOMSubHeadsForYear() {
+    // The block estimate's years are shown, not the case's: nothing to take.
+    if (blockYears_) return;
     const int year = omywRow_;
     if (year < 1) return;
     TextGrid heads = heldHeads();
@@ -439,6 +444,7 @@ void FrmOMCost::StoreOMSubHeadsForYear() {
 }
 
 void FrmOMCost::StoreOMMinorHeadsForYear() {
+    if (blockYears_) return;
     const TextGrid years = yearTexts();
     YearHeadTables t = omHeadTables(m_[f_].om, f_ == Facility::NPP);
     if (StoreYearTotals(t, m_[f_].ts.StartOpYr, years, ServedUtilities(m_), omHeadItems(), ctx_.prompter))

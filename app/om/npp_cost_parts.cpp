@@ -1,4 +1,4 @@
-#include "calc/cost_parts.h"
+#include "om/npp_cost_parts.h"
 
 #include <algorithm>
 #include <array>
@@ -9,7 +9,6 @@
 
 #include "base/numtext.h"
 #include "base/year_span.h"
-#include "decom/yearwise_decom.h"
 #include "model/counted_lists.h"
 #include "om/year_heads.h"
 #include "om/yearwise_om.h"
@@ -109,18 +108,6 @@ float& utilityFraction(CaseModel& m, NppCostPart part, Utility u) {
     return r.decom.DecomSpCostUtil[u];
 }
 
-// The block estimate of the cost set out year by year from the fractions
-// the case holds, as the estimate sets it out: false when it cannot be.
-bool setOut(CaseModel& m, NppCostPart part) {
-    QuietSink quiet;
-    if (isOM(part)) {
-        m[Facility::NPP].om.OMOption = 0;
-        return CalcYearwiseOMFromModel(m, Facility::NPP, quiet);
-    }
-    m[Facility::NPP].decom.DecomOption = 0;
-    return CalcYearwiseDecomFromModel(m, Facility::NPP, quiet);
-}
-
 // The fractions of the cost as a case file carries them (their ordinary
 // text) and a read of it holds them again: a read sets the year-wise costs
 // out from these.
@@ -138,13 +125,13 @@ void asFiled(CaseModel& m, NppCostPart part) {
 // estimate cannot be set out (its own refusal says why), and then
 // `heldRefused`, where the fractions as held are the ones it refuses;
 // `setOutCase` is the case the year was found in.
-std::optional<PartsAboveWhole> blockPartsAboveWhole(const CaseModel& m, NppCostPart part,
+std::optional<PartsAboveWhole> blockPartsAboveWhole(const CaseModel& m, NppCostPart part, const NppBlockSetOut& setOut,
                                                     std::unique_ptr<CaseModel>* setOutCase = nullptr,
                                                     bool* heldRefused = nullptr) {
     for (const bool filed : {false, true}) {
         auto work = std::make_unique<CaseModel>(m);
         if (filed) asFiled(*work, part);
-        if (!setOut(*work, part)) {
+        if (!setOut(*work)) {
             if (heldRefused) *heldRefused = !filed;
             return std::nullopt;
         }
@@ -159,28 +146,29 @@ std::optional<PartsAboveWhole> blockPartsAboveWhole(const CaseModel& m, NppCostP
 // Whether the NPP's fraction `percent` / 100 of the cost, held in its
 // 4-byte field as either capture holds it (divided by 100, or times 0.01),
 // takes the utilities' parts the case holds.
-bool wholeTakesParts(const CaseModel& m, NppCostPart part, double percent) {
+bool wholeTakesParts(const CaseModel& m, NppCostPart part, const NppBlockSetOut& setOut, double percent) {
     for (const double fraction : {percent / 100.0, percent * 0.01}) {
         const auto held = asFiniteFloat(fraction);
         if (!held) return false;
         auto trial = std::make_unique<CaseModel>(m);
         wholeFraction(*trial, part) = *held;
         bool refused = false;
-        if (blockPartsAboveWhole(*trial, part, nullptr, &refused) || refused) return false;
+        if (blockPartsAboveWhole(*trial, part, setOut, nullptr, &refused) || refused) return false;
     }
     return true;
 }
 
 // The least per cent of 7 significant digits, from the nearest to `exact`
 // up, that the check takes when typed; nothing when none near it does.
-std::optional<double> leastWholeTaken(const CaseModel& m, NppCostPart part, double exact) {
+std::optional<double> leastWholeTaken(const CaseModel& m, NppCostPart part, const NppBlockSetOut& setOut,
+                                      double exact) {
     if (!std::isfinite(exact) || exact <= 0) return std::nullopt;
     constexpr int kDigits = 7;
     const double start = leadingNumber(significantText(exact, kDigits));
     const double step = std::pow(10.0, std::floor(std::log10(start)) - (kDigits - 1));
     for (int k = 0; k < 16; ++k) {
         const double candidate = leadingNumber(significantText(start + k * step, kDigits));
-        if (wholeTakesParts(m, part, candidate)) return candidate;
+        if (wholeTakesParts(m, part, setOut, candidate)) return candidate;
     }
     return std::nullopt;
 }
@@ -277,10 +265,10 @@ std::optional<PartsAboveWhole> FirstNppPartsAboveWhole(const CaseModel& m, NppCo
     return std::nullopt;
 }
 
-std::optional<std::string> NppShareEntryRefusal(const CaseModel& after, NppCostPart part,
-                                                const std::string& wholeLabel) {
+std::optional<std::string> NppBlockShareRefusal(const CaseModel& after, NppCostPart part,
+                                                const std::string& wholeLabel, const NppBlockSetOut& setOut) {
     std::unique_ptr<CaseModel> work;
-    const std::optional<PartsAboveWhole> p = blockPartsAboveWhole(after, part, &work);
+    const std::optional<PartsAboveWhole> p = blockPartsAboveWhole(after, part, setOut, &work);
     if (!p) return std::nullopt;
 
     // The utilities' per cents, each of its own capital, and together as a
@@ -298,11 +286,21 @@ std::optional<std::string> NppShareEntryRefusal(const CaseModel& after, NppCostP
         listed.push_back(std::string(utilityWords(u)) + " " + percentText(fraction) +
                          " % of its capital cost (" + significantText(share, 7) + " % of the NPP's)");
     }
-    const std::optional<double> least = leastWholeTaken(*work, part, together);
+    const std::optional<double> least = leastWholeTaken(*work, part, setOut, together);
     if (!least || listed.empty()) return moneyRefusal(*work, *p, yearWords(*p));
     return "The NPP's " + std::string(costWords(part)) + " cannot be smaller than the parts its utilities bear: " +
            heldPartsText(listed) + significantText(together, 7) + " % of the NPP's capital cost.\r\r\"" +
            wholeLabel + "\" must be at least " + significantText(*least, 7) + ", or the utilities' parts smaller.";
+}
+
+std::optional<std::string> NppOMShareEntryRefusal(const CaseModel& after, NppCostPart part,
+                                                  const std::string& wholeLabel) {
+    if (!isOM(part)) return std::nullopt;
+    return NppBlockShareRefusal(after, part, wholeLabel, [](CaseModel& m) {
+        QuietSink quiet;
+        m[Facility::NPP].om.OMOption = 0;
+        return CalcYearwiseOMFromModel(m, Facility::NPP, quiet);
+    });
 }
 
 std::optional<std::string> NppYearHeadsRefusal(const CaseModel& m, NppCostPart part, int year,

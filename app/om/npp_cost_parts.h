@@ -6,8 +6,11 @@
 // cost. One check judges a year, for the estimate and for every entry that
 // moves a part or a whole (a per cent of a block estimate on the main page
 // or the detail screens, a utility's per cent, a year's heads, a copy of a
-// year's heads), so what an entry takes the estimate takes.
+// year's heads), so what an entry takes the estimate takes. It lives with
+// the O&M, below the screens and the estimate that call it; what only the
+// decommissioning adds is decom/npp_decom_parts.h.
 
+#include <functional>
 #include <optional>
 #include <string>
 
@@ -46,15 +49,26 @@ std::optional<PartsAboveWhole> FirstNppPartsAboveWhole(const CaseModel& m, NppCo
 
 // ---- entries ----
 
+// Sets the NPP's block estimate of a cost out year by year from the
+// fractions the case holds, as the estimate sets it out; false when it
+// cannot be. The O&M's is here; the decommissioning's lives with the
+// decommissioning (decom/npp_decom_parts.h), which builds on this folder.
+using NppBlockSetOut = std::function<bool(CaseModel&)>;
+
 // Why an entry of a block estimate's per cent is refused: `after` is the
 // case as the entry leaves it, the NPP's per cents held in their 4-byte
 // fields as the store holds them (its year-wise costs are set out here from
-// them, as the estimate sets them out). The refusal names the utilities'
-// parts, their per cents together as a share of the NPP's capital cost, and
-// the least per cent of `wholeLabel` (the NPP's own, as its screen labels
-// it) that is taken with them. Nothing when the parts are within the whole.
-std::optional<std::string> NppShareEntryRefusal(const CaseModel& after, NppCostPart part,
-                                                const std::string& wholeLabel);
+// them by `setOut`, as the estimate sets them out). The refusal names the
+// utilities' parts, their per cents together as a share of the NPP's
+// capital cost, and the least per cent of `wholeLabel` (the NPP's own, as
+// its screen labels it) that is taken with them. Nothing when the parts
+// are within the whole.
+std::optional<std::string> NppBlockShareRefusal(const CaseModel& after, NppCostPart part,
+                                                const std::string& wholeLabel, const NppBlockSetOut& setOut);
+
+// The refusal above of the NPP's routine O&M or refurbishment per cent.
+std::optional<std::string> NppOMShareEntryRefusal(const CaseModel& after, NppCostPart part,
+                                                  const std::string& wholeLabel);
 
 // Why an entry of a year's heads (a head's cost or a utility's part, a
 // head deleted) is refused: `heads` is the heads grid of year `year` of the
