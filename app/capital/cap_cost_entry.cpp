@@ -304,6 +304,26 @@ std::array<std::pair<std::string, double>, kFinanceBoxes> FinanceBoxTexts(const 
     return out;
 }
 
+bool CapitalBorrowed(float equityShare) { return equityShare < 1.0f; }
+
+std::string BorrowedPercentText(float equityShare) {
+    // The rest of the equity share as the boxes show it (70 beside 30), not
+    // of its binary neighbour.
+    return differenceText(100.0, leadingNumber(percentText(equityShare)));
+}
+
+std::optional<std::string> RepaymentPeriodRefusal(double years, float equityShare, const std::string& what) {
+    const bool borrowed = CapitalBorrowed(equityShare);
+    const std::string range = borrowed ? "1 to " + std::to_string(kMaxRepayYears) + " years"
+                                       : "0 to " + std::to_string(kMaxRepayYears) + " years";
+    if (years > kMaxRepayYears)
+        return "\"" + what + "\" must be " + range + " (" + ordinaryText(years) + ").";
+    if (!borrowed || years >= 1) return std::nullopt;
+    return "\"" + what + "\" must be " + range + " while " + BorrowedPercentText(equityShare) +
+           " % of the base cost is borrowed (equity share " + percentText(equityShare) + " %): over " +
+           ordinaryText(years) + " years nothing of the borrowings would be repaid.";
+}
+
 std::array<bool, kFinanceBoxes> StoreFinanceOptions(CaseModel& m, Facility f,
                                                    const std::array<BoxEntry, kFinanceBoxes>& boxes,
                                                    bool realRates, MessageSink& p) {
@@ -324,6 +344,15 @@ std::array<bool, kFinanceBoxes> StoreFinanceOptions(CaseModel& m, Facility f,
                 continue;
             }
             v = *c.value;
+        }
+        // A period typed is judged beside the equity share this store takes
+        // (taken before it); one held as it was filled is kept as it is.
+        if (b.years == &FinanceData::BorrowRepayYrs && !e.exact) {
+            if (const auto why = RepaymentPeriodRefusal(v, fin.EquityShare, kRepayPeriodWhat)) {
+                p.message(withPreviousValueKept(*why), MsgIcon::Warning, kEntryRefusedTitle);
+                refused[i] = true;
+                continue;
+            }
         }
         if (b.rate) {
             fin.*b.rate = static_cast<float>(v / 100.0);

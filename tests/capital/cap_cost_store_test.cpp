@@ -8,35 +8,15 @@
 #include <filesystem>
 
 #include <QFocusEvent>
-#include <QTabBar>
-#include <QTabWidget>
 
 #include "base/numtext.h"
 #include "cap_cost_fixture.h"
-#include "engines/in_temp_folder.h"
 
 namespace ovix::test {
 namespace {
 
-class CapCostStoreTest : public CapCostTest {
+class CapCostStoreTest : public CapCostEstimateTest {
 protected:
-    std::vector<std::string> estimate() {
-        leaveToMainPage();
-        prompter->clear();
-        page()->findChild<QPushButton*>(QStringLiteral("CmdQuickEst"))->click();
-        settle();
-        return prompter->texts();
-    }
-    // The results grid's hydrogen view, every figure as shown.
-    std::vector<std::string> resultsGrid() {
-        QTabBar* bar = page()->findChild<QTabWidget*>(QStringLiteral("SSTResults"))->tabBar();
-        QTest::mouseClick(bar, Qt::LeftButton, Qt::NoModifier, bar->tabRect(1).center());
-        auto* g = page()->findChild<CellGrid*>(QStringLiteral("FGFacilityCost"));
-        std::vector<std::string> figures;
-        for (int r = 1; r < g->rows(); ++r)
-            for (int c = 1; c < g->cols(); ++c) figures.push_back(g->cellString(r, c));
-        return figures;
-    }
     // The sum of the storage method's or the transport type's equipment.
     float equipmentSum(Facility f) {
         const StorageEquipmentH2S& s = model().storageEq;
@@ -50,24 +30,6 @@ protected:
         }
         return model().techH2T.TransportType == kPipeline ? t.CompressorCost + t.PipelineCost : t.VehiclesCost;
     }
-    // "Update and store Case" into `name`, then "Go Back" and the file read
-    // as the user reads a case.
-    void storeAndReadBack(const std::string& name) {
-        const std::string file = program.file("CaseFile/" + name);
-        prompter->clear();
-        prompter->queuePath(file);
-        page()->findChild<QPushButton*>(QStringLiteral("CmdStoreCase"))->click();
-        settle();
-        ASSERT_TRUE(std::filesystem::exists(file));
-        page()->findChild<QPushButton*>(QStringLiteral("CmdGoPrevious"))->click();
-        settle();
-        prompter->clear();
-        prompter->queuePath(file);
-        click("cmdReadCase");
-        ASSERT_NE(page(), nullptr);
-        clearRecords();
-    }
-    InTempFolder engineTraces;
 };
 
 // The main page's row of each facility's capital cost.

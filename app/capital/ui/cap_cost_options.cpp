@@ -187,10 +187,18 @@ void FrmCapCost::layOutFinance(QGroupBox* capCost) {
         EntryKind::WholeNonNegative, EntryKind::TaxPercent, EntryKind::WholeNonNegative};
     static constexpr std::array<const char*, kFinanceBoxes> kWhat{
         "Equity share (%)", "Debt share (%)", "Return on equity (%)", "Interest rate of market borrowings (%)",
-        "Return period of market borrowings (yrs)", "Tax Rate (%)", "Depreciation period (yrs)"};
+        kRepayPeriodWhat, "Tax Rate (%)", "Depreciation period (yrs)"};
     for (std::size_t i = 0; i < financeBoxes_.size(); ++i) {
         QLineEdit* box = financeBoxes_[i];
-        checkWhenEdited(box, kKinds[i], kWhat[i], ctx_.prompter);
+        if (box == txtBorrowretYrs_) {
+            // A period is judged beside the equity share the screen shows:
+            // the borrowings the store would take.
+            checkWhenEdited(
+                box, kKinds[i], [] { return std::string(kRepayPeriodWhat); }, ctx_.prompter,
+                [this](double years) { return RepaymentPeriodRefusal(years, equityShown(), kRepayPeriodWhat); });
+        } else {
+            checkWhenEdited(box, kKinds[i], kWhat[i], ctx_.prompter);
+        }
         // Any typed change leaves the capital cost not stored.
         connect(box, &QLineEdit::textEdited, this, [this] { markNotStored(); });
     }
@@ -422,6 +430,14 @@ void FrmCapCost::fillFinanceBoxes() {
         setBoxValue(financeBoxes_[i], texts[i].second, QString::fromStdString(texts[i].first));
     }
     chkRealRates_->setChecked(m_.gen.UseRealRates == 1);
+}
+
+float FrmCapCost::equityShown() const {
+    // The share the store would take: the box's figure when it is one, else
+    // the one the facility keeps (a refused entry keeps it too).
+    if (const auto percent = peekNumericBox(txtEqt_, EntryKind::SharePercent))
+        return static_cast<float>(*percent / 100.0);
+    return m_[f_].fin.EquityShare;
 }
 
 void FrmCapCost::equityOrDebtChanged(bool equity) {

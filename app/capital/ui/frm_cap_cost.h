@@ -147,6 +147,8 @@ private:
     void placeElecFraction(bool besideSpecificCost);
     void fillFinanceBoxes();
     void equityOrDebtChanged(bool equity);
+    // The equity share the store would take from the screen, as held.
+    float equityShown() const;
     void showKeptFinanceValues(const std::array<bool, kFinanceBoxes>& refused);
 
     // ---- grids (cap_cost_*.cpp) ----
