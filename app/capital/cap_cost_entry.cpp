@@ -234,27 +234,24 @@ bool DeleteMajorHead(CapCostData& cap, int r) {
     return true;
 }
 
-namespace {
-
-// The cost of major head `i`: its sub heads added up in 4 bytes.
-float majorHeadSum(const CapCostData& cap, int i) {
+float MajorHeadCostOfSubHeads(const CapCostData& cap, int i) {
+    if (i < 1 || i > kMaxCapHeads) return 0;
     float sum = 0;
     for (int j = 1; j <= std::clamp<int>(cap.NSubHeads[i], 0, kMaxCapHeads); ++j) sum += cap.SubHeadCost(i, j);
     return sum;
 }
 
-}  // namespace
-
 float CapitalCostOfHeads(const CapCostData& cap) {
     float total = 0;
-    for (int i = 1; i <= std::clamp<int>(cap.NMainHeads, 0, kMaxCapHeads); ++i) total += majorHeadSum(cap, i);
+    for (int i = 1; i <= std::clamp<int>(cap.NMainHeads, 0, kMaxCapHeads); ++i)
+        total += MajorHeadCostOfSubHeads(cap, i);
     return total;
 }
 
 void SumCapitalCostHeads(CapCostData& cap) {
     cap.TotCapCost = 0;
     for (int i = 1; i <= std::clamp<int>(cap.NMainHeads, 0, kMaxCapHeads); ++i) {
-        cap.MainHeadCost[i] = majorHeadSum(cap, i);
+        cap.MainHeadCost[i] = MajorHeadCostOfSubHeads(cap, i);
         cap.TotCapCost += cap.MainHeadCost[i];
     }
 }

@@ -106,6 +106,9 @@ bool DeleteMajorHead(CapCostData& cap, int r);
 // sets the major heads' costs and the total to those sums.
 float CapitalCostOfHeads(const CapCostData& cap);
 void SumCapitalCostHeads(CapCostData& cap);
+// The cost of major head `i` (1..20) that sum gives it: its sub heads added
+// up in 4 bytes; 0 for a slot outside the table.
+float MajorHeadCostOfSubHeads(const CapCostData& cap, int i);
 
 // ---- finance options ----
 

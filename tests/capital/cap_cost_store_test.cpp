@@ -95,8 +95,9 @@ TEST_F(CapCostStoreTest, BuiltInEquipmentStoredUnopenedHoldsTheEquipmentSumThrou
 // capacity: one figure on the capital screen, the main page, the estimate
 // and the case file, read back alike; a look at the screen and a store with
 // nothing typed change no byte of the case. The sample's plants:
-//  hydrogen plant of 5E+07 kg a year, a typed total of 123,456,789 turned
-//  into a specific cost: 123456789 / 5E+07 = 2.46913578, to 4 decimals
+//  hydrogen plant of 5E+07 kg a year, whose case holds no specific cost, a
+//  typed total of 123,456,789 turned into a specific cost when the specific
+//  cost is chosen: 123456789 / 5E+07 = 2.46913578, to 4 decimals
 //  2.4691, and 2.4691 x 5E+07 = 123,455,000 (a 4-byte figure as it is);
 //  NPP of 3000 MWth, a specific cost of 12345.678 typed: 12345.678 x 3000 =
 //  37,037,034, held in 4 bytes as 37,037,032; filled again, its box shows
@@ -149,7 +150,12 @@ TEST_F(CapCostStoreTest, ASpecificCostAndItsTotalAreOneFigureOnEveryRoad) {
     };
     for (const C& c : cases) {
         SCOPED_TRACE(tag(c.f));
-        ASSERT_NE(open(c.f), nullptr);
+        // The hydrogen plant's total is turned into a specific cost where the
+        // case holds none (one it holds comes back with its option).
+        if (c.f == Facility::Z2IZ)
+            ASSERT_NE(openWith(c.f, [&] { cap(c.f).SpCapCost = 0; }), nullptr);
+        else
+            ASSERT_NE(open(c.f), nullptr);
         ASSERT_TRUE(get<QCheckBox>("chkCapCostCal")->isChecked()) << "the sample's specific cost";
         if (c.f == Facility::Z2IZ) {
             get<QCheckBox>("chkCapCostCal")->click();

@@ -138,8 +138,10 @@ void FrmCapCost::layOutOptions(QGroupBox* capCost) {
         cboUnit_->raise();
         cboUnit_->setFocus();
     });
-    connect(cmdParam_, &QPushButton::clicked, this, [this] { paramClicked(); });
-    connect(cmdBCComp_, &QPushButton::clicked, this, [this] { componentsClicked(); });
+    // A figure left typed in the editor is taken first, as Store takes it:
+    // hiding a frame never drops it.
+    connect(cmdParam_, &QPushButton::clicked, this, [this] { if (commitOpenEdit()) paramClicked(); });
+    connect(cmdBCComp_, &QPushButton::clicked, this, [this] { if (commitOpenEdit()) componentsClicked(); });
 }
 
 void FrmCapCost::layOutFinance(QGroupBox* capCost) {
@@ -214,6 +216,10 @@ void FrmCapCost::layOutFinance(QGroupBox* capCost) {
 
 void FrmCapCost::capCostCalClicked() {
     CapCostData& cap = m_[f_].cap;
+    // A figure left typed in the editor belongs to the way of giving the
+    // cost it was typed for.
+    editor_->commit();
+    boxEntry_ = chkCapCostCal_->isChecked() ? BoxEntry::None : BoxEntry::TypedTotal;
     if (chkCapCostCal_->isChecked()) {
         for (QRadioButton* o : optCapCost_) o->show();
         const int index = cap.CapCostOption == 1 ? 1 : 0;
@@ -230,7 +236,9 @@ void FrmCapCost::capCostCalClicked() {
         lblSpCapCostCur_->show();
         txtSpCapCost_->show();
         cmdParam_->hide();
-        setSpCapCost(cap.TotCapCost, QString::fromStdString(ordinaryText(cap.TotCapCost)));
+        // The typed total comes back as it was: the case's total, or the
+        // one typed since the screen opened or was last stored.
+        setSpCapCost(typedTotal_.value, typedTotal_.text);
     }
     // The typed total goes in through the cell editor only, so it is checked.
     txtSpCapCost_->setReadOnly(!chkCapCostCal_->isChecked());
@@ -259,6 +267,12 @@ float FrmCapCost::capacity() const {
 void FrmCapCost::optionClicked(int index) {
     CapCostData& cap = m_[f_].cap;
     const bool elecShare = f_ == Facility::NPP && m_.techNPP.Applications[kElec] == 1;
+    const bool perUnit = f_ == Facility::NPP || f_ == Facility::Z2IZ;
+    // A figure left typed in the editor is taken for the way it was typed
+    // for; the heads shown are stored as hiding them stores them.
+    editor_->commit();
+    storeOpenHeads();
+    boxEntry_ = index == 0 && perUnit ? BoxEntry::SpecificCost : BoxEntry::None;
     if (index == 0) {
         txtSpCapCost_->show();
         lblSpCapCostCur_->show();
@@ -281,16 +295,24 @@ void FrmCapCost::optionClicked(int index) {
                 lblCCFractionEle_->hide();
                 txtCCFractionEle_->hide();
             }
-            // The total becomes a specific cost of 4 decimals, and the total
-            // that cost times the capacity: the specific cost shown is the
-            // one held, stored and estimated, so the screen, the main page,
-            // the estimate and the case read back take the one total. A
-            // capacity of 0 gives no specific cost: the case's own is shown.
-            const float cap0 = capacity();
-            const double sp =
-                cap0 != 0.0f ? roundHalfEven((Decimal::held(tcc_) / Decimal::of(cap0)).value(), 4) : 0.0;
-            const float held = cap0 != 0.0f && fitsFourBytes(sp) ? static_cast<float>(sp) : cap.SpCapCost;
-            setSpCapCost(held, QString::fromStdString(ordinaryText(held)));
+            if (specificCost_) {
+                // The specific cost comes back as it was (the case's, or the
+                // one typed since), and with it its total: choosing another
+                // way and back changes no figure.
+                setSpCapCost(specificCost_->value, specificCost_->text);
+            } else {
+                // The case holds no specific cost: the total shown becomes
+                // one of 4 decimals, and the total that cost times the
+                // capacity: the specific cost shown is the one held, stored
+                // and estimated, so the screen, the main page, the estimate
+                // and the case read back take the one total. A capacity of 0
+                // gives no specific cost: the case's own is shown.
+                const float cap0 = capacity();
+                const double sp =
+                    cap0 != 0.0f ? roundHalfEven((Decimal::held(tcc_) / Decimal::of(cap0)).value(), 4) : 0.0;
+                const float held = cap0 != 0.0f && fitsFourBytes(sp) ? static_cast<float>(sp) : cap.SpCapCost;
+                setSpCapCost(held, QString::fromStdString(ordinaryText(held)));
+            }
             FillCostUnitList();
         } else {
             cmdParam_->setText(QString::fromLatin1(f_ == Facility::H2S ? kParamShowH2S : kParamShowH2T));
@@ -298,6 +320,10 @@ void FrmCapCost::optionClicked(int index) {
             for (QWidget* w : std::initializer_list<QWidget*>{txtSpCapCost_, lblSpCapCost_, lblSpCapCostCur_,
                                                               txtCCFractionEle_, lblCCFractionEle_})
                 w->hide();
+            // The equipment's total comes back with its way of giving the
+            // cost, as the store takes it.
+            setTotal(equipmentTotal());
+            FillCostUnitList();
         }
     } else {
         if (elecShare) {
@@ -313,19 +339,34 @@ void FrmCapCost::optionClicked(int index) {
         cmdBCCF_->show();
         cmdParam_->hide();
     }
-    frameCCMH_->hide();
-    frameCCSH_->hide();
     cap.CapCostOption = index;
-    // At component level the capital is the sum of the heads the case holds
-    // (the frames just closed took nothing into it), as the store, the
-    // estimate and the file take it.
-    if (index == 1) {
-        setTotal(CapitalCostOfHeads(cap));
-        FillCostUnitList();
-    }
+    // At component level the capital is the sum of the heads (those the
+    // frames just closed stored included), as the store, the estimate and
+    // the file take it.
+    showHeadsTotal();
 }
 
 bool FrmCapCost::componentLevel() const { return chkCapCostCal_->isChecked() && optCapCost_[1]->isChecked(); }
+
+float FrmCapCost::equipmentTotal() const {
+    return f_ == Facility::H2S ? StorageEquipmentTotal(m_) : TransportEquipmentTotal(m_);
+}
+
+void FrmCapCost::takeBoxFiguresOfTheCase() {
+    const CapCostData& cap = m_[f_].cap;
+    typedTotal_ = {figureValue(cap.TotCapCost), QString::fromStdString(ordinaryText(cap.TotCapCost))};
+    specificCost_.reset();
+    if ((f_ == Facility::NPP || f_ == Facility::Z2IZ) && cap.SpCapCost != 0.0f)
+        specificCost_ = BoxFigure{figureValue(cap.SpCapCost), QString::fromStdString(ordinaryText(cap.SpCapCost))};
+    // The box keeps its own text for the way it shows now.
+    noteBoxFigure();
+}
+
+void FrmCapCost::noteBoxFigure() {
+    const BoxFigure shown{spCapCostValue(), txtSpCapCost_->text()};
+    if (boxEntry_ == BoxEntry::TypedTotal) typedTotal_ = shown;
+    if (boxEntry_ == BoxEntry::SpecificCost) specificCost_ = shown;
+}
 
 void FrmCapCost::setSpCapCost(double exact, const QString& shown) {
     // The box shows its text before it holds the value behind it: the total
@@ -368,6 +409,7 @@ void FrmCapCost::spCapCostChanged() {
         setTotal(spCapCostValue());
     }
     FillCostUnitList();
+    noteBoxFigure();
     // The screen fills the box itself when it opens or an option is set: the
     // stored flag is the user's typing's to clear (the frame hears it), or
     // the accepted entry's, never the fill's.
@@ -475,6 +517,7 @@ void FrmCapCost::FillCapCostForm() {
         txtCCFractionEle_->hide();
     }
     const bool ticked = cap.CapCostBuiltIn == 1;
+    boxEntry_ = ticked ? BoxEntry::None : BoxEntry::TypedTotal;
     chkCapCostCal_->setChecked(ticked);
     txtSpCapCost_->setReadOnly(!ticked);
     if (ticked) {
