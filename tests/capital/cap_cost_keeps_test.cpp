@@ -2,8 +2,9 @@
 // on it stay through the cash flow, a change of the way the cost is given
 // and a hidden frame, until the store (or a leave without storing); a way
 // of giving the cost chosen and chosen back brings its figures back; the
-// total shown is the total the store keeps. Each road is driven with the
-// mouse and the keys as a user drives it.
+// total shown is the total the store keeps; and the sub-head rows keep one
+// height, so a double-click lands on the row it was aimed at. Each road is
+// driven with the mouse and the keys as a user drives it.
 
 #include <memory>
 #include <string>
@@ -12,6 +13,7 @@
 #include "base/numtext.h"
 #include "cap_cost_fixture.h"
 #include "capital/equipment_entry.h"
+#include "common/gestures.h"
 #include "files/case_file.h"
 
 namespace ovix::test {
@@ -293,6 +295,44 @@ TEST_F(CapCostKeepsTest, AnEquipmentParameterLeftTypedIsTakenWhenItsFrameHides) 
     EXPECT_FALSE(shown("FrameCCH2S"));
     EXPECT_FALSE(e.isOpen());
     EXPECT_EQ(StorageParamRows(model().techH2S.StorageMethod)[1].field(model()), 777.0f);
+}
+
+// Three sub heads inserted, the frame closed and its head shown again: the
+// rows stand where they stood, so a double-click where the third row was
+// opens the third row, and the figure typed goes into "Grid connection",
+// not "Cooling".
+TEST_F(CapCostKeepsTest, SubHeadRowsKeepOneHeightSoADoubleClickLandsOnItsRow) {
+    readSampleCase();
+    // A window of a display of 1280 x 1024, which holds the sub heads' frame
+    // whole: the double-click goes to the window, as the user's does.
+    mdi()->resize(1280, 984);
+    settle();
+    ASSERT_NE(open(Facility::Z2IZ), nullptr);
+    clickOn("OptCapCost_1");
+    clickOn("cmdBCComp");
+    insertHeadNamed("CmdAddMainHead", "Civil");
+    showSubHeadsOf(1);
+    for (const char* name : {"Site", "Cooling", "Grid connection"}) insertHeadNamed("CmdAddSubHead", name);
+    CellGrid* g = grid("FGCCSH");
+    const QRect third = g->visualItemRect(g->item(3, 1));
+    const int height = g->rowHeight(1);
+    EXPECT_EQ(g->rowHeight(2), height);
+    EXPECT_EQ(g->rowHeight(3), height);
+    clickOn("CmdHideSub");
+    showSubHeadsOf(1);
+    for (int r = 1; r <= 3; ++r) EXPECT_EQ(g->rowHeight(r), height) << "row " << r;
+    EXPECT_EQ(g->visualItemRect(g->item(3, 1)), third);
+    doubleClickThroughWindow(g->viewport(), third.center());
+    settle();
+    CellEditor& e = screen()->cellEditor();
+    ASSERT_TRUE(e.isOpen());
+    EXPECT_EQ(e.row(), 3);
+    QTest::keyClicks(e.textBox(), QStringLiteral("600000000"));
+    QTest::keyClick(e.textBox(), Qt::Key_Return);
+    settle();
+    EXPECT_EQ(g->cellString(3, 0), "Grid connection");
+    EXPECT_EQ(g->cellString(3, 1), "600000000");
+    EXPECT_EQ(g->cellString(2, 1), "0") << "\"Cooling\" keeps the cost its empty cell was stored with";
 }
 
 }  // namespace

@@ -25,6 +25,7 @@ namespace {
 const char* const kViewComponents = "View/Edit Base Cost Components";
 const char* const kHideComponents = "Hide Base Cost Components";
 constexpr int kMaxRowsShown = 10;
+constexpr int kSubHeadRowTw = 420;
 const QColor kWhite(255, 255, 255);
 const QColor kMarked(128, 128, 128);
 
@@ -219,7 +220,7 @@ void FrmCapCost::FillSubHeadGrid(int major) {
     g->setRows(std::clamp(cap.NSubHeads[major], 0, kMaxCapHeads) + 1);
     g->setCols(2);
     for (int s = 1; s < g->rows(); ++s) {
-        g->setRowHeightTw(s, 420);
+        g->setRowHeightTw(s, kSubHeadRowTw);
         g->setCellText(s, 0, cap.SubHeadDesc(major, s));
         // The decimal the cost stands for, so that the sum into its major
         // head adds up the figures as typed.
@@ -239,6 +240,9 @@ void FrmCapCost::SetupSubHeadGrid() {
     g->setCellAlignment(0, 1, Qt::AlignCenter);
     g->setCellText(0, 0, QStringLiteral("Sub Heads for ") + fgCCMH_->cellText(CCMHRow, 0));
     g->setCellText(0, 1, "Cost");
+    // Every sub head has one height, whether it was filled from the case or
+    // inserted since: a row stays where it was each time the frame is shown.
+    for (int r = 1; r < g->rows(); ++r) g->setRowHeightTw(r, kSubHeadRowTw);
     paintHeadRows(g, -1);
     sizeHeadGrid(g, 120, 1320, 115 + 4860 + 1440);
 }

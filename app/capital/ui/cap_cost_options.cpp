@@ -93,20 +93,14 @@ void FrmCapCost::layOutOptions(QGroupBox* capCost) {
     txtTCC_ = textBox(frameOpt_, "TxtTCC", 5640, 1560, 1815, 285);
     txtTCC_->hide();  // the total in money, held as text; TxtTotalCC shows it
     txtTotalCC_ = textBox(frameOpt_, "TxtTotalCC", 5640, 1560, 1815, 375);
-    // The total is worked out, never typed: a click on it takes the focus
-    // from the box typed in before, and keys typed then change nothing.
+    // The total is worked out, never typed: it looks read-only as every box
+    // that takes no typing does, a click on it takes the focus from the box
+    // typed in before, and keys typed then change nothing.
     showForReference(txtTotalCC_);
     QFont big = txtTotalCC_->font();
     big.setBold(true);
     big.setPointSizeF(10);
     txtTotalCC_->setFont(big);
-    QPalette tp = txtTotalCC_->palette();
-    for (QPalette::ColorGroup group : {QPalette::Active, QPalette::Inactive, QPalette::Disabled}) {
-        tp.setColor(group, QPalette::Base, QColor(192, 192, 255));
-        tp.setColor(group, QPalette::Text, QColor(0, 0, 128));
-    }
-    txtTotalCC_->setPalette(tp);
-    txtTotalCC_->setFrame(false);
     lblNote_ = label(frameOpt_, "lblNote", QString(), 7560, 1560, 1170, 300);
     lblNote_->setAlignment(Qt::AlignCenter);
     lblNote_->setFont(bold);
