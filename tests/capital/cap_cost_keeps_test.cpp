@@ -279,7 +279,9 @@ TEST_F(CapCostKeepsTest, TheTotalShownWhileSubHeadsAreTypedIsTheTotalStored) {
 }
 
 // A parameter of the storage equipment typed without Enter is taken when
-// "Hide Parameters" hides its grid, as the store takes it.
+// "Hide Parameters" hides its grid, as the store takes it, and when
+// "Use component level details" is chosen, which hides the grid as its
+// button does; chosen back, the equipment's sum is the total.
 TEST_F(CapCostKeepsTest, AnEquipmentParameterLeftTypedIsTakenWhenItsFrameHides) {
     readSampleCase();
     ASSERT_NE(open(Facility::H2S), nullptr);
@@ -295,6 +297,19 @@ TEST_F(CapCostKeepsTest, AnEquipmentParameterLeftTypedIsTakenWhenItsFrameHides) 
     EXPECT_FALSE(shown("FrameCCH2S"));
     EXPECT_FALSE(e.isOpen());
     EXPECT_EQ(StorageParamRows(model().techH2S.StorageMethod)[1].field(model()), 777.0f);
+
+    clickOn("cmdParam");
+    clickAt(g, 2, 1);
+    ASSERT_TRUE(e.isOpen());
+    e.textBox()->selectAll();
+    QTest::keyClicks(e.textBox(), QStringLiteral("888"));
+    clickOn("OptCapCost_1");
+    EXPECT_FALSE(shown("FrameCCH2S"));
+    EXPECT_EQ(StorageParamRows(model().techH2S.StorageMethod)[1].field(model()), 888.0f);
+    clickOn("OptCapCost_0");
+    EXPECT_EQ(text("cmdParam"), "Enter/Edit Parameters for capital cost of hydrogen storage");
+    EXPECT_EQ(static_cast<float>(screen()->totalHeld()),
+              model().storageEq.CompressorCost + model().storageEq.TankCost);
 }
 
 // Three sub heads inserted, the frame closed and its head shown again: the

@@ -266,6 +266,7 @@ void FrmCapCost::optionClicked(int index) {
     // for; the heads shown are stored as hiding them stores them.
     editor_->commit();
     storeOpenHeads();
+    if (index == 1) storeOpenEquipment();
     boxEntry_ = index == 0 && perUnit ? BoxEntry::SpecificCost : BoxEntry::None;
     if (index == 0) {
         txtSpCapCost_->show();

@@ -196,6 +196,9 @@ private:
     void deleteMajorHeadClicked();
     void deleteSubHeadClicked();
     void paramClicked();
+    // Hides the equipment frame shown, taking its grids as its own button
+    // does, so no choice of another way of giving the cost leaves it on show.
+    void storeOpenEquipment();
     void offerDefaultStorageParams();
     bool askUseDefaultStorageParams();
     std::vector<std::array<CellEntry, 5>> cashFlowRows() const;
