@@ -43,6 +43,8 @@ EntryValueFault entryValueFault(double v, EntryKind kind) {
     if (kind == EntryKind::NonNegative && v < 0) return EntryValueFault::Negative;
     if (kind == EntryKind::SharePercent && (v < 0 || v > 100)) return EntryValueFault::OutsideShare;
     if (kind == EntryKind::RatePercent && (v < -100 || v > 100)) return EntryValueFault::OutsideRate;
+    if (kind == EntryKind::DiscountPercent && (!(heldTaxFraction(v) > -1.0f) || v > 100))
+        return EntryValueFault::OutsideDiscount;
     if (kind == EntryKind::TaxPercent && (v < 0 || !(heldTaxFraction(v) < 1.0f))) return EntryValueFault::OutsideTax;
     if (isWholeKind(kind)) {
         if (v != std::floor(v)) return EntryValueFault::NotWhole;
@@ -77,6 +79,10 @@ EntryCheck checkNumericEntry(std::string_view text, EntryKind kind, const std::s
             return refused(named(what) + " must lie between 0 % and 100 % (" + typed + ").");
         case EntryValueFault::OutsideRate:
             return refused(named(what) + " must lie between -100 % and 100 % (" + typed + ").");
+        case EntryValueFault::OutsideDiscount:
+            // A figure above -100 that its field holds as -100 % says so.
+            return refused(named(what) + " must lie above -100 % and at most 100 % (" + typed +
+                           (*v > -100 && *v <= 100 ? " is held as -100 %" : "") + ").");
         case EntryValueFault::OutsideTax:
             // A figure below 100 that its field holds as 100 % says so, or
             // the refusal would read as a contradiction.

@@ -29,6 +29,10 @@ enum class EntryKind {
                   // more, nor one below 0
     RatePercent,  // a rate typed in per cent (discount, inflation,
                   // interest): -100 .. 100
+    DiscountPercent,  // a discount rate typed in per cent: above -100 up
+                      // to 100, judged as its 4-byte fraction holds it
+                      // (-99.9999999 is held as -100 %): discounting at
+                      // -100 % divides by 1 + rate = 0
     // Whole-number fields: a fraction is refused, and so is a number beyond
     // the 32-bit field that holds it.
     Whole,            // calendar years
@@ -61,6 +65,7 @@ enum class EntryValueFault {
     Negative,
     OutsideShare,
     OutsideRate,
+    OutsideDiscount,
     OutsideTax,
     NotWhole,
     NegativeWhole,
@@ -72,8 +77,8 @@ EntryValueFault entryValueFault(double v, EntryKind kind);
 // every figure typed or computed for such a field.
 bool fitsFourBytes(double v);
 
-// The fraction a tax rate typed in per cent is held as: `percent` / 100 in
-// its 4-byte field.
+// The fraction a tax rate (or a discount rate) typed in per cent is held
+// as: `percent` / 100 in its 4-byte field.
 float heldTaxFraction(double percent);
 
 // A refused figure as a refusal quotes it: its usual text, or, where that

@@ -10,6 +10,7 @@
 #include <vector>
 
 #include "calc/engine_input.h"
+#include "calc/finance_limits.h"
 #include "calc/run_trace.h"
 #include "calc/stored_checks.h"
 #include "decom/byproduct_credit.h"
@@ -269,7 +270,9 @@ private:
     }
 
     bool notComputed(Facility f, const std::string& reason) {
-        p_.message(CostNotComputedText(f, reason), MsgIcon::Warning, "Warning message");
+        std::string text = CostNotComputedText(f, reason);
+        if (const auto note = NegativeDiscountNote(m_, f)) text += "\r\r" + *note;
+        p_.message(text, MsgIcon::Warning, "Warning message");
         return false;
     }
 

@@ -233,6 +233,7 @@ float EngineRate(float rate, const GeneralFinance& gen) {
 std::optional<std::string> EngineInputRefusal(const CaseModel& m, Facility f) {
     const FacilityRecords& r = m[f];
     if (auto problem = FinanceRangeProblem(m, f)) return refusal(f, *problem + ".");
+    if (auto problem = RepaymentPeriodProblem(m, f)) return refusal(f, *problem);
     if (f == Facility::NPP) {
         if (!(nppThermalOutput(m) > 0.0f))
             return refusal(f, "the thermal output (capacity factor x thermal power x number of units) is zero or "

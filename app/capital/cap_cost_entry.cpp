@@ -234,27 +234,24 @@ bool DeleteMajorHead(CapCostData& cap, int r) {
     return true;
 }
 
-namespace {
-
-// The cost of major head `i`: its sub heads added up in 4 bytes.
-float majorHeadSum(const CapCostData& cap, int i) {
+float MajorHeadCostOfSubHeads(const CapCostData& cap, int i) {
+    if (i < 1 || i > kMaxCapHeads) return 0;
     float sum = 0;
     for (int j = 1; j <= std::clamp<int>(cap.NSubHeads[i], 0, kMaxCapHeads); ++j) sum += cap.SubHeadCost(i, j);
     return sum;
 }
 
-}  // namespace
-
 float CapitalCostOfHeads(const CapCostData& cap) {
     float total = 0;
-    for (int i = 1; i <= std::clamp<int>(cap.NMainHeads, 0, kMaxCapHeads); ++i) total += majorHeadSum(cap, i);
+    for (int i = 1; i <= std::clamp<int>(cap.NMainHeads, 0, kMaxCapHeads); ++i)
+        total += MajorHeadCostOfSubHeads(cap, i);
     return total;
 }
 
 void SumCapitalCostHeads(CapCostData& cap) {
     cap.TotCapCost = 0;
     for (int i = 1; i <= std::clamp<int>(cap.NMainHeads, 0, kMaxCapHeads); ++i) {
-        cap.MainHeadCost[i] = majorHeadSum(cap, i);
+        cap.MainHeadCost[i] = MajorHeadCostOfSubHeads(cap, i);
         cap.TotCapCost += cap.MainHeadCost[i];
     }
 }
@@ -304,6 +301,26 @@ std::array<std::pair<std::string, double>, kFinanceBoxes> FinanceBoxTexts(const 
     return out;
 }
 
+bool CapitalBorrowed(float equityShare) { return equityShare < 1.0f; }
+
+std::string BorrowedPercentText(float equityShare) {
+    // The rest of the equity share as the boxes show it (70 beside 30), not
+    // of its binary neighbour.
+    return differenceText(100.0, leadingNumber(percentText(equityShare)));
+}
+
+std::optional<std::string> RepaymentPeriodRefusal(double years, float equityShare, const std::string& what) {
+    const bool borrowed = CapitalBorrowed(equityShare);
+    const std::string range = borrowed ? "1 to " + std::to_string(kMaxRepayYears) + " years"
+                                       : "0 to " + std::to_string(kMaxRepayYears) + " years";
+    if (years > kMaxRepayYears)
+        return "\"" + what + "\" must be " + range + " (" + ordinaryText(years) + ").";
+    if (!borrowed || years >= 1) return std::nullopt;
+    return "\"" + what + "\" must be " + range + " while " + BorrowedPercentText(equityShare) +
+           " % of the base cost is borrowed (equity share " + percentText(equityShare) + " %): over " +
+           ordinaryText(years) + " years nothing of the borrowings would be repaid.";
+}
+
 std::array<bool, kFinanceBoxes> StoreFinanceOptions(CaseModel& m, Facility f,
                                                    const std::array<BoxEntry, kFinanceBoxes>& boxes,
                                                    bool realRates, MessageSink& p) {
@@ -324,6 +341,15 @@ std::array<bool, kFinanceBoxes> StoreFinanceOptions(CaseModel& m, Facility f,
                 continue;
             }
             v = *c.value;
+        }
+        // A period typed is judged beside the equity share this store takes
+        // (taken before it); one held as it was filled is kept as it is.
+        if (b.years == &FinanceData::BorrowRepayYrs && !e.exact) {
+            if (const auto why = RepaymentPeriodRefusal(v, fin.EquityShare, kRepayPeriodWhat)) {
+                p.message(withPreviousValueKept(*why), MsgIcon::Warning, kEntryRefusedTitle);
+                refused[i] = true;
+                continue;
+            }
         }
         if (b.rate) {
             fin.*b.rate = static_cast<float>(v / 100.0);

@@ -106,6 +106,9 @@ bool DeleteMajorHead(CapCostData& cap, int r);
 // sets the major heads' costs and the total to those sums.
 float CapitalCostOfHeads(const CapCostData& cap);
 void SumCapitalCostHeads(CapCostData& cap);
+// The cost of major head `i` (1..20) that sum gives it: its sub heads added
+// up in 4 bytes; 0 for a slot outside the table.
+float MajorHeadCostOfSubHeads(const CapCostData& cap, int i);
 
 // ---- finance options ----
 
@@ -131,5 +134,28 @@ std::array<bool, kFinanceBoxes> StoreFinanceOptions(CaseModel& m, Facility f,
 // The text a finance box shows for the facility's value, and the exact value
 // behind it (per cents for rates and shares, years for periods).
 std::array<std::pair<std::string, double>, kFinanceBoxes> FinanceBoxTexts(const FinanceData& fin);
+
+// ---- repayment of the market borrowings ----
+
+// The longest repayment period the engines take, as for their other periods.
+inline constexpr std::int32_t kMaxRepayYears = 200;
+// The name a refusal gives the capital-cost screen's repayment period box.
+inline constexpr const char* kRepayPeriodWhat = "Return period of market borrowings (yrs)";
+
+// Whether some of a facility's capital is borrowed: the engines borrow what
+// its equity share, as its field holds it, leaves of the capital.
+bool CapitalBorrowed(float equityShare);
+
+// The per cent of the capital borrowed beside `equityShare`, as text (70
+// beside an equity share of 0.3).
+std::string BorrowedPercentText(float equityShare);
+
+// Why `years` cannot be a facility's repayment period beside `equityShare`:
+// beyond the periods the engines take, or below 1 year while some of the
+// capital is borrowed (nothing of the borrowings would be repaid, and the
+// debt part of the cost would come out negative). Worded for the box named
+// `what`; nothing when the period can be taken. A period of 0 without
+// borrowings is taken: no repayment is needed.
+std::optional<std::string> RepaymentPeriodRefusal(double years, float equityShare, const std::string& what);
 
 }  // namespace ovix

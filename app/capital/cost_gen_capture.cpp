@@ -12,7 +12,8 @@ namespace ovix {
 namespace {
 
 // One rate box into its field; true when the entry was refused.
-bool captureRate(const RateBoxState& box, const char* item, const char* what, float& field, MessageSink& p) {
+bool captureRate(const RateBoxState& box, const char* item, const char* what, EntryKind kind, float& field,
+                 MessageSink& p) {
     if (box.text.empty()) {
         WarnMissingData(p, item);
         field = 0;
@@ -22,7 +23,7 @@ bool captureRate(const RateBoxState& box, const char* item, const char* what, fl
         field = box.filledFraction;
         return false;
     }
-    const EntryCheck c = checkNumericEntry(box.text, EntryKind::RatePercent, what);
+    const EntryCheck c = checkNumericEntry(box.text, kind, what);
     if (!c.accepted()) {
         p.message(c.problem, MsgIcon::Warning, kEntryRefusedTitle);
         return true;
@@ -46,8 +47,11 @@ std::string NominalDiscountRateText(std::string_view inflationText, std::string_
 CostGenCapture StoreGeneralCost(const RateBoxState& inflation, const RateBoxState& discount, CaseModel& m,
                                 MessageSink& p) {
     CostGenCapture out;
-    out.inflationRefused = captureRate(inflation, "inflation rate", "Inflation rate %", m.gen.InflRate, p);
-    out.discountRefused = captureRate(discount, "real discount rate", "Real discount rate %", m.gen.DiscRate, p);
+    out.inflationRefused =
+        captureRate(inflation, "inflation rate", "Inflation rate %", EntryKind::RatePercent, m.gen.InflRate, p);
+    // Discounting at -100 % divides by nothing: no estimate takes it.
+    out.discountRefused = captureRate(discount, "real discount rate", "Real discount rate %",
+                                      EntryKind::DiscountPercent, m.gen.DiscRate, p);
     StoreSection(m, Facility::NPP, CaseSection::CostGen);
     return out;
 }

@@ -39,8 +39,9 @@ struct CostGenCapture {
 // "Store": the inflation rate, then the real discount rate, from per cent
 // into GeneralFinance, and the general cost marked stored. An empty box is
 // warned about ("inflation rate", "real discount rate") and taken as 0; an
-// entry that is no number or lies outside -100 % .. 100 % is refused with a
-// message and the case keeps its rate.
+// entry that is no number or lies outside -100 % .. 100 % (for the discount
+// rate: at or below -100 %, or above 100 %) is refused with a message and
+// the case keeps its rate.
 CostGenCapture StoreGeneralCost(const RateBoxState& inflation, const RateBoxState& discount, CaseModel& m,
                                 MessageSink& p);
 

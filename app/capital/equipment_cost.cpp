@@ -174,16 +174,17 @@ void CalcHydrideStorageCost(CaseModel& m, MessageSink& p) {
               "hydride storage");
 }
 
-void SumStorageComponentCost(CaseModel& m) {
+float StorageEquipmentTotal(const CaseModel& m) {
     const StorageEquipmentH2S& eq = m.storageEq;
-    float& total = m[Facility::H2S].cap.TotCapCost;
     switch (m.techH2S.StorageMethod) {
-        case kCompressedGas: total = eq.TankCost + eq.CompressorCost; break;
-        case kLiquefaction: total = eq.DewarCost + eq.LiquefierCost; break;
-        case kMetalHydrides: total = eq.HydrideStoreCost; break;
-        default: break;
+        case kCompressedGas: return eq.TankCost + eq.CompressorCost;
+        case kLiquefaction: return eq.DewarCost + eq.LiquefierCost;
+        case kMetalHydrides: return eq.HydrideStoreCost;
+        default: return m[Facility::H2S].cap.TotCapCost;
     }
 }
+
+void SumStorageComponentCost(CaseModel& m) { m[Facility::H2S].cap.TotCapCost = StorageEquipmentTotal(m); }
 
 void CalcTransportCompressorCost(CaseModel& m, MessageSink& p) {
     TransportEquipmentH2T& eq = m.transportEq;
@@ -230,15 +231,16 @@ void CalcVehicleFleetCost(CaseModel& m, MessageSink& p) {
     eq.CalcDoneVehicles = true;
 }
 
-void SumTransportComponentCost(CaseModel& m) {
+float TransportEquipmentTotal(const CaseModel& m) {
     const TransportEquipmentH2T& eq = m.transportEq;
-    float& total = m[Facility::H2T].cap.TotCapCost;
     switch (m.techH2T.TransportType) {
-        case kPipeline: total = eq.PipelineCost + eq.CompressorCost; break;
-        case kVehicle: total = eq.VehiclesCost; break;
-        default: break;
+        case kPipeline: return eq.PipelineCost + eq.CompressorCost;
+        case kVehicle: return eq.VehiclesCost;
+        default: return m[Facility::H2T].cap.TotCapCost;
     }
 }
+
+void SumTransportComponentCost(CaseModel& m) { m[Facility::H2T].cap.TotCapCost = TransportEquipmentTotal(m); }
 
 void CalcStorageEquipmentCosts(CaseModel& m, MessageSink& p) {
     switch (m.techH2S.StorageMethod) {

@@ -21,11 +21,17 @@ void CalcStorageTankCost(CaseModel& m, MessageSink& p);
 void CalcLiquefierCost(CaseModel& m, MessageSink& p);
 void CalcDewarCost(CaseModel& m, MessageSink& p);
 void CalcHydrideStorageCost(CaseModel& m, MessageSink& p);
+// The sum of the storage method's equipment costs as the case holds them
+// (the total held for a method without equipment), and that sum made the
+// storage's total.
+float StorageEquipmentTotal(const CaseModel& m);
 void SumStorageComponentCost(CaseModel& m);
 
 void CalcTransportCompressorCost(CaseModel& m, MessageSink& p);
 void CalcPipelineCost(CaseModel& m, MessageSink& p);
 void CalcVehicleFleetCost(CaseModel& m, MessageSink& p);
+// The same for the transport type's equipment.
+float TransportEquipmentTotal(const CaseModel& m);
 void SumTransportComponentCost(CaseModel& m);
 
 // Runs the equipment routines of the current storage method (transport type)

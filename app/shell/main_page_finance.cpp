@@ -138,7 +138,7 @@ void MainPageFinance::fillRateBox(QLineEdit* box, float fraction) {
 std::array<MainPageFinance::RateBox, 7> MainPageFinance::rateBoxes() const {
     // In the order the boxes are filled: equity before debt.
     return {{{txtInflR_, &GeneralFinance::InflRate, EntryKind::RatePercent, "Inflation rate %"},
-             {txtRealDiscR_, &GeneralFinance::DiscRate, EntryKind::RatePercent, "Discount rate %"},
+             {txtRealDiscR_, &GeneralFinance::DiscRate, EntryKind::DiscountPercent, "Discount rate %"},
              {txtEqt_, &GeneralFinance::EquityShare, EntryKind::SharePercent, "Equity %"},
              {txtDbt_, &GeneralFinance::DebtShare, EntryKind::SharePercent, "Debt %"},
              {txtROE_, &GeneralFinance::ReturnOnEquity, EntryKind::RatePercent, "Return on Equity (%)"},

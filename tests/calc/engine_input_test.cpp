@@ -399,7 +399,12 @@ const Refusal kRefusals[] = {
     // Rates and shares as a file may hold them: a per cent written for a
     // fraction (6 for 0.06), a huge or a negative figure.
     {"discount rate written as a per cent", Facility::NPP, [](CaseModel& m) { m.gen.DiscRate = 6; },
-     "NPP: \"Discount rate %\" must lie between -100 % and 100 % (600)."},
+     "NPP: \"Discount rate %\" must lie above -100 % and at most 100 % (600): it is set on the main page, in the "
+     "box \"Discount rate\" of \"Finance Details\"."},
+    // Discounting at -100 % divides by 1 - 1 = 0.
+    {"discount rate of -100 %", Facility::Z2IZ, [](CaseModel& m) { m.gen.DiscRate = -1; },
+     "Z2IZ: \"Discount rate %\" must lie above -100 % and at most 100 % (-100): it is set on the main page, in the "
+     "box \"Discount rate\" of \"Finance Details\"."},
     {"inflation rate of -5", Facility::Z2IZ, [](CaseModel& m) { m.gen.InflRate = -5; },
      "Z2IZ: \"Inflation rate %\" must lie between -100 % and 100 % (-500)."},
     {"borrowing interest of 1e9", Facility::H2S, [](CaseModel& m) { m[Facility::H2S].fin.BorrowInt = 1e9f; },
@@ -459,6 +464,29 @@ const Refusal kRefusals[] = {
      "NPP: the years of fuel type 1 (-1 to 3) must lie within 0 to 200."},
     {"201 repayment years", Facility::H2T, [](CaseModel& m) { m[Facility::H2T].fin.BorrowRepayYrs = 201; },
      "H2T: the repayment period of the borrowing (201 years) is more than 200 years."},
+    // Borrowed capital over no repayment years would never be repaid.
+    {"borrowings repaid over 0 years", Facility::H2S,
+     [](CaseModel& m) {
+         m[Facility::H2S].fin.EquityShare = 0.25f;
+         m[Facility::H2S].fin.BorrowRepayYrs = 0;
+     },
+     "H2S: \"Return period (yrs)\" of the market borrowings is 0 years while 75 % of the base cost is borrowed "
+     "(equity share 25 %): nothing of the borrowings would be repaid, and the cost of the debt would come out "
+     "negative.\rThe period is set on the screen \"Details of Capital Cost of Hydrogen Storage Plant\" (the menu "
+     "\"Additional inputs\", \"Cost Components\", \"Capital Cost\", \"Hydrogen Storage Facility\"), in the box "
+     "\"Return period (yrs)\" under \"Market Borrowings\" of \"Finance Options of Base Cost\": 1 to 200 years are "
+     "taken there."},
+    // Nominal rates made real: (x - i) / (1 + i) divides by 0 at i = -100 %.
+    {"nominal rates beside an inflation of -100 %", Facility::NPP,
+     [](CaseModel& m) {
+         m.gen.UseRealRates = 0;
+         m.gen.DiscRate = 0.08f;
+         m.gen.InflRate = -1;
+     },
+     "NPP: With nominal rates (\"Use \"Real\" rates\" unticked) the discount rate (8 %) and the inflation rate "
+     "(-100 %) give no real discount rate: the real rate is (discount rate - inflation rate) / (1 + inflation "
+     "rate), and 1 + inflation rate is 0. Both are set on the main page, in the boxes \"Discount rate\" and "
+     "\"Inflation rate\" of \"Finance Details\"."},
 };
 
 TEST(EngineInputRefusal, NamesTheFacilityAndTheEntry) {

@@ -5,6 +5,7 @@
 
 #include <filesystem>
 #include <string>
+#include <vector>
 
 #include <QCheckBox>
 #include <QComboBox>
@@ -13,9 +14,12 @@
 #include <QLineEdit>
 #include <QPushButton>
 #include <QRadioButton>
+#include <QTabBar>
+#include <QTabWidget>
 #include <QTest>
 
 #include "capital/ui/frm_cap_cost.h"
+#include "engines/in_temp_folder.h"
 #include "platform/qt/cell_editor.h"
 #include "platform/qt/cell_grid.h"
 #include "platform/qt/controls.h"
@@ -159,6 +163,50 @@ protected:
     }
 
     CapCostData& cap(Facility f) { return model()[f].cap; }
+};
+
+// The same, with the estimate run from the main page, its results and the
+// case stored to a file and read back as the user does it.
+class CapCostEstimateTest : public CapCostTest {
+protected:
+    // Back to the main page, "Estimate hydrogen cost": what the run said.
+    std::vector<std::string> estimate() {
+        leaveToMainPage();
+        prompter->clear();
+        page()->findChild<QPushButton*>(QStringLiteral("CmdQuickEst"))->click();
+        settle();
+        return prompter->texts();
+    }
+    // The results grid's hydrogen view, every figure as shown.
+    std::vector<std::string> resultsGrid() {
+        QTabBar* bar = page()->findChild<QTabWidget*>(QStringLiteral("SSTResults"))->tabBar();
+        QTest::mouseClick(bar, Qt::LeftButton, Qt::NoModifier, bar->tabRect(1).center());
+        auto* g = page()->findChild<CellGrid*>(QStringLiteral("FGFacilityCost"));
+        std::vector<std::string> figures;
+        for (int r = 1; r < g->rows(); ++r)
+            for (int c = 1; c < g->cols(); ++c) figures.push_back(g->cellString(r, c));
+        return figures;
+    }
+    // "Update and store Case" into `name`, then "Go Back" and the file read
+    // as the user reads a case.
+    void storeAndReadBack(const std::string& name) {
+        const std::string file = program.file("CaseFile/" + name);
+        prompter->clear();
+        prompter->queuePath(file);
+        page()->findChild<QPushButton*>(QStringLiteral("CmdStoreCase"))->click();
+        settle();
+        ASSERT_TRUE(std::filesystem::exists(file));
+        page()->findChild<QPushButton*>(QStringLiteral("CmdGoPrevious"))->click();
+        settle();
+        prompter->clear();
+        prompter->queuePath(file);
+        click("cmdReadCase");
+        ASSERT_NE(page(), nullptr);
+        clearRecords();
+    }
+    const std::vector<std::string> completed_{"Nuclear Power Plant seamless completed", "Z2IZ seamless completed",
+                                              "H2S seamless completed", "H2T seamless completed"};
+    InTempFolder engineTraces;
 };
 
 }  // namespace ovix::test

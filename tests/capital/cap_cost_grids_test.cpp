@@ -491,8 +491,8 @@ TEST_F(CapCostGridTest, HeadsUpToTwentyAndDeletionOfTheMarkedSubHead) {
 
 // Two sub heads of 3E+38 add up to 6E+38, beyond the largest 4-byte figure
 // (3.4028235E+38): the second is refused where it is typed, its cell, the
-// major head and the total keeping what they held, and the store holds the
-// 3E+38 shown, never inf.
+// major head and the total keeping what they held (the 4-byte 3E+38 the
+// store keeps), and the store holds the 3E+38 shown, never inf.
 TEST_F(CapCostGridTest, ASubHeadWhoseSumNoFourByteFieldHoldsIsRefused) {
     openStorageHeadsWithoutHeads();
     insertHead("CmdAddMainHead", QStringLiteral("Plant"));
@@ -510,7 +510,7 @@ TEST_F(CapCostGridTest, ASubHeadWhoseSumNoFourByteFieldHoldsIsRefused) {
     screen()->cellEditor().cancel();
     EXPECT_EQ(cell("FGCCSH", 2, 1), kept);
     EXPECT_EQ(cell("FGCCMH", 1, 1), "3E+38");
-    EXPECT_EQ(screen()->totalHeld(), 3e38);
+    EXPECT_EQ(screen()->totalHeld(), static_cast<double>(3e38f));
     press("CmdStore_CapCost");
     EXPECT_EQ(cap(Facility::H2S).TotCapCost, 3e38f);
 }

@@ -8,35 +8,15 @@
 #include <filesystem>
 
 #include <QFocusEvent>
-#include <QTabBar>
-#include <QTabWidget>
 
 #include "base/numtext.h"
 #include "cap_cost_fixture.h"
-#include "engines/in_temp_folder.h"
 
 namespace ovix::test {
 namespace {
 
-class CapCostStoreTest : public CapCostTest {
+class CapCostStoreTest : public CapCostEstimateTest {
 protected:
-    std::vector<std::string> estimate() {
-        leaveToMainPage();
-        prompter->clear();
-        page()->findChild<QPushButton*>(QStringLiteral("CmdQuickEst"))->click();
-        settle();
-        return prompter->texts();
-    }
-    // The results grid's hydrogen view, every figure as shown.
-    std::vector<std::string> resultsGrid() {
-        QTabBar* bar = page()->findChild<QTabWidget*>(QStringLiteral("SSTResults"))->tabBar();
-        QTest::mouseClick(bar, Qt::LeftButton, Qt::NoModifier, bar->tabRect(1).center());
-        auto* g = page()->findChild<CellGrid*>(QStringLiteral("FGFacilityCost"));
-        std::vector<std::string> figures;
-        for (int r = 1; r < g->rows(); ++r)
-            for (int c = 1; c < g->cols(); ++c) figures.push_back(g->cellString(r, c));
-        return figures;
-    }
     // The sum of the storage method's or the transport type's equipment.
     float equipmentSum(Facility f) {
         const StorageEquipmentH2S& s = model().storageEq;
@@ -50,24 +30,6 @@ protected:
         }
         return model().techH2T.TransportType == kPipeline ? t.CompressorCost + t.PipelineCost : t.VehiclesCost;
     }
-    // "Update and store Case" into `name`, then "Go Back" and the file read
-    // as the user reads a case.
-    void storeAndReadBack(const std::string& name) {
-        const std::string file = program.file("CaseFile/" + name);
-        prompter->clear();
-        prompter->queuePath(file);
-        page()->findChild<QPushButton*>(QStringLiteral("CmdStoreCase"))->click();
-        settle();
-        ASSERT_TRUE(std::filesystem::exists(file));
-        page()->findChild<QPushButton*>(QStringLiteral("CmdGoPrevious"))->click();
-        settle();
-        prompter->clear();
-        prompter->queuePath(file);
-        click("cmdReadCase");
-        ASSERT_NE(page(), nullptr);
-        clearRecords();
-    }
-    InTempFolder engineTraces;
 };
 
 // The main page's row of each facility's capital cost.
@@ -133,8 +95,9 @@ TEST_F(CapCostStoreTest, BuiltInEquipmentStoredUnopenedHoldsTheEquipmentSumThrou
 // capacity: one figure on the capital screen, the main page, the estimate
 // and the case file, read back alike; a look at the screen and a store with
 // nothing typed change no byte of the case. The sample's plants:
-//  hydrogen plant of 5E+07 kg a year, a typed total of 123,456,789 turned
-//  into a specific cost: 123456789 / 5E+07 = 2.46913578, to 4 decimals
+//  hydrogen plant of 5E+07 kg a year, whose case holds no specific cost, a
+//  typed total of 123,456,789 turned into a specific cost when the specific
+//  cost is chosen: 123456789 / 5E+07 = 2.46913578, to 4 decimals
 //  2.4691, and 2.4691 x 5E+07 = 123,455,000 (a 4-byte figure as it is);
 //  NPP of 3000 MWth, a specific cost of 12345.678 typed: 12345.678 x 3000 =
 //  37,037,034, held in 4 bytes as 37,037,032; filled again, its box shows
@@ -187,7 +150,12 @@ TEST_F(CapCostStoreTest, ASpecificCostAndItsTotalAreOneFigureOnEveryRoad) {
     };
     for (const C& c : cases) {
         SCOPED_TRACE(tag(c.f));
-        ASSERT_NE(open(c.f), nullptr);
+        // The hydrogen plant's total is turned into a specific cost where the
+        // case holds none (one it holds comes back with its option).
+        if (c.f == Facility::Z2IZ)
+            ASSERT_NE(openWith(c.f, [&] { cap(c.f).SpCapCost = 0; }), nullptr);
+        else
+            ASSERT_NE(open(c.f), nullptr);
         ASSERT_TRUE(get<QCheckBox>("chkCapCostCal")->isChecked()) << "the sample's specific cost";
         if (c.f == Facility::Z2IZ) {
             get<QCheckBox>("chkCapCostCal")->click();

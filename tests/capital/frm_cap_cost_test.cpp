@@ -518,8 +518,10 @@ namespace ovix::test {
 namespace {
 
 // The total and the NPP's share of it for electricity are worked out, never
-// typed: each looks read-only and takes the focus when clicked, so keys
-// typed after the click change no box, not the equity box typed in before.
+// typed: each looks read-only (the window's face, as every box that takes
+// no typing, not the white or tinted face of a box typed into) and takes
+// the focus when clicked, so keys typed after the click change no box, not
+// the equity box typed in before.
 TEST_F(CapCostScreenTest, TheWorkedOutBoxesTakeTheFocusAndTheTypingChangesNoBox) {
     readSampleCase();
     ASSERT_NE(open(Facility::NPP), nullptr);
@@ -541,6 +543,8 @@ TEST_F(CapCostScreenTest, TheWorkedOutBoxesTakeTheFocusAndTheTypingChangesNoBox)
         QLineEdit* box = get<QLineEdit>(name);
         ASSERT_TRUE(shown(name));
         EXPECT_TRUE(box->isReadOnly());
+        for (QPalette::ColorGroup group : {QPalette::Active, QPalette::Inactive})
+            EXPECT_EQ(box->palette().color(group, QPalette::Base), box->palette().color(group, QPalette::Window));
         QTest::mouseClick(box, Qt::LeftButton);
         EXPECT_EQ(QApplication::focusWidget(), box) << "the click takes the focus";
         QTest::keyClicks(QApplication::focusWidget(), QStringLiteral("5"));

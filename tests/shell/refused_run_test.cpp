@@ -195,7 +195,9 @@ TEST_F(RefusedRunTest, AFinanceRateOfACaseFileOutOfItsRangeIsRefusedBeforeAnyEng
         {"interest of -5", 8, " -5 ", "NPP: \"Borrowing interest (%)\" must lie between -100 % and 100 % (-500).",
          "Inflation rate should be less than Borrowing interest\rBorrowing interest will be made '0'"},
         {"discount rate of 1e9", 6, " 0.02          1e9 ",
-         "NPP: \"Discount rate %\" must lie between -100 % and 100 % (1E+11).", nullptr},
+         "NPP: \"Discount rate %\" must lie above -100 % and at most 100 % (1E+11): it is set on the main page, "
+         "in the box \"Discount rate\" of \"Finance Details\".",
+         nullptr},
         {"inflation of -5", 6, " -5            0.05 ",
          "NPP: \"Inflation rate %\" must lie between -100 % and 100 % (-500).", nullptr},
         {"tax rate written as a per cent", 9, " 25 ",

@@ -51,6 +51,9 @@ void FrmCapCost::showKeptFinanceValues(const std::array<bool, kFinanceBoxes>& re
 void FrmCapCost::StoreCapitalCost() {
     CapCostData& cap = m_[f_].cap;
     if (f_ != Facility::NPP) markNotStored();
+    // Heads shown while the cost is given another way stay the case's as
+    // hiding their frames keeps them; the store leaves them hidden.
+    if (!componentLevel()) storeOpenHeads();
 
     CapCostForm form;
     for (std::size_t i = 0; i < financeBoxes_.size(); ++i) {

@@ -90,8 +90,9 @@ int FrmCapCost::constructionYears() const {
 void FrmCapCost::cashFlowClicked() {
     const QString caption = cmdBCCF_->text();
     if (caption == QLatin1String(kShowCashFlow)) {
-        frameCCMH_->hide();
-        frameCCSH_->hide();
+        // The heads shown are stored as "Hide Base Cost Components" stores
+        // them, not dropped with their frames: the store then takes them.
+        storeOpenHeads();
         frameBCCF_->show();
         SetupBCCashFlowGrid();
         FillBCCashFlowGrid();
@@ -99,10 +100,15 @@ void FrmCapCost::cashFlowClicked() {
         cmdBCCF_->setText(QString::fromLatin1(kHideCashFlow));
         cmdBCComp_->setText(QStringLiteral("View/Edit Base Cost Components"));
     } else if (caption == QLatin1String(kHideCashFlow)) {
-        frameBCCF_->hide();
-        cmdBCCF_->setText(QString::fromLatin1(kShowCashFlow));
-        if (cashFlowEdited_ && fgBCCF_->rows() == constructionYears() + 2) StoreBaseCostCashFlow();
+        hideCashFlow();
     }
+}
+
+void FrmCapCost::hideCashFlow() {
+    if (frameBCCF_->isHidden()) return;
+    frameBCCF_->hide();
+    cmdBCCF_->setText(QString::fromLatin1(kShowCashFlow));
+    if (cashFlowEdited_ && fgBCCF_->rows() == constructionYears() + 2) StoreBaseCostCashFlow();
 }
 
 void FrmCapCost::SetupBCCashFlowGrid() {

@@ -193,6 +193,12 @@ void FrmCapCost::StoreEquipmentCostH2T() { ovix::StoreEquipmentCostH2T(m_, value
 
 // ---- the button ----
 
+void FrmCapCost::storeOpenEquipment() {
+    const bool shown = f_ == Facility::H2S ? !frameCCH2S_->isHidden() : f_ == Facility::H2T && !frameCCH2T_->isHidden();
+    const QString caption = cmdParam_->text();
+    if (shown && (caption == QLatin1String(kHideH2S) || caption == QLatin1String(kHideH2T))) paramClicked();
+}
+
 void FrmCapCost::paramClicked() {
     const QString caption = cmdParam_->text();
     if (f_ == Facility::H2S) {

@@ -8,6 +8,7 @@
 #include <QPushButton>
 
 #include "base/numtext.h"
+#include "capital/cap_cost_entry.h"
 #include "capital/ui/cap_cost_widgets.h"
 #include "capital/ui/frm_cap_cost.h"
 #include "model/case_model.h"
@@ -24,6 +25,7 @@ namespace {
 const char* const kViewComponents = "View/Edit Base Cost Components";
 const char* const kHideComponents = "Hide Base Cost Components";
 constexpr int kMaxRowsShown = 10;
+constexpr int kSubHeadRowTw = 420;
 const QColor kWhite(255, 255, 255);
 const QColor kMarked(128, 128, 128);
 
@@ -87,6 +89,10 @@ void FrmCapCost::layOutHeads(QGroupBox* capCost) {
     placeTw(fgCCSH_, 120, 1320, 6415, 595);
     cmdDelSubHead_ = button(frameCCSH_, "CmdDelSubHead", "Del Selected Sub-Head", 5400, 720, 1215, 495);
     cmdDelSubHead_->hide();
+    // Neither frame shows until its heads are asked for: the heads a frame
+    // shows are the ones a store takes.
+    frameCCMH_->hide();
+    frameCCSH_->hide();
 
     txtAddMainHead_ = new QLineEdit(frameCCSH_);
     txtAddMainHead_->setObjectName(QStringLiteral("TxtAddMainHead"));
@@ -103,7 +109,7 @@ void FrmCapCost::layOutHeads(QGroupBox* capCost) {
     connect(cmdAddSubHead_, &QPushButton::clicked, this, [this] { openEntryBox(false); });
     connect(cmdOK_, &QPushButton::clicked, this, [this] { entryAccepted(); });
     connect(cmdCross_, &QPushButton::clicked, this, [this] { entryCancelled(); });
-    connect(cmdHideSub_, &QPushButton::clicked, this, [this] { hideSubHeads(); });
+    connect(cmdHideSub_, &QPushButton::clicked, this, [this] { if (commitOpenEdit()) hideSubHeads(); });
     connect(cmdDelMainHead_, &QPushButton::clicked, this, [this] { deleteMajorHeadClicked(); });
     connect(cmdDelSubHead_, &QPushButton::clicked, this, [this] { deleteSubHeadClicked(); });
     for (CellGrid* g : {fgCCMH_, fgCCSH_}) {
@@ -120,26 +126,33 @@ void FrmCapCost::layOutHeads(QGroupBox* capCost) {
 void FrmCapCost::componentsClicked() {
     const QString caption = cmdBCComp_->text();
     if (caption == QLatin1String(kViewComponents)) {
-        frameBCCF_->hide();
+        // The shares entered in the cash flow are taken as its own Hide
+        // takes them, not dropped with the frame.
+        hideCashFlow();
         SetupCapCostMajorHeadGrid();
         FillCapCostMajorHeadGrid();
         frameCCMH_->show();
         cmdBCComp_->setText(QString::fromLatin1(kHideComponents));
         cmdBCCF_->setText(QStringLiteral("Show/Edit Base cost Cash flow"));
     } else if (caption == QLatin1String(kHideComponents)) {
-        if (!frameCCSH_->isHidden()) {
-            StoreCapitalCostSubHeads(CCMHRow);
-            frameCCSH_->hide();
-        }
-        if (!frameCCMH_->isHidden()) {
-            StoreCapitalCostMainHeads();
-            frameCCMH_->hide();
-        }
-        cmdBCComp_->setText(QString::fromLatin1(kViewComponents));
+        storeOpenHeads();
     }
 }
 
+void FrmCapCost::storeOpenHeads() {
+    commitOpenEdit();
+    if (!frameCCSH_->isHidden()) hideSubHeads();
+    if (!frameCCMH_->isHidden()) {
+        StoreCapitalCostMainHeads();
+        frameCCMH_->hide();
+    }
+    cmdBCComp_->setText(QString::fromLatin1(kViewComponents));
+}
+
 void FrmCapCost::hideSubHeads() {
+    // A cost or description left typed in the editor belongs to the sub
+    // heads stored here.
+    commitOpenEdit();
     StoreCapitalCostSubHeads(CCMHRow);
     frameCCSH_->hide();
 }
@@ -207,7 +220,7 @@ void FrmCapCost::FillSubHeadGrid(int major) {
     g->setRows(std::clamp(cap.NSubHeads[major], 0, kMaxCapHeads) + 1);
     g->setCols(2);
     for (int s = 1; s < g->rows(); ++s) {
-        g->setRowHeightTw(s, 420);
+        g->setRowHeightTw(s, kSubHeadRowTw);
         g->setCellText(s, 0, cap.SubHeadDesc(major, s));
         // The decimal the cost stands for, so that the sum into its major
         // head adds up the figures as typed.
@@ -227,21 +240,36 @@ void FrmCapCost::SetupSubHeadGrid() {
     g->setCellAlignment(0, 1, Qt::AlignCenter);
     g->setCellText(0, 0, QStringLiteral("Sub Heads for ") + fgCCMH_->cellText(CCMHRow, 0));
     g->setCellText(0, 1, "Cost");
+    // Every sub head has one height, whether it was filled from the case or
+    // inserted since: a row stays where it was each time the frame is shown.
+    for (int r = 1; r < g->rows(); ++r) g->setRowHeightTw(r, kSubHeadRowTw);
     paintHeadRows(g, -1);
     sizeHeadGrid(g, 120, 1320, 115 + 4860 + 1440);
 }
 
 void FrmCapCost::SumSubHeadsIntoMajorHead() {
-    double s = 0;
-    for (int r = 1; r < fgCCSH_->rows(); ++r) s += fgCCSH_->cellValue(r, 1);
-    if (fgCCMH_->hasCell(CCMHRow, 1) && CCMHRow >= 1) fgCCMH_->setCellValue(CCMHRow, 1, s, ordinaryText(s));
-    sumMajorHeadsIntoTotal();
+    // The major head costs its sub heads' sum as the store and the case
+    // file's reader add it up from their 4-byte figures, not the decimal sum
+    // of the figures typed: the cost shown is the cost stored.
+    if (fgCCMH_->hasCell(CCMHRow, 1) && CCMHRow >= 1) {
+        const float major = MajorHeadCostOfSubHeads(*headsAsShown(), CCMHRow);
+        fgCCMH_->setCellValue(CCMHRow, 1, figureValue(major), ordinaryText(major));
+    }
+    showHeadsTotal();
 }
 
-void FrmCapCost::sumMajorHeadsIntoTotal() {
-    double t = 0;
-    for (int r = 1; r < fgCCMH_->rows(); ++r) t += fgCCMH_->cellValue(r, 1);
-    setTotal(t);
+std::unique_ptr<CapCostData> FrmCapCost::headsAsShown() const {
+    auto heads = std::make_unique<CapCostData>(m_[f_].cap);
+    QuietSink quiet;
+    if (!frameCCSH_->isHidden()) ovix::StoreCapitalCostSubHeads(*heads, CCMHRow, headRows(fgCCSH_), quiet);
+    if (!frameCCMH_->isHidden()) ovix::StoreCapitalCostMainHeads(*heads, headRows(fgCCMH_), quiet);
+    return heads;
+}
+
+void FrmCapCost::showHeadsTotal() {
+    // Another way of giving the cost keeps its own total.
+    if (!componentLevel()) return;
+    setTotal(CapitalCostOfHeads(*headsAsShown()));
     FillCostUnitList();
 }
 
@@ -320,7 +348,7 @@ void FrmCapCost::entryAccepted() {
         // The capital given at component level is the sum of its heads, the
         // new one costing 0 until it has sub heads: the total shown is the
         // one the store takes.
-        if (componentLevel()) sumMajorHeadsIntoTotal();
+        showHeadsTotal();
     } else if (txtAddMainHead_->parentWidget() == frameCCSH_) {
         if (fgCCSH_->rows() - 1 >= kMaxCapHeads) {
             entryCancelled();
@@ -342,15 +370,21 @@ void FrmCapCost::deleteMajorHeadClicked() {
     CapCostData& cap = m_[f_].cap;
     const int r = delMainRow_;
     if (r < 1 || r > cap.NMainHeads) return;
-    const MsgAnswer a = ctx_.prompter.message("Do you want to delete the major head \"" + cap.MainHeadDesc[r] +
+    // The head as the grid names it, which may be typed since it was stored.
+    const std::string name = fgCCMH_->hasCell(r, 0) ? fgCCMH_->cellString(r, 0) : cap.MainHeadDesc[r];
+    const MsgAnswer a = ctx_.prompter.message("Do you want to delete the major head \"" + name +
                                                   "\" with all its sub heads?",
                                               MsgButtons::YesNo, MsgIcon::Question, "Delete major head");
     if (a != MsgAnswer::Yes) return;
+    // The deletion works on the heads the case holds: what the frames show
+    // goes into them first, so a description or sub head typed since they
+    // were last stored is not given up for the one stored before.
+    if (!frameCCSH_->isHidden()) hideSubHeads();
+    StoreCapitalCostMainHeads();
     if (!DeleteMajorHead(cap, r)) return;
     SetupCapCostMajorHeadGrid();
     FillCapCostMajorHeadGrid();
-    setTotal(cap.TotCapCost);
-    FillCostUnitList();
+    showHeadsTotal();
     cmdDelMainHead_->hide();
     delMainRow_ = -1;
     markNotStored();

@@ -93,20 +93,14 @@ void FrmCapCost::layOutOptions(QGroupBox* capCost) {
     txtTCC_ = textBox(frameOpt_, "TxtTCC", 5640, 1560, 1815, 285);
     txtTCC_->hide();  // the total in money, held as text; TxtTotalCC shows it
     txtTotalCC_ = textBox(frameOpt_, "TxtTotalCC", 5640, 1560, 1815, 375);
-    // The total is worked out, never typed: a click on it takes the focus
-    // from the box typed in before, and keys typed then change nothing.
+    // The total is worked out, never typed: it looks read-only as every box
+    // that takes no typing does, a click on it takes the focus from the box
+    // typed in before, and keys typed then change nothing.
     showForReference(txtTotalCC_);
     QFont big = txtTotalCC_->font();
     big.setBold(true);
     big.setPointSizeF(10);
     txtTotalCC_->setFont(big);
-    QPalette tp = txtTotalCC_->palette();
-    for (QPalette::ColorGroup group : {QPalette::Active, QPalette::Inactive, QPalette::Disabled}) {
-        tp.setColor(group, QPalette::Base, QColor(192, 192, 255));
-        tp.setColor(group, QPalette::Text, QColor(0, 0, 128));
-    }
-    txtTotalCC_->setPalette(tp);
-    txtTotalCC_->setFrame(false);
     lblNote_ = label(frameOpt_, "lblNote", QString(), 7560, 1560, 1170, 300);
     lblNote_->setAlignment(Qt::AlignCenter);
     lblNote_->setFont(bold);
@@ -138,8 +132,10 @@ void FrmCapCost::layOutOptions(QGroupBox* capCost) {
         cboUnit_->raise();
         cboUnit_->setFocus();
     });
-    connect(cmdParam_, &QPushButton::clicked, this, [this] { paramClicked(); });
-    connect(cmdBCComp_, &QPushButton::clicked, this, [this] { componentsClicked(); });
+    // A figure left typed in the editor is taken first, as Store takes it:
+    // hiding a frame never drops it.
+    connect(cmdParam_, &QPushButton::clicked, this, [this] { if (commitOpenEdit()) paramClicked(); });
+    connect(cmdBCComp_, &QPushButton::clicked, this, [this] { if (commitOpenEdit()) componentsClicked(); });
 }
 
 void FrmCapCost::layOutFinance(QGroupBox* capCost) {
@@ -187,10 +183,18 @@ void FrmCapCost::layOutFinance(QGroupBox* capCost) {
         EntryKind::WholeNonNegative, EntryKind::TaxPercent, EntryKind::WholeNonNegative};
     static constexpr std::array<const char*, kFinanceBoxes> kWhat{
         "Equity share (%)", "Debt share (%)", "Return on equity (%)", "Interest rate of market borrowings (%)",
-        "Return period of market borrowings (yrs)", "Tax Rate (%)", "Depreciation period (yrs)"};
+        kRepayPeriodWhat, "Tax Rate (%)", "Depreciation period (yrs)"};
     for (std::size_t i = 0; i < financeBoxes_.size(); ++i) {
         QLineEdit* box = financeBoxes_[i];
-        checkWhenEdited(box, kKinds[i], kWhat[i], ctx_.prompter);
+        if (box == txtBorrowretYrs_) {
+            // A period is judged beside the equity share the screen shows:
+            // the borrowings the store would take.
+            checkWhenEdited(
+                box, kKinds[i], [] { return std::string(kRepayPeriodWhat); }, ctx_.prompter,
+                [this](double years) { return RepaymentPeriodRefusal(years, equityShown(), kRepayPeriodWhat); });
+        } else {
+            checkWhenEdited(box, kKinds[i], kWhat[i], ctx_.prompter);
+        }
         // Any typed change leaves the capital cost not stored.
         connect(box, &QLineEdit::textEdited, this, [this] { markNotStored(); });
     }
@@ -206,6 +210,10 @@ void FrmCapCost::layOutFinance(QGroupBox* capCost) {
 
 void FrmCapCost::capCostCalClicked() {
     CapCostData& cap = m_[f_].cap;
+    // A figure left typed in the editor belongs to the way of giving the
+    // cost it was typed for.
+    editor_->commit();
+    boxEntry_ = chkCapCostCal_->isChecked() ? BoxEntry::None : BoxEntry::TypedTotal;
     if (chkCapCostCal_->isChecked()) {
         for (QRadioButton* o : optCapCost_) o->show();
         const int index = cap.CapCostOption == 1 ? 1 : 0;
@@ -222,7 +230,9 @@ void FrmCapCost::capCostCalClicked() {
         lblSpCapCostCur_->show();
         txtSpCapCost_->show();
         cmdParam_->hide();
-        setSpCapCost(cap.TotCapCost, QString::fromStdString(ordinaryText(cap.TotCapCost)));
+        // The typed total comes back as it was: the case's total, or the
+        // one typed since the screen opened or was last stored.
+        setSpCapCost(typedTotal_.value, typedTotal_.text);
     }
     // The typed total goes in through the cell editor only, so it is checked.
     txtSpCapCost_->setReadOnly(!chkCapCostCal_->isChecked());
@@ -251,6 +261,13 @@ float FrmCapCost::capacity() const {
 void FrmCapCost::optionClicked(int index) {
     CapCostData& cap = m_[f_].cap;
     const bool elecShare = f_ == Facility::NPP && m_.techNPP.Applications[kElec] == 1;
+    const bool perUnit = f_ == Facility::NPP || f_ == Facility::Z2IZ;
+    // A figure left typed in the editor is taken for the way it was typed
+    // for; the heads shown are stored as hiding them stores them.
+    editor_->commit();
+    storeOpenHeads();
+    if (index == 1) storeOpenEquipment();
+    boxEntry_ = index == 0 && perUnit ? BoxEntry::SpecificCost : BoxEntry::None;
     if (index == 0) {
         txtSpCapCost_->show();
         lblSpCapCostCur_->show();
@@ -273,16 +290,24 @@ void FrmCapCost::optionClicked(int index) {
                 lblCCFractionEle_->hide();
                 txtCCFractionEle_->hide();
             }
-            // The total becomes a specific cost of 4 decimals, and the total
-            // that cost times the capacity: the specific cost shown is the
-            // one held, stored and estimated, so the screen, the main page,
-            // the estimate and the case read back take the one total. A
-            // capacity of 0 gives no specific cost: the case's own is shown.
-            const float cap0 = capacity();
-            const double sp =
-                cap0 != 0.0f ? roundHalfEven((Decimal::held(tcc_) / Decimal::of(cap0)).value(), 4) : 0.0;
-            const float held = cap0 != 0.0f && fitsFourBytes(sp) ? static_cast<float>(sp) : cap.SpCapCost;
-            setSpCapCost(held, QString::fromStdString(ordinaryText(held)));
+            if (specificCost_) {
+                // The specific cost comes back as it was (the case's, or the
+                // one typed since), and with it its total: choosing another
+                // way and back changes no figure.
+                setSpCapCost(specificCost_->value, specificCost_->text);
+            } else {
+                // The case holds no specific cost: the total shown becomes
+                // one of 4 decimals, and the total that cost times the
+                // capacity: the specific cost shown is the one held, stored
+                // and estimated, so the screen, the main page, the estimate
+                // and the case read back take the one total. A capacity of 0
+                // gives no specific cost: the case's own is shown.
+                const float cap0 = capacity();
+                const double sp =
+                    cap0 != 0.0f ? roundHalfEven((Decimal::held(tcc_) / Decimal::of(cap0)).value(), 4) : 0.0;
+                const float held = cap0 != 0.0f && fitsFourBytes(sp) ? static_cast<float>(sp) : cap.SpCapCost;
+                setSpCapCost(held, QString::fromStdString(ordinaryText(held)));
+            }
             FillCostUnitList();
         } else {
             cmdParam_->setText(QString::fromLatin1(f_ == Facility::H2S ? kParamShowH2S : kParamShowH2T));
@@ -290,6 +315,10 @@ void FrmCapCost::optionClicked(int index) {
             for (QWidget* w : std::initializer_list<QWidget*>{txtSpCapCost_, lblSpCapCost_, lblSpCapCostCur_,
                                                               txtCCFractionEle_, lblCCFractionEle_})
                 w->hide();
+            // The equipment's total comes back with its way of giving the
+            // cost, as the store takes it.
+            setTotal(equipmentTotal());
+            FillCostUnitList();
         }
     } else {
         if (elecShare) {
@@ -305,19 +334,34 @@ void FrmCapCost::optionClicked(int index) {
         cmdBCCF_->show();
         cmdParam_->hide();
     }
-    frameCCMH_->hide();
-    frameCCSH_->hide();
     cap.CapCostOption = index;
-    // At component level the capital is the sum of the heads the case holds
-    // (the frames just closed took nothing into it), as the store, the
-    // estimate and the file take it.
-    if (index == 1) {
-        setTotal(CapitalCostOfHeads(cap));
-        FillCostUnitList();
-    }
+    // At component level the capital is the sum of the heads (those the
+    // frames just closed stored included), as the store, the estimate and
+    // the file take it.
+    showHeadsTotal();
 }
 
 bool FrmCapCost::componentLevel() const { return chkCapCostCal_->isChecked() && optCapCost_[1]->isChecked(); }
+
+float FrmCapCost::equipmentTotal() const {
+    return f_ == Facility::H2S ? StorageEquipmentTotal(m_) : TransportEquipmentTotal(m_);
+}
+
+void FrmCapCost::takeBoxFiguresOfTheCase() {
+    const CapCostData& cap = m_[f_].cap;
+    typedTotal_ = {figureValue(cap.TotCapCost), QString::fromStdString(ordinaryText(cap.TotCapCost))};
+    specificCost_.reset();
+    if ((f_ == Facility::NPP || f_ == Facility::Z2IZ) && cap.SpCapCost != 0.0f)
+        specificCost_ = BoxFigure{figureValue(cap.SpCapCost), QString::fromStdString(ordinaryText(cap.SpCapCost))};
+    // The box keeps its own text for the way it shows now.
+    noteBoxFigure();
+}
+
+void FrmCapCost::noteBoxFigure() {
+    const BoxFigure shown{spCapCostValue(), txtSpCapCost_->text()};
+    if (boxEntry_ == BoxEntry::TypedTotal) typedTotal_ = shown;
+    if (boxEntry_ == BoxEntry::SpecificCost) specificCost_ = shown;
+}
 
 void FrmCapCost::setSpCapCost(double exact, const QString& shown) {
     // The box shows its text before it holds the value behind it: the total
@@ -360,6 +404,7 @@ void FrmCapCost::spCapCostChanged() {
         setTotal(spCapCostValue());
     }
     FillCostUnitList();
+    noteBoxFigure();
     // The screen fills the box itself when it opens or an option is set: the
     // stored flag is the user's typing's to clear (the frame hears it), or
     // the accepted entry's, never the fill's.
@@ -424,6 +469,14 @@ void FrmCapCost::fillFinanceBoxes() {
     chkRealRates_->setChecked(m_.gen.UseRealRates == 1);
 }
 
+float FrmCapCost::equityShown() const {
+    // The share the store would take: the box's figure when it is one, else
+    // the one the facility keeps (a refused entry keeps it too).
+    if (const auto percent = peekNumericBox(txtEqt_, EntryKind::SharePercent))
+        return static_cast<float>(*percent / 100.0);
+    return m_[f_].fin.EquityShare;
+}
+
 void FrmCapCost::equityOrDebtChanged(bool equity) {
     if (equity ? !equityFocus_ : !debtFocus_) return;
     QLineEdit* own = equity ? txtEqt_ : txtDbt_;
@@ -459,6 +512,7 @@ void FrmCapCost::FillCapCostForm() {
         txtCCFractionEle_->hide();
     }
     const bool ticked = cap.CapCostBuiltIn == 1;
+    boxEntry_ = ticked ? BoxEntry::None : BoxEntry::TypedTotal;
     chkCapCostCal_->setChecked(ticked);
     txtSpCapCost_->setReadOnly(!ticked);
     if (ticked) {

@@ -77,6 +77,8 @@ struct FrmCapCost::AsStored {
 
 void FrmCapCost::keepAsStored() {
     asStored_ = std::make_unique<AsStored>(AsStored{m_[f_].cap, m_.storageEq, m_.transportEq});
+    // Each way of giving the cost shows again what the case now holds for it.
+    takeBoxFiguresOfTheCase();
 }
 
 void FrmCapCost::putBackAsStored() {

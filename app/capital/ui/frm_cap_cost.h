@@ -141,12 +141,32 @@ private:
     void setSpCapCost(float figure, const QString& shown);
     double spCapCostValue() const;
     float capacity() const;
+    // The figure each way of giving the cost shows in its box, kept while
+    // another way is chosen so that choosing it back changes no figure: the
+    // typed total, and the specific cost of the NPP or the Z2IZ (none while
+    // the case holds no specific cost and none was typed). Taken from the
+    // case when the screen opens and after each store; the box's own figure
+    // is noted under the way it belongs to whenever it changes.
+    struct BoxFigure {
+        double value = 0;
+        QString text;
+    };
+    enum class BoxEntry { None, TypedTotal, SpecificCost };
+    BoxFigure typedTotal_;
+    std::optional<BoxFigure> specificCost_;
+    BoxEntry boxEntry_ = BoxEntry::None;  // what the box shows now
+    void takeBoxFiguresOfTheCase();
+    void noteBoxFigure();
+    // The equipment's total of the storage or transport as the case holds it.
+    float equipmentTotal() const;
     // Why a specific cost the entry rule takes is refused: the total it
     // gives over the rating cannot be held. Nothing when it can.
     std::optional<std::string> specificCostRefusal(double specific) const;
     void placeElecFraction(bool besideSpecificCost);
     void fillFinanceBoxes();
     void equityOrDebtChanged(bool equity);
+    // The equity share the store would take from the screen, as held.
+    float equityShown() const;
     void showKeptFinanceValues(const std::array<bool, kFinanceBoxes>& refused);
 
     // ---- grids (cap_cost_*.cpp) ----
@@ -156,8 +176,18 @@ private:
     // ticked, "Use component level details" chosen): its total is then the
     // sum of the heads.
     bool componentLevel() const;
-    // The major heads' costs as the grid shows them, summed into the total.
-    void sumMajorHeadsIntoTotal();
+    // The heads as the store would take them: the case's, with the head
+    // frames shown stored into a copy.
+    std::unique_ptr<CapCostData> headsAsShown() const;
+    // At component level, the total is the heads' sum as the store and the
+    // case file's reader add it up (4-byte figures, in the heads' order).
+    void showHeadsTotal();
+    // Stores the head frames shown, as "Hide Base Cost Components" does, and
+    // hides them: what they show stays in the case until a store or a leave
+    // without storing.
+    void storeOpenHeads();
+    // Hides the cash flow, taking what was entered in it, as its own button does.
+    void hideCashFlow();
     void openEntryBox(bool major);
     void entryAccepted();
     void entryCancelled();
@@ -166,6 +196,9 @@ private:
     void deleteMajorHeadClicked();
     void deleteSubHeadClicked();
     void paramClicked();
+    // Hides the equipment frame shown, taking its grids as its own button
+    // does, so no choice of another way of giving the cost leaves it on show.
+    void storeOpenEquipment();
     void offerDefaultStorageParams();
     bool askUseDefaultStorageParams();
     std::vector<std::array<CellEntry, 5>> cashFlowRows() const;

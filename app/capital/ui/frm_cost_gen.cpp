@@ -121,7 +121,7 @@ void FrmCostGen::layOutRates() {
     txtNomDiscR_->hide();
 
     checkWhenEdited(txtInflR_, EntryKind::RatePercent, "Inflation rate %", ctx_.prompter);
-    checkWhenEdited(txtRealDiscR_, EntryKind::RatePercent, "Real discount rate %", ctx_.prompter);
+    checkWhenEdited(txtRealDiscR_, EntryKind::DiscountPercent, "Real discount rate %", ctx_.prompter);
     for (QLineEdit* rate : {txtInflR_, txtRealDiscR_}) {
         connect(rate, &QLineEdit::textChanged, this, [this] { ratesChanged(); });
         // A click in a rate box, and any typing, marks the general cost not stored.
