@@ -17,7 +17,6 @@
 #include "platform/prompter.h"
 #include "platform/qt/cell_editor.h"
 #include "platform/qt/cell_grid.h"
-#include "platform/twips.h"
 #include "shell/frm_main_page.h"
 #include "shell/main_page_grid.h"
 #include "shell/main_page_widgets.h"
@@ -32,7 +31,6 @@ namespace {
 
 // The NPP's editor is a little wider than its value column.
 constexpr int kNppEditorExtraTw = 60;
-constexpr int kEditorInsetTw = 40;
 
 }  // namespace
 
@@ -100,12 +98,12 @@ void FrmMainPage::sayWorkedOutElsewhere(Facility f, int row) {
 }
 
 void FrmMainPage::openEditor(Facility f, int row) {
-    CellGrid* g = grid_[idx(f)];
-    const int left = pixelsToTwips(g->x()) + g->colPosTw(kValueCol) + kEditorInsetTw;
-    const int top = pixelsToTwips(g->y()) + g->rowPosTw(row) + kEditorInsetTw;
-    const int width = g->colWidthTw(kValueCol) + (f == Facility::NPP ? kNppEditorExtraTw : 0);
-    editor_->open(frameDetails_[idx(f)], left, top, width, g->rowHeightTw(row), g->cellText(row, kValueCol),
-                  g->cellFontSize(row, kValueCol), EditorButtons::Above);
+    // Laid over the whole cell, from its first pixel: the second click of a
+    // double-click anywhere on the cell lands in the box the first opened
+    // (inset by 40 twips, a click on the cell's top or left edge missed it,
+    // and the keys typed after it went to the grid).
+    editor_->openOverCell(frameDetails_[idx(f)], grid_[idx(f)], row, kValueCol, EditorButtons::Above,
+                          f == Facility::NPP ? kNppEditorExtraTw : 0);
     editFacility_ = f;
     editRow_ = row;
 }
