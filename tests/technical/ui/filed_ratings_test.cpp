@@ -94,5 +94,33 @@ TEST_F(FiledRatingsTest, ARatingTakenWhereTypedIsEstimatedAlikeWhenReadBack) {
     }
 }
 
+// A rating above what the heat left takes is refused with figures that
+// hold true together: the thermal rating and the heat for H2 as the
+// decimals they are held as (642.80505 - 162.735 = 480.07005, which their 7
+// digits 642.8051 - 162.735 would not give), and an "at most" figure that
+// is taken when typed: the heat left itself, 480.07005.
+TEST_F(FiledRatingsTest, ARefusedRatingOffersTheHeatLeftWhichIsTaken) {
+    readCase("Sample_FourFacilities.cas");
+    typeIntoCell(Facility::NPP, 3, QStringLiteral("1"));
+    typeIntoCell(Facility::NPP, 1, QStringLiteral("642.8050348"));
+    typeIntoCell(Facility::NPP, 2, QStringLiteral("162.735"));
+    prompter->clear();
+    typeIntoCell(Facility::NPP, 3, QStringLiteral("480.0702"));
+    EXPECT_EQ(prompter->texts(),
+              std::vector<std::string>{
+                  "An electricity rating of 480.0702 MWe/unit is more than the 480.07005 MWth/unit a unit leaves for "
+                  "electricity (its thermal rating of 642.80505 MWth/unit less 162.735 MWth/unit of heat for the H2 "
+                  "plant): it would take a thermal efficiency above 100 %.\r\rPlease enter an electricity rating of "
+                  "at most 480.07005 MWe/unit, or first raise the thermal rating or lower the heat for the H2 plant."
+                  "\r\rThe previous value is kept."});
+    EXPECT_EQ(model().techNPP.MaxElecGen, 1.0f);
+    EXPECT_EQ(cell(Facility::NPP, 3), "1");
+    prompter->clear();
+    typeIntoCell(Facility::NPP, 3, QStringLiteral("480.07005"));
+    EXPECT_TRUE(prompter->messages.empty()) << ::testing::PrintToString(prompter->texts());
+    EXPECT_EQ(model().techNPP.MaxElecGen, 480.07005f);
+    EXPECT_EQ(model().techNPP.ThermalEff, 1.0f);
+}
+
 }  // namespace
 }  // namespace ovix::test
