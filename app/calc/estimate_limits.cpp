@@ -33,9 +33,11 @@ EstimatePeriodResets LimitEstimatePeriods(std::string_view constructionText, std
     return resets;
 }
 
-EstimateOutcome EstimateGridVerdict(const AppState& state, MessageSink& p) {
+EstimateOutcome EstimateGridVerdict(const AppState& state, MessageSink& p, const std::string& which) {
     if (state.GridsValid == 0) {
-        p.message("Please check data entered in the tables", MsgIcon::Critical);
+        p.message(which.empty() ? std::string("Please check data entered in the tables")
+                                : "Please check data entered in the tables\r\r" + which,
+                  MsgIcon::Critical);
         return EstimateOutcome::GridsInvalid;
     }
     return state.GridsValid == -1 ? EstimateOutcome::Ran : EstimateOutcome::NotRun;

@@ -37,7 +37,8 @@ enum class EstimateOutcome {
 
 // The verdict the main page's grid check left in AppState::GridsValid, as
 // the estimate takes it: -1 lets it go on (Ran); 0 stops it with a message
-// that the tables hold bad data; anything else stops it silently.
-EstimateOutcome EstimateGridVerdict(const AppState& state, MessageSink& p);
+// that the tables hold bad data, followed by `which`, the figure that does
+// and where it is set, when given; anything else stops it silently.
+EstimateOutcome EstimateGridVerdict(const AppState& state, MessageSink& p, const std::string& which = {});
 
 }  // namespace ovix

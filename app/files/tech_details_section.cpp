@@ -26,7 +26,12 @@ void writeNPP(SectionWriter& out, const TechDetNPP& t) {
     out.line(t.ReactorClass);
     out.integer(t.Units);
     out.endLine();
-    out.single(t.ThermalPower);
+    // The thermal rating and the heat for hydrogen give the heat left that
+    // the rating's efficiency is worked out of and judged by: written so
+    // they read back as the very figures held (642.80505 MWth held from a
+    // typed 642.8050348 would read back as 642.8051 at 7 digits, and a
+    // rating that took all the heat left would take a hair more).
+    out.singleExact(t.ThermalPower);
     // Held exact behind its 2-decimal text: written so it reads back the
     // same, and with it the rating it was worked out from.
     if (const std::optional<double> carrying = EfficiencyCarryingRating(t))
@@ -35,7 +40,7 @@ void writeNPP(SectionWriter& out, const TechDetNPP& t) {
         out.singleExact(t.ThermalEff);
     out.single(t.CapacityFactor);
     out.single(t.AvailFactor);
-    out.single(t.HeatForH2);
+    out.singleExact(t.HeatForH2);
     out.endLine();
     out.single(t.ElecToGrid);
     out.single(t.DesalWater);

@@ -186,6 +186,11 @@ private:
     void gridKeyTyped(Facility f, int row, int col);
     // Says where the figure of a value cell that takes no typing is set.
     void sayWorkedOutElsewhere(Facility f, int row);
+    // The detail screen a row's "Edit" cell opens, as a message names it.
+    std::string detailScreenOf(Facility f, int row) const;
+    // The first cell the last grid check failed on, named with where its
+    // figure is set; empty when the check passed.
+    std::string gridFaultText() const;
     void openEditor(Facility f, int row);
     void editAccepted(const QString& text, bool typed);
     // After an entry, a read or a new option: the figures worked out from
@@ -260,6 +265,13 @@ private:
     // The cell worked out elsewhere whose typing was last said: the keys
     // after the first say nothing more until it is clicked again.
     std::optional<std::pair<Facility, int>> typedOnLocked_;
+    // The first value cell the last grid check failed on.
+    struct GridFault {
+        Facility facility;
+        int row;
+        bool empty;  // else a key figure of 0
+    };
+    std::optional<GridFault> gridFault_;
 
     ResultsFrame* frameResults_ = nullptr;
     // The inputs of the case as the last completed estimate left it (the

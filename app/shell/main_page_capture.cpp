@@ -17,7 +17,6 @@
 #include "platform/prompter.h"
 #include "platform/qt/cell_editor.h"
 #include "platform/qt/cell_grid.h"
-#include "platform/twips.h"
 #include "shell/frm_main_page.h"
 #include "shell/main_page_grid.h"
 #include "shell/main_page_widgets.h"
@@ -32,7 +31,6 @@ namespace {
 
 // The NPP's editor is a little wider than its value column.
 constexpr int kNppEditorExtraTw = 60;
-constexpr int kEditorInsetTw = 40;
 
 }  // namespace
 
@@ -79,30 +77,33 @@ void FrmMainPage::gridKeyTyped(Facility f, int row, int col) {
     sayWorkedOutElsewhere(f, row);
 }
 
+std::string FrmMainPage::detailScreenOf(Facility f, int row) const {
+    switch (gridPart(f).detailRoad(row).form) {
+        case ScreenName::TechDet: return "the technical details screen";
+        case ScreenName::CapCost: return "the capital cost screen";
+        case ScreenName::FuelCost: return "the fuel cost screen";
+        case ScreenName::OMCost: return "the O&M cost screen";
+        case ScreenName::DecomCost: return "the decommissioning cost screen";
+        default: return "its detail screen";
+    }
+}
+
 void FrmMainPage::sayWorkedOutElsewhere(Facility f, int row) {
     // A figure typed there would otherwise go without a word: the grey cell
     // alone says that it takes none.
-    const char* where = "its detail screen";
-    switch (gridPart(f).detailRoad(row).form) {
-        case ScreenName::CapCost: where = "the capital cost screen"; break;
-        case ScreenName::FuelCost: where = "the fuel cost screen"; break;
-        case ScreenName::OMCost: where = "the O&M cost screen"; break;
-        case ScreenName::DecomCost: where = "the decommissioning cost screen"; break;
-        default: break;
-    }
     ctx_.prompter.message("\"" + grid_[idx(f)]->cellString(row, 0) + "\" of " + std::string(tag(f)) + " is set on " +
-                              where + ", so it takes no typing here.\r\r"
+                              detailScreenOf(f, row) + ", so it takes no typing here.\r\r"
                               "Click \"Edit\" in its row (column \"Add. data\") to change it there.",
                           MsgButtons::Ok, MsgIcon::Information, "Set on a detail screen");
 }
 
 void FrmMainPage::openEditor(Facility f, int row) {
-    CellGrid* g = grid_[idx(f)];
-    const int left = pixelsToTwips(g->x()) + g->colPosTw(kValueCol) + kEditorInsetTw;
-    const int top = pixelsToTwips(g->y()) + g->rowPosTw(row) + kEditorInsetTw;
-    const int width = g->colWidthTw(kValueCol) + (f == Facility::NPP ? kNppEditorExtraTw : 0);
-    editor_->open(frameDetails_[idx(f)], left, top, width, g->rowHeightTw(row), g->cellText(row, kValueCol),
-                  g->cellFontSize(row, kValueCol), EditorButtons::Above);
+    // Laid over the whole cell, from its first pixel: the second click of a
+    // double-click anywhere on the cell lands in the box the first opened
+    // (inset by 40 twips, a click on the cell's top or left edge missed it,
+    // and the keys typed after it went to the grid).
+    editor_->openOverCell(frameDetails_[idx(f)], grid_[idx(f)], row, kValueCol, EditorButtons::Above,
+                          f == Facility::NPP ? kNppEditorExtraTw : 0);
     editFacility_ = f;
     editRow_ = row;
 }
@@ -256,17 +257,35 @@ void FrmMainPage::storePageAfterPeriods() {
 
 void FrmMainPage::ValidateFacilityGrids() {
     st_.GridsValid = -1;
+    gridFault_.reset();
     for (Facility f : kAllFacilities) {
         if (!m_.selected(f)) continue;
         CellGrid* g = grid_[idx(f)];
         for (int r = 1; r < g->rows(); ++r) {
             g->setCurrent(r, kValueCol);
-            if (g->cellText(r, kValueCol).isEmpty()) st_.GridsValid = 0;
+            const bool empty = g->cellText(r, kValueCol).isEmpty();
             // The value judged is the one a capture would take, as its
             // 4-byte field holds it: 1e-50 is held as 0, and refused as 0 is.
-            if (gridPart(f).keyRow(r) && Decimal::held(g->cellValue(r, kValueCol)).value() == 0) st_.GridsValid = 0;
+            const bool zero = gridPart(f).keyRow(r) && Decimal::held(g->cellValue(r, kValueCol)).value() == 0;
+            if (!empty && !zero) continue;
+            st_.GridsValid = 0;
+            if (!gridFault_) gridFault_ = GridFault{f, r, empty};
         }
     }
+}
+
+std::string FrmMainPage::gridFaultText() const {
+    if (!gridFault_) return {};
+    const auto [f, row, empty] = *gridFault_;
+    // A figure a file gave (0 units read from a case) is judged by no box:
+    // the refusal says which figure stops the estimate and where to set it.
+    const std::string figure = "\"" + grid_[idx(f)]->cellString(row, 0) + "\" of " + std::string(tag(f));
+    const std::string where = detailScreenOf(f, row);
+    return figure + (empty ? " is empty: no cost can be estimated without it.\r"
+                           : " is 0, which no estimate can take.\r") +
+           (gridPart(f).rowLocked(row) ? "It is set on " + where + " (click \"Edit\" in its row on this page)."
+                                       : "Please type a figure in its row on this page, or set it on " + where +
+                                             " (click \"Edit\" in its row).");
 }
 
 }  // namespace ovix

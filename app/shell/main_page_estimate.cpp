@@ -34,7 +34,7 @@ void FrmMainPage::QuickEstimate() {
     // words would not tell the user why.
     if (RefuseDataNotReadNow(m_, st_, ctx_.prompter)) return;
     ValidateFacilityGrids();
-    if (EstimateGridVerdict(st_, ctx_.prompter) != EstimateOutcome::Ran) return;
+    if (EstimateGridVerdict(st_, ctx_.prompter, gridFaultText()) != EstimateOutcome::Ran) return;
 
     const EstimatePeriodResets resets =
         LimitEstimatePeriods(txtTPConst()->text().toStdString(), txtTPOp()->text().toStdString(),

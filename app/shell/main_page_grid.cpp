@@ -48,7 +48,9 @@ bool FacilityGridPart::keyRow(int row) const { return among(row, rows_.key); }
 
 EntryKind FacilityGridPart::entryKind(int row) const {
     if (among(row, rows_.share)) return EntryKind::SharePercent;
-    if (among(row, rows_.whole)) return EntryKind::WholeNonNegative;
+    // A count no estimate takes as 0 (units): 1 or more, an emptied cell
+    // being such a 0.
+    if (among(row, rows_.whole)) return keyRow(row) ? EntryKind::WholeAtLeastOne : EntryKind::WholeNonNegative;
     return EntryKind::NonNegative;
 }
 

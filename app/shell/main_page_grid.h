@@ -101,7 +101,8 @@ public:
     // Rows that must not be 0 for an estimate or a store of the case.
     bool keyRow(int row) const;
     // What a row's value cell takes when typed: a share of a whole in per
-    // cent (0 .. 100), a whole count, or any amount that cannot be negative.
+    // cent (0 .. 100), a whole count (of 1 or more in a key row), or any
+    // amount that cannot be negative.
     EntryKind entryKind(int row) const;
 
 protected:

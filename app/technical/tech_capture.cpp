@@ -37,16 +37,22 @@ void takeUnlessEmpty(float& field, const FormCell& cell, double scale, const cha
     take(field, cell, scale, p, std::string("\"") + missing + "\"");
 }
 
-// A unit count: an empty box warns and gives one unit; otherwise the whole
-// number typed. A count the entry rule refuses (2.5 units) keeps the count.
+bool blankText(std::string_view text) { return text.find_first_not_of(" \t\r\n") == std::string_view::npos; }
+
+// A unit count: an empty box warns and gives one unit (a box of blanks
+// alone too, which would otherwise give 0 units); otherwise the whole
+// number typed. A count the entry rule refuses (2.5 units, 0) keeps the
+// count; a box that shows the count held (0 units read from a file) keeps
+// it without a word, for the estimate to refuse.
 void takeUnits(std::int32_t& units, const std::string& text, const char* missing, MessageSink& p) {
-    if (text.empty()) {
+    if (blankText(text)) {
         WarnMissingData(p, missing);
         units = 1;
         return;
     }
-    const EntryCheck c = checkNumericEntry(text, EntryKind::WholeNonNegative, missing);
+    const EntryCheck c = checkNumericEntry(text, UnitCountEntryKind(text), missing);
     if (!c.accepted()) {
+        if (isWholeTextNumber(text) && leadingNumber(text) == units) return;
         p.message(c.problem, MsgIcon::Warning, kEntryRefusedTitle);
         return;
     }
@@ -61,6 +67,10 @@ void takeWarnZero(float& field, const FormCell& cell, double scale, const char* 
 }
 
 }  // namespace
+
+EntryKind UnitCountEntryKind(std::string_view text) {
+    return blankText(text) ? EntryKind::WholeNonNegative : EntryKind::WholeAtLeastOne;
+}
 
 // ---- NPP ----
 

@@ -10,12 +10,19 @@
 #include <array>
 #include <optional>
 #include <string>
+#include <string_view>
 
+#include "base/entry_rules.h"
 #include "model/case_model.h"
 #include "platform/message_sink.h"
 #include "technical/form_column.h"
 
 namespace ovix {
+
+// What a units box takes: a whole number of 1 or more, as no estimate can
+// be made of a plant of no units; an empty box passes, for the Store's own
+// rule (a warning, then one unit).
+EntryKind UnitCountEntryKind(std::string_view text);
 
 // ---- NPP ----
 

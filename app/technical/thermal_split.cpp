@@ -78,9 +78,13 @@ std::optional<std::string> beyondHeatLeft(float ratedPower, float heatForH2, con
     const std::optional<float> held = elecRating.heldFigure();
     if (!(left.value() > 0) || !held) return std::nullopt;
     if (!(static_cast<float>(HeldThermalEfficiency(ratedPower, heatForH2, *held)) > 1.0f)) return std::nullopt;
+    // Each figure quoted as the decimal it stands for, so the two the heat
+    // left is worked out of give it (642.80505 less 162.735 is 480.07005,
+    // where their 7 digits 642.8051 would not).
     return "An electricity rating of " + ordinaryText(elecRating.value()) + " MWe/unit is more than the " +
            ordinaryText(left.value()) + " MWth/unit a unit leaves for electricity (its thermal rating of " +
-           ordinaryText(ratedPower) + " MWth/unit less " + ordinaryText(std::min(heatForH2, ratedPower)) +
+           ordinaryText(Decimal::of(ratedPower).value()) + " MWth/unit less " +
+           ordinaryText(Decimal::of(std::min(heatForH2, ratedPower)).value()) +
            " MWth/unit of heat for the H2 plant): it would take a thermal efficiency above 100 %.";
 }
 

@@ -265,7 +265,11 @@ TEST_F(CapCostStoreTest, AComponentLevelCapitalIsTheSumOfItsHeadsOnEveryRoad) {
         EXPECT_EQ(text("TxtTotalCC"), "0");
         leaveToMainPage();
     }
-    const std::vector<std::string> refused{"Please check data entered in the tables"};
+    // The NPP's grid is checked first; its capital is set on the capital
+    // cost screen, which its grey cell says.
+    const std::vector<std::string> refused{
+        "Please check data entered in the tables\r\r\"Overnight Capital cost(USD/unit)\" of NPP is 0, which no "
+        "estimate can take.\rIt is set on the capital cost screen (click \"Edit\" in its row on this page)."};
     EXPECT_EQ(estimate(), refused);
     storeAndReadBack("EmptyHead.cas");
     for (Facility f : kAllFacilities) {

@@ -150,6 +150,47 @@ TEST(TechDetSection, AnEfficiencySharedByTwoRatingsIsWrittenToAllItsDigits) {
     EXPECT_EQ(back->techNPP.MaxElecGen, 1000.0f);
 }
 
+// The thermal rating and the heat for hydrogen are written so that they read
+// back as the figures held, as the efficiency judged on the heat they leave
+// is: 3000 and 500 as every file wrote them ("3000", "500" at 7 digits), but
+// 642.8050348 typed (held as 642.80505, which "642.8051" would read back as
+// 642.8051) and 237.54248317 (held as 237.54248, not "237.5425") with the
+// shortest digits that give them back; the rating of all the heat left
+// (480.070068, 100 % of 642.80505 - 162.735 in 4 bytes) reads back with its
+// efficiency.
+TEST(TechDetSection, TheRatingsTheEfficiencyIsJudgedOnReadBackAsHeld) {
+    auto m = std::make_unique<CaseModel>();
+    fillNPP(*m);
+    const std::string plain = written(*m, Facility::NPP);
+    EXPECT_NE(plain.find(" 3000 "), std::string::npos) << ::testing::PrintToString(plain);
+    EXPECT_NE(plain.find(" 500 \r\n"), std::string::npos) << ::testing::PrintToString(plain);
+
+    struct C {
+        float P, H, E;
+        const char *thermalText, *heatText;
+    } cases[] = {{642.8050348f, 162.735f, 480.070068f, " 642.80505 ", " 162.735 \r\n"},
+                 {1823.14311846f, 237.54248317f, 1585.60071f, " 1823.1431 ", " 237.54248 \r\n"}};
+    for (const C& c : cases) {
+        TechDetNPP& t = m->techNPP;
+        t.ThermalPower = c.P;
+        t.HeatForH2 = c.H;
+        t.MaxElecGen = c.E;
+        test::ScriptedPrompter quiet;
+        SplitReactorThermalPower(t.ThermalPower, t.HeatForH2, t.MaxElecGen, t.ThermalEff, quiet);
+        EXPECT_EQ(t.ThermalEff, 1.0f) << c.E;
+        const std::string bytes = written(*m, Facility::NPP);
+        EXPECT_NE(bytes.find(c.thermalText), std::string::npos) << ::testing::PrintToString(bytes);
+        EXPECT_NE(bytes.find(c.heatText), std::string::npos) << ::testing::PrintToString(bytes);
+        SectionReader r(bytes);
+        auto back = std::make_unique<CaseModel>();
+        ASSERT_TRUE(ReadTechDetSection(r, *back, Facility::NPP));
+        EXPECT_EQ(back->techNPP.ThermalPower, c.P);
+        EXPECT_EQ(back->techNPP.HeatForH2, c.H);
+        EXPECT_EQ(back->techNPP.MaxElecGen, c.E);
+        EXPECT_EQ(back->techNPP.ThermalEff, 1.0f);
+    }
+}
+
 // Rated 1,000,000 kg a year at 90 % capacity and 100 % availability: 900,000.
 TEST(TechDetSection, Z2IZDerivesProductionDemandAndTheStorageLocation) {
     auto src = std::make_unique<CaseModel>();

@@ -75,6 +75,48 @@ TEST_F(CellGesturesTest, ADoubleClickReplacesTheWholeFigureOnEveryGrid) {
     expectDoubleClickReplaces(rates, 1, QStringLiteral("1000"));
 }
 
+// The main page's editor covers its whole cell: a double-click on the
+// cell's first pixel, on its top two rows of pixels or on its left edge
+// lands in the box the first click opened (which, set 40 twips inside the
+// cell, those clicks missed: the keys went to the grid, and Enter opened
+// the old figure again), the whole figure is selected, and the keys typed
+// after it, to whatever holds the focus, replace it: the sample's 940.5 MWe
+// double-clicked there, then 1000 and Enter, is 1000.
+TEST_F(CellGesturesTest, ADoubleClickAnywhereOnAPageCellOpensTheEditorOverIt) {
+    readSample();
+    page()->window()->activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(page()->window()));
+    QWindow* window = page()->window()->windowHandle();
+    const auto typeThroughWindow = [window](const char* keys) {
+        for (const char* k = keys; *k; ++k) QTest::keyClick(window, *k);
+        QTest::keyClick(window, Qt::Key_Return);
+    };
+    CellGrid* g = page()->facilityGrid(Facility::NPP);
+    const QRect r = g->visualItemRect(g->item(3, 1));
+    const QPoint points[] = {r.topLeft(), {r.left() + 1, r.top() + 1}, {r.center().x(), r.top()},
+                             {r.center().x(), r.top() + 1}, {r.left(), r.center().y()}, r.bottomRight()};
+    for (const QPoint at : points) {
+        SCOPED_TRACE(::testing::PrintToString(std::pair{at.x() - r.left(), at.y() - r.top()}));
+        doubleClickThroughWindow(g->viewport(), at);
+        settle();
+        CellEditor* e = openEditor();
+        ASSERT_TRUE(e && e->isOpen());
+        const QRect cellInFrame = g->cellRectIn(e->frame(), 3, 1);
+        EXPECT_TRUE(e->textBox()->geometry().contains(cellInFrame));
+        EXPECT_EQ(QApplication::focusWidget(), e->textBox());
+        EXPECT_EQ(e->textBox()->selectedText(), "940.5");
+        typeThroughWindow("1000");
+        settle();
+        EXPECT_EQ(g->cellText(3, 1), "1000");
+        EXPECT_EQ(model().techNPP.MaxElecGen, 1000.0f);
+        // The figure put back for the next double-click.
+        clickCell(Facility::NPP, 3, 1);
+        typeThroughWindow("940.5");
+        settle();
+        ASSERT_EQ(model().techNPP.MaxElecGen, 940.5f);
+    }
+}
+
 // The sample's NPP capital cost is worked out from its specific cost on the
 // capital cost screen: its grey cell opens no editor, and a figure typed
 // after a click on it is said once, naming where the figure is set; the

@@ -15,17 +15,20 @@ struct EditorPlace {
     int left, top, width, height;  // twips in the facility's frame
 };
 
-// Grid left + column 1's position + 40, grid top + the row's position + 40,
-// the value column's width (the NPP's 60 twips wider) and the row's height:
-// every grid's caption column 2040 twips and its value column 1170; the NPP
-// grid at 0, 1680 with a 480-twip header; the Z2IZ grid under the 540-twip
-// location frame at 1680; the H2T grid at 0, 2520. With the program's font
-// each caption above and beside these cells takes two lines, a row of 405.
+// The cell's own place, from its first pixel, so that a double-click
+// anywhere on it lands in the box the first click opened: grid left + the
+// grid's 1-pixel (15-twip) frame + column 1's position, grid top + 15 + the
+// row's position; the value column's width (the NPP's 60 twips wider) and
+// the row's height: every grid's caption column 2040 twips and its value
+// column 1170; the NPP grid at 0, 1680 with a 480-twip header; the Z2IZ grid
+// under the 540-twip location frame at 1680; the H2T grid at 0, 2520. With
+// the program's font each caption above and beside these cells takes two
+// lines, a row of 405.
 const EditorPlace kPlaces[] = {
-    {Facility::NPP, 1, 2080, 2200, 1230, 405},
-    {Facility::NPP, 3, 2080, 3010, 1230, 405},
-    {Facility::Z2IZ, 2, 2080, 3145, 1170, 405},
-    {Facility::H2T, 1, 2080, 3040, 1170, 405},
+    {Facility::NPP, 1, 2055, 2175, 1230, 405},
+    {Facility::NPP, 3, 2055, 2985, 1230, 405},
+    {Facility::Z2IZ, 2, 2055, 3120, 1170, 405},
+    {Facility::H2T, 1, 2055, 3015, 1170, 405},
 };
 
 TEST_F(MainPageEditingTest, TheEditorOpensOverTheClickedValueCellWithItsButtonsAbove) {

@@ -285,18 +285,22 @@ TEST_F(MainPageEstimateTest, AnEnergyBalanceEqualByTheFiguresShownPasses) {
     EXPECT_EQ(prompter->texts(), completed);
 }
 
-// A Z2IZ grid of 0 units stops the estimate before the periods are looked
-// at: nothing reset, nothing captured, nothing run.
+// A Z2IZ grid of no hydrogen generation stops the estimate before the
+// periods are looked at: nothing reset, nothing captured, nothing run; the
+// message names the figure and where it is set.
 TEST_F(MainPageEstimateTest, InvalidGridsStopTheEstimateFirst) {
     newCaseFromLibrary({Facility::NPP, Facility::Z2IZ});
-    typeIntoCell(Facility::Z2IZ, 4, "0");
+    typeIntoCell(Facility::Z2IZ, 1, "0");
     typeInto("TxtInflR", "7");
     typeInto("TxtTPConst", "10.5");
     typeInto("TxtTPOp", "90");
     prompter->clear();
     estimate();
     ASSERT_EQ(prompter->messages.size(), 1u);
-    EXPECT_EQ(prompter->messages[0].text, "Please check data entered in the tables");
+    EXPECT_EQ(prompter->messages[0].text,
+              "Please check data entered in the tables\r\r\"H2 generation per unit (kg/yr)\" of Z2IZ is 0, which no "
+              "estimate can take.\rPlease type a figure in its row on this page, or set it on the technical details "
+              "screen (click \"Edit\" in its row).");
     EXPECT_EQ(prompter->messages[0].icon, MsgIcon::Critical);
     EXPECT_EQ(prompter->messages[0].title, "OVIX");
     EXPECT_EQ(find<QLineEdit>("TxtTPConst")->text(), "10.5");
@@ -406,7 +410,11 @@ TEST_F(MainPageEstimateTest, AKeyFigureHeldAs0IsRefusedAsATyped0Is) {
         EXPECT_EQ(model()[Facility::NPP].cap.TotCapCost, 0.0f);
         prompter->clear();
         estimate();
-        EXPECT_EQ(prompter->texts(), std::vector<std::string>{"Please check data entered in the tables"});
+        EXPECT_EQ(prompter->texts(),
+                  std::vector<std::string>{
+                      "Please check data entered in the tables\r\r\"Overnight Capital cost(USD/unit)\" of NPP is 0, "
+                      "which no estimate can take.\rPlease type a figure in its row on this page, or set it on the "
+                      "capital cost screen (click \"Edit\" in its row)."});
         EXPECT_FALSE(results().resultsVisible());
     }
 }

@@ -196,7 +196,11 @@ TEST_F(MainPageTypedEntryTest, ARefusedEstimateClearsTheResults) {
     results.setViewChosen(ResultView::Thermal, true);
     find<QPushButton>("CmdQuickEst")->click();
     settle();
-    EXPECT_EQ(prompter->texts(), (std::vector<std::string>{"Please check data entered in the tables"}));
+    EXPECT_EQ(prompter->texts(),
+              (std::vector<std::string>{
+                  "Please check data entered in the tables\r\r\"Thermal rating (MWth/unit)\" of NPP is empty: no cost "
+                  "can be estimated without it.\rPlease type a figure in its row on this page, or set it on the "
+                  "technical details screen (click \"Edit\" in its row)."}));
     EXPECT_FALSE(results.resultsVisible());
     EXPECT_FALSE(results.chosenView());
 }

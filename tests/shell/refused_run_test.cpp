@@ -40,6 +40,13 @@ const std::vector<std::string> kNppOnlyCompleted{
     "be calculated.\r\rTo calculate cost of hydrogen generation,Please enter at least Hydrogen generation plant "
     "details."};
 
+// The grids' check of a case whose NPP technical details were not read: the
+// thermal rating is the default's 0.
+constexpr const char* kNoThermalRating =
+    "Please check data entered in the tables\r\r\"Thermal rating (MWth/unit)\" of NPP is 0, which no estimate can "
+    "take.\rPlease type a figure in its row on this page, or set it on the technical details screen (click \"Edit\" "
+    "in its row).";
+
 std::string refusal(const std::string& firstLine) {
     return firstLine + "\r\rNo cost of NPP can be calculated with it.\rPlease correct the entry and run again.";
 }
@@ -796,7 +803,7 @@ TEST_F(RefusedRunTest, ACaseReadInPartIsNeverStoredWithoutAsking) {
 TEST_F(RefusedRunTest, EntriesAcceptedOnThePageGiveTheSectionsThatHoldThem) {
     readInPart(caseWithLine("Sample_NPPOnly.cas", 11, " abc "), "time schedule");
     forgetTraces();
-    EXPECT_EQ(estimate(), std::vector<std::string>{"Please check data entered in the tables"});
+    EXPECT_EQ(estimate(), std::vector<std::string>{kNoThermalRating});
 
     typeIntoCell(Facility::NPP, 1, QStringLiteral("3000"));  // thermal rating: technical details
     typeIntoCell(Facility::NPP, 4, QStringLiteral("1"));     // units
@@ -896,7 +903,7 @@ TEST_F(RefusedRunTest, AThermalRatingThatOverflowsTheEngineIsNamedNeverACostOf0)
     // 3e38 MWth times the specific capital cost: the rating is out of scale.
     readInPart(sampleWith("NPP technical details", 3, 0, "3e38"), "NPP technical details");
     forgetTraces();
-    EXPECT_EQ(estimate(), std::vector<std::string>{"Please check data entered in the tables"});
+    EXPECT_EQ(estimate(), std::vector<std::string>{kNoThermalRating});
     EXPECT_FALSE(anEngineRan());
 }
 

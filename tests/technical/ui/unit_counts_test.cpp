@@ -1,0 +1,129 @@
+// The NPP's and the generation plant's numbers of units: no estimate can be
+// made of a plant of no units (no thermal output, no hydrogen output), so 0
+// and less are refused where typed, on the main page and on the technical
+// details alike, with a message that offers only what is taken; 0 units
+// read from a file are kept by a store with nothing typed, and the estimate
+// names the figure and where it is set.
+
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "tech_det_screen_fixture.h"
+
+namespace ovix::test {
+namespace {
+
+class UnitCountsTest : public TechDetScreenTest {
+protected:
+    static std::string atLeastOne(const std::string& what, const std::string& typed) {
+        return "\"" + what + "\" must be at least 1" + (typed.empty() ? "" : " (\"" + typed + "\")") +
+               ".\r\rPlease enter a whole number of 1 or more.\r\rThe previous value is kept.";
+    }
+    // The estimate's refusal of a units cell of 0.
+    static std::string noUnits(Facility f) {
+        return "Please check data entered in the tables\r\r\"Number of units\" of " + std::string(tag(f)) +
+               " is 0, which no estimate can take.\rPlease type a figure in its row on this page, or set it on the "
+               "technical details screen (click \"Edit\" in its row).";
+    }
+    struct Held {
+        TechDetNPP npp;
+        TechDetZ2IZ z2iz;
+        bool operator==(const Held&) const = default;
+    };
+    Held held() { return {model().techNPP, model().techZ2IZ}; }
+};
+
+// The sample holds 1 NPP unit and 2 plant units. 0, -1 and an emptied cell
+// typed on the main page, and 0 and -1 in the technical details' boxes
+// (whose emptied box the Store takes as one unit, after its warning): each
+// refused with one message, the count shown and held as before.
+TEST_F(UnitCountsTest, NoUnitsOrFewerAreRefusedWhereTyped) {
+    struct PageCase {
+        Facility facility;
+        const char* typed;
+        const char* kept;
+    } pageCases[] = {{Facility::NPP, "0", "1"}, {Facility::NPP, "-1", "1"}, {Facility::NPP, "", "1"},
+                     {Facility::Z2IZ, "0", "2"}, {Facility::Z2IZ, "-1", "2"}, {Facility::Z2IZ, "", "2"}};
+    readCase("Sample_FourFacilities.cas");
+    for (const PageCase& c : pageCases) {
+        SCOPED_TRACE(std::string(tag(c.facility)) + " \"" + c.typed + "\"");
+        const Held before = held();
+        prompter->clear();
+        typeIntoCell(c.facility, 4, QString::fromLatin1(c.typed));
+        EXPECT_EQ(prompter->texts(), std::vector<std::string>{atLeastOne("Number of units", c.typed)});
+        EXPECT_EQ(cell(c.facility, 4), c.kept);
+        EXPECT_TRUE(held() == before);
+        EXPECT_FALSE(page()->cellEditor().isOpen());
+    }
+
+    struct BoxCase {
+        const char* entry;  // the menu entry that opens the details for the facility
+        const char* box;
+        const char* what;
+        const char* typed;
+        const char* kept;
+        const char* store;
+    } boxCases[] = {
+        {"mnuTDNPP", "TxtNU_NPP", "Number of nuclear power generating units", "0", "1", "CmdStore_TDNPP"},
+        {"mnuTDNPP", "TxtNU_NPP", "Number of nuclear power generating units", "-1", "1", "CmdStore_TDNPP"},
+        {"mnuTDH2GP", "TxtNU_Z2IZ", "Number of hydrogen generating units", "0", "2", "CmdStore_TDH2GP"},
+        {"mnuTDH2GP", "TxtNU_Z2IZ", "Number of hydrogen generating units", "-1", "2", "CmdStore_TDH2GP"},
+    };
+    for (const BoxCase& c : boxCases) {
+        SCOPED_TRACE(std::string(c.box) + " \"" + c.typed + "\"");
+        reopen(c.entry);
+        const Held before = held();
+        prompter->clear();
+        typeIntoBox(c.box, QString::fromLatin1(c.typed));
+        EXPECT_EQ(prompter->texts(), std::vector<std::string>{atLeastOne(c.what, c.typed)});
+        EXPECT_EQ(on<QLineEdit>(QString::fromLatin1(c.box))->text().toStdString(), c.kept);
+        EXPECT_TRUE(held() == before);
+        // The Store takes the count shown.
+        prompter->clear();
+        press(c.store);
+        EXPECT_TRUE(prompter->messages.empty()) << ::testing::PrintToString(prompter->texts());
+        EXPECT_EQ(model().techNPP.Units, before.npp.Units);
+        EXPECT_EQ(model().techZ2IZ.Units, before.z2iz.Units);
+    }
+}
+
+// A case file whose NPP, or whose plant, has 0 units: the page and the
+// technical details show 0, a store with nothing typed keeps it, and the
+// estimate names the figure and where it is set, before and after the
+// details are stored.
+TEST_F(UnitCountsTest, NoUnitsReadFromAFileAreKeptAndNamedByTheEstimate) {
+    struct Case {
+        Facility facility;
+        const char* box;
+        const char* store;
+    } cases[] = {{Facility::NPP, "TxtNU_NPP", "CmdStore_TDNPP"}, {Facility::Z2IZ, "TxtNU_Z2IZ", "CmdStore_TDH2GP"}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(tag(c.facility));
+        start(ShellSetup{});
+        writeSampleAs("NoUnits.cas", [&c](CaseModel& m) {
+            if (c.facility == Facility::NPP)
+                m.techNPP.Units = 0;
+            else
+                m.techZ2IZ.Units = 0;
+        });
+        readCase("NoUnits.cas");
+        EXPECT_EQ(cell(c.facility, 4), "0");
+        EXPECT_EQ(estimate(), std::vector<std::string>{noUnits(c.facility)});
+
+        clickCell(c.facility, 4, 2);
+        ASSERT_NE(screen(), nullptr);
+        EXPECT_EQ(on<QLineEdit>(QString::fromLatin1(c.box))->text(), "0");
+        prompter->clear();
+        press(c.store);
+        EXPECT_TRUE(prompter->messages.empty()) << ::testing::PrintToString(prompter->texts());
+        EXPECT_EQ(c.facility == Facility::NPP ? model().techNPP.Units : model().techZ2IZ.Units, 0);
+        press("CmdGoNext");
+        ASSERT_NE(page(), nullptr);
+        EXPECT_EQ(cell(c.facility, 4), "0");
+        EXPECT_EQ(estimate(), std::vector<std::string>{noUnits(c.facility)});
+    }
+}
+
+}  // namespace
+}  // namespace ovix::test
