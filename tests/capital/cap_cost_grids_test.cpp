@@ -17,7 +17,7 @@
 namespace ovix::test {
 namespace {
 
-class CapCostGridTest : public CapCostTest {
+class CapCostGridTest : public CapCostEstimateTest {
 protected:
     CellGrid* grid(const char* name) const { return get<CellGrid>(name); }
     std::string cell(const char* g, int r, int c) const { return grid(g)->cellString(r, c); }
@@ -47,15 +47,6 @@ protected:
         box->setText(name);
         press("CmdOK");
     }
-
-    std::vector<std::string> estimate() {
-        leaveToMainPage();
-        prompter->clear();
-        page()->findChild<QPushButton*>(QStringLiteral("CmdQuickEst"))->click();
-        settle();
-        return prompter->texts();
-    }
-    InTempFolder engineTraces;
 };
 
 TEST_F(CapCostGridTest, TypedSharesThatAddUpToHundredAreKeptOthersSpreadEvenly) {

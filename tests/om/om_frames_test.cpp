@@ -26,10 +26,10 @@ protected:
         clickGrid("FGOMYW", row, grid("FGOMYW")->cols() - 1);
         ASSERT_TRUE(shown("FrameOMIYD"));
     }
-    // Year 1 of the storage's O&M given year by year, its refurbishment head
-    // typed as 5000 and its year closed: the case holds the heads shown.
+    // On the case read, year 1 of the storage's O&M given year by year, its
+    // refurbishment head typed as 5000 and its year closed: the case holds
+    // the heads shown.
     void typeTheFirstYearsRefurbishment() {
-        readSample();
         open("mnuOMCH2S");
         choose("OptOMC_1");
         view();
@@ -46,6 +46,7 @@ protected:
 // case held it. The block estimate's years are shown, not written over the
 // year-wise heads.
 TEST_F(OMFramesTest, YearWiseHeadsSurviveALookAtTheBlockEstimatesYears) {
+    readSample();
     typeTheFirstYearsRefurbishment();
     hide();
     view();
@@ -82,6 +83,7 @@ TEST_F(OMFramesTest, YearWiseHeadsSurviveALookAtTheBlockEstimatesYears) {
 // option chosen, the block estimate's shown, the year-wise heads typed
 // back again when it is chosen back.
 TEST_F(OMFramesTest, TheYearsOnShowFollowTheOptionChosenAndBack) {
+    readSample();
     typeTheFirstYearsRefurbishment();
     hide();
     view();
@@ -123,12 +125,7 @@ TEST_F(OMFramesTest, ACostTypedWithoutEnterIsTakenWhenTheYearIsClosed) {
 TEST_F(OMFramesTest, NoOnLeavingPutsTheCaseBackAsItWas) {
     readSample();
     const auto held = std::make_unique<CaseModel>(model());
-    open("mnuOMCH2S");
-    choose("OptOMC_1");
-    view();
-    openYear(1);
-    edit("FGOMSH", 1, 1, "5000");
-    press("CmdHideSub");
+    typeTheFirstYearsRefurbishment();
     hide();
     prompter->clear();
     prompter->queueAnswer(MsgAnswer::No);
@@ -145,12 +142,7 @@ TEST_F(OMFramesTest, AnExitGivenUpGivesTheScreenBackWhatItHeld) {
     // A rate typed on the main page: the case holds an entry no file does,
     // so the exit asks about the case.
     typeInto(QStringLiteral("TxtInflR"), QStringLiteral("2.75"));
-    open("mnuOMCH2S");
-    choose("OptOMC_1");
-    view();
-    openYear(1);
-    edit("FGOMSH", 1, 1, "5000");
-    press("CmdHideSub");
+    typeTheFirstYearsRefurbishment();
     prompter->clear();
     prompter->queueAnswer(MsgAnswer::No);      // the O&M details
     prompter->queueAnswer(MsgAnswer::Cancel);  // the case
