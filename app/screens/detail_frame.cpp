@@ -72,7 +72,37 @@ int DetailFrame::addGroup(FlagRef flag) {
     flags_.push_back(std::move(flag));
     changed_.push_back(false);
     storedBeforeShown_.emplace_back();
+    kept_.emplace_back();
     return static_cast<int>(flags_.size()) - 1;
+}
+
+void DetailFrame::keepWhileUnstored(int group, Snapshot take) {
+    if (group < 0 || group >= static_cast<int>(kept_.size())) return;
+    kept_[static_cast<std::size_t>(group)].take = std::move(take);
+    keepAsStored(group);
+}
+
+void DetailFrame::keepAsStored(int group) {
+    if (group < 0 || group >= static_cast<int>(kept_.size())) return;
+    Kept& k = kept_[static_cast<std::size_t>(group)];
+    if (k.take) k.asStored = k.take();
+}
+
+void DetailFrame::putBackUnstored() {
+    for (std::size_t g = 0; g < kept_.size(); ++g) {
+        Kept& k = kept_[g];
+        if (stored(static_cast<int>(g)) || !k.asStored) continue;
+        k.left = k.take();
+        k.asStored();
+    }
+}
+
+void DetailFrame::leaveGivenUp() {
+    leaving_ = false;
+    for (Kept& k : kept_) {
+        if (k.left) k.left();
+        k.left = nullptr;
+    }
 }
 
 void DetailFrame::capture(QWidget* control, int group) {

@@ -13,6 +13,7 @@
 
 #include <functional>
 #include <initializer_list>
+#include <memory>
 #include <optional>
 #include <string>
 #include <vector>
@@ -89,14 +90,27 @@ public:
     // question about the case cancelled) makes the next one ask again, as
     // long as a flag is not stored.
     bool beginLeave();
-    void leaveGivenUp() {
-        leaving_ = false;
-        if (givenUp_) givenUp_();
+    // A leave given up: the screen stays, and takes back what it held in
+    // the groups putBackUnstored() put back.
+    void leaveGivenUp();
+
+    // A group whose data the screen writes into the case before its Store
+    // (a year's heads closed, a hidden frame taken) is kept as last stored,
+    // so that a leave without storing leaves the case as it was: `data`
+    // names the group's data in the case. It is kept as the case holds it
+    // now, and again at each keepAsStored() (after each Store of it).
+    template <class Data>
+    void keepWhileUnstored(int group, std::function<Data&()> data) {
+        keepWhileUnstored(group, Snapshot([data]() -> std::function<void()> {
+                              auto copy = std::make_shared<Data>(data());
+                              return [data, copy] { data() = *copy; };
+                          }));
     }
-    // Runs when a leave is given up and the screen stays: a screen that put
-    // the case back as it was on a No to its question takes back what it
-    // held.
-    void whenLeaveGivenUp(std::function<void()> f) { givenUp_ = std::move(f); }
+    void keepAsStored(int group);
+    // After the questions of a leave: every kept group not stored is put
+    // back as last stored.
+    void putBackUnstored();
+
     // Gives back the hidden menu entries.
     void leave();
 
@@ -119,7 +133,15 @@ private:
     // does not hold; nothing where it shows none.
     std::vector<std::optional<bool>> storedBeforeShown_;
     bool leaving_ = false;
-    std::function<void()> givenUp_;
+    // A group's data copied as the case holds it, with what puts the copy
+    // back: taken as stored, and as left when put back.
+    using Snapshot = std::function<std::function<void()>()>;
+    void keepWhileUnstored(int group, Snapshot take);
+    struct Kept {
+        Snapshot take;
+        std::function<void()> asStored, left;
+    };
+    std::vector<Kept> kept_;
     std::vector<Captured> captured_;
     std::vector<std::string> hiddenEntries_;
 };

@@ -93,11 +93,9 @@ FrmDecomCost::FrmDecomCost(ScreenContext& ctx)
     // would say that a case holding them has none.
     SetupYearwiseDecomGrid();
     FillYearwiseDecomGrid();
-    keepAsStored();
-    frame_->whenLeaveGivenUp([this] {
-        if (leftUnstored_) m_[f_].decom = *leftUnstored_;
-        leftUnstored_.reset();
-    });
+    // A year's heads closed or copied go into the case before the Store: a
+    // leave without storing puts them back.
+    frame_->keepWhileUnstored<DecomCostData>(0, [this]() -> DecomCostData& { return m_[f_].decom; });
     frameOthBlockEst_->hide();
     cmdUpDB_->setVisible(st_.NewCaseMode);
     if (st_.ReadCaseMode == -1) cmdUpDB_->hide();
@@ -470,10 +468,8 @@ void FrmDecomCost::StoreDecomCost() {
     e.yearShown = DecomYWRow;
     ovix::StoreDecomCost(m_, f_, e, ctx_.prompter);
     writeTexts(fgDecomSH_, heads);
-    keepAsStored();
+    frame_->keepAsStored(0);
 }
-
-void FrmDecomCost::keepAsStored() { asStored_ = std::make_unique<DecomCostData>(m_[f_].decom); }
 
 void FrmDecomCost::updateDatabase() {
     StoreDecomCost();
@@ -530,13 +526,7 @@ void FrmDecomCost::askToStore() {
     // keeps its own spelling.
     const char* category = f_ == Facility::H2T ? "Decomissioning cost" : "Decommissioning cost";
     frame_->askToStore(0, ctx_.prompter, st_, st_.CurFacilityTag, category, [this] { StoreDecomCost(); });
-    // Not stored when left: the case is put back as the screen found it (or
-    // last stored it); a year's heads closed or copied went into it before
-    // the Store.
-    if (!frame_->stored(0) && asStored_) {
-        leftUnstored_ = std::make_unique<DecomCostData>(m_[f_].decom);
-        m_[f_].decom = *asStored_;
-    }
+    frame_->putBackUnstored();
 }
 
 void FrmDecomCost::unload() {

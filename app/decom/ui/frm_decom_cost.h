@@ -141,12 +141,6 @@ private:
     // The utilities' grid is filled from the case once; an option chosen and
     // chosen back leaves the per cents it shows.
     bool utilitiesFilled_ = false;
-    // The facility's decommissioning as last stored (or as found): a year's
-    // heads closed or copied go into the case before the Store, so a leave
-    // without storing puts it back; what the screen held then is given back
-    // when that leave is given up.
-    std::unique_ptr<DecomCostData> asStored_, leftUnstored_;
-    void keepAsStored();
     // The year-wise frames stand below the options frame (tall with the
     // NPP's utilities grid), as high as the room left allows, their grids
     // then scrolling; run whenever one of them or the options frame is

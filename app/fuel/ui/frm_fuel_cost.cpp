@@ -47,9 +47,11 @@ FrmFuelCost::FrmFuelCost(ScreenContext& ctx) : ctx_(ctx), m_(ctx.model), st_(ctx
     frame_->addGroup([this]() -> bool& { return m_.stored.FuelCostBE; });
     layOut();
     fill();
-    keepFrontEndAsStored();
-    keepBackEndAsStored();
-    frame_->whenLeaveGivenUp([this] { takeBackUnstored(); });
+    // The heads and sub heads go into the case as they are entered: a leave
+    // without storing puts each end back as the screen found it (or last
+    // stored it).
+    frame_->keepWhileUnstored<FuelCostFEData>(0, [this]() -> FuelCostFEData& { return m_.fuelFE; });
+    frame_->keepWhileUnstored<FuelCostBEData>(1, [this]() -> FuelCostBEData& { return m_.fuelBE; });
     // The head name box counts once its head is inserted.
     for (QWidget* w : {static_cast<QWidget*>(frameFTDet_), static_cast<QWidget*>(frameFuelGen_),
                        static_cast<QWidget*>(frameFMH_), static_cast<QWidget*>(frameFSH_)})
@@ -288,32 +290,7 @@ void FrmFuelCost::askToStore() {
                        [this] { StoreFuelFrontEndCost(); });
     frame_->askToStore(1, ctx_.prompter, st_, st_.CurFacilityTag, "Back end fuel cost",
                        [this] { StoreFuelBackEndCost(); });
-    putBackUnstored();
-}
-
-void FrmFuelCost::keepFrontEndAsStored() { feAsStored_ = std::make_unique<FuelCostFEData>(m_.fuelFE); }
-
-void FrmFuelCost::keepBackEndAsStored() { beAsStored_ = std::make_unique<FuelCostBEData>(m_.fuelBE); }
-
-// A side not stored when the screen is left is put back as the screen found
-// it (or last stored it): the heads entered and their costs per kg went
-// into the case at once, and a No leaves the case as it was.
-void FrmFuelCost::putBackUnstored() {
-    if (!frame_->stored(0) && feAsStored_) {
-        feLeft_ = std::make_unique<FuelCostFEData>(m_.fuelFE);
-        m_.fuelFE = *feAsStored_;
-    }
-    if (!frame_->stored(1) && beAsStored_) {
-        beLeft_ = std::make_unique<FuelCostBEData>(m_.fuelBE);
-        m_.fuelBE = *beAsStored_;
-    }
-}
-
-void FrmFuelCost::takeBackUnstored() {
-    if (feLeft_) m_.fuelFE = *feLeft_;
-    if (beLeft_) m_.fuelBE = *beLeft_;
-    feLeft_.reset();
-    beLeft_.reset();
+    frame_->putBackUnstored();
 }
 
 bool FrmFuelCost::commitOpenEdit() { return editor_->commit(); }

@@ -12,7 +12,6 @@
 // What turns cell texts into the model lives in fuel/fuel_capture.h.
 
 #include <array>
-#include <memory>
 #include <optional>
 #include <string>
 #include <vector>
@@ -41,8 +40,6 @@ class DetailFrame;
 class CellGrid;
 struct AppState;
 struct CaseModel;
-struct FuelCostBEData;
-struct FuelCostFEData;
 
 class FrmFuelCost : public QWidget, public ScreenLifecycle, public PreparedScreen {
     Q_OBJECT
@@ -151,17 +148,6 @@ private:
     ScreenContext& ctx_;
     CaseModel& m_;
     AppState& st_;
-
-    // The front and the back end as last stored (or as found): the heads and
-    // sub heads go into the case as they are entered, so a leave without
-    // storing puts them back; what the screen held then is given back when
-    // that leave is given up.
-    void keepFrontEndAsStored();
-    void keepBackEndAsStored();
-    void putBackUnstored();
-    void takeBackUnstored();
-    std::unique_ptr<FuelCostFEData> feAsStored_, feLeft_;
-    std::unique_ptr<FuelCostBEData> beAsStored_, beLeft_;
 
     int ftRow_ = 0, ftCol_ = 0;
     // The fewest type rows the grid has shown since the model's types were

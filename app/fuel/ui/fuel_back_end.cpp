@@ -149,7 +149,7 @@ void FrmFuelCost::StoreFuelBackEndCost() {
         x.revenue[static_cast<std::size_t>(r - 1)] = fgBER_->cellNumberString(r, 1);
     }
     ovix::StoreFuelBackEndCost(m_, x, ctx_.prompter);
-    keepBackEndAsStored();
+    frame_->keepAsStored(1);
 }
 
 }  // namespace ovix

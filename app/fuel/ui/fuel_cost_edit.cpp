@@ -71,7 +71,7 @@ void FrmFuelCost::StoreFuelFrontEndCost() {
         StoreFuelProcessCosts(t - 1);
     }
     StoreSection(m_, Facility::NPP, CaseSection::FuelCostFE);
-    keepFrontEndAsStored();
+    frame_->keepAsStored(0);
 }
 
 // ---- the shared editor ----

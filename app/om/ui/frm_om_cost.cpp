@@ -93,11 +93,9 @@ FrmOMCost::FrmOMCost(ScreenContext& ctx)
     lbOMBlockEst_->setText(labelCaption(QString::fromLatin1(t.blockFirstLine)) +
                            QStringLiteral("\n(% of total capital cost)"));
     FillOMCostForm();
-    keepAsStored();
-    frame_->whenLeaveGivenUp([this] {
-        if (leftUnstored_) m_[f_].om = *leftUnstored_;
-        leftUnstored_.reset();
-    });
+    // What the screen puts into the case before its Store (a year's heads,
+    // the energy use) is put back when it is left without storing.
+    frame_->keepWhileUnstored<OMCostData>(0, [this]() -> OMCostData& { return m_[f_].om; });
     frameOthBlockEst_->hide();
     // The year-wise frames and an energy panel make room for each other
     // whenever one of them, or a frame above them, changes.
@@ -626,10 +624,8 @@ void FrmOMCost::StoreOMForm() {
     }
     // A vehicle fleet that cannot be worked out leaves the data not stored.
     StoreSection(m_, f_, CaseSection::OMCost, f_ == Facility::H2T ? stored : true);
-    keepAsStored();
+    frame_->keepAsStored(0);
 }
-
-void FrmOMCost::keepAsStored() { asStored_ = std::make_unique<OMCostData>(m_[f_].om); }
 
 // ---- activation, scrolling, help, closing ----
 
@@ -679,13 +675,7 @@ void FrmOMCost::showHelp() { DetailFrame::showHelp(ctx_.help, st_, true); }
 void FrmOMCost::askToStore() {
     if (!frame_->beginLeave()) return;
     frame_->askToStore(0, ctx_.prompter, st_, st_.CurFacilityTag, "O&M cost", [this] { StoreOMForm(); });
-    // Not stored when left: the case is put back as the screen found it (or
-    // last stored it); a year's heads closed, copied or set out, and the
-    // energy use entered, went into it before the Store.
-    if (!frame_->stored(0) && asStored_) {
-        leftUnstored_ = std::make_unique<OMCostData>(m_[f_].om);
-        m_[f_].om = *asStored_;
-    }
+    frame_->putBackUnstored();
 }
 
 bool FrmOMCost::commitOpenEdit() { return editor_->commit(); }

@@ -182,12 +182,6 @@ private:
     // The utilities' grid is filled from the case once; an option chosen and
     // chosen back leaves the shares it shows.
     bool utilitiesFilled_ = false;
-    // The facility's O&M as last stored (or as found): what the screen puts
-    // into the case before its Store (a year's heads, the energy use) is put
-    // back when it is left without storing, and given back to the screen
-    // when that leave is given up.
-    std::unique_ptr<OMCostData> asStored_, leftUnstored_;
-    void keepAsStored();
     // Where the year-wise frames and an energy panel stand, clear of each
     // other and of the frames above them; run whenever one of them is shown,
     // hidden or resized.
