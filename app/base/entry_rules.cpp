@@ -8,13 +8,13 @@
 
 namespace ovix {
 
-namespace {
-
 bool isBlankText(std::string_view text) {
     for (char c : text)
         if (c != ' ' && c != '\t' && c != '\r' && c != '\n') return false;
     return true;
 }
+
+namespace {
 
 std::string named(const std::string& what) { return what.empty() ? std::string("This entry") : "\"" + what + "\""; }
 

@@ -73,6 +73,10 @@ enum class EntryValueFault {
 };
 EntryValueFault entryValueFault(double v, EntryKind kind);
 
+// True when `text` holds nothing but blanks, tabs and line ends: an empty
+// entry, as the rule takes it.
+bool isBlankText(std::string_view text);
+
 // True when `v` is a finite number a 4-byte field can hold: the one test of
 // every figure typed or computed for such a field.
 bool fitsFourBytes(double v);

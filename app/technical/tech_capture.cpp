@@ -37,15 +37,13 @@ void takeUnlessEmpty(float& field, const FormCell& cell, double scale, const cha
     take(field, cell, scale, p, std::string("\"") + missing + "\"");
 }
 
-bool blankText(std::string_view text) { return text.find_first_not_of(" \t\r\n") == std::string_view::npos; }
-
 // A unit count: an empty box warns and gives one unit (a box of blanks
 // alone too, which would otherwise give 0 units); otherwise the whole
 // number typed. A count the entry rule refuses (2.5 units, 0) keeps the
 // count; a box that shows the count held (0 units read from a file) keeps
 // it without a word, for the estimate to refuse.
 void takeUnits(std::int32_t& units, const std::string& text, const char* missing, MessageSink& p) {
-    if (blankText(text)) {
+    if (isBlankText(text)) {
         WarnMissingData(p, missing);
         units = 1;
         return;
@@ -69,7 +67,7 @@ void takeWarnZero(float& field, const FormCell& cell, double scale, const char* 
 }  // namespace
 
 EntryKind UnitCountEntryKind(std::string_view text) {
-    return blankText(text) ? EntryKind::WholeNonNegative : EntryKind::WholeAtLeastOne;
+    return isBlankText(text) ? EntryKind::WholeNonNegative : EntryKind::WholeAtLeastOne;
 }
 
 // ---- NPP ----

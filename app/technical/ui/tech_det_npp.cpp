@@ -17,7 +17,6 @@
 #include "platform/qt/controls.h"
 #include "platform/qt/numeric_box.h"
 #include "platform/twips.h"
-#include "technical/tech_capture.h"
 #include "technical/ui/frm_tech_det.h"
 #include "technical/thermal_split.h"
 #include "technical/ui/tech_det_widgets.h"
@@ -107,10 +106,7 @@ void FrmTechDetOVIX::layOutNPP() {
         onMouseDown(box, [this] { markChanged(Facility::NPP); });
         connect(box, &QLineEdit::textEdited, this, [this] { markChanged(Facility::NPP); });
     }
-    // 1 unit or more; an emptied box is the Store's to warn about.
-    checkWhenEdited(
-        txtNU_NPP_, [box = txtNU_NPP_] { return UnitCountEntryKind(box->text().toStdString()); },
-        [] { return std::string(kUnitsWhatNPP); }, ctx_.prompter);
+    checkUnitsWhenEdited(txtNU_NPP_, kUnitsWhatNPP, ctx_.prompter);
     connect(txtNU_NPP_, &QLineEdit::editingFinished, this,
             [this] { unitsFinished(txtNU_NPP_, keptUnitsNPP_, Facility::NPP); });
     connect(txtReactorType_, &QLineEdit::editingFinished, this,

@@ -1,9 +1,12 @@
 #include "technical/ui/tech_det_widgets.h"
 
 #include <QFont>
+#include <QLineEdit>
 #include <QWidget>
 
 #include "base/numtext.h"
+#include "platform/qt/numeric_box.h"
+#include "technical/tech_capture.h"
 
 namespace ovix::techdet {
 
@@ -46,6 +49,11 @@ void writeHeader(CellGrid* grid) {
         grid->setCellFontSize(0, c, 12);
         grid->setCellFontBold(0, c, true);
     }
+}
+
+void checkUnitsWhenEdited(QLineEdit* box, const char* what, Prompter& p) {
+    checkWhenEdited(
+        box, [box] { return UnitCountEntryKind(box->text().toStdString()); }, [what] { return std::string(what); }, p);
 }
 
 }  // namespace ovix::techdet

@@ -6,9 +6,15 @@
 
 #include <QString>
 
+class QLineEdit;
+
 #include "platform/qt/cell_grid.h"
 #include "platform/qt/named_controls.h"
 #include "technical/form_column.h"
+
+namespace ovix {
+class Prompter;
+}
 
 namespace ovix::techdet {
 
@@ -34,6 +40,10 @@ void writeFloat(CellGrid* grid, int row, float value);
 // it holds over `divisor`, the exact value behind it.
 void writeScaled(CellGrid* grid, int row, float held, double divisor);
 void paintValue(CellGrid* grid, int row, bool derived);  // grey when derived, else white
+
+// A units box checked when it is left: 1 unit or more, an emptied box
+// being the Store's to warn about.
+void checkUnitsWhenEdited(QLineEdit* box, const char* what, Prompter& p);
 
 // The grid's standard header row: "Parameter Description" and "Value" in
 // 12-point bold.

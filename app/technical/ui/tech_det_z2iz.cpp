@@ -22,7 +22,6 @@
 #include "technical/energy_balance.h"
 #include "technical/heat_balance.h"
 #include "technical/h2_capacity.h"
-#include "technical/tech_capture.h"
 #include "technical/ui/frm_tech_det.h"
 #include "technical/ui/tech_det_widgets.h"
 
@@ -58,10 +57,7 @@ void FrmTechDetOVIX::layOutZ2IZ() {
     setFontOf(txtNU_Z2IZ_, 9, true);
     onMouseDown(txtNU_Z2IZ_, [this] { markChanged(Facility::Z2IZ); });
     connect(txtNU_Z2IZ_, &QLineEdit::textEdited, this, [this] { markChanged(Facility::Z2IZ); });
-    // 1 unit or more; an emptied box is the Store's to warn about.
-    checkWhenEdited(
-        txtNU_Z2IZ_, [box = txtNU_Z2IZ_] { return UnitCountEntryKind(box->text().toStdString()); },
-        [] { return std::string(kUnitsWhatZ2IZ); }, ctx_.prompter);
+    checkUnitsWhenEdited(txtNU_Z2IZ_, kUnitsWhatZ2IZ, ctx_.prompter);
     connect(txtNU_Z2IZ_, &QLineEdit::editingFinished, this,
             [this] { unitsFinished(txtNU_Z2IZ_, keptUnitsZ2IZ_, Facility::Z2IZ); });
 
