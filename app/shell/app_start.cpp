@@ -15,6 +15,7 @@
 #include "platform/qt/qt_help.h"
 #include "platform/qt/qt_prompter.h"
 #include "platform/qt/qt_services.h"
+#include "platform/qt/numeric_box.h"
 #include "platform/qt/screen_font.h"
 #include "platform/screen_info.h"
 #include "shell/case_commands.h"
@@ -308,6 +309,7 @@ int runOvix(QApplication& app) {
     // Before any widget is made: a font or style set later would lay out
     // and polish every widget made before it a second time.
     useScreenFont(app);
+    useWholeFigureDoubleClick(app);
     OvixApp ovix(folder.path(), {prompter, help, screen, locale, clock}, defaultScreenTable(), hooks);
     QObject::connect(&ovix, &OvixApp::programEnded, &app, &QCoreApplication::quit, Qt::QueuedConnection);
     // The start-up screen shows first; the notices of Main (screen size,

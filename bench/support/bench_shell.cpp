@@ -16,6 +16,7 @@
 
 #include "calc/engine_binding.h"
 #include "common/platform_fakes.h"
+#include "platform/qt/numeric_box.h"
 #include "platform/qt/screen_font.h"
 #include "shell/app_start.h"
 #include "shell/frm_splash.h"
@@ -158,6 +159,7 @@ void startApplication(int& argc, char** argv) {
     if (!app) {
         app = new QApplication(argc, argv);
         useScreenFont(*app);
+        useWholeFigureDoubleClick(*app);
     }
 }
 

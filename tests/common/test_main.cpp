@@ -4,6 +4,7 @@
 #include <QApplication>
 #include <gtest/gtest.h>
 
+#include "platform/qt/numeric_box.h"
 #include "platform/qt/screen_font.h"
 
 int main(int argc, char** argv) {
@@ -11,6 +12,7 @@ int main(int argc, char** argv) {
     ::testing::InitGoogleTest(&argc, argv);
     QApplication app(argc, argv);
     ovix::useScreenFont(app);
+    ovix::useWholeFigureDoubleClick(app);
     return RUN_ALL_TESTS();
 }
 

@@ -117,6 +117,72 @@ TEST_F(CellGesturesTest, ADoubleClickAnywhereOnAPageCellOpensTheEditorOverIt) {
     }
 }
 
+// A box that holds a number takes a double-click as the grids do: the whole
+// figure is selected wherever on it the pointer lands, so the keys typed
+// next replace it. Qt's own double-click selects one side of the decimal
+// point: 5.5 double-clicked right of it and typed 7 was 5.7. Inside a box
+// already being typed in, the double-click keeps selecting one word.
+TEST_F(CellGesturesTest, ADoubleClickOnABoxTakesTheWholeFigure) {
+    readSample();
+    // `box` shows `figure` after it is typed in and taken with Enter; then
+    // double-clicked right of the decimal point and left of it, each time
+    // `typed` and Enter: the box holds `typed`, the figure put back between.
+    const auto expectWholeFigureTaken = [this](QLineEdit* box, const QString& figure, const QString& typed) {
+        SCOPED_TRACE(box->objectName().toStdString());
+        box->window()->activateWindow();
+        ASSERT_TRUE(QTest::qWaitForWindowActive(box->window()));
+        enterIntoBox(box, figure);
+        settle();
+        ASSERT_EQ(box->text(), figure);
+        const int point = static_cast<int>(figure.indexOf(QLatin1Char('.')));
+        for (const int at : {point + 1, point - 1}) {
+            doubleClickThroughWindow(box, characterPoint(box, at));
+            settle();
+            EXPECT_EQ(box->selectedText(), figure) << "character " << at;
+            ASSERT_EQ(QApplication::focusWidget(), box);
+            QTest::keyClicks(QApplication::focusWidget(), typed);
+            QTest::keyClick(QApplication::focusWidget(), Qt::Key_Return);
+            settle();
+            EXPECT_EQ(box->text(), typed);
+            enterIntoBox(box, figure);
+            settle();
+            ASSERT_EQ(box->text(), figure);
+        }
+        // Typed into and not yet taken, the box keeps Qt's word selection
+        // for editing in place.
+        QTest::keyClicks(box, "25");
+        doubleClickThroughWindow(box, characterPoint(box, 0));
+        settle();
+        EXPECT_NE(box->selectedText(), box->text());
+        QTest::keyClick(box, Qt::Key_Escape);
+        enterIntoBox(box, figure);
+        settle();
+        EXPECT_TRUE(prompter->messages.empty()) << ::testing::PrintToString(prompter->texts());
+    };
+
+    expectWholeFigureTaken(find<QLineEdit>("TxtRealDiscR"), QStringLiteral("5.5"), QStringLiteral("7"));
+    menu("mnuCCNPP");
+    ASSERT_EQ(currentForm(), "frmCapCost");
+    EXPECT_EQ(model().gen.DiscRate, 0.055f);
+    expectWholeFigureTaken(on<QLineEdit>("TxtBorrowInt"), QStringLiteral("6.5"), QStringLiteral("8"));
+
+    // The analyst who meant to double the NPP's routine decommissioning of
+    // 1.5 % gets the 3 % typed, stored and estimated (1.3 % before).
+    prompter->queueAnswer(MsgAnswer::No);
+    menu("mnuDCNPP");
+    ASSERT_EQ(currentForm(), "frmDecomCost");
+    prompter->clear();
+    QLineEdit* routine = on<QLineEdit>("TxtDecomBlockEst");
+    ASSERT_TRUE(routine->isVisible());
+    expectWholeFigureTaken(routine, QStringLiteral("1.5"), QStringLiteral("3"));
+    doubleClickThroughWindow(routine, characterPoint(routine, 2));
+    QTest::keyClicks(QApplication::focusWidget(), "3");
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_Return);
+    settle();
+    press("CmdStore_DCCost");
+    EXPECT_EQ(model()[Facility::NPP].decom.DecomSpCost, 0.03f);
+}
+
 // The sample's NPP capital cost is worked out from its specific cost on the
 // capital cost screen: its grey cell opens no editor, and a figure typed
 // after a click on it is said once, naming where the figure is set; the

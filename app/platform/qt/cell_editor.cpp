@@ -9,6 +9,7 @@
 
 #include "platform/qt/cell_grid.h"
 #include "platform/qt/controls.h"
+#include "platform/qt/numeric_box.h"
 #include "platform/twips.h"
 
 namespace ovix {
@@ -34,6 +35,7 @@ void CellEditor::ensureControls() {
     box_->setObjectName(names_.textBox);
     box_->hide();
     box_->installEventFilter(this);
+    keepOwnDoubleClick(box_);
 
     ok_ = new QPushButton(QString(QChar(0x2714)), home_);
     ok_->setObjectName(names_.okButton);

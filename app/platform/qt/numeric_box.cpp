@@ -1,6 +1,8 @@
 #include "platform/qt/numeric_box.h"
 
+#include <QApplication>
 #include <QLineEdit>
+#include <QMouseEvent>
 #include <QVariant>
 
 #include "base/numtext.h"
@@ -13,6 +15,7 @@ constexpr const char* kAcceptedText = "ovixAcceptedText";
 constexpr const char* kExactValue = "ovixExactValue";
 constexpr const char* kChecking = "ovixCheckingEntry";
 constexpr const char* kKind = "ovixEntryKind";
+constexpr const char* kOwnDoubleClick = "ovixOwnDoubleClick";
 
 // The exact value behind the box's text, while it shows its filled text.
 std::optional<double> exactBehind(const QLineEdit* box) {
@@ -31,7 +34,39 @@ void showAccepted(QLineEdit* box) {
     box->setProperty(kChecking, false);
 }
 
+// Whether the user has typed into the box a text not yet taken: a number
+// box until its entry is checked, any other box once edited.
+bool beingTypedIn(const QLineEdit* box) {
+    const QVariant accepted = box->property(kAcceptedText);
+    return accepted.isValid() ? box->text() != accepted.toString() : box->isModified();
+}
+
+class WholeFigureDoubleClick : public QObject {
+public:
+    using QObject::QObject;
+
+protected:
+    bool eventFilter(QObject* watched, QEvent* event) override {
+        if (event->type() != QEvent::MouseButtonDblClick) return false;
+        auto* box = qobject_cast<QLineEdit*>(watched);
+        if (!box || static_cast<QMouseEvent*>(event)->button() != Qt::LeftButton) return false;
+        if (box->property(kOwnDoubleClick).toBool() || beingTypedIn(box)) return false;
+        if (!numberBoxKind(box) && !isWholeTextNumber(box->text().trimmed().toStdString())) return false;
+        box->selectAll();
+        return true;
+    }
+};
+
 }  // namespace
+
+void useWholeFigureDoubleClick(QApplication& app) {
+    static constexpr const char* kInstalled = "ovixWholeFigureDoubleClick";
+    if (app.property(kInstalled).toBool()) return;
+    app.setProperty(kInstalled, true);
+    app.installEventFilter(new WholeFigureDoubleClick(&app));
+}
+
+void keepOwnDoubleClick(QLineEdit* box) { box->setProperty(kOwnDoubleClick, true); }
 
 void setBoxValue(QLineEdit* box, double exact, const QString& shown) {
     box->setText(shown);

@@ -16,6 +16,7 @@
 
 #include "base/entry_rules.h"
 
+class QApplication;
 class QLineEdit;
 class QString;
 
@@ -89,5 +90,18 @@ void checkWhenEdited(QLineEdit* box, EntryKind kind, std::function<std::string()
 // asked each time its editing finishes.
 void checkWhenEdited(QLineEdit* box, std::function<EntryKind()> kind, std::function<std::string()> what, Prompter& p,
                      NumberJudge judge = {});
+
+// A double-click on any text box that holds a number selects the whole
+// figure, as a grid's editor opens, so what is typed next replaces it
+// (Qt's own double-click selects one side of the decimal point: 5.5
+// double-clicked and typed 7 gave 5.7). A box already being typed in (its
+// text not yet taken) keeps Qt's word selection, for editing in place. Set
+// on the application once at start, so every box of every screen and
+// dialog follows it.
+void useWholeFigureDoubleClick(QApplication& app);
+
+// A box with a double-click rule of its own (the grids' cell editor, whose
+// opening gesture selects the figure and whose open box edits in place).
+void keepOwnDoubleClick(QLineEdit* box);
 
 }  // namespace ovix
