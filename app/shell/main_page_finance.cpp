@@ -276,8 +276,12 @@ bool MainPageFinance::takeFinance(CaseModel& m, Prompter* loud) const {
     }
     g.UseRealRates = chkRealRates_->isChecked() ? 1 : 0;
 
+    // Only nominal rates are made real with the inflation rate, and one
+    // below it becomes 0; a real rate is estimated as typed, so with real
+    // rates the warnings would announce a change the estimate does not make.
     auto warnBelowInflation = [&](float rate, const char* text) {
-        if (loud && rate != 0 && rate < g.InflRate) loud->message(text, MsgButtons::Ok, MsgIcon::Information);
+        if (loud && g.UseRealRates != 1 && rate != 0 && rate < g.InflRate)
+            loud->message(text, MsgButtons::Ok, MsgIcon::Information);
     };
     warnBelowInflation(g.DiscRate, "Inflation rate should be less than discount rate\rDiscount Rate will be made '0'");
     warnBelowInflation(g.BorrowInt,

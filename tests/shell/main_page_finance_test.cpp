@@ -184,6 +184,60 @@ TEST_F(MainPageFinanceTest, RatesBelowInflationAreWarnedAboutAndKept) {
     EXPECT_FLOAT_EQ(model().gen.DiscRate, 0.01f);
 }
 
+// Nominal rates are made real with the inflation rate before the engines
+// take them, and a rate below the inflation rate becomes 0, as the
+// warnings say; real rates are taken as typed, so no warning announces a
+// 0 the estimate does not use. On the four-facility sample with an
+// inflation of 2 %: with real rates a discount of 1 % and a borrowing
+// interest of 1 % are estimated as typed (each gives another result than
+// 0 % does), without a word; with nominal rates the warnings come and
+// 1 % gives the result 0 % gives.
+TEST_F(MainPageFinanceTest, OnlyNominalRatesBelowInflationAreWarnedAboutAndMade0) {
+    prompter->queuePath(std::string(OVIX_SOURCE_DIR) + "/data/CaseFile/Sample_FourFacilities.cas");
+    click("cmdReadCase");
+    ASSERT_NE(page(), nullptr);
+    const std::vector<std::string> completed{"Nuclear Power Plant seamless completed", "Z2IZ seamless completed",
+                                             "H2S seamless completed", "H2T seamless completed"};
+    const std::string discountWarning =
+        "Inflation rate should be less than discount rate\rDiscount Rate will be made '0'";
+    const std::string borrowingWarning =
+        "Inflation rate should be less than Borrowing interest\rBorrowing interest will be made '0'";
+    const auto estimateWith = [&](const char* discount, const char* borrowing) {
+        typeInto("TxtInflR", "2");
+        typeInto("TxtRealDiscR", discount);
+        typeInto("TxtBorrowInt", borrowing);
+        typeInto("TxtTaxRate", "35");
+        return std::pair{estimate(), model().results};
+    };
+
+    find<QCheckBox>("ChkRealRates")->click();
+    const auto [saidReal, real] = estimateWith("1", "6");
+    EXPECT_EQ(saidReal, completed);
+    EXPECT_EQ(model().gen.UseRealRates, 1);
+    EXPECT_FLOAT_EQ(model().gen.DiscRate, 0.01f);
+    const auto [saidReal0, real0] = estimateWith("0", "6");
+    EXPECT_EQ(saidReal0, completed);
+    EXPECT_FALSE(real == real0) << "a real discount of 1 % is not made 0";
+    const auto [saidRealDebt, realDebt] = estimateWith("1", "1");
+    EXPECT_EQ(saidRealDebt, completed);
+    const auto [saidRealDebt0, realDebt0] = estimateWith("1", "0");
+    EXPECT_EQ(saidRealDebt0, completed);
+    EXPECT_FALSE(realDebt == realDebt0) << "a real interest of 1 % is not made 0";
+
+    find<QCheckBox>("ChkRealRates")->click();
+    const auto [saidNominal, nominal] = estimateWith("1", "6");
+    std::vector<std::string> warnedThenCompleted{discountWarning};
+    warnedThenCompleted.insert(warnedThenCompleted.end(), completed.begin(), completed.end());
+    EXPECT_EQ(saidNominal, warnedThenCompleted);
+    const auto [saidNominal0, nominal0] = estimateWith("0", "6");
+    EXPECT_EQ(saidNominal0, completed);
+    EXPECT_TRUE(nominal == nominal0) << "a nominal discount below the inflation is made 0, as the warning says";
+    const auto [saidNominalDebt, nominalDebt] = estimateWith("1", "1");
+    EXPECT_EQ(saidNominalDebt.at(1), borrowingWarning);
+    const auto [saidNominalDebt0, nominalDebt0] = estimateWith("1", "0");
+    EXPECT_TRUE(nominalDebt == nominalDebt0);
+}
+
 TEST_F(MainPageFinanceTest, RealRatesSurviveAVisitToAnotherScreen) {
     newCase();
     tick(Facility::NPP);
