@@ -73,24 +73,25 @@ void MainPageFinance::layOutFinance(QWidget* page) {
     label(fin, QStringLiteral("lblRealDiscR"), QStringLiteral("Discount rate:                    %"), 120, 570, 2040,
           255);
     // The two boxes stand a little right of their design place, clear of
-    // their captions' words.
-    txtRealDiscR_ = textBox(fin, QStringLiteral("TxtRealDiscR"), 1200, 540, 615, 285);
+    // their captions' words; every rate box is wide enough for a negative
+    // rate to three decimals (-12.345) with its sign.
+    txtRealDiscR_ = textBox(fin, QStringLiteral("TxtRealDiscR"), 1200, 540, 675, 285);
     label(fin, QStringLiteral("lblInflR"), QStringLiteral("Inflation rate:                      %"), 120, 900, 2040,
           255);
-    txtInflR_ = textBox(fin, QStringLiteral("TxtInflR"), 1200, 870, 615, 285);
+    txtInflR_ = textBox(fin, QStringLiteral("TxtInflR"), 1200, 870, 675, 285);
 
     QGroupBox* dbtEqt = frame(fin, QStringLiteral("FrameDbtEqt"), QStringLiteral("Equity : Debt"), 2280, 180, 1575, 975);
     label(dbtEqt, QStringLiteral("lblDbtEqt"), QStringLiteral("  (%)     (%)             :"), 60, 660, 1455, 255);
     txtEqt_ = textBox(dbtEqt, QStringLiteral("TxtEqt"), 120, 300, 555, 285);
     txtDbt_ = textBox(dbtEqt, QStringLiteral("TxtDbt"), 855, 300, 555, 285);
 
-    label(fin, QStringLiteral("lblBorrowInt"), QStringLiteral("Borrowing interest (%)"), 3960, 240, 1815, 255);
-    txtBorrowInt_ = textBox(fin, QStringLiteral("TxtBorrowInt"), 5760, 210, 495, 285);
-    label(fin, QStringLiteral("lblTaxRate"), QStringLiteral("Tax Rate (%)"), 3960, 570, 1815, 255);
-    txtTaxRate_ = textBox(fin, QStringLiteral("TxtTaxRate"), 5760, 540, 495, 285);
+    label(fin, QStringLiteral("lblBorrowInt"), QStringLiteral("Borrowing interest (%)"), 3900, 240, 1695, 255);
+    txtBorrowInt_ = textBox(fin, QStringLiteral("TxtBorrowInt"), 5610, 210, 675, 285);
+    label(fin, QStringLiteral("lblTaxRate"), QStringLiteral("Tax Rate (%)"), 3900, 570, 1695, 255);
+    txtTaxRate_ = textBox(fin, QStringLiteral("TxtTaxRate"), 5610, 540, 675, 285);
     // Two lines, centred on its box: the caption is wider than its place.
-    label(fin, QStringLiteral("lblDepPeriod"), QStringLiteral("Depreciation period (yrs)"), 3960, 810, 1740, 390);
-    txtDepPeriod_ = textBox(fin, QStringLiteral("TxtDepPeriod"), 5760, 870, 495, 285);
+    label(fin, QStringLiteral("lblDepPeriod"), QStringLiteral("Depreciation period (yrs)"), 3900, 810, 1695, 390);
+    txtDepPeriod_ = textBox(fin, QStringLiteral("TxtDepPeriod"), 5610, 870, 675, 285);
 
     // The return on equity is kept with the case but not offered here.
     QGroupBox* roe = frame(fin, QStringLiteral("FrameROE"), QString(), 3960, 0, 2295, 255);

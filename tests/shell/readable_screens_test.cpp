@@ -440,6 +440,40 @@ const ScreenRoad kScreens[] = {
              look(name + " year's heads", s);
          }
      }},
+    // Every rate box shows a negative rate whole, its sign included: the
+    // widest figure of a rate to three decimals, -99.999, typed into each
+    // box a screen shows (the general cost screen's discount box showed
+    // -99.99 as "99.99"; the escalation boxes the screens keep hidden are
+    // wide enough as laid out).
+    {"NegativeRates",
+     [](ReadableScreensTest& t, const Look& look) {
+         t.sampleCase();
+         const QString figure = QStringLiteral("-99.999");
+         const auto typeRates = [&](QWidget* s, std::initializer_list<const char*> boxes) {
+             for (const char* name : boxes) {
+                 auto* box = s->findChild<QLineEdit*>(QString::fromLatin1(name));
+                 ASSERT_NE(box, nullptr) << name;
+                 ASSERT_TRUE(box->isVisibleTo(s)) << name;
+                 box->setFocus();
+                 box->selectAll();
+                 QTest::keyClicks(box, figure);
+                 QTest::keyClick(box, Qt::Key_Return);
+                 QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+                 EXPECT_EQ(box->text(), figure) << name << ": " << ::testing::PrintToString(t.prompter->texts());
+             }
+         };
+         typeRates(t.page(), {"TxtRealDiscR", "TxtInflR", "TxtBorrowInt"});
+         look("main page with negative rates", t.page());
+         t.state().CurFacility = FacilityCode::NPP;
+         t.state().CurFacilityTag = "NPP";
+         t.mdi()->openScreen("frmCostGen");
+         QWidget* s = t.mdi()->currentScreen();
+         typeRates(s, {"TxtRealDiscR", "TxtInflR"});
+         look("general cost with negative rates", s);
+         s = t.open("mnuCCNPP");
+         typeRates(s, {"TxtBorrowInt"});
+         look("capital cost with a negative interest", s);
+     }},
     {"ConsumablesAndByProducts",
      [](ReadableScreensTest& t, const Look& look) {
          t.sampleCase();

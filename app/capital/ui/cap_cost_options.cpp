@@ -147,7 +147,8 @@ void FrmCapCost::layOutFinance(QGroupBox* capCost) {
     QLabel* lde = label(de, "lblDbtEqt", "Equity:Debt (%)", 60, 240, 1215, 255);
     lde->setAlignment(Qt::AlignCenter);
     QGroupBox* bi = frame(fin, "FrameBorrowInt", QString(), 1440, 390, 3015, 1095);
-    txtBorrowInt_ = textBox(bi, "TxtBorrowInt", 360, 600, 495, 375);
+    // Wide enough for a negative rate to three decimals with its sign.
+    txtBorrowInt_ = textBox(bi, "TxtBorrowInt", 300, 600, 675, 375);
     txtBorrowretYrs_ = textBox(bi, "TxtBorrowretYrs", 1800, 600, 495, 375);
     // "Market Borrowings" over both boxes, each box's own caption above it.
     QLabel* lbi = label(bi, "lblBorrowInt", "Market Borrowings", 60, 90, 2895, 255);

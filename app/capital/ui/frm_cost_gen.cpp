@@ -103,13 +103,15 @@ void FrmCostGen::layOutRates() {
     frame->setStyleSheet(QStringLiteral("QGroupBox { font: italic; }"));
     placeTw(frame, 120, 120, 3255, 1335);
     // Each caption leaves a blank stretch for its box and ends in "%"; in
-    // the Linux font the box goes under the words and the "%" after it.
+    // the Linux font the box goes under the words and the "%" after it. A
+    // box is wide enough for a negative rate to three decimals with its
+    // sign (-99.999).
     label(frame, "lblRealDiscR", QStringLiteral("Real discount rate:"), 120, 360, 1560, 255)->setWordWrap(false);
-    txtRealDiscR_ = box(frame, "TxtRealDiscR", 720, 660, 495, 375);
-    label(frame, "lblRealDiscRPct", QStringLiteral("%"), 1260, 720, 255, 255);
+    txtRealDiscR_ = box(frame, "TxtRealDiscR", 630, 660, 675, 375);
+    label(frame, "lblRealDiscRPct", QStringLiteral("%"), 1350, 720, 255, 255);
     label(frame, "lblInflR", QStringLiteral("Inflation   rate:"), 1800, 360, 1400, 255)->setWordWrap(false);
-    txtInflR_ = box(frame, "TxtInflR", 2280, 660, 495, 375);
-    label(frame, "lblInflRPct", QStringLiteral("%"), 2820, 720, 255, 255);
+    txtInflR_ = box(frame, "TxtInflR", 2190, 660, 675, 375);
+    label(frame, "lblInflRPct", QStringLiteral("%"), 2910, 720, 255, 255);
     // The nominal rate stands beyond the frame's right edge, where the frame
     // hides it; it is worked out all the same, and kept hidden so that no
     // part of it shows cut at the frame's edge.
