@@ -11,6 +11,9 @@
 #include <QComboBox>
 #include <QPointer>
 #include <QPushButton>
+#include <QScrollBar>
+#include <QWheelEvent>
+#include <QtTest/qtestspontaneevent.h>
 
 #include "screens/detail_frame.h"
 #include "shell/case_commands.h"
@@ -326,6 +329,63 @@ TEST_F(DetailScreenTest, AControlAddedLaterIsCapturedToo) {
     EXPECT_TRUE(std::any_of(list.begin(), list.end(), [added](const DetailFrame::Captured& c) {
         return c.control == added;
     })) << added->objectName().toStdString() << " is not captured";
+}
+
+// On a display of 1024 x 600 a screen taller than the window shows its
+// vertical bar; the mouse wheel anywhere over the screen moves it as the
+// bar itself would, down to the Store button below the window's edge and
+// back up.
+TEST_F(DetailScreenTest, TheWheelOverATallScreenScrollsIt) {
+    start(ShellSetup{1024, 600});
+    clearRecords();
+    readSample();
+    mdi()->setWindowState(Qt::WindowNoState);
+    mdi()->setGeometry(0, 0, 1024, 600);
+    QCoreApplication::processEvents();
+    // The wheel turned over the middle of the screen, given to whatever
+    // part lies there, as the window system gives it.
+    const auto turnWheel = [this](int angle) {
+        const QPoint middle = screen()->rect().center();
+        QWidget* under = screen()->childAt(middle);
+        QWidget* target = under ? under : screen();
+        const QPointF at = target->mapFrom(screen(), middle);
+        QWheelEvent wheel(at, target->mapToGlobal(at), QPoint(), QPoint(0, angle), Qt::NoButton, Qt::NoModifier,
+                          Qt::NoScrollPhase, false);
+        // From the window system (sendEvent would make it the program's
+        // own): a part that takes no wheel hands it on to its frame.
+        QSpontaneKeyEvent::setSpontaneous(&wheel);
+        qApp->notify(target, &wheel);
+        settle();
+    };
+    const auto inWindow = [this](const QWidget* w) {
+        return mdi()->rect().contains(QRect(w->mapTo(mdi(), QPoint(0, 0)), w->size()));
+    };
+    // The capital screen's Store, below the window until scrolled; the
+    // other tall screens' bars move the same way.
+    for (const auto& [entry, store] : {std::pair{"mnuCCNPP", "CmdStore_CapCost"}, std::pair{"mnuTDNPP", ""},
+                                       std::pair{"mnuOMCNPP", ""}, std::pair{"mnuFEFC", ""}}) {
+        SCOPED_TRACE(entry);
+        for (int i = 0; i < 4; ++i) prompter->queueAnswer(MsgAnswer::No);
+        menu(entry);
+        prompter->clear();
+        QCoreApplication::processEvents();
+        auto* bar = screen()->findChild<QScrollBar*>(QStringLiteral("VScroll1"));
+        ASSERT_TRUE(bar && bar->isVisible());
+        const QWidget* button = *store ? on<QPushButton>(store) : nullptr;
+        if (button) {
+            ASSERT_FALSE(inWindow(button)) << "the Store button stands below the window";
+        }
+        turnWheel(-120);
+        EXPECT_EQ(bar->value(), bar->maximum());
+        if (button) {
+            EXPECT_TRUE(inWindow(button));
+        }
+        turnWheel(120);
+        EXPECT_EQ(bar->value(), bar->minimum());
+        if (button) {
+            EXPECT_FALSE(inWindow(button));
+        }
+    }
 }
 
 INSTANTIATE_TEST_SUITE_P(EveryDetailScreen, DetailFrameTable, ::testing::ValuesIn(kRoads),

@@ -1,8 +1,9 @@
 #pragma once
 // The two scroll bars a screen shows on a display too small for it,
 // "HScroll1" and "VScroll1": made hidden, one step each, and `scrolled`
-// run with the bar's direction and value whenever one moves. The screen
-// places them and decides when they show.
+// run with the bar's direction and value whenever one moves. The mouse
+// wheel anywhere over the screen moves a bar that shows. The screen places
+// them and decides when they show.
 
 #include <functional>
 
