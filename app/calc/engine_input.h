@@ -91,8 +91,9 @@ inline Facility facilityOf(const H2EngineInput& in) { return in.facility; }
 // years; a hydrogen facility without hydrogen output (the generation
 // plant's) or operating years, the figure that leaves no output named with
 // where it is set (NoOutputFigures); any other figure the screens would not
-// take (EntryLimitProblem); periods, schedule years, heads, consumables and
-// fuel types beyond the model's tables or the engines' limits.
+// take, or a consumable's advance period its cost cannot be carried over
+// (EntryLimitProblem); periods, schedule years, heads, consumables and fuel
+// types beyond the model's tables or the engines' limits.
 std::optional<std::string> EngineInputRefusal(const CaseModel& m, Facility f);
 
 // What a run writes back into the case before the engine of `f` is called,
