@@ -42,6 +42,8 @@ EntryValueFault entryValueFault(double v, EntryKind kind) {
     if (!fitsFourBytes(v)) return EntryValueFault::TooLarge;
     if (kind == EntryKind::NonNegative && v < 0) return EntryValueFault::Negative;
     if (kind == EntryKind::SharePercent && (v < 0 || v > 100)) return EntryValueFault::OutsideShare;
+    if (kind == EntryKind::FactorPercent && (!(heldTaxFraction(v) > 0.0f) || v > 100))
+        return EntryValueFault::OutsideFactor;
     if (kind == EntryKind::RatePercent && (v < -100 || v > 100)) return EntryValueFault::OutsideRate;
     if (kind == EntryKind::DiscountPercent && (!(heldTaxFraction(v) > -1.0f) || v > 100))
         return EntryValueFault::OutsideDiscount;
@@ -77,6 +79,10 @@ EntryCheck checkNumericEntry(std::string_view text, EntryKind kind, const std::s
             return refused(named(what) + " cannot be negative (" + typed + ").\r\rPlease enter zero or a positive number.");
         case EntryValueFault::OutsideShare:
             return refused(named(what) + " must lie between 0 % and 100 % (" + typed + ").");
+        case EntryValueFault::OutsideFactor:
+            // A figure above 0 that its field holds as 0 % says so.
+            return refused(named(what) + " must lie above 0 % and at most 100 % (" + typed +
+                           (*v > 0 && *v <= 100 ? " is held as 0 %" : "") + ").");
         case EntryValueFault::OutsideRate:
             return refused(named(what) + " must lie between -100 % and 100 % (" + typed + ").");
         case EntryValueFault::OutsideDiscount:

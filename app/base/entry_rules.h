@@ -20,9 +20,13 @@ enum class EntryKind {
     Number,       // any number a 4-byte field holds
     NonNegative,  // costs, capacities, outputs, periods, distances, pressures,
                   // counts
-    SharePercent, // a share of a whole typed in per cent (capacity and
-                  // availability factors, equity and debt shares, fractions
-                  // of a cost, weight fractions): 0 .. 100
+    SharePercent, // a share of a whole typed in per cent (equity and debt
+                  // shares, fractions of a cost, weight fractions): 0 .. 100
+    FactorPercent,  // a capacity or availability factor typed in per cent:
+                    // above 0 up to 100, judged as its 4-byte fraction holds
+                    // it (1e-50 is held as 0): a plant that never runs gives
+                    // no output, which no estimate takes; an empty entry
+                    // passes as 0, for the Store's own rule
     TaxPercent,   // a tax rate typed in per cent: 0 up to, not including,
                   // 100, judged as its 4-byte fraction holds it (99.999999
                   // is held as 100 %): no estimate takes a tax of 100 % or
@@ -64,6 +68,7 @@ enum class EntryValueFault {
     TooLarge,
     Negative,
     OutsideShare,
+    OutsideFactor,
     OutsideRate,
     OutsideDiscount,
     OutsideTax,
@@ -81,8 +86,8 @@ bool isBlankText(std::string_view text);
 // every figure typed or computed for such a field.
 bool fitsFourBytes(double v);
 
-// The fraction a tax rate (or a discount rate) typed in per cent is held
-// as: `percent` / 100 in its 4-byte field.
+// The fraction a tax rate (or a discount rate, or a factor) typed in per
+// cent is held as: `percent` / 100 in its 4-byte field.
 float heldTaxFraction(double percent);
 
 // A refused figure as a refusal quotes it: its usual text, or, where that

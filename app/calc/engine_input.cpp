@@ -7,6 +7,7 @@
 #include "calc/finance_limits.h"
 #include "calc/value_limits.h"
 #include "capital/cash_flow.h"
+#include "technical/output_figures.h"
 #include "model/counted_lists.h"
 #include "model/schedule_rules.h"
 #include "files/chronology_section.h"
@@ -132,6 +133,18 @@ std::string refusal(Facility f, const std::string& problem) {
     return t + ": " + problem + "\r\rNo cost of " + t + " can be calculated with it.\rPlease correct the entry and run again.";
 }
 
+// The figure of the technical details of `f` that leaves it no output,
+// named with where it is set, on a line of its own; nothing when none is 0
+// or less (the product of figures each above 0 may still be held as 0).
+// `availability`: the NPP's availability factor alone, which its thermal
+// output leaves out; otherwise the first figure of that output.
+std::string whichFigure(const CaseModel& m, Facility f, bool availability) {
+    for (const OutputFigure& z : NoOutputFigures(m, f))
+        if (f != Facility::NPP || (z.part == OutputPart::AvailFactor) == availability)
+            return "\r" + NoOutputFigureText(z, f);
+    return {};
+}
+
 std::string yearsText(long long v) { return std::to_string(v); }
 
 // Schedule years, heads, consumables and fuel types within the model's
@@ -237,11 +250,14 @@ std::optional<std::string> EngineInputRefusal(const CaseModel& m, Facility f) {
     if (f == Facility::NPP) {
         if (!(nppThermalOutput(m) > 0.0f))
             return refusal(f, "the thermal output (capacity factor x thermal power x number of units) is zero or "
-                              "negative.");
-        if (!(m.techNPP.AvailFactor > 0.0f)) return refusal(f, "the availability factor is zero or negative.");
+                              "negative." +
+                                  whichFigure(m, Facility::NPP, false));
+        if (!(m.techNPP.AvailFactor > 0.0f))
+            return refusal(f, "the availability factor is zero or negative." + whichFigure(m, Facility::NPP, true));
     } else if (!(z2izHydrogenOutput(m) > 0.0f)) {
         return refusal(f, "the hydrogen output of Z2IZ (capacity factor x rated annual production x availability "
-                          "factor x number of units) is zero or negative.");
+                          "factor x number of units) is zero or negative." +
+                              whichFigure(m, Facility::Z2IZ, false));
     }
     if (r.ts.OperPeriod <= 0) return refusal(f, "the operating period is zero or negative.");
     if (!(r.fin.TaxRate < 1.0f)) return refusal(f, "the tax rate is 100 % or more.");

@@ -89,7 +89,9 @@ inline Facility facilityOf(const H2EngineInput& in) { return in.facility; }
 // typed or read from a file; a tax rate of 100 % or more (as entered or as a
 // real rate); an NPP without thermal output, availability or operating
 // years; a hydrogen facility without hydrogen output (the generation
-// plant's) or operating years; any other figure the screens would not take
+// plant's) or operating years, the figure that leaves no output named with
+// where it is set (NoOutputFigures); any other figure the screens would not
+// take, or a consumable's advance period its cost cannot be carried over
 // (EntryLimitProblem); periods, schedule years, heads, consumables and fuel
 // types beyond the model's tables or the engines' limits.
 std::optional<std::string> EngineInputRefusal(const CaseModel& m, Facility f);

@@ -8,6 +8,8 @@
 #include "base/entry_rules.h"
 #include "base/numtext.h"
 #include "base/year_span.h"
+#include "calc/engine_input.h"
+#include "decom/consumable_advance.h"
 #include "om/npp_cost_parts.h"
 #include "capital/equipment_entry.h"
 #include "fuel/fuel_capture.h"
@@ -99,6 +101,21 @@ public:
         problem_ = labelText(what) + " of its utilities together is larger than the NPP's own" + year + " (" +
                    partsText + " " + currency + " against " + wholeText + " " + currency +
                    "): no part of a cost can be larger than the whole.";
+    }
+
+    // A consumable's advance period over which its cost grows beyond what
+    // the engines hold at their real discount rate, where a period of 0
+    // would be held (LongestAdvancePeriod): named with the longest period
+    // taken and where it is set.
+    void advancePeriod(const std::string& consumable, const ConsumableFigures& c, float realRate,
+                       std::int32_t operatingYears, Facility f) {
+        if (problem_) return;
+        const auto longest = LongestAdvancePeriod(c, realRate, operatingYears);
+        if (!longest) return;
+        problem_ = quoted("Advance Period* (Yrs)") + " of " + consumable + " is " + ordinaryText(c.advance) +
+                   " years, too long: " + AdvancePeriodTooLongReason(realRate, *longest) +
+                   "\rIt is set on the screen " + quoted(ConsumablesScreenCaption(f)) + " (" +
+                   ConsumablesScreenRoad(f) + "), in the column " + quoted("Advance Period* (Yrs)") + " of its row.";
     }
 
     const std::optional<std::string>& problem() const { return problem_; }
@@ -284,12 +301,19 @@ void fuel(const CaseModel& m, Limits& l) {
 
 void consumables(const CaseModel& m, Facility f, Limits& l) {
     const ConsumCostData& c = m[f].consum;
+    // The engines carry each consumable's cost over its advance period and
+    // the operating years; a period beyond the tables has its own refusal.
+    const std::int32_t operating = m[f].ts.OperPeriod;
+    const bool yearsHeld = operating >= 1 && operating <= kMaxYears;
     for (int i = 1; i <= within(c.NConsum, kMaxItems); ++i) {
         const std::string of = " of " + quoted(c.ConsumDesc[i]);
         l.nonNegative(quoted("Initial Quantity") + of, c.ConsumInitQty[i]);
         l.nonNegative(quoted("Annual Feed") + of, c.ConsumAnnualFeed[i]);
         l.nonNegative(quoted("Cost of Consumable (" + m.currency.SelectedCurrency + "/unit)") + of, c.ConsumRate[i]);
         l.nonNegative(quoted("Advance Period* (Yrs)") + of, c.ConsumAdvPeriod[i]);
+        if (yearsHeld)
+            l.advancePeriod(quoted(c.ConsumDesc[i]), ConsumableFiguresOf(m, f, i), EngineRate(m.gen.DiscRate, m.gen),
+                            operating, f);
     }
 }
 

@@ -5,6 +5,7 @@
 #include "base/numtext.h"
 #include "model/warnings.h"
 #include "technical/energy_demand.h"
+#include "technical/output_figures.h"
 #include "technical/storable.h"
 #include "technical/storage_form.h"
 
@@ -41,7 +42,7 @@ void takeUnlessEmpty(float& field, const FormCell& cell, double scale, const cha
 // alone too, which would otherwise give 0 units); otherwise the whole
 // number typed. A count the entry rule refuses (2.5 units, 0) keeps the
 // count; a box that shows the count held (0 units read from a file) keeps
-// it without a word, for the estimate to refuse.
+// it, and the Store says at its end that no estimate takes it.
 void takeUnits(std::int32_t& units, const std::string& text, const char* missing, MessageSink& p) {
     if (isBlankText(text)) {
         WarnMissingData(p, missing);
@@ -55,6 +56,12 @@ void takeUnits(std::int32_t& units, const std::string& text, const char* missing
         return;
     }
     units = static_cast<std::int32_t>(*c.value);
+}
+
+// A figure of 0 that leaves the facility no output is stored as it is
+// (a case read with 0 units keeps them), but said: no estimate takes it.
+void sayNoOutput(const CaseModel& m, Facility f, MessageSink& p) {
+    if (const auto notice = NoOutputNotice(m, f)) p.message(*notice, MsgIcon::Warning, "Warning message");
 }
 
 // Empty cells warn (when asked to) and are stored as 0.
@@ -108,6 +115,7 @@ void StoreTechDetFormNPP(const NppForm& form, CaseModel& m, MessageSink& p) {
     StoreTechDetailsNPP(form.tech, m, p);
     StoreNPPRevenueProducts(form.revenue, m, p);
     StoreSection(m, Facility::NPP, CaseSection::TechDet);
+    sayNoOutput(m, Facility::NPP, p);
 }
 
 // ---- Z2IZ ----
@@ -139,6 +147,7 @@ void StoreTechDetFormZ2IZ(const Z2izForm& form, CaseModel& m, MessageSink& p) {
     StoreTechDetailsZ2IZ(form, m, p);
     CalcEnergyDemandZ2IZ(m);
     StoreSection(m, Facility::Z2IZ, CaseSection::TechDet);
+    sayNoOutput(m, Facility::Z2IZ, p);
 }
 
 // ---- H2S ----

@@ -43,6 +43,7 @@ void StoreTechDetailsNPP(const FormColumn& tech, CaseModel& m, MessageSink& p);
 // Rows 1..4: electricity to grid, desalinated water, district and industrial
 // heat; empty gives 0.
 void StoreNPPRevenueProducts(const FormColumn& revenue, CaseModel& m, MessageSink& p);
+// Units, a rating or a factor of 0 kept (NoOutputFigures) are said at the end.
 void StoreTechDetFormNPP(const NppForm& form, CaseModel& m, MessageSink& p);
 
 // ---- Z2IZ ----
@@ -55,7 +56,7 @@ struct Z2izForm {
 
 void StoreTechDetailsZ2IZ(const Z2izForm& form, CaseModel& m, MessageSink& p);
 // The location goes to the Z2IZ and to the storage, which draws its energy
-// where the Z2IZ stands.
+// where the Z2IZ stands. Figures of 0 kept are said as for the NPP.
 void StoreTechDetFormZ2IZ(const Z2izForm& form, CaseModel& m, MessageSink& p);
 
 // ---- H2S ----

@@ -45,6 +45,14 @@ TEST(EntryRules, TypedEntries) {
         {"150", EntryKind::SharePercent, false, 0},
         {"-5", EntryKind::SharePercent, false, 0},
         {"85.5", EntryKind::SharePercent, true, 85.5},
+        // A factor of 0 leaves a plant no output; one held as 0 is such a 0,
+        // and an emptied entry is left to the Store's rule.
+        {"0", EntryKind::FactorPercent, false, 0},
+        {"1e-50", EntryKind::FactorPercent, false, 0},
+        {"0.001", EntryKind::FactorPercent, true, 0.001},
+        {"100", EntryKind::FactorPercent, true, 100},
+        {"100.5", EntryKind::FactorPercent, false, 0},
+        {"", EntryKind::FactorPercent, true, 0},
         // Whole-number fields: a fraction is refused, not cut.
         {"2.5", EntryKind::WholeNonNegative, false, 0},
         {"2.5", EntryKind::WholeAtLeastOne, false, 0},

@@ -421,22 +421,46 @@ const Refusal kRefusals[] = {
          m[Facility::H2T].fin.TaxRate = 0.99f;
      },
      "H2T: the tax rate converted to a real rate with the inflation rate is 100 % or more."},
+    // A figure of the output at 0 is named with where it is set.
     {"no capacity factor", Facility::NPP, [](CaseModel& m) { m.techNPP.CapacityFactor = 0; },
-     "NPP: the thermal output (capacity factor x thermal power x number of units) is zero or negative."},
+     "NPP: the thermal output (capacity factor x thermal power x number of units) is zero or negative.\r"
+     "\"Capacity factor (%)\" of NPP is 0. It is set on the screen \"Technical Details of facilities for "
+     "nuclear hydrogen generation\" (the menu \"Additional inputs\", \"Technical Details\", \"Nuclear Power "
+     "Plant\", or \"Edit\" in the row \"Number of units\" of NPP on the main page), in its row of \"Technical "
+     "Parameters of NPP\"."},
     {"no thermal power", Facility::NPP, [](CaseModel& m) { m.techNPP.ThermalPower = 0; },
-     "NPP: the thermal output (capacity factor x thermal power x number of units) is zero or negative."},
+     "NPP: the thermal output (capacity factor x thermal power x number of units) is zero or negative.\r"
+     "\"Rated Thermal Power (MWth/unit)\" of NPP is 0. It is set on the screen \"Technical Details of facilities for "
+     "nuclear hydrogen generation\" (the menu \"Additional inputs\", \"Technical Details\", \"Nuclear Power "
+     "Plant\", or \"Edit\" in the row \"Number of units\" of NPP on the main page), in its row of \"Technical "
+     "Parameters of NPP\"."},
     {"no units", Facility::NPP, [](CaseModel& m) { m.techNPP.Units = 0; },
-     "NPP: the thermal output (capacity factor x thermal power x number of units) is zero or negative."},
+     "NPP: the thermal output (capacity factor x thermal power x number of units) is zero or negative.\r"
+     "\"Number of nuclear power generating units in plant\" of NPP is 0. It is set on the main page, in the row "
+     "\"Number of units\" of NPP, or on the screen \"Technical Details of facilities for nuclear hydrogen "
+     "generation\" (the menu \"Additional inputs\", \"Technical Details\", \"Nuclear Power Plant\", or \"Edit\" in "
+     "that row), in its box in \"Nuclear Power Plant Details\"."},
     {"no availability", Facility::NPP, [](CaseModel& m) { m.techNPP.AvailFactor = 0; },
-     "NPP: the availability factor is zero or negative."},
+     "NPP: the availability factor is zero or negative.\r"
+     "\"Availability factor (%)\" of NPP is 0. It is set on the screen \"Technical Details of facilities for "
+     "nuclear hydrogen generation\" (the menu \"Additional inputs\", \"Technical Details\", \"Nuclear Power "
+     "Plant\", or \"Edit\" in the row \"Number of units\" of NPP on the main page), in its row of \"Technical "
+     "Parameters of NPP\"."},
     {"NPP not operating", Facility::NPP, [](CaseModel& m) { m[Facility::NPP].ts.OperPeriod = 0; },
      "NPP: the operating period is zero or negative."},
     {"no rated output", Facility::Z2IZ, [](CaseModel& m) { m.techZ2IZ.RatedAnnualProd = 0; },
      "Z2IZ: the hydrogen output of Z2IZ (capacity factor x rated annual production x availability factor x "
-     "number of units) is zero or negative."},
+     "number of units) is zero or negative.\r\"Rated annual hydrogen generation (kg/unit)\" of Z2IZ is 0. It is "
+     "set on the screen \"Technical Details of facilities for nuclear hydrogen generation\" (the menu \"Additional "
+     "inputs\", \"Technical Details\", \"Hydrogen Generation Plant\", or \"Edit\" in the row \"Number of units\" "
+     "of Z2IZ on the main page), in its row of the grid in \"H2 Generation Plant details\"."},
+    // The plant's figure, which the storage takes its hydrogen from.
     {"storage of a plant without output", Facility::H2S, [](CaseModel& m) { m.techZ2IZ.AvailFactor = 0; },
      "H2S: the hydrogen output of Z2IZ (capacity factor x rated annual production x availability factor x "
-     "number of units) is zero or negative."},
+     "number of units) is zero or negative.\r\"Unit availability factor (%)\" of Z2IZ is 0. It is set on the "
+     "screen \"Technical Details of facilities for nuclear hydrogen generation\" (the menu \"Additional inputs\", "
+     "\"Technical Details\", \"Hydrogen Generation Plant\", or \"Edit\" in the row \"Number of units\" of Z2IZ on "
+     "the main page), in its row of the grid in \"H2 Generation Plant details\"."},
     {"storage not operating", Facility::H2S, [](CaseModel& m) { m[Facility::H2S].ts.OperPeriod = -1; },
      "H2S: the operating period is zero or negative."},
     {"11 construction years", Facility::Z2IZ, [](CaseModel& m) { m[Facility::Z2IZ].ts.ConstPeriod = 11; },

@@ -5,6 +5,7 @@
 #include <fstream>
 #include <functional>
 #include <iterator>
+#include <memory>
 #include <tuple>
 
 #include <QLabel>
@@ -13,9 +14,11 @@
 
 #include "base/entry_rules.h"
 #include "base/numtext.h"
+#include "common/scripted_prompter.h"
 #include "decom/item_capture.h"
 #include "decom/ui/frm_item_cost.h"
 #include "engines/in_temp_folder.h"
+#include "files/case_file.h"
 #include "platform/twips.h"
 #include "shell/main_page_fixture.h"
 
@@ -26,6 +29,20 @@ class ItemScreenTest : public MainPageTest {
 protected:
     void readSample() {
         prompter->queuePath(std::string(OVIX_SOURCE_DIR) + "/data/CaseFile/Sample_FourFacilities.cas");
+        click("cmdReadCase");
+        ASSERT_NE(page(), nullptr);
+        ASSERT_TRUE(prompter->messages.empty()) << ::testing::PrintToString(prompter->texts());
+        clearRecords();
+    }
+    // The sample case, changed, written into the program folder and read.
+    void readSampleWith(const std::function<void(CaseModel&)>& change) {
+        ScriptedPrompter quiet;
+        auto m = std::make_unique<CaseModel>();
+        ASSERT_TRUE(ReadCaseFile(std::string(OVIX_SOURCE_DIR) + "/data/CaseFile/Sample_FourFacilities.cas", *m, quiet).ok);
+        change(*m);
+        const std::string file = program.file("Changed.cas");
+        ASSERT_TRUE(WriteCaseFile(file, *m, quiet));
+        prompter->queuePath(file);
         click("cmdReadCase");
         ASSERT_NE(page(), nullptr);
         ASSERT_TRUE(prompter->messages.empty()) << ::testing::PrintToString(prompter->texts());
@@ -332,6 +349,73 @@ TEST_F(ItemScreenTest, ClosingAfterAnEditAsksWithTheCategory) {
     EXPECT_TRUE(model().stored.BPCostZ2IZ);
 }
 
+
+// The calculation carries a consumable's first load its advance period a
+// ahead at the real discount rate r: quantity x price x (1 + r)^a, in 4-byte
+// reals, whose largest figure is 3.4028235E+38 (its logarithm 88.7228). The
+// case's 10 % with no inflation is a real 10 % (ln 1.1 = 0.0953102). A load
+// of 1 at a price of 1, no feed: 930 years give e^(930 x 0.0953102) =
+// e^88.6385 = 3.13E+38, held; 931 give e^88.7338 = 3.44E+38, not. The
+// plant's 2 units double the load: ln 2 + 923 x 0.0953102 = 88.6644 is
+// held, ln 2 + 924 x 0.0953102 = 88.7597 not.
+void oneCatalystAtTenPercent(CaseModel& m, float advance) {
+    m.gen.DiscRate = 0.1f;
+    m.gen.InflRate = 0;
+    for (Facility f : kAllFacilities) {
+        ConsumCostData& c = m[f].consum;
+        c.NConsum = 1;
+        c.ConsumDesc[1] = "Catalyst";
+        c.ConsumUnit[1] = "kg";
+        c.ConsumInitQty[1] = 1;
+        c.ConsumAnnualFeed[1] = 0;
+        c.ConsumRate[1] = 1;
+        c.ConsumAdvPeriod[1] = advance;
+    }
+}
+
+std::string tooLongWhereTyped(const std::string& typed, int longest) {
+    return "\"Advance Period* (Yrs)\" of \"Catalyst\" cannot be " + typed +
+           " years: carried that far ahead at the real discount rate the estimate takes, 10 % (from \"Finance "
+           "Details\" on the main page), the consumable's cost grows beyond what the calculation can hold. At this "
+           "rate it takes at most " + std::to_string(longest) + " years for this consumable.\r\rThe previous value "
+           "is kept.";
+}
+
+// One rule for the consumables of every facility: an advance period whose
+// cost the estimate could not carry is refused where typed, the period
+// before kept; the longest period the refusal names is taken.
+TEST_F(ItemScreenTest, AnAdvancePeriodTooLongForTheDiscountRateIsRefusedWhereTyped) {
+    readSampleWith([](CaseModel& m) { oneCatalystAtTenPercent(m, 5); });
+    ASSERT_EQ(model().techNPP.Units, 1);
+    ASSERT_EQ(model().techZ2IZ.Units, 2);
+    const struct {
+        const char* entry;
+        Facility f;
+        int longest;
+    } cases[] = {{"mnuConsumCNPP", Facility::NPP, 930},
+                 {"mnuConsumCH2GP", Facility::Z2IZ, 923},
+                 {"mnuConsumCH2S", Facility::H2S, 930},
+                 {"mnuConsumCH2T", Facility::H2T, 930}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.entry);
+        menu(c.entry);
+        ASSERT_NE(screen(), nullptr);
+        const std::string over = std::to_string(c.longest + 1);
+        for (const std::string& typed : {std::string("3000"), over}) {
+            prompter->clear();
+            typeItem(1, kItemAdvance, QString::fromStdString(typed));
+            EXPECT_EQ(prompter->texts(), std::vector<std::string>{tooLongWhereTyped(typed, c.longest)});
+            EXPECT_EQ(fgct()->cellString(1, kItemAdvance), "5");
+            EXPECT_FALSE(screen()->cellEditor().isOpen());
+        }
+        prompter->clear();
+        typeItem(1, kItemAdvance, QString::number(c.longest));
+        press("CmdStore_ConCost");
+        EXPECT_TRUE(prompter->messages.empty()) << ::testing::PrintToString(prompter->texts());
+        EXPECT_EQ(model()[c.f].consum.ConsumAdvPeriod[1], static_cast<float>(c.longest));
+    }
+}
+
 }  // namespace
 }  // namespace ovix
 namespace ovix::test {
@@ -457,6 +541,36 @@ TEST_F(ItemEndToEndTest, AConsumableAddedToTheNppRaisesItsConsumablesPart) {
     EXPECT_NEAR(after.ElecCost.Consum - before.ElecCost.Consum, 0.001 / 0.33, 1e-8 / 0.33);
     EXPECT_NEAR(after.ThermCost.Decom, before.ThermCost.Decom, 1e-6 * before.ThermCost.Decom);
     EXPECT_NEAR(after.ElecCost.Debt, before.ElecCost.Debt, 1e-6 * before.ElecCost.Debt);
+}
+
+
+// A case file holding an H2T consumable bought 3000 years ahead, at a real
+// 10 % (930 years at most, hand calculation above): the estimate names the
+// figure, its facility and where it is set before any engine runs, so it
+// says nothing else; the 930 years the refusal offers, typed on the
+// consumables screen, estimate.
+TEST_F(ItemEndToEndTest, AnAdvancePeriodReadFromACaseFileIsNamedBeforeAnyEngineRuns) {
+    readSampleWith([](CaseModel& m) {
+        oneCatalystAtTenPercent(m, 0);
+        m[Facility::H2T].consum.ConsumAdvPeriod[1] = 3000;
+    });
+    EXPECT_EQ(estimate(),
+              std::vector<std::string>{
+                  "H2T: \"Advance Period* (Yrs)\" of \"Catalyst\" is 3000 years, too long: carried that far ahead at "
+                  "the real discount rate the estimate takes, 10 % (from \"Finance Details\" on the main page), the "
+                  "consumable's cost grows beyond what the calculation can hold. At this rate it takes at most 930 "
+                  "years for this consumable.\rIt is set on the screen \"Details of Cost Consumbales for  Hydrogen "
+                  "Transportation and Distribution\" (the menu \"Additional inputs\", \"Cost Components\", "
+                  "\"Operating Cost\", \"Hydrogen Tranportation\", \"Consumable Cost\"), in the column \"Advance "
+                  "Period* (Yrs)\" of its row.\r\rNo cost of H2T can be calculated with it.\rPlease correct the "
+                  "entry and run again."});
+
+    menu("mnuConsumCH2T");
+    EXPECT_EQ(fgct()->cellString(1, kItemAdvance), "3000");
+    typeItem(1, kItemAdvance, "930");
+    press("CmdStore_ConCost");
+    press("CmdGoNext");
+    EXPECT_EQ(estimate(), completed);
 }
 
 }  // namespace

@@ -16,6 +16,8 @@
 
 #include "model/section_marks.h"
 #include "base/numtext.h"
+#include "calc/engine_input.h"
+#include "decom/consumable_advance.h"
 #include "decom/entry_checks.h"
 #include "decom/item_capture.h"
 #include "decom/ui/screen_controls.h"
@@ -67,7 +69,9 @@ constexpr std::array<Column, kItemCols> kByProductCols{{{"TY", 420},
                                                          {"By-product revenue (", 1680},
                                                          {"Advance Period* (Yrs)", 0}}};
 
-// Captions by CurFacility (slot 0 unused): screen, frame, store, update.
+// Captions by CurFacility (slot 0 unused): screen, frame, store, update. The
+// consumables screen's own caption is the one its messages name
+// (ConsumablesScreenCaption).
 struct Captions {
     const char* screen;
     const char* frame;
@@ -77,18 +81,15 @@ struct Captions {
 };
 constexpr std::array<Captions, 5> kConsumCaptions{{
     {},
-    {"Details of Cost Consumbales for Nuclear Power Plant", "Details of Consumables for Nuclear Power Plant",
-     "Store Consumables Cost details of NPP", "Update Database of Consumbales Cost Components of NPP",
-     "mnuConsumCNPP"},
-    {"Details of Cost Consumbales for Hydrogen Generation and Storage Plant",
-     "Details of Consumables for Hydrogen Generation and Storage Plant", "Store Consumables Cost details of Z2IZ",
-     "Update Database of Consumbales Cost Components of Z2IZ", "mnuConsumCH2GP"},
-    {"Details of Cost Consumbales for  Hydrogen Transportation and Distribution",
-     "Details of Consumables for Hydrogen Transportation and Distribution", "Store Consumables Cost details H2T",
-     "Update Database of Consumbales Cost Components of H2T", "mnuConsumCH2T"},
-    {"Details of Cost Consumbales for Hydrogen Storage facility", "Details of Consumables for Hydrogen Storage facility",
-     "Store Consumables Cost details of H2S", "Update Database of Consumbales Cost Components of H2S",
-     "mnuConsumCH2S"},
+    {nullptr, "Details of Consumables for Nuclear Power Plant", "Store Consumables Cost details of NPP",
+     "Update Database of Consumbales Cost Components of NPP", "mnuConsumCNPP"},
+    {nullptr, "Details of Consumables for Hydrogen Generation and Storage Plant",
+     "Store Consumables Cost details of Z2IZ", "Update Database of Consumbales Cost Components of Z2IZ",
+     "mnuConsumCH2GP"},
+    {nullptr, "Details of Consumables for Hydrogen Transportation and Distribution",
+     "Store Consumables Cost details H2T", "Update Database of Consumbales Cost Components of H2T", "mnuConsumCH2T"},
+    {nullptr, "Details of Consumables for Hydrogen Storage facility", "Store Consumables Cost details of H2S",
+     "Update Database of Consumbales Cost Components of H2S", "mnuConsumCH2S"},
 }};
 constexpr Captions kByProductCaptions{"Details of By-Products Cost for Hydrogen Generation and Storage Plant",
                                       "Details of By-products for Hydrogen Generation and Storage Plant",
@@ -113,7 +114,7 @@ FrmItemCost::FrmItemCost(ScreenContext& ctx, Kind kind)
     // Load.
     const Captions& c = consum ? kConsumCaptions[static_cast<std::size_t>(st_.CurFacility)] : kByProductCaptions;
     detail_->hideMenuEntries({c.menuEntry});
-    setWindowTitle(QString::fromLatin1(c.screen));
+    setWindowTitle(consum ? QString::fromStdString(ConsumablesScreenCaption(f_)) : QString::fromLatin1(c.screen));
     frame_->setTitle(QString::fromLatin1(c.frame));
     cmdStore_->setText(QString::fromLatin1(c.store));
     cmdUpDB_->setText(QString::fromLatin1(c.update));
@@ -280,6 +281,8 @@ void FrmItemCost::editAccepted(const QString& text, bool typed) {
         else if (typed && col == kItemRate)
             problem = MoneyEntryNotStorable(*c.value, m_.exchangeRate(), m_.currency.SelectedCurrency,
                                             grid_->cellString(0, col));
+        else if (typed && col == kItemAdvance && kind_ == Kind::Consumables)
+            problem = advancePeriodRefusal(row, *c.value);
         if (problem) {
             editor_->refuse();
             ctx_.prompter.message(*problem, MsgButtons::Ok, MsgIcon::Warning, kEntryRefusedTitle);
@@ -290,6 +293,24 @@ void FrmItemCost::editAccepted(const QString& text, bool typed) {
     grid_->setFocus(Qt::OtherFocusReason);
     grid_->setCurrent(CTRow, CTCol);
     detail_->markChanged();
+}
+
+std::optional<std::string> FrmItemCost::advancePeriodRefusal(int row, double advance) const {
+    // Judged as the estimate will judge it: the row's figures as its Store
+    // takes them, the case's discount rate as the engines take it.
+    const std::int32_t operating = m_[f_].ts.OperPeriod;
+    if (operating < 1 || operating > kMaxYears) return std::nullopt;
+    auto figure = [this, row](int col) { return static_cast<float>(leadingNumber(grid_->cellNumberString(row, col))); };
+    const ConsumableFigures c = ConsumableFiguresOf(m_, f_, figure(kItemInitQty), figure(kItemAnnual),
+                                                    figure(kItemRate), static_cast<float>(advance));
+    const float rate = EngineRate(m_.gen.DiscRate, m_.gen);
+    const auto longest = LongestAdvancePeriod(c, rate, operating);
+    if (!longest) return std::nullopt;
+    const std::string desc = grid_->cellString(row, kItemDesc);
+    return "\"" + grid_->cellString(0, kItemAdvance) + "\" of " +
+           (desc.empty() ? "consumable " + ordinaryText(row) : "\"" + desc + "\"") + " cannot be " +
+           ordinaryText(c.advance) + " years: " + AdvancePeriodTooLongReason(rate, *longest) + "\r\r" +
+           kPreviousValueKept;
 }
 
 void FrmItemCost::addRow() {

@@ -8,6 +8,7 @@
 // case model (decom/item_capture.h) and the facility's library entry.
 
 #include <array>
+#include <optional>
 #include <string>
 
 #include <QWidget>
@@ -55,6 +56,9 @@ private:
     void layOut();
     void gridClicked(int row, int col, bool byEnter);
     void editAccepted(const QString& text, bool typed);
+    // A consumable's advance period typed into `row` over which its cost
+    // would grow beyond what the estimate holds (LongestAdvancePeriod).
+    std::optional<std::string> advancePeriodRefusal(int row, double advance) const;
     void addRow();
     void removeRow();
     void updateDatabase();

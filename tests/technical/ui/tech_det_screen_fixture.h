@@ -36,6 +36,25 @@ inline std::string noticeText(const std::string& tag) {
            "cost components of " + tag + " before clicking 'Execute'.";
 }
 
+// What a Store of the NPP's or the plant's technical details says when it
+// keeps figures that leave the facility no output: each figure's line
+// ("\"<label>\" is 0 (<where>)"), then why the estimate refuses it.
+inline std::string noOutputNotice(Facility f, const std::vector<std::string>& figures) {
+    const bool one = figures.size() == 1;
+    std::string text = "The technical details of " + std::string(tag(f)) + " are stored with " +
+                       (one ? "a figure" : "figures") + " no estimate can take:";
+    for (const std::string& line : figures) text += "\r" + line;
+    text += f == Facility::NPP ? "\r\rThe NPP gives no heat" : "\r\rThe plant makes no hydrogen";
+    text += one ? " while it is 0 or less" : " while any of them is 0 or less";
+    text += f == Facility::NPP ? ", so the estimate refuses NPP."
+                               : ", so the estimate refuses Z2IZ, and the storage and transport of its hydrogen.";
+    return text + "\rPlease set " + (one ? "it" : "them") + " above 0 on this screen and store again.";
+}
+inline const std::string kNoNppUnits =
+    "\"Number of nuclear power generating units in plant\" is 0 (its box in \"Nuclear Power Plant Details\")";
+inline const std::string kNoPlantUnits =
+    "\"Number of hydrogen generating units in plant\" is 0 (its box in \"H2 Generation Plant details\")";
+
 class TechDetScreenTest : public TechDetTest {
 protected:
     void TearDown() override {

@@ -1033,7 +1033,7 @@ TEST_F(TechDetScreenTest, ARatingTypedWithFourDecimalsReadsBackAsTyped) {
 
 // A case whose NPP and plant have 0 units shows 0 and, stored with nothing
 // typed, keeps 0: a "1" in the box would have stored one unit and let the
-// estimate run a case it refuses.
+// estimate run a case it refuses. The Store says that no estimate takes it.
 TEST_F(TechDetScreenTest, ACountOfNoUnitsIsShownAndStoredAsItIs) {
     {
         auto m = std::make_unique<CaseModel>();
@@ -1044,8 +1044,9 @@ TEST_F(TechDetScreenTest, ACountOfNoUnitsIsShownAndStoredAsItIs) {
         ASSERT_TRUE(WriteCaseFile(program.file("CaseFile/NoUnits.cas"), *m, quiet));
     }
     readCase("NoUnits.cas");
-    struct C { const char* entry; const char* box; const char* store; } cases[] = {
-        {"mnuTDNPP", "TxtNU_NPP", "CmdStore_TDNPP"}, {"mnuTDH2GP", "TxtNU_Z2IZ", "CmdStore_TDH2GP"}};
+    struct C { const char* entry; const char* box; const char* store; std::string notice; } cases[] = {
+        {"mnuTDNPP", "TxtNU_NPP", "CmdStore_TDNPP", noOutputNotice(Facility::NPP, {kNoNppUnits})},
+        {"mnuTDH2GP", "TxtNU_Z2IZ", "CmdStore_TDH2GP", noOutputNotice(Facility::Z2IZ, {kNoPlantUnits})}};
     const std::string bytes = WriteCaseBytes(model());
     for (const C& c : cases) {
         SCOPED_TRACE(c.entry);
@@ -1053,7 +1054,7 @@ TEST_F(TechDetScreenTest, ACountOfNoUnitsIsShownAndStoredAsItIs) {
         reopen(c.entry);
         EXPECT_EQ(on<QLineEdit>(QString::fromLatin1(c.box))->text().toStdString(), "0");
         press(c.store);
-        EXPECT_TRUE(prompter->messages.empty()) << ::testing::PrintToString(prompter->texts());
+        EXPECT_EQ(prompter->texts(), std::vector<std::string>{c.notice});
     }
     EXPECT_EQ(model().techNPP.Units, 0);
     EXPECT_EQ(model().techZ2IZ.Units, 0);

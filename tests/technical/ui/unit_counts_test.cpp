@@ -2,8 +2,9 @@
 // made of a plant of no units (no thermal output, no hydrogen output), so 0
 // and less are refused where typed, on the main page and on the technical
 // details alike, with a message that offers only what is taken; 0 units
-// read from a file are kept by a store with nothing typed, and the estimate
-// names the figure and where it is set.
+// read from a file are kept by a store with nothing typed, which says that
+// no estimate takes them, and the estimate names the figure and where it is
+// set.
 
 #include <memory>
 #include <string>
@@ -89,15 +90,17 @@ TEST_F(UnitCountsTest, NoUnitsOrFewerAreRefusedWhereTyped) {
 }
 
 // A case file whose NPP, or whose plant, has 0 units: the page and the
-// technical details show 0, a store with nothing typed keeps it, and the
-// estimate names the figure and where it is set, before and after the
-// details are stored.
+// technical details show 0, a store with nothing typed keeps it and says
+// so, and the estimate names the figure and where it is set, before and
+// after the details are stored.
 TEST_F(UnitCountsTest, NoUnitsReadFromAFileAreKeptAndNamedByTheEstimate) {
     struct Case {
         Facility facility;
         const char* box;
         const char* store;
-    } cases[] = {{Facility::NPP, "TxtNU_NPP", "CmdStore_TDNPP"}, {Facility::Z2IZ, "TxtNU_Z2IZ", "CmdStore_TDH2GP"}};
+        std::string notice;
+    } cases[] = {{Facility::NPP, "TxtNU_NPP", "CmdStore_TDNPP", noOutputNotice(Facility::NPP, {kNoNppUnits})},
+                 {Facility::Z2IZ, "TxtNU_Z2IZ", "CmdStore_TDH2GP", noOutputNotice(Facility::Z2IZ, {kNoPlantUnits})}};
     for (const Case& c : cases) {
         SCOPED_TRACE(tag(c.facility));
         start(ShellSetup{});
@@ -116,7 +119,7 @@ TEST_F(UnitCountsTest, NoUnitsReadFromAFileAreKeptAndNamedByTheEstimate) {
         EXPECT_EQ(on<QLineEdit>(QString::fromLatin1(c.box))->text(), "0");
         prompter->clear();
         press(c.store);
-        EXPECT_TRUE(prompter->messages.empty()) << ::testing::PrintToString(prompter->texts());
+        EXPECT_EQ(prompter->texts(), std::vector<std::string>{c.notice});
         EXPECT_EQ(c.facility == Facility::NPP ? model().techNPP.Units : model().techZ2IZ.Units, 0);
         press("CmdGoNext");
         ASSERT_NE(page(), nullptr);
