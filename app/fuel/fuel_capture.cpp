@@ -78,6 +78,14 @@ std::optional<std::string> percentBelow100(const std::string& text, const std::s
     return std::nullopt;
 }
 
+// A start or end year after the last year of operation, in the fuel
+// screen's words: the column and the period are named, since the grid
+// shows two years a type.
+std::string yearAfterOperation(const char* time, const char* column, int operPeriod) {
+    return std::string(time) + " time of using fuel type is after\rend of reactor operation.\r\r\"" + column +
+           "\" should not be more than\rthe operating period (" + ordinaryText(operPeriod) + " years).";
+}
+
 }  // namespace
 
 const std::string& fuelProcessHeadName(int head) {
@@ -256,13 +264,8 @@ std::optional<std::string> fuelYearRefusal(int col, const std::string& text, int
     if (col == 2 && !(v >= 1))
         return std::string("Start time of using fuel type is before\rstart of reactor operation.\r\r"
                            "The start time should be '1' or more;\rbut less than operating period.");
-    if (col == 2 && v > operPeriod)
-        return "Start time of using fuel type is after\rend of reactor operation.\r\r\"From Year\" should not be more "
-               "than\rthe operating period (" +
-               ordinaryText(operPeriod) + " years).";
-    if (col == 3 && v > operPeriod)
-        return std::string("End time of using fuel type is after\rend of reactor operation.\r\r"
-                           "The end time should be less than\ror equal to operating period.");
+    if (col == 2 && v > operPeriod) return yearAfterOperation("Start", "From Year", operPeriod);
+    if (col == 3 && v > operPeriod) return yearAfterOperation("End", "To Year", operPeriod);
     if (col == 3 && !(v >= 1))
         return std::string("End time of using fuel type is before\rstart of reactor operation.\r\r"
                            "The end time should be '1' or more\rand not before the start time.");

@@ -22,7 +22,7 @@ namespace {
 const char* const kStartRefused = "Start time of using fuel type is before\rstart of reactor operation.\r\r"
                                   "The start time should be '1' or more;\rbut less than operating period.";
 const char* const kEndRefused = "End time of using fuel type is after\rend of reactor operation.\r\r"
-                                "The end time should be less than\ror equal to operating period.";
+                                "\"To Year\" should not be more than\rthe operating period (40 years).";
 const char* const kStartAfterPeriod = "Start time of using fuel type is after\rend of reactor operation.\r\r"
                                       "\"From Year\" should not be more than\rthe operating period (40 years).";
 

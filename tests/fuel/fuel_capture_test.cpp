@@ -122,8 +122,10 @@ TEST_F(FuelCaptureTest, NoTypeAtAllIsWarnedAbout) {
 TEST(FuelYearRefusal, TheTextsOfTheRefusedStartAndEndYears) {
     const std::string start = "Start time of using fuel type is before\rstart of reactor operation.\r\r"
                               "The start time should be '1' or more;\rbut less than operating period.";
+    // A year after the last year of operation names its column and the
+    // period, the end year as the start year.
     const std::string end = "End time of using fuel type is after\rend of reactor operation.\r\r"
-                            "The end time should be less than\ror equal to operating period.";
+                            "\"To Year\" should not be more than\rthe operating period (40 years).";
     EXPECT_EQ(fuelYearRefusal(2, "0", 40), start);
     EXPECT_EQ(fuelYearRefusal(2, "", 40), start);
     EXPECT_EQ(fuelYearRefusal(2, "abc", 40), start);
@@ -138,6 +140,10 @@ TEST(FuelYearRefusal, TheTextsOfTheRefusedStartAndEndYears) {
     EXPECT_EQ(fuelYearRefusal(2, "40.5", 40), startAfterPeriod);
     EXPECT_EQ(fuelYearRefusal(3, "40", 40), std::nullopt);
     EXPECT_EQ(fuelYearRefusal(3, "41", 40), end);
+    EXPECT_EQ(fuelYearRefusal(3, "40.5", 40, "1"), end);
+    EXPECT_EQ(fuelYearRefusal(3, "31", 30),
+              "End time of using fuel type is after\rend of reactor operation.\r\r"
+              "\"To Year\" should not be more than\rthe operating period (30 years).");
 
     // Years that leave the type no year of operation. The other year counts
     // only where it is taken as it stands: a start year beyond the period
