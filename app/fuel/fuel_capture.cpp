@@ -17,6 +17,9 @@ namespace ovix {
 
 namespace {
 
+// The enrichment head: its sub heads 1 to 3 are the feed, tail and product
+// assays in per cent.
+constexpr int kEnrichmentHead = 3;
 
 // The name each fuel-type column is asked for by when it is left empty.
 const std::array<const char*, 16> kTypeItems{{
@@ -304,16 +307,36 @@ std::optional<std::string> fuelHeadValueRefusal(int col, const std::string& text
 
 std::optional<std::string> fuelSubHeadValueRefusal(const CaseModel& m, int type, int head, int row,
                                                    const std::string& text) {
-    if (head != 3 || row > 3) return refusalOf(text, EntryKind::NonNegative, "Cost");
+    if (head != kEnrichmentHead || row < 1 || row > 3) return refusalOf(text, EntryKind::NonNegative, "Cost");
     if (auto r = percentBelow100(text, "An assay")) return r;
     if (type < 1 || type > kMaxFuelTypes) return std::nullopt;
-    const FuelCostFEData& fe = m.fuelFE;
-    float feed = fe.FeedAssay[type], tail = fe.TailAssay[type], product = fe.EnrichAssay[type];
-    const float typed = fractionOfPercent(static_cast<float>(leadingNumber(text)));
+    // An assay of 0 gives no feed factor, so the costs per kg would be
+    // worked out without the feed the enrichment needs (and a case read
+    // back sets its feed factor to 0): it is refused, also emptied or so
+    // small that its fraction is held as 0.
+    const double percent = leadingNumber(text);
+    const float typed = fractionOfPercent(static_cast<float>(percent));
+    if (typed == 0.0f) {
+        const std::string label = fuelSubHeadLabels(kEnrichmentHead, {})[static_cast<std::size_t>(row - 1)];
+        return "\"" + label + "\" of the NPP's fuel type " + std::to_string(type) + " should be more than 0 %: " +
+               (percent == 0.0 ? std::string() : ordinaryText(percent) + " % is held as 0, and ") +
+               "no feed factor can be worked out from an assay of 0.";
+    }
+    // The other two as the sub heads show them (the case's fractions follow
+    // them once the entry is taken).
+    const auto& sh = m.fuelFE.FuelSHValue[type];
+    float feed = fractionOfPercent(sh(kEnrichmentHead, 1)), tail = fractionOfPercent(sh(kEnrichmentHead, 2)),
+          product = fractionOfPercent(sh(kEnrichmentHead, 3));
     (row == 1 ? feed : row == 2 ? tail : product) = typed;
-    // Until all three are given nothing can be judged.
-    if (feed == 0.0f || tail == 0.0f || product == 0.0f) return std::nullopt;
-    if (validAssays(product, feed, tail)) return std::nullopt;
+    bool inOrder = validAssays(product, feed, tail);
+    // A new type's assays are typed one after another: while another is
+    // still 0 (never given), the one typed is judged against those given.
+    if (feed == 0.0f || tail == 0.0f || product == 0.0f) {
+        auto given = [](float a, float b) { return a != 0.0f && b != 0.0f; };
+        inOrder = (!given(tail, feed) || tail < feed) && (!given(feed, product) || feed <= product) &&
+                  (!given(tail, product) || tail < product);
+    }
+    if (inOrder) return std::nullopt;
     return std::string("Assays should be 0 < tail assay < feed assay <= enrichment < 100 %.\r"
                        "The assay is not taken.");
 }

@@ -208,12 +208,13 @@ TEST_F(FuelCaptureTest, EnrichmentSubHeadsTakeAssaysInPerCent) {
 }
 
 // Assays are refused once all three are given and out of their order, so an
-// assay that gives no feed factor never reaches the model.
+// assay that gives no feed factor never reaches the model. The other two are
+// judged as the sub heads show them, in per cent.
 TEST_F(FuelCaptureTest, AssaysOutOfOrderAreRefusedAtTheEdit) {
     FuelCostFEData& fe = m->fuelFE;
-    fe.FeedAssay[1] = 0.00711f;
-    fe.TailAssay[1] = 0.0025f;
-    fe.EnrichAssay[1] = 0.04f;
+    fe.FuelSHValue[1](3, 1) = 0.711f;
+    fe.FuelSHValue[1](3, 2) = 0.25f;
+    fe.FuelSHValue[1](3, 3) = 4.0f;
     EXPECT_EQ(fuelSubHeadValueRefusal(*m, 1, 3, 1, "0.72"), std::nullopt);
     EXPECT_NE(fuelSubHeadValueRefusal(*m, 1, 3, 1, "0.2"), std::nullopt);   // feed below tails
     EXPECT_NE(fuelSubHeadValueRefusal(*m, 1, 3, 3, "0.5"), std::nullopt);   // product below feed
@@ -226,10 +227,67 @@ TEST_F(FuelCaptureTest, AssaysOutOfOrderAreRefusedAtTheEdit) {
     EXPECT_NE(fuelSubHeadValueRefusal(*m, 1, 3, 2, "-1"), std::nullopt);
     EXPECT_NE(fuelSubHeadValueRefusal(*m, 1, 1, 1, "abc"), std::nullopt);   // no number
     EXPECT_EQ(fuelSubHeadValueRefusal(*m, 1, 1, 1, ""), std::nullopt);      // empty: warned at capture
-    fe.EnrichAssay[1] = 0;  // until all three are given nothing is judged
-    EXPECT_EQ(fuelSubHeadValueRefusal(*m, 1, 3, 1, "0.2"), std::nullopt);
+    // While the product is not given, the feed is judged against the tail.
+    fe.FuelSHValue[1](3, 3) = 0;
+    EXPECT_NE(fuelSubHeadValueRefusal(*m, 1, 3, 1, "0.2"), std::nullopt);
+    EXPECT_EQ(fuelSubHeadValueRefusal(*m, 1, 3, 1, "5"), std::nullopt);
     EXPECT_NE(fuelHeadValueRefusal(3, "100"), std::nullopt);
     EXPECT_EQ(fuelHeadValueRefusal(3, "99.5"), std::nullopt);
+}
+
+// An assay of 0 gives no feed factor: typed, emptied or held as 0 (1e-44 %
+// is a fraction of 1e-46, below the least 4-byte figure, where 1e-43 % is
+// held as 1.4e-45) it is refused in every row. While another assay is still
+// 0 (never given), the one typed is judged against those given: a tail
+// below the feed and below the product, a feed not above the product.
+TEST_F(FuelCaptureTest, AnAssayOf0IsRefusedAndEachIsJudgedAgainstTheAssaysGiven) {
+    const std::string tail0 = "\"Tail Assay- mass fraction (%)\" of the NPP's fuel type 2 should be more than 0 %: "
+                              "no feed factor can be worked out from an assay of 0.";
+    const std::string order = "Assays should be 0 < tail assay < feed assay <= enrichment < 100 %.\r"
+                              "The assay is not taken.";
+    const struct {
+        float feed, tail, product;  // per cent, 0 where not given
+        int row;
+        const char* typed;
+        std::optional<std::string> said;
+    } cases[] = {
+        {0.711f, 0.25f, 4.5f, 2, "0", tail0},
+        {0.711f, 0.25f, 4.5f, 2, "", tail0},
+        {0.711f, 0.25f, 4.5f, 2, "1e-44",
+         "\"Tail Assay- mass fraction (%)\" of the NPP's fuel type 2 should be more than 0 %: 1E-44 % is held as 0, "
+         "and no feed factor can be worked out from an assay of 0."},
+        {0.711f, 0.25f, 4.5f, 2, "1e-43", std::nullopt},
+        {0, 0, 0, 2, "0", tail0},
+        {0, 0, 0, 1, "0",
+         "\"Feed Assay- mass fraction (%)\" of the NPP's fuel type 2 should be more than 0 %: no feed factor can be "
+         "worked out from an assay of 0."},
+        {0, 0, 0, 3, "",
+         "\"Enrichment- mass fraction (%)\" of the NPP's fuel type 2 should be more than 0 %: no feed factor can be "
+         "worked out from an assay of 0."},
+        {0, 0, 0, 1, "0.711", std::nullopt},
+        {0, 0, 0, 2, "50", std::nullopt},
+        {0.711f, 0, 0, 2, "0.8", order},
+        {0.711f, 0, 0, 2, "0.711", order},
+        {0.711f, 0, 0, 2, "0.25", std::nullopt},
+        {0.711f, 0, 0, 3, "0.7", order},
+        {0.711f, 0, 0, 3, "0.711", std::nullopt},
+        {0, 0.25f, 0, 3, "0.25", order},
+        {0, 0.25f, 0, 3, "4.5", std::nullopt},
+        {0, 0.25f, 0, 1, "0.2", order},
+        {0, 0, 4.5f, 1, "5", order},
+        {0, 0, 4.5f, 1, "4.5", std::nullopt},
+        {0, 0, 4.5f, 2, "4.5", order},
+        {0.711f, 0.25f, 0, 3, "0.5", order},
+        {0.711f, 0.25f, 0, 3, "4.5", std::nullopt},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(::testing::Message() << c.feed << " " << c.tail << " " << c.product << ", row " << c.row
+                                          << " \"" << c.typed << "\"");
+        m->fuelFE.FuelSHValue[2](3, 1) = c.feed;
+        m->fuelFE.FuelSHValue[2](3, 2) = c.tail;
+        m->fuelFE.FuelSHValue[2](3, 3) = c.product;
+        EXPECT_EQ(fuelSubHeadValueRefusal(*m, 2, 3, c.row, c.typed), c.said);
+    }
 }
 
 // A loss or an assay is judged as the 4-byte per cent it will be held as:
