@@ -341,6 +341,40 @@ std::optional<std::string> fuelSubHeadValueRefusal(const CaseModel& m, int type,
                        "The assay is not taken.");
 }
 
+std::optional<std::string> EnrichmentWithoutFeedFactor(const CaseModel& m, int type, AssaysSaidAt at) {
+    if (type < 1 || type > kMaxFuelTypes) return std::nullopt;
+    const FuelCostFEData& fe = m.fuelFE;
+    if (fe.FuelProcessSelected(type, kEnrichmentHead - 1) != 1) return std::nullopt;
+    const std::array<float, 3> assays{{fe.FeedAssay[type], fe.TailAssay[type], fe.EnrichAssay[type]}};
+    if (validAssays(assays[2], assays[0], assays[1])) return std::nullopt;
+    const std::vector<std::string> labels = fuelSubHeadLabels(kEnrichmentHead, {});
+    std::vector<std::string> zero;
+    for (std::size_t i = 0; i < assays.size(); ++i)
+        if (assays[i] == 0.0f) zero.push_back("\"" + labels[i] + "\"");
+    auto shown = [&](int row) { return ordinaryText(fe.FuelSHValue[type](kEnrichmentHead, row)) + " %"; };
+    const std::string fault =
+        zero.empty() ? "its assays (feed " + shown(1) + ", tail " + shown(2) + ", enrichment " + shown(3) +
+                           ") are not 0 < tail assay < feed assay <= enrichment < 100 %"
+                     : "its " + listedText(zero) + (zero.size() == 1 ? " is 0" : " are 0");
+    const std::string number = std::to_string(type);
+    const std::string costs = "purchase " + ordinaryText(fe.CostPurchKg[type]) + ", conversion " +
+                              ordinaryText(fe.CostConvKg[type]) + " and enrichment " +
+                              ordinaryText(fe.CostEnrKg[type]) + " " + m.currency.SelectedCurrency + " per kg";
+    const std::string opened = "\"Show/Edit Details\" of fuel type " + number + ", then of \"Uranium enrichment\".";
+    const std::string fuelType = "fuel type " + number + " (\"" + fe.FuelTypeName[type] + "\")";
+    const std::string why = " goes through \"Enrichment\", but " + fault +
+                            ": no feed factor can be worked out from its assays.\r\r";
+    if (at == AssaysSaidAt::Store)
+        return "F" + fuelType.substr(1) + why + "The front end is stored with the costs per kg of fuel type " +
+               number + " as they stand (" + costs + "), not worked out from its assays.\r\r" +
+               "The assays are typed on this screen: " + opened;
+    return "NPP: " + fuelType + why + "The estimate takes the costs per kg of fuel type " + number +
+           " as the case holds them (" + costs + "), not worked out from its assays.\r\r" +
+           "The assays are set on the screen \"Fuel cost for Nuclear Power Plant\" (the menu \"Additional inputs\", "
+           "\"Cost Components\", \"Operating Cost\", \"Nuclear Power Plant\", \"Fuel Cycle Cost\", \"Front End\"): " +
+           opened;
+}
+
 std::optional<std::string> backEndValueRefusal(const std::string& text) {
     return refusalOf(text, EntryKind::NonNegative, "Cost");
 }

@@ -90,6 +90,18 @@ std::optional<std::string> fuelHeadValueRefusal(int col, const std::string& text
 std::optional<std::string> fuelSubHeadValueRefusal(const CaseModel& m, int type, int head, int row,
                                                    const std::string& text);
 
+// Where a fuel type that goes through enrichment without assays is said.
+enum class AssaysSaidAt { Store, Estimate };
+
+// What is said of fuel type `type` when its process "Enrichment" is ticked
+// but its assays give no feed factor (one of them 0, never given, or the
+// three out of their order, as a case file may hold them): its costs per kg
+// are not worked out from the assays, so the front end's Store or the
+// estimate takes them as they stand, and says so, naming the type, the
+// assays, the costs and where the assays are set. Nothing when the type
+// does not go through enrichment or its assays are valid.
+std::optional<std::string> EnrichmentWithoutFeedFactor(const CaseModel& m, int type, AssaysSaidAt at);
+
 // Why a back-end charge or value is refused.
 std::optional<std::string> backEndValueRefusal(const std::string& text);
 

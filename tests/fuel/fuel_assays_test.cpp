@@ -147,5 +147,147 @@ TEST_F(FuelAssaysTest, AnAssayOfZeroIsRefusedWhereTypedAndTheCaseEstimatesAsOne)
     EXPECT_TRUE(model().results == live) << "after an Enter on an unchanged rate";
 }
 
+// A fuel type added to the sample, its "Enrichment" ticked: its assays are
+// all 0, never given, and are typed one after another, each judged against
+// those given (a tail at or above the feed, a product below it refused). A
+// Store while the product is still 0 says that the type goes through
+// enrichment without assays that give a feed factor, and stores the front
+// end; once the product is typed the feed factor is 9.219089 with 6.87 SWU
+// a kg (the sample's assays), and the Store says nothing of it.
+TEST_F(FuelAssaysTest, ANewTypesAssaysAreTypedOneAfterAnotherAndTheStoreSaysWhatIsMissing) {
+    readSample("Sample_NPPOnly.cas");
+    openFrontEnd();
+    press("cmdAdd");
+    clickGrid("FGFT", 1, 17);  // stores, with the new row's missing entries
+    ASSERT_TRUE(shown("FrameFMH"));
+    clickBox("ChkFCProcess_2");
+    clickGrid("FGFMH", 3, 4);
+    ASSERT_TRUE(shown("FrameFSH"));
+    for (int row = 1; row <= 3; ++row) ASSERT_EQ(grid("FGFSH")->cellString(row, 1), "0");
+    const FuelCostFEData& fe = model().fuelFE;
+
+    // In the order typed: a tail with nothing to be judged against is
+    // taken, and a feed below it is then refused.
+    const struct {
+        int row;
+        const char* typed;
+        std::string said;  // empty: taken
+    } entries[] = {
+        {1, "0", zeroAssayRefused(1, 2)}, {2, "0.8", ""},          {1, "0.711", kOutOfOrder},
+        {2, "0.25", ""},                  {1, "0.711", ""},        {2, "0.711", kOutOfOrder},
+    };
+    for (const auto& e : entries) {
+        SCOPED_TRACE(std::to_string(e.row) + " \"" + e.typed + "\"");
+        const std::string before = grid("FGFSH")->cellString(e.row, 1);
+        prompter->clear();
+        edit("FGFSH", e.row, 1, QString::fromLatin1(e.typed));
+        if (e.said.empty()) {
+            EXPECT_TRUE(prompter->messages.empty()) << ::testing::PrintToString(prompter->texts());
+            EXPECT_EQ(grid("FGFSH")->cellString(e.row, 1), e.typed);
+        } else {
+            EXPECT_EQ(prompter->texts(), std::vector<std::string>{e.said});
+            EXPECT_EQ(grid("FGFSH")->cellString(e.row, 1), before);
+        }
+    }
+    EXPECT_EQ(fe.FeedAssay[2], 0.00711f);
+    EXPECT_EQ(fe.TailAssay[2], 0.0025f);
+    EXPECT_EQ(fe.FeedFactor[2], 0.0f) << "no feed factor without the product";
+
+    // The Store says it after the new row's missing entries, and stores.
+    prompter->clear();
+    press("CmdStore_FuelCost_FE");
+    ASSERT_FALSE(prompter->messages.empty());
+    EXPECT_EQ(prompter->texts().back(),
+              "Fuel type 2 (\"Fuel Type_ 2\") goes through \"Enrichment\", but its \"Enrichment- mass fraction (%)\" "
+              "is 0: no feed factor can be worked out from its assays.\r\rThe front end is stored with the costs "
+              "per kg of fuel type 2 as they stand (purchase 0, conversion 0 and enrichment 0 USD per kg), not "
+              "worked out from its assays.\r\rThe assays are typed on this screen: \"Show/Edit Details\" of fuel "
+              "type 2, then of \"Uranium enrichment\".");
+    EXPECT_EQ(prompter->messages.back().title, "Warning message");
+    EXPECT_TRUE(model().stored.FuelCostFE);
+    EXPECT_EQ(fe.FuelProcessSelected(2, 2), 1);
+
+    clickGrid("FGFT", 1, 17);
+    clickGrid("FGFMH", 3, 4);
+    prompter->clear();
+    edit("FGFSH", 3, 1, "0.5");
+    EXPECT_EQ(prompter->texts(), std::vector<std::string>{kOutOfOrder});
+    prompter->clear();
+    edit("FGFSH", 3, 1, "4.5");
+    EXPECT_TRUE(prompter->messages.empty()) << ::testing::PrintToString(prompter->texts());
+    EXPECT_NEAR(fe.FeedFactor[2], 9.219089f, 1e-5f);
+    EXPECT_EQ(grid("FGFSH")->cellString(4, 1), "6.87");
+    prompter->clear();
+    press("CmdStore_FuelCost_FE");
+    for (const std::string& said : prompter->texts()) EXPECT_EQ(said.find("goes through"), std::string::npos) << said;
+}
+
+// A case file whose fuel type goes through enrichment with a tail assay of
+// 0 (as an earlier build let one be typed): read, its feed factor is 0 and
+// its costs per kg are the file's. The estimate takes them, and says so
+// before the run, naming the type, the assay and where it is set; its
+// results are the sample's, whose costs they are. The fuel screen's Store
+// says it in its words; the tail typed gives the feed factor, the costs
+// per kg come to the same, and neither says anything more.
+TEST_F(FuelAssaysTest, ACaseFileHoldingAnAssayOf0IsSaidAtTheEstimateAndTheStore) {
+    InTempFolder traces;
+    readSample("Sample_NPPOnly.cas");
+    ASSERT_EQ(estimate(), kNppOnlyCompleted);
+    const RunResults sample = model().results;
+    model().fuelFE.FuelSHValue[1](3, 2) = 0;
+    TempDir out;
+    const std::string path = out.file("tail0.cas");
+    ScriptedPrompter sink;
+    ASSERT_TRUE(WriteCaseFile(path, model(), sink));
+
+    goBack();
+    prompter->queuePath(path);
+    click("cmdReadCase");
+    ASSERT_NE(page(), nullptr);
+    ASSERT_TRUE(prompter->messages.empty()) << ::testing::PrintToString(prompter->texts());
+    const FuelCostFEData& fe = model().fuelFE;
+    EXPECT_EQ(fe.TailAssay[1], 0.0f);
+    EXPECT_EQ(fe.FeedFactor[1], 0.0f);
+    EXPECT_EQ(fe.CostPurchKg[1], 1871.8f);
+
+    std::vector<std::string> said = kNppOnlyCompleted;
+    said.insert(said.begin(),
+                "NPP: fuel type 1 (\"UO2 4.5%\") goes through \"Enrichment\", but its \"Tail Assay- mass fraction "
+                "(%)\" is 0: no feed factor can be worked out from its assays.\r\rThe estimate takes the costs per "
+                "kg of fuel type 1 as the case holds them (purchase 1871.8, conversion 140.39 and enrichment 832.73 "
+                "USD per kg), not worked out from its assays.\r\rThe assays are set on the screen \"Fuel cost for "
+                "Nuclear Power Plant\" (the menu \"Additional inputs\", \"Cost Components\", \"Operating Cost\", "
+                "\"Nuclear Power Plant\", \"Fuel Cycle Cost\", \"Front End\"): \"Show/Edit Details\" of fuel type 1, "
+                "then of \"Uranium enrichment\".");
+    EXPECT_EQ(estimate(), said);
+    EXPECT_EQ(prompter->messages[0].title, "Information message");
+    EXPECT_TRUE(model().results == sample);
+
+    openFrontEnd();
+    prompter->clear();
+    press("CmdStore_FuelCost_FE");
+    EXPECT_EQ(prompter->texts(),
+              std::vector<std::string>{
+                  "Fuel type 1 (\"UO2 4.5%\") goes through \"Enrichment\", but its \"Tail Assay- mass fraction (%)\" "
+                  "is 0: no feed factor can be worked out from its assays.\r\rThe front end is stored with the costs "
+                  "per kg of fuel type 1 as they stand (purchase 1871.8, conversion 140.39 and enrichment 832.73 USD "
+                  "per kg), not worked out from its assays.\r\rThe assays are typed on this screen: \"Show/Edit "
+                  "Details\" of fuel type 1, then of \"Uranium enrichment\"."});
+    EXPECT_TRUE(model().stored.FuelCostFE);
+
+    openSubHeads(0, 3);
+    prompter->clear();
+    edit("FGFSH", 2, 1, "0.25");
+    EXPECT_TRUE(prompter->messages.empty()) << ::testing::PrintToString(prompter->texts());
+    EXPECT_NEAR(fe.FeedFactor[1], 9.219089f, 1e-5f);
+    EXPECT_EQ(headCosts(), (std::vector<std::string>{"1871.8", "140.39", "832.73", "300"}));
+    press("CmdStore_FuelCost_FE");
+    EXPECT_TRUE(prompter->messages.empty()) << ::testing::PrintToString(prompter->texts());
+    press("CmdGoNext_0");
+    ASSERT_NE(page(), nullptr);
+    EXPECT_EQ(estimate(), kNppOnlyCompleted);
+    EXPECT_TRUE(model().results == sample);
+}
+
 }  // namespace
 }  // namespace ovix::test

@@ -290,6 +290,47 @@ TEST_F(FuelCaptureTest, AnAssayOf0IsRefusedAndEachIsJudgedAgainstTheAssaysGiven)
     }
 }
 
+// A type that goes through enrichment with assays that give no feed factor
+// is said, naming the assays that are 0, or all three where a file holds
+// them out of their order; a type not enriched, or with valid assays, is not.
+TEST_F(FuelCaptureTest, ATypeEnrichedWithoutAFeedFactorIsSaidWithItsAssays) {
+    FuelCostFEData& fe = m->fuelFE;
+    m->currency.SelectedCurrency = "USD";
+    fe.FuelTypeName[1] = "UO2";
+    fe.FuelProcessSelected(1, 2) = 1;
+    fe.CostPurchKg[1] = 101.52f;
+    fe.CostConvKg[1] = 15.23f;
+    fe.CostEnrKg[1] = 0;
+    const float percents[] = {0.3f, 0.4f, 4.5f};
+    for (int r = 1; r <= 3; ++r) fe.FuelSHValue[1](3, r) = percents[r - 1];
+    fe.FeedAssay[1] = 0.003f;
+    fe.TailAssay[1] = 0.004f;
+    fe.EnrichAssay[1] = 0.045f;
+    const std::string where = "\r\rThe assays are typed on this screen: \"Show/Edit Details\" of fuel type 1, then of "
+                              "\"Uranium enrichment\".";
+    EXPECT_EQ(EnrichmentWithoutFeedFactor(*m, 1, AssaysSaidAt::Store),
+              "Fuel type 1 (\"UO2\") goes through \"Enrichment\", but its assays (feed 0.3 %, tail 0.4 %, enrichment "
+              "4.5 %) are not 0 < tail assay < feed assay <= enrichment < 100 %: no feed factor can be worked out "
+              "from its assays.\r\rThe front end is stored with the costs per kg of fuel type 1 as they stand "
+              "(purchase 101.52, conversion 15.23 and enrichment 0 USD per kg), not worked out from its assays." +
+                  where);
+    fe.FeedAssay[1] = 0;
+    fe.EnrichAssay[1] = 0;
+    EXPECT_EQ(EnrichmentWithoutFeedFactor(*m, 1, AssaysSaidAt::Store),
+              "Fuel type 1 (\"UO2\") goes through \"Enrichment\", but its \"Feed Assay- mass fraction (%)\" and "
+              "\"Enrichment- mass fraction (%)\" are 0: no feed factor can be worked out from its assays.\r\rThe "
+              "front end is stored with the costs per kg of fuel type 1 as they stand (purchase 101.52, conversion "
+              "15.23 and enrichment 0 USD per kg), not worked out from its assays." +
+                  where);
+    fe.FuelProcessSelected(1, 2) = 0;
+    EXPECT_EQ(EnrichmentWithoutFeedFactor(*m, 1, AssaysSaidAt::Estimate), std::nullopt) << "not enriched";
+    fe.FuelProcessSelected(1, 2) = 1;
+    fe.FeedAssay[1] = 0.00711f;
+    fe.TailAssay[1] = 0.0025f;
+    fe.EnrichAssay[1] = 0.00711f;
+    EXPECT_EQ(EnrichmentWithoutFeedFactor(*m, 1, AssaysSaidAt::Estimate), std::nullopt) << "natural uranium";
+}
+
 // A loss or an assay is judged as the 4-byte per cent it will be held as:
 // 99.999999 lies nearer 100 than 99.99999237, the 4-byte value below 100,
 // so it is held as 100 and refused in the words 100 gets; 99.99999 is held
