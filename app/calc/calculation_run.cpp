@@ -17,6 +17,7 @@
 #include "files/data_file.h"
 #include "files/derived_figures.h"
 #include "files/library.h"
+#include "fuel/fuel_capture.h"
 #include "base/decimal_figures.h"
 #include "base/numtext.h"
 #include "model/schedule_rules.h"
@@ -195,6 +196,15 @@ void sayDepreciationTaken(const CaseModel& m, MessageSink& p) {
                 depreciationRuleText(t.oper, t.used) + ". The box keeps " + ordinaryText(t.held) + ".";
     }
     p.message(text, MsgIcon::Information, "Information message");
+}
+
+// A fuel type that goes through enrichment with assays that give no feed
+// factor (a case file or library entry may hold one) is estimated with the
+// costs per kg the case holds; the user is told, type by type.
+void sayFuelAssaysNotValid(const CaseModel& m, MessageSink& p) {
+    for (int t = 1; t <= std::clamp(m.fuelFE.NFuelTypes, 0, kMaxFuelTypes); ++t)
+        if (auto said = EnrichmentWithoutFeedFactor(m, t, AssaysSaidAt::Estimate))
+            p.message(*said, MsgIcon::Information, "Information message");
 }
 
 std::string completedText(Facility f) {
@@ -440,6 +450,7 @@ RunOutcome CalculateHydrogenCost(CaseModel& m, AppState& state, MessageSink& p, 
     if (PlantDrawsOnNpp(m) && !energyBalanceHolds(m, p)) return RunOutcome::HeatShort;
 
     sayDepreciationTaken(m, p);
+    if (npp) sayFuelAssaysNotValid(m, p);
 
     ClearEnergyCostsNPP(m.results);
     for (Facility f : {Facility::Z2IZ, Facility::H2S, Facility::H2T}) ClearResults(m.results, f);

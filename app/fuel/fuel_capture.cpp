@@ -17,6 +17,9 @@ namespace ovix {
 
 namespace {
 
+// The enrichment head: its sub heads 1 to 3 are the feed, tail and product
+// assays in per cent.
+constexpr int kEnrichmentHead = 3;
 
 // The name each fuel-type column is asked for by when it is left empty.
 const std::array<const char*, 16> kTypeItems{{
@@ -76,6 +79,14 @@ std::optional<std::string> percentBelow100(const std::string& text, const std::s
     if (auto r = refusalOf(text, EntryKind::NonNegative, what)) return r;
     if (static_cast<float>(leadingNumber(text)) >= 100.0f) return what + " should be less than 100 %.";
     return std::nullopt;
+}
+
+// A start or end year after the last year of operation, in the fuel
+// screen's words: the column and the period are named, since the grid
+// shows two years a type.
+std::string yearAfterOperation(const char* time, const char* column, int operPeriod) {
+    return std::string(time) + " time of using fuel type is after\rend of reactor operation.\r\r\"" + column +
+           "\" should not be more than\rthe operating period (" + ordinaryText(operPeriod) + " years).";
 }
 
 }  // namespace
@@ -256,13 +267,8 @@ std::optional<std::string> fuelYearRefusal(int col, const std::string& text, int
     if (col == 2 && !(v >= 1))
         return std::string("Start time of using fuel type is before\rstart of reactor operation.\r\r"
                            "The start time should be '1' or more;\rbut less than operating period.");
-    if (col == 2 && v > operPeriod)
-        return "Start time of using fuel type is after\rend of reactor operation.\r\r\"From Year\" should not be more "
-               "than\rthe operating period (" +
-               ordinaryText(operPeriod) + " years).";
-    if (col == 3 && v > operPeriod)
-        return std::string("End time of using fuel type is after\rend of reactor operation.\r\r"
-                           "The end time should be less than\ror equal to operating period.");
+    if (col == 2 && v > operPeriod) return yearAfterOperation("Start", "From Year", operPeriod);
+    if (col == 3 && v > operPeriod) return yearAfterOperation("End", "To Year", operPeriod);
     if (col == 3 && !(v >= 1))
         return std::string("End time of using fuel type is before\rstart of reactor operation.\r\r"
                            "The end time should be '1' or more\rand not before the start time.");
@@ -301,18 +307,72 @@ std::optional<std::string> fuelHeadValueRefusal(int col, const std::string& text
 
 std::optional<std::string> fuelSubHeadValueRefusal(const CaseModel& m, int type, int head, int row,
                                                    const std::string& text) {
-    if (head != 3 || row > 3) return refusalOf(text, EntryKind::NonNegative, "Cost");
+    if (head != kEnrichmentHead || row < 1 || row > 3) return refusalOf(text, EntryKind::NonNegative, "Cost");
     if (auto r = percentBelow100(text, "An assay")) return r;
     if (type < 1 || type > kMaxFuelTypes) return std::nullopt;
-    const FuelCostFEData& fe = m.fuelFE;
-    float feed = fe.FeedAssay[type], tail = fe.TailAssay[type], product = fe.EnrichAssay[type];
-    const float typed = fractionOfPercent(static_cast<float>(leadingNumber(text)));
+    // An assay of 0 gives no feed factor, so the costs per kg would be
+    // worked out without the feed the enrichment needs (and a case read
+    // back sets its feed factor to 0): it is refused, also emptied or so
+    // small that its fraction is held as 0.
+    const double percent = leadingNumber(text);
+    const float typed = fractionOfPercent(static_cast<float>(percent));
+    if (typed == 0.0f) {
+        const std::string label = fuelSubHeadLabels(kEnrichmentHead, {})[static_cast<std::size_t>(row - 1)];
+        return "\"" + label + "\" of the NPP's fuel type " + std::to_string(type) + " should be more than 0 %: " +
+               (percent == 0.0 ? std::string() : ordinaryText(percent) + " % is held as 0, and ") +
+               "no feed factor can be worked out from an assay of 0.";
+    }
+    // The other two as the sub heads show them (the case's fractions follow
+    // them once the entry is taken).
+    const auto& sh = m.fuelFE.FuelSHValue[type];
+    float feed = fractionOfPercent(sh(kEnrichmentHead, 1)), tail = fractionOfPercent(sh(kEnrichmentHead, 2)),
+          product = fractionOfPercent(sh(kEnrichmentHead, 3));
     (row == 1 ? feed : row == 2 ? tail : product) = typed;
-    // Until all three are given nothing can be judged.
-    if (feed == 0.0f || tail == 0.0f || product == 0.0f) return std::nullopt;
-    if (validAssays(product, feed, tail)) return std::nullopt;
+    bool inOrder = validAssays(product, feed, tail);
+    // A new type's assays are typed one after another: while another is
+    // still 0 (never given), the one typed is judged against those given.
+    if (feed == 0.0f || tail == 0.0f || product == 0.0f) {
+        auto given = [](float a, float b) { return a != 0.0f && b != 0.0f; };
+        inOrder = (!given(tail, feed) || tail < feed) && (!given(feed, product) || feed <= product) &&
+                  (!given(tail, product) || tail < product);
+    }
+    if (inOrder) return std::nullopt;
     return std::string("Assays should be 0 < tail assay < feed assay <= enrichment < 100 %.\r"
                        "The assay is not taken.");
+}
+
+std::optional<std::string> EnrichmentWithoutFeedFactor(const CaseModel& m, int type, AssaysSaidAt at) {
+    if (type < 1 || type > kMaxFuelTypes) return std::nullopt;
+    const FuelCostFEData& fe = m.fuelFE;
+    if (fe.FuelProcessSelected(type, kEnrichmentHead - 1) != 1) return std::nullopt;
+    const std::array<float, 3> assays{{fe.FeedAssay[type], fe.TailAssay[type], fe.EnrichAssay[type]}};
+    if (validAssays(assays[2], assays[0], assays[1])) return std::nullopt;
+    const std::vector<std::string> labels = fuelSubHeadLabels(kEnrichmentHead, {});
+    std::vector<std::string> zero;
+    for (std::size_t i = 0; i < assays.size(); ++i)
+        if (assays[i] == 0.0f) zero.push_back("\"" + labels[i] + "\"");
+    auto shown = [&](int row) { return ordinaryText(fe.FuelSHValue[type](kEnrichmentHead, row)) + " %"; };
+    const std::string fault =
+        zero.empty() ? "its assays (feed " + shown(1) + ", tail " + shown(2) + ", enrichment " + shown(3) +
+                           ") are not 0 < tail assay < feed assay <= enrichment < 100 %"
+                     : "its " + listedText(zero) + (zero.size() == 1 ? " is 0" : " are 0");
+    const std::string number = std::to_string(type);
+    const std::string costs = "purchase " + ordinaryText(fe.CostPurchKg[type]) + ", conversion " +
+                              ordinaryText(fe.CostConvKg[type]) + " and enrichment " +
+                              ordinaryText(fe.CostEnrKg[type]) + " " + m.currency.SelectedCurrency + " per kg";
+    const std::string opened = "\"Show/Edit Details\" of fuel type " + number + ", then of \"Uranium enrichment\".";
+    const std::string fuelType = "fuel type " + number + " (\"" + fe.FuelTypeName[type] + "\")";
+    const std::string why = " goes through \"Enrichment\", but " + fault +
+                            ": no feed factor can be worked out from its assays.\r\r";
+    if (at == AssaysSaidAt::Store)
+        return "F" + fuelType.substr(1) + why + "The front end is stored with the costs per kg of fuel type " +
+               number + " as they stand (" + costs + "), not worked out from its assays.\r\r" +
+               "The assays are typed on this screen: " + opened;
+    return "NPP: " + fuelType + why + "The estimate takes the costs per kg of fuel type " + number +
+           " as the case holds them (" + costs + "), not worked out from its assays.\r\r" +
+           "The assays are set on the screen \"Fuel cost for Nuclear Power Plant\" (the menu \"Additional inputs\", "
+           "\"Cost Components\", \"Operating Cost\", \"Nuclear Power Plant\", \"Fuel Cycle Cost\", \"Front End\"): " +
+           opened;
 }
 
 std::optional<std::string> backEndValueRefusal(const std::string& text) {

@@ -80,12 +80,27 @@ std::optional<std::string> fuelTypeValueRefusal(int col, const std::string& text
 // Why a head-grid entry (column 2 advance period, 3 loss in per cent) is refused.
 std::optional<std::string> fuelHeadValueRefusal(int col, const std::string& text);
 
-// Why a sub-head value of head `head`, row `row` is refused. For the three
-// assays the other two are taken from the model: once all three are given
-// they must satisfy 0 < tail < feed <= product < 100 % (a product equal
-// to its feed is natural uranium).
+// Why a sub-head value of head `head`, row `row` is refused. An assay must
+// be more than 0 % as its 4-byte fraction holds it (0, an empty text and
+// 1e-44 % alike give no feed factor) and less than 100 %. The other two are
+// taken as the case's sub heads hold them: once all three are given they
+// must satisfy 0 < tail < feed <= product < 100 % (a product equal to its
+// feed is natural uranium); while another is still 0 (never given), the
+// one typed keeps that order with those given.
 std::optional<std::string> fuelSubHeadValueRefusal(const CaseModel& m, int type, int head, int row,
                                                    const std::string& text);
+
+// Where a fuel type that goes through enrichment without assays is said.
+enum class AssaysSaidAt { Store, Estimate };
+
+// What is said of fuel type `type` when its process "Enrichment" is ticked
+// but its assays give no feed factor (one of them 0, never given, or the
+// three out of their order, as a case file may hold them): its costs per kg
+// are not worked out from the assays, so the front end's Store or the
+// estimate takes them as they stand, and says so, naming the type, the
+// assays, the costs and where the assays are set. Nothing when the type
+// does not go through enrichment or its assays are valid.
+std::optional<std::string> EnrichmentWithoutFeedFactor(const CaseModel& m, int type, AssaysSaidAt at);
 
 // Why a back-end charge or value is refused.
 std::optional<std::string> backEndValueRefusal(const std::string& text);

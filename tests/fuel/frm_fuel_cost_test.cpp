@@ -22,7 +22,7 @@ namespace {
 const char* const kStartRefused = "Start time of using fuel type is before\rstart of reactor operation.\r\r"
                                   "The start time should be '1' or more;\rbut less than operating period.";
 const char* const kEndRefused = "End time of using fuel type is after\rend of reactor operation.\r\r"
-                                "The end time should be less than\ror equal to operating period.";
+                                "\"To Year\" should not be more than\rthe operating period (40 years).";
 const char* const kStartAfterPeriod = "Start time of using fuel type is after\rend of reactor operation.\r\r"
                                       "\"From Year\" should not be more than\rthe operating period (40 years).";
 
@@ -353,6 +353,12 @@ TEST_F(FuelScreenTest, AFrontEndStoreOverTwoTypesLeavesThePerKgCostsEqualToTheHe
     for (int k = 0; k < 4; ++k) fe.FuelProcessSelected(2, k) = 1;
     fe.FuelNMainHeads[2] = 4;
     for (int h = 1; h <= 4; ++h) fe.FuelMHCost(2, h) = 100.0f * h + 0.25f;
+    // Enriched from assays that give a feed factor, so the Store has
+    // nothing to say of them.
+    fe.FuelNSubHeads(2, 3) = 5;
+    fe.FuelSHValue[2](3, 1) = 0.711f;
+    fe.FuelSHValue[2](3, 2) = 0.25f;
+    fe.FuelSHValue[2](3, 3) = 4.5f;
     for (int t = 1; t <= 2; ++t) fe.CostPurchKg[t] = fe.CostConvKg[t] = fe.CostEnrKg[t] = fe.CostFabKg[t] = -1;
     openFrontEnd();
     press("CmdStore_FuelCost_FE");

@@ -122,8 +122,10 @@ TEST_F(FuelCaptureTest, NoTypeAtAllIsWarnedAbout) {
 TEST(FuelYearRefusal, TheTextsOfTheRefusedStartAndEndYears) {
     const std::string start = "Start time of using fuel type is before\rstart of reactor operation.\r\r"
                               "The start time should be '1' or more;\rbut less than operating period.";
+    // A year after the last year of operation names its column and the
+    // period, the end year as the start year.
     const std::string end = "End time of using fuel type is after\rend of reactor operation.\r\r"
-                            "The end time should be less than\ror equal to operating period.";
+                            "\"To Year\" should not be more than\rthe operating period (40 years).";
     EXPECT_EQ(fuelYearRefusal(2, "0", 40), start);
     EXPECT_EQ(fuelYearRefusal(2, "", 40), start);
     EXPECT_EQ(fuelYearRefusal(2, "abc", 40), start);
@@ -138,6 +140,10 @@ TEST(FuelYearRefusal, TheTextsOfTheRefusedStartAndEndYears) {
     EXPECT_EQ(fuelYearRefusal(2, "40.5", 40), startAfterPeriod);
     EXPECT_EQ(fuelYearRefusal(3, "40", 40), std::nullopt);
     EXPECT_EQ(fuelYearRefusal(3, "41", 40), end);
+    EXPECT_EQ(fuelYearRefusal(3, "40.5", 40, "1"), end);
+    EXPECT_EQ(fuelYearRefusal(3, "31", 30),
+              "End time of using fuel type is after\rend of reactor operation.\r\r"
+              "\"To Year\" should not be more than\rthe operating period (30 years).");
 
     // Years that leave the type no year of operation. The other year counts
     // only where it is taken as it stands: a start year beyond the period
@@ -202,12 +208,13 @@ TEST_F(FuelCaptureTest, EnrichmentSubHeadsTakeAssaysInPerCent) {
 }
 
 // Assays are refused once all three are given and out of their order, so an
-// assay that gives no feed factor never reaches the model.
+// assay that gives no feed factor never reaches the model. The other two are
+// judged as the sub heads show them, in per cent.
 TEST_F(FuelCaptureTest, AssaysOutOfOrderAreRefusedAtTheEdit) {
     FuelCostFEData& fe = m->fuelFE;
-    fe.FeedAssay[1] = 0.00711f;
-    fe.TailAssay[1] = 0.0025f;
-    fe.EnrichAssay[1] = 0.04f;
+    fe.FuelSHValue[1](3, 1) = 0.711f;
+    fe.FuelSHValue[1](3, 2) = 0.25f;
+    fe.FuelSHValue[1](3, 3) = 4.0f;
     EXPECT_EQ(fuelSubHeadValueRefusal(*m, 1, 3, 1, "0.72"), std::nullopt);
     EXPECT_NE(fuelSubHeadValueRefusal(*m, 1, 3, 1, "0.2"), std::nullopt);   // feed below tails
     EXPECT_NE(fuelSubHeadValueRefusal(*m, 1, 3, 3, "0.5"), std::nullopt);   // product below feed
@@ -220,10 +227,108 @@ TEST_F(FuelCaptureTest, AssaysOutOfOrderAreRefusedAtTheEdit) {
     EXPECT_NE(fuelSubHeadValueRefusal(*m, 1, 3, 2, "-1"), std::nullopt);
     EXPECT_NE(fuelSubHeadValueRefusal(*m, 1, 1, 1, "abc"), std::nullopt);   // no number
     EXPECT_EQ(fuelSubHeadValueRefusal(*m, 1, 1, 1, ""), std::nullopt);      // empty: warned at capture
-    fe.EnrichAssay[1] = 0;  // until all three are given nothing is judged
-    EXPECT_EQ(fuelSubHeadValueRefusal(*m, 1, 3, 1, "0.2"), std::nullopt);
+    // While the product is not given, the feed is judged against the tail.
+    fe.FuelSHValue[1](3, 3) = 0;
+    EXPECT_NE(fuelSubHeadValueRefusal(*m, 1, 3, 1, "0.2"), std::nullopt);
+    EXPECT_EQ(fuelSubHeadValueRefusal(*m, 1, 3, 1, "5"), std::nullopt);
     EXPECT_NE(fuelHeadValueRefusal(3, "100"), std::nullopt);
     EXPECT_EQ(fuelHeadValueRefusal(3, "99.5"), std::nullopt);
+}
+
+// An assay of 0 gives no feed factor: typed, emptied or held as 0 (1e-44 %
+// is a fraction of 1e-46, below the least 4-byte figure, where 1e-43 % is
+// held as 1.4e-45) it is refused in every row. While another assay is still
+// 0 (never given), the one typed is judged against those given: a tail
+// below the feed and below the product, a feed not above the product.
+TEST_F(FuelCaptureTest, AnAssayOf0IsRefusedAndEachIsJudgedAgainstTheAssaysGiven) {
+    const std::string tail0 = "\"Tail Assay- mass fraction (%)\" of the NPP's fuel type 2 should be more than 0 %: "
+                              "no feed factor can be worked out from an assay of 0.";
+    const std::string order = "Assays should be 0 < tail assay < feed assay <= enrichment < 100 %.\r"
+                              "The assay is not taken.";
+    const struct {
+        float feed, tail, product;  // per cent, 0 where not given
+        int row;
+        const char* typed;
+        std::optional<std::string> said;
+    } cases[] = {
+        {0.711f, 0.25f, 4.5f, 2, "0", tail0},
+        {0.711f, 0.25f, 4.5f, 2, "", tail0},
+        {0.711f, 0.25f, 4.5f, 2, "1e-44",
+         "\"Tail Assay- mass fraction (%)\" of the NPP's fuel type 2 should be more than 0 %: 1E-44 % is held as 0, "
+         "and no feed factor can be worked out from an assay of 0."},
+        {0.711f, 0.25f, 4.5f, 2, "1e-43", std::nullopt},
+        {0, 0, 0, 2, "0", tail0},
+        {0, 0, 0, 1, "0",
+         "\"Feed Assay- mass fraction (%)\" of the NPP's fuel type 2 should be more than 0 %: no feed factor can be "
+         "worked out from an assay of 0."},
+        {0, 0, 0, 3, "",
+         "\"Enrichment- mass fraction (%)\" of the NPP's fuel type 2 should be more than 0 %: no feed factor can be "
+         "worked out from an assay of 0."},
+        {0, 0, 0, 1, "0.711", std::nullopt},
+        {0, 0, 0, 2, "50", std::nullopt},
+        {0.711f, 0, 0, 2, "0.8", order},
+        {0.711f, 0, 0, 2, "0.711", order},
+        {0.711f, 0, 0, 2, "0.25", std::nullopt},
+        {0.711f, 0, 0, 3, "0.7", order},
+        {0.711f, 0, 0, 3, "0.711", std::nullopt},
+        {0, 0.25f, 0, 3, "0.25", order},
+        {0, 0.25f, 0, 3, "4.5", std::nullopt},
+        {0, 0.25f, 0, 1, "0.2", order},
+        {0, 0, 4.5f, 1, "5", order},
+        {0, 0, 4.5f, 1, "4.5", std::nullopt},
+        {0, 0, 4.5f, 2, "4.5", order},
+        {0.711f, 0.25f, 0, 3, "0.5", order},
+        {0.711f, 0.25f, 0, 3, "4.5", std::nullopt},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(::testing::Message() << c.feed << " " << c.tail << " " << c.product << ", row " << c.row
+                                          << " \"" << c.typed << "\"");
+        m->fuelFE.FuelSHValue[2](3, 1) = c.feed;
+        m->fuelFE.FuelSHValue[2](3, 2) = c.tail;
+        m->fuelFE.FuelSHValue[2](3, 3) = c.product;
+        EXPECT_EQ(fuelSubHeadValueRefusal(*m, 2, 3, c.row, c.typed), c.said);
+    }
+}
+
+// A type that goes through enrichment with assays that give no feed factor
+// is said, naming the assays that are 0, or all three where a file holds
+// them out of their order; a type not enriched, or with valid assays, is not.
+TEST_F(FuelCaptureTest, ATypeEnrichedWithoutAFeedFactorIsSaidWithItsAssays) {
+    FuelCostFEData& fe = m->fuelFE;
+    m->currency.SelectedCurrency = "USD";
+    fe.FuelTypeName[1] = "UO2";
+    fe.FuelProcessSelected(1, 2) = 1;
+    fe.CostPurchKg[1] = 101.52f;
+    fe.CostConvKg[1] = 15.23f;
+    fe.CostEnrKg[1] = 0;
+    const float percents[] = {0.3f, 0.4f, 4.5f};
+    for (int r = 1; r <= 3; ++r) fe.FuelSHValue[1](3, r) = percents[r - 1];
+    fe.FeedAssay[1] = 0.003f;
+    fe.TailAssay[1] = 0.004f;
+    fe.EnrichAssay[1] = 0.045f;
+    const std::string where = "\r\rThe assays are typed on this screen: \"Show/Edit Details\" of fuel type 1, then of "
+                              "\"Uranium enrichment\".";
+    EXPECT_EQ(EnrichmentWithoutFeedFactor(*m, 1, AssaysSaidAt::Store),
+              "Fuel type 1 (\"UO2\") goes through \"Enrichment\", but its assays (feed 0.3 %, tail 0.4 %, enrichment "
+              "4.5 %) are not 0 < tail assay < feed assay <= enrichment < 100 %: no feed factor can be worked out "
+              "from its assays.\r\rThe front end is stored with the costs per kg of fuel type 1 as they stand "
+              "(purchase 101.52, conversion 15.23 and enrichment 0 USD per kg), not worked out from its assays." +
+                  where);
+    fe.FeedAssay[1] = 0;
+    fe.EnrichAssay[1] = 0;
+    EXPECT_EQ(EnrichmentWithoutFeedFactor(*m, 1, AssaysSaidAt::Store),
+              "Fuel type 1 (\"UO2\") goes through \"Enrichment\", but its \"Feed Assay- mass fraction (%)\" and "
+              "\"Enrichment- mass fraction (%)\" are 0: no feed factor can be worked out from its assays.\r\rThe "
+              "front end is stored with the costs per kg of fuel type 1 as they stand (purchase 101.52, conversion "
+              "15.23 and enrichment 0 USD per kg), not worked out from its assays." +
+                  where);
+    fe.FuelProcessSelected(1, 2) = 0;
+    EXPECT_EQ(EnrichmentWithoutFeedFactor(*m, 1, AssaysSaidAt::Estimate), std::nullopt) << "not enriched";
+    fe.FuelProcessSelected(1, 2) = 1;
+    fe.FeedAssay[1] = 0.00711f;
+    fe.TailAssay[1] = 0.0025f;
+    fe.EnrichAssay[1] = 0.00711f;
+    EXPECT_EQ(EnrichmentWithoutFeedFactor(*m, 1, AssaysSaidAt::Estimate), std::nullopt) << "natural uranium";
 }
 
 // A loss or an assay is judged as the 4-byte per cent it will be held as:

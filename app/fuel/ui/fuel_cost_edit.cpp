@@ -70,6 +70,12 @@ void FrmFuelCost::StoreFuelFrontEndCost() {
         }
         StoreFuelProcessCosts(t - 1);
     }
+    // A type that goes through enrichment with assays that give no feed
+    // factor is stored with its costs per kg as they stand: said, as the
+    // capture's other warnings are, and the store goes on.
+    for (int t = 1; t <= m_.fuelFE.NFuelTypes; ++t)
+        if (auto said = EnrichmentWithoutFeedFactor(m_, t, AssaysSaidAt::Store))
+            ctx_.prompter.message(*said, MsgButtons::Ok, MsgIcon::Information, "Warning message");
     StoreSection(m_, Facility::NPP, CaseSection::FuelCostFE);
     frame_->keepAsStored(0);
 }
