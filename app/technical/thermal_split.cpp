@@ -124,8 +124,36 @@ bool HoldHeatForH2ToRating(TechDetNPP& t, MessageSink& p) {
     return true;
 }
 
+namespace {
+
+constexpr const char* kElecShareCaption = "Capital cost fraction for electricity generating infrastructure (%)";
+
+// Whether an NPP makes no electricity for want of heat: a rating, given
+// before the split, that the thermal rating leaves no heat for.
+bool noHeatForRating(const TechDetNPP& t) {
+    return t.MaxElecGen != 0 && !(HeatLeftForElectricity(t.ThermalPower, t.HeatForH2).value() > 0);
+}
+
+// Why an NPP makes no electricity, from its figures with the rating before
+// the split: a rating of 0, or a rating the thermal rating leaves no heat for.
+std::string noElectricityWhy(const TechDetNPP& t) {
+    if (!noHeatForRating(t)) return "its electricity rating is 0 MWe/unit";
+    return "its thermal rating of " + ordinaryText(Decimal::of(t.ThermalPower).value()) +
+           " MWth/unit leaves no heat for electricity beside " +
+           ordinaryText(Decimal::of(std::min(t.HeatForH2, t.ThermalPower)).value()) +
+           " MWth/unit of heat for the H2 plant";
+}
+
+std::string noElectricityInfrastructure(const TechDetNPP& t) {
+    return "The NPP makes no electricity (" + noElectricityWhy(t) +
+           "), so no part of its capital cost is for electricity generating infrastructure";
+}
+
+}  // namespace
+
 bool SplitNppHeatForElectricity(CaseModel& m, float elecRating, MessageSink& p) {
     TechDetNPP& t = m.techNPP;
+    const float typed = elecRating;
     if (SplitReactorThermalPower(t.ThermalPower, t.HeatForH2, elecRating, t.ThermalEff, p)) t.MaxElecGen = elecRating;
     // Without electricity the plant has no electricity infrastructure to pay for.
     if (t.MaxElecGen > 0) t.Applications[kElec] = 1;
@@ -133,6 +161,12 @@ bool SplitNppHeatForElectricity(CaseModel& m, float elecRating, MessageSink& p) 
     t.Applications[kElec] = 0;
     float& share = m[Facility::NPP].cap.CapCostPctUtil[kElec];
     if (share <= 0) return false;
+    // The share goes with the electricity; said, as it is the user's figure.
+    TechDetNPP why = t;
+    why.MaxElecGen = typed;
+    p.message(noElectricityInfrastructure(why) + ": its \"" + kElecShareCaption + "\" of " + ordinaryText(share) +
+                  " in the NPP grid of the main page is set to 0.",
+              MsgIcon::Warning, "Warning message");
     share = 0;
     return true;
 }

@@ -71,9 +71,9 @@ bool HoldHeatForH2ToRating(TechDetNPP& t, MessageSink& p);
 // Then, with the electricity rating given: the split above, the rating
 // stored, and the electricity application following it - ticked when
 // electricity is made; unticked when none is, the capital share of the
-// electricity infrastructure then dropped to 0 (true then). A rating whose
-// efficiency the split refuses is not stored: the file gives the rating
-// back from the efficiency, which stays as it was.
+// electricity infrastructure then dropped to 0 with a message saying so
+// (true then). A rating whose efficiency the split refuses is not stored:
+// the file gives the rating back from the efficiency, which stays as it was.
 bool SplitNppHeatForElectricity(CaseModel& m, float elecRating, MessageSink& p);
 
 }  // namespace ovix

@@ -110,7 +110,13 @@ TEST_F(MainPageNppTest, HeatAboveTheRatingIsCappedAndLeavesNoElectricity) {
     model()[Facility::NPP].cap.CapCostPctUtil[kElec] = 30;
     refill();
     typeIntoCell(Facility::NPP, 2, "1200");
-    EXPECT_EQ(prompter->texts(), (std::vector<std::string>{kM1, kSplit}));
+    // The share goes with the electricity, said as the rating's reset is.
+    const std::string shareDropped =
+        "The NPP makes no electricity (its thermal rating of 1000 MWth/unit leaves no heat for electricity beside "
+        "1000 MWth/unit of heat for the H2 plant), so no part of its capital cost is for electricity generating "
+        "infrastructure: its \"Capital cost fraction for electricity generating infrastructure (%)\" of 30 in the "
+        "NPP grid of the main page is set to 0.";
+    EXPECT_EQ(prompter->texts(), (std::vector<std::string>{kM1, kSplit, shareDropped}));
     EXPECT_EQ(prompter->messages[0].icon, MsgIcon::Information);
     EXPECT_EQ(prompter->messages[0].title, "OVIX");
     EXPECT_EQ(cell(Facility::NPP, 2), "1000");

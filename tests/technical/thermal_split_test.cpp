@@ -87,11 +87,20 @@ TEST(ThermalPowerSplit, EfficiencyBeyondAFourByteRealIsRefused) {
 
 // The main page's NPP figures: the heat for hydrogen held to the thermal
 // rating (said), then the electricity rating deciding the electricity
-// application and, without electricity, dropping its capital share.
+// application and, without electricity, dropping its capital share (said).
 TEST(NppHeatOnMainPage, HeatHeldToTheRatingAndTheElectricityApplicationFollowsTheRating) {
     const std::string heatReset =
         "Heat for H2 plant is more than\rtotal thermal rating of the plant.\r\r\r"
         "Heat for H2 plant will be reset to\rtotal thermal rating of the plant";
+    const std::string noInfrastructure =
+        "), so no part of its capital cost is for electricity generating infrastructure: its \"Capital cost "
+        "fraction for electricity generating infrastructure (%)\" of ";
+    const std::string setTo0 = " in the NPP grid of the main page is set to 0.";
+    const std::string ratingDropsShare =
+        "The NPP makes no electricity (its electricity rating is 0 MWe/unit" + noInfrastructure + "25" + setTo0;
+    const std::string noHeatDropsShare = "The NPP makes no electricity (its thermal rating of 1000 MWth/unit leaves "
+                                         "no heat for electricity beside 1000 MWth/unit of heat for the H2 plant" +
+                                         noInfrastructure + "12.5" + setTo0;
     struct C {
         float P, H, E;       // thermal rating, heat for hydrogen, electricity rating
         float share;         // capital share of electricity held (%)
@@ -103,7 +112,9 @@ TEST(NppHeatOnMainPage, HeatHeldToTheRatingAndTheElectricityApplicationFollowsTh
     } cases[] = {
         {3000, 1000, 660, 25, 1000, 660, 1, 25, false, {}},
         {1000, 1200, 0, 0, 1000, 0, 0, 0, false, {heatReset}},
-        {3000, 3000, 0, 25, 3000, 0, 0, 0, true, {}},        // all heat to hydrogen: no electricity
+        {3000, 3000, 0, 25, 3000, 0, 0, 0, true, {ratingDropsShare}},  // all heat to hydrogen: no electricity
+        {3000, 1000, 0, 25, 1000, 0, 0, 0, true, {ratingDropsShare}},  // a rating of 0 with heat left
+        {1000, 1200, 300, 12.5f, 1000, 0, 0, 0, true, {heatReset, kResetMessage, noHeatDropsShare}},
         {3000, 1000, 0, 0, 1000, 0, 0, 0, false, {}},        // none made, no share to drop
         {3000, 1000, -60, 25, 1000, -60, 1, 25, false, {}},  // a negative rating leaves the application as it was
     };
