@@ -5,6 +5,7 @@
 #include "base/decimal_figures.h"
 #include "base/entry_rules.h"
 #include "base/numtext.h"
+#include "base/year_span.h"
 #include "technical/storable.h"
 
 namespace ovix {
@@ -169,6 +170,25 @@ bool SplitNppHeatForElectricity(CaseModel& m, float elecRating, MessageSink& p) 
               MsgIcon::Warning, "Warning message");
     share = 0;
     return true;
+}
+
+bool NppMakesElectricity(const TechDetNPP& t) {
+    TechDetNPP split = t;
+    SplitQuietly(split);
+    return split.MaxElecGen != 0;
+}
+
+std::optional<std::string> ElectricityShareRefusal(const TechDetNPP& t, double share, const std::string& what) {
+    const std::optional<float> held = asFiniteFloat(share);
+    if (!held || !(*held > 0) || NppMakesElectricity(t)) return std::nullopt;
+    const std::string first =
+        !noHeatForRating(t)
+            ? "Please first give the NPP its electricity rating: \"Electricity rating (MWe/unit)\" in the NPP grid "
+              "of the main page, or \"Maximum Electricity generation (MWe/unit)\" on the technical details screen."
+            : "Please first leave the NPP heat for electricity: raise its thermal rating or lower its heat for the "
+              "H2 plant, in the NPP grid of the main page or on the technical details screen.";
+    return withPreviousValueKept(noElectricityInfrastructure(t) + ": " + what + " cannot be " +
+                                 ordinaryText(Decimal::held(share).value()) + ".\r\r" + first);
 }
 
 }  // namespace ovix
