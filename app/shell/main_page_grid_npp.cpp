@@ -71,7 +71,8 @@ public:
     void showDerived() override;
     DetailRoad detailRoad(int row) override;
     std::vector<CaseSection> rowSections(int row) const override;
-    // An electricity rating above the heat left, or a fuel cost whose cost
+    // An electricity rating above the heat left, a share of the capital
+    // for electricity while the NPP makes none, or a fuel cost whose cost
     // per kg no field holds, is refused; a thermal rating or heat for
     // hydrogen that leaves the rating above the heat left is said.
     std::optional<std::string> entryRefusal(int row, double value) const override;
@@ -160,6 +161,9 @@ std::optional<std::string> NppGridPart::entryRefusal(int row, double value) cons
     if (row == kOM || row == kDecom) return costShareRefusal(row, value);
     if (row == kElecRating)
         return ElectricityRatingRefusal(m_.techNPP.ThermalPower, m_.techNPP.HeatForH2, Decimal(value));
+    // Taken while the NPP makes no electricity, the share would be dropped
+    // to 0 again by the next capture of the grid.
+    if (row == kElecShare) return ElectricityShareRefusal(m_.techNPP, value, "\"" + grid()->cellString(row, 0) + "\"");
     // A purchase rate whose cost per kg no field holds would leave the cost
     // of the rate before it: refused as the fuel screen refuses it. A rate
     // its field cannot hold is the capture's to refuse.

@@ -5,6 +5,7 @@
 #include "base/decimal_figures.h"
 #include "base/entry_rules.h"
 #include "base/numtext.h"
+#include "base/year_span.h"
 #include "technical/storable.h"
 
 namespace ovix {
@@ -124,8 +125,36 @@ bool HoldHeatForH2ToRating(TechDetNPP& t, MessageSink& p) {
     return true;
 }
 
+namespace {
+
+constexpr const char* kElecShareCaption = "Capital cost fraction for electricity generating infrastructure (%)";
+
+// Whether an NPP makes no electricity for want of heat: a rating, given
+// before the split, that the thermal rating leaves no heat for.
+bool noHeatForRating(const TechDetNPP& t) {
+    return t.MaxElecGen != 0 && !(HeatLeftForElectricity(t.ThermalPower, t.HeatForH2).value() > 0);
+}
+
+// Why an NPP makes no electricity, from its figures with the rating before
+// the split: a rating of 0, or a rating the thermal rating leaves no heat for.
+std::string noElectricityWhy(const TechDetNPP& t) {
+    if (!noHeatForRating(t)) return "its electricity rating is 0 MWe/unit";
+    return "its thermal rating of " + ordinaryText(Decimal::of(t.ThermalPower).value()) +
+           " MWth/unit leaves no heat for electricity beside " +
+           ordinaryText(Decimal::of(std::min(t.HeatForH2, t.ThermalPower)).value()) +
+           " MWth/unit of heat for the H2 plant";
+}
+
+std::string noElectricityInfrastructure(const TechDetNPP& t) {
+    return "The NPP makes no electricity (" + noElectricityWhy(t) +
+           "), so no part of its capital cost is for electricity generating infrastructure";
+}
+
+}  // namespace
+
 bool SplitNppHeatForElectricity(CaseModel& m, float elecRating, MessageSink& p) {
     TechDetNPP& t = m.techNPP;
+    const float typed = elecRating;
     if (SplitReactorThermalPower(t.ThermalPower, t.HeatForH2, elecRating, t.ThermalEff, p)) t.MaxElecGen = elecRating;
     // Without electricity the plant has no electricity infrastructure to pay for.
     if (t.MaxElecGen > 0) t.Applications[kElec] = 1;
@@ -133,8 +162,33 @@ bool SplitNppHeatForElectricity(CaseModel& m, float elecRating, MessageSink& p) 
     t.Applications[kElec] = 0;
     float& share = m[Facility::NPP].cap.CapCostPctUtil[kElec];
     if (share <= 0) return false;
+    // The share goes with the electricity; said, as it is the user's figure.
+    TechDetNPP why = t;
+    why.MaxElecGen = typed;
+    p.message(noElectricityInfrastructure(why) + ": its \"" + kElecShareCaption + "\" of " + ordinaryText(share) +
+                  " in the NPP grid of the main page is set to 0.",
+              MsgIcon::Warning, "Warning message");
     share = 0;
     return true;
+}
+
+bool NppMakesElectricity(const TechDetNPP& t) {
+    TechDetNPP split = t;
+    SplitQuietly(split);
+    return split.MaxElecGen != 0;
+}
+
+std::optional<std::string> ElectricityShareRefusal(const TechDetNPP& t, double share, const std::string& what) {
+    const std::optional<float> held = asFiniteFloat(share);
+    if (!held || !(*held > 0) || NppMakesElectricity(t)) return std::nullopt;
+    const std::string first =
+        !noHeatForRating(t)
+            ? "Please first give the NPP its electricity rating: \"Electricity rating (MWe/unit)\" in the NPP grid "
+              "of the main page, or \"Maximum Electricity generation (MWe/unit)\" on the technical details screen."
+            : "Please first leave the NPP heat for electricity: raise its thermal rating or lower its heat for the "
+              "H2 plant, in the NPP grid of the main page or on the technical details screen.";
+    return withPreviousValueKept(noElectricityInfrastructure(t) + ": " + what + " cannot be " +
+                                 ordinaryText(Decimal::held(share).value()) + ".\r\r" + first);
 }
 
 }  // namespace ovix

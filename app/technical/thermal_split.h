@@ -71,9 +71,22 @@ bool HoldHeatForH2ToRating(TechDetNPP& t, MessageSink& p);
 // Then, with the electricity rating given: the split above, the rating
 // stored, and the electricity application following it - ticked when
 // electricity is made; unticked when none is, the capital share of the
-// electricity infrastructure then dropped to 0 (true then). A rating whose
-// efficiency the split refuses is not stored: the file gives the rating
-// back from the efficiency, which stays as it was.
+// electricity infrastructure then dropped to 0 with a message saying so
+// (true then). A rating whose efficiency the split refuses is not stored:
+// the file gives the rating back from the efficiency, which stays as it was.
 bool SplitNppHeatForElectricity(CaseModel& m, float elecRating, MessageSink& p);
+
+// Whether the NPP makes electricity with the figures it holds, as the main
+// page's capture leaves them: a rating the split resets (no heat left for
+// it) makes none.
+bool NppMakesElectricity(const TechDetNPP& t);
+
+// A share above 0 of the capital cost for the electricity generating
+// infrastructure (`what`: the figure as its screen labels it, quoted), typed
+// while the NPP makes no electricity: refused where it is typed, the figure
+// before kept, since the page drops it to 0 the next time it takes the
+// NPP's figures. Judged as the share is held in its 4-byte field; nothing
+// for a share of 0.
+std::optional<std::string> ElectricityShareRefusal(const TechDetNPP& t, double share, const std::string& what);
 
 }  // namespace ovix

@@ -366,6 +366,67 @@ TEST_F(CapCostGridTest, NppUtilityColumnIsCheckedSummedAndCaptured) {
     EXPECT_TRUE(model().stored[Facility::NPP].CapCost);
 }
 
+// The sample NPP's electricity rating typed as 0 on the main page drops its
+// 25 % share and unticks its electricity; its technical details stored with
+// "Electricity" ticked again show the cash flow's electricity column. A
+// year's share typed there while the NPP makes no electricity (the page
+// would drop it to 0 again) is refused at every Enter, the year, the total
+// and the share beside them kept at 0; 0 is taken, and the store and the
+// main page keep the share 0. The column takes a share with a rating (the
+// test above).
+TEST_F(CapCostGridTest, AnElectricityYearWhileTheNppMakesNoElectricityIsRefusedWhereTyped) {
+    readSampleCase();
+    MainPageTest::typeIntoCell(Facility::NPP, 3, QStringLiteral("0"));
+    ASSERT_EQ(cap(Facility::NPP).CapCostPctUtil[kElec], 0.0f);
+    ASSERT_EQ(model().techNPP.Applications[kElec], 0);
+    menu("mnuTDNPP");
+    QWidget* tech = mdi()->currentScreen();
+    QTest::mouseClick(tech->findChild<QCheckBox*>(QStringLiteral("ChkNPPOu_0")), Qt::LeftButton);
+    settle();
+    tech->findChild<QPushButton*>(QStringLiteral("CmdStore_TDNPP"))->click();
+    settle();
+    ASSERT_EQ(model().techNPP.Applications[kElec], 1);
+    ASSERT_EQ(model().techNPP.MaxElecGen, 0.0f);
+
+    open(Facility::NPP);
+    press("cmdBCCF");
+    CellGrid* g = grid("FGBCCF");
+    ASSERT_EQ(g->colWidthTw(2), 1200) << "electricity generation";
+    const int total = g->rows() - 1;
+    const std::string year = std::to_string(model()[Facility::NPP].ts.StartConstYr);
+    ASSERT_EQ(cell("FGBCCF", 1, 0), year);
+    const std::string refused =
+        "The NPP makes no electricity (its electricity rating is 0 MWe/unit), so no part of its capital cost is "
+        "for electricity generating infrastructure: \"Fraction of total Capital Cost required during the year for "
+        "NPP components generating electricitty (%)\" in " +
+        year +
+        " cannot be 7.\r\rPlease first give the NPP its electricity rating: \"Electricity rating (MWe/unit)\" in "
+        "the NPP grid of the main page, or \"Maximum Electricity generation (MWe/unit)\" on the technical details "
+        "screen.\r\rThe previous value is kept.";
+    for (int typed = 1; typed <= 2; ++typed) {
+        SCOPED_TRACE("typed " + std::to_string(typed) + " times");
+        prompter->clear();
+        typeIntoCell(g, 1, 2, QStringLiteral("7"));
+        EXPECT_EQ(prompter->texts(), std::vector<std::string>{refused});
+        ASSERT_EQ(prompter->messages.size(), 1u);
+        EXPECT_EQ(prompter->messages[0].title, kEntryRefusedTitle);
+        EXPECT_EQ(cell("FGBCCF", 1, 2), "0");
+        EXPECT_EQ(cell("FGBCCF", total, 2), "0");
+        EXPECT_EQ(text("TxtCCFractionEle"), "0");
+    }
+    prompter->clear();
+    typeIntoCell(g, 1, 2, QStringLiteral("0"));
+    EXPECT_TRUE(prompter->messages.empty()) << ::testing::PrintToString(prompter->texts());
+    press("CmdStore_CapCost");
+    EXPECT_EQ(cap(Facility::NPP).CapCostPctUtil[kElec], 0.0f);
+    leaveToMainPage();
+    ASSERT_NE(page(), nullptr);
+    EXPECT_EQ(MainPageTest::cell(Facility::NPP, 8), "0");
+    MainPageTest::typeIntoCell(Facility::NPP, 1, QStringLiteral("3000"));
+    EXPECT_EQ(MainPageTest::cell(Facility::NPP, 8), "0");
+    EXPECT_EQ(cap(Facility::NPP).CapCostPctUtil[kElec], 0.0f);
+}
+
 // Utilities that add up to exactly their year's share pass, judged on the
 // figures shown: 5.1 + 25.1 is the 30.2 of the year, though the doubles
 // behind them sum to 30.200000000000003; a true excess is still refused.

@@ -110,7 +110,13 @@ TEST_F(MainPageNppTest, HeatAboveTheRatingIsCappedAndLeavesNoElectricity) {
     model()[Facility::NPP].cap.CapCostPctUtil[kElec] = 30;
     refill();
     typeIntoCell(Facility::NPP, 2, "1200");
-    EXPECT_EQ(prompter->texts(), (std::vector<std::string>{kM1, kSplit}));
+    // The share goes with the electricity, said as the rating's reset is.
+    const std::string shareDropped =
+        "The NPP makes no electricity (its thermal rating of 1000 MWth/unit leaves no heat for electricity beside "
+        "1000 MWth/unit of heat for the H2 plant), so no part of its capital cost is for electricity generating "
+        "infrastructure: its \"Capital cost fraction for electricity generating infrastructure (%)\" of 30 in the "
+        "NPP grid of the main page is set to 0.";
+    EXPECT_EQ(prompter->texts(), (std::vector<std::string>{kM1, kSplit, shareDropped}));
     EXPECT_EQ(prompter->messages[0].icon, MsgIcon::Information);
     EXPECT_EQ(prompter->messages[0].title, "OVIX");
     EXPECT_EQ(cell(Facility::NPP, 2), "1000");
@@ -121,6 +127,79 @@ TEST_F(MainPageNppTest, HeatAboveTheRatingIsCappedAndLeavesNoElectricity) {
     EXPECT_EQ(model().techNPP.ThermalEff, 0);
     EXPECT_EQ(model().techNPP.Applications[kElec], 0);
     EXPECT_EQ(model()[Facility::NPP].cap.CapCostPctUtil[kElec], 0);
+}
+
+// A new case with the four facilities ticked, the NPP's electricity rating
+// typed as 0: a share of the electricity infrastructure typed is refused at
+// every Enter, the cell showing what it showed and the case keeping its 0,
+// and a later entry elsewhere in the grid leaves both so (taken, the share
+// was dropped to 0 by that entry without a word). 0 is taken. With a rating
+// the share is taken, and the rating typed back to 0 drops it, saying so
+// where the rating is typed.
+TEST_F(MainPageNppTest, AnElectricityShareWhileTheNppMakesNoElectricityIsRefusedWhereTyped) {
+    constexpr int kThermalRow = 1, kRatingRow = 3, kShareRow = 8;
+    newCase();
+    for (Facility f : kAllFacilities) tick(f);
+    typeIntoCell(Facility::NPP, kRatingRow, "0");
+    const float& share = model()[Facility::NPP].cap.CapCostPctUtil[kElec];
+    ASSERT_EQ(model().techNPP.MaxElecGen, 0.0f);
+    ASSERT_EQ(share, 0.0f);
+    const std::string refused =
+        "The NPP makes no electricity (its electricity rating is 0 MWe/unit), so no part of its capital cost is "
+        "for electricity generating infrastructure: \"Capital cost fraction for electricity generating "
+        "infrastructure (%)\" cannot be 7.\r\rPlease first give the NPP its electricity rating: \"Electricity "
+        "rating (MWe/unit)\" in the NPP grid of the main page, or \"Maximum Electricity generation (MWe/unit)\" "
+        "on the technical details screen.\r\rThe previous value is kept.";
+    auto shareRefused = [&](const std::string& shown) {
+        prompter->clear();
+        typeIntoCell(Facility::NPP, kShareRow, "7");
+        EXPECT_EQ(prompter->texts(), std::vector<std::string>{refused});
+        ASSERT_EQ(prompter->messages.size(), 1u);
+        EXPECT_EQ(prompter->messages[0].title, kEntryRefusedTitle);
+        EXPECT_EQ(cell(Facility::NPP, kShareRow), shown);
+        EXPECT_EQ(share, 0.0f);
+    };
+    // The new case's empty cell, which the page takes as 0.
+    const std::string before = cell(Facility::NPP, kShareRow);
+    shareRefused(before);
+    shareRefused(before);
+    prompter->clear();
+    typeIntoCell(Facility::NPP, kThermalRow, "3000");
+    EXPECT_TRUE(prompter->messages.empty()) << ::testing::PrintToString(prompter->texts());
+    EXPECT_EQ(cell(Facility::NPP, kShareRow), before);
+    EXPECT_EQ(share, 0.0f);
+    typeIntoCell(Facility::NPP, kShareRow, "0");
+    EXPECT_TRUE(prompter->messages.empty()) << ::testing::PrintToString(prompter->texts());
+    EXPECT_EQ(cell(Facility::NPP, kShareRow), "0");
+    shareRefused("0");
+    shareRefused("0");
+    prompter->clear();
+    typeIntoCell(Facility::NPP, kThermalRow, "3000");
+    EXPECT_TRUE(prompter->messages.empty()) << ::testing::PrintToString(prompter->texts());
+    EXPECT_EQ(cell(Facility::NPP, kShareRow), "0");
+    EXPECT_EQ(share, 0.0f);
+
+    // With electricity made the share is taken, and kept by later entries.
+    typeIntoCell(Facility::NPP, kRatingRow, "1000");
+    EXPECT_EQ(prompter->texts(), std::vector<std::string>{kM2}) << "no share yet: 25 taken";
+    prompter->clear();
+    typeIntoCell(Facility::NPP, kShareRow, "7");
+    typeIntoCell(Facility::NPP, kThermalRow, "3000");
+    EXPECT_TRUE(prompter->messages.empty()) << ::testing::PrintToString(prompter->texts());
+    EXPECT_EQ(cell(Facility::NPP, kShareRow), "7");
+    EXPECT_EQ(share, 7.0f);
+
+    typeIntoCell(Facility::NPP, kRatingRow, "0");
+    EXPECT_EQ(prompter->texts(),
+              std::vector<std::string>{
+                  "The NPP makes no electricity (its electricity rating is 0 MWe/unit), so no part of its capital "
+                  "cost is for electricity generating infrastructure: its \"Capital cost fraction for electricity "
+                  "generating infrastructure (%)\" of 7 in the NPP grid of the main page is set to 0."});
+    ASSERT_EQ(prompter->messages.size(), 1u);
+    EXPECT_EQ(prompter->messages[0].title, "Warning message");
+    EXPECT_EQ(cell(Facility::NPP, kShareRow), "0");
+    EXPECT_EQ(share, 0.0f);
+    EXPECT_EQ(model().techNPP.Applications[kElec], 0);
 }
 
 TEST_F(MainPageNppTest, TheSplitGivesTheEfficiencyOfTheElectricityPart) {

@@ -1,4 +1,5 @@
 #include <memory>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -87,11 +88,20 @@ TEST(ThermalPowerSplit, EfficiencyBeyondAFourByteRealIsRefused) {
 
 // The main page's NPP figures: the heat for hydrogen held to the thermal
 // rating (said), then the electricity rating deciding the electricity
-// application and, without electricity, dropping its capital share.
+// application and, without electricity, dropping its capital share (said).
 TEST(NppHeatOnMainPage, HeatHeldToTheRatingAndTheElectricityApplicationFollowsTheRating) {
     const std::string heatReset =
         "Heat for H2 plant is more than\rtotal thermal rating of the plant.\r\r\r"
         "Heat for H2 plant will be reset to\rtotal thermal rating of the plant";
+    const std::string noInfrastructure =
+        "), so no part of its capital cost is for electricity generating infrastructure: its \"Capital cost "
+        "fraction for electricity generating infrastructure (%)\" of ";
+    const std::string setTo0 = " in the NPP grid of the main page is set to 0.";
+    const std::string ratingDropsShare =
+        "The NPP makes no electricity (its electricity rating is 0 MWe/unit" + noInfrastructure + "25" + setTo0;
+    const std::string noHeatDropsShare = "The NPP makes no electricity (its thermal rating of 1000 MWth/unit leaves "
+                                         "no heat for electricity beside 1000 MWth/unit of heat for the H2 plant" +
+                                         noInfrastructure + "12.5" + setTo0;
     struct C {
         float P, H, E;       // thermal rating, heat for hydrogen, electricity rating
         float share;         // capital share of electricity held (%)
@@ -103,7 +113,9 @@ TEST(NppHeatOnMainPage, HeatHeldToTheRatingAndTheElectricityApplicationFollowsTh
     } cases[] = {
         {3000, 1000, 660, 25, 1000, 660, 1, 25, false, {}},
         {1000, 1200, 0, 0, 1000, 0, 0, 0, false, {heatReset}},
-        {3000, 3000, 0, 25, 3000, 0, 0, 0, true, {}},        // all heat to hydrogen: no electricity
+        {3000, 3000, 0, 25, 3000, 0, 0, 0, true, {ratingDropsShare}},  // all heat to hydrogen: no electricity
+        {3000, 1000, 0, 25, 1000, 0, 0, 0, true, {ratingDropsShare}},  // a rating of 0 with heat left
+        {1000, 1200, 300, 12.5f, 1000, 0, 0, 0, true, {heatReset, kResetMessage, noHeatDropsShare}},
         {3000, 1000, 0, 0, 1000, 0, 0, 0, false, {}},        // none made, no share to drop
         {3000, 1000, -60, 25, 1000, -60, 1, 25, false, {}},  // a negative rating leaves the application as it was
     };
@@ -123,6 +135,49 @@ TEST(NppHeatOnMainPage, HeatHeldToTheRatingAndTheElectricityApplicationFollowsTh
         EXPECT_EQ(t.Applications[kElec], c.application);
         EXPECT_EQ(m->facilities[0].cap.CapCostPctUtil[kElec], c.share2);
         EXPECT_EQ(p.texts(), c.messages);
+    }
+}
+
+// A share of the capital for electricity typed while the NPP makes none,
+// its rating as held or as the split leaves it, is refused; a share of 0,
+// or one its 4-byte field holds as 0, is taken, and so is any share of an
+// NPP that makes electricity.
+TEST(NppHeatOnMainPage, AnElectricityShareWithoutElectricityIsRefused) {
+    const std::string what = "\"Capital cost fraction for electricity generating infrastructure (%)\"";
+    const std::string infrastructure =
+        "), so no part of its capital cost is for electricity generating infrastructure: " + what + " cannot be ";
+    const std::string giveRating =
+        ".\r\rPlease first give the NPP its electricity rating: \"Electricity rating (MWe/unit)\" in the NPP grid "
+        "of the main page, or \"Maximum Electricity generation (MWe/unit)\" on the technical details screen."
+        "\r\rThe previous value is kept.";
+    const std::string leaveHeat =
+        ".\r\rPlease first leave the NPP heat for electricity: raise its thermal rating or lower its heat for the H2 "
+        "plant, in the NPP grid of the main page or on the technical details screen.\r\rThe previous value is kept.";
+    const std::string ratingOf0 = "The NPP makes no electricity (its electricity rating is 0 MWe/unit";
+    struct C {
+        float P, H, E;  // thermal rating, heat for hydrogen, electricity rating held
+        double share;   // typed
+        std::optional<std::string> refusal;
+    } cases[] = {
+        {0, 0, 0, 7, ratingOf0 + infrastructure + "7" + giveRating},  // a new case
+        {3000, 0, 0, 7.25, ratingOf0 + infrastructure + "7.25" + giveRating},
+        {3000, 0, 0, 0, std::nullopt},
+        {3000, 0, 0, 1e-46, std::nullopt},  // held as 0
+        {3000, 1000, 660, 7, std::nullopt},
+        {1000, 1000, 300, 7,
+         "The NPP makes no electricity (its thermal rating of 1000 MWth/unit leaves no heat for electricity beside "
+         "1000 MWth/unit of heat for the H2 plant" +
+             infrastructure + "7" + leaveHeat},
+    };
+    for (const C& c : cases) {
+        SCOPED_TRACE(std::to_string(c.P) + " " + std::to_string(c.H) + " " + std::to_string(c.E) + " " +
+                     std::to_string(c.share));
+        TechDetNPP t;
+        t.ThermalPower = c.P;
+        t.HeatForH2 = c.H;
+        t.MaxElecGen = c.E;
+        EXPECT_EQ(ElectricityShareRefusal(t, c.share, what), c.refusal);
+        EXPECT_EQ(NppMakesElectricity(t), c.E != 0 && c.P > c.H);
     }
 }
 

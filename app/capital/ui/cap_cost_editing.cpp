@@ -21,12 +21,15 @@
 #include "platform/prompter.h"
 #include "platform/qt/cell_editor.h"
 #include "platform/qt/cell_grid.h"
+#include "technical/thermal_split.h"
 
 namespace ovix {
 
 namespace {
 const QColor kWhite(255, 255, 255);
 const QColor kMarked(128, 128, 128);
+// The cash flow's column of the NPP's electricity generating utility.
+constexpr int kElecColumn = 2;
 }  // namespace
 
 // ---- placing the editor ----
@@ -212,6 +215,15 @@ void FrmCapCost::editAccepted(const QString& text, bool typed) {
         } else if (col > 1 && row < rows - 1) {
             const double old = g->cellValue(row, col);
             if (!numberOk(EntryKind::SharePercent, g->cellString(0, col))) return;
+            // A year's share of the electricity infrastructure while the NPP
+            // makes no electricity: the main page would drop it to 0.
+            if (col == kElecColumn && typed)
+                if (const auto refusal = ElectricityShareRefusal(
+                        m_.techNPP, v, "\"" + g->cellString(0, col) + "\" in " + g->cellString(row, 0))) {
+                    editor_->refuse();
+                    ctx_.prompter.message(*refusal, MsgButtons::Ok, MsgIcon::Warning, kEntryRefusedTitle);
+                    return;
+                }
             g->setCellText(row, col, text);
             CheckCapCostFractions(old, row, col);
             SumCapCostFractionColumns();
