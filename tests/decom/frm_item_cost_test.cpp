@@ -36,15 +36,7 @@ protected:
     }
     // The sample case, changed, written into the program folder and read.
     void readSampleWith(const std::function<void(CaseModel&)>& change) {
-        ScriptedPrompter quiet;
-        auto m = std::make_unique<CaseModel>();
-        ASSERT_TRUE(ReadCaseFile(std::string(OVIX_SOURCE_DIR) + "/data/CaseFile/Sample_FourFacilities.cas", *m, quiet).ok);
-        change(*m);
-        const std::string file = program.file("Changed.cas");
-        ASSERT_TRUE(WriteCaseFile(file, *m, quiet));
-        prompter->queuePath(file);
-        click("cmdReadCase");
-        ASSERT_NE(page(), nullptr);
+        readChangedSample(change);
         ASSERT_TRUE(prompter->messages.empty()) << ::testing::PrintToString(prompter->texts());
         clearRecords();
     }

@@ -5,6 +5,8 @@
 
 #include <array>
 #include <filesystem>
+#include <functional>
+#include <memory>
 #include <string>
 #include <vector>
 
@@ -17,6 +19,8 @@
 #include <QRadioButton>
 #include <QTest>
 
+#include "common/scripted_prompter.h"
+#include "files/case_file.h"
 #include "platform/qt/cell_editor.h"
 #include "platform/qt/cell_grid.h"
 #include "platform/qt/controls.h"
@@ -39,6 +43,23 @@ protected:
         std::filesystem::copy(std::string(OVIX_SOURCE_DIR) + "/data/DataBase", program.path() + "/DataBase",
                               std::filesystem::copy_options::recursive |
                                   std::filesystem::copy_options::overwrite_existing);
+    }
+
+    // The shipped sample case of four facilities changed by `change`,
+    // written to a case file of the program folder and read by the
+    // start-up screen.
+    void readChangedSample(const std::function<void(CaseModel&)>& change) {
+        auto m = std::make_unique<CaseModel>();
+        ScriptedPrompter quiet;
+        ASSERT_TRUE(ReadCaseFile(std::string(OVIX_SOURCE_DIR) + "/data/CaseFile/Sample_FourFacilities.cas", *m,
+                                 quiet)
+                        .ok);
+        change(*m);
+        const std::string file = program.file("Changed.cas");
+        ASSERT_TRUE(WriteCaseFile(file, *m, quiet));
+        prompter->queuePath(file);
+        click("cmdReadCase");
+        ASSERT_NE(page(), nullptr);
     }
 
     // From the start-up screen to the main page of a new case.

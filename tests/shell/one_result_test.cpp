@@ -88,22 +88,6 @@ protected:
         EXPECT_EQ(bytesOf(second), bytesOf(first)) << "the stored file is a fixed point";
     }
 
-    // The sample case changed by `change`, written to a case file of the
-    // program folder and read by the start-up screen.
-    void readChangedSample(void (*change)(CaseModel&)) {
-        auto m = std::make_unique<CaseModel>();
-        test::ScriptedPrompter quiet;
-        ASSERT_TRUE(ReadCaseFile(std::string(OVIX_SOURCE_DIR) + "/data/CaseFile/Sample_FourFacilities.cas", *m,
-                                 quiet)
-                        .ok);
-        change(*m);
-        const std::string file = program.file("Changed.cas");
-        ASSERT_TRUE(WriteCaseFile(file, *m, quiet));
-        prompter->queuePath(file);
-        click("cmdReadCase");
-        ASSERT_NE(page(), nullptr);
-    }
-
     CellEditor& editor() const {
         auto* e = screen()->findChild<CellEditor*>();
         EXPECT_NE(e, nullptr);
