@@ -237,12 +237,6 @@ std::string CostNotComputedText(Facility f, const std::string& reason) {
            " is reported. Please check the entries of " + t + ".";
 }
 
-float EngineRate(float rate, const GeneralFinance& gen) {
-    if (gen.UseRealRates == 1) return rate;
-    const float infl = gen.InflRate;
-    return rate > infl ? (rate - infl) / (1.0f + infl) : 0.0f;
-}
-
 std::optional<std::string> EngineInputRefusal(const CaseModel& m, Facility f) {
     const FacilityRecords& r = m[f];
     if (auto problem = FinanceRangeProblem(m, f)) return refusal(f, *problem + ".");

@@ -26,11 +26,6 @@
 
 namespace ovix {
 
-// A rate as the engines take it. With real rates (UseRealRates 1) the rate as
-// it stands; with nominal rates (x - InflRate) / (1 + InflRate) when x is
-// above the inflation rate, else 0, in 4-byte reals.
-float EngineRate(float rate, const GeneralFinance& gen);
-
 // The arrays every engine takes of its facility: the consumables as the
 // engine is given them (the case's, or one zero item for a facility without
 // any, as a count of 0 is nothing an engine takes), their quantities of all

@@ -8,7 +8,6 @@
 #include "base/entry_rules.h"
 #include "base/numtext.h"
 #include "base/year_span.h"
-#include "calc/engine_input.h"
 #include "decom/consumable_advance.h"
 #include "om/npp_cost_parts.h"
 #include "capital/equipment_entry.h"
@@ -105,15 +104,15 @@ public:
 
     // A consumable's advance period over which its cost grows beyond what
     // the engines hold at their real discount rate, where a period of 0
-    // would be held (LongestAdvancePeriod): named with the longest period
+    // would be held (LongestAdvancePeriodIn): named with the longest period
     // taken and where it is set.
-    void advancePeriod(const std::string& consumable, const ConsumableFigures& c, float realRate,
-                       std::int32_t operatingYears, Facility f) {
+    void advancePeriod(const CaseModel& m, Facility f, int i) {
         if (problem_) return;
-        const auto longest = LongestAdvancePeriod(c, realRate, operatingYears);
+        const ConsumableFigures c = ConsumableFiguresOf(m, f, i);
+        const auto longest = LongestAdvancePeriodIn(m, f, c);
         if (!longest) return;
-        problem_ = quoted("Advance Period* (Yrs)") + " of " + consumable + " is " + ordinaryText(c.advance) +
-                   " years, too long: " + AdvancePeriodTooLongReason(realRate, *longest) +
+        problem_ = quoted("Advance Period* (Yrs)") + " of " + quoted(m[f].consum.ConsumDesc[i]) + " is " +
+                   ordinaryText(c.advance) + " years, too long: " + AdvancePeriodTooLongReason(m, *longest) +
                    "\rIt is set on the screen " + quoted(ConsumablesScreenCaption(f)) + " (" +
                    ConsumablesScreenRoad(f) + "), in the column " + quoted("Advance Period* (Yrs)") + " of its row.";
     }
@@ -301,19 +300,15 @@ void fuel(const CaseModel& m, Limits& l) {
 
 void consumables(const CaseModel& m, Facility f, Limits& l) {
     const ConsumCostData& c = m[f].consum;
-    // The engines carry each consumable's cost over its advance period and
-    // the operating years; a period beyond the tables has its own refusal.
-    const std::int32_t operating = m[f].ts.OperPeriod;
-    const bool yearsHeld = operating >= 1 && operating <= kMaxYears;
     for (int i = 1; i <= within(c.NConsum, kMaxItems); ++i) {
         const std::string of = " of " + quoted(c.ConsumDesc[i]);
         l.nonNegative(quoted("Initial Quantity") + of, c.ConsumInitQty[i]);
         l.nonNegative(quoted("Annual Feed") + of, c.ConsumAnnualFeed[i]);
         l.nonNegative(quoted("Cost of Consumable (" + m.currency.SelectedCurrency + "/unit)") + of, c.ConsumRate[i]);
         l.nonNegative(quoted("Advance Period* (Yrs)") + of, c.ConsumAdvPeriod[i]);
-        if (yearsHeld)
-            l.advancePeriod(quoted(c.ConsumDesc[i]), ConsumableFiguresOf(m, f, i), EngineRate(m.gen.DiscRate, m.gen),
-                            operating, f);
+        // The engines carry each consumable's cost over its advance period
+        // and the operating years.
+        l.advancePeriod(m, f, i);
     }
 }
 

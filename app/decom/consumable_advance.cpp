@@ -82,9 +82,15 @@ std::optional<std::int32_t> LongestAdvancePeriod(const ConsumableFigures& c, flo
     return static_cast<std::int32_t>(held);
 }
 
-std::string AdvancePeriodTooLongReason(float realRate, std::int32_t longest) {
+std::optional<std::int32_t> LongestAdvancePeriodIn(const CaseModel& m, Facility f, const ConsumableFigures& c) {
+    const std::int32_t operating = m[f].ts.OperPeriod;
+    if (operating < 1 || operating > kMaxYears) return std::nullopt;
+    return LongestAdvancePeriod(c, EngineRate(m.gen.DiscRate, m.gen), operating);
+}
+
+std::string AdvancePeriodTooLongReason(const CaseModel& m, std::int32_t longest) {
     return "carried that far ahead at the real discount rate the estimate takes, " +
-           percentText(realRate) +
+           percentText(EngineRate(m.gen.DiscRate, m.gen)) +
            " % (from \"Finance Details\" on the main page), the consumable's cost grows beyond what the "
            "calculation can hold. At this rate it takes at most " +
            ordinaryText(static_cast<int>(longest)) + " years for this consumable.";

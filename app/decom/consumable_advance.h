@@ -47,10 +47,17 @@ bool ConsumableCostHeld(const ConsumableFigures& c, float realRate, std::int32_t
 std::optional<std::int32_t> LongestAdvancePeriod(const ConsumableFigures& c, float realRate,
                                                  std::int32_t operatingYears);
 
-// Why an advance period is too long, after the figure's name and value,
-// which the caller puts first: the rate, that the consumable's cost is
-// then more than the calculation holds, and the longest period it takes.
-std::string AdvancePeriodTooLongReason(float realRate, std::int32_t longest);
+// LongestAdvancePeriod for a consumable of facility `f` of case `m`: over
+// the facility's operating years, at the case's discount rate as the
+// engines take it (EngineRate). Nothing also while the operating period
+// lies outside the year tables, which is refused on its own.
+std::optional<std::int32_t> LongestAdvancePeriodIn(const CaseModel& m, Facility f, const ConsumableFigures& c);
+
+// Why an advance period of case `m` is too long, after the figure's name
+// and value, which the caller puts first: the rate, that the consumable's
+// cost is then more than the calculation holds, and the longest period it
+// takes.
+std::string AdvancePeriodTooLongReason(const CaseModel& m, std::int32_t longest);
 
 // The consumables screen of facility `f`, as its caption names it, and the
 // road to it by the menu.

@@ -24,6 +24,17 @@ struct GeneralFinance {
     bool operator==(const GeneralFinance&) const = default;
 };
 
+// A rate as the engines take it. With real rates (UseRealRates 1) the rate as
+// it stands; with nominal rates (x - InflRate) / (1 + InflRate) when x is
+// above the inflation rate, else 0, in 4-byte reals. A rule on the finance
+// alone: the run, the estimate's checks and the screens that judge a figure
+// by the rate the engines will take all use it.
+inline float EngineRate(float rate, const GeneralFinance& gen) {
+    if (gen.UseRealRates == 1) return rate;
+    const float infl = gen.InflRate;
+    return rate > infl ? (rate - infl) / (1.0f + infl) : 0.0f;
+}
+
 inline constexpr int kMaxCurrencies = 30;
 
 struct CurrencyList {

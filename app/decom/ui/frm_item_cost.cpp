@@ -16,7 +16,6 @@
 
 #include "model/section_marks.h"
 #include "base/numtext.h"
-#include "calc/engine_input.h"
 #include "decom/consumable_advance.h"
 #include "decom/entry_checks.h"
 #include "decom/item_capture.h"
@@ -298,18 +297,15 @@ void FrmItemCost::editAccepted(const QString& text, bool typed) {
 std::optional<std::string> FrmItemCost::advancePeriodRefusal(int row, double advance) const {
     // Judged as the estimate will judge it: the row's figures as its Store
     // takes them, the case's discount rate as the engines take it.
-    const std::int32_t operating = m_[f_].ts.OperPeriod;
-    if (operating < 1 || operating > kMaxYears) return std::nullopt;
     auto figure = [this, row](int col) { return static_cast<float>(leadingNumber(grid_->cellNumberString(row, col))); };
     const ConsumableFigures c = ConsumableFiguresOf(m_, f_, figure(kItemInitQty), figure(kItemAnnual),
                                                     figure(kItemRate), static_cast<float>(advance));
-    const float rate = EngineRate(m_.gen.DiscRate, m_.gen);
-    const auto longest = LongestAdvancePeriod(c, rate, operating);
+    const auto longest = LongestAdvancePeriodIn(m_, f_, c);
     if (!longest) return std::nullopt;
     const std::string desc = grid_->cellString(row, kItemDesc);
     return "\"" + grid_->cellString(0, kItemAdvance) + "\" of " +
            (desc.empty() ? "consumable " + ordinaryText(row) : "\"" + desc + "\"") + " cannot be " +
-           ordinaryText(c.advance) + " years: " + AdvancePeriodTooLongReason(rate, *longest) + "\r\r" +
+           ordinaryText(c.advance) + " years: " + AdvancePeriodTooLongReason(m_, *longest) + "\r\r" +
            kPreviousValueKept;
 }
 
