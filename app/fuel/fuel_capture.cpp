@@ -328,14 +328,13 @@ std::optional<std::string> fuelSubHeadValueRefusal(const CaseModel& m, int type,
     float feed = fractionOfPercent(sh(kEnrichmentHead, 1)), tail = fractionOfPercent(sh(kEnrichmentHead, 2)),
           product = fractionOfPercent(sh(kEnrichmentHead, 3));
     (row == 1 ? feed : row == 2 ? tail : product) = typed;
-    bool inOrder = validAssays(product, feed, tail);
     // A new type's assays are typed one after another: while another is
     // still 0 (never given), the one typed is judged against those given.
-    if (feed == 0.0f || tail == 0.0f || product == 0.0f) {
-        auto given = [](float a, float b) { return a != 0.0f && b != 0.0f; };
-        inOrder = (!given(tail, feed) || tail < feed) && (!given(feed, product) || feed <= product) &&
-                  (!given(tail, product) || tail < product);
-    }
+    auto given = [](float a, float b) { return a != 0.0f && b != 0.0f; };
+    const bool allGiven = feed != 0.0f && tail != 0.0f && product != 0.0f;
+    const bool inOrder = allGiven ? validAssays(product, feed, tail)
+                                  : (!given(tail, feed) || tail < feed) && (!given(feed, product) || feed <= product) &&
+                                        (!given(tail, product) || tail < product);
     if (inOrder) return std::nullopt;
     return std::string("Assays should be 0 < tail assay < feed assay <= enrichment < 100 %.\r"
                        "The assay is not taken.");
@@ -361,14 +360,14 @@ std::optional<std::string> EnrichmentWithoutFeedFactor(const CaseModel& m, int t
                               ordinaryText(fe.CostConvKg[type]) + " and enrichment " +
                               ordinaryText(fe.CostEnrKg[type]) + " " + m.currency.SelectedCurrency + " per kg";
     const std::string opened = "\"Show/Edit Details\" of fuel type " + number + ", then of \"Uranium enrichment\".";
-    const std::string fuelType = "fuel type " + number + " (\"" + fe.FuelTypeName[type] + "\")";
+    const std::string typeNamed = " type " + number + " (\"" + fe.FuelTypeName[type] + "\")";
     const std::string why = " goes through \"Enrichment\", but " + fault +
                             ": no feed factor can be worked out from its assays.\r\r";
     if (at == AssaysSaidAt::Store)
-        return "F" + fuelType.substr(1) + why + "The front end is stored with the costs per kg of fuel type " +
+        return "Fuel" + typeNamed + why + "The front end is stored with the costs per kg of fuel type " +
                number + " as they stand (" + costs + "), not worked out from its assays.\r\r" +
                "The assays are typed on this screen: " + opened;
-    return "NPP: " + fuelType + why + "The estimate takes the costs per kg of fuel type " + number +
+    return "NPP: fuel" + typeNamed + why + "The estimate takes the costs per kg of fuel type " + number +
            " as the case holds them (" + costs + "), not worked out from its assays.\r\r" +
            "The assays are set on the screen \"Fuel cost for Nuclear Power Plant\" (the menu \"Additional inputs\", "
            "\"Cost Components\", \"Operating Cost\", \"Nuclear Power Plant\", \"Fuel Cycle Cost\", \"Front End\"): " +
