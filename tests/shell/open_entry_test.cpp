@@ -1,15 +1,20 @@
 // No typed entry is left behind: text typed into a cell editor and left open
 // (no Enter, maybe a Tab away) goes through the entry rule before a store, an
-// estimate, a move to another screen or the end of the program, on the main
-// page and on the detail screens; a refused one stops the action with its
+// estimate, a move to another screen, the end of the program or any button
+// the user presses, on the main page and on the detail screens; a refused one stops the action with its
 // message and the kept value on show. A click on a row's label opens no
 // editor on another row.
 
 #include <functional>
+#include <tuple>
+#include <vector>
 
+#include <QAbstractButton>
 #include <QCloseEvent>
 
+#include "base/entry_rules.h"
 #include "decom/item_capture.h"
+#include "files/case_file.h"
 #include "platform/qt/cell_editor.h"
 #include "shell/detail_screen_fixture.h"
 
@@ -192,6 +197,131 @@ TEST_F(OpenEntryTest, EachDetailScreenTakesTheOpenEntryOnStoreAndOnLeaving) {
         }
     }
 }
+
+}  // namespace
+}  // namespace ovix::test
+
+namespace ovix::test {
+namespace {
+
+// A year's heads on the year-wise O&M or decommissioning screen of one
+// facility, with the figures the case keeps of them.
+struct YearwiseRoad {
+    const char* name;
+    const char* menu;
+    Facility f;
+    bool decom;
+    const char* option;  // the year-wise option
+    const char* annual;  // shows the year-wise grid
+    const char* years;
+    const char* heads;
+    const char* store;
+};
+
+void PrintTo(const YearwiseRoad& r, std::ostream* os) { *os << r.name; }
+
+float headCost(const CaseModel& m, const YearwiseRoad& r, int year, int head) {
+    return r.decom ? m[r.f].decom.DecomHeadCost(year, head) : m[r.f].om.OMHeadCost(year, head);
+}
+
+const YearwiseRoad kYearwiseRoads[] = {
+    {"OMNPP", "mnuOMCNPP", Facility::NPP, false, "OptOMC_1", "cmdAnnualOM", "FGOMYW", "FGOMSH", "CmdStore_OMCost"},
+    {"OMPlant", "mnuOMCH2GP", Facility::Z2IZ, false, "OptOMC_1", "cmdAnnualOM", "FGOMYW", "FGOMSH",
+     "CmdStore_OMCost"},
+    {"DecomNPP", "mnuDCNPP", Facility::NPP, true, "OptDecomC_1", "cmdAnnualDecom", "FGDecomYW", "FGDecomSH",
+     "CmdStore_DCCost"},
+    {"DecomPlant", "mnuDCH2GP", Facility::Z2IZ, true, "OptDecomC_1", "cmdAnnualDecom", "FGDecomYW", "FGDecomSH",
+     "CmdStore_DCCost"},
+};
+
+// How the last figure is left before the button.
+enum class Left { OpenThenCopy, EnteredThenCopy, OpenThenHide, RefusedThenCopy };
+
+class ButtonTakesOpenEntry : public OpenEntryTest,
+                             public ::testing::WithParamInterface<std::tuple<YearwiseRoad, Left>> {
+protected:
+    void mouseOn(const char* name) {
+        auto* b = on<QAbstractButton>(name);
+        ASSERT_TRUE(b && b->isVisible()) << name;
+        QTest::mouseClick(b, Qt::LeftButton, {}, QPoint(8, b->height() / 2));
+        settle();
+    }
+};
+
+// The user's way: year 1's heads shown, 100 (million, above the parts an
+// NPP's utilities bear of the head) typed into a head's cost with Enter, the
+// cell clicked again and 250 typed, then a button clicked with the mouse.
+// The button takes the 250 first: Copy gives every year 250, on screen, in
+// the Store and in the file read back; Hide keeps it in year 1; a text the
+// rule refuses stops the Copy with its message, no year changed.
+TEST_P(ButtonTakesOpenEntry, TheLastFigureTypedIsTakenBeforeTheButtonActs) {
+    const auto& [r, left] = GetParam();
+    readSample();
+    menu(r.menu);
+    ASSERT_NE(screen(), nullptr) << r.menu;
+    mouseOn(r.option);
+    mouseOn(r.annual);
+    CellGrid* years = grid(r.years);
+    const int count = years->rows() - 1;
+    ASSERT_GE(count, 2);
+    clickGrid(r.years, 1, years->cols() - 1);
+    CellGrid* heads = grid(r.heads);
+    const int head = heads->rows() - 1;
+    ASSERT_GE(head, 1);
+    clickGrid(r.heads, head, 1);
+    commitIn(*openEditor(), QStringLiteral("100000000"));
+    std::vector<float> before;
+    for (int y = 1; y <= count; ++y) before.push_back(headCost(model(), r, y, head));
+    prompter->clear();
+
+    const QString typed = left == Left::RefusedThenCopy ? QStringLiteral("abc") : QStringLiteral("250000000");
+    clickGrid(r.heads, head, 1);
+    CellEditor* e = openEditor();
+    ASSERT_TRUE(e && e->isOpen());
+    typeText(e->textBox(), typed);
+    if (left == Left::EnteredThenCopy) QTest::keyClick(e->textBox(), Qt::Key_Return);
+    mouseOn(left == Left::OpenThenHide ? "CmdHideSub" : "CmdCopyDetails");
+
+    if (left == Left::RefusedThenCopy) {
+        ASSERT_EQ(prompter->messages.size(), 1u) << ::testing::PrintToString(prompter->texts());
+        EXPECT_EQ(prompter->messages[0].title, kEntryRefusedTitle);
+        EXPECT_EQ(heads->cellString(head, 1), "100000000");
+        for (int y = 1; y <= count; ++y) EXPECT_EQ(headCost(model(), r, y, head), before[y - 1]) << y;
+        return;
+    }
+    EXPECT_TRUE(prompter->messages.empty()) << ::testing::PrintToString(prompter->texts());
+    EXPECT_FALSE(e->isOpen());
+    if (left == Left::OpenThenHide) {
+        EXPECT_EQ(headCost(model(), r, 1, head), 2.5e8f);
+        return;
+    }
+    for (int y = 1; y <= count; ++y) {
+        EXPECT_EQ(headCost(model(), r, y, head), 2.5e8f) << y;
+        EXPECT_EQ(years->cellString(y, 1), years->cellString(1, 1)) << y;
+    }
+    if (left != Left::OpenThenCopy) return;
+    mouseOn(r.store);
+    EXPECT_TRUE(r.decom ? model().stored[r.f].DecomCost : model().stored[r.f].OMCost)
+        << ::testing::PrintToString(prompter->texts());
+    prompter->queueAnswer(MsgAnswer::No);
+    menu("mnuMainPage");
+    const std::string file = storeCase("Copied.cas");
+    CaseModel back;
+    ScriptedPrompter quiet;
+    ASSERT_TRUE(ReadCaseFile(file, back, quiet).ok);
+    for (int y = 1; y <= count; ++y) EXPECT_EQ(headCost(back, r, y, head), 2.5e8f) << y;
+}
+
+std::string yearwiseCaseName(const ::testing::TestParamInfo<std::tuple<YearwiseRoad, Left>>& i) {
+    static const char* const kLeft[] = {"OpenThenCopy", "EnteredThenCopy", "OpenThenHide", "RefusedThenCopy"};
+    return std::string(std::get<0>(i.param).name) + "_" + kLeft[static_cast<int>(std::get<1>(i.param))];
+}
+
+INSTANTIATE_TEST_SUITE_P(YearwiseScreens, ButtonTakesOpenEntry,
+                         ::testing::Combine(::testing::ValuesIn(kYearwiseRoads),
+                                            ::testing::Values(Left::OpenThenCopy, Left::EnteredThenCopy,
+                                                              Left::OpenThenHide, Left::RefusedThenCopy)),
+                         yearwiseCaseName);
 
 }  // namespace
 }  // namespace ovix::test

@@ -386,7 +386,6 @@ std::optional<std::string> FrmDecomCost::headsRefusal(const TextGrid& heads) con
 }
 
 void FrmDecomCost::copyClicked() {
-    if (editor_->frame() == frameDecomIYD_) editor_->cancel();
     // Every year given heads whose utilities' parts the NPP's own cost holds.
     if (f_ == Facility::NPP)
         if (const auto problem =

@@ -1,6 +1,7 @@
 #include "platform/qt/cell_editor.h"
 
-#include <QGuiApplication>
+#include <QAbstractButton>
+#include <QApplication>
 #include <QKeyEvent>
 #include <QLineEdit>
 #include <QMouseEvent>
@@ -14,11 +15,36 @@
 
 namespace ovix {
 
-CellEditor::CellEditor(QWidget* home, const CellEditorNames& names) : QObject(home), home_(home), names_(names) {
+// Sees every event of the application while the editor is open, so that a
+// button press anywhere on the screen reaches the editor before the button.
+class CellEditor::ButtonPressGuard : public QObject {
+public:
+    explicit ButtonPressGuard(CellEditor& editor) : QObject(&editor), editor_(editor) {}
+
+protected:
+    bool eventFilter(QObject* watched, QEvent* event) override {
+        if (taking_ || !editor_.pressesOtherButton(watched, event)) return false;
+        QPointer<QObject> button(watched);
+        taking_ = true;
+        const bool taken = editor_.commit();
+        taking_ = false;
+        // A refused text keeps the screen as it is, with its message; a
+        // button the taken text did away with gets nothing.
+        return !taken || !button;
+    }
+
+private:
+    CellEditor& editor_;
+    bool taking_ = false;
+};
+
+CellEditor::CellEditor(QWidget* home, const CellEditorNames& names)
+    : QObject(home), home_(home), names_(names), pressGuard_(new ButtonPressGuard(*this)) {
     ensureControls();
 }
 
 CellEditor::~CellEditor() {
+    if (qApp) qApp->removeEventFilter(pressGuard_);
     delete box_.data();
     delete ok_.data();
     delete cross_.data();
@@ -101,6 +127,7 @@ void CellEditor::open(QWidget* frame, int leftTw, int topTw, int widthTw, int he
         w->raise();
     }
     takeFocus();
+    qApp->installEventFilter(pressGuard_);
     // As in an item view's editor, the first key typed replaces the figure;
     // a click in the box or an arrow key puts the cursor in it to edit.
     box_->selectAll();
@@ -151,12 +178,39 @@ void CellEditor::cancel() {
 }
 
 void CellEditor::close() {
+    qApp->removeEventFilter(pressGuard_);
     if (box_) {
         box_->clear();
         box_->hide();
     }
     if (ok_) ok_->hide();
     if (cross_) cross_->hide();
+}
+
+bool CellEditor::pressesOtherButton(QObject* watched, const QEvent* event) const {
+    auto* button = qobject_cast<QAbstractButton*>(watched);
+    if (!button || !isOpen() || button == ok_ || button == cross_ || !button->isEnabled() ||
+        button->window() != box_->window())
+        return false;
+    switch (event->type()) {
+        case QEvent::MouseButtonPress:
+        case QEvent::MouseButtonDblClick: return static_cast<const QMouseEvent*>(event)->button() == Qt::LeftButton;
+        case QEvent::Shortcut: return true;
+        case QEvent::KeyPress:
+            // The keys that press a button or move an option.
+            switch (static_cast<const QKeyEvent*>(event)->key()) {
+                case Qt::Key_Space:
+                case Qt::Key_Select:
+                case Qt::Key_Return:
+                case Qt::Key_Enter:
+                case Qt::Key_Up:
+                case Qt::Key_Down:
+                case Qt::Key_Left:
+                case Qt::Key_Right: return true;
+                default: return false;
+            }
+        default: return false;
+    }
 }
 
 bool CellEditor::endsOpeningGesture(const QEvent* event) const {

@@ -16,6 +16,12 @@
 // that opened it and leaves the whole text selected, as an item view's
 // editor opens on a double-click. A click in the box after the gesture puts
 // the cursor in to edit.
+//
+// While it is open, a press on any other button of its window (by mouse,
+// key or shortcut: a copy, an insert, a delete, a Show or Hide, an option)
+// first takes the open text as the check mark does, and a refused text
+// stops the press: no button acts on a screen that still holds text the
+// user typed and the screen has not taken.
 
 #include <optional>
 
@@ -104,6 +110,11 @@ protected:
 private:
     void ensureControls();
     void close();
+    // Whether `event` on `watched` is a user's press of a button of the
+    // editor's window other than its own two.
+    bool pressesOtherButton(QObject* watched, const QEvent* event) const;
+    class ButtonPressGuard;
+    friend class ButtonPressGuard;
     // Whether a mouse event in the box is the second click of the
     // double-click whose first click opened the editor.
     bool endsOpeningGesture(const QEvent* event) const;
@@ -124,6 +135,8 @@ private:
     // click (its press, moves and release).
     std::optional<CellGrid::Click> openingClick_;
     bool inOpeningGesture_ = false;
+    // Watches the application's events while the editor is open.
+    QObject* pressGuard_ = nullptr;
 };
 
 }  // namespace ovix
