@@ -4,10 +4,15 @@
 
 #include <algorithm>
 #include <functional>
+#include <optional>
 #include <string>
 #include <vector>
 
 #include <QAbstractItemView>
+#include <QAbstractScrollArea>
+#include <QFrame>
+#include <QGroupBox>
+#include <QLabel>
 #include <QComboBox>
 #include <QPointer>
 #include <QPushButton>
@@ -387,6 +392,80 @@ TEST_F(DetailScreenTest, TheWheelOverATallScreenScrollsIt) {
         }
     }
 }
+
+// On a display of 1024 x 600 every detail screen can be finished with its
+// own buttons: where its Store or its Proceed stands below (or right of)
+// the window, the mouse wheel turned over a plain part of the screen (no
+// grid, box or button under the pointer) brings it into the window.
+class SmallDisplayStore : public DetailScreenTest, public ::testing::WithParamInterface<StoreRoad> {
+protected:
+    bool inWindow(const QWidget* w) const {
+        return w->isVisible() && mdi()->rect().contains(QRect(w->mapTo(mdi(), QPoint(0, 0)), w->size()));
+    }
+    // The screen's way on: its first "Proceed" button on show.
+    QWidget* proceedButton() const {
+        for (QPushButton* b : screen()->findChildren<QPushButton*>())
+            if (b->objectName().startsWith(QStringLiteral("CmdGoNext")) && !b->objectName().contains("Symbol") &&
+                !b->isHidden() && b->parentWidget()->isVisible())
+                return b;
+        return nullptr;
+    }
+    // A point of the screen where nothing that takes the wheel itself lies.
+    std::optional<QPoint> plainPoint() const {
+        for (int y = 40; y < screen()->height(); y += 23)
+            for (int x = 40; x < screen()->width() - 40; x += 37) {
+                QWidget* under = screen()->childAt(x, y);
+                if (!under || qobject_cast<QLabel*>(under) || qobject_cast<QGroupBox*>(under) ||
+                    (qobject_cast<QFrame*>(under) && !qobject_cast<QAbstractScrollArea*>(under)))
+                    return QPoint(x, y);
+            }
+        return std::nullopt;
+    }
+    void turnWheelAt(QPoint at, int angle) {
+        QWidget* under = screen()->childAt(at);
+        QWidget* target = under ? under : screen();
+        const QPointF local = target->mapFrom(screen(), at);
+        QWheelEvent wheel(local, target->mapToGlobal(local), QPoint(), QPoint(0, angle), Qt::NoButton, Qt::NoModifier,
+                          Qt::NoScrollPhase, false);
+        QSpontaneKeyEvent::setSpontaneous(&wheel);
+        qApp->notify(target, &wheel);
+        settle();
+    }
+};
+
+TEST_P(SmallDisplayStore, TheWheelBringsTheStoreAndProceedIntoTheWindow) {
+    const StoreRoad& r = GetParam();
+    start(ShellSetup{1024, 600});
+    clearRecords();
+    readSample();
+    mdi()->setWindowState(Qt::WindowNoState);
+    mdi()->setGeometry(0, 0, 1024, 600);
+    settle();
+    for (int i = 0; i < 4; ++i) prompter->queueAnswer(MsgAnswer::No);
+    openRoad(r);
+    prompter->clear();
+    QCoreApplication::processEvents();
+    QWidget* store = on(r.store);
+    QWidget* proceed = proceedButton();
+    ASSERT_TRUE(store && proceed) << r.open;
+    // Each is in the window as the screen opens or once the wheel has
+    // brought the lower part of the screen in.
+    bool storeSeen = inWindow(store), proceedSeen = inWindow(proceed);
+    if (!storeSeen || !proceedSeen) {
+        const std::optional<QPoint> plain = plainPoint();
+        ASSERT_TRUE(plain) << "no plain part of the screen to turn the wheel over";
+        turnWheelAt(*plain, -120);
+        storeSeen = storeSeen || inWindow(store);
+        proceedSeen = proceedSeen || inWindow(proceed);
+    }
+    EXPECT_TRUE(storeSeen) << r.open << " " << r.store;
+    EXPECT_TRUE(proceedSeen) << r.open << " " << proceed->objectName().toStdString();
+}
+
+INSTANTIATE_TEST_SUITE_P(EveryDetailScreen, SmallDisplayStore, ::testing::ValuesIn(kStoreRoads),
+                         [](const ::testing::TestParamInfo<StoreRoad>& i) {
+                             return std::to_string(i.index) + "_" + std::string(i.param.open);
+                         });
 
 INSTANTIATE_TEST_SUITE_P(EveryDetailScreen, DetailFrameTable, ::testing::ValuesIn(kRoads),
                          [](const ::testing::TestParamInfo<Road>& i) { return std::string(i.param.name); });

@@ -5,6 +5,7 @@
 // a user does.
 
 #include <filesystem>
+#include <ostream>
 #include <string>
 #include <vector>
 
@@ -33,6 +34,8 @@ struct StoreRoad {
     Facility f;
     CaseSection section;
 };
+
+inline void PrintTo(const StoreRoad& r, std::ostream* os) { *os << r.open; }
 
 // Every detail screen's store, on the sample case's facilities.
 inline constexpr StoreRoad kStoreRoads[] = {

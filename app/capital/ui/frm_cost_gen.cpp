@@ -1,11 +1,14 @@
 #include "capital/ui/frm_cost_gen.h"
 
+#include <algorithm>
+
 #include <QAbstractButton>
 #include <QFrame>
 #include <QGroupBox>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
+#include <QScrollBar>
 
 #include "base/numtext.h"
 #include "files/library.h"
@@ -15,8 +18,10 @@
 #include "platform/qt/controls.h"
 #include "platform/qt/named_controls.h"
 #include "platform/qt/numeric_box.h"
+#include "platform/qt/screen_scroll.h"
 #include "platform/qt/spaced_label.h"
 #include "platform/qt/wrap_button.h"
+#include "platform/twips.h"
 #include "screens/detail_frame.h"
 
 namespace ovix {
@@ -58,6 +63,9 @@ Captions captionsFor(FacilityCode code) {
 
 using controls::label;
 
+// The screen as laid out, and the margin its parts keep from a scroll bar.
+constexpr int kScreenWidthTw = 15240, kScreenHeightTw = 9810, kScrollMarginTw = 120;
+
 QLineEdit* box(QWidget* parent, const char* name, int l, int t, int w, int h) {
     return controls::centredTextBox(parent, QLatin1String(name), l, t, w, h);
 }
@@ -91,6 +99,13 @@ FrmCostGen::FrmCostGen(ScreenContext& ctx) : ctx_(ctx), m_(ctx.model), st_(ctx.s
     if (st_.NewCaseMode) cmdUpDB_->show();
     if (st_.ReadCaseMode == -1) cmdUpDB_->hide();
     frame_->captureWithin(this, 0);
+
+    // The foot of the screen (its Store and Proceed) lies below a low
+    // window: the screen's scroll bars and the wheel bring it in.
+    for (QWidget* w : findChildren<QWidget*>(Qt::FindDirectChildrenOnly)) parts_.push_back({w, w->pos()});
+    const ScreenScrollBars bars = makeScreenScrollBars(this, [this](bool, int) { scrollParts(); });
+    hScroll_ = bars.horizontal;
+    vScroll_ = bars.vertical;
 }
 
 FrmCostGen::~FrmCostGen() = default;
@@ -209,6 +224,42 @@ void FrmCostGen::setCaptions() {
     cmdGoNext_->setText(QString::fromLatin1(c.proceed));
     if (frameRevenue_ && st_.CurFacility == FacilityCode::NPP)
         frameRevenue_->setTitle(QStringLiteral("Details of Revenue from Nuclear Power Plant (other than H2)"));
+}
+
+// ---- scrolling ----
+
+void FrmCostGen::resizeEvent(QResizeEvent* event) {
+    QWidget::resizeEvent(event);
+    placeScrollBars();
+}
+
+void FrmCostGen::placeScrollBars() {
+    const int pageW = pixelsToTwips(width());
+    const int pageH = pixelsToTwips(height());
+    const bool wide = pageW < kScreenWidthTw + kScrollMarginTw;
+    const bool tall = pageH < kScreenHeightTw + kScrollMarginTw;
+    const int bar = kScrollBarThicknessTw;
+    if (wide) placeTw(hScroll_, 0, pageH - bar, pageW - (tall ? bar : 0), bar);
+    if (tall) placeTw(vScroll_, pageW - bar, 0, bar, pageH - (wide ? bar : 0));
+    hScroll_->setVisible(wide);
+    vScroll_->setVisible(tall);
+    for (QScrollBar* b : {hScroll_, vScroll_}) {
+        if (b->isHidden()) b->setValue(0);
+        b->raise();
+    }
+    scrollParts();
+}
+
+void FrmCostGen::scrollParts() {
+    // At a bar's end the screen moves by just what the window lacks, so its
+    // foot (or right edge) stands at the window's edge, clear of the bars.
+    const int bar = kScrollBarThicknessTw;
+    const int lackW = kScreenWidthTw + kScrollMarginTw + (vScroll_->isHidden() ? 0 : bar) - pixelsToTwips(width());
+    const int lackH = kScreenHeightTw + kScrollMarginTw + (hScroll_->isHidden() ? 0 : bar) - pixelsToTwips(height());
+    const int dx = hScroll_->value() > 0 ? std::max(lackW, 0) : 0;
+    const int dy = vScroll_->value() > 0 ? std::max(lackH, 0) : 0;
+    for (const Part& p : parts_) p.widget->move(p.place - QPoint(tw(dx), tw(dy)));
+    update();
 }
 
 // ---- the rates ----

@@ -26,6 +26,7 @@ class QGroupBox;
 class QLabel;
 class QLineEdit;
 class QPushButton;
+class QScrollBar;
 
 namespace ovix {
 
@@ -53,6 +54,7 @@ public:
 
 protected:
     void paintEvent(QPaintEvent* event) override;
+    void resizeEvent(QResizeEvent* event) override;
 
 private:
     // ---- layout (frm_cost_gen.cpp) ----
@@ -63,6 +65,10 @@ private:
     void ratesChanged();
     void fillRateBox(QLineEdit* box, float fraction);
     RateBoxState rateState(const QLineEdit* box) const;
+
+    // ---- scrolling: a window smaller than the screen shows its bars ----
+    void placeScrollBars();
+    void scrollParts();
 
     // ---- the ways on ----
     void confirmSchedule(CostGenTarget target, ScreenName form);
@@ -94,6 +100,14 @@ private:
     };
     std::vector<Link> links_;
     QGroupBox* frameRevenue_ = nullptr;
+    QScrollBar* hScroll_ = nullptr;
+    QScrollBar* vScroll_ = nullptr;
+    // Every part of the screen with its place when not scrolled.
+    struct Part {
+        QWidget* widget;
+        QPoint place;
+    };
+    std::vector<Part> parts_;
     DetailFrame* frame_ = nullptr;
     CellGrid* fgRevenue_ = nullptr;
 };

@@ -28,6 +28,7 @@
 #include "platform/qt/cell_grid.h"
 #include "platform/qt/controls.h"
 #include "platform/qt/numeric_box.h"
+#include "platform/qt/screen_scroll.h"
 #include "platform/screen_info.h"
 #include "platform/twips.h"
 #include "screens/detail_frame.h"
@@ -41,7 +42,7 @@ namespace {
 constexpr int kHelpContext = 54;
 constexpr int kDesignWidthTw = 15360;
 constexpr int kDesignHeightTw = 11520;
-constexpr int kScrollBarTw = 255;
+constexpr int kScrollBarTw = kScrollBarThicknessTw;
 
 // What differs between the facilities, indexed by FacilityCode (slot 0 unused).
 struct FacilityWords {
@@ -109,18 +110,11 @@ FrmDecomCost::~FrmDecomCost() = default;
 // ---- layout ----
 
 void FrmDecomCost::layOut() {
-    vScroll_ = new QScrollBar(Qt::Vertical, this);
-    vScroll_->setObjectName(QStringLiteral("VScroll1"));
+    const ScreenScrollBars bars = makeScreenScrollBars(this, [this](bool horizontal, int v) { scroll(horizontal, v); });
+    hScroll_ = bars.horizontal;
+    vScroll_ = bars.vertical;
     placeTw(vScroll_, 2280, 0, kScrollBarTw, 975);
-    hScroll_ = new QScrollBar(Qt::Horizontal, this);
-    hScroll_->setObjectName(QStringLiteral("HScroll1"));
     placeTw(hScroll_, 480, 120, 1215, kScrollBarTw);
-    for (QScrollBar* bar : {hScroll_, vScroll_}) {
-        bar->setRange(0, 1);
-        bar->setPageStep(1);
-    }
-    connect(hScroll_, &QScrollBar::valueChanged, this, [this](int v) { scroll(true, v); });
-    connect(vScroll_, &QScrollBar::valueChanged, this, [this](int v) { scroll(false, v); });
 
     lblMessage_ = label(this, QStringLiteral("lblMessage"),
                         QStringLiteral("Donot use ',' while enetering major head, minor head and any numbers."), 9720,
