@@ -188,14 +188,14 @@ void CellEditor::close() {
 }
 
 bool CellEditor::pressesOtherButton(QObject* watched, const QEvent* event) const {
-    auto* button = qobject_cast<QAbstractButton*>(watched);
-    if (!button || !isOpen() || button == ok_ || button == cross_ || !button->isEnabled() ||
-        button->window() != box_->window())
-        return false;
+    // The kind of event first: the filter sees every event of the program,
+    // a widget's last ones as it is destroyed among them.
     switch (event->type()) {
         case QEvent::MouseButtonPress:
-        case QEvent::MouseButtonDblClick: return static_cast<const QMouseEvent*>(event)->button() == Qt::LeftButton;
-        case QEvent::Shortcut: return true;
+        case QEvent::MouseButtonDblClick:
+            if (static_cast<const QMouseEvent*>(event)->button() != Qt::LeftButton) return false;
+            break;
+        case QEvent::Shortcut: break;
         case QEvent::KeyPress:
             // The keys that press a button or move an option.
             switch (static_cast<const QKeyEvent*>(event)->key()) {
@@ -206,11 +206,15 @@ bool CellEditor::pressesOtherButton(QObject* watched, const QEvent* event) const
                 case Qt::Key_Up:
                 case Qt::Key_Down:
                 case Qt::Key_Left:
-                case Qt::Key_Right: return true;
+                case Qt::Key_Right: break;
                 default: return false;
             }
+            break;
         default: return false;
     }
+    auto* button = qobject_cast<QAbstractButton*>(watched);
+    return button && isOpen() && button != ok_ && button != cross_ && button->isEnabled() &&
+           button->window() == box_->window();
 }
 
 bool CellEditor::endsOpeningGesture(const QEvent* event) const {
