@@ -113,8 +113,9 @@ public:
         if (!longest) return;
         problem_ = quoted("Advance Period* (Yrs)") + " of " + quoted(m[f].consum.ConsumDesc[i]) + " is " +
                    ordinaryText(c.advance) + " years, too long: " + AdvancePeriodTooLongReason(m, *longest) +
-                   "\rIt is set on the screen " + quoted(ConsumablesScreenCaption(f)) + " (" +
-                   ConsumablesScreenRoad(f) + "), in the column " + quoted("Advance Period* (Yrs)") + " of its row.";
+                   "\rIt is set on the consumables screen of " + std::string(tag(f)) + " (" +
+                   ConsumablesScreenRoad(f) + "), in the column " + quoted("Advance Period* (Yrs)") + " of its row of " +
+                   quoted(ConsumablesFrameCaption(f)) + ".";
     }
 
     const std::optional<std::string>& problem() const { return problem_; }

@@ -11,25 +11,30 @@ namespace ovix {
 
 namespace {
 
-// The consumables screen's caption and the menu entry of its facility
-// under "Operating Cost", as the program spells them.
+// The consumables screen's captions and the menu entry of its facility
+// under "Operating Cost", as the program spells them: the window's (which
+// the screen carries but does not show) and the frame's around the list.
 struct Screen {
     const char* caption;
+    const char* frame;
     const char* menuEntry;
 };
 Screen screenOf(Facility f) {
     switch (f) {
-        case Facility::NPP: return {"Details of Cost Consumbales for Nuclear Power Plant", "Nuclear Power Plant"};
+        case Facility::NPP:
+            return {"Details of Cost Consumbales for Nuclear Power Plant",
+                    "Details of Consumables for Nuclear Power Plant", "Nuclear Power Plant"};
         case Facility::Z2IZ:
             return {"Details of Cost Consumbales for Hydrogen Generation and Storage Plant",
-                    "Hydrogen Generation Plant"};
+                    "Details of Consumables for Hydrogen Generation and Storage Plant", "Hydrogen Generation Plant"};
         case Facility::H2S:
-            return {"Details of Cost Consumbales for Hydrogen Storage facility", "Hydrogen Storage Facility"};
+            return {"Details of Cost Consumbales for Hydrogen Storage facility",
+                    "Details of Consumables for Hydrogen Storage facility", "Hydrogen Storage Facility"};
         case Facility::H2T:
             return {"Details of Cost Consumbales for  Hydrogen Transportation and Distribution",
-                    "Hydrogen Tranportation"};
+                    "Details of Consumables for Hydrogen Transportation and Distribution", "Hydrogen Tranportation"};
     }
-    return {"", ""};
+    return {"", "", ""};
 }
 
 }  // namespace
@@ -97,6 +102,8 @@ std::string AdvancePeriodTooLongReason(const CaseModel& m, std::int32_t longest)
 }
 
 std::string ConsumablesScreenCaption(Facility f) { return screenOf(f).caption; }
+
+std::string ConsumablesFrameCaption(Facility f) { return screenOf(f).frame; }
 
 std::string ConsumablesScreenRoad(Facility f) {
     return "the menu \"Additional inputs\", \"Cost Components\", \"Operating Cost\", \"" +

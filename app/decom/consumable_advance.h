@@ -59,9 +59,11 @@ std::optional<std::int32_t> LongestAdvancePeriodIn(const CaseModel& m, Facility 
 // takes.
 std::string AdvancePeriodTooLongReason(const CaseModel& m, std::int32_t longest);
 
-// The consumables screen of facility `f`, as its caption names it, and the
+// The consumables screen of facility `f`: the caption of its window, the
+// caption of the frame that holds its list (what the screen shows), and the
 // road to it by the menu.
 std::string ConsumablesScreenCaption(Facility f);
+std::string ConsumablesFrameCaption(Facility f);
 std::string ConsumablesScreenRoad(Facility f);
 
 }  // namespace ovix

@@ -1,6 +1,7 @@
 // The consumables and by-products screens on the real widgets, opened from
 // the menu on a case read from a file.
 
+#include <algorithm>
 #include <cmath>
 #include <fstream>
 #include <functional>
@@ -8,7 +9,10 @@
 #include <memory>
 #include <tuple>
 
+#include <QGroupBox>
 #include <QLabel>
+#include <QMenu>
+#include <QMenuBar>
 #include <QLineEdit>
 #include <QPushButton>
 
@@ -538,8 +542,9 @@ TEST_F(ItemEndToEndTest, AConsumableAddedToTheNppRaisesItsConsumablesPart) {
 
 // A case file holding an H2T consumable bought 3000 years ahead, at a real
 // 10 % (930 years at most, hand calculation above): the estimate names the
-// figure, its facility and where it is set before any engine runs, so it
-// says nothing else; the 930 years the refusal offers, typed on the
+// figure, its facility and where it is set before any engine runs (the
+// screen as the user reaches it, by its menu road and the frame it shows),
+// so it says nothing else; the 930 years the refusal offers, typed on the
 // consumables screen, estimate.
 TEST_F(ItemEndToEndTest, AnAdvancePeriodReadFromACaseFileIsNamedBeforeAnyEngineRuns) {
     readSampleWith([](CaseModel& m) {
@@ -551,13 +556,30 @@ TEST_F(ItemEndToEndTest, AnAdvancePeriodReadFromACaseFileIsNamedBeforeAnyEngineR
                   "H2T: \"Advance Period* (Yrs)\" of \"Catalyst\" is 3000 years, too long: carried that far ahead at "
                   "the real discount rate the estimate takes, 10 % (from \"Finance Details\" on the main page), the "
                   "consumable's cost grows beyond what the calculation can hold. At this rate it takes at most 930 "
-                  "years for this consumable.\rIt is set on the screen \"Details of Cost Consumbales for  Hydrogen "
-                  "Transportation and Distribution\" (the menu \"Additional inputs\", \"Cost Components\", "
-                  "\"Operating Cost\", \"Hydrogen Tranportation\", \"Consumable Cost\"), in the column \"Advance "
-                  "Period* (Yrs)\" of its row.\r\rNo cost of H2T can be calculated with it.\rPlease correct the "
-                  "entry and run again."});
+                  "years for this consumable.\rIt is set on the consumables screen of H2T (the menu \"Additional "
+                  "inputs\", \"Cost Components\", \"Operating Cost\", \"Hydrogen Tranportation\", \"Consumable "
+                  "Cost\"), in the column \"Advance Period* (Yrs)\" of its row of \"Details of Consumables for "
+                  "Hydrogen Transportation and Distribution\".\r\rNo cost of H2T can be calculated with it.\rPlease "
+                  "correct the entry and run again."});
 
-    menu("mnuConsumCH2T");
+    // The menu road named opens the screen, which shows the frame named.
+    QList<QAction*> entries = mdi()->menuBar()->actions();
+    for (const char* caption : {"Additional inputs", "Cost Components", "Operating Cost", "Hydrogen Tranportation",
+                                "Consumable Cost"}) {
+        const auto it = std::find_if(entries.begin(), entries.end(),
+                                     [caption](QAction* a) { return a->text() == QLatin1String(caption); });
+        ASSERT_NE(it, entries.end()) << caption;
+        if ((*it)->menu()) {
+            entries = (*it)->menu()->actions();
+        } else {
+            (*it)->trigger();
+            settle();
+        }
+    }
+    ASSERT_EQ(currentForm(), "frmConsumCost");
+    ASSERT_EQ(screen()->facility(), Facility::H2T);
+    EXPECT_EQ(child<QGroupBox>("FrameCTDet")->title().toStdString(),
+              "Details of Consumables for Hydrogen Transportation and Distribution");
     EXPECT_EQ(fgct()->cellString(1, kItemAdvance), "3000");
     typeItem(1, kItemAdvance, "930");
     press("CmdStore_ConCost");

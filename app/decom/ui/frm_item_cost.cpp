@@ -69,8 +69,8 @@ constexpr std::array<Column, kItemCols> kByProductCols{{{"TY", 420},
                                                          {"Advance Period* (Yrs)", 0}}};
 
 // Captions by CurFacility (slot 0 unused): screen, frame, store, update. The
-// consumables screen's own caption is the one its messages name
-// (ConsumablesScreenCaption).
+// consumables screen's own and its frame's captions are the ones its
+// messages name (ConsumablesScreenCaption, ConsumablesFrameCaption).
 struct Captions {
     const char* screen;
     const char* frame;
@@ -80,14 +80,13 @@ struct Captions {
 };
 constexpr std::array<Captions, 5> kConsumCaptions{{
     {},
-    {nullptr, "Details of Consumables for Nuclear Power Plant", "Store Consumables Cost details of NPP",
-     "Update Database of Consumbales Cost Components of NPP", "mnuConsumCNPP"},
-    {nullptr, "Details of Consumables for Hydrogen Generation and Storage Plant",
-     "Store Consumables Cost details of Z2IZ", "Update Database of Consumbales Cost Components of Z2IZ",
-     "mnuConsumCH2GP"},
-    {nullptr, "Details of Consumables for Hydrogen Transportation and Distribution",
-     "Store Consumables Cost details H2T", "Update Database of Consumbales Cost Components of H2T", "mnuConsumCH2T"},
-    {nullptr, "Details of Consumables for Hydrogen Storage facility", "Store Consumables Cost details of H2S",
+    {nullptr, nullptr, "Store Consumables Cost details of NPP", "Update Database of Consumbales Cost Components of NPP",
+     "mnuConsumCNPP"},
+    {nullptr, nullptr, "Store Consumables Cost details of Z2IZ",
+     "Update Database of Consumbales Cost Components of Z2IZ", "mnuConsumCH2GP"},
+    {nullptr, nullptr, "Store Consumables Cost details H2T", "Update Database of Consumbales Cost Components of H2T",
+     "mnuConsumCH2T"},
+    {nullptr, nullptr, "Store Consumables Cost details of H2S",
      "Update Database of Consumbales Cost Components of H2S", "mnuConsumCH2S"},
 }};
 constexpr Captions kByProductCaptions{"Details of By-Products Cost for Hydrogen Generation and Storage Plant",
@@ -114,7 +113,7 @@ FrmItemCost::FrmItemCost(ScreenContext& ctx, Kind kind)
     const Captions& c = consum ? kConsumCaptions[static_cast<std::size_t>(st_.CurFacility)] : kByProductCaptions;
     detail_->hideMenuEntries({c.menuEntry});
     setWindowTitle(consum ? QString::fromStdString(ConsumablesScreenCaption(f_)) : QString::fromLatin1(c.screen));
-    frame_->setTitle(QString::fromLatin1(c.frame));
+    frame_->setTitle(consum ? QString::fromStdString(ConsumablesFrameCaption(f_)) : QString::fromLatin1(c.frame));
     cmdStore_->setText(QString::fromLatin1(c.store));
     cmdUpDB_->setText(QString::fromLatin1(c.update));
     FillGrid();
