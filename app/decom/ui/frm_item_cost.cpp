@@ -279,8 +279,7 @@ void FrmItemCost::editAccepted(const QString& text, bool typed) {
         else if (typed && col == kItemRate)
             problem = MoneyEntryNotStorable(*c.value, m_.exchangeRate(), m_.currency.SelectedCurrency,
                                             grid_->cellString(0, col));
-        else if (typed && col == kItemAdvance && kind_ == Kind::Consumables)
-            problem = advancePeriodRefusal(row, *c.value);
+        if (!problem && typed && kind_ == Kind::Consumables) problem = costRefusal(row, col, *c.value);
         if (problem) {
             editor_->refuse();
             ctx_.prompter.message(*problem, MsgButtons::Ok, MsgIcon::Warning, kEntryRefusedTitle);
@@ -293,19 +292,31 @@ void FrmItemCost::editAccepted(const QString& text, bool typed) {
     detail_->markChanged();
 }
 
-std::optional<std::string> FrmItemCost::advancePeriodRefusal(int row, double advance) const {
-    // Judged as the estimate will judge it: the row's figures as its Store
-    // takes them, the case's discount rate as the engines take it.
-    auto figure = [this, row](int col) { return static_cast<float>(leadingNumber(grid_->cellNumberString(row, col))); };
-    const ConsumableFigures c = ConsumableFiguresOf(m_, f_, figure(kItemInitQty), figure(kItemAnnual),
-                                                    figure(kItemRate), static_cast<float>(advance));
-    const auto longest = LongestAdvancePeriodIn(m_, f_, c);
-    if (!longest) return std::nullopt;
-    const std::string desc = grid_->cellString(row, kItemDesc);
-    return "\"" + grid_->cellString(0, kItemAdvance) + "\" of " +
-           (desc.empty() ? "consumable " + ordinaryText(row) : "\"" + desc + "\"") + " cannot be " +
-           ordinaryText(c.advance) + " years: " + AdvancePeriodTooLongReason(m_, *longest) + "\r\r" +
-           kPreviousValueKept;
+std::optional<std::string> FrmItemCost::costRefusal(int row, int col, double typed) const {
+    ConsumableColumn column;
+    switch (col) {
+        case kItemInitQty: column = ConsumableColumn::InitialQuantity; break;
+        case kItemAnnual: column = ConsumableColumn::AnnualFeed; break;
+        case kItemRate: column = ConsumableColumn::Price; break;
+        case kItemAdvance: column = ConsumableColumn::AdvancePeriod; break;
+        default: return std::nullopt;
+    }
+    // Judged as the estimate will judge it: every row's figures as the
+    // Store takes them, the one typed in its place, together as the engine
+    // adds them, at the case's discount rate as the engines take it.
+    const float held = static_cast<float>(typed);
+    ConsumableList items;
+    std::vector<std::string> descs;
+    for (int r = 1; r < grid_->rows(); ++r) {
+        auto figure = [&](int c) {
+            return r == row && c == col ? held : static_cast<float>(leadingNumber(grid_->cellNumberString(r, c)));
+        };
+        items.push_back(ConsumableFiguresOf(m_, f_, figure(kItemInitQty), figure(kItemAnnual), figure(kItemRate),
+                                            figure(kItemAdvance)));
+        descs.push_back(grid_->cellString(r, kItemDesc));
+    }
+    return ConsumableEntryRefusal(m_, f_, items, descs, static_cast<std::size_t>(row - 1), column,
+                                  grid_->cellString(0, col), ordinaryText(held));
 }
 
 void FrmItemCost::addRow() {
