@@ -32,6 +32,16 @@ bool fitsFourBytes(double v) {
 
 float heldTaxFraction(double percent) { return static_cast<float>(percent / 100.0); }
 
+float heldFactor(double percent, EntryKind kind) {
+    return kind == EntryKind::FactorAsFraction ? heldTaxFraction(percent) : static_cast<float>(percent);
+}
+
+namespace {
+
+bool isFactorKind(EntryKind kind) { return kind == EntryKind::FactorAsFraction || kind == EntryKind::FactorInPercent; }
+
+}  // namespace
+
 std::string withPreviousValueKept(const std::string& problem) {
     if (problem.find(kPreviousValueKept) != std::string::npos) return problem;
     if (problem.empty()) return kPreviousValueKept;
@@ -42,8 +52,7 @@ EntryValueFault entryValueFault(double v, EntryKind kind) {
     if (!fitsFourBytes(v)) return EntryValueFault::TooLarge;
     if (kind == EntryKind::NonNegative && v < 0) return EntryValueFault::Negative;
     if (kind == EntryKind::SharePercent && (v < 0 || v > 100)) return EntryValueFault::OutsideShare;
-    if (kind == EntryKind::FactorPercent && (!(heldTaxFraction(v) > 0.0f) || v > 100))
-        return EntryValueFault::OutsideFactor;
+    if (isFactorKind(kind) && (!(heldFactor(v, kind) > 0.0f) || v > 100)) return EntryValueFault::OutsideFactor;
     if (kind == EntryKind::RatePercent && (v < -100 || v > 100)) return EntryValueFault::OutsideRate;
     if (kind == EntryKind::DiscountPercent && (!(heldTaxFraction(v) > -1.0f) || v > 100))
         return EntryValueFault::OutsideDiscount;
@@ -80,7 +89,8 @@ EntryCheck checkNumericEntry(std::string_view text, EntryKind kind, const std::s
         case EntryValueFault::OutsideShare:
             return refused(named(what) + " must lie between 0 % and 100 % (" + typed + ").");
         case EntryValueFault::OutsideFactor:
-            // A figure above 0 that its field holds as 0 % says so.
+            // A figure above 0 that its field holds as 0 % says so; within
+            // the range, only such a figure is refused.
             return refused(named(what) + " must lie above 0 % and at most 100 % (" + typed +
                            (*v > 0 && *v <= 100 ? " is held as 0 %" : "") + ").");
         case EntryValueFault::OutsideRate:

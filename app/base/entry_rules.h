@@ -22,11 +22,14 @@ enum class EntryKind {
                   // counts
     SharePercent, // a share of a whole typed in per cent (equity and debt
                   // shares, fractions of a cost, weight fractions): 0 .. 100
-    FactorPercent,  // a capacity or availability factor typed in per cent:
-                    // above 0 up to 100, judged as its 4-byte fraction holds
-                    // it (1e-50 is held as 0): a plant that never runs gives
-                    // no output, which no estimate takes; an empty entry
-                    // passes as 0, for the Store's own rule
+    // A capacity or availability factor typed in per cent: above 0 up to
+    // 100, judged as its 4-byte field holds it: a plant that never runs
+    // gives no output, which no estimate takes; an empty entry passes as 0,
+    // for the Store's own rule. The NPP holds its factors as fractions (1e-44
+    // % is held as 0), the generation plant its own in per cent (1e-44 % is
+    // held as 1e-44 and taken; 1e-46 is held as 0).
+    FactorAsFraction,
+    FactorInPercent,
     TaxPercent,   // a tax rate typed in per cent: 0 up to, not including,
                   // 100, judged as its 4-byte fraction holds it (99.999999
                   // is held as 100 %): no estimate takes a tax of 100 % or
@@ -89,6 +92,11 @@ bool fitsFourBytes(double v);
 // The fraction a tax rate (or a discount rate, or a factor) typed in per
 // cent is held as: `percent` / 100 in its 4-byte field.
 float heldTaxFraction(double percent);
+
+// A capacity or availability factor typed as `percent` as the field of its
+// kind holds it: as a fraction (FactorAsFraction) or in per cent
+// (FactorInPercent).
+float heldFactor(double percent, EntryKind kind);
 
 // A refused figure as a refusal quotes it: its usual text, or, where that
 // text reads as a figure that would pass (100 for 100.000012 %), all nine

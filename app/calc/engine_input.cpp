@@ -3,10 +3,13 @@
 #include <algorithm>
 #include <climits>
 #include <cmath>
+#include <cstdint>
+#include <limits>
 
 #include "calc/finance_limits.h"
 #include "calc/value_limits.h"
 #include "capital/cash_flow.h"
+#include "base/numtext.h"
 #include "technical/output_figures.h"
 #include "model/counted_lists.h"
 #include "model/schedule_rules.h"
@@ -147,6 +150,64 @@ std::string whichFigure(const CaseModel& m, Facility f, bool availability) {
 
 std::string yearsText(long long v) { return std::to_string(v); }
 
+// A power of a 4-byte base to a whole exponent as the engines work it: by
+// repeated squaring, a negative exponent giving the reciprocal.
+float enginePower(float base, std::int64_t exponent) {
+    std::uint64_t e = exponent < 0 ? 0 - static_cast<std::uint64_t>(exponent) : static_cast<std::uint64_t>(exponent);
+    float result = 1.0f;
+    float square = base;
+    while (e > 0) {
+        if (e & 1) result *= square;
+        e >>= 1;
+        if (e > 0) square *= square;
+    }
+    return exponent < 0 ? 1.0f / result : result;
+}
+
+// The present value of what a facility puts out in each operating year, as
+// the engines work the figure they divide every cost by: the yearly amount
+// times the sum of each year's discount factor, in 4-byte reals.
+float enginePresentValueOfYearly(float amount, float rate, std::int32_t years) {
+    float discountSum = 0.0f;
+    for (std::int32_t j = 1; j <= years; ++j) discountSum += enginePower(1.0f + rate, 1 - j);
+    return amount * discountSum;
+}
+
+// A facility whose output is so small that its engine cannot give a cost
+// per unit of it. An engine divides each cost of the facility (the NPP's
+// by its heat, kWh; a hydrogen facility's by the generation plant's
+// hydrogen, kg) by the present value of that output over the facility's
+// operating years, and holds a cost of at most the largest 4-byte figure:
+// below 1 (kWh or kg) that figure over it is beyond what the engine holds,
+// so the engine computes nothing, or, for a cost small enough, a cost per
+// unit that is a figure of the 4-byte arithmetic's edges, not the
+// facility's. Said with the output, its present value and the figures it
+// is worked out from, where they are set.
+std::optional<std::string> outputTooSmall(const CaseModel& m, Facility f) {
+    const std::int32_t years = m[f].ts.OperPeriod;
+    if (years < 1 || years > kMaxYears) return std::nullopt;  // refused on its own
+    const float rate = EngineRate(m.gen.DiscRate, m.gen);
+    const bool npp = f == Facility::NPP;
+    // The NPP engine's yearly heat: thermal output x 8760 h x availability x 1000 kWh/MWh.
+    const float perYear = npp ? nppThermalOutput(m) * 8760.0f * m.techNPP.AvailFactor * 1000.0f : z2izHydrogenOutput(m);
+    const float present = enginePresentValueOfYearly(perYear, rate, years);
+    if (present >= 1.0f) return std::nullopt;
+    const std::string t(tag(f));
+    const char* unit = npp ? "kWh" : "kg";
+    const std::string output =
+        npp ? "the thermal energy of NPP (capacity factor x thermal power x number of units x 8760 h x availability "
+              "factor)"
+            : "the hydrogen output of Z2IZ (capacity factor x rated annual production x availability factor x number "
+              "of units)";
+    return output + " is " + ordinaryText(perYear) + " " + unit + " a year; over the " + ordinaryText(years) +
+           " operating years of " + t + " at the real discount rate the estimate takes, " + percentText(rate) +
+           " % (from \"Finance Details\" on the main page), it comes to " + ordinaryText(present) + " " + unit +
+           ". The calculation divides each cost of " + t + " by that, and below 1 " + unit +
+           " a cost it holds (at most " + ordinaryText(std::numeric_limits<float>::max()) +
+           ") no longer gives a cost per " + unit + " it can hold.\r" +
+           OutputFiguresText(m, npp ? Facility::NPP : Facility::Z2IZ);
+}
+
 // Schedule years, heads, consumables and fuel types within the model's
 // tables and the engines' limits.
 std::optional<std::string> tableProblem(const CaseModel& m, Facility f) {
@@ -259,6 +320,7 @@ std::optional<std::string> EngineInputRefusal(const CaseModel& m, Facility f) {
         return refusal(f, "the tax rate converted to a real rate with the inflation rate is 100 % or more.");
     if (auto problem = EntryLimitProblem(m, f)) return refusal(f, *problem);
     if (auto problem = tableProblem(m, f)) return refusal(f, *problem);
+    if (auto problem = outputTooSmall(m, f)) return refusal(f, *problem);
     return std::nullopt;
 }
 

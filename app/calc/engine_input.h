@@ -86,9 +86,13 @@ inline Facility facilityOf(const H2EngineInput& in) { return in.facility; }
 // years; a hydrogen facility without hydrogen output (the generation
 // plant's) or operating years, the figure that leaves no output named with
 // where it is set (NoOutputFigures); any other figure the screens would not
-// take, or a consumable's advance period its cost cannot be carried over
-// (EntryLimitProblem); periods, schedule years, heads, consumables and fuel
-// types beyond the model's tables or the engines' limits.
+// take, or consumables whose cost cannot be carried over their advance
+// periods (EntryLimitProblem); periods, schedule years, heads, consumables
+// and fuel types beyond the model's tables or the engines' limits; an
+// output whose present value over the operating years, as the engine works
+// it, is below 1 (kWh of the NPP's heat, kg of the plant's hydrogen), by
+// which a cost the engine holds gives no cost per unit it holds, named with
+// the figures it is worked out from (OutputFiguresText).
 std::optional<std::string> EngineInputRefusal(const CaseModel& m, Facility f);
 
 // What a run writes back into the case before the engine of `f` is called,

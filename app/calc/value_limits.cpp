@@ -102,19 +102,17 @@ public:
                    "): no part of a cost can be larger than the whole.";
     }
 
-    // A consumable's advance period over which its cost grows beyond what
-    // the engines hold at their real discount rate, where a period of 0
-    // would be held (LongestAdvancePeriodIn): named with the longest period
-    // taken and where it is set.
-    void advancePeriod(const CaseModel& m, Facility f, int i) {
+    // The consumables of a facility whose cost, carried their advance
+    // periods ahead at the engines' real discount rate and added as the
+    // engines add them, grows beyond what the engines hold
+    // (ConsumablesTooCostlyIn): named, with the longest periods they take
+    // and where they are set.
+    void consumablesHeld(const CaseModel& m, Facility f) {
         if (problem_) return;
-        const ConsumableFigures c = ConsumableFiguresOf(m, f, i);
-        const auto longest = LongestAdvancePeriodIn(m, f, c);
-        if (!longest) return;
-        problem_ = quoted("Advance Period* (Yrs)") + " of " + quoted(m[f].consum.ConsumDesc[i]) + " is " +
-                   ordinaryText(c.advance) + " years, too long: " + AdvancePeriodTooLongReason(m, *longest) +
-                   "\rIt is set on the screen " + quoted(ConsumablesScreenCaption(f)) + " (" +
-                   ConsumablesScreenRoad(f) + "), in the column " + quoted("Advance Period* (Yrs)") + " of its row.";
+        const ConsumCostData& c = m[f].consum;
+        std::vector<std::string> descs;
+        for (int i = 1; i <= std::clamp(c.NConsum, 0, kMaxItems); ++i) descs.push_back(c.ConsumDesc[i]);
+        problem_ = ConsumablesTooCostlyIn(m, f, ConsumablesOf(m, f), descs);
     }
 
     const std::optional<std::string>& problem() const { return problem_; }
@@ -306,10 +304,10 @@ void consumables(const CaseModel& m, Facility f, Limits& l) {
         l.nonNegative(quoted("Annual Feed") + of, c.ConsumAnnualFeed[i]);
         l.nonNegative(quoted("Cost of Consumable (" + m.currency.SelectedCurrency + "/unit)") + of, c.ConsumRate[i]);
         l.nonNegative(quoted("Advance Period* (Yrs)") + of, c.ConsumAdvPeriod[i]);
-        // The engines carry each consumable's cost over its advance period
-        // and the operating years.
-        l.advancePeriod(m, f, i);
     }
+    // The engines carry each consumable's cost over its advance period and
+    // the operating years, and add them all.
+    l.consumablesHeld(m, f);
 }
 
 void operation(const CaseModel& m, Facility f, Limits& l) {

@@ -18,10 +18,11 @@ namespace ovix {
 // capacity, output, period, distance, pressure or count; a share outside 0 %
 // .. 100 %), an efficiency outside 0 % .. 100 %, or a construction period
 // below 1 year, as "\"<the screen's label>\" <what is wrong> (<the figure as
-// the screen shows it>)."; nothing when all are within their limits. Also a
-// consumable's advance period over which its cost grows beyond what the
-// engines hold at their discount rate (LongestAdvancePeriod), with the
-// longest period taken and where it is set.
+// the screen shows it>)."; nothing when all are within their limits. Also
+// the consumables whose cost, carried their advance periods ahead at the
+// engines' discount rate and added together as the engines add them, grows
+// beyond what the engines hold (ConsumablesTooCostlyIn), with the longest
+// periods they take and where they are set.
 // Calendar years, escalation rates and the exponents of the built-in
 // equipment formulas may be negative and are not checked here; the finance
 // rates and shares have their own check (FinanceRangeProblem).

@@ -23,11 +23,13 @@ struct OutputFigure {
     std::string label;  // as the technical details label it
     std::string where;  // the box or grid of the technical details that holds it
     std::string shown;  // the figure as they show it (a factor in per cent)
+    bool none = false;  // 0 or less
 };
 
-// The figures of `f` (the NPP or the generation plant; nothing for the
-// others) that are 0 or less, in the screen's order: the units box, then
-// the grid's rows.
+// The figures of `f` that make its output (the NPP or the generation
+// plant; nothing for the others), in the screen's order: the units box,
+// then the grid's rows; and those of them that are 0 or less.
+std::vector<OutputFigure> OutputFigures(const CaseModel& m, Facility f);
 std::vector<OutputFigure> NoOutputFigures(const CaseModel& m, Facility f);
 
 // What a Store of the technical details of `f` says when it keeps such
@@ -38,5 +40,10 @@ std::optional<std::string> NoOutputNotice(const CaseModel& m, Facility f);
 // The estimate's words for one such figure of `f`: the figure and its
 // facility, and the screen, the menu road and the box or row that set it.
 std::string NoOutputFigureText(const OutputFigure& figure, Facility f);
+
+// The estimate's words for the output of `f` as a whole: every figure it is
+// worked out from, each with its value and its box or row, and the screen
+// and the menu road that set them.
+std::string OutputFiguresText(const CaseModel& m, Facility f);
 
 }  // namespace ovix

@@ -129,20 +129,39 @@ namespace {
 
 constexpr const char* kElecShareCaption = "Capital cost fraction for electricity generating infrastructure (%)";
 
-// Whether an NPP makes no electricity for want of heat: a rating, given
-// before the split, that the thermal rating leaves no heat for.
-bool noHeatForRating(const TechDetNPP& t) {
-    return t.MaxElecGen != 0 && !(HeatLeftForElectricity(t.ThermalPower, t.HeatForH2).value() > 0);
-}
+// Whether the NPP's thermal rating leaves no heat for electricity, whatever
+// its electricity rating: a thermal rating of 0, or heat for hydrogen that
+// takes all of it. The split then holds any rating at 0, so no rating given
+// makes electricity until heat is left for it.
+bool noHeatLeft(const TechDetNPP& t) { return !(HeatLeftForElectricity(t.ThermalPower, t.HeatForH2).value() > 0); }
 
-// Why an NPP makes no electricity, from its figures with the rating before
-// the split: a rating of 0, or a rating the thermal rating leaves no heat for.
+// Why an NPP makes no electricity: no heat left for it (a thermal rating of
+// 0, or the heat for hydrogen taking all of it), or else a rating of 0.
 std::string noElectricityWhy(const TechDetNPP& t) {
-    if (!noHeatForRating(t)) return "its electricity rating is 0 MWe/unit";
-    return "its thermal rating of " + ordinaryText(Decimal::of(t.ThermalPower).value()) +
-           " MWth/unit leaves no heat for electricity beside " +
+    if (!noHeatLeft(t)) return "its electricity rating is 0 MWe/unit";
+    const std::string rating = ordinaryText(Decimal::of(t.ThermalPower).value()) + " MWth/unit";
+    if (!(t.ThermalPower > 0)) return "its thermal rating is " + rating + ", which leaves no heat for electricity";
+    return "its thermal rating of " + rating + " leaves no heat for electricity beside " +
            ordinaryText(Decimal::of(std::min(t.HeatForH2, t.ThermalPower)).value()) +
            " MWth/unit of heat for the H2 plant";
+}
+
+// What to change first so that the NPP makes electricity, for the cause
+// noElectricityWhy names, each figure as the main page's NPP grid and the
+// technical details screen label it.
+std::string makeElectricityFirst(const TechDetNPP& t) {
+    if (!noHeatLeft(t))
+        return "Please first give the NPP its electricity rating: \"Electricity rating (MWe/unit)\" in the NPP grid "
+               "of the main page, or \"Maximum Electricity generation (MWe/unit)\" on the technical details screen.";
+    if (!(t.ThermalPower > 0))
+        return "Please first give the NPP its thermal rating, then its electricity rating: \"Thermal rating "
+               "(MWth/unit)\" and \"Electricity rating (MWe/unit)\" in the NPP grid of the main page, or \"Rated "
+               "Thermal Power (MWth/unit)\" and \"Maximum Electricity generation (MWe/unit)\" on the technical "
+               "details screen.";
+    return "Please first leave the NPP heat for electricity, then give it its electricity rating: lower its \"Heat "
+           "for H2 plant (MWth/unit)\" below its \"Thermal rating (MWth/unit)\" (or raise the rating) in the NPP "
+           "grid of the main page, or its \"Thermal Power for H2 gen. (MWth/unit)\" below its \"Rated Thermal "
+           "Power (MWth/unit)\" on the technical details screen.";
 }
 
 std::string noElectricityInfrastructure(const TechDetNPP& t) {
@@ -154,7 +173,6 @@ std::string noElectricityInfrastructure(const TechDetNPP& t) {
 
 bool SplitNppHeatForElectricity(CaseModel& m, float elecRating, MessageSink& p) {
     TechDetNPP& t = m.techNPP;
-    const float typed = elecRating;
     if (SplitReactorThermalPower(t.ThermalPower, t.HeatForH2, elecRating, t.ThermalEff, p)) t.MaxElecGen = elecRating;
     // Without electricity the plant has no electricity infrastructure to pay for.
     if (t.MaxElecGen > 0) t.Applications[kElec] = 1;
@@ -163,9 +181,7 @@ bool SplitNppHeatForElectricity(CaseModel& m, float elecRating, MessageSink& p) 
     float& share = m[Facility::NPP].cap.CapCostPctUtil[kElec];
     if (share <= 0) return false;
     // The share goes with the electricity; said, as it is the user's figure.
-    TechDetNPP why = t;
-    why.MaxElecGen = typed;
-    p.message(noElectricityInfrastructure(why) + ": its \"" + kElecShareCaption + "\" of " + ordinaryText(share) +
+    p.message(noElectricityInfrastructure(t) + ": its \"" + kElecShareCaption + "\" of " + ordinaryText(share) +
                   " in the NPP grid of the main page is set to 0.",
               MsgIcon::Warning, "Warning message");
     share = 0;
@@ -181,14 +197,9 @@ bool NppMakesElectricity(const TechDetNPP& t) {
 std::optional<std::string> ElectricityShareRefusal(const TechDetNPP& t, double share, const std::string& what) {
     const std::optional<float> held = asFiniteFloat(share);
     if (!held || !(*held > 0) || NppMakesElectricity(t)) return std::nullopt;
-    const std::string first =
-        !noHeatForRating(t)
-            ? "Please first give the NPP its electricity rating: \"Electricity rating (MWe/unit)\" in the NPP grid "
-              "of the main page, or \"Maximum Electricity generation (MWe/unit)\" on the technical details screen."
-            : "Please first leave the NPP heat for electricity: raise its thermal rating or lower its heat for the "
-              "H2 plant, in the NPP grid of the main page or on the technical details screen.";
     return withPreviousValueKept(noElectricityInfrastructure(t) + ": " + what + " cannot be " +
-                                 ordinaryText(Decimal::held(share).value()) + ".\r\r" + first);
+                                 ordinaryText(Decimal::held(share).value()) + ".\r\r" +
+                                 makeElectricityFirst(t));
 }
 
 }  // namespace ovix

@@ -85,8 +85,11 @@ bool NppMakesElectricity(const TechDetNPP& t);
 // infrastructure (`what`: the figure as its screen labels it, quoted), typed
 // while the NPP makes no electricity: refused where it is typed, the figure
 // before kept, since the page drops it to 0 the next time it takes the
-// NPP's figures. Judged as the share is held in its 4-byte field; nothing
-// for a share of 0.
+// NPP's figures. The refusal names what leaves no electricity and what to
+// change first: a thermal rating of 0, or heat for hydrogen taking all of
+// it (no rating can be given then), else the electricity rating of 0; the
+// page's notice when it drops a share names the cause alike. Judged as the
+// share is held in its 4-byte field; nothing for a share of 0.
 std::optional<std::string> ElectricityShareRefusal(const TechDetNPP& t, double share, const std::string& what);
 
 }  // namespace ovix

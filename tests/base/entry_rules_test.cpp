@@ -46,13 +46,27 @@ TEST(EntryRules, TypedEntries) {
         {"-5", EntryKind::SharePercent, false, 0},
         {"85.5", EntryKind::SharePercent, true, 85.5},
         // A factor of 0 leaves a plant no output; one held as 0 is such a 0,
-        // and an emptied entry is left to the Store's rule.
-        {"0", EntryKind::FactorPercent, false, 0},
-        {"1e-50", EntryKind::FactorPercent, false, 0},
-        {"0.001", EntryKind::FactorPercent, true, 0.001},
-        {"100", EntryKind::FactorPercent, true, 100},
-        {"100.5", EntryKind::FactorPercent, false, 0},
-        {"", EntryKind::FactorPercent, true, 0},
+        // and an emptied entry is left to the Store's rule. The smallest
+        // 4-byte figure above 0 is 2^-149 = 1.4E-45, and a figure below half
+        // of it, 2^-150 = 7.0E-46, is held as 0: as a fraction (the NPP's)
+        // below 7.0E-44 %, in per cent (the plant's) below 7.0E-46 %.
+        {"0", EntryKind::FactorAsFraction, false, 0},
+        {"0", EntryKind::FactorInPercent, false, 0},
+        {"1e-50", EntryKind::FactorAsFraction, false, 0},
+        {"1e-50", EntryKind::FactorInPercent, false, 0},
+        {"5e-44", EntryKind::FactorAsFraction, false, 0},
+        {"1e-43", EntryKind::FactorAsFraction, true, 1e-43},
+        {"1e-45", EntryKind::FactorAsFraction, false, 0},
+        {"1e-45", EntryKind::FactorInPercent, true, 1e-45},
+        {"5e-46", EntryKind::FactorInPercent, false, 0},
+        {"0.001", EntryKind::FactorAsFraction, true, 0.001},
+        {"0.001", EntryKind::FactorInPercent, true, 0.001},
+        {"100", EntryKind::FactorAsFraction, true, 100},
+        {"100", EntryKind::FactorInPercent, true, 100},
+        {"100.5", EntryKind::FactorAsFraction, false, 0},
+        {"100.5", EntryKind::FactorInPercent, false, 0},
+        {"", EntryKind::FactorAsFraction, true, 0},
+        {"", EntryKind::FactorInPercent, true, 0},
         // Whole-number fields: a fraction is refused, not cut.
         {"2.5", EntryKind::WholeNonNegative, false, 0},
         {"2.5", EntryKind::WholeAtLeastOne, false, 0},
@@ -103,6 +117,30 @@ TEST(EntryRules, AFractionInAWholeNumberFieldIsSaidAsSuch) {
         EXPECT_TRUE(isWholeKind(k));
     for (EntryKind k : {EntryKind::Number, EntryKind::NonNegative, EntryKind::SharePercent, EntryKind::RatePercent})
         EXPECT_FALSE(isWholeKind(k));
+}
+
+// A factor refused within 0 % .. 100 % says it is held as 0 % only where
+// its field really holds it so: 1e-45 % is held as 0 in the NPP's fraction
+// (1E-47 is below 2^-150) and as 1.4E-45 in the plant's per cent, so the
+// plant takes it and its refusal of 5e-46 says so; 0 and 101 say nothing
+// of holding.
+TEST(EntryRules, AFactorIsSaidHeldAs0OnlyWhereItsFieldHoldsIt) {
+    auto refusal = [](const char* typed, const char* clause) {
+        return std::string("\"Unit capacity factor (%)\" must lie above 0 % and at most 100 % (\"") + typed + "\"" +
+               clause + ").\r\rThe previous value is kept.";
+    };
+    auto problem = [](const char* typed, EntryKind kind) {
+        return checkNumericEntry(typed, kind, "Unit capacity factor (%)").problem;
+    };
+    EXPECT_EQ(problem("1e-45", EntryKind::FactorAsFraction), refusal("1e-45", " is held as 0 %"));
+    EXPECT_EQ(problem("1e-45", EntryKind::FactorInPercent), "");
+    EXPECT_EQ(problem("5e-46", EntryKind::FactorInPercent), refusal("5e-46", " is held as 0 %"));
+    for (EntryKind k : {EntryKind::FactorAsFraction, EntryKind::FactorInPercent}) {
+        EXPECT_EQ(problem("0", k), refusal("0", ""));
+        EXPECT_EQ(problem("101", k), refusal("101", ""));
+    }
+    EXPECT_EQ(heldFactor(90, EntryKind::FactorAsFraction), 0.9f);
+    EXPECT_EQ(heldFactor(90, EntryKind::FactorInPercent), 90.0f);
 }
 
 TEST(EntryRules, ThePreviousValueIsSaidOnce) {

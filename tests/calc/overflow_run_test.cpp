@@ -21,11 +21,6 @@ TEST(OverflowRun, AnNppEngineThatCouldNotComputeIsNamedAndNoCostIsKept) {
         void (*change)(CaseModel&);
         const char* reason;
     } cases[] = {
-        // The heat for hydrogen (150 MWth) over the rating gives a share of
-        // 1.5e32 of the heat, and the electricity share 1 - 1.5e32 makes the
-        // engine's figures overflow.
-        {"thermal rating of 1e-30", [](CaseModel& m) { m.techNPP.ThermalPower = 1e-30f; },
-         "a result is not a finite number"},
         // 3e38 a unit for two units is beyond a 4-byte real before any engine
         // runs. Typed as a total: one built up from a specific cost would
         // follow the rating.
@@ -53,6 +48,27 @@ TEST(OverflowRun, AnNppEngineThatCouldNotComputeIsNamedAndNoCostIsKept) {
         EXPECT_EQ(m->results.ThermCost.Total, 0.0f);
         EXPECT_EQ(m->results.ElecCost.Total, 0.0f);
     }
+}
+
+// A thermal rating of 1e-30 MWth gives 0.9 x 1e-30 x 8760 h x 1000 =
+// 7.9E-24 kWh of heat a year, and its present value over the operating
+// years is far below the 1 kWh an engine can divide a cost by: refused
+// before any engine runs (the engine overflowed with it: the heat for
+// hydrogen, 150 MWth, over the rating gave a share of 1.5e32 of the heat),
+// the results of an earlier run cleared and none shown.
+TEST(OverflowRun, AnNppGivingTooLittleHeatIsRefusedBeforeAnyEngineRuns) {
+    test::ScriptedPrompter p;
+    std::unique_ptr<CaseModel> m = test::plantNppOnlyCase(p);
+    ASSERT_TRUE(m);
+    m->techNPP.ThermalPower = 1e-30f;
+    const test::EndToEndRun run = test::runEndToEnd(*m);
+    EXPECT_EQ(run.outcome, RunOutcome::Refused);
+    ASSERT_EQ(run.messages.size(), 1u);
+    EXPECT_EQ(run.messages[0].substr(0, run.messages[0].find(" is ")),
+              "NPP: the thermal energy of NPP (capacity factor x thermal power x number of units x 8760 h x "
+              "availability factor)");
+    for (int k = 1; k <= 16; ++k) EXPECT_EQ(run.engine.EngResultsNPP[k], 0.0f) << "no engine ran";
+    EXPECT_FALSE(run.view.visible);
 }
 
 }  // namespace

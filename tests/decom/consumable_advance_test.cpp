@@ -4,6 +4,7 @@
 // 3.4028235E+38, ln 88.7228.
 
 #include <optional>
+#include <vector>
 
 #include <gtest/gtest.h>
 
@@ -47,6 +48,31 @@ TEST(ConsumableAdvance, TheLongestPeriodIsWhereTheCostPassesTheLargestFigure) {
         at.advance += 1;
         EXPECT_FALSE(ConsumableCostHeld(at, c.rate, c.years));
     }
+}
+
+// The engines add the first loads of all consumables of a facility, then
+// their feeds, into one cost. Two loads of 1 at a price of 1, 930 years
+// ahead at 10 %, are each held (e^88.6385 = 3.1275E+38), but not together
+// (6.2550E+38). Beside one of them the other has 3.4028235E+38 - 3.1275E+38
+// = 2.7533E+37 left, ln 86.2085: 904 years (e^86.1604 = 2.6241E+37) are
+// held, 905 (e^86.2557 = 2.8866E+37) not. A third load of 1 bought now adds
+// 1 and is not what passes the largest figure.
+TEST(ConsumableAdvance, ConsumablesAreJudgedTogetherAsTheEnginesAddThem) {
+    const ConsumableFigures at930{1, 0, 1, 930}, at904{1, 0, 1, 904}, atOnce{1, 0, 1, 0};
+    const float rate = 0.1f;
+    const int years = 20;
+    EXPECT_TRUE(ConsumableCostHeld(at930, rate, years));
+    const ConsumableList two{at930, at930};
+    EXPECT_FALSE(ConsumablesCostHeld(two, rate, years));
+    EXPECT_EQ(ConsumablesBeyondHolding(two, rate, years), (std::vector<std::size_t>{0, 1}));
+    EXPECT_EQ(LongestAdvancePeriod(two, 0, rate, years), 904);
+    EXPECT_EQ(LongestAdvancePeriod(two, 1, rate, years), 904);
+    EXPECT_TRUE(ConsumablesCostHeld({at904, at930}, rate, years));
+    EXPECT_FALSE(ConsumablesCostHeld({ConsumableFigures{1, 0, 1, 905}, at930}, rate, years));
+
+    const ConsumableList three{atOnce, at930, at930};
+    EXPECT_EQ(ConsumablesBeyondHolding(three, rate, years), (std::vector<std::size_t>{1, 2}));
+    EXPECT_TRUE(ConsumablesBeyondHolding({atOnce, at904, at930}, rate, years).empty());
 }
 
 }  // namespace

@@ -1,13 +1,18 @@
 // The consumables and by-products screens on the real widgets, opened from
 // the menu on a case read from a file.
 
+#include <algorithm>
 #include <cmath>
+#include <filesystem>
 #include <fstream>
 #include <functional>
 #include <iterator>
 #include <memory>
 #include <tuple>
 
+#include <QGroupBox>
+#include <QMenu>
+#include <QMenuBar>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
@@ -408,6 +413,64 @@ TEST_F(ItemScreenTest, AnAdvancePeriodTooLongForTheDiscountRateIsRefusedWhereTyp
     }
 }
 
+// The engines add the first loads of all consumables of a facility: beside
+// a catalyst of 1 kg at 1 a kg 930 years ahead at a real 10 % (3.1275E+38,
+// hand calculation above), 3.4028235E+38 - 3.1275E+38 = 2.7533E+37 is left,
+// ln 86.2085, so a second load of 1 at 1 is held at most 904 years ahead
+// (86.2085 / 0.0953102 = 904.5), and a load of 2 (or at 2 a unit) at most
+// 897 ((86.2085 - ln 2) / 0.0953102 = 897.2). A period beyond that is
+// refused where typed, and so is a quantity or price typed after the
+// period, each naming the other consumable; the figure before is kept.
+TEST_F(ItemScreenTest, ConsumablesOfAFacilityAreJudgedTogetherWhereTyped) {
+    readSampleWith([](CaseModel& m) { oneCatalystAtTenPercent(m, 930); });
+    menu("mnuConsumCH2T");
+    ASSERT_NE(screen(), nullptr);
+    press("cmdAdd");
+    prompter->clear();
+    typeRow(2, {QString(), "Lubricant", "l", "1", "0", "1", QString()});
+    EXPECT_TRUE(prompter->messages.empty()) << ::testing::PrintToString(prompter->texts());
+
+    const std::string rate =
+        "at the real discount rate the estimate takes, 10 % (from \"Finance Details\" on the main page), the cost "
+        "of the consumables of this screen together, with \"Catalyst\" (930 years ahead), grows beyond what the "
+        "calculation can hold: it adds the first loads and the feeds of all of them.";
+    const std::string kept = "\r\rThe previous value is kept.";
+    prompter->clear();
+    typeItem(2, kItemAdvance, "930");
+    EXPECT_EQ(prompter->texts(),
+              std::vector<std::string>{"\"Advance Period* (Yrs)\" of \"Lubricant\" cannot be 930 years: carried "
+                                       "that far ahead " +
+                                       rate + " At this rate it takes at most 904 years for this consumable beside "
+                                              "the others as they are." +
+                                       kept});
+    EXPECT_EQ(fgct()->cellString(2, kItemAdvance), "");
+    prompter->clear();
+    typeItem(2, kItemAdvance, "904");
+    EXPECT_TRUE(prompter->messages.empty()) << ::testing::PrintToString(prompter->texts());
+
+    for (const auto& [col, title] : {std::pair{kItemRate, "Cost of Consumable (USD/unit)"},
+                                     std::pair{kItemInitQty, "Initial Quantity"}}) {
+        SCOPED_TRACE(title);
+        prompter->clear();
+        typeItem(2, col, "2");
+        EXPECT_EQ(prompter->texts(),
+                  std::vector<std::string>{"\"" + std::string(title) + "\" of \"Lubricant\" cannot be 2: carried its "
+                                           "advance period of 904 years ahead " +
+                                           rate + " With this figure it takes an advance period of at most 897 "
+                                                  "years beside the others as they are." +
+                                           kept});
+        EXPECT_EQ(fgct()->cellString(2, col), "1");
+    }
+    prompter->clear();
+    press("CmdStore_ConCost");
+    EXPECT_TRUE(prompter->messages.empty()) << ::testing::PrintToString(prompter->texts());
+    const ConsumCostData& c = model()[Facility::H2T].consum;
+    ASSERT_EQ(c.NConsum, 2);
+    EXPECT_EQ(c.ConsumAdvPeriod[2], 904.0f);
+    EXPECT_EQ(c.ConsumRate[2], 1.0f);
+    EXPECT_EQ(c.ConsumInitQty[2], 1.0f);
+}
+
 }  // namespace
 }  // namespace ovix
 namespace ovix::test {
@@ -538,8 +601,9 @@ TEST_F(ItemEndToEndTest, AConsumableAddedToTheNppRaisesItsConsumablesPart) {
 
 // A case file holding an H2T consumable bought 3000 years ahead, at a real
 // 10 % (930 years at most, hand calculation above): the estimate names the
-// figure, its facility and where it is set before any engine runs, so it
-// says nothing else; the 930 years the refusal offers, typed on the
+// figure, its facility and where it is set before any engine runs (the
+// screen as the user reaches it, by its menu road and the frame it shows),
+// so it says nothing else; the 930 years the refusal offers, typed on the
 // consumables screen, estimate.
 TEST_F(ItemEndToEndTest, AnAdvancePeriodReadFromACaseFileIsNamedBeforeAnyEngineRuns) {
     readSampleWith([](CaseModel& m) {
@@ -551,16 +615,71 @@ TEST_F(ItemEndToEndTest, AnAdvancePeriodReadFromACaseFileIsNamedBeforeAnyEngineR
                   "H2T: \"Advance Period* (Yrs)\" of \"Catalyst\" is 3000 years, too long: carried that far ahead at "
                   "the real discount rate the estimate takes, 10 % (from \"Finance Details\" on the main page), the "
                   "consumable's cost grows beyond what the calculation can hold. At this rate it takes at most 930 "
-                  "years for this consumable.\rIt is set on the screen \"Details of Cost Consumbales for  Hydrogen "
-                  "Transportation and Distribution\" (the menu \"Additional inputs\", \"Cost Components\", "
-                  "\"Operating Cost\", \"Hydrogen Tranportation\", \"Consumable Cost\"), in the column \"Advance "
-                  "Period* (Yrs)\" of its row.\r\rNo cost of H2T can be calculated with it.\rPlease correct the "
-                  "entry and run again."});
+                  "years for this consumable.\rIt is set on the consumables screen of H2T (the menu \"Additional "
+                  "inputs\", \"Cost Components\", \"Operating Cost\", \"Hydrogen Tranportation\", \"Consumable "
+                  "Cost\"), in the column \"Advance Period* (Yrs)\" of its row of \"Details of Consumables for "
+                  "Hydrogen Transportation and Distribution\".\r\rNo cost of H2T can be calculated with it.\rPlease "
+                  "correct the entry and run again."});
 
-    menu("mnuConsumCH2T");
+    // The menu road named opens the screen, which shows the frame named.
+    QList<QAction*> entries = mdi()->menuBar()->actions();
+    for (const char* caption : {"Additional inputs", "Cost Components", "Operating Cost", "Hydrogen Tranportation",
+                                "Consumable Cost"}) {
+        const auto it = std::find_if(entries.begin(), entries.end(),
+                                     [caption](QAction* a) { return a->text() == QLatin1String(caption); });
+        ASSERT_NE(it, entries.end()) << caption;
+        if ((*it)->menu()) {
+            entries = (*it)->menu()->actions();
+        } else {
+            (*it)->trigger();
+            settle();
+        }
+    }
+    ASSERT_EQ(currentForm(), "frmConsumCost");
+    ASSERT_EQ(screen()->facility(), Facility::H2T);
+    EXPECT_EQ(child<QGroupBox>("FrameCTDet")->title().toStdString(),
+              "Details of Consumables for Hydrogen Transportation and Distribution");
     EXPECT_EQ(fgct()->cellString(1, kItemAdvance), "3000");
     typeItem(1, kItemAdvance, "930");
     press("CmdStore_ConCost");
+    press("CmdGoNext");
+    EXPECT_EQ(estimate(), completed);
+}
+
+// Two consumables of H2T read from a case file, each 930 years ahead at a
+// real 10 %: each is held alone, together they are not (hand calculation
+// above). The estimate names both, with the longest period each takes
+// beside the other (904 years) and where they are set, before any engine
+// runs; with 904 typed for one of them the case estimates.
+TEST_F(ItemEndToEndTest, ConsumablesHeldAloneButNotTogetherAreNamedBeforeAnyEngineRuns) {
+    readSampleWith([](CaseModel& m) {
+        oneCatalystAtTenPercent(m, 0);
+        ConsumCostData& c = m[Facility::H2T].consum;
+        c.NConsum = 2;
+        c.ConsumDesc[2] = "Lubricant";
+        c.ConsumUnit[2] = "l";
+        c.ConsumInitQty[2] = c.ConsumRate[2] = 1;
+        c.ConsumAnnualFeed[2] = 0;
+        c.ConsumAdvPeriod[1] = c.ConsumAdvPeriod[2] = 930;
+    });
+    EXPECT_EQ(estimate(),
+              std::vector<std::string>{
+                  "H2T: The consumables \"Catalyst\" (930 years ahead) and \"Lubricant\" (930 years ahead) of H2T "
+                  "cost more together than the calculation can hold, though each is held alone: it adds the first "
+                  "loads and the feeds of all consumables of a facility, each carried its advance period ahead at the "
+                  "real discount rate the estimate takes, 10 % (from \"Finance Details\" on the main page). At this "
+                  "rate, beside the other consumables as they are, \"Catalyst\" takes at most 904 years and "
+                  "\"Lubricant\" takes at most 904 years.\rThey are set on the consumables screen of H2T (the menu "
+                  "\"Additional inputs\", \"Cost Components\", \"Operating Cost\", \"Hydrogen Tranportation\", "
+                  "\"Consumable Cost\"), in the column \"Advance Period* (Yrs)\" of their rows of \"Details of "
+                  "Consumables for Hydrogen Transportation and Distribution\".\r\rNo cost of H2T can be calculated "
+                  "with it.\rPlease correct the entry and run again."});
+    EXPECT_FALSE(std::filesystem::exists(program.file("out_NPP.txt"))) << "no engine ran";
+
+    menu("mnuConsumCH2T");
+    typeItem(2, kItemAdvance, "904");
+    press("CmdStore_ConCost");
+    EXPECT_TRUE(prompter->messages.empty()) << ::testing::PrintToString(prompter->texts());
     press("CmdGoNext");
     EXPECT_EQ(estimate(), completed);
 }

@@ -133,9 +133,11 @@ TEST_F(MainPageNppTest, HeatAboveTheRatingIsCappedAndLeavesNoElectricity) {
 // typed as 0: a share of the electricity infrastructure typed is refused at
 // every Enter, the cell showing what it showed and the case keeping its 0,
 // and a later entry elsewhere in the grid leaves both so (taken, the share
-// was dropped to 0 by that entry without a word). 0 is taken. With a rating
-// the share is taken, and the rating typed back to 0 drops it, saying so
-// where the rating is typed.
+// was dropped to 0 by that entry without a word). Before the thermal rating
+// is given, that rating of 0 is what leaves no electricity, and the refusal
+// says to give it first; then the electricity rating of 0. 0 is taken. With
+// a rating the share is taken, and the rating typed back to 0 drops it,
+// saying so where the rating is typed.
 TEST_F(MainPageNppTest, AnElectricityShareWhileTheNppMakesNoElectricityIsRefusedWhereTyped) {
     constexpr int kThermalRow = 1, kRatingRow = 3, kShareRow = 8;
     newCase();
@@ -144,12 +146,22 @@ TEST_F(MainPageNppTest, AnElectricityShareWhileTheNppMakesNoElectricityIsRefused
     const float& share = model()[Facility::NPP].cap.CapCostPctUtil[kElec];
     ASSERT_EQ(model().techNPP.MaxElecGen, 0.0f);
     ASSERT_EQ(share, 0.0f);
-    const std::string refused =
-        "The NPP makes no electricity (its electricity rating is 0 MWe/unit), so no part of its capital cost is "
-        "for electricity generating infrastructure: \"Capital cost fraction for electricity generating "
-        "infrastructure (%)\" cannot be 7.\r\rPlease first give the NPP its electricity rating: \"Electricity "
-        "rating (MWe/unit)\" in the NPP grid of the main page, or \"Maximum Electricity generation (MWe/unit)\" "
-        "on the technical details screen.\r\rThe previous value is kept.";
+    const std::string infrastructure =
+        "), so no part of its capital cost is for electricity generating infrastructure: \"Capital cost fraction "
+        "for electricity generating infrastructure (%)\" cannot be 7.\r\r";
+    const std::string noThermalRating =
+        "The NPP makes no electricity (its thermal rating is 0 MWth/unit, which leaves no heat for electricity" +
+        infrastructure +
+        "Please first give the NPP its thermal rating, then its electricity rating: \"Thermal rating (MWth/unit)\" "
+        "and \"Electricity rating (MWe/unit)\" in the NPP grid of the main page, or \"Rated Thermal Power "
+        "(MWth/unit)\" and \"Maximum Electricity generation (MWe/unit)\" on the technical details screen.\r\rThe "
+        "previous value is kept.";
+    const std::string noRating =
+        "The NPP makes no electricity (its electricity rating is 0 MWe/unit" + infrastructure +
+        "Please first give the NPP its electricity rating: \"Electricity rating (MWe/unit)\" in the NPP grid of the "
+        "main page, or \"Maximum Electricity generation (MWe/unit)\" on the technical details screen.\r\rThe "
+        "previous value is kept.";
+    std::string refused = noThermalRating;
     auto shareRefused = [&](const std::string& shown) {
         prompter->clear();
         typeIntoCell(Facility::NPP, kShareRow, "7");
@@ -168,6 +180,7 @@ TEST_F(MainPageNppTest, AnElectricityShareWhileTheNppMakesNoElectricityIsRefused
     EXPECT_TRUE(prompter->messages.empty()) << ::testing::PrintToString(prompter->texts());
     EXPECT_EQ(cell(Facility::NPP, kShareRow), before);
     EXPECT_EQ(share, 0.0f);
+    refused = noRating;
     typeIntoCell(Facility::NPP, kShareRow, "0");
     EXPECT_TRUE(prompter->messages.empty()) << ::testing::PrintToString(prompter->texts());
     EXPECT_EQ(cell(Facility::NPP, kShareRow), "0");
@@ -200,6 +213,70 @@ TEST_F(MainPageNppTest, AnElectricityShareWhileTheNppMakesNoElectricityIsRefused
     EXPECT_EQ(cell(Facility::NPP, kShareRow), "0");
     EXPECT_EQ(share, 0.0f);
     EXPECT_EQ(model().techNPP.Applications[kElec], 0);
+}
+
+// "Heat for H2 plant" typed as the whole thermal rating leaves no heat for
+// electricity: the rating is reset to 0 and the share of the electricity
+// infrastructure dropped, each said, the heat for hydrogen named as the
+// cause. A share typed then is refused naming the heat for hydrogen, since
+// no rating can be given while it takes all the heat; with heat left again
+// the rating of 0 is named; with a rating the share is taken.
+TEST_F(MainPageNppTest, AShareRefusedWhileTheHeatForH2TakesAllTheHeatNamesTheHeat) {
+    constexpr int kHeatRow = 2, kRatingRow = 3, kShareRow = 8;
+    openNpp();
+    model().techNPP.MaxElecGen = 1000;
+    model()[Facility::NPP].cap.CapCostPctUtil[kElec] = 25;
+    refill();
+    typeIntoCell(Facility::NPP, kHeatRow, "3000");
+    const std::string allHeatToH2 =
+        "The NPP makes no electricity (its thermal rating of 3000 MWth/unit leaves no heat for electricity beside "
+        "3000 MWth/unit of heat for the H2 plant), so no part of its capital cost is for electricity generating "
+        "infrastructure";
+    EXPECT_EQ(prompter->texts(),
+              (std::vector<std::string>{kSplit, allHeatToH2 + ": its \"Capital cost fraction for electricity "
+                                                              "generating infrastructure (%)\" of 25 in the NPP grid "
+                                                              "of the main page is set to 0."}));
+    EXPECT_EQ(cell(Facility::NPP, kRatingRow), "0");
+    EXPECT_EQ(cell(Facility::NPP, kShareRow), "0");
+    const float& share = model()[Facility::NPP].cap.CapCostPctUtil[kElec];
+    ASSERT_EQ(share, 0.0f);
+
+    const std::string cannotBe7 =
+        ": \"Capital cost fraction for electricity generating infrastructure (%)\" cannot be 7.\r\r";
+    const std::string kept = "\r\rThe previous value is kept.";
+    prompter->clear();
+    typeIntoCell(Facility::NPP, kShareRow, "7");
+    EXPECT_EQ(prompter->texts(),
+              std::vector<std::string>{
+                  allHeatToH2 + cannotBe7 +
+                  "Please first leave the NPP heat for electricity, then give it its electricity rating: lower its "
+                  "\"Heat for H2 plant (MWth/unit)\" below its \"Thermal rating (MWth/unit)\" (or raise the rating) in "
+                  "the NPP grid of the main page, or its \"Thermal Power for H2 gen. (MWth/unit)\" below its \"Rated "
+                  "Thermal Power (MWth/unit)\" on the technical details screen." +
+                  kept});
+    EXPECT_EQ(cell(Facility::NPP, kShareRow), "0");
+    EXPECT_EQ(share, 0.0f);
+
+    typeIntoCell(Facility::NPP, kHeatRow, "2000");
+    prompter->clear();
+    typeIntoCell(Facility::NPP, kShareRow, "7");
+    EXPECT_EQ(prompter->texts(),
+              std::vector<std::string>{
+                  "The NPP makes no electricity (its electricity rating is 0 MWe/unit), so no part of its capital "
+                  "cost is for electricity generating infrastructure" +
+                  cannotBe7 +
+                  "Please first give the NPP its electricity rating: \"Electricity rating (MWe/unit)\" in the NPP "
+                  "grid of the main page, or \"Maximum Electricity generation (MWe/unit)\" on the technical details "
+                  "screen." +
+                  kept});
+    EXPECT_EQ(share, 0.0f);
+
+    typeIntoCell(Facility::NPP, kRatingRow, "330");
+    prompter->clear();
+    typeIntoCell(Facility::NPP, kShareRow, "7");
+    EXPECT_TRUE(prompter->messages.empty()) << ::testing::PrintToString(prompter->texts());
+    EXPECT_EQ(cell(Facility::NPP, kShareRow), "7");
+    EXPECT_EQ(share, 7.0f);
 }
 
 TEST_F(MainPageNppTest, TheSplitGivesTheEfficiencyOfTheElectricityPart) {

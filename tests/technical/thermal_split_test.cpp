@@ -99,9 +99,11 @@ TEST(NppHeatOnMainPage, HeatHeldToTheRatingAndTheElectricityApplicationFollowsTh
     const std::string setTo0 = " in the NPP grid of the main page is set to 0.";
     const std::string ratingDropsShare =
         "The NPP makes no electricity (its electricity rating is 0 MWe/unit" + noInfrastructure + "25" + setTo0;
-    const std::string noHeatDropsShare = "The NPP makes no electricity (its thermal rating of 1000 MWth/unit leaves "
-                                         "no heat for electricity beside 1000 MWth/unit of heat for the H2 plant" +
-                                         noInfrastructure + "12.5" + setTo0;
+    auto noHeatDropsShare = [&](const std::string& rating, const std::string& share) {
+        return "The NPP makes no electricity (its thermal rating of " + rating +
+               " MWth/unit leaves no heat for electricity beside " + rating + " MWth/unit of heat for the H2 plant" +
+               noInfrastructure + share + setTo0;
+    };
     struct C {
         float P, H, E;       // thermal rating, heat for hydrogen, electricity rating
         float share;         // capital share of electricity held (%)
@@ -113,9 +115,11 @@ TEST(NppHeatOnMainPage, HeatHeldToTheRatingAndTheElectricityApplicationFollowsTh
     } cases[] = {
         {3000, 1000, 660, 25, 1000, 660, 1, 25, false, {}},
         {1000, 1200, 0, 0, 1000, 0, 0, 0, false, {heatReset}},
-        {3000, 3000, 0, 25, 3000, 0, 0, 0, true, {ratingDropsShare}},  // all heat to hydrogen: no electricity
+        // All heat to hydrogen: no electricity, whatever the rating, and the
+        // heat for hydrogen is what leaves none.
+        {3000, 3000, 0, 25, 3000, 0, 0, 0, true, {noHeatDropsShare("3000", "25")}},
         {3000, 1000, 0, 25, 1000, 0, 0, 0, true, {ratingDropsShare}},  // a rating of 0 with heat left
-        {1000, 1200, 300, 12.5f, 1000, 0, 0, 0, true, {heatReset, kResetMessage, noHeatDropsShare}},
+        {1000, 1200, 300, 12.5f, 1000, 0, 0, 0, true, {heatReset, kResetMessage, noHeatDropsShare("1000", "12.5")}},
         {3000, 1000, 0, 0, 1000, 0, 0, 0, false, {}},        // none made, no share to drop
         {3000, 1000, -60, 25, 1000, -60, 1, 25, false, {}},  // a negative rating leaves the application as it was
     };
@@ -139,35 +143,54 @@ TEST(NppHeatOnMainPage, HeatHeldToTheRatingAndTheElectricityApplicationFollowsTh
 }
 
 // A share of the capital for electricity typed while the NPP makes none,
-// its rating as held or as the split leaves it, is refused; a share of 0,
-// or one its 4-byte field holds as 0, is taken, and so is any share of an
-// NPP that makes electricity.
+// its rating as held or as the split leaves it, is refused, naming what
+// leaves no electricity and what to change first: the rating of 0 where
+// heat is left for it, else the thermal rating of 0 or the heat for
+// hydrogen that takes it all (the rating the split then holds at 0 is no
+// cause: giving one would change nothing). A share of 0, or one its 4-byte
+// field holds as 0, is taken, and so is any share of an NPP that makes
+// electricity.
 TEST(NppHeatOnMainPage, AnElectricityShareWithoutElectricityIsRefused) {
     const std::string what = "\"Capital cost fraction for electricity generating infrastructure (%)\"";
     const std::string infrastructure =
         "), so no part of its capital cost is for electricity generating infrastructure: " + what + " cannot be ";
+    const std::string kept = "\r\rThe previous value is kept.";
     const std::string giveRating =
         ".\r\rPlease first give the NPP its electricity rating: \"Electricity rating (MWe/unit)\" in the NPP grid "
-        "of the main page, or \"Maximum Electricity generation (MWe/unit)\" on the technical details screen."
-        "\r\rThe previous value is kept.";
+        "of the main page, or \"Maximum Electricity generation (MWe/unit)\" on the technical details screen." +
+        kept;
+    const std::string giveThermalRating =
+        ".\r\rPlease first give the NPP its thermal rating, then its electricity rating: \"Thermal rating "
+        "(MWth/unit)\" and \"Electricity rating (MWe/unit)\" in the NPP grid of the main page, or \"Rated Thermal "
+        "Power (MWth/unit)\" and \"Maximum Electricity generation (MWe/unit)\" on the technical details screen." +
+        kept;
     const std::string leaveHeat =
-        ".\r\rPlease first leave the NPP heat for electricity: raise its thermal rating or lower its heat for the H2 "
-        "plant, in the NPP grid of the main page or on the technical details screen.\r\rThe previous value is kept.";
+        ".\r\rPlease first leave the NPP heat for electricity, then give it its electricity rating: lower its \"Heat "
+        "for H2 plant (MWth/unit)\" below its \"Thermal rating (MWth/unit)\" (or raise the rating) in the NPP grid "
+        "of the main page, or its \"Thermal Power for H2 gen. (MWth/unit)\" below its \"Rated Thermal Power "
+        "(MWth/unit)\" on the technical details screen." +
+        kept;
     const std::string ratingOf0 = "The NPP makes no electricity (its electricity rating is 0 MWe/unit";
+    const std::string thermalOf0 =
+        "The NPP makes no electricity (its thermal rating is 0 MWth/unit, which leaves no heat for electricity";
+    auto allHeatToH2 = [](const std::string& rating) {
+        return "The NPP makes no electricity (its thermal rating of " + rating +
+               " MWth/unit leaves no heat for electricity beside " + rating + " MWth/unit of heat for the H2 plant";
+    };
     struct C {
         float P, H, E;  // thermal rating, heat for hydrogen, electricity rating held
         double share;   // typed
         std::optional<std::string> refusal;
     } cases[] = {
-        {0, 0, 0, 7, ratingOf0 + infrastructure + "7" + giveRating},  // a new case
+        {0, 0, 0, 7, thermalOf0 + infrastructure + "7" + giveThermalRating},  // a new case
+        {0, 0, 300, 7, thermalOf0 + infrastructure + "7" + giveThermalRating},
         {3000, 0, 0, 7.25, ratingOf0 + infrastructure + "7.25" + giveRating},
         {3000, 0, 0, 0, std::nullopt},
         {3000, 0, 0, 1e-46, std::nullopt},  // held as 0
         {3000, 1000, 660, 7, std::nullopt},
-        {1000, 1000, 300, 7,
-         "The NPP makes no electricity (its thermal rating of 1000 MWth/unit leaves no heat for electricity beside "
-         "1000 MWth/unit of heat for the H2 plant" +
-             infrastructure + "7" + leaveHeat},
+        {1000, 1000, 300, 7, allHeatToH2("1000") + infrastructure + "7" + leaveHeat},
+        // The heat for hydrogen set to the whole rating, the rating then held at 0.
+        {3000, 3000, 0, 7, allHeatToH2("3000") + infrastructure + "7" + leaveHeat},
     };
     for (const C& c : cases) {
         SCOPED_TRACE(std::to_string(c.P) + " " + std::to_string(c.H) + " " + std::to_string(c.E) + " " +

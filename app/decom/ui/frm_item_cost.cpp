@@ -69,8 +69,8 @@ constexpr std::array<Column, kItemCols> kByProductCols{{{"TY", 420},
                                                          {"Advance Period* (Yrs)", 0}}};
 
 // Captions by CurFacility (slot 0 unused): screen, frame, store, update. The
-// consumables screen's own caption is the one its messages name
-// (ConsumablesScreenCaption).
+// consumables screen's own and its frame's captions are the ones its
+// messages name (ConsumablesScreenCaption, ConsumablesFrameCaption).
 struct Captions {
     const char* screen;
     const char* frame;
@@ -80,14 +80,13 @@ struct Captions {
 };
 constexpr std::array<Captions, 5> kConsumCaptions{{
     {},
-    {nullptr, "Details of Consumables for Nuclear Power Plant", "Store Consumables Cost details of NPP",
-     "Update Database of Consumbales Cost Components of NPP", "mnuConsumCNPP"},
-    {nullptr, "Details of Consumables for Hydrogen Generation and Storage Plant",
-     "Store Consumables Cost details of Z2IZ", "Update Database of Consumbales Cost Components of Z2IZ",
-     "mnuConsumCH2GP"},
-    {nullptr, "Details of Consumables for Hydrogen Transportation and Distribution",
-     "Store Consumables Cost details H2T", "Update Database of Consumbales Cost Components of H2T", "mnuConsumCH2T"},
-    {nullptr, "Details of Consumables for Hydrogen Storage facility", "Store Consumables Cost details of H2S",
+    {nullptr, nullptr, "Store Consumables Cost details of NPP", "Update Database of Consumbales Cost Components of NPP",
+     "mnuConsumCNPP"},
+    {nullptr, nullptr, "Store Consumables Cost details of Z2IZ",
+     "Update Database of Consumbales Cost Components of Z2IZ", "mnuConsumCH2GP"},
+    {nullptr, nullptr, "Store Consumables Cost details H2T", "Update Database of Consumbales Cost Components of H2T",
+     "mnuConsumCH2T"},
+    {nullptr, nullptr, "Store Consumables Cost details of H2S",
      "Update Database of Consumbales Cost Components of H2S", "mnuConsumCH2S"},
 }};
 constexpr Captions kByProductCaptions{"Details of By-Products Cost for Hydrogen Generation and Storage Plant",
@@ -114,7 +113,7 @@ FrmItemCost::FrmItemCost(ScreenContext& ctx, Kind kind)
     const Captions& c = consum ? kConsumCaptions[static_cast<std::size_t>(st_.CurFacility)] : kByProductCaptions;
     detail_->hideMenuEntries({c.menuEntry});
     setWindowTitle(consum ? QString::fromStdString(ConsumablesScreenCaption(f_)) : QString::fromLatin1(c.screen));
-    frame_->setTitle(QString::fromLatin1(c.frame));
+    frame_->setTitle(consum ? QString::fromStdString(ConsumablesFrameCaption(f_)) : QString::fromLatin1(c.frame));
     cmdStore_->setText(QString::fromLatin1(c.store));
     cmdUpDB_->setText(QString::fromLatin1(c.update));
     FillGrid();
@@ -280,8 +279,7 @@ void FrmItemCost::editAccepted(const QString& text, bool typed) {
         else if (typed && col == kItemRate)
             problem = MoneyEntryNotStorable(*c.value, m_.exchangeRate(), m_.currency.SelectedCurrency,
                                             grid_->cellString(0, col));
-        else if (typed && col == kItemAdvance && kind_ == Kind::Consumables)
-            problem = advancePeriodRefusal(row, *c.value);
+        if (!problem && typed && kind_ == Kind::Consumables) problem = costRefusal(row, col, *c.value);
         if (problem) {
             editor_->refuse();
             ctx_.prompter.message(*problem, MsgButtons::Ok, MsgIcon::Warning, kEntryRefusedTitle);
@@ -294,19 +292,31 @@ void FrmItemCost::editAccepted(const QString& text, bool typed) {
     detail_->markChanged();
 }
 
-std::optional<std::string> FrmItemCost::advancePeriodRefusal(int row, double advance) const {
-    // Judged as the estimate will judge it: the row's figures as its Store
-    // takes them, the case's discount rate as the engines take it.
-    auto figure = [this, row](int col) { return static_cast<float>(leadingNumber(grid_->cellNumberString(row, col))); };
-    const ConsumableFigures c = ConsumableFiguresOf(m_, f_, figure(kItemInitQty), figure(kItemAnnual),
-                                                    figure(kItemRate), static_cast<float>(advance));
-    const auto longest = LongestAdvancePeriodIn(m_, f_, c);
-    if (!longest) return std::nullopt;
-    const std::string desc = grid_->cellString(row, kItemDesc);
-    return "\"" + grid_->cellString(0, kItemAdvance) + "\" of " +
-           (desc.empty() ? "consumable " + ordinaryText(row) : "\"" + desc + "\"") + " cannot be " +
-           ordinaryText(c.advance) + " years: " + AdvancePeriodTooLongReason(m_, *longest) + "\r\r" +
-           kPreviousValueKept;
+std::optional<std::string> FrmItemCost::costRefusal(int row, int col, double typed) const {
+    ConsumableColumn column;
+    switch (col) {
+        case kItemInitQty: column = ConsumableColumn::InitialQuantity; break;
+        case kItemAnnual: column = ConsumableColumn::AnnualFeed; break;
+        case kItemRate: column = ConsumableColumn::Price; break;
+        case kItemAdvance: column = ConsumableColumn::AdvancePeriod; break;
+        default: return std::nullopt;
+    }
+    // Judged as the estimate will judge it: every row's figures as the
+    // Store takes them, the one typed in its place, together as the engine
+    // adds them, at the case's discount rate as the engines take it.
+    const float held = static_cast<float>(typed);
+    ConsumableList items;
+    std::vector<std::string> descs;
+    for (int r = 1; r < grid_->rows(); ++r) {
+        auto figure = [&](int c) {
+            return r == row && c == col ? held : static_cast<float>(leadingNumber(grid_->cellNumberString(r, c)));
+        };
+        items.push_back(ConsumableFiguresOf(m_, f_, figure(kItemInitQty), figure(kItemAnnual), figure(kItemRate),
+                                            figure(kItemAdvance)));
+        descs.push_back(grid_->cellString(r, kItemDesc));
+    }
+    return ConsumableEntryRefusal(m_, f_, items, descs, static_cast<std::size_t>(row - 1), column,
+                                  grid_->cellString(0, col), ordinaryText(held));
 }
 
 void FrmItemCost::addRow() {

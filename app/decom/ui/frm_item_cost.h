@@ -56,9 +56,10 @@ private:
     void layOut();
     void gridClicked(int row, int col, bool byEnter);
     void editAccepted(const QString& text, bool typed);
-    // A consumable's advance period typed into `row` over which its cost
-    // would grow beyond what the estimate holds (LongestAdvancePeriod).
-    std::optional<std::string> advancePeriodRefusal(int row, double advance) const;
+    // A consumable's figure typed into `row`, column `col` (its quantities,
+    // price or advance period) that makes the consumables' cost together
+    // grow beyond what the estimate holds (ConsumableEntryRefusal).
+    std::optional<std::string> costRefusal(int row, int col, double typed) const;
     void addRow();
     void removeRow();
     void updateDatabase();

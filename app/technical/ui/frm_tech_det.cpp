@@ -456,10 +456,12 @@ void FrmTechDetOVIX::gridEnter(CellGrid* grid) {
 
 EntryKind FrmTechDetOVIX::entryKindOf(const CellGrid* g, int row) const {
     // The capacity and availability factors are shares of the year, and a
-    // plant that never runs gives no output, which no estimate takes; every
+    // plant that never runs gives no output, which no estimate takes: the
+    // NPP holds them as fractions, the generation plant in per cent. Every
     // other figure of these grids is a quantity that cannot be negative.
-    const bool factor = (g == fgTDNPP_ && (row == 4 || row == 5)) || (g == fgH2GDet_ && (row == 3 || row == 4));
-    return factor ? EntryKind::FactorPercent : EntryKind::NonNegative;
+    if (g == fgTDNPP_ && (row == 4 || row == 5)) return EntryKind::FactorAsFraction;
+    if (g == fgH2GDet_ && (row == 3 || row == 4)) return EntryKind::FactorInPercent;
+    return EntryKind::NonNegative;
 }
 
 void FrmTechDetOVIX::editAccepted(const QString& text, bool typed) {

@@ -5,6 +5,7 @@
 // and said at the Store; and the estimate names the figure and where it is
 // set.
 
+#include <limits>
 #include <memory>
 #include <string>
 #include <vector>
@@ -71,6 +72,14 @@ TEST_F(NoOutputFiguresTest, AFactorOfNoneIsRefusedWhereTyped) {
          "CmdStore_TDH2GP"},
         {"mnuTDH2GP", "FGH2GDet", 4, "101", "95", factorRefusal("Unit availability factor (%)", "101"),
          "CmdStore_TDH2GP"},
+        // The NPP holds its factors as fractions, so 1e-45 % is held as 0
+        // (1E-47 is below half the smallest 4-byte figure, 2^-150 = 7.0E-46);
+        // the plant holds its own in per cent, so only a figure below 7.0E-46
+        // % is held as 0 there.
+        {"mnuTDNPP", "FGTDNPP", 4, "1e-45", "90", factorRefusal("Capacity factor (%)", "1e-45", true),
+         "CmdStore_TDNPP"},
+        {"mnuTDH2GP", "FGH2GDet", 3, "5e-46", "90", factorRefusal("Unit capacity factor (%)", "5e-46", true),
+         "CmdStore_TDH2GP"},
     };
     readCase("Sample_FourFacilities.cas");
     for (const Case& c : cases) {
@@ -95,6 +104,12 @@ TEST_F(NoOutputFiguresTest, AFactorOfNoneIsRefusedWhereTyped) {
     press("CmdStore_TDH2GP");
     EXPECT_TRUE(prompter->messages.empty()) << ::testing::PrintToString(prompter->texts());
     EXPECT_EQ(model().techZ2IZ.AvailFactor, 50.0f);
+    // And so is 1e-45 % of the plant, held in per cent as the smallest
+    // 4-byte figure, 2^-149 (its output is for the estimate to judge).
+    typeIntoT("FGH2GDet", 3, "1e-45");
+    press("CmdStore_TDH2GP");
+    EXPECT_TRUE(prompter->messages.empty()) << ::testing::PrintToString(prompter->texts());
+    EXPECT_EQ(model().techZ2IZ.CapacityFactor, std::numeric_limits<float>::denorm_min());
 }
 
 // A case file whose NPP, or whose plant, is available 0 % of the year: the
