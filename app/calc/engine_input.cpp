@@ -9,6 +9,7 @@
 #include "calc/finance_limits.h"
 #include "calc/value_limits.h"
 #include "capital/cash_flow.h"
+#include "finance/finance.h"
 #include "base/numtext.h"
 #include "technical/output_figures.h"
 #include "model/counted_lists.h"
@@ -150,29 +151,6 @@ std::string whichFigure(const CaseModel& m, Facility f, bool availability) {
 
 std::string yearsText(long long v) { return std::to_string(v); }
 
-// A power of a 4-byte base to a whole exponent as the engines work it: by
-// repeated squaring, a negative exponent giving the reciprocal.
-float enginePower(float base, std::int64_t exponent) {
-    std::uint64_t e = exponent < 0 ? 0 - static_cast<std::uint64_t>(exponent) : static_cast<std::uint64_t>(exponent);
-    float result = 1.0f;
-    float square = base;
-    while (e > 0) {
-        if (e & 1) result *= square;
-        e >>= 1;
-        if (e > 0) square *= square;
-    }
-    return exponent < 0 ? 1.0f / result : result;
-}
-
-// The present value of what a facility puts out in each operating year, as
-// the engines work the figure they divide every cost by: the yearly amount
-// times the sum of each year's discount factor, in 4-byte reals.
-float enginePresentValueOfYearly(float amount, float rate, std::int32_t years) {
-    float discountSum = 0.0f;
-    for (std::int32_t j = 1; j <= years; ++j) discountSum += enginePower(1.0f + rate, 1 - j);
-    return amount * discountSum;
-}
-
 // A facility whose output is so small that its engine cannot give a cost
 // per unit of it. An engine divides each cost of the facility (the NPP's
 // by its heat, kWh; a hydrogen facility's by the generation plant's
@@ -190,7 +168,7 @@ std::optional<std::string> outputTooSmall(const CaseModel& m, Facility f) {
     const bool npp = f == Facility::NPP;
     // The NPP engine's yearly heat: thermal output x 8760 h x availability x 1000 kWh/MWh.
     const float perYear = npp ? nppThermalOutput(m) * 8760.0f * m.techNPP.AvailFactor * 1000.0f : z2izHydrogenOutput(m);
-    const float present = enginePresentValueOfYearly(perYear, rate, years);
+    const float present = finance::PresentValueOfYearlyAmount(perYear, rate, years);
     if (present >= 1.0f) return std::nullopt;
     const std::string t(tag(f));
     const char* unit = npp ? "kWh" : "kg";

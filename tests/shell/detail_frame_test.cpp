@@ -336,35 +336,43 @@ TEST_F(DetailScreenTest, AControlAddedLaterIsCapturedToo) {
     })) << added->objectName().toStdString() << " is not captured";
 }
 
-// On a display of 1024 x 600 a screen taller than the window shows its
-// vertical bar; the mouse wheel anywhere over the screen moves it as the
-// bar itself would, down to the Store button below the window's edge and
-// back up.
-TEST_F(DetailScreenTest, TheWheelOverATallScreenScrollsIt) {
-    start(ShellSetup{1024, 600});
-    clearRecords();
-    readSample();
-    mdi()->setWindowState(Qt::WindowNoState);
-    mdi()->setGeometry(0, 0, 1024, 600);
-    QCoreApplication::processEvents();
-    // The wheel turned over the middle of the screen, given to whatever
-    // part lies there, as the window system gives it.
-    const auto turnWheel = [this](int angle) {
-        const QPoint middle = screen()->rect().center();
-        QWidget* under = screen()->childAt(middle);
+// A display of 1024 x 600, the main window filling it, the sample case read.
+class SmallDisplay : public DetailScreenTest {
+protected:
+    void SetUp() override {
+        DetailScreenTest::SetUp();
+        start(ShellSetup{1024, 600});
+        clearRecords();
+        readSample();
+        mdi()->setWindowState(Qt::WindowNoState);
+        mdi()->setGeometry(0, 0, 1024, 600);
+        settle();
+    }
+    bool inWindow(const QWidget* w) const {
+        return w->isVisible() && mdi()->rect().contains(QRect(w->mapTo(mdi(), QPoint(0, 0)), w->size()));
+    }
+    // The wheel turned at `at` of the screen, given to whatever part lies
+    // there, as the window system gives it.
+    void turnWheelAt(QPoint at, int angle) {
+        QWidget* under = screen()->childAt(at);
         QWidget* target = under ? under : screen();
-        const QPointF at = target->mapFrom(screen(), middle);
-        QWheelEvent wheel(at, target->mapToGlobal(at), QPoint(), QPoint(0, angle), Qt::NoButton, Qt::NoModifier,
-                          Qt::NoScrollPhase, false);
+        const QPointF local = target->mapFrom(screen(), at);
+        QWheelEvent wheel(local, target->mapToGlobal(local), QPoint(), QPoint(0, angle), Qt::NoButton,
+                          Qt::NoModifier, Qt::NoScrollPhase, false);
         // From the window system (sendEvent would make it the program's
         // own): a part that takes no wheel hands it on to its frame.
         QSpontaneKeyEvent::setSpontaneous(&wheel);
         qApp->notify(target, &wheel);
         settle();
-    };
-    const auto inWindow = [this](const QWidget* w) {
-        return mdi()->rect().contains(QRect(w->mapTo(mdi(), QPoint(0, 0)), w->size()));
-    };
+    }
+};
+
+// On a display of 1024 x 600 a screen taller than the window shows its
+// vertical bar; the mouse wheel anywhere over the screen moves it as the
+// bar itself would, down to the Store button below the window's edge and
+// back up.
+TEST_F(SmallDisplay, TheWheelOverATallScreenScrollsIt) {
+    const auto turnWheel = [this](int angle) { turnWheelAt(screen()->rect().center(), angle); };
     // The capital screen's Store, below the window until scrolled; the
     // other tall screens' bars move the same way.
     for (const auto& [entry, store] : {std::pair{"mnuCCNPP", "CmdStore_CapCost"}, std::pair{"mnuTDNPP", ""},
@@ -397,11 +405,8 @@ TEST_F(DetailScreenTest, TheWheelOverATallScreenScrollsIt) {
 // own buttons: where its Store or its Proceed stands below (or right of)
 // the window, the mouse wheel turned over a plain part of the screen (no
 // grid, box or button under the pointer) brings it into the window.
-class SmallDisplayStore : public DetailScreenTest, public ::testing::WithParamInterface<StoreRoad> {
+class SmallDisplayStore : public SmallDisplay, public ::testing::WithParamInterface<StoreRoad> {
 protected:
-    bool inWindow(const QWidget* w) const {
-        return w->isVisible() && mdi()->rect().contains(QRect(w->mapTo(mdi(), QPoint(0, 0)), w->size()));
-    }
     // The screen's way on: its first "Proceed" button on show.
     QWidget* proceedButton() const {
         for (QPushButton* b : screen()->findChildren<QPushButton*>())
@@ -421,26 +426,10 @@ protected:
             }
         return std::nullopt;
     }
-    void turnWheelAt(QPoint at, int angle) {
-        QWidget* under = screen()->childAt(at);
-        QWidget* target = under ? under : screen();
-        const QPointF local = target->mapFrom(screen(), at);
-        QWheelEvent wheel(local, target->mapToGlobal(local), QPoint(), QPoint(0, angle), Qt::NoButton, Qt::NoModifier,
-                          Qt::NoScrollPhase, false);
-        QSpontaneKeyEvent::setSpontaneous(&wheel);
-        qApp->notify(target, &wheel);
-        settle();
-    }
 };
 
 TEST_P(SmallDisplayStore, TheWheelBringsTheStoreAndProceedIntoTheWindow) {
     const StoreRoad& r = GetParam();
-    start(ShellSetup{1024, 600});
-    clearRecords();
-    readSample();
-    mdi()->setWindowState(Qt::WindowNoState);
-    mdi()->setGeometry(0, 0, 1024, 600);
-    settle();
     for (int i = 0; i < 4; ++i) prompter->queueAnswer(MsgAnswer::No);
     openRoad(r);
     prompter->clear();
