@@ -1,12 +1,17 @@
 #include "platform/qt/numeric_box.h"
 
+#include <cstdint>
+#include <limits>
+
 #include <QApplication>
+#include <QFontMetrics>
 #include <QLineEdit>
 #include <QMouseEvent>
 #include <QVariant>
 
 #include "base/numtext.h"
 #include "platform/prompter.h"
+#include "platform/qt/controls.h"
 
 namespace ovix {
 
@@ -16,6 +21,8 @@ constexpr const char* kExactValue = "ovixExactValue";
 constexpr const char* kChecking = "ovixCheckingEntry";
 constexpr const char* kKind = "ovixEntryKind";
 constexpr const char* kOwnDoubleClick = "ovixOwnDoubleClick";
+constexpr const char* kLargestWhole = "ovixLargestWhole";
+constexpr const char* kFigureDigits = "ovixFigureDigits";
 
 // The exact value behind the box's text, while it shows its filled text.
 std::optional<double> exactBehind(const QLineEdit* box) {
@@ -87,6 +94,38 @@ std::optional<EntryKind> numberBoxKind(const QLineEdit* box) {
     const QVariant kind = box->property(kKind);
     if (!kind.isValid()) return std::nullopt;
     return static_cast<EntryKind>(kind.toInt());
+}
+
+void showFiguresForReference(QLineEdit* box, EntryKind kind) {
+    showForReference(box);
+    box->setProperty(kKind, static_cast<int>(kind));
+}
+
+void limitWholeFigures(QLineEdit* box, long long largest) { box->setProperty(kLargestWhole, largest); }
+
+void allowFigureDigits(QLineEdit* box, int significantDigits) { box->setProperty(kFigureDigits, significantDigits); }
+
+QString longestFigureText(const QLineEdit* box) {
+    const std::optional<EntryKind> kind = numberBoxKind(box);
+    if (!kind) return {};
+    const QFontMetrics fm(box->font());
+    QChar widest = QLatin1Char('0');
+    for (char d = '1'; d <= '9'; ++d)
+        if (fm.horizontalAdvance(QLatin1Char(d)) > fm.horizontalAdvance(widest)) widest = QLatin1Char(d);
+    const bool negatives = kind == EntryKind::Number || kind == EntryKind::RatePercent ||
+                           kind == EntryKind::DiscountPercent || kind == EntryKind::Whole;
+    const QString sign = negatives ? QStringLiteral("-") : QString();
+    if (!isWholeKind(*kind)) {
+        // The 7 digits of the 4-byte figures every box shows, unless allowed more.
+        const QVariant allowed = box->property(kFigureDigits);
+        const int digits = allowed.isValid() ? allowed.toInt() : 7;
+        return sign + QString(2, widest) + QLatin1Char('.') + QString(digits - 2, widest);
+    }
+    // The lowest 32-bit whole number has as many digits as the highest.
+    const QVariant limited = box->property(kLargestWhole);
+    const long long largest = limited.isValid() ? limited.toLongLong() : std::numeric_limits<std::int32_t>::max();
+    const auto digits = static_cast<qsizetype>(std::to_string(largest).size());
+    return sign + QString(digits, widest);
 }
 
 void setAcceptedText(QLineEdit* box, const QString& text) {
