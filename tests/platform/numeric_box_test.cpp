@@ -1,8 +1,10 @@
-// The number box: how long a figure a box of each kind can show.
+// The number box: how long a figure a box of each kind can show, and an
+// emptied box showing the 0 a capture took, once the capture is done.
 
 #include <QApplication>
 #include <QFontMetrics>
 #include <QLineEdit>
+#include <QTest>
 #include <gtest/gtest.h>
 
 #include "base/entry_rules.h"
@@ -95,6 +97,63 @@ TEST(NumberBoxLongestFigure, ReferenceLimitedWiderAndNameBoxes) {
 
     QLineEdit name;
     EXPECT_TRUE(longestFigureText(&name).isEmpty());
+}
+
+class EmptiedNumberBox : public ::testing::Test {
+protected:
+    void SetUp() override {
+        checkWhenEdited(&box, EntryKind::TaxPercent, "Tax Rate (%)", p);
+        setBoxValue(&box, 35, QStringLiteral("35"));
+        box.show();
+        QApplication::setActiveWindow(&box);
+        box.setFocus();
+        // Emptied with the keys and left with Enter.
+        QTest::keyClick(&box, Qt::Key_A, Qt::ControlModifier);
+        QTest::keyClick(&box, Qt::Key_Backspace);
+        QTest::keyClick(&box, Qt::Key_Return);
+        QCoreApplication::processEvents();
+    }
+    QLineEdit box;
+    ScriptedPrompter p;
+};
+
+// Leaving the emptied box only judges it: it stays empty for the capture,
+// which says what an empty box lacks where its screen does. The capture
+// takes 0; the box still shows nothing while the capture goes on (its
+// messages come first) and shows the 0 once the capture is done, as a read
+// back shows it; the 0 is what the box then gives.
+TEST_F(EmptiedNumberBox, ShowsTheZeroACaptureTookOnceTheCaptureIsDone) {
+    EXPECT_EQ(box.text(), QString());
+    EXPECT_TRUE(p.messages.empty());
+
+    EXPECT_EQ(takeNumericBox(&box, EntryKind::TaxPercent, "Tax Rate (%)", p), 0.0);
+    EXPECT_EQ(box.text(), QString()) << "not while the capture goes on";
+    QCoreApplication::processEvents();
+    EXPECT_EQ(box.text(), QStringLiteral("0"));
+    EXPECT_EQ(exactBoxValue(&box), 0.0);
+    EXPECT_TRUE(p.messages.empty());
+}
+
+// A capture that says what the empty box lacks gets nothing for it, and
+// the box then shows the 0 the capture takes.
+TEST_F(EmptiedNumberBox, AKeptTakeGivesNothingAndTheBoxShowsZeroAfterwards) {
+    EXPECT_EQ(keptNumericBox(&box, EntryKind::TaxPercent, "Tax Rate (%)", p), std::nullopt);
+    EXPECT_EQ(box.text(), QString());
+    QCoreApplication::processEvents();
+    EXPECT_EQ(box.text(), QStringLiteral("0"));
+}
+
+// What the user types after the capture, before the 0 would show, stays;
+// a look at the box without a capture changes nothing.
+TEST_F(EmptiedNumberBox, ALookOrATextTypedSinceIsLeftAlone) {
+    EXPECT_EQ(peekNumericBox(&box, EntryKind::TaxPercent), 0.0);
+    QCoreApplication::processEvents();
+    EXPECT_EQ(box.text(), QString()) << "a look is no capture";
+
+    takeNumericBox(&box, EntryKind::TaxPercent, "Tax Rate (%)", p);
+    QTest::keyClicks(&box, QStringLiteral("7"));
+    QCoreApplication::processEvents();
+    EXPECT_EQ(box.text(), QStringLiteral("7"));
 }
 
 }  // namespace

@@ -1,6 +1,7 @@
 // Every rate box of the main page shows the whole figure it holds, typed
 // and read back (a borrowing interest of 12.34567 read "2.34567", a tax
-// rate of 4.166554 ".166554").
+// rate of 4.166554 ".166554"), and an emptied rate box shows the 0 it holds
+// once a capture has taken it.
 
 #include <QApplication>
 #include <QImage>
@@ -164,6 +165,34 @@ TEST_F(RateBoxFiguresTest, EveryRateBoxShowsItsWholeFigureTypedAndReadBack) {
         }
         expectShownWhole(box("TxtDbt"), "TxtDbt read back");
     }
+}
+
+// A rate box emptied with the keys stays empty until a capture takes it
+// (no word is said of it): the estimate takes each as 0, and the box then
+// shows that 0, as the case stored and read back shows it. The equity's
+// partner shows the rest of a hundred.
+TEST_F(RateBoxFiguresTest, AnEmptiedRateBoxShowsTheZeroTheEstimateTook) {
+    const std::string file = readOwnSample();
+    const char* emptied[] = {"TxtTaxRate", "TxtRealDiscR", "TxtEqt", "TxtBorrowInt"};
+    for (const char* name : emptied) {
+        typeFigure(box(name), QString());
+        EXPECT_EQ(box(name)->text(), QString()) << name << " while not yet taken";
+    }
+    EXPECT_EQ(box("TxtDbt")->text(), QStringLiteral("100"));
+    prompter->clear();
+    QTest::mouseClick(find<QPushButton>("CmdQuickEst"), Qt::LeftButton);
+    settle();
+    QCoreApplication::processEvents();
+    for (const char* name : emptied) EXPECT_EQ(box(name)->text(), QStringLiteral("0")) << name << " once taken";
+    EXPECT_EQ(model().gen.TaxRate, 0.0f);
+    EXPECT_EQ(model().gen.DiscRate, 0.0f);
+    EXPECT_EQ(model().gen.EquityShare, 0.0f);
+    EXPECT_EQ(model().gen.DebtShare, 1.0f);
+    EXPECT_EQ(model().gen.BorrowInt, 0.0f);
+
+    storeAndReadBack(file);
+    for (const char* name : emptied) EXPECT_EQ(box(name)->text(), QStringLiteral("0")) << name << " read back";
+    EXPECT_EQ(box("TxtDbt")->text(), QStringLiteral("100"));
 }
 
 }  // namespace

@@ -253,9 +253,11 @@ RateBoxState FrmCostGen::rateState(const QLineEdit* b) const {
 
 void FrmCostGen::StoreGeneralCost(int) {
     const CostGenCapture c = ovix::StoreGeneralCost(rateState(txtInflR_), rateState(txtRealDiscR_), m_, ctx_.prompter);
-    // A refused rate shows the rate the case kept.
+    // A refused rate shows the rate the case kept; an empty box, warned
+    // about and taken as 0, shows that 0.
     if (c.inflationRefused) fillRateBox(txtInflR_, m_.gen.InflRate);
     if (c.discountRefused) fillRateBox(txtRealDiscR_, m_.gen.DiscRate);
+    for (QLineEdit* b : {txtInflR_, txtRealDiscR_}) showZeroOnceTaken(b);
 }
 
 void FrmCostGen::updateDatabase() {

@@ -133,8 +133,23 @@ void setAcceptedText(QLineEdit* box, const QString& text) {
     box->setProperty(kExactValue, QVariant());
 }
 
-std::optional<double> takeNumericBox(QLineEdit* box, EntryKind kind, const std::string& what, Prompter& p,
-                                     const NumberJudge& judge) {
+void showZeroOnceTaken(QLineEdit* box) {
+    if (!isBlankText(box->text().toStdString())) return;
+    // After the capture that took the box, whose messages about the empty
+    // box come first; a box given a text in the meantime keeps it.
+    QMetaObject::invokeMethod(
+        box,
+        [box] {
+            if (isBlankText(box->text().toStdString())) setBoxValue(box, 0, QStringLiteral("0"));
+        },
+        Qt::QueuedConnection);
+}
+
+namespace {
+
+// The entry rule on the box's text, the figure taken or the refusal said.
+std::optional<double> judgeBox(QLineEdit* box, EntryKind kind, const std::string& what, Prompter& p,
+                               const NumberJudge& judge) {
     if (const auto exact = exactBehind(box)) return exact;
     EntryCheck check = checkNumericEntry(box->text().toStdString(), kind, what);
     if (check.accepted() && judge)
@@ -148,6 +163,15 @@ std::optional<double> takeNumericBox(QLineEdit* box, EntryKind kind, const std::
     return std::nullopt;
 }
 
+}  // namespace
+
+std::optional<double> takeNumericBox(QLineEdit* box, EntryKind kind, const std::string& what, Prompter& p,
+                                     const NumberJudge& judge) {
+    const std::optional<double> v = judgeBox(box, kind, what, p, judge);
+    if (v) showZeroOnceTaken(box);
+    return v;
+}
+
 std::optional<double> peekNumericBox(const QLineEdit* box, EntryKind kind) {
     if (const auto exact = exactBehind(box)) return exact;
     const EntryCheck check = checkNumericEntry(box->text().toStdString(), kind);
@@ -157,7 +181,7 @@ std::optional<double> peekNumericBox(const QLineEdit* box, EntryKind kind) {
 std::optional<double> keptNumericBox(QLineEdit* box, EntryKind kind, const std::string& what, Prompter& p,
                                      const NumberJudge& judge) {
     if (const auto v = takeNumericBox(box, kind, what, p, judge))
-        return box->text().trimmed().isEmpty() ? std::nullopt : v;
+        return isBlankText(box->text().toStdString()) ? std::nullopt : v;
     if (const auto exact = exactBehind(box)) return exact;
     const std::string kept = box->text().toStdString();
     if (kept.empty() || !isWholeTextNumber(kept)) return std::nullopt;
@@ -192,7 +216,9 @@ void checkWhenEdited(QLineEdit* box, std::function<EntryKind()> kind, std::funct
     QObject::connect(box, &QLineEdit::editingFinished, box,
                      [box, kind = std::move(kind), what = std::move(what), judge = std::move(judge), &p] {
                          if (box->property(kChecking).toBool()) return;
-                         takeNumericBox(box, kind(), what(), p, judge);
+                         // Only judged: the box is taken, and an emptied one
+                         // shown as 0, by the capture that reads it.
+                         judgeBox(box, kind(), what(), p, judge);
                      });
 }
 

@@ -83,9 +83,17 @@ using NumberJudge = std::function<std::optional<std::string>(double)>;
 // with, else the typed number, which becomes the box's accepted value.
 // Otherwise the refusal is shown (icon Warning, title kEntryRefusedTitle),
 // the box shows its accepted text again and nothing is returned. `what`
-// names the entry in the message.
+// names the entry in the message. For the capture that takes the box: an
+// empty box is taken as 0 and shows it once taken (showZeroOnceTaken).
 std::optional<double> takeNumericBox(QLineEdit* box, EntryKind kind, const std::string& what, Prompter& p,
                                      const NumberJudge& judge = {});
+
+// A capture has taken the box, an empty one as 0 (after saying what it
+// lacks, where the screen says so): once the capture is done, a box still
+// empty shows that 0, as a read back would. The take routines here do this
+// themselves; a capture that reads a box's text on its own calls it for
+// each box it took.
+void showZeroOnceTaken(QLineEdit* box);
 
 // The number takeNumericBox would give, without a word and without touching
 // the box: nothing for a text the rule refuses.
@@ -93,7 +101,8 @@ std::optional<double> peekNumericBox(const QLineEdit* box, EntryKind kind);
 
 // As takeNumericBox, but a refused entry gives the value the box keeps (its
 // accepted text's, exact where it was filled so), for a capture that goes
-// on with what the case keeps. An empty box gives nothing.
+// on with what the case keeps. An empty box gives nothing: the capture says
+// so where its screen does and takes 0, which the box then shows.
 std::optional<double> keptNumericBox(QLineEdit* box, EntryKind kind, const std::string& what, Prompter& p,
                                      const NumberJudge& judge = {});
 
