@@ -56,7 +56,7 @@ void FrmMainPage::layOut() {
     finance_ = new MainPageFinance(
         this, m_, ctx_.prompter, [this](int context) { showHelp(context); }, [this] { timeSchedule(); });
     parts_.push_back({finance_->financeFrame(), 0, 0});
-    parts_.push_back({finance_->periodsFrame(), 7080, 0});
+    parts_.push_back({finance_->periodsFrame(), MainPageFinance::kPeriodsFrameLeftTw, 0});
     layOutButtons();
     layOutFacilitySelection();
     for (Facility f : kAllFacilities) layOutFacilityFrame(f);
@@ -75,18 +75,24 @@ void FrmMainPage::layOut() {
 }
 
 void FrmMainPage::layOutButtons() {
-    QPushButton* back = button(this, QStringLiteral("CmdGoPrevious"), QStringLiteral("Go Back"), 11400, 120, 1815, 495);
+    // Beside the periods, which stand as far right as the finance boxes
+    // need; narrower than designed (the store's caption on two lines), so
+    // that the estimate stays inside a window 1024 pixels wide.
+    constexpr int kLeft = MainPageFinance::kPeriodsFrameRightTw + 60;
+    constexpr int kWidth = 1335;
+    constexpr int kEstimateLeft = kLeft + kWidth + 60;
+    QPushButton* back = button(this, QStringLiteral("CmdGoPrevious"), QStringLiteral("Go Back"), kLeft, 120, kWidth, 495);
     QPushButton* store =
-        button(this, QStringLiteral("CmdStoreCase"), QStringLiteral("Update and store Case"), 11400, 600, 1815, 615);
+        button(this, QStringLiteral("CmdStoreCase"), QStringLiteral("Update and store Case"), kLeft, 600, kWidth, 615);
     QPushButton* estimate = button(this, QStringLiteral("CmdQuickEst"), QStringLiteral("Estimate hydrogen cost"),
-                                   13320, 360, 1575, 615);
+                                   kEstimateLeft, 360, 1575, 615);
     QFont f = estimate->font();
     f.setPointSizeF(9.75);
     f.setBold(true);
     estimate->setFont(f);
-    parts_.push_back({back, 11400, 120});
-    parts_.push_back({store, 11400, 600});
-    parts_.push_back({estimate, 13320, 360});
+    parts_.push_back({back, kLeft, 120});
+    parts_.push_back({store, kLeft, 600});
+    parts_.push_back({estimate, kEstimateLeft, 360});
 
     connect(back, &QPushButton::clicked, this, [this] { ctx_.shell.goBackToStart(); });
     connect(store, &QPushButton::clicked, this, [this] {

@@ -47,6 +47,9 @@ MainPageFinance::MainPageFinance(QWidget* page, CaseModel& m, Prompter& p, std::
     checkWhenEdited(
         txtTPOp_, [this] { return periodKind(txtTPOp_, operatingLimit(m_.schedule)); },
         [] { return std::string("Operating period"); }, p_);
+    // A period beyond its limit is refused when the page is captured.
+    limitWholeFigures(txtTPConst_, kMaxConstYears);
+    limitWholeFigures(txtTPOp_, kMaxYears);
     // An entry accepted in a box gives the case section that holds it.
     for (const RateBox& r : rateBoxes()) givesWhenAccepted(r.box, CaseSection::CostGen);
     givesWhenAccepted(txtDepPeriod_, CaseSection::DepPeriod);
@@ -66,52 +69,62 @@ void MainPageFinance::givesWhenAccepted(QLineEdit* box, CaseSection s) {
 // ---- layout ----
 
 void MainPageFinance::layOutFinance(QWidget* page) {
-    QGroupBox* fin = frame(page, QStringLiteral("FrameFinDetails"), QStringLiteral("Finance Details"), 0, 0, 6780, 1215);
+    // Every box is wide enough for the longest figure it holds (7 digits
+    // with a sign and a point, "-12.34567"; the rest of a hundred beside a
+    // share of 7 digits, "99.8765433"; the depreciation period's ten-digit
+    // whole number), which the design's boxes are not in the program's
+    // font: the boxes grow, and the frame with them, keeping the design's
+    // order.
+    QGroupBox* fin = frame(page, QStringLiteral("FrameFinDetails"), QStringLiteral("Finance Details"), 0, 0,
+                           kFinanceFrameWidthTw, 1215);
     finance_ = fin;
     chkRealRates_ = checkBox(fin, QStringLiteral("ChkRealRates"), QStringLiteral("Use \"Real\" rates"), 120, 240,
                              2040, 255);
-    label(fin, QStringLiteral("lblRealDiscR"), QStringLiteral("Discount rate:                    %"), 120, 570, 2040,
+    label(fin, QStringLiteral("lblRealDiscR"), QStringLiteral("Discount rate:                    %"), 120, 570, 2100,
           255);
     // The two boxes stand a little right of their design place, clear of
-    // their captions' words; every rate box is wide enough for a negative
-    // rate to three decimals (-12.345) with its sign.
-    txtRealDiscR_ = textBox(fin, QStringLiteral("TxtRealDiscR"), 1200, 540, 675, 285);
-    label(fin, QStringLiteral("lblInflR"), QStringLiteral("Inflation rate:                      %"), 120, 900, 2040,
+    // their captions' words.
+    txtRealDiscR_ = textBox(fin, QStringLiteral("TxtRealDiscR"), 1200, 540, 870, 285);
+    label(fin, QStringLiteral("lblInflR"), QStringLiteral("Inflation rate:                      %"), 120, 900, 2100,
           255);
-    txtInflR_ = textBox(fin, QStringLiteral("TxtInflR"), 1200, 870, 675, 285);
+    txtInflR_ = textBox(fin, QStringLiteral("TxtInflR"), 1200, 870, 870, 285);
 
-    QGroupBox* dbtEqt = frame(fin, QStringLiteral("FrameDbtEqt"), QStringLiteral("Equity : Debt"), 2280, 180, 1575, 975);
-    label(dbtEqt, QStringLiteral("lblDbtEqt"), QStringLiteral("  (%)     (%)             :"), 60, 660, 1455, 255);
-    txtEqt_ = textBox(dbtEqt, QStringLiteral("TxtEqt"), 120, 300, 555, 285);
-    txtDbt_ = textBox(dbtEqt, QStringLiteral("TxtDbt"), 855, 300, 555, 285);
+    QGroupBox* dbtEqt = frame(fin, QStringLiteral("FrameDbtEqt"), QStringLiteral("Equity : Debt"), 2280, 180, 2190, 975);
+    label(dbtEqt, QStringLiteral("lblDbtEqt"), QStringLiteral("  (%)     (%)             :"), 60, 660, 2070, 255);
+    txtEqt_ = textBox(dbtEqt, QStringLiteral("TxtEqt"), 60, 300, 1005, 285);
+    txtDbt_ = textBox(dbtEqt, QStringLiteral("TxtDbt"), 1125, 300, 1005, 285);
 
-    label(fin, QStringLiteral("lblBorrowInt"), QStringLiteral("Borrowing interest (%)"), 3900, 240, 1695, 255);
-    txtBorrowInt_ = textBox(fin, QStringLiteral("TxtBorrowInt"), 5610, 210, 675, 285);
-    label(fin, QStringLiteral("lblTaxRate"), QStringLiteral("Tax Rate (%)"), 3900, 570, 1695, 255);
-    txtTaxRate_ = textBox(fin, QStringLiteral("TxtTaxRate"), 5610, 540, 675, 285);
+    label(fin, QStringLiteral("lblBorrowInt"), QStringLiteral("Borrowing interest (%)"), 4530, 240, 1695, 255);
+    txtBorrowInt_ = textBox(fin, QStringLiteral("TxtBorrowInt"), 6240, 210, 1050, 285);
+    label(fin, QStringLiteral("lblTaxRate"), QStringLiteral("Tax Rate (%)"), 4530, 570, 1695, 255);
+    txtTaxRate_ = textBox(fin, QStringLiteral("TxtTaxRate"), 6240, 540, 1050, 285);
     // Two lines, centred on its box: the caption is wider than its place.
-    label(fin, QStringLiteral("lblDepPeriod"), QStringLiteral("Depreciation period (yrs)"), 3900, 810, 1695, 390);
-    txtDepPeriod_ = textBox(fin, QStringLiteral("TxtDepPeriod"), 5610, 870, 675, 285);
+    label(fin, QStringLiteral("lblDepPeriod"), QStringLiteral("Depreciation period (yrs)"), 4530, 810, 1695, 390);
+    txtDepPeriod_ = textBox(fin, QStringLiteral("TxtDepPeriod"), 6240, 870, 1050, 285);
 
     // The return on equity is kept with the case but not offered here.
-    QGroupBox* roe = frame(fin, QStringLiteral("FrameROE"), QString(), 3960, 0, 2295, 255);
+    QGroupBox* roe = frame(fin, QStringLiteral("FrameROE"), QString(), 4530, 0, 2760, 255);
     QLabel* lblROE = label(roe, QStringLiteral("lblROE"), QStringLiteral("Return on Equity (%)"), 0, 0, 1695, 255);
-    txtROE_ = textBox(roe, QStringLiteral("TxtROE"), 1740, 0, 495, 255);
+    txtROE_ = textBox(roe, QStringLiteral("TxtROE"), 1710, 0, 1050, 255);
     roe->hide();
     lblROE->hide();
     txtROE_->hide();
 
-    QPushButton* help = button(fin, QStringLiteral("cmdHlpFin"), QStringLiteral("Help (?)"), 6300, 210, 435, 945);
+    QPushButton* help = button(fin, QStringLiteral("cmdHlpFin"), QStringLiteral("Help (?)"), 7305, 210, 435, 945);
     connect(help, &QPushButton::clicked, this, [this] { help_(kHelpFinance); });
 
-    for (QLineEdit* box : {txtEqt_, txtDbt_}) box->installEventFilter(this);
+    for (QLineEdit* box : {txtEqt_, txtDbt_}) {
+        box->installEventFilter(this);
+        // Each shows the rest of a hundred beside the share typed in the other.
+        allowFigureDigits(box, 9);
+    }
     connect(txtEqt_, &QLineEdit::textChanged, this, [this] { equityOrDebtChanged(true); });
     connect(txtDbt_, &QLineEdit::textChanged, this, [this] { equityOrDebtChanged(false); });
 }
 
 void MainPageFinance::layOutPeriods(QWidget* page) {
-    QGroupBox* tps = frame(page, QStringLiteral("FrameTPs"), QStringLiteral("Chronological details (Years)"), 7080, 0,
-                           4095, 1215);
+    QGroupBox* tps = frame(page, QStringLiteral("FrameTPs"), QStringLiteral("Chronological details (Years)"),
+                           kPeriodsFrameLeftTw, 0, 4095, 1215);
     periods_ = tps;
     label(tps, QStringLiteral("lblTPConst"), QStringLiteral("Construction"), 120, 300, 1095, 255);
     txtTPConst_ = textBox(tps, QStringLiteral("TxtTPConst"), 1200, 270, 615, 285);

@@ -36,6 +36,11 @@ public:
     MainPageFinance(QWidget* page, CaseModel& m, Prompter& p, std::function<void(int)> help,
                     std::function<void()> additionalInputs);
 
+    // Where the two frames stand on the page, side by side.
+    static constexpr int kFinanceFrameWidthTw = 7785;
+    static constexpr int kPeriodsFrameLeftTw = kFinanceFrameWidthTw + 60;
+    static constexpr int kPeriodsFrameRightTw = kPeriodsFrameLeftTw + 4095;
+
     QGroupBox* financeFrame() const { return finance_; }
     QGroupBox* periodsFrame() const { return periods_; }
 

@@ -34,10 +34,15 @@ double EffectiveStartYear(double typedStartYear, int currentYear);
 inline constexpr int kRefurbFrameBaseHeightTw = 1080;
 inline constexpr int kYearBoxLeftTw = 2280;
 inline constexpr int kYearBoxTopTw = 1080;
-inline constexpr int kYearBoxWidthTw = 855;
+// A year box holds the longest year a box takes, -2147483648, in the
+// program's font: wider than the design's 855 twips.
+inline constexpr int kYearBoxWidthTw = 1095;
 inline constexpr int kYearBoxHeightTw = 375;
 inline constexpr int kYearBoxGapTw = 60;
 inline constexpr int kYearBoxesPerRow = 5;
+// The frame as wide as a row of year boxes needs.
+inline constexpr int kRefurbFrameWidthTw =
+    kYearBoxLeftTw + kYearBoxesPerRow * (kYearBoxWidthTw + kYearBoxGapTw);
 
 // 1080 while "every year" is chosen; otherwise 1080 plus one row of year
 // boxes (435) for every five refurbishments begun.

@@ -376,6 +376,29 @@ TEST_F(CapCostStoreTest, ATaxRateOfAHundredPerCentIsRefusedWhereTypedOnBothBoxes
     }
 }
 
+// The capital-cost screen's tax rate emptied with the keys: the Store asks
+// for it and takes 0, the box empty while it asks, and then shows the 0
+// the facility holds.
+TEST_F(CapCostStoreTest, AnEmptiedFinanceBoxIsAskedForAndThenShowsTheZeroTheStoreTook) {
+    readSampleCase();
+    ASSERT_NE(open(Facility::NPP), nullptr);
+    auto* box = screen()->findChild<QLineEdit*>(QStringLiteral("TxtTaxRate"));
+    ASSERT_NE(box, nullptr);
+    QTest::mouseClick(box, Qt::LeftButton);
+    QTest::keyClick(box, Qt::Key_A, Qt::ControlModifier);
+    QTest::keyClick(box, Qt::Key_Backspace);
+    QTest::keyClick(box, Qt::Key_Return);
+    settle();
+    prompter->clear();
+    press("CmdStore_CapCost");
+    EXPECT_EQ(prompter->texts(),
+              std::vector<std::string>{"You have to enter following data:\r\rPlease enter \"tax rate\"."});
+    EXPECT_EQ(box->text(), "") << "said while the box shows what was typed";
+    EXPECT_EQ(model()[Facility::NPP].fin.TaxRate, 0.0f);
+    QCoreApplication::processEvents();
+    EXPECT_EQ(box->text(), "0");
+}
+
 // "Select unit" shows the unit list. Opened with the mouse, its drop-down
 // takes the focus from the list, which must stay until the unit is picked;
 // the focus going anywhere else puts the list away.

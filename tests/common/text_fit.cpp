@@ -18,6 +18,7 @@
 #include <QStyleOptionGroupBox>
 
 #include "platform/qt/cell_grid.h"
+#include "platform/qt/numeric_box.h"
 #include "platform/qt/spaced_label.h"
 #include "platform/qt/wrap_button.h"
 
@@ -93,7 +94,8 @@ private:
         const QWidget* parent = w->parentWidget();
         if (w == screen_ || !parent || parent == screen_ || w->isWindow()) return;
         const bool hasText = qobject_cast<const QLabel*>(w) || qobject_cast<const QAbstractButton*>(w) ||
-                             qobject_cast<const QGroupBox*>(w) || qobject_cast<const CellGrid*>(w);
+                             qobject_cast<const QGroupBox*>(w) || qobject_cast<const CellGrid*>(w) ||
+                             qobject_cast<const QLineEdit*>(w);
         if (!hasText || parent->rect().contains(w->geometry())) return;
         if (qobject_cast<const QScrollArea*>(parent->parentWidget())) return;  // a scrolled page
         cut.push_back(nameOf(w) + ": reaches past " + nameOf(parent) + " (" + std::to_string(w->geometry().right()) +
@@ -117,6 +119,10 @@ private:
             const bool pushed = qobject_cast<const QPushButton*>(w) != nullptr;
             text = QRect(QPoint(0, 0), pushed ? b->size() : QSize(std::min(b->sizeHint().width(), b->width()),
                                                                    b->height()));
+        } else if (const auto* box = qobject_cast<const QLineEdit*>(w)) {
+            // A box's figure may stand anywhere in it.
+            if (box->text().isEmpty() && longestFigureText(box).isEmpty()) return;
+            text = box->rect();
         } else {
             return;
         }
@@ -210,9 +216,13 @@ private:
         report(b, text, line, b->size());
     }
 
-    // A figure in a text box shows whole inside the box's frame and margins.
+    // A figure in a text box shows whole inside the box's frame and margins;
+    // a number box has room for the longest figure it can hold, whatever
+    // it shows now.
     void textBox(const QLineEdit* box) {
-        if (box->text().isEmpty() || box->echoMode() != QLineEdit::Normal) return;
+        if (box->echoMode() != QLineEdit::Normal) return;
+        const QString longest = longestFigureText(box);
+        if (box->text().isEmpty() && longest.isEmpty()) return;
         QStyleOptionFrame option;
         option.initFrom(box);
         option.lineWidth = box->hasFrame() ? box->style()->pixelMetric(QStyle::PM_DefaultFrameWidth, &option, box) : 0;
@@ -223,9 +233,13 @@ private:
                                .marginsRemoved(margins)
                                .adjusted(2, 0, -2, 0);
         const QFontMetrics fm(box->font());
-        const QSize needs(fm.horizontalAdvance(box->text()), fm.height());
-        if (needs.width() > room.width() || needs.height() > room.height())
-            report(box, box->text(), needs, room.size());
+        for (const QString& text : {box->text(), longest}) {
+            const QSize needs(fm.horizontalAdvance(text), fm.height());
+            if (needs.width() > room.width() || needs.height() > room.height()) {
+                report(box, text, needs, room.size());
+                return;
+            }
+        }
     }
 
     void frameCaption(const QGroupBox* box) {

@@ -478,6 +478,31 @@ TEST_F(DecomScreenTest, BadEntriesAreRefusedAndTheKeptValueShown) {
     EXPECT_EQ(model()[Facility::H2S].decom.DecomSpCost, 0.02f) << "kept, exact";
 }
 
+// The block box emptied with the keys: leaving it says nothing, the Store
+// asks for the cost and takes 0, and only then does the box show that 0.
+TEST_F(DecomScreenTest, AnEmptiedBlockBoxIsAskedForAndThenShowsTheZeroTheStoreTook) {
+    readSample();
+    model()[Facility::H2S].decom.DecomOption = 0;
+    model()[Facility::H2S].decom.DecomSpCost = 0.02f;
+    page()->FillGridValues(Facility::H2S);
+    menu("mnuDCH2S");
+    auto* box = child<QLineEdit>("TxtDecomBlockEst");
+    QTest::mouseClick(box, Qt::LeftButton);
+    QTest::keyClick(box, Qt::Key_A, Qt::ControlModifier);
+    QTest::keyClick(box, Qt::Key_Backspace);
+    QTest::keyClick(box, Qt::Key_Return);
+    QCoreApplication::processEvents();
+    EXPECT_TRUE(prompter->messages.empty()) << ::testing::PrintToString(prompter->texts());
+    EXPECT_EQ(box->text().toStdString(), "");
+    press("CmdStore_DCCost");
+    EXPECT_EQ(prompter->texts(), std::vector<std::string>{
+                                     "You have to enter following data:\r\rPlease enter \"specific decommissioning cost\"."});
+    EXPECT_EQ(box->text().toStdString(), "") << "said while the box shows what was typed";
+    EXPECT_EQ(model()[Facility::H2S].decom.DecomSpCost, 0.0f);
+    QCoreApplication::processEvents();
+    EXPECT_EQ(box->text().toStdString(), "0");
+}
+
 TEST_F(DecomScreenTest, NppDeleteKeepsUtilityColumnsWithTheirHeadsAndTheLastDeleteZeroesTheYear) {
     readSample();
     {

@@ -40,13 +40,17 @@ struct PlacedPart {
 // and a value column wide enough for a 7-digit figure in exponent form, most
 // grid captions take two lines (the NPP's electricity share three), so the
 // facility frames are 6390 twips high instead of 5400 and the results frame
-// stands right below them.
+// stands right below them. The finance frame is as wide as boxes that hold
+// their longest figures need (7785 twips, not 6780), and the periods and
+// the buttons beside it stand that much further right, the buttons closer
+// together (Go Back and the store 1335 twips wide, not 1815) so that the
+// estimate ends where it did.
 const PlacedPart kParts[] = {
-    {"FrameFinDetails", 0, 0, 6780, 1215, "Finance Details"},
-    {"FrameTPs", 7080, 0, 4095, 1215, "Chronological details (Years)"},
-    {"CmdGoPrevious", 11400, 120, 1815, 495, "Go Back"},
-    {"CmdStoreCase", 11400, 600, 1815, 615, "Update and store Case"},
-    {"CmdQuickEst", 13320, 360, 1575, 615, "Estimate hydrogen cost"},
+    {"FrameFinDetails", 0, 0, 7785, 1215, "Finance Details"},
+    {"FrameTPs", 7845, 0, 4095, 1215, "Chronological details (Years)"},
+    {"CmdGoPrevious", 12000, 120, 1335, 495, "Go Back"},
+    {"CmdStoreCase", 12000, 600, 1335, 615, "Update and store Case"},
+    {"CmdQuickEst", 13395, 360, 1575, 615, "Estimate hydrogen cost"},
     {"FrameFacilitySelection", 0, 1200, 15135, 615, "Facilities to be considered for evaluation"},
     {"FrameDetails_0", 20, 1800, 3780, 6390, "Nuclear Power Plant Details"},
     {"FrameDetails_1", 3800, 1800, 3780, 6390, "Hydrogen Genearation Plant Details"},
@@ -155,7 +159,7 @@ TEST_F(MainPageLayoutTest, ANarrowWindowGetsTheHorizontalBarAndALargeOneNone) {
     EXPECT_TRUE(find("VScroll1")->isHidden());
     const int halfWidthTw = pixelsToTwips(page()->width()) / 2;
     find<QScrollBar>("HScroll1")->setValue(1);
-    EXPECT_EQ(find("FrameTPs")->x(), tw(7080 - halfWidthTw));
+    EXPECT_EQ(find("FrameTPs")->x(), tw(7845 - halfWidthTw));
 
     start({1280, 1024});
     newCase();

@@ -238,6 +238,11 @@ const ScreenRoad kScreens[] = {
          t.mainPageWithLibrary();
          t.find<QPushButton>("CmdAdvIP_TP")->click();
          look("time schedule", t.mdi()->currentScreen());
+         // A second row of refurbishment years: the first row's five boxes,
+         // each as wide as the longest year it takes, inside their frame.
+         for (int i = 0; i < 6; ++i) t.press("cmdAdd");
+         ASSERT_TRUE(t.on("TxtYRefNPP_5")->isVisible());
+         look("time schedule with six refurbishments", t.mdi()->currentScreen());
      }},
     {"TechnicalDetails",
      [](ReadableScreensTest& t, const Look& look) {
@@ -441,14 +446,15 @@ const ScreenRoad kScreens[] = {
          }
      }},
     // Every rate box shows a negative rate whole, its sign included: the
-    // widest figure of a rate to three decimals, -99.999, typed into each
-    // box a screen shows (the general cost screen's discount box showed
-    // -99.99 as "99.99"; the escalation boxes the screens keep hidden are
-    // wide enough as laid out).
+    // widest figure of a rate, 7 digits with a sign and a point, typed into
+    // each box a screen shows (the general cost screen's discount box showed
+    // -99.99 as "99.99", the main page's borrowing interest 12.34567 as
+    // "2.34567"; the escalation boxes the screens keep hidden are wide
+    // enough as laid out).
     {"NegativeRates",
      [](ReadableScreensTest& t, const Look& look) {
          t.sampleCase();
-         const QString figure = QStringLiteral("-99.999");
+         const QString figure = QStringLiteral("-12.34567");
          const auto typeRates = [&](QWidget* s, std::initializer_list<const char*> boxes) {
              for (const char* name : boxes) {
                  auto* box = s->findChild<QLineEdit*>(QString::fromLatin1(name));

@@ -43,7 +43,9 @@ TEST(TimeSchCaptureTest, RefurbishmentFrameHeightsAndBoxPlaces) {
     // The sixth box stands under the first.
     EXPECT_EQ(YearBoxLeftTw(5), 2280);
     EXPECT_EQ(YearBoxTopTw(5), 1515);
-    EXPECT_EQ(YearBoxLeftTw(4), 2280 + 4 * 915);
+    // Each box as wide as the longest year it takes (1095 twips, not 855),
+    // 60 twips apart.
+    EXPECT_EQ(YearBoxLeftTw(4), 2280 + 4 * 1155);
     EXPECT_EQ(MaxRefurbCount(40), 39);
     EXPECT_EQ(MaxRefurbCount(0), 0);
     EXPECT_EQ(MaxRefurbCount(500), 100);

@@ -87,6 +87,8 @@ void FrmCapCost::StoreCapitalCost() {
 
     const CapCostStoreResult r = ovix::StoreCapitalCost(m_, f_, form, ctx_.prompter);
     showKeptFinanceValues(r.refusedFinance);
+    // An empty box, warned about and taken as 0, shows that 0.
+    for (QLineEdit* box : financeBoxes_) showZeroOnceTaken(box);
 
     // The store leaves the cash flow hidden; one that was hidden was taken
     // from the case, which closes the heads as showing it does.

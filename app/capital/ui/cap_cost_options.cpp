@@ -80,8 +80,8 @@ void FrmCapCost::layOutOptions(QGroupBox* capCost) {
     cmdParam_ = button(frameOpt_, "cmdParam", "Enter/Edit Parameters", 5640, 900, 3135, 540);
     cmdBCComp_ = button(frameOpt_, "cmdBCComp", kViewComponents, 5760, 900, 2955, 540);
     lblCCFractionEle_ = label(frameOpt_, "lblCCFractionEle", "Label1", 4560, 1200, 975, 375);
-    txtCCFractionEle_ = textBox(frameOpt_, "TxtCCFractionEle", 5640, 1200, 615, 375);
-    showForReference(txtCCFractionEle_);  // the cash flow gives the share
+    txtCCFractionEle_ = textBox(frameOpt_, "TxtCCFractionEle", 5640, 1200, 810, 375);
+    showFiguresForReference(txtCCFractionEle_, EntryKind::SharePercent);  // the cash flow gives the share
     for (QWidget* w : std::initializer_list<QWidget*>{lblSpCapCost_, txtSpCapCost_, lblSpCapCostCur_, cmdParam_,
                                                       cmdBCComp_})
         w->hide();
@@ -96,7 +96,7 @@ void FrmCapCost::layOutOptions(QGroupBox* capCost) {
     // The total is worked out, never typed: it looks read-only as every box
     // that takes no typing does, a click on it takes the focus from the box
     // typed in before, and keys typed then change nothing.
-    showForReference(txtTotalCC_);
+    showFiguresForReference(txtTotalCC_, EntryKind::NonNegative);
     QFont big = txtTotalCC_->font();
     big.setBold(true);
     big.setPointSizeF(10);
@@ -139,38 +139,46 @@ void FrmCapCost::layOutOptions(QGroupBox* capCost) {
 }
 
 void FrmCapCost::layOutFinance(QGroupBox* capCost) {
-    QGroupBox* fin = frame(capCost, "FrameFinOpt", "Finance Options of Base Cost", 9000, 300, 5655, 2115);
-    QGroupBox* de = frame(fin, "FrameDbtEqt", QString(), 120, 390, 1335, 1095);
-    txtEqt_ = textBox(de, "TxtEqt", 120, 600, 495, 405);
-    txtDbt_ = textBox(de, "TxtDbt", 720, 600, 495, 405);
+    // Every box is wide enough for the longest figure it holds (a rate of 7
+    // digits with its sign and point, -12.34567; the rest of a hundred
+    // beside a share of 7 digits, 99.8765433; the depreciation period's ten
+    // digits): the share boxes' frame grows, and the borrowings' closes up
+    // beside it (its period's caption on two lines), so the frame ends
+    // clear of the scroll bar a low display lays over the screen's right
+    // edge.
+    QGroupBox* fin = frame(capCost, "FrameFinOpt", "Finance Options of Base Cost", 9000, 300, 5580, 2115);
+    QGroupBox* de = frame(fin, "FrameDbtEqt", QString(), 120, 390, 2190, 1095);
+    txtEqt_ = textBox(de, "TxtEqt", 60, 600, 1005, 405);
+    txtDbt_ = textBox(de, "TxtDbt", 1125, 600, 1005, 405);
+    // Each shows the rest of a hundred beside the share typed in the other.
+    for (QLineEdit* box : {txtEqt_, txtDbt_}) allowFigureDigits(box, 9);
     // The design's one spaced-out caption, on one line above the two boxes.
-    QLabel* lde = label(de, "lblDbtEqt", "Equity:Debt (%)", 60, 240, 1215, 255);
+    QLabel* lde = label(de, "lblDbtEqt", "Equity:Debt (%)", 60, 240, 2070, 255);
     lde->setAlignment(Qt::AlignCenter);
-    QGroupBox* bi = frame(fin, "FrameBorrowInt", QString(), 1440, 390, 3015, 1095);
-    // Wide enough for a negative rate to three decimals with its sign.
-    txtBorrowInt_ = textBox(bi, "TxtBorrowInt", 300, 600, 675, 375);
-    txtBorrowretYrs_ = textBox(bi, "TxtBorrowretYrs", 1800, 600, 495, 375);
+    QGroupBox* bi = frame(fin, "FrameBorrowInt", QString(), 2295, 390, 2325, 1095);
+    txtBorrowInt_ = textBox(bi, "TxtBorrowInt", 150, 690, 870, 375);
+    txtBorrowretYrs_ = textBox(bi, "TxtBorrowretYrs", 1455, 690, 495, 375);
     // "Market Borrowings" over both boxes, each box's own caption above it.
-    QLabel* lbi = label(bi, "lblBorrowInt", "Market Borrowings", 60, 90, 2895, 255);
+    QLabel* lbi = label(bi, "lblBorrowInt", "Market Borrowings", 60, 60, 2205, 255);
     lbi->setAlignment(Qt::AlignCenter);
-    QLabel* lbr = label(bi, "lblBorrowIntRate", "Int. Rate (%)", 60, 345, 1215, 255);
+    QLabel* lbr = label(bi, "lblBorrowIntRate", "Int. Rate (%)", 60, 285, 1050, 405);
     lbr->setAlignment(Qt::AlignCenter);
-    QLabel* lby = label(bi, "lblBorrowRetYrs", "Return period (yrs)", 1350, 345, 1590, 255);
+    QLabel* lby = label(bi, "lblBorrowRetYrs", "Return period (yrs)", 1140, 285, 1125, 405);
     lby->setAlignment(Qt::AlignCenter);
-    QGroupBox* tr = frame(fin, "FrameTaxRate", QString(), 4440, 390, 1020, 1095);
-    txtTaxRate_ = textBox(tr, "TxtTaxRate", 240, 600, 495, 405);
-    QLabel* ltr = label(tr, "lblTaxRate", "Tax Rate (%)", 60, 120, 900, 495);
+    QGroupBox* tr = frame(fin, "FrameTaxRate", QString(), 4605, 390, 930, 1095);
+    txtTaxRate_ = textBox(tr, "TxtTaxRate", 60, 600, 810, 405);
+    QLabel* ltr = label(tr, "lblTaxRate", "Tax Rate (%)", 60, 120, 810, 495);
     ltr->setAlignment(Qt::AlignCenter);
     QGroupBox* dp = frame(fin, "FrameDepPeriod", QString(), 1920, 1440, 3480, 600);
-    txtDepPeriod_ = textBox(dp, "TxtDepPeriod", 2760, 120, 495, 405);
-    QLabel* ldp = label(dp, "lblDepPeriod", "Depreciation period (yrs)", 120, 150, 2535, 375);
+    txtDepPeriod_ = textBox(dp, "TxtDepPeriod", 2340, 120, 1050, 405);
+    QLabel* ldp = label(dp, "lblDepPeriod", "Depreciation period (yrs)", 120, 150, 2160, 375);
     ldp->setAlignment(Qt::AlignCenter);
     chkRealRates_ = checkBox(fin, "ChkRealRates", "Use \"Real\" rates", 3420, 120, 2100, 255);
     QFont bold = chkRealRates_->font();
     bold.setBold(true);
     chkRealRates_->setFont(bold);
     QGroupBox* roe = frame(fin, "FrameROE", QString(), 3360, 1800, 1095, 1095);
-    txtROE_ = textBox(roe, "TxtROE", 240, 600, 495, 405);
+    txtROE_ = textBox(roe, "TxtROE", 105, 600, 885, 405);
     label(roe, "lblROE", "Return on Equity (%)", 120, 120, 900, 735);
     roe->hide();
     cmdBCCF_ = button(fin, "cmdBCCF", kShowCashFlow, 120, 1500, 1515, 540);
@@ -193,6 +201,7 @@ void FrmCapCost::layOutFinance(QGroupBox* capCost) {
             checkWhenEdited(
                 box, kKinds[i], [] { return std::string(kRepayPeriodWhat); }, ctx_.prompter,
                 [this](double years) { return RepaymentPeriodRefusal(years, equityShown(), kRepayPeriodWhat); });
+            limitWholeFigures(box, kMaxRepayYears);
         } else {
             checkWhenEdited(box, kKinds[i], kWhat[i], ctx_.prompter);
         }
@@ -246,10 +255,10 @@ void FrmCapCost::placeElecFraction(bool besideSpecificCost) {
         // Right of the unit label, wrapped onto three lines, so that neither
         // hides the other.
         placeTw(lblCCFractionEle_, 5835, 780, 2160, 600);
-        placeTw(txtCCFractionEle_, 8040, 900, 615, 375);
+        placeTw(txtCCFractionEle_, 8010, 900, 810, 375);
     } else {
         placeTw(lblCCFractionEle_, 30, 840, 3300, 540);
-        placeTw(txtCCFractionEle_, 3330, 900, 615, 375);
+        placeTw(txtCCFractionEle_, 3330, 900, 810, 375);
     }
     lblCCFractionEle_->show();
     txtCCFractionEle_->show();

@@ -11,6 +11,7 @@
 #include <QScrollBar>
 
 #include "base/numtext.h"
+#include "capital/cap_cost_entry.h"
 #include "files/library.h"
 #include "model/app_state.h"
 #include "model/case_model.h"
@@ -119,14 +120,14 @@ void FrmCostGen::layOutRates() {
     placeTw(frame, 120, 120, 3255, 1335);
     // Each caption leaves a blank stretch for its box and ends in "%"; in
     // the Linux font the box goes under the words and the "%" after it. A
-    // box is wide enough for a negative rate to three decimals with its
-    // sign (-99.999).
+    // box is wide enough for the longest figure it holds, a negative rate of
+    // 7 digits with its sign and point (-12.34567).
     label(frame, "lblRealDiscR", QStringLiteral("Real discount rate:"), 120, 360, 1560, 255)->setWordWrap(false);
-    txtRealDiscR_ = box(frame, "TxtRealDiscR", 630, 660, 675, 375);
-    label(frame, "lblRealDiscRPct", QStringLiteral("%"), 1350, 720, 255, 255);
+    txtRealDiscR_ = box(frame, "TxtRealDiscR", 540, 660, 870, 375);
+    label(frame, "lblRealDiscRPct", QStringLiteral("%"), 1455, 720, 255, 255);
     label(frame, "lblInflR", QStringLiteral("Inflation   rate:"), 1800, 360, 1400, 255)->setWordWrap(false);
-    txtInflR_ = box(frame, "TxtInflR", 2190, 660, 675, 375);
-    label(frame, "lblInflRPct", QStringLiteral("%"), 2910, 720, 255, 255);
+    txtInflR_ = box(frame, "TxtInflR", 2100, 660, 870, 375);
+    label(frame, "lblInflRPct", QStringLiteral("%"), 3015, 720, 180, 255);
     // The nominal rate stands beyond the frame's right edge, where the frame
     // hides it; it is worked out all the same, and kept hidden so that no
     // part of it shows cut at the frame's edge.
@@ -154,27 +155,30 @@ void FrmCostGen::layOutFinance() {
     placeTw(frame, 3480, 0, 5655, 1515);
     // The three parts share the frame's width so that every caption reads
     // in full in the Linux font.
-    QFrame* dbtEqt = borderless(frame, "FrameDbtEqt", 120, 300, 1695, 1095);
+    QFrame* dbtEqt = borderless(frame, "FrameDbtEqt", 120, 300, 1740, 1095);
     // The caption's parts stand over the two boxes.
     auto* dbtEqtCaption = new SpacedLabel(QStringLiteral("Equity:Debt (%)     (%)      :    "), dbtEqt);
     dbtEqtCaption->setObjectName(QStringLiteral("lblDbtEqt"));
-    placeTw(dbtEqtCaption, 0, 60, 1695, 255);
-    QLineEdit* eqt = box(dbtEqt, "TxtEqt", 60, 480, 675, 375);
-    QLineEdit* dbt = box(dbtEqt, "TxtDbt", 900, 480, 675, 375);
-    QFrame* roe = borderless(frame, "FrameROE", 1860, 300, 1215, 1095);
+    placeTw(dbtEqtCaption, 0, 60, 1740, 255);
+    QLineEdit* eqt = box(dbtEqt, "TxtEqt", 30, 480, 810, 375);
+    QLineEdit* dbt = box(dbtEqt, "TxtDbt", 900, 480, 810, 375);
+    QFrame* roe = borderless(frame, "FrameROE", 1905, 300, 1215, 1095);
     label(roe, "lblROE", QStringLiteral("Return on Equity (%)"), 0, 0, 1215, 435);
-    QLineEdit* txtRoe = box(roe, "TxtROE", 240, 480, 735, 375);
-    QFrame* borrow = borderless(frame, "FrameBorrowInt", 3120, 240, 2415, 1215);
+    QLineEdit* txtRoe = box(roe, "TxtROE", 150, 480, 870, 375);
+    QFrame* borrow = borderless(frame, "FrameBorrowInt", 3165, 240, 2415, 1215);
     label(borrow, "lblBorrowInt",
           QStringLiteral("        Market Borrowings         Int. Rate (%)  Return period (yrs)"), 0, 0, 2415, 630)
         ->setAlignment(Qt::AlignLeft | Qt::AlignTop);
-    QLineEdit* interest = box(borrow, "TxtBorrowInt", 120, 660, 855, 375);
+    QLineEdit* interest = box(borrow, "TxtBorrowInt", 105, 660, 870, 375);
     QLineEdit* repay = box(borrow, "TxtBorrowretYrs", 1320, 660, 855, 375);
     // These show the case's finance for reference; they are entered on the
     // main page and the capital-cost screen, and nothing here reads them
     // back, so nothing may be typed into them, nor into the rate box that
     // had the focus before one of them was clicked.
-    for (QLineEdit* b : {eqt, dbt, txtRoe, interest, repay}) showForReference(b);
+    for (QLineEdit* b : {eqt, dbt}) showFiguresForReference(b, EntryKind::SharePercent);
+    for (QLineEdit* b : {txtRoe, interest}) showFiguresForReference(b, EntryKind::RatePercent);
+    showFiguresForReference(repay, EntryKind::WholeNonNegative);
+    limitWholeFigures(repay, kMaxRepayYears);
 
     auto* tip = label(this, "lblTip", QStringLiteral("Enter general cost details for one unit"), 9360, 120, 4335, 375);
     tip->setAlignment(Qt::AlignCenter);
@@ -300,9 +304,11 @@ RateBoxState FrmCostGen::rateState(const QLineEdit* b) const {
 
 void FrmCostGen::StoreGeneralCost(int) {
     const CostGenCapture c = ovix::StoreGeneralCost(rateState(txtInflR_), rateState(txtRealDiscR_), m_, ctx_.prompter);
-    // A refused rate shows the rate the case kept.
+    // A refused rate shows the rate the case kept; an empty box, warned
+    // about and taken as 0, shows that 0.
     if (c.inflationRefused) fillRateBox(txtInflR_, m_.gen.InflRate);
     if (c.discountRefused) fillRateBox(txtRealDiscR_, m_.gen.DiscRate);
+    for (QLineEdit* b : {txtInflR_, txtRealDiscR_}) showZeroOnceTaken(b);
 }
 
 void FrmCostGen::updateDatabase() {

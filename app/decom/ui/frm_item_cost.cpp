@@ -30,6 +30,7 @@
 #include "platform/qt/cell_editor.h"
 #include "platform/qt/cell_grid.h"
 #include "platform/qt/controls.h"
+#include "platform/qt/numeric_box.h"
 #include "platform/screen_info.h"
 #include "platform/twips.h"
 #include "screens/detail_frame.h"
@@ -143,7 +144,8 @@ void FrmItemCost::layOut() {
           285)
         ->setFont(plain);
     txtNCT_ = textBox(frame_, QStringLiteral("TxtNCT"), 3000, 360, 615, 285);
-    showForReference(txtNCT_);
+    showFiguresForReference(txtNCT_, EntryKind::WholeNonNegative);
+    limitWholeFigures(txtNCT_, kMaxItems);
     txtNCT_->setFont(plain);
     cmdAdd_ = button(frame_, QStringLiteral("cmdAdd"), QStringLiteral("Add 1"), 3720, 360, 855, 315);
     cmdRemove_ = button(frame_, QStringLiteral("cmdRemove"), QStringLiteral("Remove 1"), 4680, 360, 855, 315);

@@ -83,7 +83,8 @@ void FrmFuelCost::layOutFrontEnd() {
     label(frameFTDet_, QStringLiteral("lblNFT"), QStringLiteral("Number of Types of Fuels used"), 2520, 3260, 3000,
           300);
     txtNFT_ = textBox(frameFTDet_, QStringLiteral("TxtNFT"), 5580, 3220, 600, 330);
-    showForReference(txtNFT_);
+    showFiguresForReference(txtNFT_, EntryKind::WholeNonNegative);
+    limitWholeFigures(txtNFT_, kMaxFuelTypes);
     txtNFT_->setAlignment(Qt::AlignCenter);
     connect(add, &QPushButton::clicked, this, [this] { addFuelType(); });
     connect(remove, &QPushButton::clicked, this, [this] { removeFuelType(); });

@@ -1,12 +1,17 @@
 #include "platform/qt/numeric_box.h"
 
+#include <cstdint>
+#include <limits>
+
 #include <QApplication>
+#include <QFontMetrics>
 #include <QLineEdit>
 #include <QMouseEvent>
 #include <QVariant>
 
 #include "base/numtext.h"
 #include "platform/prompter.h"
+#include "platform/qt/controls.h"
 
 namespace ovix {
 
@@ -16,6 +21,8 @@ constexpr const char* kExactValue = "ovixExactValue";
 constexpr const char* kChecking = "ovixCheckingEntry";
 constexpr const char* kKind = "ovixEntryKind";
 constexpr const char* kOwnDoubleClick = "ovixOwnDoubleClick";
+constexpr const char* kLargestWhole = "ovixLargestWhole";
+constexpr const char* kFigureDigits = "ovixFigureDigits";
 
 // The exact value behind the box's text, while it shows its filled text.
 std::optional<double> exactBehind(const QLineEdit* box) {
@@ -89,13 +96,60 @@ std::optional<EntryKind> numberBoxKind(const QLineEdit* box) {
     return static_cast<EntryKind>(kind.toInt());
 }
 
+void showFiguresForReference(QLineEdit* box, EntryKind kind) {
+    showForReference(box);
+    box->setProperty(kKind, static_cast<int>(kind));
+}
+
+void limitWholeFigures(QLineEdit* box, long long largest) { box->setProperty(kLargestWhole, largest); }
+
+void allowFigureDigits(QLineEdit* box, int significantDigits) { box->setProperty(kFigureDigits, significantDigits); }
+
+QString longestFigureText(const QLineEdit* box) {
+    const std::optional<EntryKind> kind = numberBoxKind(box);
+    if (!kind) return {};
+    const QFontMetrics fm(box->font());
+    QChar widest = QLatin1Char('0');
+    for (char d = '1'; d <= '9'; ++d)
+        if (fm.horizontalAdvance(QLatin1Char(d)) > fm.horizontalAdvance(widest)) widest = QLatin1Char(d);
+    const bool negatives = kind == EntryKind::Number || kind == EntryKind::RatePercent ||
+                           kind == EntryKind::DiscountPercent || kind == EntryKind::Whole;
+    const QString sign = negatives ? QStringLiteral("-") : QString();
+    if (!isWholeKind(*kind)) {
+        // The 7 digits of the 4-byte figures every box shows, unless allowed more.
+        const QVariant allowed = box->property(kFigureDigits);
+        const int digits = allowed.isValid() ? allowed.toInt() : 7;
+        return sign + QString(2, widest) + QLatin1Char('.') + QString(digits - 2, widest);
+    }
+    // The lowest 32-bit whole number has as many digits as the highest.
+    const QVariant limited = box->property(kLargestWhole);
+    const long long largest = limited.isValid() ? limited.toLongLong() : std::numeric_limits<std::int32_t>::max();
+    const auto digits = static_cast<qsizetype>(std::to_string(largest).size());
+    return sign + QString(digits, widest);
+}
+
 void setAcceptedText(QLineEdit* box, const QString& text) {
     box->setProperty(kAcceptedText, text);
     box->setProperty(kExactValue, QVariant());
 }
 
-std::optional<double> takeNumericBox(QLineEdit* box, EntryKind kind, const std::string& what, Prompter& p,
-                                     const NumberJudge& judge) {
+void showZeroOnceTaken(QLineEdit* box) {
+    if (!isBlankText(box->text().toStdString())) return;
+    // After the capture that took the box, whose messages about the empty
+    // box come first; a box given a text in the meantime keeps it.
+    QMetaObject::invokeMethod(
+        box,
+        [box] {
+            if (isBlankText(box->text().toStdString())) setBoxValue(box, 0, QStringLiteral("0"));
+        },
+        Qt::QueuedConnection);
+}
+
+namespace {
+
+// The entry rule on the box's text, the figure taken or the refusal said.
+std::optional<double> judgeBox(QLineEdit* box, EntryKind kind, const std::string& what, Prompter& p,
+                               const NumberJudge& judge) {
     if (const auto exact = exactBehind(box)) return exact;
     EntryCheck check = checkNumericEntry(box->text().toStdString(), kind, what);
     if (check.accepted() && judge)
@@ -109,6 +163,15 @@ std::optional<double> takeNumericBox(QLineEdit* box, EntryKind kind, const std::
     return std::nullopt;
 }
 
+}  // namespace
+
+std::optional<double> takeNumericBox(QLineEdit* box, EntryKind kind, const std::string& what, Prompter& p,
+                                     const NumberJudge& judge) {
+    const std::optional<double> v = judgeBox(box, kind, what, p, judge);
+    if (v) showZeroOnceTaken(box);
+    return v;
+}
+
 std::optional<double> peekNumericBox(const QLineEdit* box, EntryKind kind) {
     if (const auto exact = exactBehind(box)) return exact;
     const EntryCheck check = checkNumericEntry(box->text().toStdString(), kind);
@@ -118,7 +181,7 @@ std::optional<double> peekNumericBox(const QLineEdit* box, EntryKind kind) {
 std::optional<double> keptNumericBox(QLineEdit* box, EntryKind kind, const std::string& what, Prompter& p,
                                      const NumberJudge& judge) {
     if (const auto v = takeNumericBox(box, kind, what, p, judge))
-        return box->text().trimmed().isEmpty() ? std::nullopt : v;
+        return isBlankText(box->text().toStdString()) ? std::nullopt : v;
     if (const auto exact = exactBehind(box)) return exact;
     const std::string kept = box->text().toStdString();
     if (kept.empty() || !isWholeTextNumber(kept)) return std::nullopt;
@@ -153,7 +216,9 @@ void checkWhenEdited(QLineEdit* box, std::function<EntryKind()> kind, std::funct
     QObject::connect(box, &QLineEdit::editingFinished, box,
                      [box, kind = std::move(kind), what = std::move(what), judge = std::move(judge), &p] {
                          if (box->property(kChecking).toBool()) return;
-                         takeNumericBox(box, kind(), what(), p, judge);
+                         // Only judged: the box is taken, and an emptied one
+                         // shown as 0, by the capture that reads it.
+                         judgeBox(box, kind(), what(), p, judge);
                      });
 }
 

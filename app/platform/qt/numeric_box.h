@@ -39,9 +39,35 @@ void setBoxPercent(QLineEdit* box, float fraction);
 // filled with by setBoxValue; nothing once it shows another text.
 std::optional<double> exactBoxValue(const QLineEdit* box);
 
-// The kind of number a box checked by checkWhenEdited takes; nothing for a
-// box that is not a number box (a name, a description).
+// The kind of number a box checked by checkWhenEdited takes, or a box
+// shows for reference; nothing for a box that is not a number box (a name,
+// a description).
 std::optional<EntryKind> numberBoxKind(const QLineEdit* box);
+
+// A box that shows figures of `kind` for reference only and takes no
+// typing (showForReference): a number box all the same, as long as its
+// figures are.
+void showFiguresForReference(QLineEdit* box, EntryKind kind);
+
+// A box of whole numbers whose own rule takes none longer than `largest`
+// (a construction period of at most 10 years): its figures are as long as
+// that one, not as the 32-bit field's.
+void limitWholeFigures(QLineEdit* box, long long largest);
+
+// A box whose figures run to more significant digits than the 7 of a
+// 4-byte figure: the rest of a hundred a share box shows beside a share
+// typed with 7 (100 - 0.1234567 is 99.8765433) has 9.
+void allowFigureDigits(QLineEdit* box, int significantDigits);
+
+// The longest text a number box shows for a figure it holds, in the digit
+// that is widest at the box's own font, so a box as wide as this text
+// shows every figure whole: 7 significant digits with a decimal point, led
+// by a minus where the box's kind takes negatives ("-12.34567"), or as many
+// digits as allowFigureDigits allows; for whole
+// numbers the longest one the box takes ("2147483647" for a period or a
+// count, "-2147483648" for a calendar year, "10" for a box limited to 10).
+// Empty for a box that is not a number box.
+QString longestFigureText(const QLineEdit* box);
 
 // Remembers `text` as what the box last accepted (a fill whose text is its
 // exact value, or an entry just taken).
@@ -57,9 +83,17 @@ using NumberJudge = std::function<std::optional<std::string>(double)>;
 // with, else the typed number, which becomes the box's accepted value.
 // Otherwise the refusal is shown (icon Warning, title kEntryRefusedTitle),
 // the box shows its accepted text again and nothing is returned. `what`
-// names the entry in the message.
+// names the entry in the message. For the capture that takes the box: an
+// empty box is taken as 0 and shows it once taken (showZeroOnceTaken).
 std::optional<double> takeNumericBox(QLineEdit* box, EntryKind kind, const std::string& what, Prompter& p,
                                      const NumberJudge& judge = {});
+
+// A capture has taken the box, an empty one as 0 (after saying what it
+// lacks, where the screen says so): once the capture is done, a box still
+// empty shows that 0, as a read back would. The take routines here do this
+// themselves; a capture that reads a box's text on its own calls it for
+// each box it took.
+void showZeroOnceTaken(QLineEdit* box);
 
 // The number takeNumericBox would give, without a word and without touching
 // the box: nothing for a text the rule refuses.
@@ -67,7 +101,8 @@ std::optional<double> peekNumericBox(const QLineEdit* box, EntryKind kind);
 
 // As takeNumericBox, but a refused entry gives the value the box keeps (its
 // accepted text's, exact where it was filled so), for a capture that goes
-// on with what the case keeps. An empty box gives nothing.
+// on with what the case keeps. An empty box gives nothing: the capture says
+// so where its screen does and takes 0, which the box then shows.
 std::optional<double> keptNumericBox(QLineEdit* box, EntryKind kind, const std::string& what, Prompter& p,
                                      const NumberJudge& judge = {});
 

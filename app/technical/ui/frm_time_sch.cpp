@@ -26,6 +26,7 @@
 #include "screens/main_page_hooks.h"
 #include "screens/detail_frame.h"
 #include "screens/store_prompts.h"
+#include "technical/time_sch_capture.h"
 #include "technical/ui/time_sch_refurb.h"
 
 namespace ovix {
@@ -36,6 +37,9 @@ constexpr int kDesignScreenWidthTw = 15360;
 constexpr int kDesignScreenHeightTw = 11520;
 constexpr int kScrollBarMargin = 120;
 constexpr int kScrollBarBottomMargin = 540;
+// The periods stand right of the refurbishment frame, as wide as its row of
+// year boxes.
+constexpr int kPeriodFrameLeftTw = 120 + kRefurbFrameWidthTw + 120;
 
 // Event-year grid: row 2 holds the years, column 1 the start year.
 constexpr int kYearRow = 2;
@@ -135,7 +139,7 @@ void FrmTimeSchOVIX::layOut() {
     connect(editor_, &CellEditor::accepted, this, [this](const QString& text, bool) { editAccepted(text); });
 
     parts_ = {{cmdHelp_, 120, 240},     {frameTS_, 120, 960},       {frameTR_, 120, 3480},
-              {frameTP_, 7920, 960},    {frameProceed_, 4800, 9600}, {cmdStore_, 120, 9600},
+              {frameTP_, kPeriodFrameLeftTw, 960},    {frameProceed_, 4800, 9600}, {cmdStore_, 120, 9600},
               {cmdUpDB_, 2040, 9600}};
     layOutScrollBars();
 }
@@ -156,7 +160,7 @@ void FrmTimeSchOVIX::layOutEventFrame() {
 void FrmTimeSchOVIX::layOutPeriodFrame() {
     frameTP_ = frameBox(this, "FrameTPNPP",
                         QStringLiteral("Time periods of various events of various plants and facilities"), kDarkBlue);
-    placeTw(frameTP_, 7920, 960, 6615, 3750);
+    placeTw(frameTP_, kPeriodFrameLeftTw, 960, 6615, 3750);
     fgTP_ = new CellGrid(QStringLiteral("FGTPNPP"), frameTP_);
     placeTw(fgTP_, 120, 360, 6375, 3270);
     connect(fgTP_, &CellGrid::gridClicked, this, [this](int r, int c) { gridClicked(fgTP_, frameTP_, r, c); });
@@ -253,7 +257,7 @@ void FrmTimeSchOVIX::LayoutPeriodGrid() {
     g->setColAlignment(kPeriodCol, Qt::AlignCenter);
     const int gridHeight = 110 + g->sumRowHeightsTw();
     placeTw(g, 120, 360, 6375, gridHeight);
-    placeTw(frameTP_, 7920, 960, 6615, gridHeight + 480);
+    placeTw(frameTP_, kPeriodFrameLeftTw, 960, 6615, gridHeight + 480);
 }
 
 void FrmTimeSchOVIX::LayoutEventYearGrid() {

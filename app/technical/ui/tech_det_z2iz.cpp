@@ -47,10 +47,12 @@ void FrmTechDetOVIX::layOutZ2IZ() {
         onMouseDown(o, [this] { markChanged(Facility::Z2IZ); });
         onClick(o, [this] { locationClicked(); });
     }
+    // The box holds the largest count of units a box takes (ten digits) in
+    // its own bold type: its caption takes two lines beside it.
     QLabel* lu = label(fr, QStringLiteral("lblNU_Z2IZ"), QStringLiteral("Number of hydrogen generating units in plant:"),
-                       30, 840, 4620, 255);
+                       30, 800, 3855, 390);
     setFontOf(lu, 8, true);
-    txtNU_Z2IZ_ = textBox(fr, QStringLiteral("TxtNU_Z2IZ"), 4650, 780, 420, 360);
+    txtNU_Z2IZ_ = textBox(fr, QStringLiteral("TxtNU_Z2IZ"), 3915, 810, 1230, 360);
     txtNU_Z2IZ_->setText(QStringLiteral("1"));
     keptUnitsZ2IZ_ = QStringLiteral("1");
     txtNU_Z2IZ_->setAlignment(Qt::AlignCenter);
@@ -62,7 +64,7 @@ void FrmTechDetOVIX::layOutZ2IZ() {
             [this] { unitsFinished(txtNU_Z2IZ_, keptUnitsZ2IZ_, Facility::Z2IZ); });
 
     fgH2GDet_ = new CellGrid(QStringLiteral("FGH2GDet"), fr);
-    placeTw(fgH2GDet_, 30, 1170, 5130, 1905);
+    placeTw(fgH2GDet_, 30, 1230, 5130, 1905);
     connect(fgH2GDet_, &CellGrid::gridClicked, this, [this](int r, int c) { z2izGridClicked(r, c); });
     connect(fgH2GDet_, &CellGrid::enterPressed, this, [this] { gridEnter(fgH2GDet_); });
     makeStoreButtons(fr, Facility::Z2IZ, 480, 2400, 3720);

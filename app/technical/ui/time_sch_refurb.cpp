@@ -56,7 +56,8 @@ RefurbFrame::RefurbFrame(QWidget* parent, Setup setup, Prompter& prompter)
     txtCount_->setObjectName(QStringLiteral("TxtNRef") + setup_.suffix);
     txtCount_->setAlignment(Qt::AlignCenter);
     // Shows the count, which only the buttons change.
-    showForReference(txtCount_);
+    showFiguresForReference(txtCount_, EntryKind::WholeNonNegative);
+    limitWholeFigures(txtCount_, kMaxRefurbs);
     placeTw(txtCount_, setup_.countBoxLeftTw, setup_.countBoxTopTw, 495, 375);
     add_ = new WrapButton(QStringLiteral("Increase by 1"), this);
     add_->setObjectName(QStringLiteral("cmdAdd") + setup_.buttonSuffix);

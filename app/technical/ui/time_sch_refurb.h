@@ -13,6 +13,8 @@
 #include <QGroupBox>
 #include <QString>
 
+#include "technical/time_sch_capture.h"
+
 class QCheckBox;
 class QLabel;
 class QLineEdit;
@@ -84,7 +86,7 @@ private:
     Prompter& prompter_;
     int leftTw_ = 120;
     int topTw_ = 0;
-    int widthTw_ = 7335;
+    int widthTw_ = kRefurbFrameWidthTw;
     int heightTw_ = 0;
     QCheckBox* chkAll_ = nullptr;
     QLabel* lblCount_ = nullptr;

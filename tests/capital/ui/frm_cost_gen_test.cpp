@@ -157,6 +157,34 @@ TEST_F(CostGenTest, TheNominalRateFollowsTheTypedRatesAndTypingMarksTheGeneralCo
     EXPECT_TRUE(model().stored.CostGen);
 }
 
+// A rate box emptied with the keys is asked for at the Store, which takes
+// it as 0; the box stays empty while the Store says so and then shows the
+// 0 it holds, so the next Store has nothing to ask.
+TEST_F(CostGenTest, AnEmptiedRateIsAskedForAndThenShowsTheZeroTheStoreTook) {
+    readCase();
+    openFor(FacilityCode::NPP);
+    auto* inflation = at<QLineEdit>("TxtInflR");
+    QTest::mouseClick(inflation, Qt::LeftButton);
+    QTest::keyClick(inflation, Qt::Key_A, Qt::ControlModifier);
+    QTest::keyClick(inflation, Qt::Key_Backspace);
+    QTest::keyClick(inflation, Qt::Key_Return);
+    QCoreApplication::processEvents();
+    EXPECT_EQ(inflation->text(), "") << "left empty until the Store takes it";
+    prompter->clear();
+    clickOn("CmdStore_CostGen");
+    EXPECT_EQ(prompter->texts(),
+              std::vector<std::string>{"You have to enter following data:\r\rPlease enter \"inflation rate\"."});
+    EXPECT_EQ(inflation->text(), "") << "said while the box shows what was typed";
+    EXPECT_EQ(model().gen.InflRate, 0.0f);
+    QCoreApplication::processEvents();
+    EXPECT_EQ(inflation->text(), "0");
+    prompter->clear();
+    clickOn("CmdStore_CostGen");
+    QCoreApplication::processEvents();
+    EXPECT_TRUE(prompter->messages.empty()) << ::testing::PrintToString(prompter->texts());
+    EXPECT_EQ(model().gen.InflRate, 0.0f);
+}
+
 TEST_F(CostGenTest, ClosingAfterAClickInARateBoxAsksAndYesStoresBothRates) {
     readCase();
     storeEverything();
