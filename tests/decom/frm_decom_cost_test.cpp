@@ -88,6 +88,14 @@ protected:
         EXPECT_EQ(grid("FGDecomSH")->rows(), 3);
         return d;
     }
+    // The sample's storage decommissioned by a block estimate of 2 %, on its screen.
+    void openStorageBlockEstimateAt2PerCent() {
+        readSample();
+        model()[Facility::H2S].decom.DecomOption = 0;
+        model()[Facility::H2S].decom.DecomSpCost = 0.02f;
+        page()->FillGridValues(Facility::H2S);
+        menu("mnuDCH2S");
+    }
     bool& flag(Facility f) { return model().stored[f].DecomCost; }
     // An option chosen with the mouse.
     void choose(const char* optionName) {
@@ -459,11 +467,7 @@ TEST_F(DecomScreenTest, EditsClearTheFlagAndClosingAsksForEachFacility) {
 }
 
 TEST_F(DecomScreenTest, BadEntriesAreRefusedAndTheKeptValueShown) {
-    readSample();
-    model()[Facility::H2S].decom.DecomOption = 0;
-    model()[Facility::H2S].decom.DecomSpCost = 0.02f;
-    page()->FillGridValues(Facility::H2S);
-    menu("mnuDCH2S");
+    openStorageBlockEstimateAt2PerCent();
     auto* box = child<QLineEdit>("TxtDecomBlockEst");
     box->setFocus();
     box->selectAll();
@@ -481,11 +485,7 @@ TEST_F(DecomScreenTest, BadEntriesAreRefusedAndTheKeptValueShown) {
 // The block box emptied with the keys: leaving it says nothing, the Store
 // asks for the cost and takes 0, and only then does the box show that 0.
 TEST_F(DecomScreenTest, AnEmptiedBlockBoxIsAskedForAndThenShowsTheZeroTheStoreTook) {
-    readSample();
-    model()[Facility::H2S].decom.DecomOption = 0;
-    model()[Facility::H2S].decom.DecomSpCost = 0.02f;
-    page()->FillGridValues(Facility::H2S);
-    menu("mnuDCH2S");
+    openStorageBlockEstimateAt2PerCent();
     auto* box = child<QLineEdit>("TxtDecomBlockEst");
     QTest::mouseClick(box, Qt::LeftButton);
     QTest::keyClick(box, Qt::Key_A, Qt::ControlModifier);
