@@ -108,11 +108,7 @@ public:
     // (ConsumablesTooCostlyIn): named, with the longest periods they take
     // and where they are set.
     void consumablesHeld(const CaseModel& m, Facility f) {
-        if (problem_) return;
-        const ConsumCostData& c = m[f].consum;
-        std::vector<std::string> descs;
-        for (int i = 1; i <= std::clamp(c.NConsum, 0, kMaxItems); ++i) descs.push_back(c.ConsumDesc[i]);
-        problem_ = ConsumablesTooCostlyIn(m, f, ConsumablesOf(m, f), descs);
+        if (!problem_) problem_ = ConsumablesTooCostlyIn(m, f);
     }
 
     const std::optional<std::string>& problem() const { return problem_; }

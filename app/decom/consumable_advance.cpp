@@ -146,10 +146,6 @@ bool ConsumablesCostHeld(const ConsumableList& items, float realRate, std::int32
     return std::isfinite(presentCost(items, realRate, operatingYears));
 }
 
-bool ConsumableCostHeld(const ConsumableFigures& c, float realRate, std::int32_t operatingYears) {
-    return ConsumablesCostHeld({c}, realRate, operatingYears);
-}
-
 std::optional<std::int32_t> LongestAdvancePeriod(const ConsumableList& items, std::size_t k, float realRate,
                                                  std::int32_t operatingYears) {
     if (k >= items.size()) return std::nullopt;
@@ -175,11 +171,6 @@ std::optional<std::int32_t> LongestAdvancePeriod(const ConsumableList& items, st
     return static_cast<std::int32_t>(held);
 }
 
-std::optional<std::int32_t> LongestAdvancePeriod(const ConsumableFigures& c, float realRate,
-                                                 std::int32_t operatingYears) {
-    return LongestAdvancePeriod(ConsumableList{c}, 0, realRate, operatingYears);
-}
-
 std::vector<std::size_t> ConsumablesBeyondHolding(const ConsumableList& items, float realRate,
                                                   std::int32_t operatingYears) {
     if (ConsumablesCostHeld(items, realRate, operatingYears)) return {};
@@ -200,8 +191,11 @@ std::vector<std::size_t> ConsumablesBeyondHolding(const ConsumableList& items, f
     return which;
 }
 
-std::optional<std::string> ConsumablesTooCostlyIn(const CaseModel& m, Facility f, const ConsumableList& items,
-                                                  const std::vector<std::string>& descs) {
+std::optional<std::string> ConsumablesTooCostlyIn(const CaseModel& m, Facility f) {
+    const ConsumableList items = ConsumablesOf(m, f);
+    const ConsumCostData& c = m[f].consum;
+    std::vector<std::string> descs;
+    for (std::size_t i = 1; i <= items.size(); ++i) descs.push_back(c.ConsumDesc[static_cast<int>(i)]);
     const auto at = carriedIn(m, f);
     if (!at || ConsumablesCostHeld(items, at->rate, at->years)) return std::nullopt;
     // Only where the advance periods make it so: a cost beyond holding with

@@ -50,14 +50,11 @@ ConsumableList ConsumablesOf(const CaseModel& m, Facility f);
 // real discount rate `realRate` over `operatingYears`, added as they add
 // it, is a number they hold.
 bool ConsumablesCostHeld(const ConsumableList& items, float realRate, std::int32_t operatingYears);
-bool ConsumableCostHeld(const ConsumableFigures& c, float realRate, std::int32_t operatingYears);
 
 // When the consumables' cost is not held with item `k`'s advance period but
 // is with none for it (the others as they are): the longest whole number of
 // years item `k` may be carried ahead at this rate. Nothing otherwise.
 std::optional<std::int32_t> LongestAdvancePeriod(const ConsumableList& items, std::size_t k, float realRate,
-                                                 std::int32_t operatingYears);
-std::optional<std::int32_t> LongestAdvancePeriod(const ConsumableFigures& c, float realRate,
                                                  std::int32_t operatingYears);
 
 // The consumables whose cost together is not held, as few as make it so:
@@ -66,28 +63,28 @@ std::optional<std::int32_t> LongestAdvancePeriod(const ConsumableFigures& c, flo
 std::vector<std::size_t> ConsumablesBeyondHolding(const ConsumableList& items, float realRate,
                                                   std::int32_t operatingYears);
 
-// Why the consumables `items` of facility `f` of case `m` (described by
-// `descs`, one for each, empty where none is given) cost more than the
+// Why the consumables of facility `f` of case `m` cost more than the
 // calculation holds, over the facility's operating years at the case's
 // discount rate as the engines take it (EngineRate); nothing while it holds
 // them, or while the operating period lies outside the year tables, which
 // is refused on its own.
-//  - ConsumablesTooCostlyIn: as the estimate names them, each consumable
+//  - ConsumablesTooCostlyIn: the consumables as the case holds them, as the
+//    estimate names them, each consumable
 //    concerned with its advance period, the longest period each takes
 //    beside the others as they are, and where they are set on the
 //    consumables screen; nothing where the cost is beyond holding with no
 //    advance period at all (the quantities, the prices or the rate make
 //    it so, not the periods: the engine's own refusal names the rate).
-//  - ConsumableEntryRefusal: a figure typed into column `col` of item `k`
-//    (`what`: the column's title; `typed`: the figure as typed, per unit of
+//  - ConsumableEntryRefusal: the consumables `items` a screen shows
+//    (described by `descs`, one for each, empty where none is given), a
+//    figure typed into column `col` of item `k` (`what`: the column's title; `typed`: the figure as typed, per unit of
 //    the facility where the list is) that makes it so, as the screen refuses
 //    it, with the longest advance period the item then takes (or that no
 //    period helps). A figure that does not decide it (the cost is beyond
 //    holding with that figure at 0 too, for another row) is no refusal: the
 //    estimate names what does.
 enum class ConsumableColumn { InitialQuantity, AnnualFeed, Price, AdvancePeriod };
-std::optional<std::string> ConsumablesTooCostlyIn(const CaseModel& m, Facility f, const ConsumableList& items,
-                                                  const std::vector<std::string>& descs);
+std::optional<std::string> ConsumablesTooCostlyIn(const CaseModel& m, Facility f);
 std::optional<std::string> ConsumableEntryRefusal(const CaseModel& m, Facility f, const ConsumableList& items,
                                                   const std::vector<std::string>& descs, std::size_t k,
                                                   ConsumableColumn col, const std::string& what,

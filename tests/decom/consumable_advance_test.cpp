@@ -40,13 +40,13 @@ TEST(ConsumableAdvance, TheLongestPeriodIsWhereTheCostPassesTheLargestFigure) {
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
-        EXPECT_EQ(LongestAdvancePeriod(c.c, c.rate, c.years), c.longest);
+        EXPECT_EQ(LongestAdvancePeriod({c.c}, 0, c.rate, c.years), c.longest);
         if (!c.longest) continue;
         ConsumableFigures at = c.c;
         at.advance = static_cast<float>(*c.longest);
-        EXPECT_TRUE(ConsumableCostHeld(at, c.rate, c.years));
+        EXPECT_TRUE(ConsumablesCostHeld({at}, c.rate, c.years));
         at.advance += 1;
-        EXPECT_FALSE(ConsumableCostHeld(at, c.rate, c.years));
+        EXPECT_FALSE(ConsumablesCostHeld({at}, c.rate, c.years));
     }
 }
 
@@ -61,7 +61,7 @@ TEST(ConsumableAdvance, ConsumablesAreJudgedTogetherAsTheEnginesAddThem) {
     const ConsumableFigures at930{1, 0, 1, 930}, at904{1, 0, 1, 904}, atOnce{1, 0, 1, 0};
     const float rate = 0.1f;
     const int years = 20;
-    EXPECT_TRUE(ConsumableCostHeld(at930, rate, years));
+    EXPECT_TRUE(ConsumablesCostHeld({at930}, rate, years));
     const ConsumableList two{at930, at930};
     EXPECT_FALSE(ConsumablesCostHeld(two, rate, years));
     EXPECT_EQ(ConsumablesBeyondHolding(two, rate, years), (std::vector<std::size_t>{0, 1}));
