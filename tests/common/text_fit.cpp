@@ -1,6 +1,7 @@
 #include "common/text_fit.h"
 
 #include <QAbstractButton>
+#include <QApplication>
 #include <QAbstractItemView>
 #include <QCheckBox>
 #include <QGroupBox>
@@ -19,6 +20,7 @@
 
 #include "platform/qt/cell_grid.h"
 #include "platform/qt/numeric_box.h"
+#include "platform/qt/screen_font.h"
 #include "platform/qt/spaced_label.h"
 #include "platform/qt/wrap_button.h"
 
@@ -415,6 +417,15 @@ std::vector<std::string> cutTexts(const QWidget* screen) {
         }
     for (const std::string& c : coveredControls(screen, shown)) judge.cut.push_back(c);
     return judge.cut;
+}
+
+ProgramFontInUse::ProgramFontInUse() : font_(QApplication::font()), styleSheet_(qApp->styleSheet()) {
+    useScreenFont(*qApp);
+}
+
+ProgramFontInUse::~ProgramFontInUse() {
+    QApplication::setFont(font_);
+    qApp->setStyleSheet(styleSheet_);
 }
 
 }  // namespace ovix::test

@@ -12,15 +12,33 @@
 // it has, or the frame that covers it.
 //
 // Judge a screen with the program's own font (useScreenFont) set on the
-// application before the screen is built.
+// application before the screen is built (ProgramFontInUse).
 
 #include <string>
 #include <vector>
+
+#include <QFont>
+#include <QString>
 
 class QWidget;
 
 namespace ovix::test {
 
 std::vector<std::string> cutTexts(const QWidget* screen);
+
+// The program's own font and style on the application while it lives,
+// whatever an earlier test left; what was there before comes back after.
+// End it only once the screens drawn in it are gone.
+class ProgramFontInUse {
+public:
+    ProgramFontInUse();
+    ~ProgramFontInUse();
+    ProgramFontInUse(const ProgramFontInUse&) = delete;
+    ProgramFontInUse& operator=(const ProgramFontInUse&) = delete;
+
+private:
+    QFont font_;
+    QString styleSheet_;
+};
 
 }  // namespace ovix::test

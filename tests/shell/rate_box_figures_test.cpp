@@ -3,12 +3,13 @@
 // rate of 4.166554 ".166554"), and an emptied rate box shows the 0 it holds
 // once a capture has taken it.
 
-#include <QApplication>
+#include <optional>
+
 #include <QImage>
 #include <QPixmap>
 
+#include "common/text_fit.h"
 #include "detail_screen_fixture.h"
-#include "platform/qt/screen_font.h"
 
 namespace ovix::test {
 namespace {
@@ -55,10 +56,7 @@ const RateBox kRateBoxes[] = {
 class RateBoxFiguresTest : public DetailScreenTest {
 protected:
     void SetUp() override {
-        // The program's font, whatever an earlier test left.
-        font_ = QApplication::font();
-        styleSheet_ = qApp->styleSheet();
-        useScreenFont(*qApp);
+        programFont_.emplace();
         DetailScreenTest::SetUp();
         start(ShellSetup{1366, 768});
         clearRecords();
@@ -66,8 +64,7 @@ protected:
     void TearDown() override {
         app.reset();
         settle();
-        QApplication::setFont(font_);
-        qApp->setStyleSheet(styleSheet_);
+        programFont_.reset();
         DetailScreenTest::TearDown();
     }
 
@@ -119,8 +116,7 @@ protected:
     QLineEdit* box(const char* name) { return find<QLineEdit>(QString::fromLatin1(name)); }
 
 private:
-    QFont font_;
-    QString styleSheet_;
+    std::optional<ProgramFontInUse> programFont_;
 };
 
 // 12.34567, 4.166554 and -12.34567 typed into each rate box with the keys:

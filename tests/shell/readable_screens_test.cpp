@@ -11,6 +11,7 @@
 
 #include <algorithm>
 #include <functional>
+#include <optional>
 
 #include <QApplication>
 #include <QCheckBox>
@@ -27,7 +28,6 @@
 #include "common/text_fit.h"
 #include "main_page_fixture.h"
 #include "page_reach.h"
-#include "platform/qt/screen_font.h"
 
 namespace ovix::test {
 namespace {
@@ -48,10 +48,7 @@ class ReadableScreensTest : public MainPageTest,
                             public ::testing::WithParamInterface<std::tuple<ScreenRoad, ScreenSize>> {
 protected:
     void SetUp() override {
-        // The program's font, whatever an earlier test left.
-        font_ = QApplication::font();
-        styleSheet_ = qApp->styleSheet();
-        useScreenFont(*qApp);
+        programFont_.emplace();
         MainPageTest::SetUp();
         const ScreenSize size = std::get<1>(GetParam());
         start(ShellSetup{size.width, size.height});
@@ -61,8 +58,7 @@ protected:
     void TearDown() override {
         app.reset();
         settle();
-        QApplication::setFont(font_);
-        qApp->setStyleSheet(styleSheet_);
+        programFont_.reset();
         MainPageTest::TearDown();
     }
 
@@ -195,8 +191,7 @@ public:
     int lastCol(const char* name) const { return on<CellGrid>(name)->cols() - 1; }
 
 private:
-    QFont font_;
-    QString styleSheet_;
+    std::optional<ProgramFontInUse> programFont_;
 };
 
 const ScreenRoad kScreens[] = {
