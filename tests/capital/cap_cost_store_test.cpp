@@ -11,6 +11,7 @@
 
 #include "base/numtext.h"
 #include "cap_cost_fixture.h"
+#include "common/gestures.h"
 
 namespace ovix::test {
 namespace {
@@ -384,10 +385,7 @@ TEST_F(CapCostStoreTest, AnEmptiedFinanceBoxIsAskedForAndThenShowsTheZeroTheStor
     ASSERT_NE(open(Facility::NPP), nullptr);
     auto* box = screen()->findChild<QLineEdit*>(QStringLiteral("TxtTaxRate"));
     ASSERT_NE(box, nullptr);
-    QTest::mouseClick(box, Qt::LeftButton);
-    QTest::keyClick(box, Qt::Key_A, Qt::ControlModifier);
-    QTest::keyClick(box, Qt::Key_Backspace);
-    QTest::keyClick(box, Qt::Key_Return);
+    emptyWithTheKeys(box);
     settle();
     prompter->clear();
     press("CmdStore_CapCost");

@@ -31,4 +31,13 @@ inline QPoint characterPoint(QLineEdit* box, int index) {
     return {(before.x() + after.x()) / 2, before.y()};
 }
 
+// A box emptied as a user empties it: a click in it, its whole text
+// selected and deleted, then Enter.
+inline void emptyWithTheKeys(QLineEdit* box) {
+    QTest::mouseClick(box, Qt::LeftButton);
+    QTest::keyClick(box, Qt::Key_A, Qt::ControlModifier);
+    QTest::keyClick(box, Qt::Key_Backspace);
+    QTest::keyClick(box, Qt::Key_Return);
+}
+
 }  // namespace ovix::test

@@ -14,6 +14,7 @@
 
 #include "base/entry_rules.h"
 #include "base/numtext.h"
+#include "common/gestures.h"
 #include "decom/ui/frm_decom_cost.h"
 #include "engines/in_temp_folder.h"
 #include "files/case_file.h"
@@ -487,10 +488,7 @@ TEST_F(DecomScreenTest, BadEntriesAreRefusedAndTheKeptValueShown) {
 TEST_F(DecomScreenTest, AnEmptiedBlockBoxIsAskedForAndThenShowsTheZeroTheStoreTook) {
     openStorageBlockEstimateAt2PerCent();
     auto* box = child<QLineEdit>("TxtDecomBlockEst");
-    QTest::mouseClick(box, Qt::LeftButton);
-    QTest::keyClick(box, Qt::Key_A, Qt::ControlModifier);
-    QTest::keyClick(box, Qt::Key_Backspace);
-    QTest::keyClick(box, Qt::Key_Return);
+    emptyWithTheKeys(box);
     QCoreApplication::processEvents();
     EXPECT_TRUE(prompter->messages.empty()) << ::testing::PrintToString(prompter->texts());
     EXPECT_EQ(box->text().toStdString(), "");

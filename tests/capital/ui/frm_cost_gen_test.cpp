@@ -10,6 +10,7 @@
 
 #include "calc/hand_case.h"
 #include "capital/ui/frm_cost_gen.h"
+#include "common/gestures.h"
 #include "files/cost_gen_section.h"
 #include "files/data_file.h"
 #include "technical/ui/time_sch_fixture.h"
@@ -164,10 +165,7 @@ TEST_F(CostGenTest, AnEmptiedRateIsAskedForAndThenShowsTheZeroTheStoreTook) {
     readCase();
     openFor(FacilityCode::NPP);
     auto* inflation = at<QLineEdit>("TxtInflR");
-    QTest::mouseClick(inflation, Qt::LeftButton);
-    QTest::keyClick(inflation, Qt::Key_A, Qt::ControlModifier);
-    QTest::keyClick(inflation, Qt::Key_Backspace);
-    QTest::keyClick(inflation, Qt::Key_Return);
+    emptyWithTheKeys(inflation);
     QCoreApplication::processEvents();
     EXPECT_EQ(inflation->text(), "") << "left empty until the Store takes it";
     prompter->clear();
