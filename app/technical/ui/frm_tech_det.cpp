@@ -186,6 +186,12 @@ bool FrmTechDetOVIX::storeFacility(Facility f) {
         case Facility::H2S: StoreTechDetFormH2S(); break;
         case Facility::H2T: StoreTechDetFormH2T(); break;
     }
+    // An emptied units box, warned about and stored as one unit, shows the
+    // count the case now holds.
+    if (f == Facility::NPP && isBlankText(txtNU_NPP_->text().toStdString()))
+        setUnitsText(txtNU_NPP_, keptUnitsNPP_, m_.techNPP.Units);
+    if (f == Facility::Z2IZ && isBlankText(txtNU_Z2IZ_->text().toStdString()))
+        setUnitsText(txtNU_Z2IZ_, keptUnitsZ2IZ_, m_.techZ2IZ.Units);
     // The warning said the plant's heat will be reset: whichever column is
     // stored, the case holds it, or the estimate would refuse what the
     // screen showed put right (the NPP's column stored alone, with the

@@ -10,6 +10,7 @@
 #include <string>
 #include <vector>
 
+#include "common/gestures.h"
 #include "tech_det_screen_fixture.h"
 
 namespace ovix::test {
@@ -125,6 +126,46 @@ TEST_F(UnitCountsTest, NoUnitsReadFromAFileAreKeptAndNamedByTheEstimate) {
         ASSERT_NE(page(), nullptr);
         EXPECT_EQ(cell(c.facility, 4), "0");
         EXPECT_EQ(estimate(), std::vector<std::string>{noUnits(c.facility)});
+    }
+}
+
+// An emptied units box is warned about at the Store, which keeps one unit;
+// the box then shows that unit (it stayed blank while the case held 1).
+// Both facilities hold 2 units here, so the 1 shown is the Store's.
+TEST_F(UnitCountsTest, AnEmptiedUnitsBoxShowsTheOneUnitTheStoreKeeps) {
+    struct Case {
+        Facility facility;
+        const char* entry;
+        const char* box;
+        const char* store;
+        const char* missing;
+    } cases[] = {
+        {Facility::NPP, "mnuTDNPP", "TxtNU_NPP", "CmdStore_TDNPP", "number of nuclear power generating units"},
+        {Facility::Z2IZ, "mnuTDH2GP", "TxtNU_Z2IZ", "CmdStore_TDH2GP", "number of H2 generating units"},
+    };
+    writeSampleAs("TwoUnits.cas", [](CaseModel& m) { m.techNPP.Units = 2; });
+    readCase("TwoUnits.cas");
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.box);
+        reopen(c.entry);
+        QLineEdit* box = on<QLineEdit>(QString::fromLatin1(c.box));
+        EXPECT_EQ(box->text(), "2");
+        emptyWithTheKeys(box);
+        settle();
+        EXPECT_EQ(box->text(), "");
+        prompter->clear();
+        press(c.store);
+        const std::string warning =
+            "You have to enter following data:\r\rPlease enter \"" + std::string(c.missing) + "\".";
+        EXPECT_EQ(prompter->texts(), std::vector<std::string>{warning});
+        EXPECT_EQ(c.facility == Facility::NPP ? model().techNPP.Units : model().techZ2IZ.Units, 1);
+        EXPECT_EQ(box->text(), "1");
+        EXPECT_TRUE(model().stored[c.facility].TechDet);
+        // Stored again with nothing typed: no warning, one unit kept.
+        prompter->clear();
+        press(c.store);
+        EXPECT_TRUE(prompter->messages.empty()) << ::testing::PrintToString(prompter->texts());
+        EXPECT_EQ(c.facility == Facility::NPP ? model().techNPP.Units : model().techZ2IZ.Units, 1);
     }
 }
 
