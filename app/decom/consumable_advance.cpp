@@ -118,15 +118,36 @@ std::string screenText(Facility f) {
     return "the consumables screen of " + std::string(tag(f)) + " (" + ConsumablesScreenRoad(f) + ")";
 }
 
+// The units whose quantities the run gives the engine of `f`: the NPP's
+// and the generation plant's; one for the others.
+std::int32_t unitsOf(const CaseModel& m, Facility f) {
+    return f == Facility::NPP ? m.techNPP.Units : f == Facility::Z2IZ ? m.techZ2IZ.Units : 1;
+}
+
+// The consumables of `f` as the case holds them, their quantities for
+// `units` units of the facility.
+ConsumableList consumablesFor(const CaseModel& m, Facility f, float units) {
+    const ConsumCostData& c = m[f].consum;
+    ConsumableList items;
+    for (int i = 1; i <= std::clamp(c.NConsum, 0, kMaxItems); ++i)
+        items.push_back({c.ConsumInitQty[i] * units, c.ConsumAnnualFeed[i] * units, c.ConsumRate[i],
+                         c.ConsumAdvPeriod[i]});
+    return items;
+}
+
+std::vector<std::string> descriptionsOf(const CaseModel& m, Facility f) {
+    const ConsumCostData& c = m[f].consum;
+    std::vector<std::string> descs;
+    for (int i = 1; i <= std::clamp(c.NConsum, 0, kMaxItems); ++i) descs.push_back(c.ConsumDesc[i]);
+    return descs;
+}
+
 }  // namespace
 
 ConsumableFigures ConsumableFiguresOf(const CaseModel& m, Facility f, float initQty, float annualFeed, float rate,
                                       float advance) {
     // As the run gives the engine the quantities of all units.
-    const std::int32_t unitCount = f == Facility::NPP    ? m.techNPP.Units
-                                   : f == Facility::Z2IZ ? m.techZ2IZ.Units
-                                                         : 1;
-    const float units = static_cast<float>(unitCount);
+    const float units = static_cast<float>(unitsOf(m, f));
     return {initQty * units, annualFeed * units, rate, advance};
 }
 
@@ -136,10 +157,7 @@ ConsumableFigures ConsumableFiguresOf(const CaseModel& m, Facility f, int i) {
 }
 
 ConsumableList ConsumablesOf(const CaseModel& m, Facility f) {
-    ConsumableList items;
-    const int n = std::clamp(m[f].consum.NConsum, 0, kMaxItems);
-    for (int i = 1; i <= n; ++i) items.push_back(ConsumableFiguresOf(m, f, i));
-    return items;
+    return consumablesFor(m, f, static_cast<float>(unitsOf(m, f)));
 }
 
 bool ConsumablesCostHeld(const ConsumableList& items, float realRate, std::int32_t operatingYears) {
@@ -193,9 +211,7 @@ std::vector<std::size_t> ConsumablesBeyondHolding(const ConsumableList& items, f
 
 std::optional<std::string> ConsumablesTooCostlyIn(const CaseModel& m, Facility f) {
     const ConsumableList items = ConsumablesOf(m, f);
-    const ConsumCostData& c = m[f].consum;
-    std::vector<std::string> descs;
-    for (std::size_t i = 1; i <= items.size(); ++i) descs.push_back(c.ConsumDesc[static_cast<int>(i)]);
+    const std::vector<std::string> descs = descriptionsOf(m, f);
     const auto at = carriedIn(m, f);
     if (!at || ConsumablesCostHeld(items, at->rate, at->years)) return std::nullopt;
     // Only where the advance periods make it so: a cost beyond holding with
@@ -267,6 +283,44 @@ std::optional<std::string> ConsumableEntryRefusal(const CaseModel& m, Facility f
         (longest ? ". With this figure it takes an advance period of at most " +
                        yearsText(static_cast<float>(*longest)) + beside + "."
                  : ", whatever its advance period."));
+}
+
+std::optional<std::string> ConsumableUnitsRefusal(const CaseModel& m, Facility f, const std::string& what,
+                                                  double units) {
+    if (f != Facility::NPP && f != Facility::Z2IZ) return std::nullopt;
+    const auto at = carriedIn(m, f);
+    // A count that is no whole number of 1 or more, or that no 4-byte
+    // figure holds, is the entry rule's to refuse.
+    if (!at || !(units >= 1) || units > std::numeric_limits<std::int32_t>::max()) return std::nullopt;
+    auto heldFor = [&](std::int64_t count) {
+        return ConsumablesCostHeld(consumablesFor(m, f, static_cast<float>(count)), at->rate, at->years);
+    };
+    const auto typed = static_cast<std::int64_t>(units);
+    const std::int64_t given = std::max<std::int32_t>(unitsOf(m, f), 0);
+    if (heldFor(typed) || typed <= given || !heldFor(given)) return std::nullopt;
+    // The cost grows with the count, so the largest count held lies between
+    // the case's, which is held, and the one typed, which is not.
+    std::int64_t held = given, notHeld = typed;
+    while (notHeld - held > 1) {
+        const std::int64_t mid = held + (notHeld - held) / 2;
+        (heldFor(mid) ? held : notHeld) = mid;
+    }
+    const ConsumableList items = consumablesFor(m, f, static_cast<float>(typed));
+    const std::vector<std::size_t> which = ConsumablesBeyondHolding(items, at->rate, at->years);
+    const std::vector<std::string> descs = descriptionsOf(m, f);
+    const std::string count = ordinaryText(static_cast<double>(typed));
+    const std::string cost = which.size() == 1 ? "the cost of its consumable " + namedWithPeriods(items, descs, which)
+                                               : "the cost of its consumables " + namedWithPeriods(items, descs, which) +
+                                                     " together";
+    const std::string takes =
+        held >= 1 ? "With these consumables it takes at most " + ordinaryText(static_cast<double>(held)) +
+                        (held == 1 ? " unit" : " units")
+                  : "With these consumables it takes not even one unit";
+    return withPreviousValueKept(
+        "\"" + what + "\" of " + std::string(tag(f)) + " cannot be " + count + ": the consumables of " +
+        std::string(tag(f)) + " are given for one unit, and for " + count + " units " + cost +
+        ", carried ahead at " + rateText(m) + ", grows beyond what the calculation can hold. " + takes +
+        ".\rThe consumables are set on " + screenText(f) + ".");
 }
 
 std::string ConsumablesScreenCaption(Facility f) { return screenOf(f).caption; }

@@ -90,6 +90,17 @@ std::optional<std::string> ConsumableEntryRefusal(const CaseModel& m, Facility f
                                                   ConsumableColumn col, const std::string& what,
                                                   const std::string& typed);
 
+// A unit count `units` typed for facility `f` (the NPP's or the generation
+// plant's, whose consumables are given for one unit) under which its
+// consumables cost more than the calculation holds, while the count the
+// case has leaves them held: as the screens refuse it (`what`: the name of
+// the count where it is typed), naming the consumables and the largest
+// count they take. Nothing while they are held, for the other facilities,
+// or where the case's count is beyond holding too (the estimate names the
+// consumables).
+std::optional<std::string> ConsumableUnitsRefusal(const CaseModel& m, Facility f, const std::string& what,
+                                                  double units);
+
 // The consumables screen of facility `f`: the caption of its window, the
 // caption of the frame that holds its list (what the screen shows), and the
 // road to it by the menu.

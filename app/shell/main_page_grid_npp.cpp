@@ -11,6 +11,7 @@
 #include "base/year_span.h"
 #include "decom/npp_decom_parts.h"
 #include "capital/cash_flow.h"
+#include "decom/consumable_advance.h"
 #include "decom/yearwise_decom.h"
 #include "fuel/front_end_cost.h"
 #include "model/case_model.h"
@@ -72,8 +73,9 @@ public:
     DetailRoad detailRoad(int row) override;
     std::vector<CaseSection> rowSections(int row) const override;
     // An electricity rating above the heat left, a share of the capital
-    // for electricity while the NPP makes none, or a fuel cost whose cost
-    // per kg no field holds, is refused; a thermal rating or heat for
+    // for electricity while the NPP makes none, a fuel cost whose cost per
+    // kg no field holds, or a count of units its consumables' cost cannot
+    // be held for, is refused; a thermal rating or heat for
     // hydrogen that leaves the rating above the heat left is said.
     std::optional<std::string> entryRefusal(int row, double value) const override;
     std::optional<std::string> entryNotice(int row) const override;
@@ -159,6 +161,9 @@ void NppGridPart::fill() {
 
 std::optional<std::string> NppGridPart::entryRefusal(int row, double value) const {
     if (row == kOM || row == kDecom) return costShareRefusal(row, value);
+    // The consumables are given for one unit: more units may carry their
+    // cost beyond what the estimate holds.
+    if (row == kUnits) return ConsumableUnitsRefusal(m_, Facility::NPP, grid()->cellString(row, 0), value);
     if (row == kElecRating)
         return ElectricityRatingRefusal(m_.techNPP.ThermalPower, m_.techNPP.HeatForH2, Decimal(value));
     // Taken while the NPP makes no electricity, the share would be dropped

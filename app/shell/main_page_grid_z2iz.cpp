@@ -8,6 +8,7 @@
 
 #include "base/entry_rules.h"
 #include "capital/cash_flow.h"
+#include "decom/consumable_advance.h"
 #include "model/app_state.h"
 #include "model/case_model.h"
 #include "model/warnings.h"
@@ -57,6 +58,12 @@ public:
     void showDerived() override;
     DetailRoad detailRoad(int row) override { return hydrogenDetailRoad(row, kCapCost, kCostRows); }
     std::vector<CaseSection> rowSections(int row) const override;
+    // A count of units its consumables' cost cannot be held for (they are
+    // given for one unit) is refused.
+    std::optional<std::string> entryRefusal(int row, double value) const override {
+        if (row != kUnits) return std::nullopt;
+        return ConsumableUnitsRefusal(m_, Facility::Z2IZ, grid()->cellString(row, 0), value);
+    }
     bool weighsInHeatBalance(int row) const override { return row == kHeat || row == kUnits; }
     bool givesPlantHeat(int row) const override { return row == kHeat; }
     void keepHeatBalance(AppState& st) override;

@@ -11,6 +11,7 @@
 #include "base/decimal_figures.h"
 #include "base/entry_rules.h"
 #include "base/numtext.h"
+#include "decom/consumable_advance.h"
 #include "model/case_model.h"
 #include "platform/qt/cell_editor.h"
 #include "platform/qt/cell_grid.h"
@@ -109,7 +110,10 @@ void FrmTechDetOVIX::layOutNPP() {
         onMouseDown(box, [this] { markChanged(Facility::NPP); });
         connect(box, &QLineEdit::textEdited, this, [this] { markChanged(Facility::NPP); });
     }
-    checkUnitsWhenEdited(txtNU_NPP_, kUnitsWhatNPP, ctx_.prompter);
+    // Its consumables are given for one unit: more units may carry their
+    // cost beyond what the estimate holds.
+    checkUnitsWhenEdited(txtNU_NPP_, kUnitsWhatNPP, ctx_.prompter,
+                         [this](double units) { return ConsumableUnitsRefusal(m_, Facility::NPP, kUnitsWhatNPP, units); });
     connect(txtNU_NPP_, &QLineEdit::editingFinished, this,
             [this] { unitsFinished(txtNU_NPP_, keptUnitsNPP_, Facility::NPP); });
     connect(txtReactorType_, &QLineEdit::editingFinished, this,

@@ -1,5 +1,7 @@
 #include "technical/ui/tech_det_widgets.h"
 
+#include <utility>
+
 #include <QFont>
 #include <QLineEdit>
 #include <QWidget>
@@ -51,9 +53,10 @@ void writeHeader(CellGrid* grid) {
     }
 }
 
-void checkUnitsWhenEdited(QLineEdit* box, const char* what, Prompter& p) {
+void checkUnitsWhenEdited(QLineEdit* box, const char* what, Prompter& p, NumberJudge judge) {
     checkWhenEdited(
-        box, [box] { return UnitCountEntryKind(box->text().toStdString()); }, [what] { return std::string(what); }, p);
+        box, [box] { return UnitCountEntryKind(box->text().toStdString()); }, [what] { return std::string(what); }, p,
+        std::move(judge));
 }
 
 }  // namespace ovix::techdet

@@ -10,6 +10,7 @@ class QLineEdit;
 
 #include "platform/qt/cell_grid.h"
 #include "platform/qt/named_controls.h"
+#include "platform/qt/numeric_box.h"
 #include "technical/form_column.h"
 
 namespace ovix {
@@ -42,8 +43,8 @@ void writeScaled(CellGrid* grid, int row, float held, double divisor);
 void paintValue(CellGrid* grid, int row, bool derived);  // grey when derived, else white
 
 // A units box checked when it is left: 1 unit or more, an emptied box
-// being the Store's to warn about.
-void checkUnitsWhenEdited(QLineEdit* box, const char* what, Prompter& p);
+// being the Store's to warn about, and a count `judge` refuses.
+void checkUnitsWhenEdited(QLineEdit* box, const char* what, Prompter& p, NumberJudge judge);
 
 // The grid's standard header row: "Parameter Description" and "Value" in
 // 12-point bold.

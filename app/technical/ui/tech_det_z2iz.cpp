@@ -12,6 +12,7 @@
 #include <QRadioButton>
 
 #include "base/numtext.h"
+#include "decom/consumable_advance.h"
 #include "model/case_model.h"
 #include "platform/qt/cell_grid.h"
 #include "platform/qt/controls.h"
@@ -59,7 +60,10 @@ void FrmTechDetOVIX::layOutZ2IZ() {
     setFontOf(txtNU_Z2IZ_, 9, true);
     onMouseDown(txtNU_Z2IZ_, [this] { markChanged(Facility::Z2IZ); });
     connect(txtNU_Z2IZ_, &QLineEdit::textEdited, this, [this] { markChanged(Facility::Z2IZ); });
-    checkUnitsWhenEdited(txtNU_Z2IZ_, kUnitsWhatZ2IZ, ctx_.prompter);
+    // Its consumables are given for one unit: more units may carry their
+    // cost beyond what the estimate holds.
+    checkUnitsWhenEdited(txtNU_Z2IZ_, kUnitsWhatZ2IZ, ctx_.prompter,
+                         [this](double units) { return ConsumableUnitsRefusal(m_, Facility::Z2IZ, kUnitsWhatZ2IZ, units); });
     connect(txtNU_Z2IZ_, &QLineEdit::editingFinished, this,
             [this] { unitsFinished(txtNU_Z2IZ_, keptUnitsZ2IZ_, Facility::Z2IZ); });
 

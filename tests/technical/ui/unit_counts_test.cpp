@@ -8,6 +8,7 @@
 
 #include <memory>
 #include <string>
+#include <tuple>
 #include <vector>
 
 #include "common/gestures.h"
@@ -167,6 +168,83 @@ TEST_F(UnitCountsTest, AnEmptiedUnitsBoxShowsTheOneUnitTheStoreKeeps) {
         EXPECT_TRUE(prompter->messages.empty()) << ::testing::PrintToString(prompter->texts());
         EXPECT_EQ(c.facility == Facility::NPP ? model().techNPP.Units : model().techZ2IZ.Units, 1);
     }
+}
+
+// The consumables are given for one unit of the NPP or the plant, and the
+// engines carry each first load its advance period ahead at the real
+// discount rate in 4-byte reals (largest figure 3.4028235E+38). A catalyst
+// of 1 kg at 1 a kg, 923 years ahead at a real 10 %: 1.1^923 =
+// e^(923 x 0.0953102) = e^87.9713 = 1.6046E+38 a unit; 2 units give
+// 3.2092E+38, held, 3 units 4.8138E+38, not. So a third unit, typed on the
+// main page or on the technical details, is refused where typed with the
+// count before kept (the sample's 1 NPP unit, 2 plant units), and 2 are
+// taken.
+TEST_F(UnitCountsTest, ACountItsConsumablesCannotBeHeldForIsRefusedWhereTyped) {
+    writeSampleAs("Catalyst.cas", [](CaseModel& m) {
+        m.gen.DiscRate = 0.1f;
+        m.gen.InflRate = 0;
+        for (Facility f : {Facility::NPP, Facility::Z2IZ}) {
+            ConsumCostData& c = m[f].consum;
+            c.NConsum = 1;
+            c.ConsumDesc[1] = "Catalyst";
+            c.ConsumUnit[1] = "kg";
+            c.ConsumInitQty[1] = 1;
+            c.ConsumAnnualFeed[1] = 0;
+            c.ConsumRate[1] = 1;
+            c.ConsumAdvPeriod[1] = 923;
+        }
+    });
+    auto refusal = [](const std::string& what, Facility f, const std::string& menuEntry) {
+        const std::string t(tag(f));
+        return "\"" + what + "\" of " + t + " cannot be 3: the consumables of " + t +
+               " are given for one unit, and for 3 units the cost of its consumable \"Catalyst\" (923 years ahead), "
+               "carried ahead at the real discount rate the estimate takes, 10 % (from \"Finance Details\" on the "
+               "main page), grows beyond what the calculation can hold. With these consumables it takes at most 2 "
+               "units.\rThe consumables are set on the consumables screen of " + t +
+               " (the menu \"Additional inputs\", \"Cost Components\", \"Operating Cost\", \"" + menuEntry +
+               "\", \"Consumable Cost\").\r\rThe previous value is kept.";
+    };
+    readCase("Catalyst.cas");
+    for (const auto& [f, kept, menuEntry] : {std::tuple{Facility::NPP, "1", "Nuclear Power Plant"},
+                                              std::tuple{Facility::Z2IZ, "2", "Hydrogen Generation Plant"}}) {
+        SCOPED_TRACE(tag(f));
+        const Held before = held();
+        prompter->clear();
+        typeIntoCell(f, 4, "3");
+        EXPECT_EQ(prompter->texts(), std::vector<std::string>{refusal("Number of units", f, menuEntry)});
+        EXPECT_EQ(cell(f, 4), kept);
+        EXPECT_TRUE(held() == before);
+    }
+
+    const struct {
+        Facility f;
+        const char* entry;
+        const char* box;
+        const char* what;
+        const char* menuEntry;
+    } boxes[] = {{Facility::NPP, "mnuTDNPP", "TxtNU_NPP", "Number of nuclear power generating units",
+                  "Nuclear Power Plant"},
+                 {Facility::Z2IZ, "mnuTDH2GP", "TxtNU_Z2IZ", "Number of hydrogen generating units",
+                  "Hydrogen Generation Plant"}};
+    for (const auto& c : boxes) {
+        SCOPED_TRACE(c.box);
+        reopen(c.entry);
+        const Held before = held();
+        const QString kept = on<QLineEdit>(QString::fromLatin1(c.box))->text();
+        prompter->clear();
+        typeIntoBox(c.box, "3");
+        EXPECT_EQ(prompter->texts(), std::vector<std::string>{refusal(c.what, c.f, c.menuEntry)});
+        EXPECT_EQ(on<QLineEdit>(QString::fromLatin1(c.box))->text(), kept);
+        EXPECT_TRUE(held() == before);
+    }
+
+    // Two NPP units are held, and taken.
+    reopen("mnuTDNPP");
+    prompter->clear();
+    typeIntoBox("TxtNU_NPP", "2");
+    press("CmdStore_TDNPP");
+    for (const std::string& text : prompter->texts()) EXPECT_EQ(text.find("cannot be"), std::string::npos) << text;
+    EXPECT_EQ(model().techNPP.Units, 2);
 }
 
 }  // namespace
