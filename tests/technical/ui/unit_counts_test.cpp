@@ -11,11 +11,31 @@
 #include <tuple>
 #include <vector>
 
+#include "common/catalyst_case.h"
 #include "common/gestures.h"
 #include "tech_det_screen_fixture.h"
 
 namespace ovix::test {
 namespace {
+
+// The units boxes of the technical details: the menu entry that opens
+// them, the box, its name in a refusal, its Store, its name in the Store's
+// warning, and the facility's entry under "Operating Cost" in the menu.
+struct UnitsBox {
+    Facility facility;
+    const char* entry;
+    const char* box;
+    const char* what;
+    const char* store;
+    const char* missing;
+    const char* menuEntry;
+};
+const UnitsBox kUnitsBoxes[] = {
+    {Facility::NPP, "mnuTDNPP", "TxtNU_NPP", "Number of nuclear power generating units", "CmdStore_TDNPP",
+     "number of nuclear power generating units", "Nuclear Power Plant"},
+    {Facility::Z2IZ, "mnuTDH2GP", "TxtNU_Z2IZ", "Number of hydrogen generating units", "CmdStore_TDH2GP",
+     "number of H2 generating units", "Hydrogen Generation Plant"},
+};
 
 class UnitCountsTest : public TechDetScreenTest {
 protected:
@@ -134,19 +154,9 @@ TEST_F(UnitCountsTest, NoUnitsReadFromAFileAreKeptAndNamedByTheEstimate) {
 // the box then shows that unit (it stayed blank while the case held 1).
 // Both facilities hold 2 units here, so the 1 shown is the Store's.
 TEST_F(UnitCountsTest, AnEmptiedUnitsBoxShowsTheOneUnitTheStoreKeeps) {
-    struct Case {
-        Facility facility;
-        const char* entry;
-        const char* box;
-        const char* store;
-        const char* missing;
-    } cases[] = {
-        {Facility::NPP, "mnuTDNPP", "TxtNU_NPP", "CmdStore_TDNPP", "number of nuclear power generating units"},
-        {Facility::Z2IZ, "mnuTDH2GP", "TxtNU_Z2IZ", "CmdStore_TDH2GP", "number of H2 generating units"},
-    };
     writeSampleAs("TwoUnits.cas", [](CaseModel& m) { m.techNPP.Units = 2; });
     readCase("TwoUnits.cas");
-    for (const Case& c : cases) {
+    for (const UnitsBox& c : kUnitsBoxes) {
         SCOPED_TRACE(c.box);
         reopen(c.entry);
         QLineEdit* box = on<QLineEdit>(QString::fromLatin1(c.box));
@@ -173,27 +183,14 @@ TEST_F(UnitCountsTest, AnEmptiedUnitsBoxShowsTheOneUnitTheStoreKeeps) {
 // The consumables are given for one unit of the NPP or the plant, and the
 // engines carry each first load its advance period ahead at the real
 // discount rate in 4-byte reals (largest figure 3.4028235E+38). A catalyst
-// of 1 kg at 1 a kg, 923 years ahead at a real 10 %: 1.1^923 =
-// e^(923 x 0.0953102) = e^87.9713 = 1.6046E+38 a unit; 2 units give
-// 3.2092E+38, held, 3 units 4.8138E+38, not. So a third unit, typed on the
+// of 1 kg at 1 a kg, 923 years ahead at a real 10 % (oneCatalystAtTenPercent):
+// 1.1^923 = e^(923 x 0.0953102) = e^87.9713 = 1.6046E+38 a unit; 2 units
+// give 3.2092E+38, held, 3 units 4.8138E+38, not. So a third unit, typed on the
 // main page or on the technical details, is refused where typed with the
 // count before kept (the sample's 1 NPP unit, 2 plant units), and 2 are
 // taken.
 TEST_F(UnitCountsTest, ACountItsConsumablesCannotBeHeldForIsRefusedWhereTyped) {
-    writeSampleAs("Catalyst.cas", [](CaseModel& m) {
-        m.gen.DiscRate = 0.1f;
-        m.gen.InflRate = 0;
-        for (Facility f : {Facility::NPP, Facility::Z2IZ}) {
-            ConsumCostData& c = m[f].consum;
-            c.NConsum = 1;
-            c.ConsumDesc[1] = "Catalyst";
-            c.ConsumUnit[1] = "kg";
-            c.ConsumInitQty[1] = 1;
-            c.ConsumAnnualFeed[1] = 0;
-            c.ConsumRate[1] = 1;
-            c.ConsumAdvPeriod[1] = 923;
-        }
-    });
+    writeSampleAs("Catalyst.cas", [](CaseModel& m) { oneCatalystAtTenPercent(m, 923); });
     auto refusal = [](const std::string& what, Facility f, const std::string& menuEntry) {
         const std::string t(tag(f));
         return "\"" + what + "\" of " + t + " cannot be 3: the consumables of " + t +
@@ -216,24 +213,14 @@ TEST_F(UnitCountsTest, ACountItsConsumablesCannotBeHeldForIsRefusedWhereTyped) {
         EXPECT_TRUE(held() == before);
     }
 
-    const struct {
-        Facility f;
-        const char* entry;
-        const char* box;
-        const char* what;
-        const char* menuEntry;
-    } boxes[] = {{Facility::NPP, "mnuTDNPP", "TxtNU_NPP", "Number of nuclear power generating units",
-                  "Nuclear Power Plant"},
-                 {Facility::Z2IZ, "mnuTDH2GP", "TxtNU_Z2IZ", "Number of hydrogen generating units",
-                  "Hydrogen Generation Plant"}};
-    for (const auto& c : boxes) {
+    for (const UnitsBox& c : kUnitsBoxes) {
         SCOPED_TRACE(c.box);
         reopen(c.entry);
         const Held before = held();
         const QString kept = on<QLineEdit>(QString::fromLatin1(c.box))->text();
         prompter->clear();
         typeIntoBox(c.box, "3");
-        EXPECT_EQ(prompter->texts(), std::vector<std::string>{refusal(c.what, c.f, c.menuEntry)});
+        EXPECT_EQ(prompter->texts(), std::vector<std::string>{refusal(c.what, c.facility, c.menuEntry)});
         EXPECT_EQ(on<QLineEdit>(QString::fromLatin1(c.box))->text(), kept);
         EXPECT_TRUE(held() == before);
     }
