@@ -124,14 +124,20 @@ std::int32_t unitsOf(const CaseModel& m, Facility f) {
     return f == Facility::NPP ? m.techNPP.Units : f == Facility::Z2IZ ? m.techZ2IZ.Units : 1;
 }
 
-// The consumables of `f` as the case holds them, their quantities for
-// `units` units of the facility.
+// A consumable as the run gives it to the engine: its quantities, given
+// for one unit of the facility, for `units` units.
+ConsumableFigures forUnits(float units, float initQty, float annualFeed, float rate, float advance) {
+    return {initQty * units, annualFeed * units, rate, advance};
+}
+
+// The consumables of `f` as the case holds them, for `units` units of the
+// facility.
 ConsumableList consumablesFor(const CaseModel& m, Facility f, float units) {
     const ConsumCostData& c = m[f].consum;
     ConsumableList items;
     for (int i = 1; i <= std::clamp(c.NConsum, 0, kMaxItems); ++i)
-        items.push_back({c.ConsumInitQty[i] * units, c.ConsumAnnualFeed[i] * units, c.ConsumRate[i],
-                         c.ConsumAdvPeriod[i]});
+        items.push_back(forUnits(units, c.ConsumInitQty[i], c.ConsumAnnualFeed[i], c.ConsumRate[i],
+                                 c.ConsumAdvPeriod[i]));
     return items;
 }
 
@@ -146,14 +152,7 @@ std::vector<std::string> descriptionsOf(const CaseModel& m, Facility f) {
 
 ConsumableFigures ConsumableFiguresOf(const CaseModel& m, Facility f, float initQty, float annualFeed, float rate,
                                       float advance) {
-    // As the run gives the engine the quantities of all units.
-    const float units = static_cast<float>(unitsOf(m, f));
-    return {initQty * units, annualFeed * units, rate, advance};
-}
-
-ConsumableFigures ConsumableFiguresOf(const CaseModel& m, Facility f, int i) {
-    const ConsumCostData& c = m[f].consum;
-    return ConsumableFiguresOf(m, f, c.ConsumInitQty[i], c.ConsumAnnualFeed[i], c.ConsumRate[i], c.ConsumAdvPeriod[i]);
+    return forUnits(static_cast<float>(unitsOf(m, f)), initQty, annualFeed, rate, advance);
 }
 
 ConsumableList ConsumablesOf(const CaseModel& m, Facility f) {
@@ -297,7 +296,7 @@ std::optional<std::string> ConsumableUnitsRefusal(const CaseModel& m, Facility f
     };
     const auto typed = static_cast<std::int64_t>(units);
     const std::int64_t given = std::max<std::int32_t>(unitsOf(m, f), 0);
-    if (heldFor(typed) || typed <= given || !heldFor(given)) return std::nullopt;
+    if (typed <= given || heldFor(typed) || !heldFor(given)) return std::nullopt;
     // The cost grows with the count, so the largest count held lies between
     // the case's, which is held, and the one typed, which is not.
     std::int64_t held = given, notHeld = typed;
@@ -309,9 +308,9 @@ std::optional<std::string> ConsumableUnitsRefusal(const CaseModel& m, Facility f
     const std::vector<std::size_t> which = ConsumablesBeyondHolding(items, at->rate, at->years);
     const std::vector<std::string> descs = descriptionsOf(m, f);
     const std::string count = ordinaryText(static_cast<double>(typed));
-    const std::string cost = which.size() == 1 ? "the cost of its consumable " + namedWithPeriods(items, descs, which)
-                                               : "the cost of its consumables " + namedWithPeriods(items, descs, which) +
-                                                     " together";
+    const std::string listed = namedWithPeriods(items, descs, which);
+    const std::string cost = which.size() == 1 ? "the cost of its consumable " + listed
+                                               : "the cost of its consumables " + listed + " together";
     const std::string takes =
         held >= 1 ? "With these consumables it takes at most " + ordinaryText(static_cast<double>(held)) +
                         (held == 1 ? " unit" : " units")

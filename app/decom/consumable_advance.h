@@ -38,9 +38,7 @@ using ConsumableList = std::vector<ConsumableFigures>;
 
 // A consumable of facility `f` as the estimate gives it to the engine: the
 // quantities per unit times the facility's units (the NPP's and the
-// generation plant's; one for the others). Item `i` of the case, or figures
-// a screen shows.
-ConsumableFigures ConsumableFiguresOf(const CaseModel& m, Facility f, int i);
+// generation plant's; one for the others), from figures a screen shows.
 ConsumableFigures ConsumableFiguresOf(const CaseModel& m, Facility f, float initQty, float annualFeed, float rate,
                                       float advance);
 // All consumables of facility `f` as the case holds them.
@@ -69,20 +67,21 @@ std::vector<std::size_t> ConsumablesBeyondHolding(const ConsumableList& items, f
 // them, or while the operating period lies outside the year tables, which
 // is refused on its own.
 //  - ConsumablesTooCostlyIn: the consumables as the case holds them, as the
-//    estimate names them, each consumable
-//    concerned with its advance period, the longest period each takes
-//    beside the others as they are, and where they are set on the
-//    consumables screen; nothing where the cost is beyond holding with no
-//    advance period at all (the quantities, the prices or the rate make
-//    it so, not the periods: the engine's own refusal names the rate).
+//    estimate names them, each consumable concerned with its advance
+//    period, the longest period each takes beside the others as they are,
+//    and where they are set on the consumables screen; nothing where the
+//    cost is beyond holding with no advance period at all (the quantities,
+//    the prices or the rate make it so, not the periods: the engine's own
+//    refusal names the rate).
 //  - ConsumableEntryRefusal: the consumables `items` a screen shows
 //    (described by `descs`, one for each, empty where none is given), a
-//    figure typed into column `col` of item `k` (`what`: the column's title; `typed`: the figure as typed, per unit of
-//    the facility where the list is) that makes it so, as the screen refuses
-//    it, with the longest advance period the item then takes (or that no
-//    period helps). A figure that does not decide it (the cost is beyond
-//    holding with that figure at 0 too, for another row) is no refusal: the
-//    estimate names what does.
+//    figure typed into column `col` of item `k` (`what`: the column's
+//    title; `typed`: the figure as typed, per unit of the facility where
+//    the list is) that makes it so, as the screen refuses it, with the
+//    longest advance period the item then takes (or that no period helps).
+//    A figure that does not decide it (the cost is beyond holding with that
+//    figure at 0 too, for another row) is no refusal: the estimate names
+//    what does.
 enum class ConsumableColumn { InitialQuantity, AnnualFeed, Price, AdvancePeriod };
 std::optional<std::string> ConsumablesTooCostlyIn(const CaseModel& m, Facility f);
 std::optional<std::string> ConsumableEntryRefusal(const CaseModel& m, Facility f, const ConsumableList& items,
