@@ -55,6 +55,8 @@ protected:
         bool operator==(const Held&) const = default;
     };
     Held held() { return {model().techNPP, model().techZ2IZ}; }
+    // The units the case holds for the NPP or the plant.
+    int unitsHeld(Facility f) { return f == Facility::NPP ? model().techNPP.Units : model().techZ2IZ.Units; }
 };
 
 // The sample holds 1 NPP unit and 2 plant units. 0, -1 and an emptied cell
@@ -142,7 +144,7 @@ TEST_F(UnitCountsTest, NoUnitsReadFromAFileAreKeptAndNamedByTheEstimate) {
         prompter->clear();
         press(c.store);
         EXPECT_EQ(prompter->texts(), std::vector<std::string>{c.notice});
-        EXPECT_EQ(c.facility == Facility::NPP ? model().techNPP.Units : model().techZ2IZ.Units, 0);
+        EXPECT_EQ(unitsHeld(c.facility), 0);
         press("CmdGoNext");
         ASSERT_NE(page(), nullptr);
         EXPECT_EQ(cell(c.facility, 4), "0");
@@ -169,14 +171,14 @@ TEST_F(UnitCountsTest, AnEmptiedUnitsBoxShowsTheOneUnitTheStoreKeeps) {
         const std::string warning =
             "You have to enter following data:\r\rPlease enter \"" + std::string(c.missing) + "\".";
         EXPECT_EQ(prompter->texts(), std::vector<std::string>{warning});
-        EXPECT_EQ(c.facility == Facility::NPP ? model().techNPP.Units : model().techZ2IZ.Units, 1);
+        EXPECT_EQ(unitsHeld(c.facility), 1);
         EXPECT_EQ(box->text(), "1");
         EXPECT_TRUE(model().stored[c.facility].TechDet);
         // Stored again with nothing typed: no warning, one unit kept.
         prompter->clear();
         press(c.store);
         EXPECT_TRUE(prompter->messages.empty()) << ::testing::PrintToString(prompter->texts());
-        EXPECT_EQ(c.facility == Facility::NPP ? model().techNPP.Units : model().techZ2IZ.Units, 1);
+        EXPECT_EQ(unitsHeld(c.facility), 1);
     }
 }
 
