@@ -8,7 +8,7 @@
 #include "base/entry_rules.h"
 #include "base/numtext.h"
 #include "base/year_span.h"
-#include "decom/consumable_advance.h"
+#include "model/consumable_advance.h"
 #include "om/npp_cost_parts.h"
 #include "capital/equipment_entry.h"
 #include "fuel/fuel_capture.h"

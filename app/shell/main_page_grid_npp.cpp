@@ -11,7 +11,7 @@
 #include "base/year_span.h"
 #include "decom/npp_decom_parts.h"
 #include "capital/cash_flow.h"
-#include "decom/consumable_advance.h"
+#include "model/consumable_advance.h"
 #include "decom/yearwise_decom.h"
 #include "fuel/front_end_cost.h"
 #include "model/case_model.h"

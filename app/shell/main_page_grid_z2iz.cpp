@@ -8,7 +8,7 @@
 
 #include "base/entry_rules.h"
 #include "capital/cash_flow.h"
-#include "decom/consumable_advance.h"
+#include "model/consumable_advance.h"
 #include "model/app_state.h"
 #include "model/case_model.h"
 #include "model/warnings.h"

@@ -16,7 +16,7 @@
 
 #include "model/section_marks.h"
 #include "base/numtext.h"
-#include "decom/consumable_advance.h"
+#include "model/consumable_advance.h"
 #include "decom/entry_checks.h"
 #include "decom/item_capture.h"
 #include "decom/ui/screen_controls.h"

@@ -419,7 +419,7 @@ void CellGrid::mousePressEvent(QMouseEvent* event) {
     pressedCol_ = onCell ? index.column() : -1;
     // A header cell never becomes current by a click.
     if (index.isValid() && isFixedCell(index.row(), index.column())) {
-        event->accept();
+        event->setAccepted(true);
         return;
     }
     QTableWidget::mousePressEvent(event);
@@ -436,7 +436,7 @@ void CellGrid::mouseReleaseEvent(QMouseEvent* event) {
     const int fixedRow = pressedRow_, fixedCol = pressedCol_;
     pressedRow_ = pressedCol_ = -1;
     if (fixed) {
-        event->accept();
+        event->setAccepted(true);
         emit fixedCellClicked(fixedRow, fixedCol);
         return;
     }
@@ -455,18 +455,18 @@ void CellGrid::mouseDoubleClickEvent(QMouseEvent* event) {
     // The first click of the pair has been reported; the second is not a
     // click of its own.
     pressedRow_ = pressedCol_ = -1;
-    event->accept();
+    event->setAccepted(true);
 }
 
 void CellGrid::keyPressEvent(QKeyEvent* event) {
     if (event->key() == Qt::Key_Return || event->key() == Qt::Key_Enter) {
-        event->accept();
+        event->setAccepted(true);
         emit enterPressed(row(), col());
         return;
     }
     const QString text = event->text();
     if (!text.isEmpty() && text.at(0).isPrint() && !(event->modifiers() & (Qt::ControlModifier | Qt::AltModifier))) {
-        event->accept();
+        event->setAccepted(true);
         emit keyTyped(row(), col());
         return;
     }

@@ -11,7 +11,7 @@
 #include "base/decimal_figures.h"
 #include "base/entry_rules.h"
 #include "base/numtext.h"
-#include "decom/consumable_advance.h"
+#include "model/consumable_advance.h"
 #include "model/case_model.h"
 #include "platform/qt/cell_editor.h"
 #include "platform/qt/cell_grid.h"

@@ -12,7 +12,7 @@
 #include <QRadioButton>
 
 #include "base/numtext.h"
-#include "decom/consumable_advance.h"
+#include "model/consumable_advance.h"
 #include "model/case_model.h"
 #include "platform/qt/cell_grid.h"
 #include "platform/qt/controls.h"

@@ -8,7 +8,7 @@
 
 #include <gtest/gtest.h>
 
-#include "decom/consumable_advance.h"
+#include "model/consumable_advance.h"
 
 namespace ovix {
 namespace {

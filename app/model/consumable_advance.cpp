@@ -1,4 +1,4 @@
-#include "decom/consumable_advance.h"
+#include "model/consumable_advance.h"
 
 #include <algorithm>
 #include <cmath>
