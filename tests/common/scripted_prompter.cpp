@@ -1,6 +1,8 @@
 #include "common/scripted_prompter.h"
 
+#include <QAbstractButton>
 #include <QMessageBox>
+#include <QPushButton>
 #include <QTest>
 #include <QTimer>
 #include <gtest/gtest.h>
@@ -20,11 +22,31 @@ MsgAnswer enterInRealBox(const std::string& title, const std::string& text, MsgB
     return answerFromQt(box.exec(), buttons);
 }
 
+// The same box answered by a mouse click on its default button, once
+// `whileOpen` has run.
+MsgAnswer clickInRealBox(const std::string& title, const std::string& text, MsgButtons buttons, MsgIcon icon,
+                         MsgAnswer defaultButton, const std::function<void()>& whileOpen) {
+    QMessageBox box;
+    prepareMessageBox(box, title, text, buttons, icon, defaultButton);
+    QTimer::singleShot(0, &box, [&box, &whileOpen] {
+        if (whileOpen) whileOpen();
+        QAbstractButton* b = box.defaultButton();
+        if (!b && !box.buttons().isEmpty()) b = box.buttons().front();
+        if (b) QTest::mouseClick(b, Qt::LeftButton);
+    });
+    return answerFromQt(box.exec(), buttons);
+}
+
 }  // namespace
 
 MsgAnswer ScriptedPrompter::showMessage(const std::string& title, const std::string& text,
                                         MsgButtons buttons, MsgIcon icon, MsgAnswer defaultButton) {
     messages.push_back({title, text, buttons, icon, defaultButton});
+    if (realBoxes_) {
+        // A copy: the hand may end the real boxes while this one is open.
+        const std::function<void()> hand = whileOpen_;
+        return clickInRealBox(title, text, buttons, icon, defaultButton, hand);
+    }
     if (buttons == MsgButtons::Ok) return MsgAnswer::Ok;
     if (answers_.empty()) {
         ADD_FAILURE() << "unexpected question with no queued answer: " << text;

@@ -4,6 +4,7 @@
 // cancel would), so nothing modal can block a test.
 
 #include <deque>
+#include <functional>
 #include <optional>
 #include <string>
 #include <vector>
@@ -39,6 +40,20 @@ public:
     // The next question is shown in Qt's real message box, set up as the
     // program sets it up, and answered by pressing Enter in it.
     void queueEnter() { answers_.push_back(std::nullopt); }
+    // From now on every message, a notice with OK alone included, is shown
+    // in Qt's real modal box, set up as the program sets it up, and answered
+    // by a mouse click on the button Enter would press (queued answers are
+    // not used). Each time a box is open, `whileOpen` runs first: what a hand
+    // does meanwhile (the events it gives the blocked window are dropped, as
+    // they are for a hand's). Until realBoxesOff().
+    void answerInRealBoxes(std::function<void()> whileOpen = {}) {
+        realBoxes_ = true;
+        whileOpen_ = std::move(whileOpen);
+    }
+    void realBoxesOff() {
+        realBoxes_ = false;
+        whileOpen_ = nullptr;
+    }
     void queueInput(std::string text) { inputs_.push_back(std::move(text)); }
     // A path for the next file dialog; nothing = the user cancels.
     void queuePath(std::optional<std::string> path) { paths_.push_back(std::move(path)); }
@@ -64,6 +79,8 @@ protected:
 private:
     std::optional<std::string> dialog(bool save, const FileDialogRequest& request);
     std::deque<std::optional<MsgAnswer>> answers_;  // nothing: Enter in a real box
+    bool realBoxes_ = false;
+    std::function<void()> whileOpen_;
     std::deque<std::string> inputs_;
     std::deque<std::optional<std::string>> paths_;
 };

@@ -285,6 +285,7 @@ TEST_P(ButtonTakesOpenEntry, TheLastFigureTypedIsTakenBeforeTheButtonActs) {
     if (left == Left::RefusedThenCopy) {
         ASSERT_EQ(prompter->messages.size(), 1u) << ::testing::PrintToString(prompter->texts());
         EXPECT_EQ(prompter->messages[0].title, kEntryRefusedTitle);
+        EXPECT_FALSE(on<QAbstractButton>("CmdCopyDetails")->isDown()) << "left drawn pressed";
         EXPECT_EQ(heads->cellString(head, 1), "100000000");
         for (int y = 1; y <= count; ++y) EXPECT_EQ(headCost(model(), r, y, head), before[y - 1]) << y;
         return;
@@ -322,6 +323,139 @@ INSTANTIATE_TEST_SUITE_P(YearwiseScreens, ButtonTakesOpenEntry,
                                             ::testing::Values(Left::OpenThenCopy, Left::EnteredThenCopy,
                                                               Left::OpenThenHide, Left::RefusedThenCopy)),
                          yearwiseCaseName);
+
+}  // namespace
+}  // namespace ovix::test
+
+namespace ovix::test {
+namespace {
+
+// A button pressed while a figure typed into a grid brings notices, with the
+// program's own modal boxes: the notices are said, the figure taken, and the
+// button then acts once.
+struct NoticeRoad {
+    const char* name;
+    const char* menu;  // the screen, or nothing for the main page
+    const char* grid;  // nothing: the NPP grid of the main page
+    int row;
+    const char* typed;
+    const char* button;
+};
+
+void PrintTo(const NoticeRoad& r, std::ostream* os) { *os << r.name; }
+
+// The sample's NPP gives the plant 150 MWth of its 1000 MWth for hydrogen.
+const NoticeRoad kNoticeRoads[] = {
+    {"Estimate", nullptr, nullptr, 2, "3000", "CmdQuickEst"},
+    {"StoreCase", nullptr, nullptr, 1, "100", "CmdStoreCase"},
+    {"StoreTechDetNPP", "mnuTDNPP", "FGTDNPP", 1, "100", "CmdStore_TDNPP"},
+};
+
+// How the button is pressed: by the mouse with the figure left open in the
+// editor, by the mouse after Enter took it, or by the space bar with the
+// focus moved onto the button and the figure left open.
+enum class Hand { Mouse, MouseAfterEnter, SpaceBar };
+
+class ButtonAfterNotices : public OpenEntryTest, public ::testing::WithParamInterface<std::tuple<NoticeRoad, Hand>> {
+protected:
+    void TearDown() override {
+        prompter->realBoxesOff();
+        OpenEntryTest::TearDown();
+    }
+
+    CellEditor* editorOf(const NoticeRoad& r) { return r.grid ? openEditor() : &page()->cellEditor(); }
+
+    // A hand's click: the button pressed, then let go. A box that opens in
+    // between is open when the hand lets go, so the release goes to the
+    // window the box blocks, which drops it; then the box's button is
+    // clicked.
+    void handPress(const char* name, Hand hand) {
+        QPointer<QAbstractButton> b = on<QAbstractButton>(name);
+        ASSERT_TRUE(b && b->isVisible()) << name;
+        const QPoint at = b->rect().center();
+        bool released = false;
+        auto release = [&] {
+            if (released) return;
+            released = true;
+            if (!b) return;
+            if (hand == Hand::SpaceBar)
+                QTest::keyRelease(b, Qt::Key_Space);
+            else
+                QTest::mouseRelease(b, Qt::LeftButton, {}, at);
+        };
+        prompter->answerInRealBoxes(release);
+        if (hand == Hand::SpaceBar) {
+            b->setFocus(Qt::TabFocusReason);
+            QTest::keyPress(b, Qt::Key_Space);
+        } else {
+            QTest::mousePress(b, Qt::LeftButton, {}, at);
+        }
+        release();
+        prompter->answerInRealBoxes();
+        settle();
+    }
+};
+
+TEST_P(ButtonAfterNotices, TheButtonActsOnceAfterTheNoticesOfTheOpenFigure) {
+    const auto& [r, hand] = GetParam();
+    readSample();
+    if (r.menu) menu(r.menu);
+    ASSERT_NE(screen(), nullptr);
+    if (r.grid)
+        clickGrid(r.grid, r.row, 1);
+    else
+        clickCell(Facility::NPP, r.row, 1);
+    CellEditor* e = editorOf(r);
+    ASSERT_TRUE(e && e->isOpen());
+    e->textBox()->selectAll();
+    typeText(e->textBox(), QString::fromLatin1(r.typed));
+    prompter->clear();
+    prompter->answerInRealBoxes();
+    if (hand == Hand::MouseAfterEnter) {
+        QTest::keyClick(e->textBox(), Qt::Key_Return);
+        settle();
+        ASSERT_FALSE(prompter->messages.empty()) << "the figure brings its notices";
+    }
+    const std::string caseFile = program.file("Noticed.cas");
+    prompter->queuePath(caseFile);
+    handPress(r.button, hand);
+    const std::vector<std::string> said = prompter->texts();
+    EXPECT_FALSE(said.empty());
+    EXPECT_FALSE(e->isOpen());
+    EXPECT_FALSE(on<QAbstractButton>(r.button)->isDown()) << "left drawn pressed";
+
+    const std::string name = r.name;
+    if (name == "Estimate") {
+        EXPECT_EQ(std::count(said.begin(), said.end(), "Nuclear Power Plant seamless completed"), 1)
+            << ::testing::PrintToString(said);
+        EXPECT_TRUE(resultsShown());
+        EXPECT_EQ(model().techNPP.HeatForH2, 3000.0f);
+    } else if (name == "StoreCase") {
+        ASSERT_EQ(prompter->dialogs.size(), 1u) << ::testing::PrintToString(said);
+        EXPECT_TRUE(prompter->dialogs[0].save);
+        EXPECT_TRUE(std::filesystem::exists(caseFile));
+        EXPECT_EQ(model().techNPP.ThermalPower, 100.0f);
+    } else {
+        EXPECT_TRUE(model().stored[Facility::NPP].TechDet) << ::testing::PrintToString(said);
+        EXPECT_EQ(model().techNPP.ThermalPower, 100.0f);
+        // Leaving asks nothing: the details are stored.
+        prompter->realBoxesOff();
+        prompter->clear();
+        menu("mnuMainPage");
+        EXPECT_EQ(currentForm(), "frmMainPage");
+        EXPECT_TRUE(prompter->messages.empty()) << ::testing::PrintToString(prompter->texts());
+    }
+}
+
+std::string noticeCaseName(const ::testing::TestParamInfo<std::tuple<NoticeRoad, Hand>>& i) {
+    static const char* const kHands[] = {"Mouse", "MouseAfterEnter", "SpaceBar"};
+    return std::string(std::get<0>(i.param).name) + "_" + kHands[static_cast<int>(std::get<1>(i.param))];
+}
+
+INSTANTIATE_TEST_SUITE_P(Roads, ButtonAfterNotices,
+                         ::testing::Combine(::testing::ValuesIn(kNoticeRoads),
+                                            ::testing::Values(Hand::Mouse, Hand::MouseAfterEnter, Hand::SpaceBar)),
+                         noticeCaseName);
 
 }  // namespace
 }  // namespace ovix::test

@@ -16,21 +16,40 @@
 namespace ovix {
 
 // Sees every event of the application while the editor is open, so that a
-// button press anywhere on the screen reaches the editor before the button.
+// button pressed anywhere on the screen takes the open text before it acts.
+//
+// The text is taken at the moment the button acts, not when it goes down: a
+// mouse button or the space bar acts on its release, Enter, an arrow or a
+// shortcut at once. Taking it at a mouse press would let the notices that the
+// text brings take the release the hand gives while they are open, and the
+// button, left drawn pressed, would never act.
 class CellEditor::ButtonPressGuard : public QObject {
 public:
     explicit ButtonPressGuard(CellEditor& editor) : QObject(&editor), editor_(editor) {}
 
 protected:
     bool eventFilter(QObject* watched, QEvent* event) override {
-        if (taking_ || !editor_.pressesOtherButton(watched, event)) return false;
-        QPointer<QObject> button(watched);
+        if (taking_) return false;
+        const ButtonAct act = editor_.actsOnOtherButton(watched, event);
+        if (act == ButtonAct::None) return false;
+        QPointer<QAbstractButton> button(static_cast<QAbstractButton*>(watched));
         taking_ = true;
         const bool taken = editor_.commit();
         taking_ = false;
-        // A refused text keeps the screen as it is, with its message; a
-        // button the taken text did away with gets nothing.
-        return !taken || !button;
+        // A button the taken text did away with gets nothing.
+        if (!button) return true;
+        if (!taken) {
+            // A refused text keeps the screen as it is, with its message.
+            button->setDown(false);
+            return true;
+        }
+        // A notice's box took the focus from the button, and with it the
+        // pressed state its release needs: the button acts here instead, once.
+        if (act == ButtonAct::OnRelease && !button->isDown()) {
+            if (button->isEnabled() && button->isVisible()) button->click();
+            return true;
+        }
+        return false;
     }
 
 private:
@@ -187,34 +206,56 @@ void CellEditor::close() {
     if (cross_) cross_->hide();
 }
 
-bool CellEditor::pressesOtherButton(QObject* watched, const QEvent* event) const {
+CellEditor::ButtonAct CellEditor::actsOnOtherButton(QObject* watched, const QEvent* event) const {
     // The kind of event first: the filter sees every event of the program,
     // a widget's last ones as it is destroyed among them.
+    ButtonAct act = ButtonAct::None;
     switch (event->type()) {
-        case QEvent::MouseButtonPress:
-        case QEvent::MouseButtonDblClick:
-            if (static_cast<const QMouseEvent*>(event)->button() != Qt::LeftButton) return false;
+        case QEvent::MouseButtonRelease:
+            if (static_cast<const QMouseEvent*>(event)->button() != Qt::LeftButton) return ButtonAct::None;
+            act = ButtonAct::OnRelease;
             break;
-        case QEvent::Shortcut: break;
+        case QEvent::Shortcut: act = ButtonAct::AtOnce; break;
         case QEvent::KeyPress:
-            // The keys that press a button or move an option.
-            switch (static_cast<const QKeyEvent*>(event)->key()) {
+        case QEvent::KeyRelease: {
+            const auto* key = static_cast<const QKeyEvent*>(event);
+            switch (key->key()) {
+                // The space bar presses a button on its way down and makes it
+                // act on its way up.
                 case Qt::Key_Space:
                 case Qt::Key_Select:
+                    if (event->type() != QEvent::KeyRelease || key->isAutoRepeat()) return ButtonAct::None;
+                    act = ButtonAct::OnRelease;
+                    break;
+                // Enter presses a button and an arrow moves an option at once.
                 case Qt::Key_Return:
                 case Qt::Key_Enter:
                 case Qt::Key_Up:
                 case Qt::Key_Down:
                 case Qt::Key_Left:
-                case Qt::Key_Right: break;
-                default: return false;
+                case Qt::Key_Right:
+                    if (event->type() != QEvent::KeyPress) return ButtonAct::None;
+                    act = ButtonAct::AtOnce;
+                    break;
+                default: return ButtonAct::None;
             }
             break;
-        default: return false;
+        }
+        default: return ButtonAct::None;
     }
     auto* button = qobject_cast<QAbstractButton*>(watched);
-    return button && isOpen() && button != ok_ && button != cross_ && button->isEnabled() &&
-           button->window() == box_->window();
+    if (!button || !isOpen() || button == ok_ || button == cross_ || !button->isEnabled() ||
+        button->window() != box_->window())
+        return ButtonAct::None;
+    if (act == ButtonAct::OnRelease) {
+        // Only a release that makes the button act: one pressed on it and
+        // let go over it.
+        if (!button->isDown()) return ButtonAct::None;
+        if (event->type() == QEvent::MouseButtonRelease &&
+            !button->rect().contains(static_cast<const QMouseEvent*>(event)->position().toPoint()))
+            return ButtonAct::None;
+    }
+    return act;
 }
 
 bool CellEditor::endsOpeningGesture(const QEvent* event) const {

@@ -17,11 +17,12 @@
 // editor opens on a double-click. A click in the box after the gesture puts
 // the cursor in to edit.
 //
-// While it is open, a press on any other button of its window (by mouse,
-// key or shortcut: a copy, an insert, a delete, a Show or Hide, an option)
-// first takes the open text as the check mark does, and a refused text
-// stops the press: no button acts on a screen that still holds text the
-// user typed and the screen has not taken.
+// While it is open, any other button of its window pressed by mouse, key or
+// shortcut (a copy, an insert, a delete, a Show or Hide, an option, a Store)
+// first takes the open text as the check mark does, with whatever notices
+// that brings, and then acts once; a refused text stops it: no button acts
+// on a screen that still holds text the user typed and the screen has not
+// taken.
 
 #include <optional>
 
@@ -110,9 +111,12 @@ protected:
 private:
     void ensureControls();
     void close();
-    // Whether `event` on `watched` is a user's press of a button of the
-    // editor's window other than its own two.
-    bool pressesOtherButton(QObject* watched, const QEvent* event) const;
+    // Whether `event` on `watched` makes a button of the editor's window,
+    // other than its own two, act: on this event itself (Enter, an arrow, a
+    // shortcut), or on the release that ends its press (a mouse button, the
+    // space bar).
+    enum class ButtonAct { None, AtOnce, OnRelease };
+    ButtonAct actsOnOtherButton(QObject* watched, const QEvent* event) const;
     class ButtonPressGuard;
     friend class ButtonPressGuard;
     // Whether a mouse event in the box is the second click of the
