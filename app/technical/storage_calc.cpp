@@ -88,8 +88,6 @@ StorageResults ComputeStorage(const StorageInputs& in) {
 
 bool CalcStorageParams(CaseModel& m, int method) {
     TechDetH2S& s = m.techH2S;
-    if (s.CoolWaterPerKg == 0 && method == kLiquefaction) s.CoolWaterPerKg = s.CoolWaterLiqDef;
-    if (s.CoolWaterPerKg == 0 && method == kMetalHydrides) s.CoolWaterPerKg = s.CoolWaterHydDef;
     // The storage draws its energy where the Z2IZ stands, whichever way the
     // Z2IZ's location last changed.
     s.Location = m.techZ2IZ.Location;
@@ -100,7 +98,7 @@ bool CalcStorageParams(CaseModel& m, int method) {
     in.storagePeriod = s.StoragePeriod;
     in.compPressure = s.CompPressure;
     in.liqEnergy = s.LiqEnergy;
-    in.coolWaterPerKg = s.CoolWaterPerKg;
+    in.coolWaterPerKg = CoolingWaterPerKgInUse(s, method);
     in.boilOffPerHour = s.BoilOffRate / 24.0;
     in.hydrideHeat = s.HydrideHeat;
     const StorageResults r = ComputeStorage(in);
@@ -119,6 +117,15 @@ bool CalcStorageParams(CaseModel& m, int method) {
         default: break;
     }
     return true;
+}
+
+double CoolingWaterPerKgInUse(const TechDetH2S& s, int method) {
+    if (s.CoolWaterPerKg != 0) return s.CoolWaterPerKg;
+    switch (method) {
+        case kLiquefaction: return s.CoolWaterLiqDef;
+        case kMetalHydrides: return s.CoolWaterHydDef;
+        default: return 0;
+    }
 }
 
 double CompressionPressureInUse(const TechDetH2S& s) {

@@ -42,8 +42,9 @@ struct StorageResults {
 StorageResults ComputeStorage(const StorageInputs& in);
 
 // The case-model variant, for a storage whose values come from the built-in
-// formulation: a zero cooling water per kg takes the method's default
-// (liquefaction, metal hydrides), the storage's location follows the Z2IZ's,
+// formulation: a zero cooling water per kg is sized with the method's own
+// default (liquefaction, metal hydrides) and stays 0 in the case, the
+// storage's location follows the Z2IZ's,
 // then the method's results replace the stored ones (compressed gas also
 // keeps the raised pressure). No message. False, with no result stored, when
 // a result would not fit a 4-byte real. A pressure below 0, which only a
@@ -51,6 +52,13 @@ StorageResults ComputeStorage(const StorageInputs& in);
 // given: it is judged before the floor, so the estimate refuses it as the
 // entry would, never a pressure it was turned into.
 bool CalcStorageParams(CaseModel& m, int method);
+
+// The cooling water per kg (L per kg of H2) the storage is sized with by
+// `method`: the figure the case holds, or, while it holds 0 (never typed
+// or stored), the method's own default. The methods share the one field,
+// so a default written there would size the next method chosen with the
+// liquefier's or the hydride store's figure, by the order of the clicks.
+double CoolingWaterPerKgInUse(const TechDetH2S& s, int method);
 
 // The compression pressure (Pa) the storage's figures are worked out with.
 // The built-in sizing's: the pressure as the case file carries it, as its

@@ -89,8 +89,18 @@ double storageShownValue(const TechDetH2S& t, const StorageRowSpec& row) {
     return storageToShown(row, stored);
 }
 
+double storageHeldValue(const TechDetH2S& t, const StorageRowSpec& row) {
+    if (row.field == &TechDetH2S::CoolWaterPerKg) return storageToShown(row, t.*row.field);
+    return storageShownValue(t, row);
+}
+
 std::vector<ShownValue> CalcStorageParamsOnColumn(int method, double flow, const FormColumn& grid,
                                                   MessageSink& p) {
+    // The method's own cooling water for a field that holds none.
+    auto cooling = [&](int row) {
+        const double given = grid.value(row);
+        return given != 0 ? given : storageGridSpec(method)->row(row).displayDefault;
+    };
     StorageInputs in;
     in.method = method;
     in.hydrogenFlow = flow;
@@ -99,11 +109,11 @@ std::vector<ShownValue> CalcStorageParamsOnColumn(int method, double flow, const
         case kCompressedGas: in.compPressure = grid.value(2) * 1000000; break;
         case kLiquefaction:
             in.liqEnergy = grid.value(2);
-            in.coolWaterPerKg = grid.value(3);
+            in.coolWaterPerKg = cooling(3);
             in.boilOffPerHour = grid.value(4) / 2400;
             break;
         case kMetalHydrides:
-            in.coolWaterPerKg = grid.value(2);
+            in.coolWaterPerKg = cooling(2);
             in.hydrideHeat = grid.value(3);
             break;
         default: return {};

@@ -42,8 +42,17 @@ double storageToStored(const StorageRowSpec& row, double shown);
 // or the display default when the field is 0 and the row has one.
 double storageShownValue(const TechDetH2S& t, const StorageRowSpec& row);
 
+// The figure held behind the row's text: the one shown, but for the cooling
+// water per kg, the one field the liquefier and the hydride store share.
+// Its default is the method's own and is only shown: the field keeps its
+// 0, so a store with nothing typed writes no liquefier's figure where the
+// hydride store would read it, nor the other way round.
+double storageHeldValue(const TechDetH2S& t, const StorageRowSpec& row);
+
 // The in-built sizing on the grid's figures, with `flow` the rated annual
-// generation of one Z2IZ unit as its grid shows it: the result rows with
+// generation of one Z2IZ unit as its grid shows it (a cooling water per kg
+// of 0 sized with the method's default, as the case's own sizing does): the
+// result rows with
 // their 2-decimal figures. Nothing, after a message, when the figures give
 // no result a 4-byte field can hold; nothing for an unknown method.
 std::vector<ShownValue> CalcStorageParamsOnColumn(int method, double flow, const FormColumn& grid, MessageSink& p);

@@ -892,3 +892,59 @@ TEST_F(OneResultTest, AYearWiseOptionStoredUnseenFilesTheYearsTheEstimateTakes) 
 
 }  // namespace
 }  // namespace ovix::test
+
+namespace ovix::test {
+namespace {
+
+// The liquefier and the hydride store share one field for their cooling
+// water per kg, which the sample leaves at 0: each method is sized with its
+// own default (626 and 209 L per kg of H2) whatever was chosen before it,
+// on the page, in the estimate and in the case stored and read back. (The
+// transport goes by vehicle, which takes liquid hydrogen.)
+TEST_F(OneResultTest, EachStorageMethodKeepsItsOwnCoolingWaterWhateverTheOrderOfTheClicks) {
+    struct Order {
+        int method;
+        std::vector<int> clicks;
+    };
+    const Order orders[] = {
+        {kLiquefaction, {kLiquefaction}},
+        {kLiquefaction, {kMetalHydrides, kLiquefaction}},
+        {kLiquefaction, {kLiquefaction, kMetalHydrides, kLiquefaction}},
+        {kMetalHydrides, {kMetalHydrides}},
+        {kMetalHydrides, {kLiquefaction, kMetalHydrides}},
+        {kMetalHydrides, {kMetalHydrides, kLiquefaction, kMetalHydrides}},
+    };
+    Estimate alone;
+    for (const Order& o : orders) {
+        const std::string name = "method " + std::to_string(o.method) + " after " + std::to_string(o.clicks.size());
+        if (page()) goBack();
+        readChangedSample(toVehicles);
+        ASSERT_EQ(model().techH2S.CoolWaterPerKg, 0.0f);
+        for (int method : o.clicks) {
+            auto* b = find<QRadioButton>(arrayName(QStringLiteral("OptH2StoreMethod"), method));
+            QTest::mouseClick(b, Qt::LeftButton, {}, QPoint(6, b->height() / 2));
+            settle();
+        }
+        ASSERT_EQ(model().techH2S.StorageMethod, o.method) << name;
+        EXPECT_EQ(model().techH2S.CoolWaterPerKg, 0.0f) << name << ": a default is not the user's figure";
+        // By hand: the plant's hourly hydrogen (its rated annual generation
+        // of a unit over 8760 h) times the method's litres per kg, and for
+        // the liquefier the liquefaction factor of its 1 % a day boil-off.
+        const TechDetH2S& s = model().techH2S;
+        const double hourly = static_cast<double>(model().techZ2IZ.RatedAnnualProd) / 8760;
+        const double factor =
+            o.method == kLiquefaction ? 2 - std::exp(-s.BoilOffRate / 24.0 * s.StoragePeriod) : 1.0;
+        const double perKg = o.method == kLiquefaction ? 626 : 209;
+        EXPECT_NEAR(s.CoolWaterFlow, hourly * factor * perKg, 0.006 + 1e-6 * s.CoolWaterFlow) << name;
+        const Estimate e = estimated();
+        if (o.clicks.size() == 1)
+            alone = e;
+        else
+            EXPECT_EQ(e, alone) << name;
+        expectOneResult(e);
+        EXPECT_EQ(model().techH2S.CoolWaterPerKg, 0.0f) << name << ": read back";
+    }
+}
+
+}  // namespace
+}  // namespace ovix::test

@@ -138,22 +138,35 @@ TEST_F(StorageModel, CompressedGasKeepsTheRaisedPressure) {
 }
 
 // A boil-off of 0.01 a day gives the same figures as 1 % a day on the
-// screen; a cooling water of 0 per kg takes the method's default first.
-TEST_F(StorageModel, LiquefactionAndHydridesTakeTheirCoolingDefaults) {
-    ASSERT_TRUE(CalcStorageParams(*m, kLiquefaction));
+// screen; a cooling water of 0 per kg is sized with the method's own
+// default and stays 0, whichever method was sized before: the liquefier's
+// 626 L a kg never reaches the hydride store, nor its 209 the liquefier.
+TEST_F(StorageModel, LiquefactionAndHydridesTakeTheirOwnCoolingDefaults) {
     TechDetH2S& s = m->techH2S;
-    EXPECT_FLOAT_EQ(s.CoolWaterPerKg, 626);
-    EXPECT_FLOAT_EQ(s.StorageCapacity, 17935.78f);
-    EXPECT_FLOAT_EQ(s.LiqPower, 1056.93f);
-    EXPECT_FLOAT_EQ(s.CoolWaterFlow, 66832.15f);
-
-    s.CoolWaterPerKg = 0;
-    ASSERT_TRUE(CalcStorageParams(*m, kMetalHydrides));
-    EXPECT_FLOAT_EQ(s.CoolWaterPerKg, 209);
-    EXPECT_FLOAT_EQ(s.StorageCapacity, 16800);
-    EXPECT_FLOAT_EQ(s.CoolWaterFlow, 20900);
-    EXPECT_FLOAT_EQ(s.HydrideHeatPower, 646.11f);
+    for (int first : {kLiquefaction, kMetalHydrides}) {
+        for (int method : {first, kLiquefaction + kMetalHydrides - first, first}) {
+            ASSERT_TRUE(CalcStorageParams(*m, method));
+            EXPECT_EQ(s.CoolWaterPerKg, 0.0f) << method;
+            if (method == kLiquefaction) {
+                EXPECT_FLOAT_EQ(s.StorageCapacity, 17935.78f);
+                EXPECT_FLOAT_EQ(s.LiqPower, 1056.93f);
+                EXPECT_FLOAT_EQ(s.CoolWaterFlow, 66832.15f);  // 1.06761 x 100 kg/h x 626
+            } else {
+                EXPECT_FLOAT_EQ(s.StorageCapacity, 16800);
+                EXPECT_FLOAT_EQ(s.CoolWaterFlow, 20900);  // 100 kg/h x 209
+                EXPECT_FLOAT_EQ(s.HydrideHeatPower, 646.11f);
+            }
+        }
+    }
     EXPECT_FLOAT_EQ(s.LiqPower, 1056.93f);  // results of other methods stay
+
+    // A figure of the user's is both methods' figure.
+    s.CoolWaterPerKg = 300;
+    ASSERT_TRUE(CalcStorageParams(*m, kMetalHydrides));
+    EXPECT_FLOAT_EQ(s.CoolWaterFlow, 30000);
+    ASSERT_TRUE(CalcStorageParams(*m, kLiquefaction));
+    EXPECT_FLOAT_EQ(s.CoolWaterFlow, 32028.19f);  // 1.0676062 x 100 kg/h x 300 = 32028.185
+    EXPECT_EQ(s.CoolWaterPerKg, 300.0f);
 }
 
 TEST_F(StorageModel, UnknownMethodLeavesEveryResult) {

@@ -313,6 +313,13 @@ TEST(StorageOnColumn, LiquefactionDisplayDefaultsGiveTheCoreExample) {
     EXPECT_EQ(storageShownValue(t, layout->row(2)), 9.9);
     EXPECT_EQ(storageShownValue(t, layout->row(3)), 626);
     EXPECT_EQ(storageShownValue(t, layout->row(4)), 1);
+    // The cooling water's default is shown, not held: a cell left at it
+    // sizes with the method's default and stores the field's 0.
+    EXPECT_EQ(storageHeldValue(t, layout->row(2)), 9.9);
+    EXPECT_EQ(storageHeldValue(t, layout->row(3)), 0);
+    const auto held = CalcStorageParamsOnColumn(kLiquefaction, 876000, column({"168", "9.9", "0", "1"}), p);
+    ASSERT_EQ(held.size(), 3u);
+    EXPECT_EQ(held[2].text, "66832.15");
     EXPECT_EQ(layout->inBuiltLimit(), 5);
 }
 

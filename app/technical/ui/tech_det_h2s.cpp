@@ -126,7 +126,7 @@ void FrmTechDetOVIX::FillStorageGrid() {
         // Shown as a 4-byte figure; the exact value behind it converts back
         // into the very same field.
         const double shown = storageShownValue(t, row);
-        g->setCellValue(r, kValueCol, shown, ordinaryText(static_cast<float>(shown)));
+        g->setCellValue(r, kValueCol, storageHeldValue(t, row), ordinaryText(static_cast<float>(shown)));
         paintValue(g, r, false);
     }
 }

@@ -119,13 +119,34 @@ TEST_F(TechDetH2Test, LiquefactionDefaultsSizingAndTheTransportOptions) {
     EXPECT_TRUE(grey(g, 6));
     EXPECT_EQ(tcell("FGH2StoreDet", 6), "1056.93");
 
-    // Storing takes the display defaults as typed figures.
+    // Storing takes the display defaults as typed figures, but for the
+    // cooling water per kg, which the liquefier shares with the hydride
+    // store: the field keeps its 0 and each method is sized with its own.
     press("CmdStore_TDH2S");
     EXPECT_FLOAT_EQ(s.LiqEnergy, 9.9f);
-    EXPECT_FLOAT_EQ(s.CoolWaterPerKg, 626);
+    EXPECT_FLOAT_EQ(s.CoolWaterPerKg, 0);
     EXPECT_FLOAT_EQ(s.BoilOffRate, 0.01f);
     EXPECT_FLOAT_EQ(s.LiqPower, 1056.93f);
+    EXPECT_FLOAT_EQ(s.CoolWaterFlow, 66832.15f);
     EXPECT_TRUE(model().stored[Facility::H2S].TechDet);
+    mousePress("OptH2StoreMethod_2");
+    EXPECT_EQ(tcell("FGH2StoreDet", 2), "209");
+    EXPECT_EQ(tcell("FGH2StoreDet", 5), "20900");  // 100 kg/h x 209 L/kg
+    press("CmdStore_TDH2S");
+    EXPECT_FLOAT_EQ(s.CoolWaterPerKg, 0);
+    EXPECT_FLOAT_EQ(s.CoolWaterFlow, 20900);
+    // A figure typed is the user's, for both methods.
+    clickTCell(g, 2);
+    ASSERT_TRUE(screen()->cellEditor().isOpen());
+    screen()->cellEditor().textBox()->selectAll();
+    QTest::keyClicks(screen()->cellEditor().textBox(), "300");
+    QTest::keyClick(screen()->cellEditor().textBox(), Qt::Key_Return);
+    EXPECT_EQ(tcell("FGH2StoreDet", 5), "30000");
+    press("CmdStore_TDH2S");
+    EXPECT_FLOAT_EQ(s.CoolWaterPerKg, 300);
+    mousePress("OptH2StoreMethod_1");
+    EXPECT_EQ(tcell("FGH2StoreDet", 3), "300");
+    EXPECT_EQ(tcell("FGH2StoreDet", 7), "32028.19");  // 1.0676062 x 100 x 300
 }
 
 // The pipeline's worked example: 0.25 m, 10,000,000 kg a year, 293 K, 200 km,
