@@ -567,6 +567,64 @@ TEST_F(CapCostGridTest, ASubHeadWhoseSumNoFourByteFieldHoldsIsRefused) {
     EXPECT_EQ(cap(Facility::H2S).TotCapCost, 3e38f);
 }
 
+// The user's way with the name box: "Insert ..." clicked, the name typed
+// into the box and the check mark clicked (or "X"). The keyboard then rests
+// where the next entry goes: the new sub head's cost cell, or the insert
+// button; never a button that stores, hides or leaves, which the blanks of
+// the next name typed without a click would press.
+TEST_F(CapCostGridTest, TheKeyboardRestsWhereTheNextEntryGoesWhenTheNameBoxCloses) {
+    openStorageHeadsWithoutHeads();
+    screen()->window()->activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(screen()->window()));
+    auto nameBy = [&](const char* insert, const char* close) {
+        QTest::mouseClick(get<QAbstractButton>(insert), Qt::LeftButton);
+        QLineEdit* box = get<QLineEdit>("TxtAddMainHead");
+        QTest::mouseClick(box, Qt::LeftButton);
+        box->selectAll();
+        QTest::keyClicks(box, "Civil works");
+        QTest::mouseClick(get<QAbstractButton>(close), Qt::LeftButton);
+        settle();
+        EXPECT_FALSE(box->isVisible());
+    };
+    // Keys as a user types the next name without a click.
+    auto typeOn = [&](const std::string& where) {
+        QWidget* focus = QApplication::focusWidget();
+        ASSERT_NE(focus, nullptr) << where;
+        prompter->clear();
+        QTest::keyClicks(focus, "Pumps and pipes");
+        settle();
+        EXPECT_EQ(currentForm(), "frmCapCost") << where;
+        EXPECT_TRUE(prompter->messages.empty()) << where << ::testing::PrintToString(prompter->texts());
+        EXPECT_FALSE(model().stored[Facility::H2S].CapCost) << where;
+    };
+
+    nameBy("CmdAddMainHead", "CmdOK");
+    EXPECT_EQ(QApplication::focusWidget(), get("CmdAddMainHead"));
+    typeOn("after a major head");
+    nameBy("CmdAddMainHead", "cmdCross");
+    EXPECT_EQ(QApplication::focusWidget(), get("CmdAddMainHead"));
+    ASSERT_EQ(cap(Facility::H2S).NMainHeads, 1);
+
+    clickAt(grid("FGCCMH"), 1, 2);
+    ASSERT_TRUE(shown("FrameCCSH"));
+    nameBy("CmdAddSubHead", "CmdOK");
+    CellGrid* sh = grid("FGCCSH");
+    EXPECT_EQ(QApplication::focusWidget(), sh);
+    EXPECT_EQ(sh->row(), 1);
+    EXPECT_EQ(sh->col(), 1);
+    typeOn("after a sub head");
+    nameBy("CmdAddSubHead", "cmdCross");
+    EXPECT_EQ(QApplication::focusWidget(), get("CmdAddSubHead"));
+    EXPECT_EQ(sh->rows(), 2);
+
+    // Enter on the new cost cell opens its editor: the cost is typed there.
+    sh->focusCell(1, 1);
+    QTest::keyClick(sh, Qt::Key_Return);
+    settle();
+    typeIntoEditor(QStringLiteral("2500000"));
+    EXPECT_EQ(cell("FGCCSH", 1, 1), "2500000");
+}
+
 TEST_F(CapCostGridTest, MajorHeadDeletionAsksAndRecomputesFromTheSubHeads) {
     readSampleCase();
     openWith(Facility::Z2IZ, [&] {

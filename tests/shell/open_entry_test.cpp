@@ -459,3 +459,67 @@ INSTANTIATE_TEST_SUITE_P(Roads, ButtonAfterNotices,
 
 }  // namespace
 }  // namespace ovix::test
+
+namespace ovix::test {
+namespace {
+
+// The name box of a year's heads, closed by its check mark or its "X" with
+// the mouse: the keyboard rests on the new head's cost or on the insert
+// button, so the next name typed without a click presses no button that
+// copies, hides or leaves.
+class HeadNameBoxFocus : public OpenEntryTest, public ::testing::WithParamInterface<YearwiseRoad> {};
+
+TEST_P(HeadNameBoxFocus, TheKeyboardRestsWhereTheNextEntryGoes) {
+    const YearwiseRoad& r = GetParam();
+    readSample();
+    menu(r.menu);
+    ASSERT_NE(screen(), nullptr) << r.menu;
+    screen()->window()->activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(screen()->window()));
+    on<QAbstractButton>(r.option)->click();
+    on<QAbstractButton>(r.annual)->click();
+    settle();
+    clickGrid(r.years, 1, grid(r.years)->cols() - 1);
+    CellGrid* heads = grid(r.heads);
+    const std::string form = currentForm();
+    const char* insert = r.decom ? "CmdAddDecomHead" : "CmdAddOMHead";
+    auto* box = on<QLineEdit>(r.decom ? "TxtAddDecomHead" : "TxtAddOMHead");
+    auto name = [&](const char* close) {
+        QTest::mouseClick(on<QAbstractButton>(insert), Qt::LeftButton);
+        ASSERT_TRUE(box->isVisible());
+        QTest::mouseClick(box, Qt::LeftButton);
+        box->selectAll();
+        QTest::keyClicks(box, "Survey");
+        QTest::mouseClick(on<QAbstractButton>(close), Qt::LeftButton);
+        settle();
+        EXPECT_FALSE(box->isVisible());
+    };
+    auto typeNextName = [&] {
+        QWidget* focus = QApplication::focusWidget();
+        ASSERT_NE(focus, nullptr);
+        prompter->clear();
+        QTest::keyClicks(focus, "Pumps and pipes");
+        settle();
+        EXPECT_EQ(currentForm(), form) << "the screen stays";
+        EXPECT_TRUE(on(r.heads)->isVisible()) << "the heads stay shown";
+        EXPECT_TRUE(prompter->messages.empty()) << ::testing::PrintToString(prompter->texts());
+    };
+
+    const int rows = heads->rows();
+    name("CmdOKMain");
+    ASSERT_EQ(heads->rows(), rows + 1);
+    EXPECT_EQ(QApplication::focusWidget(), heads);
+    EXPECT_EQ(heads->row(), rows);
+    EXPECT_EQ(heads->col(), 1);
+    typeNextName();
+    name("cmdCrossMain");
+    EXPECT_EQ(heads->rows(), rows + 1);
+    EXPECT_EQ(QApplication::focusWidget(), on(insert));
+    typeNextName();
+}
+
+INSTANTIATE_TEST_SUITE_P(YearwiseScreens, HeadNameBoxFocus, ::testing::ValuesIn(kYearwiseRoads),
+                         [](const ::testing::TestParamInfo<YearwiseRoad>& i) { return std::string(i.param.name); });
+
+}  // namespace
+}  // namespace ovix::test

@@ -317,9 +317,14 @@ void FrmDecomCost::addHeadClicked() {
 }
 
 void FrmDecomCost::hideAddHead() {
+    const bool open = txtAddDecomHead_->isVisible();
     txtAddDecomHead_->hide();
     cmdOKMain_->hide();
     cmdCrossMain_->hide();
+    // The keyboard stays with the insert button, never going on to a button
+    // that copies, hides or leaves, where the next name's blanks would
+    // press it.
+    if (open && cmdAddDecomHead_->isVisible()) cmdAddDecomHead_->setFocus(Qt::OtherFocusReason);
 }
 
 void FrmDecomCost::addHeadAccepted() {
@@ -340,6 +345,8 @@ void FrmDecomCost::addHeadAccepted() {
     for (int c = kCostCol; c < fgDecomSH_->cols(); ++c) fgDecomSH_->setCellText(row, c, QString());
     SetupDecomYearDetailGrid(DecomYWRow);
     hideAddHead();
+    // The new head's cost is the next entry.
+    fgDecomSH_->focusCell(row, kCostCol);
     clearStored();
 }
 

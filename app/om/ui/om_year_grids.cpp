@@ -318,14 +318,21 @@ void FrmOMCost::insertHeadAccepted() {
     onlyEmptyRefurbRow_ = false;
     SetupOMYearDetailGrid(omywRow_);
     closeHeadNameBox();
+    // The new head's cost is the next entry.
+    fgOMSH_->focusCell(fgOMSH_->rows() - 1, kCostCol);
     markUnstored();
 }
 
 void FrmOMCost::closeHeadNameBox() {
+    const bool open = txtAddOMHead_->isVisible();
     txtAddOMHead_->hide();
     cmdOKMain_->hide();
     cmdCrossMain_->hide();
     lblHeadNote_->hide();
+    // The keyboard stays with the insert button, never going on to a button
+    // that copies, hides or leaves, where the next name's blanks would
+    // press it.
+    if (open && cmdAddOMHead_->isVisible()) cmdAddOMHead_->setFocus(Qt::OtherFocusReason);
 }
 
 void FrmOMCost::deleteHead() {

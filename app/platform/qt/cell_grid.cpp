@@ -410,6 +410,11 @@ void CellGrid::setCurrent(int row, int col) {
     if (hasCell(row, col)) setCurrentCell(row, col);
 }
 
+void CellGrid::focusCell(int row, int col) {
+    setCurrent(row, col);
+    setFocus(Qt::OtherFocusReason);
+}
+
 // ---- mouse and keys ----
 
 void CellGrid::mousePressEvent(QMouseEvent* event) {

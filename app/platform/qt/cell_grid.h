@@ -132,6 +132,10 @@ public:
     void setRow(int row);
     void setCol(int col);
     void setCurrent(int row, int col);
+    // Makes the cell current and gives the grid the keyboard: where the next
+    // entry goes once a box laid over the screen closes (Enter opens the
+    // cell's editor where the screen allows one).
+    void focusCell(int row, int col);
 
     // The click a grid is reporting with gridClicked, while the screen
     // handles it: when and where (on the screen) the button went up. An
