@@ -12,6 +12,7 @@
 #include "capital/cash_flow.h"
 #include "calc/ui/results_frame.h"
 #include "cap_cost_fixture.h"
+#include "common/gestures.h"
 #include "engines/in_temp_folder.h"
 
 namespace ovix::test {
@@ -577,12 +578,8 @@ TEST_F(CapCostGridTest, TheKeyboardRestsWhereTheNextEntryGoesWhenTheNameBoxClose
     screen()->window()->activateWindow();
     ASSERT_TRUE(QTest::qWaitForWindowActive(screen()->window()));
     auto nameBy = [&](const char* insert, const char* close) {
-        QTest::mouseClick(get<QAbstractButton>(insert), Qt::LeftButton);
         QLineEdit* box = get<QLineEdit>("TxtAddMainHead");
-        QTest::mouseClick(box, Qt::LeftButton);
-        box->selectAll();
-        QTest::keyClicks(box, "Civil works");
-        QTest::mouseClick(get<QAbstractButton>(close), Qt::LeftButton);
+        nameThroughBox(get<QAbstractButton>(insert), box, get<QAbstractButton>(close), "Civil works");
         settle();
         EXPECT_FALSE(box->isVisible());
     };

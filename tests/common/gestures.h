@@ -5,6 +5,7 @@
 // there, as it does for a user (an event sent straight to a widget would
 // stay with that widget).
 
+#include <QAbstractButton>
 #include <QLineEdit>
 #include <QPoint>
 #include <QTest>
@@ -38,6 +39,17 @@ inline void emptyWithTheKeys(QLineEdit* box) {
     QTest::keyClick(box, Qt::Key_A, Qt::ControlModifier);
     QTest::keyClick(box, Qt::Key_Backspace);
     QTest::keyClick(box, Qt::Key_Return);
+}
+
+// A name given through a screen's name box as a user gives it: the insert
+// button clicked, a click in the box, the name typed over its text, then
+// its check mark or "X" clicked.
+inline void nameThroughBox(QAbstractButton* insert, QLineEdit* box, QAbstractButton* close, const char* name) {
+    QTest::mouseClick(insert, Qt::LeftButton);
+    QTest::mouseClick(box, Qt::LeftButton);
+    box->selectAll();
+    QTest::keyClicks(box, name);
+    QTest::mouseClick(close, Qt::LeftButton);
 }
 
 }  // namespace ovix::test

@@ -13,6 +13,7 @@
 #include <QCloseEvent>
 
 #include "base/entry_rules.h"
+#include "common/gestures.h"
 #include "decom/item_capture.h"
 #include "files/case_file.h"
 #include "platform/qt/cell_editor.h"
@@ -485,12 +486,7 @@ TEST_P(HeadNameBoxFocus, TheKeyboardRestsWhereTheNextEntryGoes) {
     const char* insert = r.decom ? "CmdAddDecomHead" : "CmdAddOMHead";
     auto* box = on<QLineEdit>(r.decom ? "TxtAddDecomHead" : "TxtAddOMHead");
     auto name = [&](const char* close) {
-        QTest::mouseClick(on<QAbstractButton>(insert), Qt::LeftButton);
-        ASSERT_TRUE(box->isVisible());
-        QTest::mouseClick(box, Qt::LeftButton);
-        box->selectAll();
-        QTest::keyClicks(box, "Survey");
-        QTest::mouseClick(on<QAbstractButton>(close), Qt::LeftButton);
+        nameThroughBox(on<QAbstractButton>(insert), box, on<QAbstractButton>(close), "Survey");
         settle();
         EXPECT_FALSE(box->isVisible());
     };
