@@ -4,7 +4,6 @@
 #include <climits>
 #include <cmath>
 #include <cstdint>
-#include <limits>
 
 #include "calc/finance_limits.h"
 #include "calc/value_limits.h"
@@ -132,9 +131,11 @@ void spreadDecom(const TimeSchedule& ts, const YearTable& yearCost, float units,
     }
 }
 
-std::string refusal(Facility f, const std::string& problem) {
+// `outcome`: what becomes of the facility's cost, after "No cost of <tag>".
+std::string refusal(Facility f, const std::string& problem,
+                    const std::string& outcome = " can be calculated with it") {
     const std::string t(tag(f));
-    return t + ": " + problem + "\r\rNo cost of " + t + " can be calculated with it.\rPlease correct the entry and run again.";
+    return t + ": " + problem + "\r\rNo cost of " + t + outcome + ".\rPlease correct the entry and run again.";
 }
 
 // The figure of the technical details of `f` that leaves it no output,
@@ -151,16 +152,17 @@ std::string whichFigure(const CaseModel& m, Facility f, bool availability) {
 
 std::string yearsText(long long v) { return std::to_string(v); }
 
-// A facility whose output is so small that its engine cannot give a cost
-// per unit of it. An engine divides each cost of the facility (the NPP's
-// by its heat, kWh; a hydrogen facility's by the generation plant's
-// hydrogen, kg) by the present value of that output over the facility's
-// operating years, and holds a cost of at most the largest 4-byte figure:
-// below 1 (kWh or kg) that figure over it is beyond what the engine holds,
-// so the engine computes nothing, or, for a cost small enough, a cost per
-// unit that is a figure of the 4-byte arithmetic's edges, not the
-// facility's. Said with the output, its present value and the figures it
-// is worked out from, where they are set.
+// A facility whose output is too small for the program to estimate. An
+// engine divides each cost of the facility (the NPP's by its heat, kWh; a
+// hydrogen facility's by the generation plant's hydrogen, kg) by the
+// present value of that output over the facility's operating years. Below
+// 1 (kWh or kg) the program estimates nothing: far enough below it the
+// engine's 4-byte figures overflow (a plant factor of 1e-40 % left no
+// finite cost), and nearer 1 the costs per unit the engine gives are those
+// of a facility that makes next to nothing. The engines may compute such a
+// case, so the words say only that it is beyond what the program
+// estimates, never that no cost could be held. Said with the output, its
+// present value and the figures it is worked out from, where they are set.
 std::optional<std::string> outputTooSmall(const CaseModel& m, Facility f) {
     const std::int32_t years = m[f].ts.OperPeriod;
     if (years < 1 || years > kMaxYears) return std::nullopt;  // refused on its own
@@ -180,9 +182,8 @@ std::optional<std::string> outputTooSmall(const CaseModel& m, Facility f) {
     return output + " is " + ordinaryText(perYear) + " " + unit + " a year; over the " + ordinaryText(years) +
            " operating years of " + t + " at the real discount rate the estimate takes, " + percentText(rate) +
            " % (from \"Finance Details\" on the main page), it comes to " + ordinaryText(present) + " " + unit +
-           ". The calculation divides each cost of " + t + " by that, and below 1 " + unit +
-           " a cost it holds (at most " + ordinaryText(std::numeric_limits<float>::max()) +
-           ") no longer gives a cost per " + unit + " it can hold.\r" +
+           ". The calculation divides each cost of " + t + " by that figure, and an output that comes to "
+           "less than 1 " + unit + " over the operating years is beyond what OVIX estimates.\r" +
            OutputFiguresText(m, npp ? Facility::NPP : Facility::Z2IZ);
 }
 
@@ -298,7 +299,7 @@ std::optional<std::string> EngineInputRefusal(const CaseModel& m, Facility f) {
         return refusal(f, "the tax rate converted to a real rate with the inflation rate is 100 % or more.");
     if (auto problem = EntryLimitProblem(m, f)) return refusal(f, *problem);
     if (auto problem = tableProblem(m, f)) return refusal(f, *problem);
-    if (auto problem = outputTooSmall(m, f)) return refusal(f, *problem);
+    if (auto problem = outputTooSmall(m, f)) return refusal(f, *problem, " is estimated with it");
     return std::nullopt;
 }
 

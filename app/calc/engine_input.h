@@ -90,9 +90,9 @@ inline Facility facilityOf(const H2EngineInput& in) { return in.facility; }
 // periods (EntryLimitProblem); periods, schedule years, heads, consumables
 // and fuel types beyond the model's tables or the engines' limits; an
 // output whose present value over the operating years, as the engine works
-// it, is below 1 (kWh of the NPP's heat, kg of the plant's hydrogen), by
-// which a cost the engine holds gives no cost per unit it holds, named with
-// the figures it is worked out from (OutputFiguresText).
+// it, is below 1 (kWh of the NPP's heat, kg of the plant's hydrogen), which
+// is beyond what the program estimates, named with the figures it is
+// worked out from (OutputFiguresText).
 std::optional<std::string> EngineInputRefusal(const CaseModel& m, Facility f);
 
 // What a run writes back into the case before the engine of `f` is called,

@@ -52,8 +52,8 @@ TEST(OverflowRun, AnNppEngineThatCouldNotComputeIsNamedAndNoCostIsKept) {
 
 // A thermal rating of 1e-30 MWth gives 0.9 x 1e-30 x 8760 h x 1000 =
 // 7.9E-24 kWh of heat a year, and its present value over the operating
-// years is far below the 1 kWh an engine can divide a cost by: refused
-// before any engine runs (the engine overflowed with it: the heat for
+// years is far below the 1 kWh below which the program estimates nothing:
+// refused before any engine runs (the engine overflowed with it: the heat for
 // hydrogen, 150 MWth, over the rating gave a share of 1.5e32 of the heat),
 // the results of an earlier run cleared and none shown.
 TEST(OverflowRun, AnNppGivingTooLittleHeatIsRefusedBeforeAnyEngineRuns) {

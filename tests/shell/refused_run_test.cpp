@@ -51,6 +51,11 @@ std::string refusal(const std::string& firstLine) {
     return firstLine + "\r\rNo cost of NPP can be calculated with it.\rPlease correct the entry and run again.";
 }
 
+// The NPP named for an output beyond what the program estimates.
+std::string beyondEstimates(const std::string& firstLine) {
+    return firstLine + "\r\rNo cost of NPP is estimated with it.\rPlease correct the entry and run again.";
+}
+
 class RefusedRunTest : public DetailScreenTest {
 protected:
     // A shipped sample case with line `line` (counted from 1) replaced,
@@ -534,9 +539,9 @@ TEST_F(RefusedRunTest, EntriesThatOverflowAnEngineAreNamedNeverACostOf0) {
     }
 
     // 1e-35 x 3000 MWth x 8760 h x 1000 is 2.6E-25 kWh of heat a year, far
-    // below the 1 kWh an engine can divide a cost by (see below): the NPP is
-    // named for it before any engine runs, ahead of the heat its plant
-    // draws.
+    // below the 1 kWh below which the program estimates nothing (see
+    // below): the NPP is named for it before any engine runs, ahead of the
+    // heat its plant draws.
     SCOPED_TRACE("capacity factor of 1e-35");
     readCase(caseWithLine("Sample_FourFacilities.cas", 19,
                           " 3000          0.33          1e-35         1             150 "));
@@ -547,8 +552,7 @@ TEST_F(RefusedRunTest, EntriesThatOverflowAnEngineAreNamedNeverACostOf0) {
               "NPP: the thermal energy of NPP (capacity factor x thermal power x number of units x 8760 h x "
               "availability factor)");
     EXPECT_NE(said[0].find("\"Capacity factor (%)\" 1E-33"), std::string::npos) << said[0];
-    EXPECT_EQ(said[0].substr(said[0].find("\r\r")), "\r\rNo cost of NPP can be calculated with it.\rPlease correct "
-                                                    "the entry and run again.");
+    EXPECT_EQ(said[0].substr(said[0].find("\r\r")), beyondEstimates(""));
     EXPECT_FALSE(resultsShown());
     EXPECT_FALSE(anEngineRan());
 }
@@ -556,13 +560,12 @@ TEST_F(RefusedRunTest, EntriesThatOverflowAnEngineAreNamedNeverACostOf0) {
 // An engine divides each cost of a facility by the present value of its
 // output over its operating years (the NPP's heat in kWh, the hydrogen of
 // the generation plant in kg, for the plant, its storage and its
-// transport), in 4-byte reals whose largest figure is 3.4028235E+38: below
-// 1 kWh or 1 kg, a cost it holds no longer gives a cost per unit it can
-// hold (3.4028235E+38 / 0.99 is beyond it), and the engine computes nothing
-// or a figure of its arithmetic's edges. Such a facility is named before
-// any engine runs, with its output, that present value and the figures of
-// the technical details it is worked out from. At a discount rate of 0 the
-// present value is the yearly output times the 40 operating years.
+// transport). Below 1 kWh or 1 kg that is beyond what the program
+// estimates (far below it the engine's 4-byte figures overflow). Such a
+// facility is named before any engine runs, with its output, that present
+// value and the figures of the technical details it is worked out from. At
+// a discount rate of 0 the present value is the yearly output times the 40
+// operating years.
 //
 // The sample plant makes 90 % x 5e7 kg x 95 % x 2 units = 8.55e7 kg a year.
 // At a capacity factor of 2.6E-08 % it makes 2.6e-8 / 90 of that, 0.0247 kg
@@ -583,14 +586,14 @@ TEST_F(RefusedRunTest, APlantMakingTooLittleHydrogenForAnyCostIsNamedBeforeAnyEn
         "Z2IZ: the hydrogen output of Z2IZ (capacity factor x rated annual production x availability factor x number "
         "of units) is 0.0247 kg a year; over the 40 operating years of Z2IZ at the real discount rate the estimate "
         "takes, 0 % (from \"Finance Details\" on the main page), it comes to 0.988 kg. The calculation divides each "
-        "cost of Z2IZ by that, and below 1 kg a cost it holds (at most 3.402823E+38) no longer gives a cost per kg it "
-        "can hold.\rIt is worked out from \"Number of hydrogen generating units in plant\" 2 (its box in \"H2 "
+        "cost of Z2IZ by that figure, and an output that comes to less than 1 kg over the operating years is beyond "
+        "what OVIX estimates.\rIt is worked out from \"Number of hydrogen generating units in plant\" 2 (its box in \"H2 "
         "Generation Plant details\") and \"Rated annual hydrogen generation (kg/unit)\" 5E+07, \"Unit capacity "
         "factor (%)\" 2.6E-08 and \"Unit availability factor (%)\" 95 (their rows of the grid in \"H2 Generation "
         "Plant details\"), set on the screen \"Technical Details of facilities for nuclear hydrogen generation\" "
         "(the menu \"Additional inputs\", \"Technical Details\", \"Hydrogen Generation Plant\", or \"Edit\" in "
-        "the row \"Number of units\" of Z2IZ on the main page).\r\rNo cost of Z2IZ can be calculated with "
-        "it.\rPlease correct the entry and run again.";
+        "the row \"Number of units\" of Z2IZ on the main page).\r\rNo cost of Z2IZ is estimated with it.\rPlease "
+        "correct the entry and run again.";
     expectRefusedBeforeAnyEngine(named);
 
     readChangedSample(withFactor(1e-40f));
@@ -630,12 +633,12 @@ TEST_F(RefusedRunTest, AnNppGivingTooLittleHeatForAnyCostIsNamedBeforeAnyEngineR
         page()->FillMainPage();
     };
     withFactor(9e-13f);
-    expectRefusedBeforeAnyEngine(refusal(
+    expectRefusedBeforeAnyEngine(beyondEstimates(
         "NPP: the thermal energy of NPP (capacity factor x thermal power x number of units x 8760 h x availability "
         "factor) is 0.023652 kWh a year; over the 40 operating years of NPP at the real discount rate the estimate "
         "takes, 0 % (from \"Finance Details\" on the main page), it comes to 0.94608 kWh. The calculation divides "
-        "each cost of NPP by that, and below 1 kWh a cost it holds (at most 3.402823E+38) no longer gives a cost per "
-        "kWh it can hold.\rIt is worked out from \"Number of nuclear power generating units in plant\" 1 (its box "
+        "each cost of NPP by that figure, and an output that comes to less than 1 kWh over the operating years is "
+        "beyond what OVIX estimates.\rIt is worked out from \"Number of nuclear power generating units in plant\" 1 (its box "
         "in \"Nuclear Power Plant Details\") and \"Rated Thermal Power (MWth/unit)\" 3000, \"Capacity factor "
         "(%)\" 9E-11 and \"Availability factor (%)\" 100 (their rows of \"Technical Parameters of NPP\"), set on "
         "the screen \"Technical Details of facilities for nuclear hydrogen generation\" (the menu \"Additional "
@@ -658,6 +661,69 @@ TEST_F(RefusedRunTest, AnNppGivingTooLittleHeatForAnyCostIsNamedBeforeAnyEngineR
     EXPECT_NE(said.back().find("\"Rated Thermal Power (MWth/unit)\" 1E-30"), std::string::npos) << said.back();
     EXPECT_FALSE(resultsShown());
     EXPECT_FALSE(anEngineRan());
+}
+
+// The figures testers met, at the sample's own rates: a nominal discount
+// rate of 5 % with 2 % inflation is a real 1.05 / 1.02 - 1 = 2.941176 %,
+// by which the 40 operating years weigh a yearly output by
+// (1 - (1.02 / 1.05)^40) / (1 - 1.02 / 1.05) = (1 - 0.3136425) / 0.0285714
+// = 24.02251. A plant capacity factor of 2.7E-08 % makes 0.02565 kg a year
+// (above), 0.6161774 kg over the years; an NPP capacity factor of 1E-10 %
+// (the fraction 1e-12) gives 0.02628 kWh a year (below), 0.6313116 kWh.
+// The engines compute costs for both, so the message says the output is
+// beyond what the program estimates, not that a cost could not be held;
+// before any engine runs. Figures within the 4-byte arithmetic's 1e-5.
+TEST_F(RefusedRunTest, AnOutputBelowOneUnitIsNamedAsBeyondWhatTheProgramEstimates) {
+    const struct {
+        const char* facility;
+        std::function<void(CaseModel&)> change;
+        const char* output;  // the output as the message names it
+        const char* unit;
+        double perYear, present;
+        const char* factor;  // the factor as the message quotes it
+    } cases[] = {
+        {"Z2IZ", [](CaseModel& m) { m.techZ2IZ.CapacityFactor = 2.7e-8f; },
+         "the hydrogen output of Z2IZ (capacity factor x rated annual production x availability factor x number of "
+         "units)",
+         "kg", 0.02565, 0.6161774, "\"Unit capacity factor (%)\" 2.7E-08"},
+        {"NPP", [](CaseModel& m) { m.techNPP.CapacityFactor = 1e-12f; },
+         "the thermal energy of NPP (capacity factor x thermal power x number of units x 8760 h x availability "
+         "factor)",
+         "kWh", 0.02628, 0.6313116, "\"Capacity factor (%)\" 1E-10"},
+    };
+    // The figure that follows `before` in `text`.
+    auto figureAfter = [](const std::string& text, const std::string& before) {
+        const std::size_t at = text.find(before);
+        return at == std::string::npos ? 0.0 : std::stod(text.substr(at + before.size()));
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.facility);
+        readChangedSample(c.change);
+        ASSERT_EQ(model().gen.DiscRate, 0.05f);
+        ASSERT_EQ(model().gen.InflRate, 0.02f);
+        forgetTraces();
+        const std::vector<std::string> said = estimate();
+        ASSERT_EQ(said.size(), 1u) << ::testing::PrintToString(said);
+        const std::string& text = said[0];
+        const std::string t = c.facility, unit = c.unit;
+        const std::string head = t + ": " + c.output + " is ";
+        ASSERT_EQ(text.substr(0, head.size()), head) << text;
+        EXPECT_NEAR(figureAfter(text, head), c.perYear, 1e-5 * c.perYear) << text;
+        EXPECT_NEAR(figureAfter(text, "at the real discount rate the estimate takes, "), 2.941176, 3e-5) << text;
+        EXPECT_NEAR(figureAfter(text, "it comes to "), c.present, 1e-5 * c.present) << text;
+        EXPECT_NE(text.find(" " + unit + ". The calculation divides each cost of " + t +
+                            " by that figure, and an output that comes to less than 1 " + unit +
+                            " over the operating years is beyond what OVIX estimates.\rIt is worked out from "),
+                  std::string::npos)
+            << text;
+        EXPECT_NE(text.find(c.factor), std::string::npos) << text;
+        EXPECT_EQ(text.find("hold"), std::string::npos) << text;
+        EXPECT_EQ(text.substr(text.find("\r\r")),
+                  "\r\rNo cost of " + t + " is estimated with it.\rPlease correct the entry and run again.");
+        EXPECT_FALSE(resultsShown());
+        EXPECT_FALSE(anEngineRan());
+        goBack();
+    }
 }
 
 // A case read only in part: the sections the read never reached hold the
