@@ -99,14 +99,27 @@ std::string namedWithPeriods(const ConsumableList& items, const std::vector<std:
     return listedText(parts);
 }
 
+// Whether consumable `k` costs more than the calculation holds on its
+// own, whatever the others.
+bool beyondHoldingAlone(const ConsumableList& items, std::size_t k, float realRate, std::int32_t operatingYears) {
+    return !ConsumablesCostHeld({items[k]}, realRate, operatingYears);
+}
+
+// The longest advance period consumable `k` takes: beside the others as
+// they are, or, `alone`, with the others set aside.
+std::optional<std::int32_t> longestPeriod(const ConsumableList& items, std::size_t k, const Carried& at, bool alone) {
+    return alone ? LongestAdvancePeriod({items[k]}, 0, at.rate, at.years)
+                 : LongestAdvancePeriod(items, k, at.rate, at.years);
+}
+
 // The longest advance period of each consumable named, beside the others
-// as they are: "A" takes at most 904 years and "B" ...; one the others
-// leave no room for takes none.
+// as they are or, `alone`, each on its own: "A" takes at most 904 years and
+// "B" ...; one the others leave no room for takes none.
 std::string longestOfEach(const ConsumableList& items, const std::vector<std::string>& descs,
-                          const std::vector<std::size_t>& which, const Carried& at) {
+                          const std::vector<std::size_t>& which, const Carried& at, bool alone) {
     std::vector<std::string> parts;
     for (std::size_t k : which) {
-        const auto longest = LongestAdvancePeriod(items, k, at.rate, at.years);
+        const auto longest = longestPeriod(items, k, at, alone);
         parts.push_back(named(descs, k) + (longest ? " takes at most " + yearsText(static_cast<float>(*longest))
                                                    : " takes none"));
     }
@@ -196,6 +209,10 @@ std::vector<std::size_t> ConsumablesBeyondHolding(const ConsumableList& items, f
     std::vector<double> cost;
     for (const ConsumableFigures& c : items) cost.push_back(rankingCost(c, realRate, operatingYears));
     std::stable_sort(byCost.begin(), byCost.end(), [&](std::size_t a, std::size_t b) { return cost[a] > cost[b]; });
+    // One consumable beyond holding on its own makes it so alone, whatever
+    // the 8-byte ranking says of the others.
+    for (std::size_t k : byCost)
+        if (beyondHoldingAlone(items, k, realRate, operatingYears)) return {k};
     // The costliest first, until together they are beyond holding, each
     // summed in its place as the library sums them.
     std::vector<std::size_t> which;
@@ -219,26 +236,47 @@ std::optional<std::string> ConsumablesTooCostlyIn(const CaseModel& m, Facility f
     ConsumableList bought = items;
     for (ConsumableFigures& c : bought) c.advance = 0;
     if (!ConsumablesCostHeld(bought, at->rate, at->years)) return std::nullopt;
-    const std::vector<std::size_t> which = ConsumablesBeyondHolding(items, at->rate, at->years);
     const std::string frame = "\"" + ConsumablesFrameCaption(f) + "\"";
-    if (which.size() == 1) {
-        const std::size_t k = which.front();
-        if (const auto longest = LongestAdvancePeriod(items, k, at->rate, at->years))
-            return "\"" + std::string(kAdvanceTitle) + "\" of " + named(descs, k) + " is " +
-                   yearsText(items[k].advance) + ", too long: carried that far ahead at " + rateText(m) +
-                   ", the consumable's cost grows beyond what the calculation can hold. At this rate it takes at "
-                   "most " + yearsText(static_cast<float>(*longest)) + " for this consumable" +
-                   (items.size() > 1 ? ", the other consumables of " + std::string(tag(f)) + " as they are"
-                                     : std::string()) +
-                   ".\rIt is set on " + screenText(f) + ", in the column \"" + kAdvanceTitle + "\" of its row of " +
-                   frame + ".";
+    const std::string t(tag(f));
+    // A consumable beyond holding on its own is named for its own cost: the
+    // others do not make it so, and no word says they do. It is given the
+    // longest period it takes beside the others as they are, a period the
+    // estimate then takes, or, where the others leave it none, the longest
+    // it takes on its own, the others set aside.
+    std::vector<std::size_t> alone;
+    for (std::size_t k = 0; k < items.size(); ++k)
+        if (beyondHoldingAlone(items, k, at->rate, at->years)) alone.push_back(k);
+    if (alone.size() == 1) {
+        const std::size_t k = alone.front();
+        const bool others = items.size() > 1;
+        const auto beside = longestPeriod(items, k, *at, false);
+        const auto longest = beside ? beside : longestPeriod(items, k, *at, true);
+        const std::string othersText =
+            !others ? std::string()
+            : beside ? ", the other consumables of " + t + " as they are"
+                     : ", with the other consumables of " + t + " set aside";
+        return "\"" + std::string(kAdvanceTitle) + "\" of " + named(descs, k) + " is " +
+               yearsText(items[k].advance) + ", too long: carried that far ahead at " + rateText(m) +
+               ", the consumable's cost grows beyond what the calculation can hold" +
+               (others ? ", even on its own" : "") + ". At this rate it takes at most " +
+               yearsText(static_cast<float>(longest.value_or(0))) + " for this consumable" + othersText +
+               ".\rIt is set on " + screenText(f) + ", in the column \"" + kAdvanceTitle + "\" of its row of " +
+               frame + ".";
     }
-    return "The consumables " + namedWithPeriods(items, descs, which) + " of " + std::string(tag(f)) +
+    if (!alone.empty())
+        return "Each of the consumables " + namedWithPeriods(items, descs, alone) + " of " + t +
+               " costs, on its own, more than the calculation can hold: each is carried its advance period ahead "
+               "at " + rateText(m) + ". At this rate, with the other consumables set aside, " +
+               longestOfEach(items, descs, alone, *at, true) + ".\rThey are set on " + screenText(f) +
+               ", in the column \"" + kAdvanceTitle + "\" of their rows of " + frame + ".";
+    // Each is held on its own here, so it takes more than one of them.
+    const std::vector<std::size_t> which = ConsumablesBeyondHolding(items, at->rate, at->years);
+    return "The consumables " + namedWithPeriods(items, descs, which) + " of " + t +
            " cost more together than the calculation can hold, though each is held alone: it adds the first loads "
            "and the feeds of all consumables of a facility, each carried its advance period ahead at " + rateText(m) +
-           ". At this rate, beside the other consumables as they are, " + longestOfEach(items, descs, which, *at) +
-           ".\rThey are set on " + screenText(f) + ", in the column \"" + kAdvanceTitle + "\" of their rows of " +
-           frame + ".";
+           ". At this rate, beside the other consumables as they are, " +
+           longestOfEach(items, descs, which, *at, false) + ".\rThey are set on " + screenText(f) +
+           ", in the column \"" + kAdvanceTitle + "\" of their rows of " + frame + ".";
 }
 
 std::optional<std::string> ConsumableEntryRefusal(const CaseModel& m, Facility f, const ConsumableList& items,
@@ -268,7 +306,9 @@ std::optional<std::string> ConsumableEntryRefusal(const CaseModel& m, Facility f
             : "the cost of the consumables of this screen together, with " + namedWithPeriods(items, descs, others) +
                   ", grows beyond what the calculation can hold: it adds the first loads and the feeds of all of "
                   "them";
-    const std::string beside = others.empty() ? "" : " beside the others as they are";
+    // The longest period is worked out beside the others as they are,
+    // whether or not they add to the cost.
+    const std::string beside = items.size() > 1 ? " beside the others as they are" : "";
     const auto longest = LongestAdvancePeriod(items, k, at->rate, at->years);
     const std::string head = "\"" + what + "\" of " + named(descs, k) + " cannot be ";
     if (col == ConsumableColumn::AdvancePeriod)

@@ -56,7 +56,8 @@ std::optional<std::int32_t> LongestAdvancePeriod(const ConsumableList& items, st
                                                  std::int32_t operatingYears);
 
 // The consumables whose cost together is not held, as few as make it so:
-// the costliest first, listed in their order; none when the cost of all of
+// one beyond holding on its own alone (the costliest such), else the
+// costliest first, listed in their order; none when the cost of all of
 // them is held.
 std::vector<std::size_t> ConsumablesBeyondHolding(const ConsumableList& items, float realRate,
                                                   std::int32_t operatingYears);
@@ -68,8 +69,13 @@ std::vector<std::size_t> ConsumablesBeyondHolding(const ConsumableList& items, f
 // is refused on its own.
 //  - ConsumablesTooCostlyIn: the consumables as the case holds them, as the
 //    estimate names them, each consumable concerned with its advance
-//    period, the longest period each takes beside the others as they are,
-//    and where they are set on the consumables screen; nothing where the
+//    period and where they are set on the consumables screen: one beyond
+//    holding on its own, with the longest period it takes beside the others
+//    as they are (or, where they leave it none, on its own); several beyond
+//    holding on their own, each with the longest period it takes on its own
+//    (the others set aside); else those beyond holding together though each
+//    is held alone, each with the longest period it takes beside the others
+//    as they are; nothing where the
 //    cost is beyond holding with no advance period at all (the quantities,
 //    the prices or the rate make it so, not the periods: the engine's own
 //    refusal names the rate).
@@ -78,7 +84,8 @@ std::vector<std::size_t> ConsumablesBeyondHolding(const ConsumableList& items, f
 //    figure typed into column `col` of item `k` (`what`: the column's
 //    title; `typed`: the figure as typed, per unit of the facility where
 //    the list is) that makes it so, as the screen refuses it, with the
-//    longest advance period the item then takes (or that no period helps).
+//    longest advance period the item then takes beside the others as they
+//    are (or that no period helps).
 //    A figure that does not decide it (the cost is beyond holding with that
 //    figure at 0 too, for another row) is no refusal: the estimate names
 //    what does.

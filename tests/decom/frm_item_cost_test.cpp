@@ -449,6 +449,36 @@ TEST_F(ItemScreenTest, ConsumablesOfAFacilityAreJudgedTogetherWhereTyped) {
     EXPECT_EQ(c.ConsumInitQty[2], 1.0f);
 }
 
+// At a real 3 % (the 4-byte 1.03, ln 0.0295588) a load of 1 at a price of
+// 1 is held 3001 years ahead on its own (3001 x 0.0295588 = 88.7059, below
+// ln 3.4028235E+38 = 88.7228), not 3002 (88.7354). Typed beside a second
+// consumable bought 5 years ahead (1.03^5 = 1.16, nothing beside
+// 3.3456E+38), 3002 years are refused for the consumable's own cost, with
+// the 3001 years it takes beside the other, which the grid then takes.
+TEST_F(ItemScreenTest, APeriodBeyondHoldingOnItsOwnIsRefusedForItsOwnCost) {
+    readSampleWith([](CaseModel& m) {
+        oneCatalystAtTenPercent(m, 5);
+        m.gen.DiscRate = 0.03f;
+    });
+    menu("mnuConsumCH2T");
+    ASSERT_NE(screen(), nullptr);
+    press("cmdAdd");
+    typeRow(2, {QString(), "Lubricant", "l", "1", "0", "1", "5"});
+    prompter->clear();
+    typeItem(2, kItemAdvance, "3002");
+    EXPECT_EQ(prompter->texts(),
+              std::vector<std::string>{
+                  "\"Advance Period* (Yrs)\" of \"Lubricant\" cannot be 3002 years: carried that far ahead at the "
+                  "real discount rate the estimate takes, 3 % (from \"Finance Details\" on the main page), the "
+                  "consumable's cost grows beyond what the calculation can hold. At this rate it takes at most 3001 "
+                  "years for this consumable beside the others as they are.\r\rThe previous value is kept."});
+    EXPECT_EQ(fgct()->cellString(2, kItemAdvance), "5");
+    prompter->clear();
+    typeItem(2, kItemAdvance, "3001");
+    EXPECT_TRUE(prompter->messages.empty()) << ::testing::PrintToString(prompter->texts());
+    EXPECT_EQ(fgct()->cellString(2, kItemAdvance), "3001");
+}
+
 }  // namespace
 }  // namespace ovix
 namespace ovix::test {
@@ -656,6 +686,80 @@ TEST_F(ItemEndToEndTest, ConsumablesHeldAloneButNotTogetherAreNamedBeforeAnyEngi
 
     menu("mnuConsumCH2T");
     typeItem(2, kItemAdvance, "904");
+    press("CmdStore_ConCost");
+    EXPECT_TRUE(prompter->messages.empty()) << ::testing::PrintToString(prompter->texts());
+    press("CmdGoNext");
+    EXPECT_EQ(estimate(), completed);
+}
+
+
+// Two consumables of H2T read from a case file, each 3002 years ahead at a
+// real 3 %: each is beyond holding on its own (1.03^3002 = e^88.7354 =
+// 3.4460E+38, hand calculation above), so the estimate names each with the
+// 3001 years it takes on its own (e^88.7059 = 3.3456E+38), the other set
+// aside, never as costing more only together. With one at 3001 it names
+// the other for its own cost, with the period it takes beside the first:
+// 3.4028235E+38 - 3.3456E+38 = 5.7215E+36 is left, ln 84.6373, and
+// 84.6373 / 0.0295588 = 2863.4, so 2863 years (1.03^2863 = 5.6616E+36 is
+// held, 1.03^2864 = 5.8315E+36 not). Both at 3001 are each held alone and
+// not together (6.69E+38): 3001 typed for the other is refused, naming the
+// first and the same 2863 years. With 2863 the case estimates.
+TEST_F(ItemEndToEndTest, ConsumablesBeyondHoldingOnTheirOwnAreNamedWithTheirOwnLimits) {
+    readSampleWith([](CaseModel& m) {
+        oneCatalystAtTenPercent(m, 0);
+        m.gen.DiscRate = 0.03f;
+        ConsumCostData& c = m[Facility::H2T].consum;
+        c.NConsum = 2;
+        c.ConsumDesc[2] = "Lubricant";
+        c.ConsumUnit[2] = "l";
+        c.ConsumInitQty[2] = c.ConsumRate[2] = 1;
+        c.ConsumAnnualFeed[2] = 0;
+        c.ConsumAdvPeriod[1] = c.ConsumAdvPeriod[2] = 3002;
+    });
+    const std::string rate =
+        "the real discount rate the estimate takes, 3 % (from \"Finance Details\" on the main page)";
+    const std::string road =
+        "the consumables screen of H2T (the menu \"Additional inputs\", \"Cost Components\", \"Operating Cost\", "
+        "\"Hydrogen Tranportation\", \"Consumable Cost\"), in the column \"Advance Period* (Yrs)\" of ";
+    const std::string frame = "\"Details of Consumables for Hydrogen Transportation and Distribution\".";
+    const std::string refused = "\r\rNo cost of H2T can be calculated with it.\rPlease correct the entry and run again.";
+    EXPECT_EQ(estimate(), std::vector<std::string>{"H2T: Each of the consumables \"Catalyst\" (3002 years ahead) and "
+                                                   "\"Lubricant\" (3002 years ahead) of H2T costs, on its own, more "
+                                                   "than the calculation can hold: each is carried its advance period "
+                                                   "ahead at " + rate + ". At this rate, with the other consumables "
+                                                   "set aside, \"Catalyst\" takes at most 3001 years and "
+                                                   "\"Lubricant\" takes at most 3001 years.\rThey are set on " +
+                                                   road + "their rows of " + frame + refused});
+
+    // One of them at the 3001 years named: the other is named for its own
+    // cost, with the period it takes beside the first.
+    menu("mnuConsumCH2T");
+    typeItem(1, kItemAdvance, "3001");
+    press("CmdStore_ConCost");
+    EXPECT_TRUE(prompter->messages.empty()) << ::testing::PrintToString(prompter->texts());
+    press("CmdGoNext");
+    EXPECT_EQ(estimate(), std::vector<std::string>{"H2T: \"Advance Period* (Yrs)\" of \"Lubricant\" is 3002 years, "
+                                                   "too long: carried that far ahead at " + rate + ", the consumable's "
+                                                   "cost grows beyond what the calculation can hold, even on its "
+                                                   "own. At this rate it takes at most 2863 years for this "
+                                                   "consumable, the other consumables of H2T as they are.\rIt is "
+                                                   "set on " + road + "its row of " + frame + refused});
+
+    // The other typed at 3001 years too: each held alone, not together, so
+    // refused where typed beside the first, with the 2863 years it takes.
+    menu("mnuConsumCH2T");
+    prompter->clear();
+    typeItem(2, kItemAdvance, "3001");
+    EXPECT_EQ(prompter->texts(),
+              std::vector<std::string>{"\"Advance Period* (Yrs)\" of \"Lubricant\" cannot be 3001 years: carried "
+                                       "that far ahead at " + rate + ", the cost of the consumables of this screen "
+                                       "together, with \"Catalyst\" (3001 years ahead), grows beyond what the "
+                                       "calculation can hold: it adds the first loads and the feeds of all of them. At "
+                                       "this rate it takes at most 2863 years for this consumable beside the others as "
+                                       "they are.\r\rThe previous value is kept."});
+    EXPECT_EQ(fgct()->cellString(2, kItemAdvance), "3002");
+    prompter->clear();
+    typeItem(2, kItemAdvance, "2863");
     press("CmdStore_ConCost");
     EXPECT_TRUE(prompter->messages.empty()) << ::testing::PrintToString(prompter->texts());
     press("CmdGoNext");

@@ -3,7 +3,9 @@
 // multiply the price by (1 + r)^a in 4-byte reals, whose largest figure is
 // 3.4028235E+38, ln 88.7228.
 
+#include <memory>
 #include <optional>
+#include <string>
 #include <vector>
 
 #include <gtest/gtest.h>
@@ -30,6 +32,8 @@ TEST(ConsumableAdvance, TheLongestPeriodIsWhereTheCostPassesTheLargestFigure) {
         // Forty years' feed: 1.1^a x (1 - 1.1^-40) / (1 - 1 / 1.1) = 1.1^a x 10.757, ln 2.3756;
         // 905 x 0.0953102 + 2.3756 = 88.6313 held, 906: 88.7266 not.
         {"forty years' feed at 10 %", {0, 1, 1, 3000}, 0.1f, 40, 905},
+        // ln 1.03 = 0.0295588: 3001 x = 88.7059 is held, 3002 x = 88.7354 not.
+        {"a first load at 3 %", {1, 0, 1, 3002}, 0.03f, 20, 3001},
         // Within the longest period: nothing to refuse.
         {"930 years at 10 %", {1, 0, 1, 930}, 0.1f, 20, std::nullopt},
         // At 0 % and below the factor never grows: any period is held.
@@ -73,6 +77,48 @@ TEST(ConsumableAdvance, ConsumablesAreJudgedTogetherAsTheEnginesAddThem) {
     const ConsumableList three{atOnce, at930, at930};
     EXPECT_EQ(ConsumablesBeyondHolding(three, rate, years), (std::vector<std::size_t>{1, 2}));
     EXPECT_TRUE(ConsumablesBeyondHolding({atOnce, at904, at930}, rate, years).empty());
+}
+
+// A consumable beyond holding on its own makes the cost so alone, whatever
+// the others: two loads of 1 at a price of 1 bought 3002 years ahead at 3 %
+// are each beyond it (3002 x 0.0295588 = 88.7354, above 88.7228), so the
+// first of them is named alone, and beside a load bought 5 years ahead
+// (1.03^5 = 1.16) the one bought 3002 years ahead is. Beside the other at
+// 3002 years neither takes any period; on its own each takes 3001.
+TEST(ConsumableAdvance, AConsumableBeyondHoldingOnItsOwnIsNamedAlone) {
+    const ConsumableFigures at3002{1, 0, 1, 3002}, at5{1, 0, 1, 5};
+    const float rate = 0.03f;
+    const int years = 20;
+    EXPECT_EQ(ConsumablesBeyondHolding({at3002, at3002}, rate, years), (std::vector<std::size_t>{0}));
+    EXPECT_EQ(ConsumablesBeyondHolding({at5, at3002}, rate, years), (std::vector<std::size_t>{1}));
+    EXPECT_EQ(LongestAdvancePeriod({at3002, at3002}, 0, rate, years), std::nullopt);
+    EXPECT_EQ(LongestAdvancePeriod({at3002}, 0, rate, years), 3001);
+}
+
+// A consumable beyond holding on its own beside two that are each held
+// alone but not together (3001 years each at 3 %: 2 x 3.3456E+38): the
+// others leave it no period, so the estimate names it with the 3001 years
+// it takes on its own, the others set aside, and says nothing of them yet.
+TEST(ConsumableAdvance, AConsumableTheOthersLeaveNoPeriodIsGivenItsOwnLimit) {
+    auto m = std::make_unique<CaseModel>();
+    m->gen.DiscRate = 0.03f;
+    m->gen.InflRate = 0;
+    m->gen.UseRealRates = 1;
+    (*m)[Facility::H2T].ts.OperPeriod = 20;
+    ConsumCostData& c = (*m)[Facility::H2T].consum;
+    c.NConsum = 3;
+    for (int i = 1; i <= 3; ++i) {
+        c.ConsumDesc[i] = std::string(1, static_cast<char>('A' + i - 1));
+        c.ConsumInitQty[i] = c.ConsumRate[i] = 1;
+        c.ConsumAdvPeriod[i] = i == 1 ? 3002 : 3001;
+    }
+    const std::optional<std::string> said = ConsumablesTooCostlyIn(*m, Facility::H2T);
+    ASSERT_TRUE(said);
+    EXPECT_EQ(said->substr(0, said->find('\r')),
+              "\"Advance Period* (Yrs)\" of \"A\" is 3002 years, too long: carried that far ahead at the real "
+              "discount rate the estimate takes, 3 % (from \"Finance Details\" on the main page), the consumable's "
+              "cost grows beyond what the calculation can hold, even on its own. At this rate it takes at most 3001 "
+              "years for this consumable, with the other consumables of H2T set aside.");
 }
 
 }  // namespace
