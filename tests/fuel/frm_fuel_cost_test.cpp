@@ -802,6 +802,60 @@ TEST_F(FuelScreenTest, ACaseReadAndStoredOnTheFuelScreenWithNothingTypedKeepsThe
     EXPECT_EQ(WriteCaseBytes(model()), bytes);
 }
 
+// The fuel screen carries some figures of a case file in boxes it never
+// shows (the first core's fuel charge recovery rate and years, each type's
+// reference year and escalation), which no calculation uses and nobody can
+// type. Read as -3 years, a rate of -200 % or 150 %, a reference year of
+// -3: the front end's Store says nothing of them and keeps them as read,
+// the case stored reads them back, and the estimate is the sample's.
+TEST_F(FuelScreenTest, FiguresOfBoxesTheScreenNeverShowsAreStoredAsReadWithoutAWord) {
+    InTempFolder traces;
+    readSample();
+    ASSERT_EQ(estimate(), kAllFourCompleted);
+    const RunResults sample = model().results;
+    goBack();
+
+    const struct {
+        const char* name;
+        void (*set)(FuelCostFEData&);
+        bool (*kept)(const FuelCostFEData&);
+    } cases[] = {
+        {"recovery years -3", [](FuelCostFEData& fe) { fe.FuelRecoYrs = -3; },
+         [](const FuelCostFEData& fe) { return fe.FuelRecoYrs == -3; }},
+        {"recovery rate -200 %", [](FuelCostFEData& fe) { fe.FuelChgRecoInt = -2; },
+         [](const FuelCostFEData& fe) { return fe.FuelChgRecoInt == -2.0f; }},
+        {"recovery rate 150 %", [](FuelCostFEData& fe) { fe.FuelChgRecoInt = 1.5f; },
+         [](const FuelCostFEData& fe) { return fe.FuelChgRecoInt == 1.5f; }},
+        {"reference year -3", [](FuelCostFEData& fe) { fe.FuelRefYr[1] = -3; },
+         [](const FuelCostFEData& fe) { return fe.FuelRefYr[1] == -3; }},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        readChangedSample([&c](CaseModel& m) { c.set(m.fuelFE); });
+        ASSERT_TRUE(c.kept(model().fuelFE)) << "read from the file";
+        const std::string asRead = WriteCaseBytes(model());
+        clearRecords();
+        openFrontEnd();
+        press("CmdStore_FuelCost_FE");
+        EXPECT_TRUE(prompter->messages.empty()) << ::testing::PrintToString(prompter->texts());
+        EXPECT_TRUE(c.kept(model().fuelFE));
+        EXPECT_TRUE(model().stored.FuelCostFE);
+        EXPECT_EQ(WriteCaseBytes(model()), asRead);
+        press("CmdGoNext_0");
+        ASSERT_NE(page(), nullptr);
+
+        const std::string stored = storeCase("Stored.cas");
+        auto back = std::make_unique<CaseModel>();
+        ScriptedPrompter quiet;
+        ASSERT_TRUE(ReadCaseFile(stored, *back, quiet).ok);
+        EXPECT_TRUE(c.kept(back->fuelFE)) << "read back";
+
+        EXPECT_EQ(estimate(), kAllFourCompleted);
+        EXPECT_TRUE(model().results == sample);
+        goBack();
+    }
+}
+
 }  // namespace
 }  // namespace ovix::test
 

@@ -150,7 +150,7 @@ void FrmFuelCost::fill() {
     const FuelCostFEData& fe = m_.fuelFE;
     txtNFT_->setText(QString::number(fe.NFuelTypes));
     setBoxPercent(txtFuelChgRecoInt_, fe.FuelChgRecoInt);
-    txtFuelRecoYrs_->setText(QString::fromStdString(ordinaryText(fe.FuelRecoYrs)));
+    setBoxValue(txtFuelRecoYrs_, fe.FuelRecoYrs, QString::fromStdString(ordinaryText(fe.FuelRecoYrs)));
     SetupFuelTypeTitleGrid();
     SetupFuelTypeGrid();
     FillFuelTypeGrid();

@@ -165,11 +165,6 @@ private:
     QGroupBox* frameFTDet_ = nullptr;
     CellGrid* fgFTTit_ = nullptr;
     CellGrid* fgFT_ = nullptr;
-    // What the typed boxes are called in a refusal.
-    static constexpr const char* kRecoveryRateWhat = "Interest Rate for fuel charge recovery (%)";
-    static constexpr const char* kRecoveryYearsWhat = "No. of years for fuel cost recovery";
-    static constexpr const char* kRefYearWhat = "Reference Year of Estimation of Cost of Fuel Type";
-    static constexpr const char* kEscalationWhat = "Escalation Rate for fuel cost of Fuel Type (%)";
     QLineEdit* txtNFT_ = nullptr;
     QGroupBox* frameFuelGen_ = nullptr;
     QLineEdit* txtFuelChgRecoInt_ = nullptr;

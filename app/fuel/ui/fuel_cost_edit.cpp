@@ -43,10 +43,10 @@ void FrmFuelCost::StoreFuelFrontEndCost() {
     for (int r = 0; r < fgFT_->rows(); ++r)
         for (int c = 0; c < kFuelTypeCols; ++c)
             rows[static_cast<std::size_t>(r)][static_cast<std::size_t>(c)] = fgFT_->cellNumberString(r, c);
-    ovix::StoreFuelTypeRows(m_,
-                            numberBoxText(txtFuelChgRecoInt_, EntryKind::RatePercent, kRecoveryRateWhat, ctx_.prompter),
-                            numberBoxText(txtFuelRecoYrs_, EntryKind::WholeNonNegative, kRecoveryYearsWhat, ctx_.prompter),
-                            rows, ctx_.prompter);
+    // The recovery boxes are never shown: they give back the figures the
+    // case holds, whatever they are, since no calculation uses them.
+    ovix::StoreFuelTypeRows(m_, carriedBoxText(txtFuelChgRecoInt_), carriedBoxText(txtFuelRecoYrs_), rows,
+                            ctx_.prompter);
     for (int r = 0; r < fgFT_->rows(); ++r) fgFT_->setCellText(r, 1, rows[static_cast<std::size_t>(r)][1]);
     typesKept_ = fgFT_->rows();
     WarnFuelTypesWithoutHeads(m_, ctx_.prompter);

@@ -97,7 +97,9 @@ void FrmFuelCost::layOutFrontEnd() {
         editor_->takeFocus();
     });
 
-    // Carries the recovery rate and years from the load to the store.
+    // Carries the recovery rate and years from the load to the store; it is
+    // never shown, so nobody types into its boxes and the store takes back
+    // what they were filled with, unjudged (carriedBoxText).
     frameFuelGen_ = frame(this, QStringLiteral("FrameFuelGen"), QString(), 11160, 0, 5655, 975);
     label(frameFuelGen_, QStringLiteral("lblFuelChgRecoInt"),
           QStringLiteral("Interest Rate for fuel charge recovery (%)"), 60, 120, 3600, 300);
@@ -105,8 +107,6 @@ void FrmFuelCost::layOutFrontEnd() {
     label(frameFuelGen_, QStringLiteral("lblFuelRecoYrs"),
           QStringLiteral("No. of years for fuel cost recovery after fresh core loading"), 60, 480, 3600, 420);
     txtFuelRecoYrs_ = textBox(frameFuelGen_, QStringLiteral("TxtFuelRecoYrs"), 3720, 480, 900, 300);
-    checkWhenEdited(txtFuelChgRecoInt_, EntryKind::RatePercent, kRecoveryRateWhat, ctx_.prompter);
-    checkWhenEdited(txtFuelRecoYrs_, EntryKind::WholeNonNegative, kRecoveryYearsWhat, ctx_.prompter);
     frameFuelGen_->hide();
 }
 
@@ -145,8 +145,6 @@ void FrmFuelCost::layOutHeadFrames() {
                         QStringLiteral("Escalation Rate for fuel cost of Fuel Type (%)"), 120, 4860, 3600, 300);
     txtFTCEscR_ = textBox(frameFMH_, QStringLiteral("TxtFTCEscR"), 3720, 4860, 900, 300);
     txtaf_ = textBox(frameFMH_, QStringLiteral("Txtaf"), 4680, 4860, 600, 300);
-    checkWhenEdited(txtFTCRefYr_, EntryKind::WholeNonNegative, kRefYearWhat, ctx_.prompter);
-    checkWhenEdited(txtFTCEscR_, EntryKind::RatePercent, kEscalationWhat, ctx_.prompter);
     connect(fgFMH_, &CellGrid::gridClicked, this, [this](int r, int c) { headClicked(r, c); });
     // A click on the title row takes and closes the sub heads shown.
     connect(fgFMH_, &CellGrid::fixedCellClicked, this, [this](int r, int c) { headClicked(r, c); });
@@ -371,7 +369,7 @@ void FrmFuelCost::FillFuelMainHeadGrid(int typeRow) {
     if (t < 1 || t > kMaxFuelTypes) return;
     FuelCostFEData& fe = m_.fuelFE;
     setBoxPercent(txtFTCEscR_, fe.FuelEscal[t]);
-    txtFTCRefYr_->setText(q(ordinaryText(fe.FuelRefYr[t])));
+    setBoxValue(txtFTCRefYr_, fe.FuelRefYr[t], q(ordinaryText(fe.FuelRefYr[t])));
     fe.FuelNMainHeads[t] = kFuelProcessHeads;
     const bool was = filling_;
     filling_ = true;
@@ -458,8 +456,11 @@ void FrmFuelCost::headClicked(int row, int col) {
 
 void FrmFuelCost::StoreFuelProcessCosts(int typeRow) {
     FuelHeadTexts x;
-    x.escalation = numberBoxText(txtFTCEscR_, EntryKind::RatePercent, kEscalationWhat, ctx_.prompter);
-    x.refYear = numberBoxText(txtFTCRefYr_, EntryKind::WholeNonNegative, kRefYearWhat, ctx_.prompter);
+    // The reference year and escalation boxes are never shown (nothing
+    // shows them after the load hides them): they give back the figures
+    // the case holds, whatever they are, since no calculation uses them.
+    x.escalation = carriedBoxText(txtFTCEscR_);
+    x.refYear = carriedBoxText(txtFTCRefYr_);
     for (int k = 0; k < kFuelProcessHeads; ++k)
         x.ticked[static_cast<std::size_t>(k)] = chkFCProcess_[static_cast<std::size_t>(k)]->isChecked();
     for (int h = 1; h < fgFMH_->rows(); ++h) {

@@ -195,6 +195,11 @@ std::string numberBoxText(QLineEdit* box, EntryKind kind, const std::string& wha
     return v ? exactNumberText(*v) : std::string();
 }
 
+std::string carriedBoxText(const QLineEdit* box) {
+    if (const auto exact = exactBehind(box)) return exactNumberText(*exact);
+    return box->text().toStdString();
+}
+
 void checkWhenEdited(QLineEdit* box, EntryKind kind, const std::string& what, Prompter& p) {
     checkWhenEdited(box, kind, [what] { return what; }, p);
 }

@@ -113,6 +113,12 @@ std::string exactNumberText(double v);
 // taken or kept, empty for an empty box.
 std::string numberBoxText(QLineEdit* box, EntryKind kind, const std::string& what, Prompter& p);
 
+// The text a capture reads from a box its screen never shows, which only
+// carries a figure from the fill (setBoxValue) to the capture: the exact
+// text of that figure, judged by no entry rule and said nowhere, since
+// nobody could type it; the box's text where it was never filled so.
+std::string carriedBoxText(const QLineEdit* box);
+
 // Checks the box each time its editing finishes (Enter, or the focus
 // leaves), so a refused entry does not stay on screen until a capture. A
 // text the screen writes into the box from then on is its accepted text.
