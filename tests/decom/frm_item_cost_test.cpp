@@ -484,6 +484,20 @@ TEST_F(ItemScreenTest, APeriodBeyondHoldingOnItsOwnIsRefusedForItsOwnCost) {
 namespace ovix::test {
 namespace {
 
+// One catalyst at a real 10 % bought now (oneCatalystAtTenPercent) and,
+// for H2T, a lubricant of 1 l at 1 a litre beside it, H2T's two bought
+// `advance` years ahead.
+void catalystAndLubricantOfH2T(CaseModel& m, float advance) {
+    oneCatalystAtTenPercent(m, 0);
+    ConsumCostData& c = m[Facility::H2T].consum;
+    c.NConsum = 2;
+    c.ConsumDesc[2] = "Lubricant";
+    c.ConsumUnit[2] = "l";
+    c.ConsumInitQty[2] = c.ConsumRate[2] = 1;
+    c.ConsumAnnualFeed[2] = 0;
+    c.ConsumAdvPeriod[1] = c.ConsumAdvPeriod[2] = advance;
+}
+
 class ItemEndToEndTest : public ItemScreenTest {
 protected:
     std::vector<std::string> estimate() {
@@ -660,16 +674,7 @@ TEST_F(ItemEndToEndTest, AnAdvancePeriodReadFromACaseFileIsNamedBeforeAnyEngineR
 // beside the other (904 years) and where they are set, before any engine
 // runs; with 904 typed for one of them the case estimates.
 TEST_F(ItemEndToEndTest, ConsumablesHeldAloneButNotTogetherAreNamedBeforeAnyEngineRuns) {
-    readSampleWith([](CaseModel& m) {
-        oneCatalystAtTenPercent(m, 0);
-        ConsumCostData& c = m[Facility::H2T].consum;
-        c.NConsum = 2;
-        c.ConsumDesc[2] = "Lubricant";
-        c.ConsumUnit[2] = "l";
-        c.ConsumInitQty[2] = c.ConsumRate[2] = 1;
-        c.ConsumAnnualFeed[2] = 0;
-        c.ConsumAdvPeriod[1] = c.ConsumAdvPeriod[2] = 930;
-    });
+    readSampleWith([](CaseModel& m) { catalystAndLubricantOfH2T(m, 930); });
     EXPECT_EQ(estimate(),
               std::vector<std::string>{
                   "H2T: The consumables \"Catalyst\" (930 years ahead) and \"Lubricant\" (930 years ahead) of H2T "
@@ -706,15 +711,8 @@ TEST_F(ItemEndToEndTest, ConsumablesHeldAloneButNotTogetherAreNamedBeforeAnyEngi
 // first and the same 2863 years. With 2863 the case estimates.
 TEST_F(ItemEndToEndTest, ConsumablesBeyondHoldingOnTheirOwnAreNamedWithTheirOwnLimits) {
     readSampleWith([](CaseModel& m) {
-        oneCatalystAtTenPercent(m, 0);
+        catalystAndLubricantOfH2T(m, 3002);
         m.gen.DiscRate = 0.03f;
-        ConsumCostData& c = m[Facility::H2T].consum;
-        c.NConsum = 2;
-        c.ConsumDesc[2] = "Lubricant";
-        c.ConsumUnit[2] = "l";
-        c.ConsumInitQty[2] = c.ConsumRate[2] = 1;
-        c.ConsumAnnualFeed[2] = 0;
-        c.ConsumAdvPeriod[1] = c.ConsumAdvPeriod[2] = 3002;
     });
     const std::string rate =
         "the real discount rate the estimate takes, 3 % (from \"Finance Details\" on the main page)";
