@@ -70,24 +70,26 @@ void MainPageFinance::givesWhenAccepted(QLineEdit* box, CaseSection s) {
 
 void MainPageFinance::layOutFinance(QWidget* page) {
     // Every box is wide enough for the longest figure it holds (7 digits
-    // with a sign and a point, "-12.34567"; the rest of a hundred beside a
-    // share of 7 digits, "99.8765433"; the depreciation period's ten-digit
-    // whole number), which the design's boxes are not in the program's
-    // font: the boxes grow, and the frame with them, keeping the design's
-    // order.
+    // with a sign, a leading "0." and the point, "-0.1234567"; the rest of
+    // a hundred beside a share of 7 digits, "99.8765433"; the depreciation
+    // period's ten-digit whole number), which the design's boxes are not in
+    // the program's font: the boxes grow, and the frame with them, keeping
+    // the design's order.
     QGroupBox* fin = frame(page, QStringLiteral("FrameFinDetails"), QStringLiteral("Finance Details"), 0, 0,
                            kFinanceFrameWidthTw, 1215);
     finance_ = fin;
-    chkRealRates_ = checkBox(fin, QStringLiteral("ChkRealRates"), QStringLiteral("Use \"Real\" rates"), 120, 240,
+    // The rate boxes stand between their captions' words and their "%",
+    // which the captions put at their right ends: the captions start
+    // nearer the frame's edge and end at the equity frame, so the words,
+    // the boxes and the "%" each keep clear of the next.
+    chkRealRates_ = checkBox(fin, QStringLiteral("ChkRealRates"), QStringLiteral("Use \"Real\" rates"), 60, 240,
                              2040, 255);
-    label(fin, QStringLiteral("lblRealDiscR"), QStringLiteral("Discount rate:                    %"), 120, 570, 2100,
+    label(fin, QStringLiteral("lblRealDiscR"), QStringLiteral("Discount rate:                    %"), 60, 570, 2205,
           255);
-    // The two boxes stand a little right of their design place, clear of
-    // their captions' words.
-    txtRealDiscR_ = textBox(fin, QStringLiteral("TxtRealDiscR"), 1200, 540, 870, 285);
-    label(fin, QStringLiteral("lblInflR"), QStringLiteral("Inflation rate:                      %"), 120, 900, 2100,
+    txtRealDiscR_ = textBox(fin, QStringLiteral("TxtRealDiscR"), 1140, 540, 960, 285);
+    label(fin, QStringLiteral("lblInflR"), QStringLiteral("Inflation rate:                      %"), 60, 900, 2205,
           255);
-    txtInflR_ = textBox(fin, QStringLiteral("TxtInflR"), 1200, 870, 870, 285);
+    txtInflR_ = textBox(fin, QStringLiteral("TxtInflR"), 1140, 870, 960, 285);
 
     QGroupBox* dbtEqt = frame(fin, QStringLiteral("FrameDbtEqt"), QStringLiteral("Equity : Debt"), 2280, 180, 2190, 975);
     label(dbtEqt, QStringLiteral("lblDbtEqt"), QStringLiteral("  (%)     (%)             :"), 60, 660, 2070, 255);

@@ -14,8 +14,11 @@
 namespace ovix::test {
 namespace {
 
+// A figure's text: its sign, whether it is led by "0." (a figure below 1),
+// its significant digits (after that "0.") and its point.
 struct Shape {
     bool sign = false;
+    bool belowOne = false;
     int digits = 0;
     bool point = false;
 };
@@ -23,36 +26,41 @@ struct Shape {
 Shape shapeOf(const QString& text) {
     Shape s;
     s.sign = text.startsWith(QLatin1Char('-'));
-    for (QChar c : text) {
+    QString digits = s.sign ? text.mid(1) : text;
+    s.belowOne = digits.startsWith(QStringLiteral("0."));
+    if (s.belowOne) digits = digits.mid(1);
+    for (QChar c : digits) {
         if (c.isDigit()) ++s.digits;
         if (c == QLatin1Char('.')) s.point = true;
     }
     return s;
 }
 
-// A box of each kind holds a figure of 7 significant digits with a point,
-// and a minus where the kind takes negatives; a box of whole numbers the
-// largest 32-bit number (ten digits), with a minus for calendar years. The
-// text is at least as wide as the figures the fault cut ("-12.34567" read
-// "2.34567" in a box too narrow).
-TEST(NumberBoxLongestFigure, SevenDigitsAndAPointOrTheLargestWholeNumberTheKindTakes) {
+// A box of each kind holds a figure of 7 significant digits below 1, led by
+// "0." and a minus where the kind takes negatives (the longest text a
+// 7-digit figure gives: -0.1234567); a box of whole numbers the largest
+// 32-bit number (ten digits), with a minus for calendar years. The text is
+// at least as wide as the figures the faults cut ("-12.34567" read
+// "2.34567" in a box too narrow, "-0.1234567" read "0.1234567", a positive
+// rate).
+TEST(NumberBoxLongestFigure, SevenDigitsBelowOneOrTheLargestWholeNumberTheKindTakes) {
     struct Case {
         EntryKind kind;
         Shape shape;
         const char* widestOf;  // a figure the box must show whole
     };
     const Case cases[] = {
-        {EntryKind::RatePercent, {true, 7, true}, "-12.34567"},
-        {EntryKind::DiscountPercent, {true, 7, true}, "-12.34567"},
-        {EntryKind::Number, {true, 7, true}, "-1234.567"},
-        {EntryKind::NonNegative, {false, 7, true}, "4.166554"},
-        {EntryKind::SharePercent, {false, 7, true}, "12.34567"},
-        {EntryKind::TaxPercent, {false, 7, true}, "99.99999"},
-        {EntryKind::FactorAsFraction, {false, 7, true}, "12.34567"},
-        {EntryKind::FactorInPercent, {false, 7, true}, "12.34567"},
-        {EntryKind::Whole, {true, 10, false}, "-2147483648"},
-        {EntryKind::WholeNonNegative, {false, 10, false}, "2147483647"},
-        {EntryKind::WholeAtLeastOne, {false, 10, false}, "2147483647"},
+        {EntryKind::RatePercent, {true, true, 7, true}, "-0.1234567"},
+        {EntryKind::DiscountPercent, {true, true, 7, true}, "-0.1234567"},
+        {EntryKind::Number, {true, true, 7, true}, "-1234.567"},
+        {EntryKind::NonNegative, {false, true, 7, true}, "0.1234567"},
+        {EntryKind::SharePercent, {false, true, 7, true}, "0.1234567"},
+        {EntryKind::TaxPercent, {false, true, 7, true}, "0.1234567"},
+        {EntryKind::FactorAsFraction, {false, true, 7, true}, "0.1234567"},
+        {EntryKind::FactorInPercent, {false, true, 7, true}, "0.1234567"},
+        {EntryKind::Whole, {true, false, 10, false}, "-2147483648"},
+        {EntryKind::WholeNonNegative, {false, false, 10, false}, "2147483647"},
+        {EntryKind::WholeAtLeastOne, {false, false, 10, false}, "2147483647"},
     };
     ScriptedPrompter p;
     for (const Case& c : cases) {
@@ -61,6 +69,7 @@ TEST(NumberBoxLongestFigure, SevenDigitsAndAPointOrTheLargestWholeNumberTheKindT
         const QString longest = longestFigureText(&box);
         const Shape s = shapeOf(longest);
         EXPECT_EQ(s.sign, c.shape.sign) << longest.toStdString();
+        EXPECT_EQ(s.belowOne, c.shape.belowOne) << longest.toStdString();
         EXPECT_EQ(s.digits, c.shape.digits) << longest.toStdString();
         EXPECT_EQ(s.point, c.shape.point) << longest.toStdString();
         const QFontMetrics fm(box.font());
@@ -92,8 +101,8 @@ TEST(NumberBoxLongestFigure, ReferenceLimitedWiderAndNameBoxes) {
     allowFigureDigits(&debt, 9);
     const QFontMetrics fm(debt.font());
     EXPECT_EQ(shapeOf(longestFigureText(&debt)).digits, 9);
-    // 100 - 0.1234567 and 100 - 4.166554.
-    for (const char* rest : {"99.8765433", "95.833446"})
+    // 100 - 0.1234567 and 100 - 4.166554, and a share of 7 digits below 1.
+    for (const char* rest : {"99.8765433", "95.833446", "0.1234567"})
         EXPECT_GE(fm.horizontalAdvance(longestFigureText(&debt)), fm.horizontalAdvance(QString::fromLatin1(rest)));
 
     QLineEdit name;

@@ -1,6 +1,7 @@
-// Every rate box of the main page shows the whole figure it holds, typed
-// and read back (a borrowing interest of 12.34567 read "2.34567", a tax
-// rate of 4.166554 ".166554"), and an emptied rate box shows the 0 it holds
+// Every rate box of the main page and of the capital-cost screen shows the
+// whole figure it holds, typed and read back (a borrowing interest of
+// 12.34567 read "2.34567", a tax rate of 4.166554 ".166554", an interest of
+// -0.1234567 "0.1234567"), and an emptied rate box shows the 0 it holds
 // once a capture has taken it.
 
 #include <optional>
@@ -87,15 +88,15 @@ protected:
         return file;
     }
     // A click into the box, its text selected with the keys and typed over,
-    // Enter.
-    void typeFigure(QLineEdit* box, const QString& figure) {
+    // Enter (or the key given, Tab to the next box).
+    void typeFigure(QLineEdit* box, const QString& figure, Qt::Key finish = Qt::Key_Return) {
         QTest::mouseClick(box, Qt::LeftButton);
         QTest::keyClick(box, Qt::Key_A, Qt::ControlModifier);
         if (figure.isEmpty())
             QTest::keyClick(box, Qt::Key_Backspace);
         else
             QTest::keyClicks(box, figure);
-        QTest::keyClick(box, Qt::Key_Return);
+        QTest::keyClick(box, finish);
         settle();
     }
     // Stored to its file, back to the start-up screen, and read again.
@@ -114,18 +115,54 @@ protected:
         QCoreApplication::processEvents();
     }
     QLineEdit* box(const char* name) { return find<QLineEdit>(QString::fromLatin1(name)); }
+    // A box of the detail screen shown.
+    QLineEdit* onScreen(const char* name) {
+        QWidget* s = mdi()->currentScreen();
+        QLineEdit* b = s ? s->findChild<QLineEdit*>(QString::fromLatin1(name)) : nullptr;
+        EXPECT_NE(b, nullptr) << name;
+        return b;
+    }
+    // A detail screen by its menu entry, from the main page.
+    void openScreen(const char* menuEntry) {
+        menu(menuEntry);
+        settle();
+        QCoreApplication::processEvents();
+        ASSERT_NE(mdi()->currentScreen(), page()) << menuEntry;
+    }
+    // A button of the detail screen shown, with any question it asks
+    // answered No and any notice it gives taken in.
+    void pressOnScreen(const char* name) {
+        for (int i = 0; i < 4; ++i) prompter->queueAnswer(MsgAnswer::No);
+        QTest::mouseClick(mdi()->currentScreen()->findChild<QPushButton*>(QString::fromLatin1(name)), Qt::LeftButton);
+        settle();
+        QCoreApplication::processEvents();
+    }
 
 private:
     std::optional<ProgramFontInUse> programFont_;
 };
 
-// 12.34567, 4.166554 and -12.34567 typed into each rate box with the keys:
-// each box that takes the figure shows all of it (and the debt box all of
-// the rest of a hundred beside the equity), the case takes it, and the
-// case stored and read back shows it whole again. A negative share or tax
-// rate is refused, the figure before kept.
+// 12.34567, 4.166554, -12.34567, 0.1234567 and -0.1234567 (the longest
+// text of a 7-digit figure) typed into each rate box with the keys, left
+// with Enter or Tab: each box that takes the figure shows all of it (and
+// the debt box all of the rest of a hundred beside the equity), the case
+// takes it, and the case stored and read back shows it whole again. A
+// negative share or tax rate is refused, the figure before kept.
 TEST_F(RateBoxFiguresTest, EveryRateBoxShowsItsWholeFigureTypedAndReadBack) {
-    for (const char* typed : {"12.34567", "4.166554", "-12.34567"}) {
+    struct Typed {
+        const char* figure;
+        Qt::Key finish;
+        const char* debt;  // the rest of a hundred beside it as equity, by hand
+    };
+    const Typed cases[] = {
+        {"12.34567", Qt::Key_Return, "87.65433"},     // 100 - 12.34567
+        {"4.166554", Qt::Key_Return, "95.833446"},    // 100 - 4.166554
+        {"-12.34567", Qt::Key_Return, nullptr},       // refused as a share
+        {"0.1234567", Qt::Key_Tab, "99.8765433"},     // 100 - 0.1234567
+        {"-0.1234567", Qt::Key_Tab, nullptr},
+    };
+    for (const Typed& t : cases) {
+        const char* typed = t.figure;
         SCOPED_TRACE(typed);
         const std::string file = readOwnSample();
         const QString figure = QString::fromLatin1(typed);
@@ -136,7 +173,7 @@ TEST_F(RateBoxFiguresTest, EveryRateBoxShowsItsWholeFigureTypedAndReadBack) {
         for (const RateBox& r : kRateBoxes) {
             QLineEdit* b = box(r.name);
             const QString before = b->text();
-            typeFigure(b, figure);
+            typeFigure(b, figure, t.finish);
             if (percent < 0 && !r.negatives) {
                 ++refusals;
                 EXPECT_EQ(b->text(), before) << r.name;
@@ -147,9 +184,8 @@ TEST_F(RateBoxFiguresTest, EveryRateBoxShowsItsWholeFigureTypedAndReadBack) {
             expectShownWhole(b, r.name);
         }
         EXPECT_EQ(prompter->messages.size(), refusals) << ::testing::PrintToString(prompter->texts());
-        // 100 - 12.34567 = 87.65433; 100 - 4.166554 = 95.833446.
-        if (percent > 0) {
-            EXPECT_EQ(box("TxtDbt")->text().toStdString(), percent > 10 ? "87.65433" : "95.833446");
+        if (t.debt) {
+            EXPECT_EQ(box("TxtDbt")->text().toStdString(), t.debt);
             expectShownWhole(box("TxtDbt"), "TxtDbt");
         }
 
@@ -160,6 +196,48 @@ TEST_F(RateBoxFiguresTest, EveryRateBoxShowsItsWholeFigureTypedAndReadBack) {
             expectShownWhole(box(r->name), std::string(r->name) + " read back");
         }
         expectShownWhole(box("TxtDbt"), "TxtDbt read back");
+    }
+}
+
+// The capital-cost screen's "Int. Rate (%)" takes -0.1234567 and its "Tax
+// Rate (%)" 0.1234567, the longest texts of 7-digit figures with and
+// without a sign: each box shows all of its figure typed, the Store keeps
+// the figure, and the case stored and read back shows it whole again on
+// the screen (the interest read "0.1234567", a positive rate, and the tax
+// ".1234567").
+TEST_F(RateBoxFiguresTest, TheCapitalScreensRateBoxesShowTheirWholeFigureTypedAndReadBack) {
+    struct Typed {
+        const char* name;
+        const char* figure;
+        float FinanceData::*field;
+    };
+    const Typed typed[] = {
+        {"TxtBorrowInt", "-0.1234567", &FinanceData::BorrowInt},
+        {"TxtTaxRate", "0.1234567", &FinanceData::TaxRate},
+    };
+    const std::string file = readOwnSample();
+    openScreen("mnuCCNPP");
+    prompter->clear();
+    for (const Typed& t : typed) {
+        typeFigure(onScreen(t.name), QString::fromLatin1(t.figure));
+        EXPECT_EQ(onScreen(t.name)->text(), QString::fromLatin1(t.figure)) << t.name;
+        expectShownWhole(onScreen(t.name), t.name);
+    }
+    EXPECT_TRUE(prompter->messages.empty()) << ::testing::PrintToString(prompter->texts());
+    pressOnScreen("CmdStore_CapCost");
+    EXPECT_TRUE(prompter->messages.empty()) << ::testing::PrintToString(prompter->texts());
+    for (const Typed& t : typed)
+        EXPECT_EQ(model()[Facility::NPP].fin.*(t.field), static_cast<float>(std::stod(t.figure) / 100)) << t.name;
+
+    pressOnScreen("CmdGoNext");
+    ASSERT_EQ(mdi()->currentScreen(), page());
+    storeAndReadBack(file);
+    openScreen("mnuCCNPP");
+    for (const Typed& t : typed) {
+        EXPECT_EQ(model()[Facility::NPP].fin.*(t.field), static_cast<float>(std::stod(t.figure) / 100))
+            << t.name << " read back";
+        EXPECT_EQ(onScreen(t.name)->text(), QString::fromLatin1(t.figure)) << t.name << " read back";
+        expectShownWhole(onScreen(t.name), std::string(t.name) + " read back");
     }
 }
 

@@ -441,15 +441,16 @@ const ScreenRoad kScreens[] = {
          }
      }},
     // Every rate box shows a negative rate whole, its sign included: the
-    // widest figure of a rate, 7 digits with a sign and a point, typed into
-    // each box a screen shows (the general cost screen's discount box showed
-    // -99.99 as "99.99", the main page's borrowing interest 12.34567 as
-    // "2.34567"; the escalation boxes the screens keep hidden are wide
-    // enough as laid out).
+    // widest figure of a rate, 7 digits with a sign, a leading "0." and a
+    // point, typed into each box a screen shows (the general cost screen's
+    // discount box showed -99.99 as "99.99", the main page's borrowing
+    // interest 12.34567 as "2.34567", the capital screen's interest
+    // -0.1234567 as "0.1234567"; the escalation boxes the screens keep
+    // hidden are left as laid out).
     {"NegativeRates",
      [](ReadableScreensTest& t, const Look& look) {
          t.sampleCase();
-         const QString figure = QStringLiteral("-12.34567");
+         const QString figure = QStringLiteral("-0.1234567");
          const auto typeRates = [&](QWidget* s, std::initializer_list<const char*> boxes) {
              for (const char* name : boxes) {
                  auto* box = s->findChild<QLineEdit*>(QString::fromLatin1(name));

@@ -80,7 +80,7 @@ void FrmCapCost::layOutOptions(QGroupBox* capCost) {
     cmdParam_ = button(frameOpt_, "cmdParam", "Enter/Edit Parameters", 5640, 900, 3135, 540);
     cmdBCComp_ = button(frameOpt_, "cmdBCComp", kViewComponents, 5760, 900, 2955, 540);
     lblCCFractionEle_ = label(frameOpt_, "lblCCFractionEle", "Label1", 4560, 1200, 975, 375);
-    txtCCFractionEle_ = textBox(frameOpt_, "TxtCCFractionEle", 5640, 1200, 810, 375);
+    txtCCFractionEle_ = textBox(frameOpt_, "TxtCCFractionEle", 5640, 1200, 900, 375);
     showFiguresForReference(txtCCFractionEle_, EntryKind::SharePercent);  // the cash flow gives the share
     for (QWidget* w : std::initializer_list<QWidget*>{lblSpCapCost_, txtSpCapCost_, lblSpCapCostCur_, cmdParam_,
                                                       cmdBCComp_})
@@ -140,13 +140,13 @@ void FrmCapCost::layOutOptions(QGroupBox* capCost) {
 
 void FrmCapCost::layOutFinance(QGroupBox* capCost) {
     // Every box is wide enough for the longest figure it holds (a rate of 7
-    // digits with its sign and point, -12.34567; the rest of a hundred
-    // beside a share of 7 digits, 99.8765433; the depreciation period's ten
-    // digits): the share boxes' frame grows, and the borrowings' closes up
-    // beside it (its period's caption on two lines), so the frame ends
-    // clear of the scroll bar a low display lays over the screen's right
-    // edge.
-    QGroupBox* fin = frame(capCost, "FrameFinOpt", "Finance Options of Base Cost", 9000, 300, 5580, 2115);
+    // digits with its sign, a leading "0." and the point, -0.1234567; the
+    // rest of a hundred beside a share of 7 digits, 99.8765433; the
+    // depreciation period's ten digits): the share boxes' frame grows, the
+    // borrowings' closes up beside it (its period's caption on two lines)
+    // and the tax rate's grows, so the frame ends clear of the scroll bar a
+    // low display lays over the screen's right edge.
+    QGroupBox* fin = frame(capCost, "FrameFinOpt", "Finance Options of Base Cost", 9000, 300, 5640, 2115);
     QGroupBox* de = frame(fin, "FrameDbtEqt", QString(), 120, 390, 2190, 1095);
     txtEqt_ = textBox(de, "TxtEqt", 60, 600, 1005, 405);
     txtDbt_ = textBox(de, "TxtDbt", 1125, 600, 1005, 405);
@@ -155,19 +155,19 @@ void FrmCapCost::layOutFinance(QGroupBox* capCost) {
     // The design's one spaced-out caption, on one line above the two boxes.
     QLabel* lde = label(de, "lblDbtEqt", "Equity:Debt (%)", 60, 240, 2070, 255);
     lde->setAlignment(Qt::AlignCenter);
-    QGroupBox* bi = frame(fin, "FrameBorrowInt", QString(), 2295, 390, 2325, 1095);
-    txtBorrowInt_ = textBox(bi, "TxtBorrowInt", 150, 690, 870, 375);
-    txtBorrowretYrs_ = textBox(bi, "TxtBorrowretYrs", 1455, 690, 495, 375);
+    QGroupBox* bi = frame(fin, "FrameBorrowInt", QString(), 2295, 390, 2265, 1095);
+    txtBorrowInt_ = textBox(bi, "TxtBorrowInt", 105, 690, 960, 375);
+    txtBorrowretYrs_ = textBox(bi, "TxtBorrowretYrs", 1425, 690, 495, 375);
     // "Market Borrowings" over both boxes, each box's own caption above it.
-    QLabel* lbi = label(bi, "lblBorrowInt", "Market Borrowings", 60, 60, 2205, 255);
+    QLabel* lbi = label(bi, "lblBorrowInt", "Market Borrowings", 60, 60, 2145, 255);
     lbi->setAlignment(Qt::AlignCenter);
     QLabel* lbr = label(bi, "lblBorrowIntRate", "Int. Rate (%)", 60, 285, 1050, 405);
     lbr->setAlignment(Qt::AlignCenter);
-    QLabel* lby = label(bi, "lblBorrowRetYrs", "Return period (yrs)", 1140, 285, 1125, 405);
+    QLabel* lby = label(bi, "lblBorrowRetYrs", "Return period (yrs)", 1110, 285, 1125, 405);
     lby->setAlignment(Qt::AlignCenter);
-    QGroupBox* tr = frame(fin, "FrameTaxRate", QString(), 4605, 390, 930, 1095);
-    txtTaxRate_ = textBox(tr, "TxtTaxRate", 60, 600, 810, 405);
-    QLabel* ltr = label(tr, "lblTaxRate", "Tax Rate (%)", 60, 120, 810, 495);
+    QGroupBox* tr = frame(fin, "FrameTaxRate", QString(), 4545, 390, 1020, 1095);
+    txtTaxRate_ = textBox(tr, "TxtTaxRate", 60, 600, 900, 405);
+    QLabel* ltr = label(tr, "lblTaxRate", "Tax Rate (%)", 60, 120, 900, 495);
     ltr->setAlignment(Qt::AlignCenter);
     QGroupBox* dp = frame(fin, "FrameDepPeriod", QString(), 1920, 1440, 3480, 600);
     txtDepPeriod_ = textBox(dp, "TxtDepPeriod", 2340, 120, 1050, 405);
@@ -254,11 +254,11 @@ void FrmCapCost::placeElecFraction(bool besideSpecificCost) {
     if (besideSpecificCost) {
         // Right of the unit label, wrapped onto three lines, so that neither
         // hides the other.
-        placeTw(lblCCFractionEle_, 5835, 780, 2160, 600);
-        placeTw(txtCCFractionEle_, 8010, 900, 810, 375);
+        placeTw(lblCCFractionEle_, 5835, 780, 2085, 600);
+        placeTw(txtCCFractionEle_, 7935, 900, 900, 375);
     } else {
         placeTw(lblCCFractionEle_, 30, 840, 3300, 540);
-        placeTw(txtCCFractionEle_, 3330, 900, 810, 375);
+        placeTw(txtCCFractionEle_, 3330, 900, 900, 375);
     }
     lblCCFractionEle_->show();
     txtCCFractionEle_->show();

@@ -117,17 +117,18 @@ void FrmCostGen::layOutRates() {
     auto* frame = new QGroupBox(QStringLiteral("Discount rate"), this);
     frame->setObjectName(QStringLiteral("FrameDiscSettings"));
     frame->setStyleSheet(QStringLiteral("QGroupBox { font: italic; }"));
-    placeTw(frame, 120, 120, 3255, 1335);
+    placeTw(frame, 120, 120, 3345, 1335);
     // Each caption leaves a blank stretch for its box and ends in "%"; in
     // the Linux font the box goes under the words and the "%" after it. A
     // box is wide enough for the longest figure it holds, a negative rate of
-    // 7 digits with its sign and point (-12.34567).
+    // 7 digits with its sign, a leading "0." and the point (-0.1234567):
+    // the frame grows a little into the gap before the finance options.
     label(frame, "lblRealDiscR", QStringLiteral("Real discount rate:"), 120, 360, 1560, 255)->setWordWrap(false);
-    txtRealDiscR_ = box(frame, "TxtRealDiscR", 540, 660, 870, 375);
-    label(frame, "lblRealDiscRPct", QStringLiteral("%"), 1455, 720, 255, 255);
+    txtRealDiscR_ = box(frame, "TxtRealDiscR", 540, 660, 960, 375);
+    label(frame, "lblRealDiscRPct", QStringLiteral("%"), 1545, 720, 180, 255);
     label(frame, "lblInflR", QStringLiteral("Inflation   rate:"), 1800, 360, 1400, 255)->setWordWrap(false);
-    txtInflR_ = box(frame, "TxtInflR", 2100, 660, 870, 375);
-    label(frame, "lblInflRPct", QStringLiteral("%"), 3015, 720, 180, 255);
+    txtInflR_ = box(frame, "TxtInflR", 2100, 660, 960, 375);
+    label(frame, "lblInflRPct", QStringLiteral("%"), 3105, 720, 180, 255);
     // The nominal rate stands beyond the frame's right edge, where the frame
     // hides it; it is worked out all the same, and kept hidden so that no
     // part of it shows cut at the frame's edge.
@@ -152,24 +153,26 @@ void FrmCostGen::layOutFinance() {
     auto* frame = new QGroupBox(QStringLiteral("Finance Options of Base Cost"), this);
     frame->setObjectName(QStringLiteral("FrameFinOpt"));
     frame->setStyleSheet(QStringLiteral("QGroupBox { color: rgb(0, 0, 192); font: bold italic; }"));
-    placeTw(frame, 3480, 0, 5655, 1515);
     // The three parts share the frame's width so that every caption reads
-    // in full in the Linux font.
-    QFrame* dbtEqt = borderless(frame, "FrameDbtEqt", 120, 300, 1740, 1095);
+    // in full in the Linux font, and each box holds the longest figure it
+    // shows (0.1234567 for a share, -0.1234567 for a rate): the frame is a
+    // little wider than designed, still clear of the tip beside it.
+    placeTw(frame, 3480, 0, 5760, 1515);
+    QFrame* dbtEqt = borderless(frame, "FrameDbtEqt", 120, 300, 1905, 1095);
     // The caption's parts stand over the two boxes.
     auto* dbtEqtCaption = new SpacedLabel(QStringLiteral("Equity:Debt (%)     (%)      :    "), dbtEqt);
     dbtEqtCaption->setObjectName(QStringLiteral("lblDbtEqt"));
-    placeTw(dbtEqtCaption, 0, 60, 1740, 255);
-    QLineEdit* eqt = box(dbtEqt, "TxtEqt", 30, 480, 810, 375);
-    QLineEdit* dbt = box(dbtEqt, "TxtDbt", 900, 480, 810, 375);
-    QFrame* roe = borderless(frame, "FrameROE", 1905, 300, 1215, 1095);
-    label(roe, "lblROE", QStringLiteral("Return on Equity (%)"), 0, 0, 1215, 435);
-    QLineEdit* txtRoe = box(roe, "TxtROE", 150, 480, 870, 375);
-    QFrame* borrow = borderless(frame, "FrameBorrowInt", 3165, 240, 2415, 1215);
+    placeTw(dbtEqtCaption, 0, 60, 1905, 255);
+    QLineEdit* eqt = box(dbtEqt, "TxtEqt", 30, 480, 900, 375);
+    QLineEdit* dbt = box(dbtEqt, "TxtDbt", 975, 480, 900, 375);
+    QFrame* roe = borderless(frame, "FrameROE", 2070, 300, 1125, 1095);
+    label(roe, "lblROE", QStringLiteral("Return on Equity (%)"), 0, 0, 1125, 435);
+    QLineEdit* txtRoe = box(roe, "TxtROE", 83, 480, 960, 375);
+    QFrame* borrow = borderless(frame, "FrameBorrowInt", 3240, 240, 2415, 1215);
     label(borrow, "lblBorrowInt",
           QStringLiteral("        Market Borrowings         Int. Rate (%)  Return period (yrs)"), 0, 0, 2415, 630)
         ->setAlignment(Qt::AlignLeft | Qt::AlignTop);
-    QLineEdit* interest = box(borrow, "TxtBorrowInt", 105, 660, 870, 375);
+    QLineEdit* interest = box(borrow, "TxtBorrowInt", 105, 660, 960, 375);
     QLineEdit* repay = box(borrow, "TxtBorrowretYrs", 1320, 660, 855, 375);
     // These show the case's finance for reference; they are entered on the
     // main page and the capital-cost screen, and nothing here reads them

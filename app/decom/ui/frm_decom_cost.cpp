@@ -153,7 +153,7 @@ void FrmDecomCost::layOut() {
     frameBlockEst_->hide();
     label(frameBlockEst_, QStringLiteral("lbDecomBlockEst"),
           QStringLiteral("Routine Decommissioning    (% of capital cost)"), 120, 480, 5175, 405);
-    txtDecomBlockEst_ = textBox(frameBlockEst_, QStringLiteral("TxtDecomBlockEst"), 5280, 480, 810, 420);
+    txtDecomBlockEst_ = textBox(frameBlockEst_, QStringLiteral("TxtDecomBlockEst"), 5280, 480, 900, 420);
     onMouseDown(txtDecomBlockEst_, [this] { clearStored(); });
     connect(txtDecomBlockEst_, &QLineEdit::textEdited, this, [this] { clearStored(); });
     // The NPP's per cent is held within its utilities' parts as it is typed.

@@ -116,10 +116,16 @@ QString longestFigureText(const QLineEdit* box) {
                            kind == EntryKind::DiscountPercent || kind == EntryKind::Whole;
     const QString sign = negatives ? QStringLiteral("-") : QString();
     if (!isWholeKind(*kind)) {
-        // The 7 digits of the 4-byte figures every box shows, unless allowed more.
+        // A 4-byte figure below 1 leads its 7 digits with "0." (-0.1234567),
+        // a character more than any figure of 1 or more. The further digits
+        // a box may be allowed belong to figures of 1 or more (the rest of a
+        // hundred beside a share: 99.8765433), which may be longer still.
+        const QString belowOne = sign + QStringLiteral("0.") + QString(7, widest);
         const QVariant allowed = box->property(kFigureDigits);
-        const int digits = allowed.isValid() ? allowed.toInt() : 7;
-        return sign + QString(2, widest) + QLatin1Char('.') + QString(digits - 2, widest);
+        if (!allowed.isValid()) return belowOne;
+        const int digits = allowed.toInt();
+        const QString more = sign + QString(2, widest) + QLatin1Char('.') + QString(digits - 2, widest);
+        return fm.horizontalAdvance(more) > fm.horizontalAdvance(belowOne) ? more : belowOne;
     }
     // The lowest 32-bit whole number has as many digits as the highest.
     const QVariant limited = box->property(kLargestWhole);

@@ -61,9 +61,10 @@ void allowFigureDigits(QLineEdit* box, int significantDigits);
 
 // The longest text a number box shows for a figure it holds, in the digit
 // that is widest at the box's own font, so a box as wide as this text
-// shows every figure whole: 7 significant digits with a decimal point, led
-// by a minus where the box's kind takes negatives ("-12.34567"), or as many
-// digits as allowFigureDigits allows; for whole
+// shows every figure whole: 7 significant digits after the "0." of a
+// figure below 1, led by a minus where the box's kind takes negatives
+// ("-0.1234567"), or, where longer, as many digits of a figure of 1 or more
+// as allowFigureDigits allows ("99.8765433"); for whole
 // numbers the longest one the box takes ("2147483647" for a period or a
 // count, "-2147483648" for a calendar year, "10" for a box limited to 10).
 // Empty for a box that is not a number box.
