@@ -122,8 +122,8 @@ private:
             text = QRect(QPoint(0, 0), pushed ? b->size() : QSize(std::min(b->sizeHint().width(), b->width()),
                                                                    b->height()));
         } else if (const auto* box = qobject_cast<const QLineEdit*>(w)) {
-            // A box's figure may stand anywhere in it.
-            if (box->text().isEmpty() && longestFigureText(box).isEmpty()) return;
+            // A box's figure or words may stand anywhere in it.
+            if (box->text().isEmpty() && longestMeantText(box).isEmpty()) return;
             text = box->rect();
         } else {
             return;
@@ -218,12 +218,12 @@ private:
         report(b, text, line, b->size());
     }
 
-    // A figure in a text box shows whole inside the box's frame and margins;
-    // a number box has room for the longest figure it can hold, whatever
-    // it shows now.
+    // A text in a text box shows whole inside the box's frame and margins;
+    // a number box has room for the longest figure it can hold, and a box of
+    // words for the longest text it is meant to take, whatever it shows now.
     void textBox(const QLineEdit* box) {
         if (box->echoMode() != QLineEdit::Normal) return;
-        const QString longest = longestFigureText(box);
+        const QString longest = longestMeantText(box);
         if (box->text().isEmpty() && longest.isEmpty()) return;
         QStyleOptionFrame option;
         option.initFrom(box);

@@ -6,8 +6,9 @@
 // that stand outside the grid's visible area, or that lie under a scroll
 // bar the screen lays over its parts; and controls a frame stacked above
 // them covers (a frame over another frame's boxes, buttons or grids); and
-// number boxes too narrow for the longest figure they can hold
-// (longestFigureText), whatever they show at the moment. Each
+// number boxes too narrow for the longest figure they can hold, boxes of
+// words too narrow for the longest text they are meant to take
+// (longestMeantText), whatever they show at the moment. Each
 // entry names the control, its text and the room it needs against the room
 // it has, or the frame that covers it.
 //

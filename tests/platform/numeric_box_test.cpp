@@ -109,6 +109,25 @@ TEST(NumberBoxLongestFigure, ReferenceLimitedWiderAndNameBoxes) {
     EXPECT_TRUE(longestFigureText(&name).isEmpty());
 }
 
+// What a box is meant to show whole: a number box its longest figure; a box
+// of words the longest text given for it, whatever it holds; any other box
+// nothing.
+TEST(NumberBoxLongestFigure, ABoxOfWordsIsMeantForTheLongestTextGivenForIt) {
+    ScriptedPrompter p;
+    QLineEdit rate;
+    checkWhenEdited(&rate, EntryKind::RatePercent, "Interest", p);
+    EXPECT_EQ(longestMeantText(&rate), longestFigureText(&rate));
+
+    QLineEdit type;
+    type.setText(QStringLiteral("PWR"));
+    meantForTextsUpTo(&type, QStringLiteral("PWR-1000 Gen III"));
+    EXPECT_EQ(longestMeantText(&type), QStringLiteral("PWR-1000 Gen III"));
+    EXPECT_TRUE(longestFigureText(&type).isEmpty()) << "no number box";
+
+    QLineEdit other;
+    EXPECT_TRUE(longestMeantText(&other).isEmpty());
+}
+
 class EmptiedNumberBox : public ::testing::Test {
 protected:
     void SetUp() override {

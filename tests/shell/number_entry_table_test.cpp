@@ -174,17 +174,25 @@ protected:
     }
 
     // The caption a user reads for a box: the nearest shown label of its
-    // frame that starts left of it on its line, up to its unit or colon, in
-    // its first three words (a message may leave out the rest).
+    // frame that starts left of it on its line, with no other box between
+    // them (that one is the label's), up to its unit or colon, in its first
+    // three words (a message may leave out the rest).
     static std::string captionOf(const QLineEdit* box) {
         const QRect b = box->geometry();
+        const auto onLine = [&b](const QRect& g) { return g.bottom() >= b.top() && g.top() <= b.bottom(); };
         const QLabel* best = nullptr;
         for (QLabel* l : box->parentWidget()->findChildren<QLabel*>(QString(), Qt::FindDirectChildrenOnly)) {
             const QRect g = l->geometry();
-            if (!l->isVisible() || g.left() >= b.left() || g.bottom() < b.top() || g.top() > b.bottom()) continue;
+            if (!l->isVisible() || g.left() >= b.left() || !onLine(g)) continue;
             if (!best || g.left() > best->geometry().left()) best = l;
         }
         if (!best) return {};
+        for (QLineEdit* other : box->parentWidget()->findChildren<QLineEdit*>(QString(), Qt::FindDirectChildrenOnly)) {
+            const QRect g = other->geometry();
+            if (other != box && other->isVisible() && onLine(g) && g.left() > best->geometry().left() &&
+                g.left() < b.left())
+                return {};
+        }
         QString words = best->text().simplified();
         for (const char* end : {"(", ":", "%"}) words = words.section(QLatin1String(end), 0, 0);
         if (!words.contains(QRegularExpression(QStringLiteral("[A-Za-z]")))) return {};  // "=" of "1 USD = rate"

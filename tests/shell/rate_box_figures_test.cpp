@@ -1,8 +1,9 @@
 // Every rate box of the main page and of the capital-cost screen shows the
 // whole figure it holds, typed and read back (a borrowing interest of
 // 12.34567 read "2.34567", a tax rate of 4.166554 ".166554", an interest of
-// -0.1234567 "0.1234567"), and an emptied rate box shows the 0 it holds
-// once a capture has taken it.
+// -0.1234567 "0.1234567"), the reactor type the whole name typed
+// ("PWR-1000 Gen III" read "-1000 Gen III"), and an emptied rate box shows
+// the 0 it holds once a capture has taken it.
 
 #include <optional>
 
@@ -239,6 +240,31 @@ TEST_F(RateBoxFiguresTest, TheCapitalScreensRateBoxesShowTheirWholeFigureTypedAn
         EXPECT_EQ(onScreen(t.name)->text(), QString::fromLatin1(t.figure)) << t.name << " read back";
         expectShownWhole(onScreen(t.name), std::string(t.name) + " read back");
     }
+}
+
+// A reactor type as long as "PWR-1000 Gen III" typed into the NPP's
+// technical details shows whole, is kept by the Store, and shows whole
+// again in the case stored and read back (the box, narrowed to make room
+// for the units, showed "-1000 Gen III").
+TEST_F(RateBoxFiguresTest, AReactorTypeShowsWholeTypedAndReadBack) {
+    const QString type = QStringLiteral("PWR-1000 Gen III");
+    const std::string file = readOwnSample();
+    openScreen("mnuTDNPP");
+    typeFigure(onScreen("TxtReactorType"), type);
+    EXPECT_EQ(onScreen("TxtReactorType")->text(), type);
+    expectShownWhole(onScreen("TxtReactorType"), "TxtReactorType");
+    prompter->clear();
+    pressOnScreen("CmdStore_TDNPP");
+    EXPECT_TRUE(prompter->messages.empty()) << ::testing::PrintToString(prompter->texts());
+    EXPECT_EQ(model().techNPP.ReactorType, type.toStdString());
+
+    pressOnScreen("CmdGoNext");
+    ASSERT_EQ(mdi()->currentScreen(), page());
+    storeAndReadBack(file);
+    EXPECT_EQ(model().techNPP.ReactorType, type.toStdString()) << "read back";
+    openScreen("mnuTDNPP");
+    EXPECT_EQ(onScreen("TxtReactorType")->text(), type) << "read back";
+    expectShownWhole(onScreen("TxtReactorType"), "TxtReactorType read back");
 }
 
 // A rate box emptied with the keys stays empty until a capture takes it

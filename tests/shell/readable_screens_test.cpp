@@ -250,6 +250,13 @@ const ScreenRoad kScreens[] = {
          t.clickCell(Facility::NPP, 1, 2);
          QWidget* s = t.mdi()->currentScreen();
          look("technical details of the NPP", s);
+         // A reactor type named in full beside the units' caption and box.
+         auto* type = t.on<QLineEdit>("TxtReactorType");
+         type->setFocus();
+         type->selectAll();
+         QTest::keyClicks(type, QStringLiteral("PWR-1000 Gen III"));
+         QTest::keyClick(type, Qt::Key_Return);
+         look("technical details of the NPP, a long reactor type", s);
          auto choose = [&](const char* name) {
              s->findChild<QAbstractButton*>(QString::fromLatin1(name))->setChecked(true);
          };

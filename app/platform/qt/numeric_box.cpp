@@ -23,6 +23,7 @@ constexpr const char* kKind = "ovixEntryKind";
 constexpr const char* kOwnDoubleClick = "ovixOwnDoubleClick";
 constexpr const char* kLargestWhole = "ovixLargestWhole";
 constexpr const char* kFigureDigits = "ovixFigureDigits";
+constexpr const char* kLongestWords = "ovixLongestWords";
 
 // The exact value behind the box's text, while it shows its filled text.
 std::optional<double> exactBehind(const QLineEdit* box) {
@@ -132,6 +133,13 @@ QString longestFigureText(const QLineEdit* box) {
     const long long largest = limited.isValid() ? limited.toLongLong() : std::numeric_limits<std::int32_t>::max();
     const auto digits = static_cast<qsizetype>(std::to_string(largest).size());
     return sign + QString(digits, widest);
+}
+
+void meantForTextsUpTo(QLineEdit* box, const QString& longest) { box->setProperty(kLongestWords, longest); }
+
+QString longestMeantText(const QLineEdit* box) {
+    if (numberBoxKind(box)) return longestFigureText(box);
+    return box->property(kLongestWords).toString();
 }
 
 void setAcceptedText(QLineEdit* box, const QString& text) {

@@ -70,6 +70,16 @@ void allowFigureDigits(QLineEdit* box, int significantDigits);
 // Empty for a box that is not a number box.
 QString longestFigureText(const QLineEdit* box);
 
+// A box that takes words, not a figure (a name, a type): the longest text
+// it is meant to show whole, such as the reactor type "PWR-1000 Gen III",
+// by which its room is judged as a number box's is by its longest figure.
+void meantForTextsUpTo(QLineEdit* box, const QString& longest);
+
+// The longest text a box is meant to show whole: longestFigureText for a
+// number box, the text given to meantForTextsUpTo for a box of words;
+// empty for any other box.
+QString longestMeantText(const QLineEdit* box);
+
 // Remembers `text` as what the box last accepted (a fill whose text is its
 // exact value, or an entry just taken).
 void setAcceptedText(QLineEdit* box, const QString& text);

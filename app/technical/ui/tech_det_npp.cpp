@@ -44,19 +44,22 @@ void FrmTechDetOVIX::layOutNPP() {
     QGroupBox* fr = frameNPPDet_;
     helpButton(fr, 0, 3600);
     QLabel* lt = label(fr, QStringLiteral("lblReactorType"), QStringLiteral("Reactor Type"), 120, 360, 840, 495);
-    txtReactorType_ = textBox(fr, QStringLiteral("TxtReactorType"), 960, 420, 1215, 420);
+    txtReactorType_ = textBox(fr, QStringLiteral("TxtReactorType"), 960, 420, 1695, 420);
+    // A reactor type names its design and size in full.
+    meantForTextsUpTo(txtReactorType_, QStringLiteral("PWR-1000 Gen III"));
     QLabel* lc = label(fr, QStringLiteral("lblReactorClass"), QStringLiteral("Reactor Class"), 120, 960, 840, 495);
     txtReactorClass_ = textBox(fr, QStringLiteral("TxtReactorClass"), 960, 1020, 1215, 420);
     for (QWidget* w : {static_cast<QWidget*>(lt), static_cast<QWidget*>(lc),
                        static_cast<QWidget*>(txtReactorType_), static_cast<QWidget*>(txtReactorClass_)})
         setFontOf(w, 10, false);
     // The units box holds the largest count a box takes (ten digits) in its
-    // own bold type: it and its caption take the room right of the reactor
-    // boxes, which are as wide as the class box.
+    // own bold type, too wide to stand beside its caption right of the
+    // reactor boxes: the caption stands above it there, on three lines.
     QLabel* lu = label(fr, QStringLiteral("lblNU_NPP"), QStringLiteral("Number of nuclear power generating units in plant"),
-                       2220, 330, 1110, 1200);
+                       2760, 330, 1875, 660);
     setFontOf(lu, 8.5, true);
-    txtNU_NPP_ = textBox(fr, QStringLiteral("TxtNU_NPP"), 3345, 720, 1320, 420);
+    lu->setAlignment(Qt::AlignHCenter | Qt::AlignTop);
+    txtNU_NPP_ = textBox(fr, QStringLiteral("TxtNU_NPP"), 3030, 1020, 1320, 420);
     txtNU_NPP_->setText(QStringLiteral("1"));
     keptUnitsNPP_ = QStringLiteral("1");
     txtNU_NPP_->setAlignment(Qt::AlignCenter);
