@@ -317,13 +317,8 @@ void FrmCapCost::openEntryBox(bool major) {
 }
 
 void FrmCapCost::entryCancelled() {
-    const bool open = txtAddMainHead_->isVisible();
-    for (QWidget* w : std::initializer_list<QWidget*>{txtAddMainHead_, cmdOK_, cmdCross_}) w->hide();
-    // The keyboard stays with the insert button, never going on to a button
-    // that stores, hides or leaves, where the next name's blanks would
-    // press it.
-    QPushButton* insert = txtAddMainHead_->parentWidget() == frameCCMH_ ? cmdAddMainHead_ : cmdAddSubHead_;
-    if (open && insert->isVisible()) insert->setFocus(Qt::OtherFocusReason);
+    closeNameBox({txtAddMainHead_, cmdOK_, cmdCross_},
+                 txtAddMainHead_->parentWidget() == frameCCMH_ ? cmdAddMainHead_ : cmdAddSubHead_);
 }
 
 void FrmCapCost::entryAccepted() {

@@ -27,6 +27,7 @@
 #include "platform/prompter.h"
 #include "platform/qt/cell_editor.h"
 #include "platform/qt/cell_grid.h"
+#include "platform/qt/controls.h"
 #include "platform/qt/grid_rows.h"
 #include "platform/twips.h"
 
@@ -316,16 +317,7 @@ void FrmDecomCost::addHeadClicked() {
     }
 }
 
-void FrmDecomCost::hideAddHead() {
-    const bool open = txtAddDecomHead_->isVisible();
-    txtAddDecomHead_->hide();
-    cmdOKMain_->hide();
-    cmdCrossMain_->hide();
-    // The keyboard stays with the insert button, never going on to a button
-    // that copies, hides or leaves, where the next name's blanks would
-    // press it.
-    if (open && cmdAddDecomHead_->isVisible()) cmdAddDecomHead_->setFocus(Qt::OtherFocusReason);
-}
+void FrmDecomCost::hideAddHead() { closeNameBox({txtAddDecomHead_, cmdOKMain_, cmdCrossMain_}, cmdAddDecomHead_); }
 
 void FrmDecomCost::addHeadAccepted() {
     if (txtAddDecomHead_->isHidden()) return;

@@ -324,15 +324,7 @@ void FrmOMCost::insertHeadAccepted() {
 }
 
 void FrmOMCost::closeHeadNameBox() {
-    const bool open = txtAddOMHead_->isVisible();
-    txtAddOMHead_->hide();
-    cmdOKMain_->hide();
-    cmdCrossMain_->hide();
-    lblHeadNote_->hide();
-    // The keyboard stays with the insert button, never going on to a button
-    // that copies, hides or leaves, where the next name's blanks would
-    // press it.
-    if (open && cmdAddOMHead_->isVisible()) cmdAddOMHead_->setFocus(Qt::OtherFocusReason);
+    closeNameBox({txtAddOMHead_, cmdOKMain_, cmdCrossMain_, lblHeadNote_}, cmdAddOMHead_);
 }
 
 void FrmOMCost::deleteHead() {

@@ -65,6 +65,12 @@ void onMouseDown(QWidget* widget, std::function<void()> handler) {
     widget->installEventFilter(new MouseDownFilter(widget, std::move(handler)));
 }
 
+void closeNameBox(std::initializer_list<QWidget*> parts, QAbstractButton* insert) {
+    const bool open = parts.size() > 0 && (*parts.begin())->isVisible();
+    for (QWidget* w : parts) w->hide();
+    if (open && insert->isVisible()) insert->setFocus(Qt::OtherFocusReason);
+}
+
 void showForReference(QLineEdit* box) {
     box->setReadOnly(true);
     box->setFocusPolicy(Qt::ClickFocus);

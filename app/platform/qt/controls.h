@@ -5,6 +5,7 @@
 // code, and a MouseDown that runs before the Click).
 
 #include <functional>
+#include <initializer_list>
 
 #include <QRect>
 #include <QString>
@@ -48,5 +49,12 @@ void onMouseDown(QWidget* widget, std::function<void()> handler);
 // had the focus before. Tab passes it by. Its text can still be selected
 // and copied.
 void showForReference(QLineEdit* box);
+
+// Closes a name box laid beside its insert button: hides `parts` (the box
+// first, then its check mark, its "X" and whatever goes with them). Where
+// the box was open, the keyboard stays with `insert`, never going on to the
+// next control of the screen, a button that stores, hides or leaves, which
+// the blanks of the next name typed would press.
+void closeNameBox(std::initializer_list<QWidget*> parts, QAbstractButton* insert);
 
 }  // namespace ovix
